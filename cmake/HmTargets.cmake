@@ -1,0 +1,33 @@
+# Shared compile settings for every target of the project.
+add_library(hm_options INTERFACE)
+target_compile_options(hm_options INTERFACE -Wall -Wextra)
+if(HM_SANITIZE)
+  target_compile_options(hm_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(hm_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# hm_library(name [QT] SOURCES ... DEPS ...): a project library with the
+# source root on the include path; QT turns on moc for its Q_OBJECT classes.
+function(hm_library name)
+  cmake_parse_arguments(A "QT" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  if(A_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC hm_options ${A_DEPS})
+endfunction()
+
+# hm_test(name SOURCES ... DEPS ...): one GoogleTest executable registered with ctest.
+function(hm_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  if(NOT HM_HEADLESS_ONLY)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+  target_link_libraries(${name} PRIVATE hm_options ${A_DEPS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE HM_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,48 @@
+#pragma once
+// File access with the classic error numbers the logic reports:
+// 53 file not found, 55 already open, 57 device I/O error, 61 disk full,
+// 62 input past end of file, 68 device unavailable, 70 permission denied,
+// 71 disk not ready, 75 path/file access error, 76 path not found.
+// Every function returns 0 on success or one of these numbers.
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace hm {
+
+enum FileErr : int {
+  kErrNone = 0,
+  kErrFileNotFound = 53,
+  kErrFileOpen = 55,
+  kErrDeviceIO = 57,
+  kErrDiskFull = 61,
+  kErrPastEnd = 62,
+  kErrDeviceUnavailable = 68,
+  kErrPermission = 70,
+  kErrDiskNotReady = 71,
+  kErrPathAccess = 75,
+  kErrPathNotFound = 76,
+};
+
+// Maps an operating-system errno onto the numbers above.
+int fErrFromErrno(int e);
+
+int fReadBytes(const std::string& path, std::string& bytes);
+// Reads a CP932 file and returns UTF-8.
+int fReadTextCp932(const std::string& path, std::string& utf8);
+
+// Writes to a temporary file in the same folder and renames it over path only
+// when everything was written, so a failure leaves the previous file intact.
+int fWriteBytesAtomic(const std::string& path, std::string_view bytes);
+int fWriteTextCp932(const std::string& path, std::string_view utf8);
+
+// True for an existing regular file (false for folders).
+bool fFileExists(const std::string& path);
+bool fFolderExists(const std::string& path);
+// Last-modified time; false when the file does not exist.
+bool fFileTime(const std::string& path, std::time_t& t);
+// Deletes a file; 0 or an error number.
+int fKill(const std::string& path);
+
+}  // namespace hm

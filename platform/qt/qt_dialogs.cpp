@@ -1,0 +1,146 @@
+#include "platform/qt/qt_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <sstream>
+#include <vector>
+
+namespace hm {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// Message texts use CR, CR LF or LF between lines.
+QString lines(const std::string& s) {
+  QString t = qs(s);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+QString titleOr(const std::string& title) {
+  return title.empty() ? QApplication::applicationDisplayName() : qs(title);
+}
+
+}  // namespace
+
+MsgAnswer QtDialogs::msgBox(const MsgBoxRequest& req) {
+  QMessageBox box(parentWindow());
+  box.setWindowTitle(titleOr(req.title));
+  box.setText(lines(req.text));
+  switch (req.icon) {
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::None: break;
+  }
+  struct Btn {
+    const char* text;
+    QMessageBox::ButtonRole role;
+    MsgAnswer answer;
+  };
+  std::vector<Btn> btns;
+  switch (req.buttons) {
+    case MsgButtons::OK: btns = {{"OK", QMessageBox::AcceptRole, MsgAnswer::OK}}; break;
+    case MsgButtons::OKCancel:
+      btns = {{"OK", QMessageBox::AcceptRole, MsgAnswer::OK},
+              {"キャンセル", QMessageBox::RejectRole, MsgAnswer::Cancel}};
+      break;
+    case MsgButtons::YesNo:
+      btns = {{"はい", QMessageBox::YesRole, MsgAnswer::Yes}, {"いいえ", QMessageBox::NoRole, MsgAnswer::No}};
+      break;
+    case MsgButtons::YesNoCancel:
+      btns = {{"はい", QMessageBox::YesRole, MsgAnswer::Yes},
+              {"いいえ", QMessageBox::NoRole, MsgAnswer::No},
+              {"キャンセル", QMessageBox::RejectRole, MsgAnswer::Cancel}};
+      break;
+    case MsgButtons::RetryCancel:
+      btns = {{"再試行", QMessageBox::AcceptRole, MsgAnswer::Retry},
+              {"キャンセル", QMessageBox::RejectRole, MsgAnswer::Cancel}};
+      break;
+  }
+  std::vector<QPushButton*> made;
+  for (const Btn& b : btns) made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
+  const int def = req.defaultButton >= 1 && req.defaultButton <= static_cast<int>(made.size()) ? req.defaultButton - 1 : 0;
+  box.setDefaultButton(made[def]);
+  // Esc answers Cancel where there is one, otherwise the only button (OK) or No.
+  for (std::size_t i = 0; i < btns.size(); ++i)
+    if (btns[i].answer == MsgAnswer::Cancel) box.setEscapeButton(made[i]);
+  box.exec();
+  for (std::size_t i = 0; i < made.size(); ++i)
+    if (box.clickedButton() == made[i]) return btns[i].answer;
+  for (const Btn& b : btns)
+    if (b.answer == MsgAnswer::Cancel) return MsgAnswer::Cancel;
+  return btns.back().answer;
+}
+
+std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title, const std::string& def) {
+  QInputDialog dlg(parentWindow());
+  dlg.setWindowTitle(titleOr(title));
+  dlg.setLabelText(lines(prompt));
+  dlg.setTextValue(qs(def));
+  dlg.setOkButtonText(QStringLiteral("OK"));
+  dlg.setCancelButtonText(QString::fromUtf8("キャンセル"));
+  if (dlg.exec() != QDialog::Accepted) return "";
+  return dlg.textValue().toStdString();
+}
+
+std::string qtFileFilter(const std::string& filter) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : filter) {
+    if (c == '|') {
+      parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  parts.push_back(cur);
+  std::string out;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    std::string pat = parts[i + 1];
+    for (char& c : pat)
+      if (c == ';') c = ' ';
+    if (!out.empty()) out += ";;";
+    out += parts[i] + " (" + pat + ")";
+  }
+  return out;
+}
+
+std::string QtDialogs::fileDialog(const FileDialogRequest& req) {
+  QFileDialog dlg(parentWindow(), qs(req.title));
+  dlg.setAcceptMode(req.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(req.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!req.initialDir.empty()) dlg.setDirectory(qs(req.initialDir));
+  if (!req.fileName.empty()) dlg.selectFile(qs(req.fileName));
+  if (!req.defaultExt.empty()) dlg.setDefaultSuffix(qs(req.defaultExt));
+  if (!req.filter.empty()) {
+    QStringList filters = qs(qtFileFilter(req.filter)).split(QStringLiteral(";;"));
+    dlg.setNameFilters(filters);
+    if (req.filterIndex >= 1 && req.filterIndex <= filters.size()) dlg.selectNameFilter(filters[req.filterIndex - 1]);
+  }
+  if (!req.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return "";
+  return dlg.selectedFiles().first().toStdString();
+}
+
+bool QtDialogs::colorDialog(int32_t& color) {
+  // Colours are kept as 0x00BBGGRR.
+  QColor initial(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+  QColor c = QColorDialog::getColor(initial, parentWindow());
+  if (!c.isValid()) return false;
+  color = c.red() | (c.green() << 8) | (c.blue() << 16);
+  return true;
+}
+
+}  // namespace hm

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures (once) and builds the whole project into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
