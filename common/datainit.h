@@ -1,0 +1,12 @@
+#pragma once
+// sDataInit: puts the global data into the state of no timetable. Every
+// record table keeps only its elements 0 and 1, the derived slot records and
+// the remaining-piece list are recreated empty, the name, colour and label
+// tables are filled, the undo limits return to their start values and the
+// display settings are read from the settings store (never written).
+// AppState, the current file and the frame (HeadData) are left to the caller.
+namespace hm {
+
+void sDataInit();
+
+}  // namespace hm
