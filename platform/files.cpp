@@ -1,0 +1,230 @@
+#include "platform/files.h"
+
+#include "platform/text.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hm {
+namespace {
+
+// "a/b/c.txt" -> "a/b"; "c.txt" -> "."; "/c.txt" -> "/".
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// ENOENT means "file not found" when the folder is there and "path not found"
+// when it is not.
+int pathErr(const std::string& path, int e) {
+  if (e == ENOENT && !fFolderExists(folderOf(path))) return kErrPathNotFound;
+  return fErrFromErrno(e);
+}
+
+int closeFd(int fd) {
+  // A failing close can be the first report of a failed write on some file
+  // systems; EINTR leaves the descriptor closed on Linux, so no retry.
+  if (::close(fd) != 0 && errno != EINTR) return errno;
+  return 0;
+}
+
+// Writes everything or returns the errno of the failure.
+int writeAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+// Opens a new file next to the target under a name nobody else uses. The mode
+// 0666 lets the umask decide the permissions, as for any newly saved file.
+int openTemp(const std::string& folder, std::string& tempPath, int& fd) {
+  static std::atomic<unsigned> counter{0};
+  const auto pid = static_cast<unsigned long>(::getpid());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto tick = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    tempPath = folder + "/.hm-save-" + std::to_string(pid) + "-" + std::to_string(++counter) + "-" +
+               std::to_string(tick % 1000000007ULL) + ".tmp";
+    fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return 0;
+    if (errno != EEXIST && errno != EINTR) return errno;
+  }
+  return EEXIST;
+}
+
+// A save through a symbolic link updates the file it points at and keeps the link.
+std::string resolveTarget(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string out(real);
+  std::free(real);
+  return out;
+}
+
+}  // namespace
+
+int fErrFromErrno(int e) {
+  switch (e) {
+    case 0:
+      return kErrNone;
+    case ENOENT:
+      return kErrFileNotFound;
+    case ENOTDIR:
+      return kErrPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return kErrPermission;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return kErrDiskFull;
+    case EIO:
+      return kErrDeviceIO;
+    case EBUSY:
+    case ETXTBSY:
+      return kErrFileOpen;
+    case ENXIO:
+    case ENODEV:
+      return kErrDeviceUnavailable;
+    case EAGAIN:
+    case ENOMEDIUM:
+      return kErrDiskNotReady;
+    default:
+      // EISDIR, ENAMETOOLONG, ELOOP, EINVAL, EMFILE, ...
+      return kErrPathAccess;
+  }
+}
+
+int fReadBytes(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  if (path.empty()) return kErrPathAccess;
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return pathErr(path, errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int e = errno;
+    ::close(fd);
+    return fErrFromErrno(e);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return kErrPathAccess;
+  }
+  if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int e = errno;
+      ::close(fd);
+      bytes.clear();
+      return fErrFromErrno(e);
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return kErrNone;
+}
+
+int fReadTextCp932(const std::string& path, std::string& utf8) {
+  utf8.clear();
+  std::string bytes;
+  const int err = fReadBytes(path, bytes);
+  if (err != kErrNone) return err;
+  utf8 = fromCp932(bytes);
+  return kErrNone;
+}
+
+int fWriteBytesAtomic(const std::string& path, std::string_view bytes) {
+  if (path.empty() || path.back() == '/') return kErrPathAccess;
+  const std::string target = resolveTarget(path);
+  struct stat old {};
+  const bool hadOld = ::stat(target.c_str(), &old) == 0;
+  if (hadOld && S_ISDIR(old.st_mode)) return kErrPathAccess;
+
+  const std::string folder = folderOf(target);
+  std::string temp;
+  int fd = -1;
+  int e = openTemp(folder, temp, fd);
+  if (e != 0) return e == ENOENT ? kErrPathNotFound : fErrFromErrno(e);
+
+  // Keep the permissions of the file being replaced.
+  if (hadOld) (void)::fchmod(fd, old.st_mode & 07777);
+  e = writeAll(fd, bytes);
+  if (e == 0 && ::fsync(fd) != 0) e = errno;
+  const int ce = closeFd(fd);
+  if (e == 0) e = ce;
+  if (e == 0 && ::rename(temp.c_str(), target.c_str()) != 0) e = errno;
+  if (e != 0) {
+    ::unlink(temp.c_str());
+    return fErrFromErrno(e);
+  }
+  // Make the rename itself durable; a failure here does not undo the save.
+  const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    (void)::fsync(dfd);
+    ::close(dfd);
+  }
+  return kErrNone;
+}
+
+int fWriteTextCp932(const std::string& path, std::string_view utf8) {
+  // Characters CP932 cannot hold are written as "?"; a caller that must know
+  // checks the text with cp932Encode first.
+  return fWriteBytesAtomic(path, toCp932(utf8));
+}
+
+bool fFileExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool fFolderExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool fFileTime(const std::string& path, std::time_t& t) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+  t = st.st_mtime;
+  return true;
+}
+
+int fKill(const std::string& path) {
+  if (path.empty()) return kErrPathAccess;
+  if (::unlink(path.c_str()) != 0) {
+    const int e = errno;
+    if (e == EISDIR || (e == EPERM && fFolderExists(path))) return kErrPathAccess;
+    return pathErr(path, e);
+  }
+  return kErrNone;
+}
+
+}  // namespace hm

@@ -1,0 +1,143 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hm {
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/hm-files-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    ::chmod(dir_.c_str(), 0700);
+    std::system(("rm -rf '" + dir_ + "'").c_str());
+  }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+  // Entries in the folder, hidden ones (a leftover temporary file) included.
+  int entries() const {
+    int n = 0;
+    DIR* d = ::opendir(dir_.c_str());
+    while (dirent* e = ::readdir(d)) n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
+    ::closedir(d);
+    return n;
+  }
+  std::string dir_;
+};
+
+TEST(FileErrors, ErrnoMapping) {
+  const std::pair<int, int> cases[] = {
+      {0, 0},       {ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70},  {EPERM, 70},  {EROFS, 70},
+      {ENOSPC, 61}, {EDQUOT, 61}, {EIO, 57},     {EISDIR, 75},  {EBUSY, 55},  {ETXTBSY, 55},
+      {ENXIO, 68},  {ENODEV, 68}, {EAGAIN, 71},  {ENOMEDIUM, 71}, {ENAMETOOLONG, 75},
+  };
+  for (const auto& [e, want] : cases) EXPECT_EQ(fErrFromErrno(e), want) << e;
+}
+
+TEST_F(FilesTest, Cp932TextRoundTripsWithoutAddingLineEnds) {
+  const std::string text = "時間割ⅩⅣ～○　①ｶﾞ\r\n";
+  ASSERT_EQ(fWriteTextCp932(path("a.txt"), text), 0);
+  std::string bytes;
+  ASSERT_EQ(fReadBytes(path("a.txt"), bytes), 0);
+  EXPECT_EQ(bytes, "\x8E\x9E\x8A\xD4\x8A\x84\x87\x5D\x87\x57\x81\x60\x81\x9B\x81\x40\x87\x40\xB6\xDE\r\n");
+  std::string back;
+  ASSERT_EQ(fReadTextCp932(path("a.txt"), back), 0);
+  EXPECT_EQ(back, text);
+  EXPECT_EQ(entries(), 1);  // no temporary file left behind
+}
+
+TEST_F(FilesTest, ReadErrors) {
+  std::string s;
+  EXPECT_EQ(fReadBytes(path("missing.txt"), s), 53);
+  EXPECT_EQ(fReadBytes(path("nofolder/a.txt"), s), 76);
+  put("file", "x");
+  EXPECT_EQ(fReadBytes(path("file/a.txt"), s), 76);  // a file where a folder should be
+  EXPECT_EQ(fReadBytes(dir_, s), 75);
+  EXPECT_EQ(fReadTextCp932(path("missing.txt"), s), 53);
+}
+
+TEST_F(FilesTest, PermissionDenied) {
+  // sysfs refuses new files even to root.
+  EXPECT_EQ(fWriteBytesAtomic("/sys/hm-save-test.txt", "x"), 70);
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  ASSERT_EQ(::mkdir(path("ro").c_str(), 0500), 0);
+  EXPECT_EQ(fWriteBytesAtomic(path("ro/a.txt"), "x"), 70);
+  std::string s;
+  put("secret", "x");
+  ::chmod(path("secret").c_str(), 0);
+  EXPECT_EQ(fReadBytes(path("secret"), s), 70);
+}
+
+TEST_F(FilesTest, FailedSavesLeaveTheOldFileIntact) {
+  const std::string old = "old contents\r\n";
+  put("a.txt", old);
+  ::chmod(path("a.txt").c_str(), 0640);
+
+  // The folder is missing, the target is a folder, the name ends in a slash.
+  EXPECT_EQ(fWriteBytesAtomic(path("nofolder/a.txt"), "new"), 76);
+  ASSERT_EQ(::mkdir(path("sub").c_str(), 0700), 0);
+  EXPECT_EQ(fWriteBytesAtomic(path("sub"), "new"), 75);
+  EXPECT_EQ(fWriteBytesAtomic(path("a.txt") + "/", "new"), 75);
+
+  // The write itself fails half way: a file size limit works for root too.
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int err = fWriteBytesAtomic(path("a.txt"), std::string(100000, 'n'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(err, 61);
+
+  std::string now;
+  ASSERT_EQ(fReadBytes(path("a.txt"), now), 0);
+  EXPECT_EQ(now, old);
+  EXPECT_EQ(entries(), 2);  // a.txt and sub; no temporary file left
+
+  // A successful save keeps the permissions of the file it replaces.
+  ASSERT_EQ(fWriteBytesAtomic(path("a.txt"), "new"), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(path("a.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  ASSERT_EQ(fReadBytes(path("a.txt"), now), 0);
+  EXPECT_EQ(now, "new");
+}
+
+TEST_F(FilesTest, ExistsTimeKill) {
+  put("a.txt", "x");
+  EXPECT_TRUE(fFileExists(path("a.txt")));
+  EXPECT_FALSE(fFileExists(dir_));
+  EXPECT_FALSE(fFileExists(path("b.txt")));
+  EXPECT_TRUE(fFolderExists(dir_));
+  EXPECT_FALSE(fFolderExists(path("a.txt")));
+  std::time_t t = 0;
+  EXPECT_TRUE(fFileTime(path("a.txt"), t));
+  EXPECT_GT(t, 0);
+  EXPECT_FALSE(fFileTime(path("b.txt"), t));
+  EXPECT_EQ(fKill(path("a.txt")), 0);
+  EXPECT_FALSE(fFileExists(path("a.txt")));
+  EXPECT_EQ(fKill(path("a.txt")), 53);
+  EXPECT_EQ(fKill(path("nofolder/a.txt")), 76);
+  EXPECT_EQ(fKill(dir_), 75);
+}
+
+}  // namespace
+}  // namespace hm
