@@ -167,6 +167,9 @@ int fWriteBytesAtomic(const std::string& path, std::string_view bytes) {
   struct stat old {};
   const bool hadOld = ::stat(target.c_str(), &old) == 0;
   if (hadOld && S_ISDIR(old.st_mode)) return kErrPathAccess;
+  // A rename would replace a write-protected file without asking; refuse as a
+  // direct write would.
+  if (hadOld && ::access(target.c_str(), W_OK) != 0) return pathErr(target, errno);
 
   const std::string folder = folderOf(target);
   std::string temp;

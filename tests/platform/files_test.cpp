@@ -78,7 +78,12 @@ TEST_F(FilesTest, PermissionDenied) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   ASSERT_EQ(::mkdir(path("ro").c_str(), 0500), 0);
   EXPECT_EQ(fWriteBytesAtomic(path("ro/a.txt"), "x"), 70);
+  put("locked.txt", "old");
+  ::chmod(path("locked.txt").c_str(), 0444);
+  EXPECT_EQ(fWriteBytesAtomic(path("locked.txt"), "new"), 70);
   std::string s;
+  ASSERT_EQ(fReadBytes(path("locked.txt"), s), 0);
+  EXPECT_EQ(s, "old");
   put("secret", "x");
   ::chmod(path("secret").c_str(), 0);
   EXPECT_EQ(fReadBytes(path("secret"), s), 70);
