@@ -183,8 +183,7 @@ bool cp932Encode(std::string_view utf8, std::string& bytes) {
     return false;
   }
   bytes.resize(static_cast<size_t>(n));
-  // The string was sized from the UTF-8 input; an invalid sequence there has
-  // already become U+FFFD and was counted as lost by the callback.
+  // Invalid UTF-8 became U+FFFD on the way in, so it is reported as lost too.
   return !state.lost;
 }
 
