@@ -1,0 +1,150 @@
+#include "platform/forms.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace hm {
+namespace {
+
+struct Entry {
+  int id;
+  FormHandle* form;
+};
+
+struct Registry {
+  std::vector<Entry> entries;  // load order
+  int nextId = 1;
+  ScreenTwips screen;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+FormHandle* find(int id) {
+  for (const Entry& e : registry().entries)
+    if (e.id == id) return e.form;
+  return nullptr;
+}
+
+}  // namespace
+
+int registerForm(FormHandle* form) {
+  Registry& r = registry();
+  for (const Entry& e : r.entries)
+    if (e.form == form) return e.id;
+  const int id = r.nextId++;
+  r.entries.push_back({id, form});
+  return id;
+}
+
+void unregisterForm(FormHandle* form) {
+  auto& v = registry().entries;
+  v.erase(std::remove_if(v.begin(), v.end(), [form](const Entry& e) { return e.form == form; }), v.end());
+}
+
+std::vector<FormInfo> loadedForms() {
+  std::vector<FormInfo> out;
+  out.reserve(registry().entries.size());
+  for (const Entry& e : registry().entries) {
+    FormInfo info;
+    info.id = e.id;
+    info.className = e.form->formClassName();
+    info.enabled = e.form->formEnabled();
+    info.visible = e.form->formVisible();
+    info.windowState = e.form->formWindowState();
+    out.push_back(std::move(info));
+  }
+  return out;
+}
+
+int loadedFormCount() { return static_cast<int>(registry().entries.size()); }
+
+bool isFormLoaded(int id) { return find(id) != nullptr; }
+
+bool callForm(int id, const std::string& proc, const FormArgs& args) {
+  FormHandle* f = find(id);
+  return f && f->formCall(proc, args);
+}
+
+bool formProperty(int id, const std::string& name, std::string& value) {
+  const FormHandle* f = find(id);
+  return f && f->formProperty(name, value);
+}
+
+bool setFormEnabled(int id, bool enabled) {
+  FormHandle* f = find(id);
+  if (!f) return false;
+  f->setFormEnabled(enabled);
+  return true;
+}
+
+bool setFormWindowState(int id, int state) {
+  FormHandle* f = find(id);
+  if (!f) return false;
+  f->setFormWindowState(state);
+  return true;
+}
+
+bool formZOrder(int id) {
+  FormHandle* f = find(id);
+  if (!f) return false;
+  f->formZOrder();
+  return true;
+}
+
+bool unloadForm(int id) {
+  FormHandle* f = find(id);
+  return f && f->formUnload();
+}
+
+int callForms(const std::string& className, const std::string& proc, const FormArgs& args) {
+  int n = 0;
+  // A procedure may load or unload windows; walk a snapshot of the ids.
+  for (const FormInfo& info : loadedForms())
+    if (info.className == className && callForm(info.id, proc, args)) ++n;
+  return n;
+}
+
+ScreenTwips screenTwips() { return registry().screen; }
+void setScreenTwips(ScreenTwips size) { registry().screen = size; }
+
+StubForm::StubForm(std::string name, bool vis) : className(std::move(name)), visible(vis) {
+  id_ = registerForm(this);
+}
+
+StubForm::~StubForm() {
+  if (id_ != 0) unregisterForm(this);
+}
+
+bool StubForm::formUnload() {
+  if (refuseUnload) return false;
+  unregisterForm(this);
+  id_ = 0;
+  visible = false;
+  return true;
+}
+
+bool StubForm::formCall(const std::string& proc, const FormArgs& args) {
+  if (!procedures.empty() && std::find(procedures.begin(), procedures.end(), proc) == procedures.end())
+    return false;
+  calls.push_back(proc);
+  callArgs.push_back(args);
+  return true;
+}
+
+bool StubForm::formProperty(const std::string& name, std::string& value) const {
+  auto it = properties.find(name);
+  if (it == properties.end()) return false;
+  value = it->second;
+  return true;
+}
+
+bool sHelpOpen(const std::string& file, int topic) {
+  (void)file;
+  (void)topic;
+  return false;
+}
+
+}  // namespace hm

@@ -1,0 +1,169 @@
+#pragma once
+// The loaded windows as the logic sees them, without knowing any window class.
+//
+// Every window registers itself on load with its class name ("frmJyugyo",
+// "mdi2018", ...) and unregisters on unload; the registry keeps them in load
+// order, which is the order the refreshes and the close-all commands walk.
+// The logic calls a window's public procedures by name ("Form_Paint",
+// "grdJyu_ALL", ...) and reads a few named values ("lblClass.Caption",
+// "Picture2.Visible"). Windows are addressed by an id that stays valid only
+// while the window is loaded, so a walk over a snapshot survives a procedure
+// that unloads windows on the way.
+//
+// Also here: the re-entry flag that event procedures keep against being
+// started again while they yield, and the help viewer, which this platform
+// does not have.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace hm {
+
+using FormArg = std::variant<int32_t, double, std::string>;
+using FormArgs = std::vector<FormArg>;
+
+// Window states as the windows report and store them.
+enum : int { WindowStateNormal = 0, WindowStateMinimized = 1, WindowStateMaximized = 2 };
+
+// What a loaded window offers the registry. The Qt windows implement it; tests
+// use StubForm.
+class FormHandle {
+public:
+  virtual ~FormHandle() = default;
+  virtual std::string formClassName() const = 0;
+  virtual bool formEnabled() const = 0;
+  virtual void setFormEnabled(bool enabled) = 0;
+  virtual bool formVisible() const = 0;
+  virtual int formWindowState() const = 0;
+  virtual void setFormWindowState(int state) = 0;
+  // Brings the window to the front.
+  virtual void formZOrder() = 0;
+  // Closes the window through its own close handling; false when it refused.
+  virtual bool formUnload() = 0;
+  // Runs a public procedure; false when the window has none of that name.
+  virtual bool formCall(const std::string& proc, const FormArgs& args) = 0;
+  // Reads a named value; false when the window has none of that name.
+  virtual bool formProperty(const std::string& name, std::string& value) const = 0;
+};
+
+struct FormInfo {
+  int id = 0;
+  std::string className;
+  bool enabled = true;
+  bool visible = false;
+  int windowState = WindowStateNormal;
+};
+
+// Registration, done by the windows themselves (and StubForm).
+int registerForm(FormHandle* form);  // returns the window's id
+void unregisterForm(FormHandle* form);
+
+// The loaded windows in load order.
+std::vector<FormInfo> loadedForms();
+int loadedFormCount();
+bool isFormLoaded(int id);
+
+// Each returns false when the window is no longer loaded (or, for callForm
+// and formProperty, has no such procedure or value; for unloadForm, refused).
+bool callForm(int id, const std::string& proc, const FormArgs& args = {});
+bool formProperty(int id, const std::string& name, std::string& value);
+bool setFormEnabled(int id, bool enabled);
+bool setFormWindowState(int id, int state);
+bool formZOrder(int id);
+bool unloadForm(int id);
+
+// Calls the procedure on every loaded window of the class, in load order;
+// returns how many windows ran it.
+int callForms(const std::string& className, const std::string& proc, const FormArgs& args = {});
+
+// Screen size in twips, for centring windows. The Qt side installs the real
+// screen; without it a 1024 x 768 screen at 96 dpi is assumed.
+struct ScreenTwips {
+  int width = 15360;
+  int height = 11520;
+};
+ScreenTwips screenTwips();
+void setScreenTwips(ScreenTwips size);
+
+// Test stand-in for a window: records the procedures called on it, answers
+// values from a table and can refuse to unload. Registers in its constructor,
+// unregisters in its destructor (or when unloaded).
+class StubForm : public FormHandle {
+public:
+  explicit StubForm(std::string className, bool visible = true);
+  ~StubForm() override;
+  StubForm(const StubForm&) = delete;
+  StubForm& operator=(const StubForm&) = delete;
+
+  int id() const { return id_; }
+  bool loaded() const { return id_ != 0; }
+
+  std::string className;
+  bool enabled = true;
+  bool visible = true;
+  int windowState = WindowStateNormal;
+  bool refuseUnload = false;
+  int zOrderCount = 0;
+  // When not empty, only these procedures exist; otherwise every name does.
+  std::vector<std::string> procedures;
+  std::map<std::string, std::string> properties;
+  std::vector<std::string> calls;  // procedure names in call order
+  std::vector<FormArgs> callArgs;
+
+  std::string formClassName() const override { return className; }
+  bool formEnabled() const override { return enabled; }
+  void setFormEnabled(bool e) override { enabled = e; }
+  bool formVisible() const override { return visible; }
+  int formWindowState() const override { return windowState; }
+  void setFormWindowState(int s) override { windowState = s; }
+  void formZOrder() override { ++zOrderCount; }
+  bool formUnload() override;
+  bool formCall(const std::string& proc, const FormArgs& args) override;
+  bool formProperty(const std::string& name, std::string& value) const override;
+
+private:
+  int id_ = 0;
+};
+
+// Re-entry flag of an event procedure that yields to the message loop (a
+// DoEvents, a modal message box) and may be started again meanwhile, for
+// example by a timer tick. The procedure keeps the flag (a member or a
+// static) and opens a guard first:
+//     ReentryGuard guard(busyFlag_);
+//     if (!guard) return;
+// The guard sets the flag and clears it when the procedure returns by any way.
+class ReentryFlag {
+public:
+  bool isSet() const { return set_; }
+
+private:
+  friend class ReentryGuard;
+  bool set_ = false;
+};
+
+class ReentryGuard {
+public:
+  explicit ReentryGuard(ReentryFlag& flag) : flag_(flag), entered_(!flag.set_) {
+    if (entered_) flag_.set_ = true;
+  }
+  ~ReentryGuard() {
+    if (entered_) flag_.set_ = false;
+  }
+  ReentryGuard(const ReentryGuard&) = delete;
+  ReentryGuard& operator=(const ReentryGuard&) = delete;
+  // False when the procedure is already running: return at once.
+  explicit operator bool() const { return entered_; }
+
+private:
+  ReentryFlag& flag_;
+  bool entered_;
+};
+
+// Opens a help file at a topic (0 = contents). There is no viewer for the
+// classic help files on this platform, so it always reports failure and the
+// caller shows its own failure message.
+bool sHelpOpen(const std::string& file, int topic);
+
+}  // namespace hm

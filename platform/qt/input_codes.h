@@ -1,0 +1,30 @@
+#pragma once
+// Mouse and key values in the form the event procedures take them: button
+// 1 left, 2 right, 4 middle; Shift state the sum of 1 Shift, 2 Ctrl, 4 Alt;
+// key codes of the classic key table (13 Enter, 27 Esc, 37..40 arrows, 65..90
+// letters, 112.. F1..) and character codes of typed keys.
+#include <Qt>
+
+class QKeyEvent;
+
+namespace hm {
+
+constexpr int ButtonLeft = 1;
+constexpr int ButtonRight = 2;
+constexpr int ButtonMiddle = 4;
+
+constexpr int KeyBack = 8, KeyTab = 9, KeyReturn = 13, KeyEscape = 27, KeySpace = 32;
+constexpr int KeyPageUp = 33, KeyPageDown = 34, KeyEnd = 35, KeyHome = 36;
+constexpr int KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
+constexpr int KeyInsert = 45, KeyDelete = 46, KeyF1 = 112;
+
+int mouseButtonCode(Qt::MouseButton button);
+int mouseButtonsCode(Qt::MouseButtons buttons);
+int shiftCode(Qt::KeyboardModifiers modifiers);
+// 0 for keys without a code.
+int keyCode(const QKeyEvent* event);
+// Character code of a typed key (13 Enter, 27 Esc, 8 Back, the character
+// otherwise); 0 when the key types nothing.
+int keyAscii(const QKeyEvent* event);
+
+}  // namespace hm

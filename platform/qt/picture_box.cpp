@@ -1,0 +1,88 @@
+#include "platform/qt/picture_box.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/input_codes.h"
+#include "platform/qt/twips.h"
+
+namespace hm {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), ImageSurface(QSize(1, 1)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
+  // A change drawn outside a paint event shows at the next repaint; inside
+  // one (AutoRedraw off) the repaint is already under way.
+  changed = [this] {
+    if (!inPaint_) update();
+  };
+}
+
+void PictureBox::setBackColor(int32_t color) {
+  BackColor = color;
+  Cls();
+}
+
+void PictureBox::Move(double left, double top, double width, double height) {
+  const double w = width < 0 ? Width() : width;
+  const double h = height < 0 ? Height() : height;
+  Twips::place(this, left, top, w, h);
+}
+
+double PictureBox::Left() const { return Twips::fromPixels(x()); }
+double PictureBox::Top() const { return Twips::fromPixels(y()); }
+double PictureBox::Width() const { return Twips::fromPixels(width()); }
+double PictureBox::Height() const { return Twips::fromPixels(height()); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  if (!AutoRedraw && Paint && !inPaint_) {
+    inPaint_ = true;
+    Paint();
+    inPaint_ = false;
+  }
+  QPainter p(this);
+  p.drawImage(0, 0, image());
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) {
+  if (Resize) Resize();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+  if (MouseDown)
+    MouseDown(mouseButtonCode(e->button()), shiftCode(e->modifiers()), Twips::fromPixelsF(e->position().x()),
+              Twips::fromPixelsF(e->position().y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+  if (MouseMove)
+    MouseMove(mouseButtonsCode(e->buttons()), shiftCode(e->modifiers()), Twips::fromPixelsF(e->position().x()),
+              Twips::fromPixelsF(e->position().y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+  if (MouseUp)
+    MouseUp(mouseButtonCode(e->button()), shiftCode(e->modifiers()), Twips::fromPixelsF(e->position().x()),
+            Twips::fromPixelsF(e->position().y()));
+  // The release that ends a double-click gives no second Click.
+  const bool afterDouble = afterDblClick_;
+  afterDblClick_ = false;
+  if (Click && !afterDouble && rect().contains(e->position().toPoint())) Click();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {
+  afterDblClick_ = true;
+  if (DblClick) DblClick();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+  const int code = keyCode(e);
+  int k = code;
+  if (KeyDown && code != 0) KeyDown(k, shiftCode(e->modifiers()));
+  int ascii = keyAscii(e);
+  if (KeyPress && ascii != 0) KeyPress(ascii);
+  if (code == 0 && ascii == 0) QWidget::keyPressEvent(e);
+}
+
+}  // namespace hm

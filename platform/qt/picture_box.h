@@ -1,0 +1,57 @@
+#pragma once
+// The picture box: a control that the windows draw on in twips (see
+// DrawSurface) and that turns mouse and key input into the classic event
+// procedures with twips coordinates. Everything drawn goes into a backing
+// image, so a repaint by the window system shows it again without running the
+// drawing code; with AutoRedraw off the Paint event runs first on every
+// repaint, for windows that draw from their paint procedure.
+#include <QWidget>
+#include <functional>
+
+#include "platform/qt/image_surface.h"
+
+namespace hm {
+
+class PictureBox : public QWidget, public ImageSurface {
+  Q_OBJECT
+public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  bool AutoRedraw = false;
+  // Clears to BackColor when set, as the classic control does.
+  void setBackColor(int32_t color);
+
+  // Places and sizes the box inside its parent, in twips.
+  void Move(double left, double top, double width = -1, double height = -1);
+  double Left() const;
+  double Top() const;
+  double Width() const;
+  double Height() const;
+
+  // Event procedures; x and y in twips.
+  std::function<void()> Paint;
+  std::function<void()> Click;
+  std::function<void()> DblClick;
+  std::function<void(int button, int shift, double x, double y)> MouseDown;
+  std::function<void(int button, int shift, double x, double y)> MouseMove;
+  std::function<void(int button, int shift, double x, double y)> MouseUp;
+  std::function<void(int& keyCode, int shift)> KeyDown;
+  std::function<void(int& keyAscii)> KeyPress;
+  std::function<void()> Resize;
+
+protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  QSize wantedSize() const override { return size(); }
+
+private:
+  bool inPaint_ = false;
+  bool afterDblClick_ = false;
+};
+
+}  // namespace hm
