@@ -1,0 +1,288 @@
+#include "common/komagrid.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "common/globals.h"
+#include "common/occupancy.h"
+#include "platform/runtime.h"
+
+namespace hm {
+
+namespace {
+
+constexpr int kNokoriStart = 101;  // first capacity of the list
+constexpr int kNokoriGrow = 200;
+constexpr int kNokoriMax = 32767;  // the count lives in a 16-bit field
+
+bool placed(int16_t day, int16_t period) { return day >= 1 && period >= 1; }
+
+// Resizes a derived table to n elements and zeroes every slot record; the
+// storage of the previous rebuild is kept, so a rebuild allocates nothing
+// once the counts have settled.
+template <class Row>
+void resetTable(std::vector<Row>& t, std::size_t n) {
+  if (t.size() > n) t.resize(n);
+  std::fill(t.begin(), t.end(), Row{});
+  t.resize(n);
+}
+
+template <class Rec>
+int pieceCount(const Rec& r) {
+  return std::clamp<int>(r.KomaCnt, 0, kMaxKoma);
+}
+
+template <class Rec>
+int16_t blockLen(const Rec& r, int j) {
+  if constexpr (std::is_same_v<Rec, JyugyoRec>) return fJyuBlockLen(r, j);
+  else return fSJyuBlockLen(r, j);
+}
+
+bool isHead(const auto& r, int j) { return j >= 1 && j <= kMaxKoma && r.BlockId[j] == r.BlockHead[j]; }
+
+// Re-marks the own grid of a lesson or group, enters its placed blocks and counts them.
+template <class Rec, class AddFixed, class AddNormal>
+void enterRecord(Rec& r, int fixedBase, AddFixed addFixed, AddNormal addNormal) {
+  TimetableData& d = gData;
+  int16_t prev = 0;
+  const int n = pieceCount(r);
+  for (int j = 1; j <= n; ++j) {
+    const int16_t day = r.Day[j], period = r.Period[j];
+    if (placed(day, period) && day < kGridDays && period < kGridPeriods) r.Grid.at(day, period) = r.Stat[j];
+    const bool head = isHead(r, j);
+    if (r.Stat[j] >= fixedBase) {
+      // A fixed block whose first piece lies nowhere has no slot to enter.
+      if (r.BlockId[j] != prev && placed(day, period)) addFixed(static_cast<int16_t>(j), day, period);
+      prev = r.BlockId[j];
+      if (head) ++d.KomaSuu;
+    } else {
+      if (r.BlockId[j] != prev) addNormal(static_cast<int16_t>(j), day, period);
+      prev = r.BlockId[j];
+      if (head) {
+        ++d.KomaSuu;
+        if (day == 0 && period == 0) ++d.NokoriSuu;
+      }
+    }
+  }
+}
+
+// Highest undo step that remembers each record (scratch kept between calls).
+struct IttePosScratch {
+  std::vector<int16_t> jyu, sjyu;
+};
+IttePosScratch& ittePosScratch() {
+  static IttePosScratch s;
+  return s;
+}
+
+void appendNokori(NokoriRec&& e, int& n) {
+  TimetableData& d = gData;
+  if (n >= kNokoriMax) return;
+  ++n;
+  if (n >= static_cast<int>(d.NokoriList.size())) d.NokoriList.resize(d.NokoriList.size() + kNokoriGrow);
+  d.NokoriList[n] = e;
+}
+
+}  // namespace
+
+bool fJyugyoKanzen(const JyugyoRec& r) {
+  return r.Class != 0 && r.Lesson != 0 && (r.Room != 0 || gOpt.GCSFLG2 >= 5) && (r.Teach != 0 || gOpt.GCSFLG >= 5);
+}
+
+bool fSJyugyoKanzen(const SJyugyoRec& g) {
+  if (g.RowCnt < 1) return false;
+  const int rows = std::min<int>(g.RowCnt, kMaxSRows);
+  for (int row = 1; row <= rows; ++row) {
+    const SRow& m = g.Rows[row];
+    if (m.Class == 0 || m.Lesson == 0) return false;
+    if (m.Room == 0 && gOpt.GCSFLG2 == 0) return false;
+    if (m.Teach == 0 && gOpt.GCSFLG == 0) return false;
+  }
+  return true;
+}
+
+void sKomaGridSET() {
+  TimetableData& d = gData;
+  resetTable(d.KomaSlotC, std::max<int>(d.ClassCnt, 0) + 2);
+  resetTable(d.KomaSlotR, std::max<int>(d.RoomCnt, 0) + 2);
+  resetTable(d.KomaSlotL, std::max<int>(d.LessonCnt, 0) + 2);
+  resetTable(d.KomaSlotT, std::max<int>(d.TeachCnt, 0) + 2);
+  resetTable(d.KomaSlotNoC, std::max<int>(d.ClassCnt, 0) + 2);
+  resetTable(d.KomaSlotNoR, std::max<int>(d.RoomCnt, 0) + 2);
+  resetTable(d.KomaSlotNoL, std::max<int>(d.LessonCnt, 0) + 2);
+  resetTable(d.KomaSlotNoT, std::max<int>(d.TeachCnt, 0) + 2);
+  d.KomaSuu = 0;
+  d.NokoriSuu = 0;
+
+  const int jyuCnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
+  for (int i = 1; i <= jyuCnt; ++i) {
+    JyugyoRec& r = d.JyugyoTbl[i];
+    r.Grid = d.SchoolGrid;
+    if (!fJyugyoKanzen(r) || r.KomaCnt < 1) continue;
+    const auto jyu = static_cast<int16_t>(i);
+    enterRecord(
+        r, kStatLessonFixed,
+        [&](int16_t j, int16_t day, int16_t period) {
+          int16_t len = 0;
+          subKakuteiGridAddJ(jyu, j, len, day, period);
+        },
+        [&](int16_t j, int16_t day, int16_t period) {
+          int16_t len = 0;
+          subKomaGridAddJ(jyu, j, len, day, period, r.BlockHead[j]);
+        });
+  }
+
+  const int sjyuCnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
+  for (int i = 1; i <= sjyuCnt; ++i) {
+    SJyugyoRec& g = d.SJyugyoTbl[i];
+    g.Grid = d.SchoolGrid;
+    if (!fSJyugyoKanzen(g) || g.KomaCnt == 0) continue;
+    const auto sjyu = static_cast<int16_t>(i);
+    enterRecord(
+        g, kStatGroupFixed,
+        [&](int16_t j, int16_t day, int16_t period) {
+          int16_t len = 0;
+          subKakuteiGridAddS(sjyu, j, len, day, period);
+        },
+        [&](int16_t j, int16_t day, int16_t period) {
+          int16_t len = 0;
+          subKomaGridAddS(sjyu, j, len, day, period);
+        });
+  }
+
+  DoEvents();
+  sNokoriListSET();
+}
+
+void sKomaCount() {
+  TimetableData& d = gData;
+  d.KomaSuu = 0;
+  d.NokoriSuu = 0;
+  if (d.JyugyoCnt == 0 && d.SJyugyoCnt == 0) return;
+  const int jyuCnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
+  for (int i = 1; i <= jyuCnt; ++i) {
+    const JyugyoRec& r = d.JyugyoTbl[i];
+    const int n = pieceCount(r);
+    for (int j = 1; j <= n; ++j)
+      if (isHead(r, j)) {
+        ++d.KomaSuu;
+        if (r.Day[j] == 0) ++d.NokoriSuu;
+      }
+  }
+  const int sjyuCnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
+  for (int i = 1; i <= sjyuCnt; ++i) {
+    const SJyugyoRec& g = d.SJyugyoTbl[i];
+    const int n = pieceCount(g);
+    for (int j = 1; j <= n; ++j)
+      if (isHead(g, j)) {
+        ++d.KomaSuu;
+        if (g.Period[j] == 0 && g.RowCnt > 0) ++d.NokoriSuu;
+      }
+  }
+}
+
+void sNokoriListSET() {
+  TimetableData& d = gData;
+  // assign() keeps the storage of the previous list.
+  d.NokoriList.assign(kNokoriStart + 1, NokoriRec{});
+  int n = 0;
+  int32_t blocks = 0;
+
+  IttePosScratch& ip = ittePosScratch();
+  ip.jyu.assign(std::max<int>(d.JyugyoCnt, 0) + 2, 0);
+  ip.sjyu.assign(std::max<int>(d.SJyugyoCnt, 0) + 2, 0);
+  // TODO(itte): fill from the undo stacks once they exist.
+
+  const int sjyuCnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
+  for (int i = 1; i <= sjyuCnt; ++i) {
+    const SJyugyoRec& g = d.SJyugyoTbl[i];
+    if (!fSJyugyoKanzen(g) || g.KomaCnt <= 0) continue;
+    const int cnt = pieceCount(g);
+    const int rows = std::min<int>(g.RowCnt, kMaxSRows);
+    for (int j = 1; j <= cnt;) {
+      if (g.Day[j] != 0 || g.Period[j] != 0) {
+        ++j;
+        continue;
+      }
+      const int16_t b = g.BlockId[j];
+      const int16_t len = fSJyuBlockLen(g, j);
+      bool first = true;
+      for (int row = 1; row <= rows; ++row) {
+        const SRow& m = g.Rows[row];
+        if (!fKomaMarkOn(fKomaMarkBits(m.KomaMark), b)) continue;
+        appendNokori({1, static_cast<int16_t>(i), static_cast<int16_t>(j), b, len, static_cast<int16_t>(row), m.Class,
+                      m.Room, m.Lesson, m.Teach, ip.sjyu[i], 0},
+                     n);
+        if (first && isHead(g, b)) ++blocks;
+        first = false;
+      }
+      j += std::max<int>(len, 1);
+    }
+  }
+
+  const int jyuCnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
+  for (int i = 1; i <= jyuCnt; ++i) {
+    const JyugyoRec& r = d.JyugyoTbl[i];
+    if (!fJyugyoKanzen(r) || r.KomaCnt < 1) continue;
+    const int cnt = pieceCount(r);
+    for (int j = 1; j <= cnt;) {
+      if (r.Day[j] != 0 && r.Period[j] != 0) {
+        ++j;
+        continue;
+      }
+      const int16_t len = fJyuBlockLen(r, j);
+      appendNokori({0, static_cast<int16_t>(i), static_cast<int16_t>(j), r.BlockId[j], len, 0, r.Class, r.Room,
+                    r.Lesson, r.Teach, ip.jyu[i], 0},
+                   n);
+      if (isHead(r, j)) ++blocks;
+      j += std::max<int>(len, 1);
+    }
+  }
+
+  d.NokoriList[0].Idx = static_cast<int16_t>(n);
+  d.NokoriListSuu = blocks;
+  DoEvents();
+}
+
+void sKomaAllDel() {
+  TimetableData& d = gData;
+  BasicErrCount = 0;
+  GroupErrCount = 0;
+  d.KomaSuu = 0;
+  d.NokoriSuu = 0;
+  const int jyuCnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
+  for (int i = 1; i <= jyuCnt; ++i) {
+    JyugyoRec& r = d.JyugyoTbl[i];
+    if (r.KomaCnt == 0) continue;
+    for (int j = 1; j <= pieceCount(r); ++j) r.Day[j] = r.Period[j] = r.Stat[j] = 0;
+    r.KomaCnt = 0;
+  }
+  const int sjyuCnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
+  for (int i = 1; i <= sjyuCnt; ++i) {
+    SJyugyoRec& g = d.SJyugyoTbl[i];
+    if (g.RowCnt > 0)
+      for (int j = 1; j <= pieceCount(g); ++j) g.Day[j] = g.Period[j] = g.Stat[j] = 0;
+    g.KomaCnt = 0;
+  }
+  DoEvents();
+}
+
+void sLessonSeqSET() {
+  TimetableData& d = gData;
+  // One counter per subject: lessons are numbered before member rows, both
+  // in table order, as a subject-by-subject walk would number them.
+  std::vector<int16_t> seq(std::max<int>(d.LessonCnt, 0) + 1, 0);
+  auto next = [&](int16_t subject, int16_t& out) {
+    if (subject >= 1 && subject <= d.LessonCnt) out = ++seq[subject];
+  };
+  const int jyuCnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
+  for (int i = 0; i <= jyuCnt; ++i) next(d.JyugyoTbl[i].Lesson, d.JyugyoTbl[i].KamokuJun);
+  const int sjyuCnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
+  for (int i = 0; i <= sjyuCnt; ++i) {
+    SJyugyoRec& g = d.SJyugyoTbl[i];
+    const int rows = std::min<int>(g.RowCnt, kMaxSRows);
+    for (int row = 1; row <= rows; ++row) next(g.Rows[row].Lesson, g.Rows[row].RowNo);
+  }
+}
+
+}  // namespace hm

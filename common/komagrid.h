@@ -1,0 +1,40 @@
+#pragma once
+// The data derived from the pieces of the lessons and lesson groups: the
+// per-entity slot records, the piece counts KomaSuu / NokoriSuu and the
+// remaining-piece list NokoriList.
+//
+//   sKomaGridSET    rebuilds all of it (nearly every edit ends with it); the
+//                   own Grid of every lesson and group is reset to the school
+//                   grid and re-marked, placed blocks are entered through the
+//                   occupancy routines (occupancy.h), fixed ones as fixed
+//   sKomaCount      recounts KomaSuu and NokoriSuu without touching any grid
+//   sNokoriListSET  rebuilds NokoriList and NokoriListSuu
+//   sKomaAllDel     takes every piece of every lesson and group out
+//   sLessonSeqSET   numbers the lessons and member rows of each subject
+//
+// Only complete lessons and groups are entered and listed (fJyugyoKanzen,
+// fSJyugyoKanzen); the recount counts every record.
+#include <cstdint>
+
+#include "common/records.h"
+
+namespace hm {
+
+void sKomaGridSET();
+void sKomaCount();
+void sNokoriListSET();
+void sKomaAllDel();
+void sLessonSeqSET();
+
+// Class and subject set; room set unless GCSFLG2 >= 5, teacher set unless GCSFLG >= 5.
+bool fJyugyoKanzen(const JyugyoRec& rec);
+// At least one member row, every row with class and subject; room and teacher
+// set unless GCSFLG2 / GCSFLG is on (not 0).
+bool fSJyugyoKanzen(const SJyugyoRec& rec);
+
+// Counts of incomplete lessons and incomplete lesson-group member rows that
+// the preparation of a creation run reports; sKomaAllDel clears them.
+inline int16_t BasicErrCount = 0;
+inline int16_t GroupErrCount = 0;
+
+}  // namespace hm

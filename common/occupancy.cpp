@@ -1,0 +1,250 @@
+#include "common/occupancy.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/globals.h"
+
+namespace hm {
+
+namespace {
+
+constexpr std::string_view kMaru = "○";
+
+std::vector<KomaSlotRow>* slotTable(int kind) {
+  TimetableData& d = gData;
+  switch (kind) {
+    case 1: return &d.KomaSlotC;
+    case 2: return &d.KomaSlotR;
+    case 3: return &d.KomaSlotL;
+    case 4: return &d.KomaSlotT;
+    default: return nullptr;
+  }
+}
+
+std::vector<KomaSlotNoRow>* slotNoTable(int kind) {
+  TimetableData& d = gData;
+  switch (kind) {
+    case 1: return &d.KomaSlotNoC;
+    case 2: return &d.KomaSlotNoR;
+    case 3: return &d.KomaSlotNoL;
+    case 4: return &d.KomaSlotNoT;
+    default: return nullptr;
+  }
+}
+
+// Slot number of (day, period) when it lies in the grid, else -1.
+int cellOf(int day, int period) {
+  if (day < 0 || day >= kGridDays || period < 0 || period >= kGridPeriods) return -1;
+  return slotIndex(day, period);
+}
+
+// A lesson entry carries 10..28, a group entry 29 and above.
+bool isGroupEntry(int stat) { return stat >= 29; }
+
+void addEntry(int kind, int e, int s, int16_t idx, int16_t head, int16_t first, int16_t stat) {
+  if (SlotRef r = fSlotRef(kind, e, s)) sSlotEntryAdd(*r.slot, *r.no, idx, head, first, stat);
+}
+
+// Removes the entries of one block (index idx, first piece first) of one kind
+// of record from a slot list. Positions are scanned once each as the list
+// stood on entry: an entry that moves up into a scanned position is not
+// looked at again.
+void delEntries(int kind, int e, int s, int idx, int first, bool group) {
+  SlotRef r = fSlotRef(kind, e, s);
+  if (!r) return;
+  const int cnt = std::clamp<int>(r.slot->SlotCnt, 0, kSlotEntries);
+  for (int pos = 1; pos <= cnt; ++pos) {
+    if (pos > r.slot->SlotCnt) break;
+    if (r.no->FirstKoma[pos] == first && r.slot->SlotIdx[pos] == idx &&
+        isGroupEntry(r.no->SlotStat[pos]) == group)
+      sSlotEntryDel(*r.slot, *r.no, pos);
+  }
+}
+
+void enterJ(int16_t jyu, int16_t koma, int16_t len, int16_t day, int16_t period, int base) {
+  JyugyoRec& r = gData.JyugyoTbl[jyu];
+  const int refs[5] = {0, r.Class, r.Room, r.Lesson, r.Teach};
+  for (int k = 0; k < len; ++k) {
+    const int q = koma + k;
+    if (q < 1 || q > kMaxKoma) continue;
+    const auto stat = static_cast<int16_t>(base + komaPlaceOf(k, len));
+    r.Stat[q] = stat;
+    const int s = cellOf(day, period + k);
+    if (s < 0) continue;
+    r.Grid.v[s] = stat;
+    for (int kind = 1; kind <= 4; ++kind) addEntry(kind, refs[kind], s, jyu, r.BlockHead[q], koma, stat);
+  }
+}
+
+void enterS(int16_t sjyu, int16_t koma, int16_t len, int16_t day, int16_t period, int base) {
+  SJyugyoRec& g = gData.SJyugyoTbl[sjyu];
+  const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
+  for (int row = 1; row <= rows; ++row) {
+    const SRow& m = g.Rows[row];
+    const uint64_t bits = fKomaMarkBits(m.KomaMark);
+    const int refs[5] = {0, m.Class, m.Room, m.Lesson, m.Teach};
+    for (int k = 0; k < len; ++k) {
+      const int q = koma + k;
+      if (!fKomaMarkOn(bits, q)) continue;
+      const auto stat = static_cast<int16_t>(base + komaPlaceOf(k, len));
+      g.Stat[q] = stat;
+      const int s = cellOf(day, period + k);
+      if (s < 0) continue;
+      g.Grid.v[s] = stat;
+      for (int kind = 1; kind <= 4; ++kind) addEntry(kind, refs[kind], s, sjyu, g.BlockHead[q], koma, stat);
+    }
+  }
+}
+
+// Member references beyond the current counts become 0.
+void repairRow(SRow& m, const TimetableData& d) {
+  if (m.Class > d.ClassCnt) m.Class = 0;
+  if (m.Room > d.RoomCnt) m.Room = 0;
+  if (m.Lesson > d.LessonCnt) m.Lesson = 0;
+  if (m.Teach > d.TeachCnt) m.Teach = 0;
+}
+
+void repairRows(SJyugyoRec& g) {
+  const TimetableData& d = gData;
+  const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
+  for (int row = 1; row <= rows; ++row) repairRow(g.Rows[row], d);
+}
+
+bool validJ(int jyu) { return jyu >= 0 && jyu < static_cast<int>(gData.JyugyoTbl.size()); }
+bool validS(int sjyu) { return sjyu >= 0 && sjyu < static_cast<int>(gData.SJyugyoTbl.size()); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+int16_t fJyuBlockLen(const JyugyoRec& rec, int koma) {
+  if (koma < 1 || koma > kMaxKoma) return 0;
+  const int n = std::clamp<int>(rec.KomaCnt, 0, kMaxKoma);
+  const int16_t b = rec.BlockId[koma];
+  int16_t c = 0;
+  for (int j = 1; j <= n; ++j)
+    if (rec.BlockId[j] == b) ++c;
+  return c;
+}
+
+int16_t fSJyuBlockLen(const SJyugyoRec& rec, int koma) {
+  if (koma < 1 || koma > kMaxKoma) return 0;
+  const int n = std::clamp<int>(rec.KomaCnt, 0, kMaxKoma);
+  const int16_t b = rec.BlockId[koma];
+  int16_t c = 0;
+  for (int j = 1; j <= n; ++j)
+    if (rec.BlockId[j] == b) ++c;
+  return c;
+}
+
+uint64_t fKomaMarkBits(const FixStr<32>& mark) {
+  uint64_t bits = 0;
+  const std::string_view v = mark.view();
+  std::size_t pos = 0;
+  for (int j = 1; j <= kMaxKoma && pos < v.size(); ++j) {
+    if (v.substr(pos, kMaru.size()) == kMaru) {
+      bits |= uint64_t{1} << j;
+      pos += kMaru.size();
+    } else {
+      pos += fixstr_detail::charBytes(v.substr(pos));
+    }
+  }
+  return bits;
+}
+
+SlotRef fSlotRef(int kind, int e, int s) {
+  auto* t = slotTable(kind);
+  auto* n = slotNoTable(kind);
+  if (!t || !n || s < 0 || s >= kSlotCount || e < 0) return {};
+  if (e >= static_cast<int>(t->size()) || e >= static_cast<int>(n->size())) return {};
+  return {&(*t)[e][s], &(*n)[e][s]};
+}
+
+void sSlotEntryDel(KomaSlot& s, KomaSlotNo& n, int pos) {
+  const int cnt = std::clamp<int>(s.SlotCnt, 0, kSlotEntries);
+  if (pos < 1 || pos > cnt) return;
+  for (int e = pos; e < cnt; ++e) {
+    s.SlotIdx[e] = s.SlotIdx[e + 1];
+    s.SlotHead[e] = s.SlotHead[e + 1];
+    n.FirstKoma[e] = n.FirstKoma[e + 1];
+    n.SlotStat[e] = n.SlotStat[e + 1];
+  }
+  s.SlotIdx[cnt] = 0;
+  s.SlotHead[cnt] = 0;
+  n.FirstKoma[cnt] = 0;
+  n.SlotStat[cnt] = 0;
+  s.SlotCnt = static_cast<int16_t>(cnt - 1);
+}
+
+// ---------------------------------------------------------------------------
+
+void subKakuteiGridAddJ(int16_t jyu, int16_t koma, int16_t& len, int16_t day, int16_t period) {
+  if (!validJ(jyu)) return;
+  JyugyoRec& r = gData.JyugyoTbl[jyu];
+  if (r.Room > gData.RoomCnt) r.Room = gData.RoomCnt;
+  if (len == 0) len = fJyuBlockLen(r, koma);
+  enterJ(jyu, koma, len, day, period, kStatLessonFixed);
+}
+
+void subKomaGridAddJ(int16_t jyu, int16_t koma, int16_t& len, int16_t day, int16_t period, int16_t head) {
+  if (day <= 0 || period <= 0 || !validJ(jyu)) return;
+  JyugyoRec& r = gData.JyugyoTbl[jyu];
+  // The block is already entered when it is the only entry of its class slot.
+  if (SlotRef c = fSlotRef(1, r.Class, cellOf(day, period))) {
+    if (c.slot->SlotCnt == 1 && c.no->SlotStat[1] < 30 && c.no->FirstKoma[1] == koma && c.slot->SlotIdx[1] == jyu &&
+        c.slot->SlotHead[1] == head)
+      return;
+  }
+  if (len == 0) len = fJyuBlockLen(r, koma);
+  enterJ(jyu, koma, len, day, period, kStatLesson);
+}
+
+void subKakuteiGridAddS(int16_t sjyu, int16_t koma, int16_t& len, int16_t day, int16_t period) {
+  if (!validS(sjyu)) return;
+  if (len == 0) len = fSJyuBlockLen(gData.SJyugyoTbl[sjyu], koma);
+  enterS(sjyu, koma, len, day, period, kStatGroupFixed);
+}
+
+void subKomaGridAddS(int16_t sjyu, int16_t koma, int16_t& len, int16_t day, int16_t period) {
+  if (day < 1 || period < 1 || !validS(sjyu)) return;
+  SJyugyoRec& g = gData.SJyugyoTbl[sjyu];
+  if (len == 0) len = fSJyuBlockLen(g, koma);
+  repairRows(g);
+  enterS(sjyu, koma, len, day, period, kStatGroup);
+}
+
+void subKomaGridDelJ(int16_t jyu, int16_t koma, int16_t& len, int16_t day, int16_t period) {
+  if ((day == 0 && period <= 0) || !validJ(jyu)) return;
+  JyugyoRec& r = gData.JyugyoTbl[jyu];
+  if (len == 0) len = fJyuBlockLen(r, koma);
+  const int refs[5] = {0, r.Class, r.Room, r.Lesson, r.Teach};
+  for (int k = 0; k < len; ++k) {
+    const int s = cellOf(day, period + k);
+    if (s < 0) continue;
+    r.Grid.v[s] = gData.SchoolGrid.v[s];
+    for (int kind = 1; kind <= 4; ++kind) delEntries(kind, refs[kind], s, jyu, koma, false);
+  }
+}
+
+void subKomaGridDelS(int16_t sjyu, int16_t koma, int16_t& len, int16_t day, int16_t period) {
+  if ((day == 0 && period <= 0) || !validS(sjyu)) return;
+  SJyugyoRec& g = gData.SJyugyoTbl[sjyu];
+  if (len == 0) len = fSJyuBlockLen(g, koma);
+  const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
+  for (int row = 1; row <= rows; ++row) {
+    SRow& m = g.Rows[row];
+    repairRow(m, gData);
+    const uint64_t bits = fKomaMarkBits(m.KomaMark);
+    const int refs[5] = {0, m.Class, m.Room, m.Lesson, m.Teach};
+    for (int k = 0; k < len; ++k) {
+      if (!fKomaMarkOn(bits, koma + k)) continue;
+      const int s = cellOf(day, period + k);
+      if (s < 0) continue;
+      g.Grid.v[s] = gData.SchoolGrid.v[s];
+      for (int kind = 1; kind <= 4; ++kind) delEntries(kind, refs[kind], s, sjyu, koma, true);
+    }
+  }
+}
+
+}  // namespace hm

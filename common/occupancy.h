@@ -1,0 +1,57 @@
+#pragma once
+// Occupancy: entering one piece block of a lesson or lesson group into the
+// derived slot records (KomaSlotC/R/L/T and their KomaSlotNo twins) and
+// taking it out again. Besides the full rebuild (komagrid.h) these six
+// routines are the only writers of those tables, so every caller that moves a
+// block keeps them in step by calling them.
+//
+// All six take the record index, the number of the block's first piece, the
+// block length, the day and the period of the first piece. The length is in
+// and out: 0 makes the routine count the pieces of the record that carry the
+// first piece's BlockId and write that count back. They never set Day and
+// Period of the pieces: the caller does.
+//
+//   subKakuteiGridAddJ/S  enter as fixed (20..23 / 40..43), no day guard
+//   subKomaGridAddJ/S     enter as normal (10..13 / 30..33); nothing when day
+//                         or period is below 1
+//   subKomaGridDelJ/S     take out; nothing when day is 0 and period below 1
+//
+// A group block is entered, per member row, only at the pieces the row takes
+// part in ("○" in its KomaMark). Reference 0 enters element 0 of that kind;
+// a reference beyond the tables is passed over.
+#include <cstdint>
+
+#include "common/records.h"
+
+namespace hm {
+
+void subKakuteiGridAddJ(int16_t jyu, int16_t koma, int16_t& len, int16_t day, int16_t period);
+void subKomaGridAddJ(int16_t jyu, int16_t koma, int16_t& len, int16_t day, int16_t period, int16_t head);
+void subKakuteiGridAddS(int16_t sjyu, int16_t koma, int16_t& len, int16_t day, int16_t period);
+void subKomaGridAddS(int16_t sjyu, int16_t koma, int16_t& len, int16_t day, int16_t period);
+void subKomaGridDelJ(int16_t jyu, int16_t koma, int16_t& len, int16_t day, int16_t period);
+void subKomaGridDelS(int16_t sjyu, int16_t koma, int16_t& len, int16_t day, int16_t period);
+
+// Pieces 1..KomaCnt of the record whose BlockId equals that of piece koma
+// (0 when koma lies outside 1..32).
+int16_t fJyuBlockLen(const JyugyoRec& rec, int koma);
+int16_t fSJyuBlockLen(const SJyugyoRec& rec, int koma);
+
+// Bit j (1..32) set when character j of the marks is "○".
+uint64_t fKomaMarkBits(const FixStr<32>& mark);
+inline bool fKomaMarkOn(uint64_t bits, int j) { return j >= 1 && j <= kMaxKoma && ((bits >> j) & 1u) != 0; }
+
+// The slot list of entity e of a kind at slot s (slotIndex), or nullptr when
+// e lies outside the derived tables. Kinds: 1 class, 2 room, 3 subject, 4 teacher.
+struct SlotRef {
+  KomaSlot* slot = nullptr;
+  KomaSlotNo* no = nullptr;
+  explicit operator bool() const { return slot != nullptr; }
+};
+SlotRef fSlotRef(int kind, int e, int s);
+
+// Removes entry pos (1..SlotCnt) of a slot list: later entries move up, the
+// freed last position is cleared, the count falls by one.
+void sSlotEntryDel(KomaSlot& s, KomaSlotNo& n, int pos);
+
+}  // namespace hm
