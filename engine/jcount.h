@@ -1,0 +1,31 @@
+#pragma once
+// Lesson load counts (授業時数) of one class, subject, room or teacher: the
+// periods its lessons need against the periods it offers. Each count fills
+// four outputs and returns needed − offered, so a positive result means more
+// lessons than periods.
+//
+//   basic   the entity's lesson pieces, normal and fixed
+//   group   the entity's lesson-group pieces, normal and fixed (a group piece
+//           counts once however many member rows of the entity take part)
+//   needed  the slots its fixed pieces hold + its normal pieces
+//   avail   the periods it offers (a room: capacity per slot; a teacher: each
+//           day capped at the daily limit, or OPTMAX without one)
+//
+// Each sets avail to 0 first; an index outside 1..count returns 0 and leaves
+// the other three outputs as they were. The teacher count also takes off the
+// allowance of no-count subjects, and with OPTLCNT 1 leaves them out of its
+// outputs (not of its result).
+//
+// The counts only read: views call them while painting. A fixed piece left
+// outside the week (after the week was cut) is counted as a normal unplaced
+// piece but stays as it is in the record.
+#include <cstdint>
+
+namespace hm {
+
+int16_t subClsJCount(int16_t cls, int16_t& basic, int16_t& group, int16_t& needed, int16_t& avail);
+int16_t subLsnJCount(int16_t lsn, int16_t& basic, int16_t& group, int16_t& needed, int16_t& avail);
+int16_t subRomJCount(int16_t room, int16_t& basic, int16_t& group, int16_t& needed, int16_t& avail);
+int16_t subTeaJCount(int16_t tea, int16_t& basic, int16_t& group, int16_t& needed, int16_t& avail);
+
+}  // namespace hm
