@@ -33,23 +33,23 @@ int keyCode(const QKeyEvent* e) {
   const int k = e->key();
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return KeyF1 + (k - Qt::Key_F1);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return KeyCodeF1 + (k - Qt::Key_F1);
   switch (k) {
-    case Qt::Key_Backspace: return KeyBack;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return KeyTab;
-    case Qt::Key_Return: case Qt::Key_Enter: return KeyReturn;
-    case Qt::Key_Escape: return KeyEscape;
-    case Qt::Key_Space: return KeySpace;
-    case Qt::Key_PageUp: return KeyPageUp;
-    case Qt::Key_PageDown: return KeyPageDown;
-    case Qt::Key_End: return KeyEnd;
-    case Qt::Key_Home: return KeyHome;
-    case Qt::Key_Left: return KeyLeft;
-    case Qt::Key_Up: return KeyUp;
-    case Qt::Key_Right: return KeyRight;
-    case Qt::Key_Down: return KeyDown;
-    case Qt::Key_Insert: return KeyInsert;
-    case Qt::Key_Delete: return KeyDelete;
+    case Qt::Key_Backspace: return KeyCodeBack;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return KeyCodeTab;
+    case Qt::Key_Return: case Qt::Key_Enter: return KeyCodeReturn;
+    case Qt::Key_Escape: return KeyCodeEscape;
+    case Qt::Key_Space: return KeyCodeSpace;
+    case Qt::Key_PageUp: return KeyCodePageUp;
+    case Qt::Key_PageDown: return KeyCodePageDown;
+    case Qt::Key_End: return KeyCodeEnd;
+    case Qt::Key_Home: return KeyCodeHome;
+    case Qt::Key_Left: return KeyCodeLeft;
+    case Qt::Key_Up: return KeyCodeUp;
+    case Qt::Key_Right: return KeyCodeRight;
+    case Qt::Key_Down: return KeyCodeDown;
+    case Qt::Key_Insert: return KeyCodeInsert;
+    case Qt::Key_Delete: return KeyCodeDelete;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
@@ -59,10 +59,10 @@ int keyCode(const QKeyEvent* e) {
 
 int keyAscii(const QKeyEvent* e) {
   switch (e->key()) {
-    case Qt::Key_Return: case Qt::Key_Enter: return KeyReturn;
-    case Qt::Key_Escape: return KeyEscape;
-    case Qt::Key_Backspace: return KeyBack;
-    case Qt::Key_Tab: return KeyTab;
+    case Qt::Key_Return: case Qt::Key_Enter: return KeyCodeReturn;
+    case Qt::Key_Escape: return KeyCodeEscape;
+    case Qt::Key_Backspace: return KeyCodeBack;
+    case Qt::Key_Tab: return KeyCodeTab;
     default: break;
   }
   const QString t = e->text();

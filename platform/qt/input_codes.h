@@ -13,10 +13,10 @@ constexpr int ButtonLeft = 1;
 constexpr int ButtonRight = 2;
 constexpr int ButtonMiddle = 4;
 
-constexpr int KeyBack = 8, KeyTab = 9, KeyReturn = 13, KeyEscape = 27, KeySpace = 32;
-constexpr int KeyPageUp = 33, KeyPageDown = 34, KeyEnd = 35, KeyHome = 36;
-constexpr int KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
-constexpr int KeyInsert = 45, KeyDelete = 46, KeyF1 = 112;
+constexpr int KeyCodeBack = 8, KeyCodeTab = 9, KeyCodeReturn = 13, KeyCodeEscape = 27, KeyCodeSpace = 32;
+constexpr int KeyCodePageUp = 33, KeyCodePageDown = 34, KeyCodeEnd = 35, KeyCodeHome = 36;
+constexpr int KeyCodeLeft = 37, KeyCodeUp = 38, KeyCodeRight = 39, KeyCodeDown = 40;
+constexpr int KeyCodeInsert = 45, KeyCodeDelete = 46, KeyCodeF1 = 112;
 
 int mouseButtonCode(Qt::MouseButton button);
 int mouseButtonsCode(Qt::MouseButtons buttons);

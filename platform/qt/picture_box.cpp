@@ -24,6 +24,12 @@ void PictureBox::setBackColor(int32_t color) {
   Cls();
 }
 
+void PictureBox::setPicture(const QImage& picture) {
+  if (AutoSize && !picture.isNull()) resize(picture.size());
+  Cls();
+  PaintPicture(picture, 0, 0);
+}
+
 void PictureBox::Move(double left, double top, double width, double height) {
   const double w = width < 0 ? Width() : width;
   const double h = height < 0 ? Height() : height;

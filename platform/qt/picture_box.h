@@ -20,6 +20,10 @@ public:
   bool AutoRedraw = false;
   // Clears to BackColor when set, as the classic control does.
   void setBackColor(int32_t color);
+  // Clears and shows the picture at the top left in its own size; with
+  // AutoSize the box takes the picture's size.
+  bool AutoSize = false;
+  void setPicture(const QImage& picture);
 
   // Places and sizes the box inside its parent, in twips.
   void Move(double left, double top, double width = -1, double height = -1);

@@ -106,6 +106,17 @@ TEST_F(ImageSurfaceTest, PictureBoxKeepsItsDrawingOverRepaintsAndGrowth) {
   EXPECT_EQ(box.pixel(30, 30), RGB(0, 0, 0));  // new area in BackColor
 }
 
+TEST_F(ImageSurfaceTest, PictureBoxShowsAPictureAndCanTakeItsSize) {
+  PictureBox box;
+  box.AutoRedraw = true;
+  box.AutoSize = true;
+  QImage cell(33, 33, QImage::Format_RGB32);
+  cell.fill(QColor(128, 192, 255));
+  box.setPicture(cell);
+  EXPECT_EQ(box.size(), QSize(33, 33));
+  EXPECT_EQ(box.pixel(32, 32), RGB(128, 192, 255));
+}
+
 TEST_F(ImageSurfaceTest, PaintEventRunsOnlyWithoutAutoRedraw) {
   PictureBox box;
   box.resize(10, 10);

@@ -9,7 +9,8 @@ inline void ensureQtApp() {
   static int argc = 1;
   static char name[] = "test_platform_qt";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
+  // Never destroyed: at exit Qt's own globals may already be gone.
+  new QApplication(argc, argv);
 }
 
 }  // namespace hm::test

@@ -1,0 +1,190 @@
+#include "platform/qt/form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <algorithm>
+
+#include "platform/qt/mdi_form.h"
+#include "platform/qt/twips.h"
+
+namespace hm {
+
+// ---- FormTable ----
+
+void FormTable::publish(const std::string& proc, std::function<void()> fn) {
+  procs_[proc] = [fn = std::move(fn)](const FormArgs&) { fn(); };
+}
+
+void FormTable::publish(const std::string& proc, std::function<void(const FormArgs&)> fn) {
+  procs_[proc] = std::move(fn);
+}
+
+void FormTable::publishValue(const std::string& name, std::function<std::string()> fn) {
+  values_[name] = std::move(fn);
+}
+
+bool FormTable::call(const std::string& proc, const FormArgs& args) const {
+  auto it = procs_.find(proc);
+  if (it == procs_.end()) return false;
+  // The procedure may unload the window and with it this table.
+  auto fn = it->second;
+  fn(args);
+  return true;
+}
+
+bool FormTable::value(const std::string& name, std::string& out) const {
+  auto it = values_.find(name);
+  if (it == values_.end()) return false;
+  out = it->second();
+  return true;
+}
+
+// ---- Form ----
+
+Form::Form(const std::string& className, Kind kind) : className_(className), kind_(kind) {
+  setObjectName(QString::fromStdString(className));
+  if (kind == Kind::Child) {
+    if (MdiForm* mdi = MdiForm::instance()) {
+      sub_ = mdi->mdiArea()->addSubWindow(this);
+      sub_->setAttribute(Qt::WA_DeleteOnClose);
+      sub_->hide();
+      connect(sub_, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates oldState, Qt::WindowStates now) {
+        if ((oldState ^ now) & (Qt::WindowMinimized | Qt::WindowMaximized)) Form_Resize();
+      });
+    }
+  }
+  if (kind == Kind::Dialog && MdiForm::instance()) {
+    // In front of the main window and centred on it, as a dialog of it.
+    setParent(MdiForm::instance(), Qt::Dialog);
+  }
+  if (!sub_) setAttribute(Qt::WA_DeleteOnClose);
+  id_ = registerForm(this);
+}
+
+Form::~Form() {
+  if (id_ != 0) unregisterForm(this);
+}
+
+QWidget* Form::frame() const { return sub_ ? static_cast<QWidget*>(sub_) : const_cast<Form*>(this); }
+
+std::string Form::Caption() const { return windowTitle().toStdString(); }
+
+void Form::setCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+  if (sub_) sub_->setWindowTitle(windowTitle());
+}
+
+double Form::Left() const { return Twips::fromPixels(sub_ ? sub_->x() : frameGeometry().x()); }
+double Form::Top() const { return Twips::fromPixels(sub_ ? sub_->y() : frameGeometry().y()); }
+double Form::Width() const { return Twips::fromPixels(sub_ ? sub_->width() : frameGeometry().width()); }
+double Form::Height() const { return Twips::fromPixels(sub_ ? sub_->height() : frameGeometry().height()); }
+
+void Form::Move(double left, double top, double width, double height) {
+  const QRect now = sub_ ? sub_->geometry() : frameGeometry();
+  const int x = Twips::toPixels(left), y = Twips::toPixels(top);
+  const int w = width < 0 ? now.width() : Twips::toPixels(width);
+  const int h = height < 0 ? now.height() : Twips::toPixels(height);
+  if (sub_) {
+    sub_->setGeometry(x, y, w, h);
+    return;
+  }
+  // A top-level window is sized by its inner area; keep the frame's share.
+  move(x, y);
+  resize(std::max(1, w - (frameGeometry().width() - QWidget::width())),
+         std::max(1, h - (frameGeometry().height() - QWidget::height())));
+}
+
+void Form::setLeft(double twips) { Move(twips, Top()); }
+void Form::setTop(double twips) { Move(Left(), twips); }
+void Form::setWidth(double twips) { Move(Left(), Top(), twips); }
+void Form::setHeight(double twips) { Move(Left(), Top(), -1, twips); }
+
+double Form::ScaleWidth() const { return Twips::fromPixels(QWidget::width()); }
+double Form::ScaleHeight() const { return Twips::fromPixels(QWidget::height()); }
+
+int Form::WindowState() const {
+  const Qt::WindowStates s = frame()->windowState();
+  if (s & Qt::WindowMinimized) return WindowStateMinimized;
+  if (s & Qt::WindowMaximized) return WindowStateMaximized;
+  return WindowStateNormal;
+}
+
+void Form::setWindowState(int state) {
+  Qt::WindowStates s = frame()->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (state == WindowStateMinimized) s |= Qt::WindowMinimized;
+  if (state == WindowStateMaximized) s |= Qt::WindowMaximized;
+  frame()->setWindowState(s);
+}
+
+bool Form::Visible() const { return frame()->isVisible(); }
+
+void Form::Show(bool modal) {
+  if (!isLoaded()) return;
+  if (sub_) {
+    sub_->show();
+    QWidget::show();
+    return;
+  }
+  if (!modal) {
+    show();
+    return;
+  }
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  QPointer<Form> self(this);
+  QEventLoop loop;
+  connect(this, &Form::hidden, &loop, &QEventLoop::quit);
+  connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
+  if (isVisible()) loop.exec();
+  if (self) setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide() { frame()->hide(); }
+
+bool Form::Unload() {
+  if (!isLoaded()) return true;
+  return frame()->close();
+}
+
+void Form::ZOrder() {
+  if (sub_) {
+    if (QMdiArea* area = sub_->mdiArea()) area->setActiveSubWindow(sub_);
+    sub_->raise();
+    return;
+  }
+  raise();
+  activateWindow();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  if (!isLoaded()) {
+    e->accept();
+    return;
+  }
+  int cancel = 0;
+  Form_Unload(cancel);
+  if (cancel != 0) {
+    e->ignore();
+    return;
+  }
+  unregisterForm(this);
+  id_ = 0;
+  e->accept();
+  emit unloaded();
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Form_Resize();
+}
+
+void Form::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  // A window minimised by the user is not hidden by the program.
+  if (!e->spontaneous()) emit hidden();
+}
+
+}  // namespace hm

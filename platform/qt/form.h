@@ -1,0 +1,114 @@
+#pragma once
+// A window of the program. Child windows live in the main window (MdiForm)
+// when there is one; dialogs are top-level and may be shown modal. Each
+// window registers itself under its class name on creation (its load), so
+// the logic can reach it through platform/forms.h, and publishes its public
+// procedures and a few values by name for that. Sizes and positions are in
+// twips; the window state is 0 normal, 1 minimised, 2 maximised.
+//
+// Windows are created with new and delete themselves when unloaded; keep a
+// QPointer, or ask isLoaded(), to know whether one is still there.
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/forms.h"
+
+class QMdiSubWindow;
+
+namespace hm {
+
+// The procedures and values a window publishes by name.
+class FormTable {
+public:
+  void publish(const std::string& proc, std::function<void()> fn);
+  void publish(const std::string& proc, std::function<void(const FormArgs&)> fn);
+  void publishValue(const std::string& name, std::function<std::string()> fn);
+  bool call(const std::string& proc, const FormArgs& args) const;
+  bool value(const std::string& name, std::string& out) const;
+
+private:
+  std::map<std::string, std::function<void(const FormArgs&)>> procs_;
+  std::map<std::string, std::function<std::string()>> values_;
+};
+
+class Form : public QWidget, public FormHandle, public FormTable {
+  Q_OBJECT
+public:
+  enum class Kind { Child, Dialog };
+  explicit Form(const std::string& className, Kind kind = Kind::Child);
+  ~Form() override;
+
+  const std::string& ClassName() const { return className_; }
+  int formId() const { return id_; }
+  bool isLoaded() const { return id_ != 0; }
+  Kind kind() const { return kind_; }
+
+  std::string Caption() const;
+  void setCaption(const std::string& caption);
+
+  // The whole window (frame included), in twips; a child window's position
+  // is inside the main window's client area.
+  double Left() const;
+  double Top() const;
+  double Width() const;
+  double Height() const;
+  void setLeft(double twips);
+  void setTop(double twips);
+  void setWidth(double twips);
+  void setHeight(double twips);
+  void Move(double left, double top, double width = -1, double height = -1);
+  // The inner area, in twips.
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+
+  int WindowState() const;
+  void setWindowState(int state);
+  bool Visible() const;
+
+  // Shows the window; modal runs the message loop until the window is
+  // hidden or unloaded (dialogs only).
+  void Show(bool modal = false);
+  void Hide();
+  // Closes the window through Form_Unload; false when that cancelled.
+  bool Unload();
+  // Brings the window to the front.
+  void ZOrder();
+
+  // FormHandle
+  std::string formClassName() const override { return className_; }
+  bool formEnabled() const override { return isEnabled(); }
+  void setFormEnabled(bool on) override { setEnabled(on); }
+  bool formVisible() const override { return Visible(); }
+  int formWindowState() const override { return WindowState(); }
+  void setFormWindowState(int state) override { setWindowState(state); }
+  void formZOrder() override { ZOrder(); }
+  bool formUnload() override { return Unload(); }
+  bool formCall(const std::string& proc, const FormArgs& args) override { return call(proc, args); }
+  bool formProperty(const std::string& name, std::string& v) const override { return value(name, v); }
+
+signals:
+  void unloaded();
+  void hidden();
+
+protected:
+  // Set cancel to a value other than 0 to keep the window open.
+  virtual void Form_Unload(int& cancel) { (void)cancel; }
+  // The inner area changed size, or the window was minimised or restored.
+  virtual void Form_Resize() {}
+
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
+private:
+  QWidget* frame() const;
+
+  std::string className_;
+  Kind kind_;
+  int id_ = 0;
+  QMdiSubWindow* sub_ = nullptr;
+};
+
+}  // namespace hm

@@ -1,0 +1,122 @@
+#include "platform/qt/mdi_form.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "platform/qt/menus.h"
+#include "platform/qt/twips.h"
+
+namespace hm {
+namespace {
+
+MdiForm* g_instance = nullptr;
+
+}  // namespace
+
+MdiForm::MdiForm(const std::string& className) : className_(className) {
+  setObjectName(QString::fromStdString(className));
+  area_ = new QMdiArea(this);
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(area_);
+  menus_ = new Menus(menuBar(), this);
+  if (!g_instance) g_instance = this;
+  Twips::publishScreenSize();
+  id_ = registerForm(this);
+}
+
+MdiForm::~MdiForm() {
+  if (id_ != 0) unregisterForm(this);
+  if (g_instance == this) g_instance = nullptr;
+}
+
+MdiForm* MdiForm::instance() { return g_instance; }
+
+std::string MdiForm::Caption() const { return windowTitle().toStdString(); }
+void MdiForm::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+double MdiForm::Left() const { return Twips::fromPixels(frameGeometry().x()); }
+double MdiForm::Top() const { return Twips::fromPixels(frameGeometry().y()); }
+double MdiForm::Width() const { return Twips::fromPixels(frameGeometry().width()); }
+double MdiForm::Height() const { return Twips::fromPixels(frameGeometry().height()); }
+
+void MdiForm::Move(double left, double top, double width, double height) {
+  const QRect now = frameGeometry();
+  const int w = width < 0 ? now.width() : Twips::toPixels(width);
+  const int h = height < 0 ? now.height() : Twips::toPixels(height);
+  move(Twips::toPixels(left), Twips::toPixels(top));
+  // Sized by the inner area; the frame keeps its share.
+  resize(std::max(1, w - (frameGeometry().width() - QMainWindow::width())),
+         std::max(1, h - (frameGeometry().height() - QMainWindow::height())));
+}
+
+double MdiForm::ScaleWidth() const { return Twips::fromPixels(area_->viewport()->width()); }
+double MdiForm::ScaleHeight() const { return Twips::fromPixels(area_->viewport()->height()); }
+
+int MdiForm::WindowState() const {
+  const Qt::WindowStates s = windowState();
+  if (s & Qt::WindowMinimized) return WindowStateMinimized;
+  if (s & Qt::WindowMaximized) return WindowStateMaximized;
+  return WindowStateNormal;
+}
+
+void MdiForm::setWindowState(int state) {
+  Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (state == WindowStateMinimized) s |= Qt::WindowMinimized;
+  if (state == WindowStateMaximized) s |= Qt::WindowMaximized;
+  QMainWindow::setWindowState(s);
+}
+
+void MdiForm::ZOrder() {
+  raise();
+  activateWindow();
+}
+
+void MdiForm::Arrange(int how) {
+  switch (how) {
+    case 0: area_->cascadeSubWindows(); break;
+    case 1: area_->tileSubWindows(); break;
+    default: {
+      // Minimised windows in a row along the bottom of the client area.
+      int x = 0;
+      const int bottom = area_->viewport()->height();
+      for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!w->isVisible() || !w->isMinimized()) continue;
+        w->move(x, bottom - w->height());
+        x += w->width();
+      }
+      break;
+    }
+  }
+}
+
+Form* MdiForm::ActiveForm() const {
+  QMdiSubWindow* w = area_->activeSubWindow();
+  return w ? qobject_cast<Form*>(w->widget()) : nullptr;
+}
+
+void MdiForm::closeEvent(QCloseEvent* e) {
+  if (!isLoaded()) {
+    e->accept();
+    return;
+  }
+  int cancel = 0;
+  MDIForm_Unload(cancel);
+  if (cancel != 0) {
+    e->ignore();
+    return;
+  }
+  unregisterForm(this);
+  id_ = 0;
+  e->accept();
+}
+
+void MdiForm::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  MDIForm_Resize();
+}
+
+}  // namespace hm

@@ -1,0 +1,83 @@
+#pragma once
+// The main window: a multiple-document frame whose child windows (Form of
+// kind Child) live in its client area. There is one per process; child
+// windows created while it exists go into it. It registers under its class
+// name like every window, first in load order.
+#include <QMainWindow>
+#include <string>
+
+#include "platform/forms.h"
+#include "platform/qt/form.h"
+
+class QMdiArea;
+
+namespace hm {
+
+class Menus;
+
+class MdiForm : public QMainWindow, public FormHandle, public FormTable {
+  Q_OBJECT
+public:
+  explicit MdiForm(const std::string& className);
+  ~MdiForm() override;
+
+  static MdiForm* instance();
+  QMdiArea* mdiArea() const { return area_; }
+  Menus& menus() const { return *menus_; }
+
+  const std::string& ClassName() const { return className_; }
+  int formId() const { return id_; }
+  bool isLoaded() const { return id_ != 0; }
+
+  std::string Caption() const;
+  void setCaption(const std::string& caption);
+
+  // The whole window in twips.
+  double Left() const;
+  double Top() const;
+  double Width() const;
+  double Height() const;
+  void Move(double left, double top, double width = -1, double height = -1);
+  double ScaleWidth() const;   // the client area of the child windows
+  double ScaleHeight() const;
+
+  int WindowState() const;
+  void setWindowState(int state);
+  bool Visible() const { return isVisible(); }
+  void Show() { show(); }
+  void Hide() { hide(); }
+  bool Unload() { return !isLoaded() || close(); }
+  void ZOrder();
+
+  // 0 cascade, 1 tile horizontally, 2 line up the minimised windows.
+  void Arrange(int how);
+  // The child window in front, or null.
+  Form* ActiveForm() const;
+
+  // FormHandle
+  std::string formClassName() const override { return className_; }
+  bool formEnabled() const override { return isEnabled(); }
+  void setFormEnabled(bool on) override { setEnabled(on); }
+  bool formVisible() const override { return isVisible(); }
+  int formWindowState() const override { return WindowState(); }
+  void setFormWindowState(int state) override { setWindowState(state); }
+  void formZOrder() override { ZOrder(); }
+  bool formUnload() override { return Unload(); }
+  bool formCall(const std::string& proc, const FormArgs& args) override { return call(proc, args); }
+  bool formProperty(const std::string& name, std::string& v) const override { return value(name, v); }
+
+protected:
+  // Set cancel to a value other than 0 to keep the program running.
+  virtual void MDIForm_Unload(int& cancel) { (void)cancel; }
+  virtual void MDIForm_Resize() {}
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+private:
+  std::string className_;
+  int id_ = 0;
+  QMdiArea* area_;
+  Menus* menus_;
+};
+
+}  // namespace hm

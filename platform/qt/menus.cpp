@@ -1,0 +1,246 @@
+#include "platform/qt/menus.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace hm {
+namespace {
+
+std::function<MenuItem*(MenuItem*)>& popupChooser() {
+  static std::function<MenuItem*(MenuItem*)> chooser;
+  return chooser;
+}
+
+}  // namespace
+
+// ---- MenuItem ----
+
+MenuItem::MenuItem(Menus* owner, std::string name, int index)
+    : QObject(owner), owner_(owner), name_(std::move(name)), index_(index) {}
+
+void MenuItem::attach(QAction* action, QMenu* menu) {
+  action_ = action;
+  menu_ = menu;
+  owner_->byAction_[action] = this;
+  if (menu)
+    connect(menu, &QMenu::aboutToShow, this, &MenuItem::onOpening);
+  else
+    connect(action, &QAction::triggered, this, &MenuItem::onTriggered);
+}
+
+void MenuItem::setCaption(const std::string& caption) {
+  caption_ = caption;
+  const QString text = QString::fromStdString(caption);
+  if (menu_) {
+    menu_->setTitle(text);
+    return;
+  }
+  // A separator whose caption becomes a text is shown as an entry with that
+  // text, and back to a line when the caption is "-" again.
+  action_->setSeparator(caption == "-");
+  action_->setText(caption == "-" ? QString() : text);
+}
+
+void MenuItem::setEnabled(bool on) {
+  enabled_ = on;
+  action_->setEnabled(on);
+}
+
+void MenuItem::setChecked(bool on) {
+  checked_ = on;
+  if (on) action_->setCheckable(true);
+  action_->setChecked(on);
+}
+
+void MenuItem::setVisible(bool on) {
+  visible_ = on;
+  action_->setVisible(on);
+}
+
+void MenuItem::setShortcut(const QKeySequence& keys) { action_->setShortcut(keys); }
+
+void MenuItem::setWindowList(QMdiArea* area) { windowArea_ = area; }
+
+void MenuItem::onTriggered() {
+  // The check mark is the program's to set, not the click's.
+  action_->setChecked(checked_);
+  // Inside PopupMenu the chosen entry runs after the menu has closed.
+  if (owner_->popupDepth_ > 0) return;
+  owner_->runChosen(this);
+}
+
+void MenuItem::onOpening() {
+  if (windowArea_) fillWindowList();
+  if (Click) {
+    auto procedure = Click;
+    procedure();
+  }
+}
+
+void MenuItem::fillWindowList() {
+  for (QAction* a : windowActions_) {
+    menu_->removeAction(a);
+    delete a;
+  }
+  windowActions_.clear();
+  const auto windows = windowArea_->subWindowList(QMdiArea::CreationOrder);
+  int n = 0;
+  for (QMdiSubWindow* w : windows) {
+    if (!w->isVisible()) continue;
+    if (n == 0) windowActions_.push_back(menu_->addSeparator());
+    QAction* a = menu_->addAction(QString("&%1 %2").arg(++n).arg(w->windowTitle()));
+    a->setCheckable(true);
+    a->setChecked(w == windowArea_->activeSubWindow());
+    QPointer<QMdiSubWindow> target(w);
+    QMdiArea* area = windowArea_;
+    connect(a, &QAction::triggered, area, [area, target] {
+      if (target) area->setActiveSubWindow(target);
+    });
+    windowActions_.push_back(a);
+  }
+}
+
+// ---- MenuArray ----
+
+MenuArray::MenuArray(Menus* owner, QMenu* parent, std::string name)
+    : QObject(owner), owner_(owner), parent_(parent), name_(std::move(name)) {
+  end_ = new QAction(parent);
+  end_->setVisible(false);
+  parent->addAction(end_);
+}
+
+MenuItem* MenuArray::Load(int index) {
+  if (MenuItem* existing = item(index)) return existing;
+  MenuItem* el = owner_->make(name_, index);
+  auto next = items_.upper_bound(index);
+  QAction* before = next == items_.end() ? end_ : next->second->action();
+  auto* a = new QAction(parent_);
+  parent_->insertAction(before, a);
+  el->attach(a, nullptr);
+  el->Click = [this, index] {
+    if (Click) {
+      auto procedure = Click;
+      procedure(index);
+    }
+  };
+  items_[index] = el;
+  return el;
+}
+
+void MenuArray::Unload(int index) {
+  auto it = items_.find(index);
+  if (it == items_.end()) return;
+  MenuItem* el = it->second;
+  items_.erase(it);
+  owner_->byAction_.erase(el->action());
+  parent_->removeAction(el->action());
+  el->action()->deleteLater();
+  el->deleteLater();
+}
+
+MenuItem* MenuArray::item(int index) const {
+  auto it = items_.find(index);
+  return it == items_.end() ? nullptr : it->second;
+}
+
+int MenuArray::LBound() const { return items_.empty() ? -1 : items_.begin()->first; }
+int MenuArray::UBound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
+
+// ---- Menus ----
+
+Menus::Menus(QMenuBar* bar, QObject* parent) : QObject(parent), bar_(bar) {}
+
+Menus::~Menus() = default;
+
+MenuItem* Menus::make(const std::string& name, int index) {
+  auto* it = new MenuItem(this, name, index);
+  if (index < 0) items_[name] = it;
+  return it;
+}
+
+MenuItem* Menus::addMenu(const std::string& name, const std::string& caption, bool visible) {
+  QMenu* m = bar_->addMenu(QString::fromStdString(caption));
+  MenuItem* it = make(name, -1);
+  it->attach(m->menuAction(), m);
+  it->caption_ = caption;
+  if (!visible) it->setVisible(false);
+  return it;
+}
+
+MenuItem* Menus::addBarItem(const std::string& name, const std::string& caption) {
+  QAction* a = bar_->addAction(QString::fromStdString(caption));
+  MenuItem* it = make(name, -1);
+  it->attach(a, nullptr);
+  it->caption_ = caption;
+  return it;
+}
+
+MenuItem* Menus::addItem(MenuItem* parent, const std::string& name, const std::string& caption) {
+  if (!parent || !parent->menu()) return nullptr;
+  auto* a = new QAction(parent->menu());
+  parent->menu()->addAction(a);
+  MenuItem* it = make(name, -1);
+  it->attach(a, nullptr);
+  it->setCaption(caption);
+  return it;
+}
+
+MenuItem* Menus::addSubmenu(MenuItem* parent, const std::string& name, const std::string& caption) {
+  if (!parent || !parent->menu()) return nullptr;
+  QMenu* m = parent->menu()->addMenu(QString::fromStdString(caption));
+  MenuItem* it = make(name, -1);
+  it->attach(m->menuAction(), m);
+  it->caption_ = caption;
+  return it;
+}
+
+MenuArray* Menus::addArray(MenuItem* parent, const std::string& name) {
+  if (!parent || !parent->menu()) return nullptr;
+  auto* arr = new MenuArray(this, parent->menu(), name);
+  arrays_[name] = arr;
+  return arr;
+}
+
+MenuItem* Menus::item(const std::string& name) const {
+  auto it = items_.find(name);
+  return it == items_.end() ? nullptr : it->second;
+}
+
+MenuArray* Menus::array(const std::string& name) const {
+  auto it = arrays_.find(name);
+  return it == arrays_.end() ? nullptr : it->second;
+}
+
+void Menus::runChosen(MenuItem* item) {
+  if (item && item->Click) {
+    auto procedure = item->Click;
+    procedure();
+  }
+}
+
+void Menus::PopupMenu(MenuItem* menu) {
+  if (!menu || !menu->menu()) return;
+  MenuItem* chosen = nullptr;
+  ++popupDepth_;
+  if (popupChooser()) {
+    menu->onOpening();
+    chosen = popupChooser()(menu);
+  } else {
+    QAction* a = menu->menu()->exec(QCursor::pos());
+    auto it = byAction_.find(a);
+    if (it != byAction_.end()) chosen = it->second;
+  }
+  --popupDepth_;
+  if (chosen && chosen->Enabled() && chosen->Visible() && !chosen->menu() && !chosen->isSeparator())
+    runChosen(chosen);
+}
+
+void Menus::setPopupChooser(std::function<MenuItem*(MenuItem*)> chooser) { popupChooser() = std::move(chooser); }
+
+}  // namespace hm
