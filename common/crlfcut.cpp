@@ -1,0 +1,14 @@
+#include "common/crlfcut.h"
+
+#include "platform/text.h"
+
+namespace hm {
+
+std::string sCrLfCut(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c == '\r' || c == '\n') c = ' ';
+  return Trim(s);
+}
+
+}  // namespace hm
