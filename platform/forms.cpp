@@ -50,10 +50,10 @@ std::vector<FormInfo> loadedForms() {
   for (const Entry& e : registry().entries) {
     FormInfo info;
     info.id = e.id;
-    info.className = e.form->formClassName();
-    info.enabled = e.form->formEnabled();
-    info.visible = e.form->formVisible();
-    info.windowState = e.form->formWindowState();
+    info.className = e.form->handleClassName();
+    info.enabled = e.form->handleEnabled();
+    info.visible = e.form->handleVisible();
+    info.windowState = e.form->handleWindowState();
     out.push_back(std::move(info));
   }
   return out;
@@ -65,38 +65,38 @@ bool isFormLoaded(int id) { return find(id) != nullptr; }
 
 bool callForm(int id, const std::string& proc, const FormArgs& args) {
   FormHandle* f = find(id);
-  return f && f->formCall(proc, args);
+  return f && f->handleCall(proc, args);
 }
 
 bool formProperty(int id, const std::string& name, std::string& value) {
   const FormHandle* f = find(id);
-  return f && f->formProperty(name, value);
+  return f && f->handleProperty(name, value);
 }
 
 bool setFormEnabled(int id, bool enabled) {
   FormHandle* f = find(id);
   if (!f) return false;
-  f->setFormEnabled(enabled);
+  f->handleSetEnabled(enabled);
   return true;
 }
 
 bool setFormWindowState(int id, int state) {
   FormHandle* f = find(id);
   if (!f) return false;
-  f->setFormWindowState(state);
+  f->handleSetWindowState(state);
   return true;
 }
 
 bool formZOrder(int id) {
   FormHandle* f = find(id);
   if (!f) return false;
-  f->formZOrder();
+  f->handleZOrder();
   return true;
 }
 
 bool unloadForm(int id) {
   FormHandle* f = find(id);
-  return f && f->formUnload();
+  return f && f->handleUnload();
 }
 
 int callForms(const std::string& className, const std::string& proc, const FormArgs& args) {
@@ -118,7 +118,7 @@ StubForm::~StubForm() {
   if (id_ != 0) unregisterForm(this);
 }
 
-bool StubForm::formUnload() {
+bool StubForm::handleUnload() {
   if (refuseUnload) return false;
   unregisterForm(this);
   id_ = 0;
@@ -126,7 +126,7 @@ bool StubForm::formUnload() {
   return true;
 }
 
-bool StubForm::formCall(const std::string& proc, const FormArgs& args) {
+bool StubForm::handleCall(const std::string& proc, const FormArgs& args) {
   if (!procedures.empty() && std::find(procedures.begin(), procedures.end(), proc) == procedures.end())
     return false;
   calls.push_back(proc);
@@ -134,7 +134,7 @@ bool StubForm::formCall(const std::string& proc, const FormArgs& args) {
   return true;
 }
 
-bool StubForm::formProperty(const std::string& name, std::string& value) const {
+bool StubForm::handleProperty(const std::string& name, std::string& value) const {
   auto it = properties.find(name);
   if (it == properties.end()) return false;
   value = it->second;

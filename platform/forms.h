@@ -32,20 +32,20 @@ enum : int { WindowStateNormal = 0, WindowStateMinimized = 1, WindowStateMaximiz
 class FormHandle {
 public:
   virtual ~FormHandle() = default;
-  virtual std::string formClassName() const = 0;
-  virtual bool formEnabled() const = 0;
-  virtual void setFormEnabled(bool enabled) = 0;
-  virtual bool formVisible() const = 0;
-  virtual int formWindowState() const = 0;
-  virtual void setFormWindowState(int state) = 0;
+  virtual std::string handleClassName() const = 0;
+  virtual bool handleEnabled() const = 0;
+  virtual void handleSetEnabled(bool enabled) = 0;
+  virtual bool handleVisible() const = 0;
+  virtual int handleWindowState() const = 0;
+  virtual void handleSetWindowState(int state) = 0;
   // Brings the window to the front.
-  virtual void formZOrder() = 0;
+  virtual void handleZOrder() = 0;
   // Closes the window through its own close handling; false when it refused.
-  virtual bool formUnload() = 0;
+  virtual bool handleUnload() = 0;
   // Runs a public procedure; false when the window has none of that name.
-  virtual bool formCall(const std::string& proc, const FormArgs& args) = 0;
+  virtual bool handleCall(const std::string& proc, const FormArgs& args) = 0;
   // Reads a named value; false when the window has none of that name.
-  virtual bool formProperty(const std::string& name, std::string& value) const = 0;
+  virtual bool handleProperty(const std::string& name, std::string& value) const = 0;
 };
 
 struct FormInfo {
@@ -112,16 +112,16 @@ public:
   std::vector<std::string> calls;  // procedure names in call order
   std::vector<FormArgs> callArgs;
 
-  std::string formClassName() const override { return className; }
-  bool formEnabled() const override { return enabled; }
-  void setFormEnabled(bool e) override { enabled = e; }
-  bool formVisible() const override { return visible; }
-  int formWindowState() const override { return windowState; }
-  void setFormWindowState(int s) override { windowState = s; }
-  void formZOrder() override { ++zOrderCount; }
-  bool formUnload() override;
-  bool formCall(const std::string& proc, const FormArgs& args) override;
-  bool formProperty(const std::string& name, std::string& value) const override;
+  std::string handleClassName() const override { return className; }
+  bool handleEnabled() const override { return enabled; }
+  void handleSetEnabled(bool e) override { enabled = e; }
+  bool handleVisible() const override { return visible; }
+  int handleWindowState() const override { return windowState; }
+  void handleSetWindowState(int s) override { windowState = s; }
+  void handleZOrder() override { ++zOrderCount; }
+  bool handleUnload() override;
+  bool handleCall(const std::string& proc, const FormArgs& args) override;
+  bool handleProperty(const std::string& name, std::string& value) const override;
 
 private:
   int id_ = 0;

@@ -199,7 +199,7 @@ void FlexGrid::setText(const std::string& text) {
 }
 
 void FlexGrid::Clear() {
-  for (Cell& x : cells_) x.text.clear();
+  for (Cell& x : cells_) x = Cell{};
   changed();
 }
 

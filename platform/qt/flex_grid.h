@@ -58,7 +58,7 @@ public:
   void setTextMatrix(int r, int c, const std::string& text);
   std::string Text() const;  // the current cell
   void setText(const std::string& text);  // the current cell, or the selection with FillRepeat
-  void Clear();  // every text; colours and sizes stay
+  void Clear();  // every text and cell format; sizes stay
 
   // ---- current cell, selection, scrolling ----
   int Row() const { return row_; }

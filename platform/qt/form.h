@@ -77,16 +77,16 @@ public:
   void ZOrder();
 
   // FormHandle
-  std::string formClassName() const override { return className_; }
-  bool formEnabled() const override { return isEnabled(); }
-  void setFormEnabled(bool on) override { setEnabled(on); }
-  bool formVisible() const override { return Visible(); }
-  int formWindowState() const override { return WindowState(); }
-  void setFormWindowState(int state) override { setWindowState(state); }
-  void formZOrder() override { ZOrder(); }
-  bool formUnload() override { return Unload(); }
-  bool formCall(const std::string& proc, const FormArgs& args) override { return call(proc, args); }
-  bool formProperty(const std::string& name, std::string& v) const override { return value(name, v); }
+  std::string handleClassName() const override { return className_; }
+  bool handleEnabled() const override { return isEnabled(); }
+  void handleSetEnabled(bool on) override { setEnabled(on); }
+  bool handleVisible() const override { return Visible(); }
+  int handleWindowState() const override { return WindowState(); }
+  void handleSetWindowState(int state) override { setWindowState(state); }
+  void handleZOrder() override { ZOrder(); }
+  bool handleUnload() override { return Unload(); }
+  bool handleCall(const std::string& proc, const FormArgs& args) override { return call(proc, args); }
+  bool handleProperty(const std::string& name, std::string& v) const override { return value(name, v); }
 
 signals:
   void unloaded();

@@ -74,12 +74,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   // The release that ends a double-click gives no second Click.
   const bool afterDouble = afterDblClick_;
   afterDblClick_ = false;
-  if (Click && !afterDouble && rect().contains(e->position().toPoint())) Click();
+  if (Click && e->button() == Qt::LeftButton && !afterDouble && rect().contains(e->position().toPoint())) Click();
 }
 
-void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
   afterDblClick_ = true;
-  if (DblClick) DblClick();
+  if (DblClick && e->button() == Qt::LeftButton) DblClick();
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* e) {

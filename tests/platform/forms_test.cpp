@@ -85,9 +85,9 @@ TEST(FormRegistryTest, UnloadCanBeRefusedAndAWalkSurvivesUnloads) {
 struct UnloadingForm : StubForm {
   std::unique_ptr<StubForm>* victim;
   explicit UnloadingForm(std::unique_ptr<StubForm>* v) : StubForm("frmClassS"), victim(v) {}
-  bool formCall(const std::string& proc, const FormArgs& args) override {
+  bool handleCall(const std::string& proc, const FormArgs& args) override {
     victim->reset();
-    return StubForm::formCall(proc, args);
+    return StubForm::handleCall(proc, args);
   }
 };
 
