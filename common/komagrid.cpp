@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "common/globals.h"
+#include "common/itte.h"
 #include "common/occupancy.h"
 #include "platform/runtime.h"
 
@@ -66,14 +67,29 @@ void enterRecord(Rec& r, int fixedBase, AddFixed addFixed, AddNormal addNormal) 
   }
 }
 
-// Highest undo step that remembers each record (scratch kept between calls).
+// Highest undo step that remembers each lesson and group, found in one pass
+// over each stack (the storage is kept between calls).
 struct IttePosScratch {
-  std::vector<int16_t> jyu, sjyu;
+  std::vector<int32_t> jyu, sjyu;
 };
 IttePosScratch& ittePosScratch() {
   static IttePosScratch s;
   return s;
 }
+
+template <class Entry>
+void fillIttePos(std::vector<int32_t>& pos, int count, UndoStackKind kind, const Entry& (*entry)(int32_t)) {
+  pos.assign(std::max(count, 0) + 2, 0);
+  if (gUndo.ItteMode == kItteOff) return;
+  const int32_t top = fItteTop(kind);
+  for (int32_t i = 1; i <= top; ++i) {
+    const Entry& e = entry(i);
+    if (e.Index >= 0 && e.Index < static_cast<int32_t>(pos.size())) pos[e.Index] = std::max(pos[e.Index], e.Step);
+  }
+}
+
+// Steps beyond the 16-bit field are written as its largest value.
+int16_t ittePos16(int32_t step) { return static_cast<int16_t>(std::clamp<int32_t>(step, 0, 32767)); }
 
 void appendNokori(NokoriRec&& e, int& n) {
   TimetableData& d = gData;
@@ -189,9 +205,8 @@ void sNokoriListSET() {
   int32_t blocks = 0;
 
   IttePosScratch& ip = ittePosScratch();
-  ip.jyu.assign(std::max<int>(d.JyugyoCnt, 0) + 2, 0);
-  ip.sjyu.assign(std::max<int>(d.SJyugyoCnt, 0) + 2, 0);
-  // TODO(itte): fill from the undo stacks once they exist.
+  fillIttePos(ip.jyu, d.JyugyoCnt, kUndoJyu, &fItteJyuEntry);
+  fillIttePos(ip.sjyu, d.SJyugyoCnt, kUndoSJyu, &fItteSJyuEntry);
 
   const int sjyuCnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
   for (int i = 1; i <= sjyuCnt; ++i) {
@@ -211,7 +226,7 @@ void sNokoriListSET() {
         const SRow& m = g.Rows[row];
         if (!fKomaMarkOn(fKomaMarkBits(m.KomaMark), b)) continue;
         appendNokori({1, static_cast<int16_t>(i), static_cast<int16_t>(j), b, len, static_cast<int16_t>(row), m.Class,
-                      m.Room, m.Lesson, m.Teach, ip.sjyu[i], 0},
+                      m.Room, m.Lesson, m.Teach, ittePos16(ip.sjyu[i]), 0},
                      n);
         if (first && isHead(g, b)) ++blocks;
         first = false;
@@ -232,7 +247,7 @@ void sNokoriListSET() {
       }
       const int16_t len = fJyuBlockLen(r, j);
       appendNokori({0, static_cast<int16_t>(i), static_cast<int16_t>(j), r.BlockId[j], len, 0, r.Class, r.Room,
-                    r.Lesson, r.Teach, ip.jyu[i], 0},
+                    r.Lesson, r.Teach, ittePos16(ip.jyu[i]), 0},
                    n);
       if (isHead(r, j)) ++blocks;
       j += std::max<int>(len, 1);
