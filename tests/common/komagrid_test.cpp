@@ -124,6 +124,31 @@ TEST_F(KomaGrid, RemainingPieceListGrowsBy200) {
   EXPECT_EQ(gData.NokoriList[2].Idx, 0);
 }
 
+TEST_F(KomaGrid, RemainingPiecesCarryTheNewestStepThatRemembersTheirRecord) {
+  sItteInit();
+  gUndo.ItteMode = kItteUnlimited;
+  SchoolBuilder b(5, 6);
+  const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject(), t = b.addTeacher();
+  const int16_t j1 = b.addLesson(c, r, l, t, {1});
+  const int16_t j2 = b.addLesson(c, r, l, t, {1});
+  const int16_t g = b.addGroup({{c, r, l, t, 1}}, {1});
+  for (int step = 1; step <= 3; ++step) {
+    sItteStepOpen();
+    sItteKiokuJyu(step == 2 ? j2 : j1);
+  }
+  sItteKiokuSJyu(g);
+  sNokoriListSET();
+  const auto& L = gData.NokoriList;
+  ASSERT_EQ(L[0].Idx, 3);
+  EXPECT_EQ(L[1].IttePos, 3);  // the group
+  EXPECT_EQ(L[2].IttePos, 3);  // lesson 1, pushed in steps 1 and 3
+  EXPECT_EQ(L[3].IttePos, 2);
+  gUndo.ItteMode = kItteOff;
+  sNokoriListSET();
+  EXPECT_EQ(L[2].IttePos, 0);
+  sItteKiokuClear();
+}
+
 TEST_F(KomaGrid, RebuildOverOldStorageGivesTheSameTablesAsOverNone) {
   SchoolBuilder b(5, 6);
   const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject(), t = b.addTeacher();

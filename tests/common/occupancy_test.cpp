@@ -13,6 +13,7 @@ class Occupancy : public DataTest {
 protected:
   void SetUp() override {
     DataTest::SetUp();
+    b = SchoolBuilder(5, 6);  // after the globals were reset
     c = b.addClass(3);
     r = b.addRoom();
     l = b.addSubject();

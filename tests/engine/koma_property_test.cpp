@@ -2,6 +2,8 @@
 // with the pieces: after every operation they equal a fresh rebuild. Take-offs
 // and regroupings keep even the order of the entries; placements append, so
 // their entries are compared as sets, and the callers rebuild after them.
+// Every operation pushes what it changes: undoing its step brings back the
+// pieces of every lesson and group as they were.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -120,12 +122,29 @@ bool pushesOut(const JyugyoRec& r, int day, int period, int len) {
   return false;
 }
 
+// The pieces of every lesson and group, for comparing before and after undo.
+std::vector<std::array<int16_t, 4 * (kMaxKoma + 1) + 1>> pieceState() {
+  std::vector<std::array<int16_t, 4 * (kMaxKoma + 1) + 1>> v;
+  auto add = [&](const auto& r) {
+    auto& a = v.emplace_back();
+    a[0] = r.KomaCnt;
+    for (int j = 0; j <= kMaxKoma; ++j) {
+      a[1 + 4 * j] = r.Day[j], a[2 + 4 * j] = r.Period[j], a[3 + 4 * j] = r.Stat[j], a[4 + 4 * j] = r.BlockId[j];
+    }
+  };
+  for (int i = 1; i <= gData.JyugyoCnt; ++i) add(gData.JyugyoTbl[i]);
+  for (int i = 1; i <= gData.SJyugyoCnt; ++i) add(gData.SJyugyoTbl[i]);
+  return v;
+}
+
 class KomaProperty : public DataTest {};
 
 TEST_F(KomaProperty, OperationsKeepTheSlotRecordsEqualToARebuild) {
   for (uint32_t seed = 1; seed <= 12; ++seed) {
     std::mt19937 rng(seed);
     resetGlobals();
+    sItteInit();
+    gUndo.ItteMode = kItteUnlimited;
     buildSchool(rng);
     TimetableData& d = gData;
     auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -142,6 +161,8 @@ TEST_F(KomaProperty, OperationsKeepTheSlotRecordsEqualToARebuild) {
     for (int step = 0; step < 120; ++step) {
       const int op = rnd(0, 6);
       const int16_t undo = static_cast<int16_t>(rnd(0, 2));
+      const auto before = pieceState();
+      const int32_t stepBefore = gUndo.ItteStep;
       if (undo == 2) sItteStepOpen();
       std::string why;
       bool keepIncremental = true;
@@ -179,8 +200,15 @@ TEST_F(KomaProperty, OperationsKeepTheSlotRecordsEqualToARebuild) {
         const int cnt = lesson ? d.JyugyoTbl[idx].KomaCnt : d.SJyugyoTbl[idx].KomaCnt;
         if (cnt < 2) continue;
         const int from = rnd(1, cnt - 1), to = rnd(from + 1, cnt);
-        if (lesson) sKomaRenTanCHG(static_cast<int16_t>(idx), static_cast<int16_t>(from), static_cast<int16_t>(to), undo);
-        else sKomaRenTanCHGSJ(static_cast<int16_t>(idx), static_cast<int16_t>(from), static_cast<int16_t>(to), undo);
+        // As the editors call it: their own step, the record pushed, undo 2.
+        if (undo != 2) sItteStepOpen();
+        if (lesson) {
+          sItteKiokuJyu(idx);
+          sKomaRenTanCHG(static_cast<int16_t>(idx), static_cast<int16_t>(from), static_cast<int16_t>(to), 2);
+        } else {
+          sItteKiokuSJyu(idx);
+          sKomaRenTanCHGSJ(static_cast<int16_t>(idx), static_cast<int16_t>(from), static_cast<int16_t>(to), 2);
+        }
       } else {
         // Whole blocks: a range that cuts a block leaves its other pieces
         // placed, and the rebuild enters a block by its first piece.
@@ -190,6 +218,7 @@ TEST_F(KomaProperty, OperationsKeepTheSlotRecordsEqualToARebuild) {
         if (from == 0) continue;
         int to = from + blockLen(g, from) - 1;
         while (to < g.KomaCnt && rnd(0, 1)) to += blockLen(g, g.BlockId[to + 1]);
+        if (undo == 2) sItteKiokuSJyu(idx);  // its callers push
         sSJKomaReset(static_cast<int16_t>(idx), static_cast<int16_t>(from), static_cast<int16_t>(to));
       }
       if (keepIncremental) {
@@ -199,6 +228,11 @@ TEST_F(KomaProperty, OperationsKeepTheSlotRecordsEqualToARebuild) {
         kept.restore();
       }
       ASSERT_EQ(why, "") << "seed " << seed << " step " << step << " op " << op;
+      // Undo the step the operation ran in, now and then.
+      if (gUndo.ItteStep == stepBefore + 1 && rnd(0, 2) == 0) {
+        sItteModosu();
+        ASSERT_TRUE(pieceState() == before) << "undo: seed " << seed << " step " << step << " op " << op;
+      }
     }
   }
 }
