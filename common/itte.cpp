@@ -389,6 +389,56 @@ void exchangeAt(UndoStackKind kind, int32_t i) {
   }
 }
 
+void growKind(UndoStackKind kind, int32_t lastIndex) {
+  TimetableData& d = gData;
+  auto master = [lastIndex](auto& tbl, auto& slot, auto& slotNo) {
+    growTo(tbl, lastIndex);
+    growTo(slot, lastIndex);
+    growTo(slotNo, lastIndex);
+  };
+  switch (kind) {
+    case kUndoCls: master(d.ClassTbl, d.KomaSlotC, d.KomaSlotNoC); break;
+    case kUndoRoom: master(d.RoomTbl, d.KomaSlotR, d.KomaSlotNoR); break;
+    case kUndoLes: master(d.LessonTbl, d.KomaSlotL, d.KomaSlotNoL); break;
+    case kUndoTea: master(d.TeachTbl, d.KomaSlotT, d.KomaSlotNoT); break;
+    case kUndoSJyu: growTo(d.SJyugyoTbl, lastIndex); break;
+    case kUndoJyu: growTo(d.JyugyoTbl, lastIndex); break;
+    default: break;
+  }
+}
+
+// The only storage undo and redo take: the tables enlarged to the indexes and
+// counts of the entries the step will exchange, before any is exchanged. When
+// it cannot be had the step is left as it is, still remembered.
+bool growForStep(int32_t step, bool redo) {
+  bool ok = true;
+  forEachStack([&](auto& st, UndoStackKind kind) {
+    if constexpr (!std::is_same_v<std::decay_t<decltype(st)>, Stack<ItteOptEntry>>) {
+      int32_t need = 0;
+      auto take = [&](int32_t i) { need = std::max({need, st.at(i).Index, st.at(i).Count + 1}); };
+      if (!redo) {
+        for (int32_t i = st.top; i >= 1 && st.at(i).Step == step; --i) take(i);
+      } else {
+        for (int32_t i = st.top; i <= st.redoTop && st.stepAt(i) <= step; ++i)
+          if (i >= 1 && st.at(i).Step == step) take(i);
+      }
+      if (need == 0 || !ok) return;
+      if (allocFailHook() && allocFailHook()(kind)) {
+        ok = false;
+        return;
+      }
+      try {
+        growKind(kind, need);
+      } catch (const std::bad_alloc&) {
+        ok = false;
+      } catch (const std::length_error&) {
+        ok = false;
+      }
+    }
+  });
+  return ok;
+}
+
 int16_t* stampOf(UndoStackKind kind) {
   switch (kind) {
     case kUndoCls: return &gUndo.HenkouStampC;
@@ -490,21 +540,17 @@ void sItteKiokuClear() {
 void sItteModosu() {
   DoEvents();
   if (gUndo.ItteMode == kItteOff || gUndo.ItteDepth <= 0) return;
+  if (!growForStep(gUndo.ItteStep, false)) return;
   sMousePtrSET(11);
   --gUndo.ItteDepth;
   gUndo.ItteBusy = 1;
-  try {
-    forEachStack([](auto& st, UndoStackKind kind) {
-      if (int16_t* stamp = stampOf(kind); stamp && st.top > 0) sHenkouStampUp(*stamp);
-      while (st.top >= 1 && st.at(st.top).Step == gUndo.ItteStep) {
-        exchangeAt(kind, st.top);
-        --st.top;
-      }
-    });
-  } catch (const std::bad_alloc&) {
-    // Only enlarging a table to a remembered count can fail; the entries not
-    // yet exchanged stay remembered.
-  }
+  forEachStack([](auto& st, UndoStackKind kind) {
+    if (int16_t* stamp = stampOf(kind); stamp && st.top > 0) sHenkouStampUp(*stamp);
+    while (st.top >= 1 && st.at(st.top).Step == gUndo.ItteStep) {
+      exchangeAt(kind, st.top);
+      --st.top;
+    }
+  });
   --gUndo.ItteStep;
   afterUndoRedo();
 }
@@ -514,27 +560,24 @@ void sItteModosiUndo() {
   if (gUndo.ItteMode == kItteOff || gUndo.ItteRedoDepth == 0 || gUndo.ItteRedoDepth == gUndo.ItteDepth ||
       gUndo.ItteRedoStep == gUndo.ItteStep)
     return;
+  const int32_t step = gUndo.ItteStep < gUndo.ItteRedoStep ? gUndo.ItteStep + 1 : gUndo.ItteStep;
+  if (!growForStep(step, true)) return;
   sMousePtrSET(11);
   ++gUndo.ItteDepth;
   gUndo.ItteBusy = 1;
-  if (gUndo.ItteStep < gUndo.ItteRedoStep) ++gUndo.ItteStep;
-  const int32_t step = gUndo.ItteStep;
-  try {
-    forEachStack([step](auto& st, UndoStackKind kind) {
-      if (st.top >= st.redoTop) return;
-      if (int16_t* stamp = stampOf(kind)) sHenkouStampUp(*stamp);
-      int32_t i = st.top;
-      while (i <= st.redoTop && st.stepAt(i) <= step) {
-        if (st.stepAt(i) == step) exchangeAt(kind, i);
-        ++i;
-      }
-      if (i > st.redoTop) i = st.redoTop;
-      if (st.stepAt(i) > step) --i;
-      st.top = i;
-    });
-  } catch (const std::bad_alloc&) {
-    // As for undo: what could not be put back stays remembered.
-  }
+  gUndo.ItteStep = step;
+  forEachStack([step](auto& st, UndoStackKind kind) {
+    if (st.top >= st.redoTop) return;
+    if (int16_t* stamp = stampOf(kind)) sHenkouStampUp(*stamp);
+    int32_t i = st.top;
+    while (i <= st.redoTop && st.stepAt(i) <= step) {
+      if (i >= 1 && st.at(i).Step == step) exchangeAt(kind, i);
+      ++i;
+    }
+    if (i > st.redoTop) i = st.redoTop;
+    if (st.stepAt(i) > step) --i;
+    st.top = i;
+  });
   afterUndoRedo();
 }
 

@@ -99,9 +99,10 @@ void sHenkouStampUp(int16_t& stamp);
 // clearing, and undo or redo down to no remembered step).
 void setItteMenuHook(std::function<void(bool enabled)> hook);
 
-// Test seams: a hook that makes the sizing of a stack fail as if memory ran
-// out, and the reset of the process-wide failure state (failure counters and
-// the remembered Yes to the memory question).
+// Test seams: a hook that makes storage for a kind fail as if memory ran out
+// (the sizing of its stack at a push, the enlarging of its tables at undo and
+// redo), and the reset of the process-wide failure state (failure counters
+// and the remembered Yes to the memory question).
 void setItteAllocFailHook(std::function<bool(UndoStackKind kind)> hook);
 void sItteFailStateReset();
 

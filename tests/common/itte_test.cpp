@@ -256,6 +256,13 @@ TEST_F(Itte, DeletedRecordComesBackAtItsIndex) {
   sItteKiokuCls(0);
   d.ClassCnt = 1;
   d.ClassTbl.resize(2);  // class 2 gone, table shrunk
+  // Without memory for the table the step stays remembered, nothing changed.
+  setItteAllocFailHook([](UndoStackKind k) { return k == kUndoCls; });
+  sItteModosu();
+  setItteAllocFailHook(nullptr);
+  EXPECT_EQ(d.ClassCnt, 1);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  EXPECT_EQ(fItteTop(kUndoCls), 2);
   sItteModosu();
   ASSERT_EQ(d.ClassCnt, 2);
   ASSERT_GE(d.ClassTbl.size(), 3u);
