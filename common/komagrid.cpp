@@ -1,6 +1,7 @@
 #include "common/komagrid.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 #include "common/globals.h"
@@ -20,11 +21,12 @@ bool placed(int16_t day, int16_t period) { return day >= 1 && period >= 1; }
 
 // Resizes a derived table to n elements and zeroes every slot record; the
 // storage of the previous rebuild is kept, so a rebuild allocates nothing
-// once the counts have settled.
+// once the counts have settled. All-zero bytes are the empty record.
 template <class Row>
 void resetTable(std::vector<Row>& t, std::size_t n) {
-  if (t.size() > n) t.resize(n);
-  std::fill(t.begin(), t.end(), Row{});
+  static_assert(std::is_trivially_copyable_v<Row>);
+  const std::size_t keep = std::min(t.size(), n);
+  if (keep > 0) std::memset(static_cast<void*>(t.data()), 0, keep * sizeof(Row));
   t.resize(n);
 }
 

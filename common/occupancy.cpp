@@ -1,6 +1,7 @@
 #include "common/occupancy.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "common/globals.h"
@@ -42,9 +43,28 @@ int cellOf(int day, int period) {
 // A lesson entry carries 10..28, a group entry 29 and above.
 bool isGroupEntry(int stat) { return stat >= 29; }
 
-void addEntry(int kind, int e, int s, int16_t idx, int16_t head, int16_t first, int16_t stat) {
-  if (SlotRef r = fSlotRef(kind, e, s)) sSlotEntryAdd(*r.slot, *r.no, idx, head, first, stat);
-}
+// The slot rows of the four entities of a lesson or member row, resolved
+// once per block (nullptr where a reference lies beyond the tables).
+struct EntityRows {
+  KomaSlotRow* slot[5]{};
+  KomaSlotNoRow* no[5]{};
+  EntityRows(int cls, int room, int subject, int teach) {
+    const int refs[5] = {0, cls, room, subject, teach};
+    for (int kind = 1; kind <= 4; ++kind) {
+      auto* t = slotTable(kind);
+      auto* n = slotNoTable(kind);
+      const int e = refs[kind];
+      if (e >= 0 && e < static_cast<int>(t->size()) && e < static_cast<int>(n->size())) {
+        slot[kind] = &(*t)[e];
+        no[kind] = &(*n)[e];
+      }
+    }
+  }
+  void add(int s, int16_t idx, int16_t head, int16_t first, int16_t stat) const {
+    for (int kind = 1; kind <= 4; ++kind)
+      if (slot[kind]) sSlotEntryAdd((*slot[kind])[s], (*no[kind])[s], idx, head, first, stat);
+  }
+};
 
 // Removes the entries of one block (index idx, first piece first) of one kind
 // of record from a slot list. Positions are scanned once each as the list
@@ -64,7 +84,7 @@ void delEntries(int kind, int e, int s, int idx, int first, bool group) {
 
 void enterJ(int16_t jyu, int16_t koma, int16_t len, int16_t day, int16_t period, int base) {
   JyugyoRec& r = gData.JyugyoTbl[jyu];
-  const int refs[5] = {0, r.Class, r.Room, r.Lesson, r.Teach};
+  const EntityRows rows(r.Class, r.Room, r.Lesson, r.Teach);
   for (int k = 0; k < len; ++k) {
     const int q = koma + k;
     if (q < 1 || q > kMaxKoma) continue;
@@ -73,17 +93,17 @@ void enterJ(int16_t jyu, int16_t koma, int16_t len, int16_t day, int16_t period,
     const int s = cellOf(day, period + k);
     if (s < 0) continue;
     r.Grid.v[s] = stat;
-    for (int kind = 1; kind <= 4; ++kind) addEntry(kind, refs[kind], s, jyu, r.BlockHead[q], koma, stat);
+    rows.add(s, jyu, r.BlockHead[q], koma, stat);
   }
 }
 
 void enterS(int16_t sjyu, int16_t koma, int16_t len, int16_t day, int16_t period, int base) {
   SJyugyoRec& g = gData.SJyugyoTbl[sjyu];
-  const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
-  for (int row = 1; row <= rows; ++row) {
+  const int rowCnt = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
+  for (int row = 1; row <= rowCnt; ++row) {
     const SRow& m = g.Rows[row];
     const uint64_t bits = fKomaMarkBits(m.KomaMark);
-    const int refs[5] = {0, m.Class, m.Room, m.Lesson, m.Teach};
+    const EntityRows rows(m.Class, m.Room, m.Lesson, m.Teach);
     for (int k = 0; k < len; ++k) {
       const int q = koma + k;
       if (!fKomaMarkOn(bits, q)) continue;
@@ -92,7 +112,7 @@ void enterS(int16_t sjyu, int16_t koma, int16_t len, int16_t day, int16_t period
       const int s = cellOf(day, period + k);
       if (s < 0) continue;
       g.Grid.v[s] = stat;
-      for (int kind = 1; kind <= 4; ++kind) addEntry(kind, refs[kind], s, sjyu, g.BlockHead[q], koma, stat);
+      rows.add(s, sjyu, g.BlockHead[q], koma, stat);
     }
   }
 }
@@ -141,13 +161,14 @@ int16_t fSJyuBlockLen(const SJyugyoRec& rec, int koma) {
 uint64_t fKomaMarkBits(const FixStr<32>& mark) {
   uint64_t bits = 0;
   const std::string_view v = mark.view();
-  std::size_t pos = 0;
-  for (int j = 1; j <= kMaxKoma && pos < v.size(); ++j) {
-    if (v.substr(pos, kMaru.size()) == kMaru) {
+  const char* p = v.data();
+  const char* const end = p + v.size();
+  for (int j = 1; j <= kMaxKoma && p < end; ++j) {
+    if (end - p >= 3 && std::memcmp(p, kMaru.data(), 3) == 0) {
       bits |= uint64_t{1} << j;
-      pos += kMaru.size();
+      p += 3;
     } else {
-      pos += fixstr_detail::charBytes(v.substr(pos));
+      p += fixstr_detail::charBytes(std::string_view(p, end - p));
     }
   }
   return bits;
