@@ -256,9 +256,8 @@ void rateMember(Rating& R, int c, int r, int s, int t, uint64_t bits) {
       if (i >= p + 1 && i <= p + W - 2) continue;
       const First f = firstAt(tr, d, i);
       if (f.stat == 0 || noCount(teachSubjectAt(tr, t, d, i))) continue;
-      const bool thisBlock =
-          R.group ? (f.idx == R.idx && f.stat >= 30 && f.firstKoma == b)
-                  : (f.idx == R.idx && !isGroupStat(f.stat) && f.firstKoma == b);
+      const bool thisBlock = R.group ? (f.idx == R.idx && f.stat >= 30 && f.firstKoma == b)
+                                     : (f.idx == R.idx && !isGroupStat(f.stat) && f.firstKoma == b);
       if (!thisBlock) ++k;
     }
     if (limit < k + W) {

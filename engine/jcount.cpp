@@ -22,18 +22,26 @@ int weekPeriods() { return std::clamp<int>(gData.Jigensuu, 0, kMaxPeriods); }
 
 int refOf(const JyugyoRec& r, Kind k) {
   switch (k) {
-    case kCls: return r.Class;
-    case kRoom: return r.Room;
-    case kLsn: return r.Lesson;
-    default: return r.Teach;
+    case kCls:
+      return r.Class;
+    case kRoom:
+      return r.Room;
+    case kLsn:
+      return r.Lesson;
+    default:
+      return r.Teach;
   }
 }
 int refOf(const SRow& r, Kind k) {
   switch (k) {
-    case kCls: return r.Class;
-    case kRoom: return r.Room;
-    case kLsn: return r.Lesson;
-    default: return r.Teach;
+    case kCls:
+      return r.Class;
+    case kRoom:
+      return r.Room;
+    case kLsn:
+      return r.Lesson;
+    default:
+      return r.Teach;
   }
 }
 
@@ -126,8 +134,7 @@ int16_t countEntity(Kind kind, int e, int16_t& basic, int16_t& group, int16_t& n
       belong |= bits;
     }
     for (int j = 1; j <= n; ++j)
-      if (fKomaMarkOn(belong, j))
-        c.piece(ts, g.Stat[j], g.Day[j], g.Period[j], kStatGroup, fKomaMarkOn(noCount, j));
+      if (fKomaMarkOn(belong, j)) c.piece(ts, g.Stat[j], g.Day[j], g.Period[j], kStatGroup, fKomaMarkOn(noCount, j));
   }
 
   if (ncJ) *ncJ = tj.noCount;
@@ -181,8 +188,10 @@ int16_t subRomJCount(int16_t room, int16_t& basic, int16_t& group, int16_t& need
   for (int d = 1; d <= weekDays(); ++d)
     for (int p = 1; p <= weekPeriods(); ++p) {
       const int code = r->Grid.at(d, p);
-      if (code == kSlotLesson || code == kSlotSatSource) n += r->Syuyou;
-      else if (code == kSlotLHR) n += 1;
+      if (code == kSlotLesson || code == kSlotSatSource)
+        n += r->Syuyou;
+      else if (code == kSlotLHR)
+        n += 1;
     }
   avail = clamp16(n);
   return countEntity(kRoom, room, basic, group, needed, avail);

@@ -11,11 +11,16 @@ namespace {
 
 bool kindShown(int kind) {
   switch (kind) {
-    case 1: return gOpt.TenaVFLGC != 0;
-    case 2: return gOpt.TenaVFLGR != 0;
-    case 3: return gOpt.TenaVFLGL != 0;
-    case 4: return gOpt.TenaVFLGT != 0;
-    default: return false;
+    case 1:
+      return gOpt.TenaVFLGC != 0;
+    case 2:
+      return gOpt.TenaVFLGR != 0;
+    case 3:
+      return gOpt.TenaVFLGL != 0;
+    case 4:
+      return gOpt.TenaVFLGT != 0;
+    default:
+      return false;
   }
 }
 

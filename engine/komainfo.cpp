@@ -43,8 +43,8 @@ void sKomaInfoJyu(KomaInfo& info) {
 
 void sKomaInfoSJyu(KomaInfo& info, int16_t row) {
   const TimetableData& d = gData;
-  const bool ok = info.Index >= 1 && info.Index <= d.SJyugyoCnt &&
-                  info.Index < static_cast<int>(d.SJyugyoTbl.size()) && row >= 0 && row <= kMaxSRows;
+  const bool ok = info.Index >= 1 && info.Index <= d.SJyugyoCnt && info.Index < static_cast<int>(d.SJyugyoTbl.size()) &&
+                  row >= 0 && row <= kMaxSRows;
   const SRow empty{};
   const SRow& m = ok ? d.SJyugyoTbl[info.Index].Rows[row] : empty;
   info.Class = m.Class;

@@ -18,21 +18,21 @@ namespace hm {
 struct KomaInfo {
   int16_t Period = 0;
   int16_t Day = 0;
-  int16_t Kind = 0;      // 0 nothing, 1 lesson, 2 lesson group
-  int32_t Index = 0;     // lesson or lesson-group index
-  int16_t FirstKoma = 0; // first piece of the block (KomaSlotNo::FirstKoma)
-  int16_t KomaHead = 0;  // the piece at the grabbed cell (KomaSlot::SlotHead)
-  int16_t BlockLen = 0;  // filled by the views
-  int16_t RowAxis = 0;   // row taken from: 0 teacher, 1 class, 2 room
+  int16_t Kind = 0;       // 0 nothing, 1 lesson, 2 lesson group
+  int32_t Index = 0;      // lesson or lesson-group index
+  int16_t FirstKoma = 0;  // first piece of the block (KomaSlotNo::FirstKoma)
+  int16_t KomaHead = 0;   // the piece at the grabbed cell (KomaSlot::SlotHead)
+  int16_t BlockLen = 0;   // filled by the views
+  int16_t RowAxis = 0;    // row taken from: 0 teacher, 1 class, 2 room
   int32_t Teach = 0;
   int32_t Class = 0;
-  int32_t Lesson = 0;    // subject
+  int32_t Lesson = 0;  // subject
   int32_t Room = 0;
   int16_t RoomLane = 1;  // line of the room row in the room view, 1..capacity
   int16_t KomaStat = 0;
-  int16_t Shift = 0;     // Shift, Ctrl and Alt at the mouse press
-  int16_t SRow = 0;      // member row 0..50 of a lesson group
-  int16_t KanrenKind = 0;// related-information row: 1 class, 2 room, 3 subject, 4 teacher
+  int16_t Shift = 0;       // Shift, Ctrl and Alt at the mouse press
+  int16_t SRow = 0;        // member row 0..50 of a lesson group
+  int16_t KanrenKind = 0;  // related-information row: 1 class, 2 room, 3 subject, 4 teacher
 };
 
 // Clears index, references, row axis, piece state, shift state and related

@@ -14,7 +14,7 @@ TEST(KomaHyokaUp, RaisesByLevel) {
   struct Case {
     int v, level, out;
   };
-  const Case cases[] = {{0, 4, 4}, {4, 4, 5}, {6, 4, 6}, {8, 4, 8}, {5, 7, 7},  {8, 7, 9},
+  const Case cases[] = {{0, 4, 4}, {4, 4, 5}, {6, 4, 6}, {8, 4, 8},   {5, 7, 7}, {8, 7, 9},
                         {9, 7, 9}, {2, 1, 3}, {3, 1, 3}, {-1, 7, -1}, {0, 5, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(subKomaHyokaUp(static_cast<int16_t>(c.v), static_cast<int16_t>(c.level)), c.out)
@@ -31,7 +31,7 @@ TEST(KomaHyokaUp, RaisesByLevel) {
 }
 
 class HyokaTest : public DataTest {
-protected:
+ protected:
   void SetUp() override {
     DataTest::SetUp();
     week(5, 6);

@@ -11,7 +11,7 @@ namespace {
 using namespace school;
 
 class JCountTest : public DataTest {
-protected:
+ protected:
   void SetUp() override {
     DataTest::SetUp();
     week(5, 6);  // 30 lesson slots
@@ -86,10 +86,10 @@ TEST_F(JCountTest, TeacherDayIsCappedByOwnLimitElseOptmax) {
 TEST_F(JCountTest, TeacherNoCountPiecesAreAllowedUpToTheCappedPeriods) {
   const int16_t c = addClass(), r = addRoom(), l = addSubject(), nc = addSubject(), t = addTeacher();
   gData.LessonTbl[nc].NoCount = 1;
-  gData.TeachTbl[t].DayMax = 4;  // 5 days of 6 give 20
-  for (int i = 0; i < 11; ++i) addJyugyo(c, r, l, t, {1, 1});  // 22 counted
-  addJyugyo(c, r, nc, t, {1, 1, 1, 1});                         // 4 no-count
-  addGroup({row(c, r, l, 0, {1}), row(c, r, nc, t, {1})}, {1}); // 1 no-count by the teacher's row
+  gData.TeachTbl[t].DayMax = 4;                                  // 5 days of 6 give 20
+  for (int i = 0; i < 11; ++i) addJyugyo(c, r, l, t, {1, 1});    // 22 counted
+  addJyugyo(c, r, nc, t, {1, 1, 1, 1});                          // 4 no-count
+  addGroup({row(c, r, l, 0, {1}), row(c, r, nc, t, {1})}, {1});  // 1 no-count by the teacher's row
   Out o = run(subTeaJCount, t);
   EXPECT_EQ(o.avail, 20);
   EXPECT_EQ(o.needed, 27);

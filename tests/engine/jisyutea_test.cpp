@@ -11,7 +11,7 @@ namespace {
 using namespace school;
 
 class JisyuTeaTest : public DataTest {
-protected:
+ protected:
   void SetUp() override {
     DataTest::SetUp();
     week(5, 6);
@@ -70,7 +70,7 @@ TEST_F(JisyuTeaTest, ConsecutiveRunThroughTheAskedPeriod) {
   EXPECT_EQ(ask(1, 4), 33);  // 2, 3, 4, 5
   gOpt.OPTRENBRK = 0;
   gData.HiruYasumi = 3;
-  EXPECT_EQ(ask(1, 4), 0);   // the break splits: 4, 5
+  EXPECT_EQ(ask(1, 4), 0);  // the break splits: 4, 5
   gOpt.OPTRENBRK = 1;
   gData.HiruYasumi = 0;
   T().Renzoku = 1;
@@ -100,15 +100,15 @@ TEST_F(JisyuTeaTest, FreePeriodsOfTheDay) {
   gOpt.OPT1JKN = 2;
   gOpt.OPT1JKI = 0;
   for (int p : {1, 2, 3}) teach(1, p, l);
-  teach(1, 4, nc);           // a no-count period is free
-  EXPECT_EQ(ask(1, 5), 0);   // periods 4 and 6 free
+  teach(1, 4, nc);          // a no-count period is free
+  EXPECT_EQ(ask(1, 5), 0);  // periods 4 and 6 free
   T().Grid.at(1, 6) = kSlotForbidden;
   EXPECT_EQ(ask(1, 5), 35);  // a forbidden period is not free...
   gOpt.OPT1JKI = 1;
-  EXPECT_EQ(ask(1, 5), 0);   // ...unless forbidden periods count as free
+  EXPECT_EQ(ask(1, 5), 0);  // ...unless forbidden periods count as free
   gOpt.OPT1JKI = 0;
   T().NoBreak = 1;
-  EXPECT_EQ(ask(1, 5), 0);   // no break needed: not tested
+  EXPECT_EQ(ask(1, 5), 0);  // no break needed: not tested
   T().MinFree = 2;
   EXPECT_EQ(ask(1, 5), 35);  // its own minimum still holds
 }

@@ -11,7 +11,7 @@ namespace hm {
 namespace {
 
 class KanrenTest : public DataTest {
-protected:
+ protected:
   void SetUp() override {
     DataTest::SetUp();
     KanrenCount = 0;
@@ -44,7 +44,7 @@ TEST_F(KanrenTest, SortsDropsRepeatsAndHiddenKinds) {
   sKanrenNarabi();
   using V = std::vector<std::pair<int, int>>;
   EXPECT_EQ(shown(), (V{{1, 1}, {1, 2}, {4, 5}}));  // rooms hidden by default
-  EXPECT_EQ(gData.KanrenList.size(), 5u);          // 0..count + 1
+  EXPECT_EQ(gData.KanrenList.size(), 5u);           // 0..count + 1
 
   KanrenCount = 0;
   gData.KanrenList.clear();

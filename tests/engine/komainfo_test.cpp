@@ -11,7 +11,7 @@ namespace {
 using namespace school;
 
 class TaisyoTest : public DataTest {
-protected:
+ protected:
   void SetUp() override {
     DataTest::SetUp();
     week(5, 6);
@@ -21,8 +21,7 @@ protected:
       addSubject();
       addTeacher();
     }
-    for (auto* sel : {&gData.TaisyoSelC, &gData.TaisyoSelR, &gData.TaisyoSelL, &gData.TaisyoSelT})
-      sel->assign(6, 0);
+    for (auto* sel : {&gData.TaisyoSelC, &gData.TaisyoSelR, &gData.TaisyoSelL, &gData.TaisyoSelT}) sel->assign(6, 0);
   }
   void selectAllBut(std::vector<int16_t>& keep) {
     for (auto* sel : {&gData.TaisyoSelC, &gData.TaisyoSelR, &gData.TaisyoSelL, &gData.TaisyoSelT})

@@ -118,7 +118,7 @@ inline int16_t addGroup(std::initializer_list<SRow> rows, std::initializer_list<
 template <class Rec>
 void place(Rec& r, int koma, int day, int period, bool fixed = false) {
   const int base = std::is_same_v<Rec, JyugyoRec> ? (fixed ? kStatLessonFixed : kStatLesson)
-                                                 : (fixed ? kStatGroupFixed : kStatGroup);
+                                                  : (fixed ? kStatGroupFixed : kStatGroup);
   const int n = r.KomaCnt;
   int len = 0;
   for (int j = 1; j <= n; ++j) len += r.BlockId[j] == koma ? 1 : 0;
