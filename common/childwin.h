@@ -1,0 +1,25 @@
+#pragma once
+// Closing or enabling the child windows before a command replaces the data or
+// starts a run. Each walks the loaded windows (platform/forms.h) in load order,
+// leaves the main window mdi2018 alone, yields after each window, and returns
+// the number of loaded windows minus one, so 0 means only the main window is
+// left. A window whose own close handling refuses stays and is counted.
+#include <string>
+
+namespace hm {
+
+inline constexpr const char* kMainFormName = "mdi2018";
+
+int subFormsEnabled(bool enabled);
+int subFormsUnload();
+// As subFormsUnload, but the overview grid stays (in the normal window state)
+// while it is shown live during runs (SINTYOK 1).
+int subFormsUnloadSakusei();
+// Every window except the main window, the status window and the named one.
+int subFormsUnloadExcept(const std::string& keep);
+// Only hidden windows, except the main window, the status window and the named one.
+int subFormsUnloadHidden(const std::string& keep);
+void subNokoriPrnUnload();
+void subPrnSetteiTUnload();
+
+}  // namespace hm

@@ -1,0 +1,132 @@
+#pragma once
+// What a long operation (a creation run, the lesson check, the remaining-piece
+// runs) says to the windows, and hears back:
+//
+//   progress   the progress window frmMsg: caption, one-line label, the
+//              countdown of the time limit, the progress bar, the stop button
+//   log        the log window fmLOG, whose text is the creation log (runlog.h)
+//   questions  the time limit asked before a run (frmCName); the overload
+//              questions are ordinary message boxes (dialogs.h) after which
+//              the operation opens a lesson view
+//   stop       gRun.StopReq, set by the stop button, Esc in the two windows,
+//              the end of the countdown and the closing of the main window;
+//              the operation polls it between units of work and yields with
+//              DoEvents (runtime.h)
+//
+// The windows install their implementation with setRunUi; without one a
+// headless implementation is in use, which keeps the same state rules and
+// counts the time limit down on the wall clock when polled (the harness and
+// the tests).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hm {
+
+struct RunUiState {
+  int16_t TimeLeft = 0;  // seconds left of the time limit; the caller sets it before the countdown
+  bool TimeUp = false;   // the countdown ran out; cleared when the progress window opens
+  // The piece the placement search is trying (kind 1 lesson, 2 lesson group;
+  // 0 index or block = none), shown in the progress text.
+  int16_t SikoKind = 0, SikoIdx = 0, SikoBlock = 0;
+  int16_t SweepClassNo = 0;  // the class the red-piece sweep examines
+  std::string SakuseiTarget; // what the pre-run dialog says will be created ("" the whole timetable)
+  int32_t SakuseiLimit = 0;  // pieces a limited continue run covers; 0 = all (reset when 作成と手直し opens)
+};
+inline RunUiState gRunUi;
+
+// How the countdown runs: a creation run (progress bar shown), the red-piece
+// sweep (the bar follows the swept class), or a search with a try limit (no bar).
+enum class RunClock { Run, Sweep, Quiet };
+
+// Lesson views an operation opens after an overload question.
+enum class LessonView { Class, Room, Teach };
+
+class RunUi {
+public:
+  virtual ~RunUi() = default;
+  // Shows the progress and log windows (BusyState 1, StopReq 0, TimeUp off),
+  // sets both captions and the label, shows the stop button and brings the log
+  // window and then the progress window to the front.
+  virtual void sRunWinOpen(const std::string& msgCaption, const std::string& logCaption,
+                           const std::string& label) = 0;
+  virtual void sRunLabel(const std::string& text) = 0;
+  virtual const std::string& fRunLabel() const = 0;
+  // Starts the countdown from gRunUi.TimeLeft, one tick a second.
+  virtual void sRunClockStart(RunClock clock) = 0;
+  virtual void sRunClockStop() = 0;
+  // Closes the progress window (StopReq 1, BusyState 0); the log window stays.
+  virtual void sRunWinClose() = 0;
+  // Hides the progress window (loading it first when it is not there).
+  virtual void sRunWinHide() = 0;
+  // Asks the time limit of a run; target is the text put before
+  // "時間割を作成します" ("" for the whole timetable). Sets gRunUi.TimeLeft
+  // (0 = cancelled) and returns it.
+  virtual int16_t fRunTimeAsk(const std::string& target) = 0;
+  virtual void sLessonViewShow(LessonView view) = 0;
+  // Whether the status window is wanted (情報表示 ticked), and showing it.
+  virtual bool fInfoViewOn() const = 0;
+  virtual void sInfoViewShow() = 0;
+};
+
+// The implementation in use (never null).
+RunUi& runUi();
+void setRunUi(RunUi* ui);
+
+// State rules shared by every implementation.
+void sRunWinLoaded();    // BusyState 1, StopReq 0, TimeUp off
+void sRunWinUnloaded();  // StopReq 1, BusyState 0
+// One tick of the countdown: TimeLeft - 1; at 0 or below TimeUp and StopReq 1,
+// and true (the window then closes).
+bool fRunClockTick();
+// The texts the progress window shows.
+std::string fRunCaption();     // product caption, with the release-all mark
+std::string fTimeLeftText();   // "残り時間 n 秒"
+std::string fProgressText(bool sweep);
+// Filled share of the progress bar, 0..1; negative = no bar.
+double fProgressShare(bool sweep);
+
+// Headless implementation: keeps the state rules, records what was asked,
+// answers the time question with timeAnswer (negative: SEIGEN, as if 開始
+// was pressed) and counts down on MonotonicSeconds when poll() is called.
+class HeadlessRunUi : public RunUi {
+public:
+  std::vector<std::string> events;  // "open", "label:<text>", "clock", "clockstop", "close", "hide", ...
+  int timeAnswer = -1;
+  bool infoView = false;
+  bool open = false;
+
+  void sRunWinOpen(const std::string& msgCaption, const std::string& logCaption, const std::string& label) override;
+  void sRunLabel(const std::string& text) override;
+  const std::string& fRunLabel() const override { return label_; }
+  void sRunClockStart(RunClock clock) override;
+  void sRunClockStop() override;
+  void sRunWinClose() override;
+  void sRunWinHide() override;
+  int16_t fRunTimeAsk(const std::string& target) override;
+  void sLessonViewShow(LessonView view) override;
+  bool fInfoViewOn() const override { return infoView; }
+  void sInfoViewShow() override { events.push_back("infoview"); }
+
+  // Runs the countdown ticks that are due by the wall clock.
+  void poll();
+
+private:
+  std::string label_;
+  bool clock_ = false;
+  double next_ = 0;
+};
+
+// Installs a RunUi for the life of a scope and restores the previous one.
+class ScopedRunUi {
+public:
+  explicit ScopedRunUi(RunUi* ui);
+  ~ScopedRunUi();
+  ScopedRunUi(const ScopedRunUi&) = delete;
+  ScopedRunUi& operator=(const ScopedRunUi&) = delete;
+
+private:
+  RunUi* prev_;
+};
+
+}  // namespace hm
