@@ -92,8 +92,10 @@ inline int lunch() { return gData.HiruYasumi; }
 inline bool isNoLessonCode(int code) { return code == kSlotNone || code == kSlotSatTarget || code == kSlotLHR; }
 
 // Partner list of the same-day subject table for subject s.
+// Only pairs 0..n-1 are ever read, so the array is left uninitialised: the
+// checks build a list on every call and zeroing it would cost more than the rule.
 struct PartnerList {
-  std::array<std::array<int16_t, 2>, 100> pair{};
+  std::array<std::array<int16_t, 2>, 100> pair;
   int n = 0;
   bool empty() const { return n == 0; }
   // One of the partners of pair k is subject x (a partner below 1 matches nothing).

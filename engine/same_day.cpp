@@ -23,8 +23,9 @@ int slotCount(const Rows& c, int day, int p, int s, int b, Count which) {
     const int idx = slot.SlotIdx[i];
     if (!isGroupStat(no.SlotStat[i])) {
       if (which == Count::GroupsOnly) continue;
+      if (no.FirstKoma[i] == b) continue;
       const JyugyoRec* j = lessonAt(idx);
-      if (j && j->Lesson == s && no.FirstKoma[i] != b) ++f;
+      if (j && j->Lesson == s) ++f;
       continue;
     }
     if (which == Count::LessonsOnly || idx == lastGroup) continue;
@@ -78,7 +79,11 @@ bool fGozenApplies(int subject) {
   return l && l->Gozen == 1 && L >= 1 && L <= periods() && !bandOn();
 }
 
-void sSubjWeekCount(int subject, int cls, int blockId, SubjWeekCount& out) {
+namespace {
+
+// Counts the week day by day; with stopAboveOne the count ends as soon as the
+// total passes 1, which is all the two-unit rules need to know.
+void countWeek(int subject, int cls, int blockId, SubjWeekCount& out, bool stopAboveOne) {
   out = SubjWeekCount{};
   const Rows c = classRows(cls);
   if (!c) return;
@@ -90,7 +95,14 @@ void sSubjWeekCount(int subject, int cls, int blockId, SubjWeekCount& out) {
       if (p > L) out.Afternoon = static_cast<int16_t>(out.Afternoon + f);
     }
     out.Total = static_cast<int16_t>(out.Total + out.Day[d]);
+    if (stopAboveOne && out.Total > 1) return;
   }
+}
+
+}  // namespace
+
+void sSubjWeekCount(int subject, int cls, int blockId, SubjWeekCount& out) {
+  countWeek(subject, cls, blockId, out, false);
 }
 
 int16_t fRenjitsuOf(const SubjWeekCount& w, int subject, int day) {
@@ -111,14 +123,14 @@ int16_t fGozenOf(const SubjWeekCount& w, int subject) {
 int16_t chkRenjitsu(int subject, int cls, int day, int blockId) {
   if (!fRenjitsuApplies(subject)) return 0;
   SubjWeekCount w;
-  sSubjWeekCount(subject, cls, blockId, w);
+  countWeek(subject, cls, blockId, w, true);
   return fRenjitsuOf(w, subject, day);
 }
 
 int16_t chkGozen(int subject, int cls, int blockId) {
   if (!fGozenApplies(subject)) return 0;
   SubjWeekCount w;
-  sSubjWeekCount(subject, cls, blockId, w);
+  countWeek(subject, cls, blockId, w, true);
   return fGozenOf(w, subject);
 }
 
