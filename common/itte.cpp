@@ -9,6 +9,7 @@
 
 #include "common/helpers.h"
 #include "common/komagrid.h"
+#include "common/refresh.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
 
@@ -453,7 +454,7 @@ int16_t* stampOf(UndoStackKind kind) {
 // views refreshed, the menu items off when nothing is left to undo.
 void afterUndoRedo() {
   sKomaGridSET();
-  // sAllFormReDisp();
+  sAllFormReDisp();
   if (gUndo.ItteDepth == 0 || gUndo.ItteStep == 0) menuEnable(false);
   DoEvents();
   gUndo.ItteBusy = 0;

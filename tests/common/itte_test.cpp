@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/datainit.h"
+#include "platform/forms.h"
 #include "tests/common/data_fixture.h"
 
 namespace hm {
@@ -191,6 +192,15 @@ TEST_F(Itte, NewWorkAfterUndoEndsRedo) {
     gUndo.ItteMode = kItteUnlimited;
     jyu(1).Teach = 1;
   }
+}
+
+TEST_F(Itte, UndoAndRedoRefreshTheOpenViews) {
+  StubForm grid("frmTenall2");
+  sItteStepOpen();
+  sItteKiokuJyu(1);
+  sItteModosu();
+  sItteModosiUndo();
+  EXPECT_EQ(grid.calls, (std::vector<std::string>{"Form_Paint", "Form_Paint"}));
 }
 
 TEST_F(Itte, StepWithoutPushIsUndoneAndRedoneOnItsOwn) {
