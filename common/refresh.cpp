@@ -144,4 +144,14 @@ void sJyugyoViewRePaint(const JyugyoRec& lesson) {
   }
 }
 
+void sTeachJRePaint() {
+  for (const FormInfo& f : loadedForms())
+    if (f.className == "frmTeachJA" || f.className == "frmTeachJS") callForm(f.id, "Form_Paint");
+}
+
+void sClassJRePaint() {
+  for (const FormInfo& f : loadedForms())
+    if (f.className == "frmClassJA" || f.className == "frmClassJS") callForm(f.id, "Form_Paint");
+}
+
 }  // namespace hm

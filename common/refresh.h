@@ -12,6 +12,8 @@
 //   sOptionCSv3Call       frmOptionCS shows the current CSv3
 //   sJyugyoViewRePaint    the views that show one lesson's class, room,
 //                         subject or teacher
+//   sTeachJRePaint        the lesson views per teacher (after edits of the
+//   sClassJRePaint        teacher list), per class (after edits of the class list)
 #include <string>
 
 #include "common/records.h"
@@ -23,5 +25,7 @@ void sOtherFormReDisp(const std::string& callerClass);
 void sFormEnable(const std::string& windowClass, bool enabled);
 void sOptionCSv3Call();
 void sJyugyoViewRePaint(const JyugyoRec& lesson);
+void sTeachJRePaint();
+void sClassJRePaint();
 
 }  // namespace hm

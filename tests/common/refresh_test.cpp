@@ -128,5 +128,17 @@ TEST_F(Refresh, LessonViewsRepaintOnlyForThePlacedLessonsEntities) {
   EXPECT_TRUE(roomJA.calls.empty());
 }
 
+TEST_F(Refresh, TeacherAndClassLessonViewsRepaintTogether) {
+  StubForm& tja = open("frmTeachJA");
+  StubForm& tjs = open("frmTeachJS");
+  StubForm& cja = open("frmClassJA");
+  sTeachJRePaint();
+  EXPECT_EQ(tja.calls, Calls{"Form_Paint"});
+  EXPECT_EQ(tjs.calls, Calls{"Form_Paint"});
+  EXPECT_TRUE(cja.calls.empty());
+  sClassJRePaint();
+  EXPECT_EQ(cja.calls, Calls{"Form_Paint"});
+}
+
 }  // namespace
 }  // namespace hm
