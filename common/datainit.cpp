@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/globals.h"
+#include "common/itte.h"
 #include "platform/settings.h"
 
 namespace hm {
@@ -177,9 +178,10 @@ void sDataInit() {
   for (auto* a : {&d.KomaSlotC, &d.KomaSlotR, &d.KomaSlotL, &d.KomaSlotT}) a->assign(2, KomaSlotRow{});
   for (auto* a : {&d.KomaSlotNoC, &d.KomaSlotNoR, &d.KomaSlotNoL, &d.KomaSlotNoT}) a->assign(2, KomaSlotNoRow{});
 
-  // The undo stacks are emptied by the history module's own reset, which its
-  // owner calls together with this procedure; the limits are reset here.
+  // The undo stacks start empty with their starting room; the limits go back
+  // to their start values.
   d.KanrenList.assign(3, KanrenRec{});
+  sItteInit();
   gUndo.UndoCap = kUndoCapStart;
 
   fillLabelTables(gNames);
