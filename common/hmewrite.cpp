@@ -1,0 +1,408 @@
+#include "common/hmewrite.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "common/crlfcut.h"
+#include "common/globals.h"
+#include "common/gridtext.h"
+#include "common/helpers.h"
+#include "common/hmetoken.h"
+#include "common/optset.h"
+#include "common/refresh.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+namespace hm {
+
+namespace {
+
+bool gSaveGuard = false;
+
+// One line at a time: items separated by single commas, CR LF at the end.
+class LineOut {
+public:
+  explicit LineOut(std::string& out) : out_(out) {}
+
+  LineOut& num(long v) {
+    sep();
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, r.ptr);
+    return *this;
+  }
+  // A text between quotes; a double quote inside becomes "＂" so that it
+  // cannot close the item early.
+  LineOut& txt(std::string_view s) {
+    sep();
+    out_ += '"';
+    for (std::size_t p = 0;;) {
+      const std::size_t q = s.find('"', p);
+      if (q == std::string_view::npos) {
+        out_.append(s.substr(p));
+        break;
+      }
+      out_.append(s.substr(p, q - p));
+      out_ += "＂";
+      p = q + 1;
+    }
+    out_ += '"';
+    return *this;
+  }
+  void end() {
+    out_ += "\r\n";
+    first_ = true;
+  }
+
+private:
+  void sep() {
+    if (!first_) out_ += ',';
+    first_ = false;
+  }
+  std::string& out_;
+  bool first_ = true;
+};
+
+class HmeBuilder {
+public:
+  HmeBuilder(std::string& out, bool forBackup) : out_(out), backup_(forBackup) {}
+
+  int build();
+
+private:
+  LineOut line() { return LineOut(out_); }
+  // Names and lesson IDs: flattened for a save, only trimmed for the backup.
+  std::string name(std::string_view s) const { return backup_ ? Trim(s) : sCrLfCut(s); }
+  std::string grid(const SlotGrid& g) const { return fGridToStr(g); }
+
+  void header();
+  void head();
+  int option();
+  void classes();
+  void rooms();
+  void subjects();
+  void teachers();
+  int groups();
+  int lessons();
+  template <class Rec>
+  int pieces(const Rec& r);
+  int slots(const char* keyword, int16_t cnt, const std::vector<KomaSlotRow>& ks,
+            const std::vector<KomaSlotNoRow>& kn);
+
+  std::string& out_;
+  bool backup_;
+};
+
+void HmeBuilder::header() {
+  const LocalDateTime t = Now();
+  line().num(2000).num(0).num(0).txt(FormatDate(t.year, t.month, t.day)).txt(FormatTime(t.hour, t.minute, t.second))
+      .num(0).end();
+  const LocalDateTime after = Now();
+  gData.SaveDate = FormatDate(after.year, after.month, after.day);
+  gData.SaveTime = FormatTime(after.hour, after.minute, after.second);
+}
+
+void HmeBuilder::head() {
+  const TimetableData& d = gData;
+  line().txt("HEAD:").num(0).end();
+  LineOut l2 = line();
+  for (int k = 1; k <= 6; ++k) l2.num(d.GakuLevel[k]);
+  l2.txt(d.SchoolName).end();
+  line().txt(d.JikanwariName).num(d.HiruYasumi).end();
+  LineOut l4 = line();
+  l4.num(d.Nissuu);
+  for (int k = 1; k <= 14; ++k) l4.txt(d.YoubiLabel[k]);
+  l4.end();
+  LineOut l5 = line();
+  l5.num(d.Jigensuu);
+  for (int k = 1; k <= 16; ++k) l5.txt(d.JigenLabel[k]);
+  l5.end();
+  line().txt(grid(d.SchoolGrid)).end();
+}
+
+int HmeBuilder::option() {
+  const OptionData& o = gOpt;
+  if (o.AbcCnt < 0 || o.AbcCnt > kAbcRows) return kErrHmeSubscript;
+  line().txt("OPTION:").num(0).end();
+  line().num(o.AbcCnt).end();
+  for (int r = 0; r <= o.AbcCnt; ++r) {
+    const AbcRec& a = o.AbcTbl[r];
+    line().num(a.AbcMark).num(a.A).num(a.B).num(a.C).end();
+  }
+  // 16-bit arithmetic as the file always had it; in range for 0/1 switches.
+  const auto yoko = static_cast<int16_t>(o.OPTYOKO + 100 * o.OPTTCLSREN);
+  line().num(o.SIKO).num(o.ABC).num(o.ONAJI).num(o.OPTMAX).num(o.OPTREN).num(o.OPTGOZEN).num(yoko).end();
+  const auto packed = static_cast<int16_t>(o.AUTONUM * 100 + o.OPTLCNT * 10 + o.OPTTEICOLOR);
+  const auto colour = static_cast<int16_t>(o.JidColorSrc * 1000);
+  line()
+      .num(o.OBIFLG)
+      .num(o.OPTRENBRK)
+      .num(o.OPTMASKT)
+      .txt(grid(o.OptMaskGrid))
+      .txt(std::to_string(packed))
+      .txt(std::to_string(colour))
+      .end();
+  return 0;
+}
+
+void HmeBuilder::classes() {
+  TimetableData& d = gData;
+  d.ClassTbl[0].Color = d.UseColorC;
+  line().txt("CLASS:").num(d.ClassCnt).end();
+  for (int i = 0; i <= d.ClassCnt; ++i) {
+    ClassRec& r = d.ClassTbl[i];
+    sClassMaskSET(r);
+    sGridColorSET(r.Grid, r.Color, r.ColorNo);
+    line().num(r.No).txt(name(r.Name)).txt(name(r.Ryaku1)).txt(name(r.Ryaku2)).txt(r.GakuMark).end();
+    line().num(r.HomeRoom).num(r.Syuyou).txt(r.Gakunen).txt(r.Comment).txt(r.Tannin).end();
+    line().num(r.SheetMode).txt(grid(r.Grid)).end();
+  }
+}
+
+void HmeBuilder::rooms() {
+  TimetableData& d = gData;
+  d.RoomTbl[0].Color = d.UseColorR;
+  line().txt("ROOM:").num(d.RoomCnt).end();
+  for (int i = 0; i <= d.RoomCnt; ++i) {
+    RoomRec& r = d.RoomTbl[i];
+    sGridColorSET(r.Grid, r.Color, r.ColorNo);
+    line().num(r.No).txt(name(r.Name)).txt(name(r.Ryaku1)).txt(name(r.Ryaku2)).txt(r.GakuMark).end();
+    line().num(r.Reserved).num(r.Syuyou).txt(r.Gakunen).txt(r.Comment).txt(r.Tantou).end();
+    line().num(r.SheetMode).txt(grid(r.Grid)).end();
+  }
+}
+
+void HmeBuilder::subjects() {
+  TimetableData& d = gData;
+  d.LessonTbl[0].Color = d.UseColorL;
+  line().txt("LESSON:").num(d.LessonCnt).end();
+  for (int i = 0; i <= d.LessonCnt; ++i) {
+    LessonRec& r = d.LessonTbl[i];
+    sGridColorSET(r.Grid, r.Color, r.ColorNo);
+    sLessonFlagSET(r);
+    line().num(r.No).txt(name(r.Name)).txt(name(r.Ryaku1)).txt(name(r.Ryaku2)).txt(r.GakuMark).end();
+    line().num(r.UseRoom).num(r.Syuyou).txt(r.Gakunen).txt(r.Comment).txt(r.Extra).end();
+    line().num(r.SheetMode).txt(grid(r.Grid)).end();
+  }
+}
+
+// NoBreak, NoSameClass and MinFree in four characters, then the memo. MinFree
+// keeps its sign within its two characters: a value of -10 or below becomes
+// "-9" (still an unticked option) instead of losing its minus sign, one of
+// 100 or more becomes "99".
+std::string packTeacher(const TeachRec& r) {
+  std::string s;
+  s += static_cast<char>('0' + (r.NoBreak >= 0 && r.NoBreak <= 9 ? r.NoBreak : r.NoBreak > 9 ? 9 : 0));
+  s += r.NoSameClass == 1 ? '1' : '0';
+  const int mf = r.MinFree < -9 ? -9 : r.MinFree > 99 ? 99 : r.MinFree;
+  const std::string digits = "0" + std::to_string(mf);
+  s += digits.substr(digits.size() - 2);
+  s += r.Memo;
+  return s;
+}
+
+void HmeBuilder::teachers() {
+  TimetableData& d = gData;
+  d.TeachTbl[0].Color = d.UseColorT;
+  line().txt("TEACH:").num(d.TeachCnt).end();
+  for (int i = 0; i <= d.TeachCnt; ++i) {
+    TeachRec& r = d.TeachTbl[i];
+    sGridColorSET(r.Grid, r.Color, r.ColorNo);
+    line().num(r.No).txt(name(r.Name)).txt(name(r.Ryaku1)).txt(name(r.Ryaku2)).txt(r.GakuMark).end();
+    line()
+        .num(r.HomeClass)
+        .num(r.Syuyou)
+        .txt(r.Gakunen)
+        .txt(r.Comment)
+        .txt(r.HomeClassName)
+        .txt(r.Koumu)
+        .txt(r.Hijoukin)
+        .txt(packTeacher(r))
+        .end();
+    line().num(r.Renzoku).num(r.DayMax).num(r.Mask).num(r.SheetMode).txt(grid(r.Grid)).end();
+  }
+}
+
+template <class Rec>
+int HmeBuilder::pieces(const Rec& r) {
+  if (r.KomaCnt > kMaxKoma) return kErrHmeSubscript;
+  line().num(r.KomaCnt).end();
+  for (int j = 1; j <= r.KomaCnt; ++j)
+    line().num(r.Day[j]).num(r.Period[j]).num(r.Stat[j]).num(r.BlockId[j]).num(r.BlockHead[j]).end();
+  return 0;
+}
+
+int HmeBuilder::groups() {
+  TimetableData& d = gData;
+  d.SJyugyoTbl[0].Color = d.UseColorS;
+  line().txt("SJYUGYO:").num(d.SJyugyoCnt).end();
+  std::string joined;
+  for (int i = 0; i <= d.SJyugyoCnt; ++i) {
+    SJyugyoRec& r = d.SJyugyoTbl[i];
+    if (r.RowCnt > kMaxSRows) return kErrHmeSubscript;
+    sGridColorSET(r.Grid, r.Color, r.ColorNo);
+    line().num(r.No).txt(name(r.Name)).txt(name(r.Ryaku1)).txt(name(r.Ryaku2)).end();
+    line().num(r.Spare).txt(grid(r.Grid)).end();
+    line().num(r.RowCnt).end();
+    for (int k = 0; k <= r.RowCnt; ++k) {
+      const SRow& w = r.Rows[k];
+      // Only the trailing blanks go, so that texts B and C keep their places
+      // when text A is blank.
+      joined.assign(r.TextA[k].view());
+      joined.append(r.TextB[k].view());
+      joined.append(r.TextC[k].view());
+      line().num(w.Class).num(w.Lesson).num(w.Room).num(w.Teach).txt(w.KomaMark).txt(RTrim(joined)).end();
+    }
+    if (int e = pieces(r)) return e;
+  }
+  return 0;
+}
+
+int HmeBuilder::lessons() {
+  const TimetableData& d = gData;
+  line().txt("JUGYO:").num(d.JyugyoCnt).end();
+  for (int i = 0; i <= d.JyugyoCnt; ++i) {
+    const JyugyoRec& r = d.JyugyoTbl[i];
+    line().num(r.No).txt(name(r.Jid)).txt(name(r.Jid2)).txt(name(r.JidRyaku)).end();
+    line().num(r.Spare).txt(grid(r.Grid)).end();
+    line().num(r.Class).num(r.Lesson).num(r.Room).num(r.Teach).txt(r.KomaMark).end();
+    if (int e = pieces(r)) return e;
+  }
+  return 0;
+}
+
+int HmeBuilder::slots(const char* keyword, int16_t cnt, const std::vector<KomaSlotRow>& ks,
+                      const std::vector<KomaSlotNoRow>& kn) {
+  const TimetableData& d = gData;
+  if (d.Nissuu > kMaxDays || d.Jigensuu > kMaxPeriods) return kErrHmeSubscript;
+  if (cnt >= 0 && (ks.size() <= static_cast<std::size_t>(cnt) || kn.size() <= static_cast<std::size_t>(cnt)))
+    return kErrHmeSubscript;
+  line().txt(keyword).num(cnt).end();
+  for (int i = 0; i <= cnt; ++i)
+    for (int day = 0; day <= d.Nissuu; ++day)
+      for (int p = 0; p <= d.Jigensuu; ++p) {
+        const KomaSlot& s = ks[i][slotIndex(day, p)];
+        const KomaSlotNo& n = kn[i][slotIndex(day, p)];
+        if (s.SlotCnt < 0 || s.SlotCnt > kSlotEntries) return kErrHmeSubscript;
+        line().num(s.SlotCnt).end();
+        // Entry 0 carries element 0 of each array: SlotCnt again and the
+        // otherwise unused SlotHead[0].
+        line().num(s.SlotCnt).num(s.SlotHead[0]).num(n.FirstKoma[0]).num(n.SlotStat[0]).end();
+        for (int e = 1; e <= s.SlotCnt; ++e)
+          line().num(s.SlotIdx[e]).num(s.SlotHead[e]).num(n.FirstKoma[e]).num(n.SlotStat[e]).end();
+        LineOut last = line();
+        last.num(n.SlotFileInt);
+        for (uint8_t b : n.SlotFileByte) last.num(b);
+        last.end();
+      }
+  return 0;
+}
+
+int HmeBuilder::build() {
+  TimetableData& d = gData;
+  // Every table holds at least its element 0 and element count.
+  auto sized = [](const auto& tbl, int16_t cnt) { return cnt >= 0 && tbl.size() > static_cast<std::size_t>(cnt); };
+  if (!sized(d.ClassTbl, d.ClassCnt) || !sized(d.RoomTbl, d.RoomCnt) || !sized(d.LessonTbl, d.LessonCnt) ||
+      !sized(d.TeachTbl, d.TeachCnt) || !sized(d.SJyugyoTbl, d.SJyugyoCnt) || !sized(d.JyugyoTbl, d.JyugyoCnt))
+    return kErrHmeSubscript;
+
+  // A rough size: the slot records make up most of a file.
+  const std::size_t slotsPerEntity = static_cast<std::size_t>(d.Nissuu + 1) * (d.Jigensuu + 1);
+  const std::size_t entities = d.ClassCnt + d.RoomCnt + d.LessonCnt + d.TeachCnt + 4;
+  out_.reserve(entities * (slotsPerEntity * 24 + 600) + (d.JyugyoCnt + 1) * 700 + (d.SJyugyoCnt + 1) * 2000);
+
+  header();
+  head();
+  if (int e = option()) return e;
+  classes();
+  rooms();
+  subjects();
+  teachers();
+  if (int e = groups()) return e;
+  if (int e = lessons()) return e;
+  if (int e = slots("J-CLASS:", d.ClassCnt, d.KomaSlotC, d.KomaSlotNoC)) return e;
+  if (int e = slots("J-Room:", d.RoomCnt, d.KomaSlotR, d.KomaSlotNoR)) return e;
+  if (int e = slots("J-Lesson:", d.LessonCnt, d.KomaSlotL, d.KomaSlotNoL)) return e;
+  return slots("J-Teach:", d.TeachCnt, d.KomaSlotT, d.KomaSlotNoT);
+}
+
+std::string saveFailText(int err) {
+  switch (err) {
+    case kErrFileNotFound:
+      return "指定されたファイルが見つかりません。保存をやり直してください。";
+    case kErrFileOpen:
+      return "指定されたファイルが使用中か、指定したフォルダが見つかりません。保存をやり直してください。";
+    case kErrDeviceIO:
+      return "デバイス I/O エラーが起きました。他のディスクを指定して、保存をやり直してください。";
+    case kErrDiskFull:
+      return "ディスクの空き容量が不足しています。保存をやり直してください。";
+    case kErrDeviceUnavailable:
+    case kErrDiskNotReady:
+      return "ディスクの準備ができていません。";
+    case kErrPermission:
+      return "ディスクに書き込みできません。";
+    case kErrPathAccess:
+    case kErrPathNotFound:
+      return "パスまたはフォルダが無効です。ディスクに書き込みできません。保存をやり直してください。";
+    default:
+      return "保存の作業中にエラーが起きました。エラー原因を取り除いて、保存をやり直してください。";
+  }
+}
+
+bool retryable(int err) {
+  return err == kErrDeviceUnavailable || err == kErrDiskNotReady || err == kErrPermission;
+}
+
+// The release-all set is a state of the options window, not something to
+// keep in a file: the set in use before it comes back and is what is written.
+void restorePreviousOptionSet() {
+  MsgBox("オプションの「全解除」の指定が外されます。必要な場合は「全解除」を再指定してください。", MsgButtons::OK,
+         MsgIcon::Information, "オプションが変更されます");
+  gOpt.gstrOptReg = GetSetting(kAppName, "USER", "gstrPRVOptReg", "0");
+  SaveSetting(kAppName, "USER", "gstrOptReg", gOpt.gstrOptReg);
+  sOptSetLoad();
+  callForms("frmOption", "Form_Load");
+  sAllFormReDisp();
+}
+
+}  // namespace
+
+int fHmeText(bool forBackup, std::string& text) {
+  text.clear();
+  HmeBuilder b(text, forBackup);
+  return b.build();
+}
+
+bool fDataSaveBusy() { return gSaveGuard; }
+
+int fDataSave(const std::string& path) {
+  if (gSaveGuard) return 1;
+  gSaveGuard = true;
+  if (gOpt.gstrOptReg == "4") restorePreviousOptionSet();
+
+  std::string text;
+  int err = fHmeText(false, text);
+  for (;;) {
+    if (err == 0) err = fWriteTextCp932(path, text);
+    if (err == 0) break;
+    sMousePtrSET(0);
+    const MsgAnswer a = MsgBox(saveFailText(err), retryable(err) ? MsgButtons::RetryCancel : MsgButtons::OK,
+                               MsgIcon::Exclamation, "エラー");
+    if (retryable(err) && a == MsgAnswer::Retry) {
+      err = 0;  // the whole file is written again
+      continue;
+    }
+    DoEvents();
+    gSaveGuard = false;
+    return err;
+  }
+  gData.DataChanged = 0;
+  gSaveGuard = false;
+  return 0;
+}
+
+}  // namespace hm
