@@ -38,6 +38,13 @@ int teachSubjectAt(const Rows& tr, int t, int d, int p) {
 
 bool trimmedEmpty(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
+// The part-time text, blanks around it ignored as the checks do.
+bool partTime(const TeachRec& t) {
+  std::string_view v = t.Hijoukin;
+  const auto b = v.find_first_not_of(' '), e = v.find_last_not_of(' ');
+  return b != std::string_view::npos && v.substr(b, e - b + 1) == "非常勤";
+}
+
 const TeachRec& teacherRec(int t) {
   static const TeachRec none{};
   return t >= 0 && t < static_cast<int>(gData.TeachTbl.size()) ? gData.TeachTbl[t] : none;
@@ -250,7 +257,7 @@ void rateMember(Rating& R, int c, int r, int s, int t, uint64_t bits) {
 
   // The teacher's daily limit.
   const int limit = T.DayMax >= 1 ? T.DayMax : gOpt.OPTMAX;
-  if (hasTeacher && T.Hijoukin != "非常勤" && limit > 0 && !noCount(s)) {
+  if (hasTeacher && !partTime(T) && limit > 0 && !noCount(s)) {
     int k = 0;
     for (int i = 1; i <= P; ++i) {
       if (i >= p + 1 && i <= p + W - 2) continue;

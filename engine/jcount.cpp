@@ -47,7 +47,7 @@ int refOf(const SRow& r, Kind k) {
 
 bool noCountSubject(int lsn) {
   return lsn >= 1 && lsn <= gData.LessonCnt && lsn < static_cast<int>(gData.LessonTbl.size()) &&
-         gData.LessonTbl[lsn].NoCount != 0;
+         gData.LessonTbl[lsn].NoCount == 1;
 }
 
 struct Tally {

@@ -1,5 +1,7 @@
 #include "engine/jisyutea.h"
 
+#include <string_view>
+
 #include "engine/check_util.h"
 #include "engine/masks.h"
 #include "engine/riyu_codes.h"
@@ -9,6 +11,13 @@ namespace hm {
 using namespace chk;
 
 namespace {
+
+// The part-time text, blanks around it ignored as the checks do.
+bool partTime(const TeachRec& t) {
+  std::string_view v = t.Hijoukin;
+  const auto b = v.find_first_not_of(' '), e = v.find_last_not_of(' ');
+  return b != std::string_view::npos && v.substr(b, e - b + 1) == "非常勤";
+}
 
 // The teacher teaches a counted subject at (d, e).
 bool countsAt(const Rows& tr, int t, int d, int e) {
@@ -76,7 +85,7 @@ int16_t chkJisyuTea(int16_t teacher, int16_t day, int16_t period) {
   int16_t state = busy ? kRiyuTeachFull : kRiyuOk;
 
   const int limit = T.DayMax >= 1 ? T.DayMax : gOpt.OPTMAX;
-  if (T.Hijoukin != "非常勤" && limit > 0) {
+  if (!partTime(T) && limit > 0) {
     int n = 0;
     for (int e = 1; e <= periods(); ++e)
       if (e != p && countsAt(tr, t, d, e)) ++n;
