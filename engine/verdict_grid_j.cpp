@@ -4,7 +4,6 @@
 // grid's own behaviour is kept, as the searches rely on it.
 #include <algorithm>
 
-#include "common/occupancy.h"
 #include "engine/band_check.h"
 #include "engine/masks.h"
 #include "engine/verdict_grid_run.h"
@@ -45,7 +44,7 @@ int16_t chkKomaireGridJ(const KomaNode& req, RiyuGrid& grid) {
   x.L = lunch();
   x.topLevel = gSearch.SearchDepth <= 1;
   initialFill(g);
-  x.v = req.BlockLen > 0 ? req.BlockLen : std::max<int>(1, fJyuBlockLen(*J, req.KomaNo));
+  x.v = req.BlockLen > 0 ? req.BlockLen : std::max(1, piecesOfBlock(*J, x.bid));
   markOwn(x, req);
   if (gOpt.OBIFLG > 0) chkObiKomaireGrid(req, g);
 

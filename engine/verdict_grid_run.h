@@ -88,6 +88,15 @@ struct Run {
   bool inBlock(int p, int t) const { return t >= p && t <= p + v - 1; }
 };
 
+// Pieces of a lesson or group whose block id is bid.
+template <class Rec>
+int piecesOfBlock(const Rec& r, int bid) {
+  const int n = r.KomaCnt < 0 ? 0 : r.KomaCnt > kMaxKoma ? kMaxKoma : r.KomaCnt;
+  int c = 0;
+  for (int j = 1; j <= n; ++j) c += r.BlockId[j] == bid ? 1 : 0;
+  return c;
+}
+
 inline void fillAll(int16_t* g, int16_t code) {
   for (int i = 0; i < kSlotCount; ++i) g[i] = code;
 }

@@ -163,7 +163,7 @@ int16_t chkKomaireGridS(const KomaNode& req, RiyuGrid& grid) {
   x.topLevel = gSearch.SearchDepth <= 1;
   initialFill(g);
   if (gOpt.OBIFLG > 0) chkObiKomaireGrid(req, g);
-  x.v = req.BlockLen > 0 ? req.BlockLen : fSJyuBlockLen(*G, req.KomaNo);
+  x.v = req.BlockLen > 0 ? req.BlockLen : piecesOfBlock(*G, x.bid);
   markOwn(x, req);
 
   std::array<int16_t, kMaxSRows + 1> shares{};
