@@ -195,6 +195,9 @@ struct UndoState {
 // ---------------------------------------------------------------------------
 struct RunState {
   int16_t StopReq = kStopGoOn;
+  // 1 while the lesson-hour checks before a run are asked for (set by the
+  // pre-run dialog and the lesson-check command).
+  int16_t DetailCheck = 0;
 };
 
 // ---------------------------------------------------------------------------
