@@ -4,8 +4,12 @@
 // live in memory for the run. Each command prints one JSON line and exits 0
 // on success.
 //
-//   hm-harness roundtrip IN.hme OUT.hme   read IN with the timetable reader,
+//   hm-harness roundtrip IN OUT.hme       read IN with the timetable reader
+//                                          (an IN not ending in "hme", in any
+//                                          case, with the older-format reader),
 //                                          write it to OUT with the writer
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -15,6 +19,7 @@
 
 #include "common/datainit.h"
 #include "common/globals.h"
+#include "common/hmdread.h"
 #include "common/hmeread.h"
 #include "common/hmewrite.h"
 #include "common/itte.h"
@@ -39,13 +44,21 @@ std::string counts() {
   return buf;
 }
 
+// The program opens a file with the current reader when its name ends in
+// "hme" (any case), else with the older-format reader.
+bool isCurrentFormat(const std::string& path) {
+  std::string tail = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+  return tail == "hme";
+}
+
 int cmdRoundtrip(const Args& a) {
   if (a.size() != 2) {
-    std::fprintf(stderr, "usage: hm-harness roundtrip IN.hme OUT.hme\n");
+    std::fprintf(stderr, "usage: hm-harness roundtrip IN.hme|IN.hmd OUT.hme\n");
     return 2;
   }
   auto t0 = std::chrono::steady_clock::now();
-  const int load = fDataLoad(a[0]);
+  const int load = isCurrentFormat(a[0]) ? fDataLoad(a[0]) : fOldDataLoad(a[0], "HCLTSJ");
   const double loadMs = msSince(t0);
   int save = -1;
   double saveMs = 0;
