@@ -1,11 +1,44 @@
 // Entry point of devidada2018.
 #include <QApplication>
+#include <QCursor>
+#include <memory>
 
 #include "apps/cmdline.h"
+#include "common/globals.h"
+#include "mainwin/appfont.h"
+#include "mainwin/mainstart.h"
+#include "mainwin/mdi2018.h"
+#include "mainwin/qtrunui.h"
+#include "platform/dialogs.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_settings.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const std::string path = hm::fCommandPath(argc, argv);
-  (void)path;  // opened by the main window once it exists
-  return 0;
+  QApplication::setApplicationDisplayName(QString::fromUtf8("ハルモのルカノ時間割"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  hm::sAppFontSET();
+
+  hm::QtSettingsStore settings;
+  hm::setSettingsStore(&settings);
+  hm::QtDialogs dialogs;
+  hm::setDialogService(&dialogs);
+  hm::setDoEventsHook([] { QApplication::processEvents(); });
+  hm::setHourglassHook([](bool busy) {
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  });
+  hm::sMainwinInit();
+
+  int rc = 0;
+  if (hm::sMainStart(hm::fCommandPath(argc, argv))) rc = app.exec();
+
+  std::unique_ptr<hm::mdi2018> main(hm::mdi2018::instance());
+  hm::setDoEventsHook(nullptr);
+  hm::setHourglassHook(nullptr);
+  hm::setDialogService(nullptr);
+  hm::setSettingsStore(nullptr);
+  return rc;
 }

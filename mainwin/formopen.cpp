@@ -1,0 +1,67 @@
+#include "mainwin/formopen.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <map>
+
+#include "platform/qt/form.h"
+#include "platform/runtime.h"
+
+namespace hm {
+
+namespace {
+
+std::map<std::string, std::function<Form*()>>& factories() {
+  static std::map<std::string, std::function<Form*()>> f;
+  return f;
+}
+
+}  // namespace
+
+void setFormFactory(const std::string& className, std::function<Form*()> make) {
+  factories()[className] = std::move(make);
+}
+
+bool fFormFactoryHas(const std::string& className) { return factories().count(className) != 0; }
+
+Form* fFormFind(const std::string& className) {
+  Form* found = nullptr;
+  int bestId = 0;
+  for (QWidget* w : QApplication::allWidgets()) {
+    auto* f = qobject_cast<Form*>(w);
+    if (!f || !f->isLoaded() || f->ClassName() != className) continue;
+    // The first loaded: the lowest id.
+    if (!found || f->formId() < bestId) {
+      found = f;
+      bestId = f->formId();
+    }
+  }
+  return found;
+}
+
+Form* fFormLoad(const std::string& className) {
+  if (Form* f = fFormFind(className)) return f;
+  auto it = factories().find(className);
+  if (it == factories().end() || !it->second) return nullptr;
+  auto make = it->second;
+  return make();
+}
+
+Form* sFormOpen(const std::string& className) {
+  QPointer<Form> f = fFormLoad(className);
+  if (!f || !f->isLoaded()) return nullptr;
+  f->Show();
+  if (f) f->ZOrder();
+  if (f) f->setWindowState(WindowStateNormal);
+  DoEvents();
+  return f && f->isLoaded() ? f.data() : nullptr;
+}
+
+bool fModalOpen() { return QApplication::activeModalWidget() != nullptr; }
+
+void sFormUnload(const std::string& className) {
+  while (Form* f = fFormFind(className))
+    if (!f->Unload()) break;
+}
+
+}  // namespace hm

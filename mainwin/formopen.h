@@ -1,0 +1,37 @@
+#pragma once
+// Opening windows by class name. The main window's menus open windows of
+// many subsystems; each subsystem registers a factory for its windows
+// (usually at program start), so the main window needs none of their classes.
+// An entry whose window has no factory yet does nothing.
+#include <functional>
+#include <string>
+
+namespace hm {
+
+class Form;
+
+void setFormFactory(const std::string& className, std::function<Form*()> make);
+bool fFormFactoryHas(const std::string& className);
+
+// The first loaded window of the class, or null.
+Form* fFormFind(const std::string& className);
+// The loaded window of the class, or a new one from its factory (loaded, not
+// shown); null when there is neither.
+Form* fFormLoad(const std::string& className);
+
+// The standard opening of a window from a menu: show it modeless, bring it to
+// the front, normal window state, one turn of the message loop. A window that
+// is open already is only brought forward and restored. Returns the window,
+// or null when it cannot be opened.
+Form* sFormOpen(const std::string& className);
+
+// Closes every loaded window of the class.
+void sFormUnload(const std::string& className);
+
+// True while a modal dialog (a message box, an input box, a modal window) is
+// open. Timer procedures hold back their work meanwhile: the procedure that
+// opened the dialog is halfway through, and a tick must not act on its
+// half-done state or start it a second time.
+bool fModalOpen();
+
+}  // namespace hm

@@ -1,0 +1,130 @@
+#include "mainwin/frmautoreport.h"
+
+#include <QPointer>
+
+#include "common/autoreport.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/komagrid.h"
+#include "mainwin/appfont.h"
+#include "mainwin/formopen.h"
+#include "mainwin/mdi2018.h"
+#include "platform/qt/twips.h"
+#include "platform/runtime.h"
+
+namespace hm {
+
+namespace {
+
+QLabel* line(QWidget* parent, double top) {
+  auto* l = new QLabel(parent);
+  // The lines are laid out for a small face; the wider CJK face needs a smaller size.
+  l->setFont(fJapaneseFont(8));
+  Twips::place(l, 120, top, 2400, 240);
+  return l;
+}
+
+void setLine(QLabel* l, const std::string& text, bool red) {
+  l->setText(QString::fromStdString(text));
+  l->setStyleSheet(red ? QStringLiteral("color: rgb(240, 0, 0);") : QString());
+}
+
+}  // namespace
+
+frmAutoReport::frmAutoReport() : Form("frmAutoReport"), Timer1(this, 1500, false) {
+  setCaption("時間割情報");
+  Frame1 = new QGroupBox(this);
+  Frame2 = new QGroupBox(this);
+  Frame3 = new QGroupBox(this);
+  Twips::place(Frame1, 0, 0, 5532, 972);
+  Twips::place(Frame2, 0, 960, 2766, 1932);
+  Twips::place(Frame3, 2766, 960, 2766, 1932);
+  for (int i = 0; i < 3; ++i) Label1[i] = line(Frame1, 180 + 240 * i);
+  for (int i = 0; i < 7; ++i) Label2[i] = line(Frame2, 180 + 240 * i);
+  const double y3[] = {240, 500, 1120};
+  for (int i = 0; i < 3; ++i) Label3[i] = line(Frame3, y3[i]);
+  for (int i = 1; i < 3; ++i) {
+    Label3[i]->setWordWrap(true);
+    Label3[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Twips::place(Label3[i], 120, y3[i], 2586, i == 1 ? 600 : 780);
+  }
+  Timer1.Timer = [this] { Timer1_Timer(); };
+  publish("Form_Paint", [this] { Form_Paint(); });
+
+  // Load.
+  Move(0, 0, 5800, 3326);
+  if (mdi2018* m = mdi2018::instance()) m->menu("menuView").setChecked(true);
+  gStatus.JohoFlag = -1;
+  Timer1.setEnabled(true);
+  Form_Resize();
+  Form_Paint();
+}
+
+void frmAutoReport::Form_Unload(int& cancel) {
+  (void)cancel;
+  Timer1.setEnabled(false);
+  if (mdi2018* m = mdi2018::instance()) m->menu("menuView").setChecked(false);
+  gStatus.JohoFlag = 0;
+}
+
+void frmAutoReport::Form_Paint() {
+  bool jyugyoOn = true, backup = false;
+  if (mdi2018* m = mdi2018::instance()) {
+    jyugyoOn = m->menu("menuJyugyo").Enabled();
+    backup = m->menu("menuFile").Caption() == "自動バックアップ中";
+  }
+  const ReportLines r = fReportLines(jyugyoOn, backup);
+  setCaption(r.caption);
+  for (int i = 0; i < 3; ++i) setLine(Label1[i], r.label1[i], false);
+  for (int i = 0; i < 7; ++i) setLine(Label2[i], r.label2[i], r.label2Red[i]);
+  for (int i = 0; i < 3; ++i) setLine(Label3[i], r.label3[i], false);
+  DoEvents();
+}
+
+void frmAutoReport::Form_Resize() {
+  if (!Frame1) return;
+  const double w = Width();
+  const double half = (w - 120) / 2;
+  auto resize = [](QWidget* c, double width) {
+    const double left = Twips::fromPixelsF(c->x()), top = Twips::fromPixelsF(c->y());
+    Twips::place(c, left, top, width, Twips::fromPixelsF(c->height()));
+  };
+  resize(Frame1, w - 120);
+  for (QLabel* l : Label1) resize(l, w - 336);
+  resize(Frame2, half);
+  resize(Frame3, half);
+  Twips::place(Frame3, half + 6, 960, half, 1932);
+  for (int i = 0; i < 6; ++i) resize(Label2[i], half - 180);
+  for (QLabel* l : Label3) resize(l, half - 180);
+}
+
+void frmAutoReport::Timer1_Timer() {
+  ++gStatus.SearchTickCount;
+  ++gStatus.RunTickCount;
+  // While a message box is open the procedure behind it is halfway: the tick
+  // only counts.
+  if (!Visible() || gData.BusyState >= 1 || fModalOpen()) {
+    DoEvents();
+    return;
+  }
+  QPointer<frmAutoReport> self(this);
+  sKomaCount();
+  Form_Paint();
+  if (!self) return;
+  if (gOpt.GUIDEMSGB == 1) sGuideMsgDisp();
+  mdi2018* m = mdi2018::instance();
+  if (!m) return;
+  if (!m->isEnabled() && gStatus.TeianState == 1) {
+    m->setEnabled(true);
+    gStatus.TeianState = 0;
+  }
+  if (!m->isEnabled() && gStatus.TeianState == 2) {
+    if (Form* teian = fFormFind("frmTEIAN")) {
+      teian->ZOrder();
+      teian->setWindowState(WindowStateNormal);
+      teian->Show();
+    }
+  }
+}
+
+}  // namespace hm

@@ -1,0 +1,218 @@
+#include "mainwin/mdi2018.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QPainter>
+#include <QPointer>
+#include <cstdio>
+
+#include "common/autobackup.h"
+#include "common/autoreport.h"
+#include "common/childwin.h"
+#include "common/globals.h"
+#include "common/itte.h"
+#include "mainwin/formopen.h"
+#include "mainwin/formpos.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
+
+namespace hm {
+
+namespace {
+
+mdi2018* g_main = nullptr;
+
+// The mark icons: 8 × 8 cells of 16 pixels, cell n a small picture of slot code n.
+QImage markIcons() {
+  QImage img(8 * 16, 8 * 16, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  for (int n = 0; n < 64; ++n) {
+    const int x = (n % 8) * 16, y = (n / 8) * 16;
+    p.setPen(QColor::fromHsv((n * 37) % 360, 200, 160));
+    p.drawRect(x + 2, y + 2, 11, 11);
+    if (n % 3 == 0) p.drawLine(x + 2, y + 2, x + 13, y + 13);
+    if (n % 3 == 1) p.fillRect(x + 5, y + 5, 6, 6, p.pen().color());
+  }
+  return img;
+}
+
+std::string twipsText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(static_cast<float>(v)));
+  return buf;
+}
+
+}  // namespace
+
+mdi2018::mdi2018() : MdiForm(kMainFormName), Timer1(this, 6000, false) {
+  g_main = this;
+  setCaption("ハルモのルカノ時間割  2018 Pro ");
+  buildMenus();
+  connectCommands();
+  publishProcedures();
+  Timer1.Timer = [this] { Timer1_Timer(); };
+  mdiArea()->viewport()->installEventFilter(this);
+  setAutoBackupCaptionHook([this](const std::string& caption) { menu("menuFile").setCaption(caption); });
+
+  // Load.
+  subRecentLoad();
+  double top = GetSettingLong(kAppName, "Rect", "top", 0);
+  double left = GetSettingLong(kAppName, "Rect", "left", 0);
+  if (top < 0) top = 0;
+  if (left < 0) left = 0;
+  const double height = GetSettingLong(kAppName, "Rect", "height", 8804);
+  const double width = GetSettingLong(kAppName, "Rect", "width", 11840);
+  Move(left, top, width, height);
+  int state = GetSettingInt(kAppName, "Rect", "state", 0);
+  PicClip1.setPicture(markIcons());
+  PicClip1.setCut(8, 8);
+  if (Top() < 0 || Left() < 0 || (Top() == 0 && Left() == 0)) sFormPosSET(*this);
+  if (state == WindowStateMinimized) state = WindowStateNormal;
+  setWindowState(state);
+  subMenuSET();
+}
+
+mdi2018::~mdi2018() {
+  setItteMenuHook(nullptr);
+  setAutoBackupCaptionHook(nullptr);
+  if (g_main == this) g_main = nullptr;
+}
+
+void mdi2018::connectCommands() {
+  menu("menuFile").Click = [this] { menuFile_Click(); };
+  menu("menuSettei").Click = [this] { menuSettei_Click(); };
+  menu("menuMake").Click = [this] { menuMake_Click(); };
+  menu("menuHelpA").Click = [this] { menuHelpA_Click(); };
+  menu("menuOption").Click = [this] { menuOption_Click(); };
+  menu("menuSaveAs").Click = [this] { menuSaveAs_Click(); };
+  menu("menuEnd").Click = [this] { menuEnd_Click(); };
+  menus().array("windowitem")->Click = [this](int index) { windowitem_Click(index); };
+  connectViewCommands();
+  connectItteCommands();
+}
+
+// What other windows call on the main window by name.
+void mdi2018::publishProcedures() {
+  publish("subMenuSET", [this] { subMenuSET(); });
+  publish("menuSaveAs_Click", [this] { menuSaveAs_Click(); });
+  publish("menuEnd_Click", [this] { menuEnd_Click(); });
+  publish("menuCJyugyo_Click", [this] { menuCJyugyo_Click(); });
+  publish("menuRJyugyo_Click", [this] { menuRJyugyo_Click(); });
+  publish("menuLJyugyo_Click", [this] { menuLJyugyo_Click(); });
+  publish("menuTJyugyo_Click", [this] { menuTJyugyo_Click(); });
+  publish("subRecentAdd", [this](const FormArgs& a) {
+    if (!a.empty())
+      if (const auto* p = std::get_if<std::string>(&a[0])) subRecentAdd(*p);
+  });
+  // Entries whose commands belong to other windows run through their menu item.
+  for (const char* n : {"menuShinki", "menuOpen", "menuSave", "menuJName", "menuKantanJ", "menuKantanT"})
+    publish(std::string(n) + "_Click", [this, n] {
+      if (MenuItem* it = menus().item(n))
+        if (it->Click) {
+          auto procedure = it->Click;
+          procedure();
+        }
+    });
+}
+
+mdi2018* mdi2018::instance() { return g_main; }
+
+void mdi2018::MDIForm_Unload(int& cancel) {
+  gRun.StopReq = kStopRequested;
+  if (gData.BusyState != kBusyIdle) DoEvents();
+  if (gData.DataChanged != 0) {
+    const MsgAnswer a = MsgBox("現在の編集内容をファイルに保存しますか", MsgButtons::YesNoCancel, MsgIcon::None, "終了の確認");
+    bool keepOpen = a == MsgAnswer::Cancel;
+    if (a == MsgAnswer::Yes) {
+      menuSaveAs_Click();
+      // Save As sets StopReq to 0 when nothing was written.
+      keepOpen = gRun.StopReq == kStopGoOn;
+    }
+    if (keepOpen) {
+      cancel = 1;
+      menu("menuView").setChecked(true);
+      gStatus.InfoView = -1;
+      if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
+      return;
+    }
+  }
+  // The rectangle is written once, at the close, in the normal state.
+  int state = WindowState();
+  if (state == WindowStateMinimized) {
+    setWindowState(WindowStateNormal);
+    state = WindowStateNormal;
+  }
+  SaveSetting(kAppName, "Rect", "state", state == WindowStateMaximized ? "2" : "0");
+  if (state == WindowStateMaximized) setWindowState(WindowStateNormal);
+  SaveSetting(kAppName, "Rect", "top", twipsText(Top()));
+  SaveSetting(kAppName, "Rect", "left", twipsText(Left()));
+  SaveSetting(kAppName, "Rect", "height", twipsText(Height()));
+  SaveSetting(kAppName, "Rect", "width", twipsText(Width()));
+  fKill("harumoaiPreView.txt");
+  Hide();
+  DoEvents();
+  // The process ends with the main window; windows still open go with it.
+  if (QCoreApplication::instance()) QCoreApplication::exit(0);
+}
+
+void mdi2018::MDIForm_Resize() {
+  if (WindowState() != WindowStateNormal) return;
+  if (Top() < 0 || Left() < 0) Move(Left() < 0 ? 0 : Left(), Top() < 0 ? 0 : Top());
+}
+
+bool mdi2018::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mdiArea()->viewport() && event->type() == QEvent::MouseButtonPress) {
+    ZOrder();
+    DoEvents();
+  }
+  return MdiForm::eventFilter(watched, event);
+}
+
+void mdi2018::Timer1_Timer() {
+  if (gOpt.SAVEAUTO <= 0) {
+    SaveAutoCnt = 0;
+    return;
+  }
+  SaveAutoCnt = static_cast<int16_t>(SaveAutoCnt + 1);
+  // Like a run, an open message box holds the backup back: the procedure that
+  // opened it may be halfway through an edit.
+  if (SaveAutoCnt >= gOpt.SAVEAUTO * 10 && gData.BusyState == kBusyIdle && !fModalOpen()) {
+    SaveAutoCnt = 0;
+    sAutoBackup();
+  }
+}
+
+void mdi2018::windowitem_Click(int index) {
+  Arrange(index);
+  DoEvents();
+}
+
+void mdi2018::subMaxFormGET() {
+  maxName_.clear();
+  maxState_ = 0;
+  for (const FormInfo& f : loadedForms()) {
+    if (f.windowState > WindowStateMinimized) {
+      maxName_ = f.className;
+      maxState_ = f.windowState;
+      return;
+    }
+  }
+}
+
+void mdi2018::subMaxFormSET() {
+  if (maxName_.empty()) return;
+  for (const FormInfo& f : loadedForms()) {
+    if (f.className != maxName_) continue;
+    formZOrder(f.id);
+    setFormWindowState(f.id, maxState_);
+    break;
+  }
+  maxName_.clear();
+  maxState_ = 0;
+}
+
+}  // namespace hm

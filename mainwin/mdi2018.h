@@ -1,0 +1,109 @@
+#pragma once
+// The main window of the timetable builder: the multiple-document frame with
+// the menu bar and the pop-up menus the other windows show, the common
+// dialog, the strip of mark icons and the auto-backup timer.
+//
+// The code is split by what it does:
+//   mdi2018.cpp        load, close, resize, timer, window menu
+//   mdi2018_menus.cpp  the menu tree and the menu states
+//   mdi2018_file.cpp   File menu: recent list, save as, end
+//   mdi2018_view.cpp   window-opening and view commands
+//   mdi2018_itte.cpp   the undo menu
+// Commands of later subsystems attach to their entries through menus().
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/qt/form_timer.h"
+#include "platform/qt/mdi_form.h"
+#include "platform/qt/menus.h"
+#include "platform/qt/picture_clip.h"
+
+namespace hm {
+
+// The program's version (バージョン and the ヘルプ menu).
+inline constexpr std::array<int, 3> kVersion = {1, 0, 0};
+
+class mdi2018 : public MdiForm {
+  Q_OBJECT
+public:
+  // Creating the window runs its load.
+  mdi2018();
+  ~mdi2018() override;
+  // The main window while it exists, else null.
+  static mdi2018* instance();
+
+  MenuItem& menu(const std::string& name) const { return menus()[name]; }
+
+  // Menu states from AppState (and the undo state when a timetable is loaded).
+  void subMenuSET();
+
+  // Menu-opening handlers.
+  void menuFile_Click();
+  void menuSettei_Click();
+  void menuMake_Click();
+  void menuHelpA_Click();
+  void menuOption_Click();
+  void menuItte_Click();
+
+  // File menu.
+  void subRecentLoad();
+  void subRecentAdd(const std::string& path);
+  void subRecentDel(const std::string& path);
+  void menuSaveAs_Click();
+  void menuEnd_Click();
+
+  // Undo menu.
+  void menuItteModosi_Click();
+  void menuItteModosiUndo_Click();
+  void menuIttecls_Click();
+  void menuItteLittle_Click();
+  void menuItteNot_Click();
+  void menuItteView_Click();
+  void menuItteViewAll_Click();
+
+  // Window-opening and view commands.
+  void menuCJyugyo_Click();
+  void menuRJyugyo_Click();
+  void menuLJyugyo_Click();
+  void menuTJyugyo_Click();
+  void menuView_Click();
+  void menuMKHelp_Click();
+  void menuVER_Click();
+
+  // Auto-backup tick and the window menu.
+  void Timer1_Timer();
+  void windowitem_Click(int index);
+
+  // Keep a maximised child window maximised while the status window is re-shown.
+  void subMaxFormGET();
+  void subMaxFormSET();
+
+  FormTimer Timer1;
+  PictureClip PicClip1;  // the 64 mark icons (8 × 8) the grid views draw
+  int16_t SaveAutoCnt = 0;
+
+protected:
+  void MDIForm_Unload(int& cancel) override;
+  void MDIForm_Resize() override;
+  // A click on the empty frame brings the main window forward.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // "駒入れの作業中は他の操作を行わないでください" while a run is busy.
+  static void busyMessage();
+  void buildMenus();
+  void connectCommands();
+  void connectViewCommands();
+  void connectItteCommands();
+  void publishProcedures();
+  void syncRecentMenu();
+  void menuClassJM_Click(int index);
+  void tileList(const char* window, const char* kind, int16_t mode);
+
+  std::string maxName_;
+  int maxState_ = 0;
+};
+
+}  // namespace hm

@@ -1,0 +1,123 @@
+#include "mainwin/qtrunui.h"
+
+#include <QPointer>
+
+#include "common/globals.h"
+#include "common/runlog.h"
+#include "mainwin/formopen.h"
+#include "mainwin/frmautoreport.h"
+#include "mainwin/frmkidoucs.h"
+#include "mainwin/frmmsg.h"
+#include "mainwin/mdi2018.h"
+#include "platform/forms.h"
+
+namespace hm {
+
+namespace {
+
+frmMsg* msgWin() { return static_cast<frmMsg*>(fFormFind("frmMsg")); }
+fmLOG* logWin() { return static_cast<fmLOG*>(fFormFind("fmLOG")); }
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+void QtRunUi::sRunWinOpen(const std::string& msgCaption, const std::string& logCaption, const std::string& label) {
+  QPointer<frmMsg> m = static_cast<frmMsg*>(fFormLoad("frmMsg"));
+  QPointer<fmLOG> l = static_cast<fmLOG*>(fFormLoad("fmLOG"));
+  if (!m || !l) return;
+  m->Show();
+  l->Show();
+  l->setWindowState(WindowStateNormal);
+  l->setTop(m->Height() + 100);
+  m->setCaption(msgCaption);
+  l->setCaption(logCaption);
+  sRunLabel(label);
+  m->comCHUDAN->show();
+  l->ZOrder();
+  m->ZOrder();
+}
+
+void QtRunUi::sRunLabel(const std::string& text) {
+  label_ = text;
+  // Only an open window shows it: loading the window for a label would mark
+  // the program busy again after the operation has ended.
+  if (frmMsg* m = msgWin()) m->lblMessage->setText(qs(text));
+}
+
+void QtRunUi::sRunClockStart(RunClock clock) {
+  frmMsg* m = msgWin();
+  if (!m) return;
+  FormTimer& count = clock == RunClock::Sweep ? m->Timer4 : m->Timer2;
+  count.setInterval(1000);
+  m->Timer1.setInterval(2000);
+  count.setEnabled(true);
+  m->Timer1.setEnabled(true);
+  m->picBox->setVisible(clock != RunClock::Quiet);
+}
+
+void QtRunUi::sRunClockStop() {
+  frmMsg* m = msgWin();
+  if (!m) return;
+  for (FormTimer* t : {&m->Timer2, &m->Timer4}) {
+    t->setInterval(0);
+    t->setEnabled(false);
+  }
+}
+
+void QtRunUi::sRunWinClose() {
+  if (frmMsg* m = msgWin()) m->Unload();
+}
+
+void QtRunUi::sRunWinHide() {
+  if (frmMsg* m = msgWin()) m->Hide();
+}
+
+int16_t QtRunUi::fRunTimeAsk(const std::string& target) {
+  gRunUi.SakuseiTarget = target;
+  if (!fFormFactoryHas("frmCName")) {
+    // Until the pre-run dialog exists a run takes the stored limit.
+    HeadlessRunUi fallback;
+    return fallback.fRunTimeAsk(target);
+  }
+  QPointer<Form> f = fFormLoad("frmCName");
+  if (f) f->Show(true);
+  return gRunUi.TimeLeft;
+}
+
+void QtRunUi::sLessonViewShow(LessonView view) {
+  mdi2018* w = mdi2018::instance();
+  if (!w) return;
+  switch (view) {
+    case LessonView::Class: w->menuCJyugyo_Click(); break;
+    case LessonView::Room: w->menuRJyugyo_Click(); break;
+    case LessonView::Teach: w->menuTJyugyo_Click(); break;
+  }
+}
+
+bool QtRunUi::fInfoViewOn() const {
+  mdi2018* w = mdi2018::instance();
+  return w && w->menu("menuView").Checked();
+}
+
+void QtRunUi::sInfoViewShow() {
+  if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
+}
+
+void sMainwinInit() {
+  setFormFactory("frmMsg", [] { return static_cast<Form*>(new frmMsg); });
+  setFormFactory("fmLOG", [] { return static_cast<Form*>(new fmLOG); });
+  setFormFactory("frmAutoReport", [] { return static_cast<Form*>(new frmAutoReport); });
+  setFormFactory("frmKidouCS", [] { return static_cast<Form*>(new frmKidouCS); });
+  static QtRunUi ui;
+  setRunUi(&ui);
+  // Writing to the log while its window is closed loads the window (not
+  // shown); clearing a closed log needs no window.
+  setLogHook([](const std::string& text) {
+    fmLOG* l = logWin();
+    if (!l && !text.empty()) l = static_cast<fmLOG*>(fFormLoad("fmLOG"));
+    if (l) l->showText(text);
+  });
+}
+
+}  // namespace hm

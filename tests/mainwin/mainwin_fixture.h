@@ -1,0 +1,97 @@
+#pragma once
+// Fixture of the window tests: one offscreen QApplication with the Japanese
+// face, the global data reset, an in-memory settings store, scripted dialogs,
+// the main window's own windows registered, DoEvents turning the Qt loop.
+// Every window still loaded is closed after the test.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+
+#include "common/autoreport.h"
+#include "common/filedlg.h"
+#include "common/globals.h"
+#include "common/recent.h"
+#include "common/runlog.h"
+#include "common/runui.h"
+#include "mainwin/appfont.h"
+#include "mainwin/mdi2018.h"
+#include "mainwin/qtrunui.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
+
+namespace hm::test {
+
+inline void ensureQtApp() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "test_mainwin";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+  sAppFontSET();
+}
+
+inline void flushDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureQtApp();
+    resetGlobals();
+    setSettingsStore(&settings);
+    setDoEventsHook([] { QCoreApplication::processEvents(); });
+    sMainwinInit();
+    sLogSet("");
+  }
+  void TearDown() override {
+    closeAll();
+    setDoEventsHook(nullptr);
+    setSettingsStore(nullptr);
+    while (hourglassDepth() > 0) hourglassOff();
+    resetGlobals();
+  }
+  static void resetGlobals() {
+    gData = TimetableData{};
+    gOpt = OptionData{};
+    gUndo = UndoState{};
+    gRun = RunState{};
+    gUi = UiState{};
+    gOut = OutputState{};
+    gNames = NameTables{};
+    gRunUi = RunUiState{};
+    gStatus = StatusState{};
+    gRecent = RecentState{};
+    gDlg = FileDlgState{};
+  }
+  // A main window as the start-up creates it.
+  mdi2018& makeMain() {
+    main = new mdi2018;
+    return *main;
+  }
+  void closeAll() {
+    // Child windows first; the main window is deleted (its close would end the program).
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    flushDeletes();
+    delete main.data();
+    flushDeletes();
+  }
+  bool isLoaded(const std::string& name) {
+    for (const FormInfo& f : loadedForms())
+      if (f.className == name) return true;
+    return false;
+  }
+
+  MemorySettingsStore settings;
+  ScriptedDialogs dialogs;
+  ScopedDialogService scopedDialogs{&dialogs};
+  QPointer<mdi2018> main;
+};
+
+}  // namespace hm::test

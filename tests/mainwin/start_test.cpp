@@ -1,0 +1,223 @@
+// Start-up of the program, the start-up dialog and the status window.
+#include <QComboBox>
+#include <QLabel>
+#include <filesystem>
+#include <fstream>
+
+#include "common/datainit.h"
+#include "common/hmewrite.h"
+#include "common/komagrid.h"
+#include "mainwin/formopen.h"
+#include "mainwin/frmautoreport.h"
+#include "mainwin/frmkidoucs.h"
+#include "mainwin/mainstart.h"
+#include "tests/common/school_builder.h"
+#include "tests/mainwin/mainwin_fixture.h"
+
+namespace hm::test {
+namespace {
+
+class Start : public WindowTest {
+protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    // One folder per test: the tests may run in parallel processes.
+    dir = std::filesystem::temp_directory_path() /
+          ("hm_mainwin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    settings.write(kAppName, "USER", "AplPath", dir.string());
+  }
+  void TearDown() override {
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    WindowTest::TearDown();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  // A small timetable saved at dir/name; the data are emptied again.
+  std::string savedTimetable(const std::string& name) {
+    SchoolBuilder b(5, 6);
+    const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject(), t = b.addTeacher();
+    b.addLesson(c, r, l, t, {1, 1});
+    sKomaGridSET();
+    const std::string path = (dir / name).string();
+    EXPECT_EQ(fDataSave(path), 0);
+    sDataInit();
+    gData = TimetableData{};
+    return path;
+  }
+  bool start(const std::string& commandLine) {
+    const bool goOn = sMainStart(commandLine);
+    main = mdi2018::instance();
+    return goOn;
+  }
+  frmKidouCS* kidou() { return static_cast<frmKidouCS*>(fFormFind("frmKidouCS")); }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(Start, QuotedPathOpensTheFileWithStatusAndRecentEntry) {
+  const std::string path = savedTimetable("学校 A.hme");
+  dialogs.shown.clear();
+  ASSERT_TRUE(start("\"" + path + "\""));
+  EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 2018 Pro 学校 A.hme");
+  EXPECT_EQ(gData.AppState, kAppLoaded);
+  EXPECT_EQ(gData.DataChanged, 0);
+  EXPECT_EQ(gData.ClassCnt, 1);
+  EXPECT_EQ(GetSetting(kAppName, "Recent", "1"), path);
+  EXPECT_TRUE(main->menu("menuSettei").Enabled());
+  EXPECT_TRUE(isLoaded("frmAutoReport"));
+  EXPECT_FALSE(isLoaded("frmKidouCS"));
+  EXPECT_EQ(hourglassDepth(), 0);
+  EXPECT_TRUE(dialogs.shown.empty());
+  auto* report = static_cast<frmAutoReport*>(fFormFind("frmAutoReport"));
+  EXPECT_EQ(report->Label1[0]->text().toStdString(), "ファイル名：" + dir.string() + "/学校 A.hme");
+}
+
+TEST_F(Start, BrokenFileLeavesAnErrorCaptionAndNoFile) {
+  const std::string path = (dir / "壊れた.hme").string();
+  std::ofstream(path) << "not a timetable\r\n";
+  ASSERT_TRUE(start(path));
+  EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 2018 Pro 壊れた.hme（エラー）");
+  EXPECT_EQ(gData.DataFile, "");
+  EXPECT_EQ(gData.DataName, "");
+  EXPECT_EQ(gData.AppState, kAppNoData);
+  EXPECT_FALSE(dialogs.shown.empty());  // the reader's own message
+  EXPECT_FALSE(isLoaded("frmKidouCS"));
+}
+
+TEST_F(Start, MissingFileIsIgnoredSilently) {
+  ASSERT_TRUE(start((dir / "ない.hme").string()));
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(gData.AppState, kAppNoData);
+  EXPECT_FALSE(isLoaded("frmKidouCS"));
+  EXPECT_FALSE(main->menu("menuSettei").Enabled());
+  EXPECT_EQ(hourglassDepth(), 0);
+}
+
+TEST_F(Start, AutoBackupFileWarnsAndAsksForANewName) {
+  const std::string path = savedTimetable("自動バックアップ.hme");
+  dialogs.shown.clear();
+  ASSERT_TRUE(start(path));
+  ASSERT_GE(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].text, "自動バックアップファイルを開きました。名前を変えて保存して下さい");
+  EXPECT_EQ(dialogs.shown[0].title, "保存して下さい");
+  EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(dialogs.shown[1].kind, "file");
+}
+
+TEST_F(Start, OlderFormatFileIsRenamedAndMarkedChanged) {
+  const std::string src = std::string(HM_TEST_DATA) + "/old_small.hmd";
+  if (!std::filesystem::exists(src)) GTEST_SKIP() << "no older-format sample";
+  const std::string path = (dir / "旧.hmd").string();
+  std::filesystem::copy_file(src, path);
+  ASSERT_TRUE(start(path));
+  EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 2018 Pro 旧.hme");
+  EXPECT_EQ(gData.DataChanged, 1);
+  EXPECT_EQ(gData.DataFile, path);
+  EXPECT_EQ(dialogs.messages().back(), "このデータを新たに保存する際には、新しいファイル形式で保存されます。");
+}
+
+TEST_F(Start, WithoutAPathTheStartUpDialogOffersTheWays) {
+  ASSERT_TRUE(start(""));
+  frmKidouCS* k = kidou();
+  ASSERT_NE(k, nullptr);
+  EXPECT_FALSE(k->Combo1->isVisibleTo(k));  // no recent files
+  EXPECT_FALSE(k->Command1[1]->isEnabled());  // no previous file
+  EXPECT_EQ(k->Command1[0]->text().toStdString(), "新規時間割の作成");
+  EXPECT_EQ(gData.AppState, kAppNoData);
+  EXPECT_EQ(hourglassDepth(), 0);
+  k->Command1_Click(3);
+  flushDeletes();
+  EXPECT_EQ(kidou(), nullptr);
+  EXPECT_EQ(hourglassDepth(), 0);
+}
+
+TEST_F(Start, PreviousFileFromTheDialog) {
+  const std::string path = savedTimetable("前回.hme");
+  settings.write(kAppName, "USER", "LastFile", path);
+  ASSERT_TRUE(start(""));
+  frmKidouCS* k = kidou();
+  ASSERT_NE(k, nullptr);
+  EXPECT_TRUE(k->Command1[1]->isEnabled());
+  EXPECT_EQ(k->Command1[1]->toolTip().toStdString(), path + "を開きます");
+  k->Command1_Click(1);
+  flushDeletes();
+  EXPECT_EQ(kidou(), nullptr);
+  EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 2018 Pro 前回.hme");
+  EXPECT_EQ(gData.AppState, kAppLoaded);
+  EXPECT_TRUE(isLoaded("frmAutoReport"));
+}
+
+TEST_F(Start, RecentListEntryOpensAndTheFirstEntryDoesNothing) {
+  const std::string path = savedTimetable("履歴.hme");
+  settings.write(kAppName, "Recent", "Num", "1");
+  settings.write(kAppName, "Recent", "1", path);
+  ASSERT_TRUE(start(""));
+  frmKidouCS* k = kidou();
+  ASSERT_TRUE(k->Combo1->isVisibleTo(k));
+  ASSERT_EQ(k->Combo1->count(), 2);
+  EXPECT_EQ(k->Combo1->itemText(0).toStdString(), "以前の時間割ファイルを指定");
+  EXPECT_EQ(gData.AppState, kAppNoData);  // filling the list opened nothing
+  k->Combo1->setCurrentIndex(1);
+  EXPECT_EQ(gData.AppState, kAppLoaded);
+  EXPECT_EQ(gRecent.LastFile, path);
+  k->Timer2.fire();
+  flushDeletes();
+  EXPECT_EQ(kidou(), nullptr);
+}
+
+TEST_F(Start, MissingPreviousFileAsksToChooseOne) {
+  settings.write(kAppName, "USER", "LastFile", (dir / "消えた.hme").string());
+  ASSERT_TRUE(start(""));
+  kidou()->Command1_Click(1);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"ファイルを指定して開いて下さい"});
+  EXPECT_EQ(gData.AppState, kAppNoData);
+}
+
+TEST_F(Start, BeginnerGuideShowsTwoMessagesAtTheDialog) {
+  settings.write(kAppName, "OPTION", "GUIDEMSGB", "1");
+  ASSERT_TRUE(start(""));
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].title, "ガイドメッセージ(続きあり)");
+  EXPECT_EQ(dialogs.shown[1].title, "ガイドメッセージ");
+  EXPECT_EQ(gUi.GuideCnt, 0);
+}
+
+TEST_F(Start, HeartbeatCountsWhileHiddenAndRepaintsWhenShown) {
+  makeMain().show();
+  auto* report = static_cast<frmAutoReport*>(sFormOpen("frmAutoReport"));
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->Label2[0]->text().toStdString(), "　基本設定：未設定 [ファイル]-[新規]で設定");
+  report->Hide();
+  gData.Nissuu = 5;
+  gData.Jigensuu = 6;
+  report->Timer1.fire();
+  EXPECT_EQ(gStatus.RunTickCount, 1);
+  EXPECT_EQ(report->Label2[0]->text().toStdString(), "　基本設定：未設定 [ファイル]-[新規]で設定");
+  report->Show();
+  report->Timer1.fire();
+  EXPECT_EQ(gStatus.RunTickCount, 2);
+  EXPECT_EQ(report->Label2[0]->text().toStdString(), "　基本設定：　5日　×6時限");
+  gData.BusyState = kBusyRun;
+  gData.Nissuu = 6;
+  report->Timer1.fire();
+  EXPECT_EQ(gStatus.SearchTickCount, 3);
+  EXPECT_EQ(report->Label2[0]->text().toStdString(), "　基本設定：　5日　×6時限");
+}
+
+TEST_F(Start, HeartbeatEnablesTheMainWindowAfterTheProposalWindow) {
+  mdi2018& w = makeMain();
+  w.show();
+  sFormOpen("frmAutoReport");
+  auto* report = static_cast<frmAutoReport*>(fFormFind("frmAutoReport"));
+  w.setEnabled(false);
+  gStatus.TeianState = 1;
+  report->Timer1.fire();
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_EQ(gStatus.TeianState, 0);
+}
+
+}  // namespace
+}  // namespace hm::test
