@@ -55,6 +55,7 @@ frmAutoReport::frmAutoReport() : Form("frmAutoReport"), Timer1(this, 1500, false
   Move(0, 0, 5800, 3326);
   if (mdi2018* m = mdi2018::instance()) m->menu("menuView").setChecked(true);
   gStatus.JohoFlag = -1;
+  gStatus.InfoView = -1;
   Timer1.setEnabled(true);
   Form_Resize();
   Form_Paint();
@@ -65,6 +66,7 @@ void frmAutoReport::Form_Unload(int& cancel) {
   Timer1.setEnabled(false);
   if (mdi2018* m = mdi2018::instance()) m->menu("menuView").setChecked(false);
   gStatus.JohoFlag = 0;
+  gStatus.InfoView = 0;
 }
 
 void frmAutoReport::Form_Paint() {

@@ -240,6 +240,11 @@ TEST_F(Frame, InfoViewTogglesTheStatusWindow) {
   EXPECT_TRUE(isLoaded("frmAutoReport"));
   EXPECT_TRUE(w.menu("menuView").Checked());
   EXPECT_EQ(gStatus.JohoFlag, -1);
+  static_cast<Form*>(fFormFind("frmAutoReport"))->Unload();  // its close box: the entry follows
+  EXPECT_FALSE(w.menu("menuView").Checked());
+  EXPECT_EQ(gStatus.InfoView, 0);
+  w.menuView_Click();
+  EXPECT_EQ(gStatus.InfoView, -1);
   w.menuView_Click();
   flushDeletes();
   EXPECT_FALSE(isLoaded("frmAutoReport"));
