@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/fixstr.h"
+#include "platform/color.h"
 
 namespace hm {
 
@@ -41,8 +42,6 @@ struct SlotGrid {
   friend bool operator==(const SlotGrid&, const SlotGrid&) = default;
 };
 
-// RGB colour as the records keep it: red in the lowest byte.
-constexpr int32_t RGB(int r, int g, int b) { return r + g * 256 + b * 65536; }
 
 // ---------------------------------------------------------------------------
 // SlotCode: values of a grid cell
