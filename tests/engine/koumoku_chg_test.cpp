@@ -242,7 +242,10 @@ TEST_F(KoumokuChg, ABatchJudgesEachLessonAsAfterARebuild) {
     const int r1 = addRoom(), r2 = addRoom(), r3 = addRoom(), big = addRoom(10);
     for (int r : {r1, r2, r3, big}) gData.RoomTbl[r].Name = "R" + std::to_string(r);
     int c = 0;
-    for (int i = 0; i < 5; ++i) gData.ClassTbl[c = addClass(3)].Name = "C" + std::to_string(c);
+    for (int i = 0; i < 5; ++i) {
+      c = addClass(3);
+      gData.ClassTbl[c].Name = "C" + std::to_string(c);
+    }
     const int s = addSubject(), other = addSubject();
     gData.LessonTbl[s].UseRoom = int16_t(lostRoom ? 0 : big);  // 0: class 5 has no room
     const int a = addJyugyo(c, r1, s, addTeacher(), {1});
