@@ -253,7 +253,7 @@ void sSJyuKoumokuCHG(int16_t sjyu, int16_t item, int16_t oldValue, int16_t newVa
   TimetableData& d = gData;
   if (sjyu < 1 || sjyu > d.SJyugyoCnt || sjyu >= static_cast<int>(d.SJyugyoTbl.size())) return;
   SJyugyoRec& g = d.SJyugyoTbl[sjyu];
-  if (row < 1 || row > kMaxSRows) return;
+  if (row < 0 || row > kMaxSRows) return;
   const Items before = itemsOf(g.Rows[row]);
   if (!changeItem(g.Rows[row], item, newValue)) return;
   if (g.KomaCnt < 1) return;

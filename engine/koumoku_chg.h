@@ -27,7 +27,7 @@ enum KoumokuItem : int16_t { kItemClass = 1, kItemRoom = 2, kItemSubject = 3, kI
 // unknown item. The old value is read once, at entry, so the caller may pass
 // the record's own field; the lesson's present items are what the tables hold.
 void sJyuKoumokuCHG(int16_t jyu, int16_t item, int16_t oldValue, int16_t newValue);
-// The same for member row `row` (1..RowCnt) of a lesson group.
+// The same for member row `row` (0..50) of a lesson group.
 void sSJyuKoumokuCHG(int16_t sjyu, int16_t item, int16_t oldValue, int16_t newValue, int16_t row);
 
 // The room a lesson of the class is held in by default: the first room whose
