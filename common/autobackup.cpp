@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/hmecommon.h"
 #include "common/hmeread.h"
 #include "common/hmewrite.h"
 #include "platform/dialogs.h"
@@ -64,10 +65,6 @@ std::string backupFailText(int err) {
   return std::string(first) + "\r" + second;
 }
 
-bool retryable(int err) {
-  return err == kErrDeviceUnavailable || err == kErrDiskNotReady || err == kErrPermission;
-}
-
 }  // namespace
 
 void setAutoBackupCaptionHook(std::function<void(const std::string& caption)> hook) {
@@ -89,21 +86,8 @@ void sAutoBackup() {
   setCaption(kCaptionBusy);
 
   std::string text;
-  int err = fHmeText(true, text);
-  const std::string path = fAutoBackupPath();
-  for (;;) {
-    if (err == 0) err = fWriteTextCp932(path, text);
-    if (err == 0) break;
-    sMousePtrSET(0);
-    const MsgAnswer a = MsgBox(backupFailText(err), retryable(err) ? MsgButtons::RetryCancel : MsgButtons::OK,
-                               MsgIcon::Exclamation, "自動バックアップのエラー");
-    if (retryable(err) && a == MsgAnswer::Retry) {
-      err = 0;
-      continue;
-    }
-    DoEvents();
-    break;
-  }
+  const int err = fHmeText(true, text);
+  fHmeWriteRetry(fAutoBackupPath(), text, err, backupFailText, "自動バックアップのエラー");
   gBackupGuard = false;
   setCaption(kCaptionIdle);
 }

@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "common/gridtext.h"
 #include "common/helpers.h"
+#include "common/hmecommon.h"
 #include "common/hmetoken.h"
 #include "common/itte.h"
 #include "common/komagrid.h"
@@ -90,46 +91,6 @@ void finishTable(std::vector<Rec>& tbl, int16_t cnt) {
 
 int32_t colourSwitch(int32_t color) { return color >= 1 ? 1 : 0; }
 
-// Up to three numbers separated by sep (a date also takes "-"); n is how
-// many there were. False for anything else.
-bool splitNumbers(std::string_view t, char sep, int (&v)[3], int& n) {
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  n = 0;
-  std::size_t p = 0;
-  for (;;) {
-    std::size_t q = p;
-    int x = 0;
-    while (q < t.size() && q - p < 4 && t[q] >= '0' && t[q] <= '9') x = x * 10 + (t[q++] - '0');
-    if (q == p || n == 3) return false;
-    v[n++] = x;
-    if (q == t.size()) return true;
-    if (t[q] != sep && !(sep == '/' && t[q] == '-')) return false;
-    p = q + 1;
-  }
-}
-
-// The header's date and time, given back in the program's own patterns; 13
-// for a text that is no date or time.
-int readDate(std::string_view text, std::string& out) {
-  int v[3] = {0, 0, 0}, n = 0;
-  if (!splitNumbers(text, '/', v, n) || n != 3) return kErrHmeTypeMismatch;
-  const int y = v[0], m = v[1], d = v[2];
-  static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (m < 1 || m > 12 || d < 1 || d > kDays[m - 1]) return kErrHmeTypeMismatch;
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  if (m == 2 && d == 29 && !leap) return kErrHmeTypeMismatch;
-  out = FormatDate(y, m, d);
-  return 0;
-}
-
-int readTime(std::string_view text, std::string& out) {
-  int v[3] = {0, 0, 0}, n = 0;
-  if (!splitNumbers(text, ':', v, n) || n < 2 || v[0] > 23 || v[1] > 59 || v[2] > 59) return kErrHmeTypeMismatch;
-  out = FormatTime(v[0], v[1], v[2]);
-  return 0;
-}
-
 class Reader {
 public:
   Reader(std::string_view text, Loaded& l) : t_(text), l_(l) {}
@@ -179,9 +140,9 @@ int Reader::header() {
   HME_TRY(t_.int32(unused));
   std::string_view v;
   HME_TRY(t_.item(v));
-  HME_TRY(readDate(v, l_.SaveDate));
+  if (!fHmeReadDate(v, l_.SaveDate)) return kErrHmeTypeMismatch;
   HME_TRY(t_.item(v));
-  HME_TRY(readTime(v, l_.SaveTime));
+  if (!fHmeReadTime(v, l_.SaveTime)) return kErrHmeTypeMismatch;
   return t_.int32(unused);
 }
 
@@ -353,19 +314,7 @@ int Reader::teachers() {
     HME_TRY(t_.text(r.Koumu));
     HME_TRY(t_.text(r.Hijoukin));
     HME_TRY(t_.text(packed));
-    // NoBreak, NoSameClass, MinFree in characters 1, 2 and 3-4, then the memo.
-    if (!packed.empty()) r.NoBreak = static_cast<int16_t>(fHmeLeadingNumber(Left(packed, 1)));
-    if (Len(packed) >= 4) {
-      const std::string c2 = Mid(packed, 2, 1);
-      int32_t v = 0;
-      if (c2 != "-") {
-        HME_TRY(fHmeParseInt(c2, INT16_MIN, INT16_MAX, v));
-        r.NoSameClass = static_cast<int16_t>(v);
-      }
-      HME_TRY(fHmeParseInt(Mid(packed, 3, 2), INT16_MIN, INT16_MAX, v));
-      r.MinFree = static_cast<int16_t>(v);
-    }
-    if (Len(packed) > 4) r.Memo = Mid(packed, 5);
+    HME_TRY(fHmeTeachPackedRead(packed, r));
     HME_TRY(t_.int16(r.Renzoku));
     HME_TRY(t_.int16(r.DayMax));
     HME_TRY(t_.int16(r.Mask));
@@ -726,46 +675,9 @@ void putInPlace(Loaded& l, const std::string& userSet) {
   if (l.needRebuild) sKomaGridSET();
 }
 
-std::string loadFailText(int err) {
-  switch (err) {
-    case kErrFileNotFound:
-      return "指定されたファイルが見つかりません。";
-    case kErrFileOpen:
-      return "指定されたファイルが使用中か、指定したフォルダが見つかりません。保存をやり直してください。";
-    case kErrDeviceIO:
-      return "デバイス I/O エラーが起きました。他のディスクを指定して、やり直してください。";
-    case kErrDiskFull:
-      return "ディスクの空き容量が不足しています。";
-    case kErrPastEnd:
-      return "時間割データが壊れています。正しく読み込めませんでした。";
-    case kErrPermission:
-      return "ディスクが準備されていません。";
-    case kErrDeviceUnavailable:
-    case kErrDiskNotReady:
-      return "ディスクの準備ができていません。";
-    case kErrPathAccess:
-    case kErrPathNotFound:
-      return "パスまたはフォルダが無効です。";
-    case kErrHmeVersion:
-      return "指定されたファイルは、データが壊れているか、文字コードが異なるため、読み込むことができません。";
-    case kErrHmeKeyword:
-      return "指定されたファイルは、データが壊れているか、ハルモのルカノ時間割 のファイルではありません。"
-             "読み込むことができません。";
-    default:
-      return "読み込み中にエラーが起きました。データを正しく読み込めませんでした。";
-  }
-}
-
-bool retryable(int err) {
-  return err == kErrPermission || err == kErrDeviceUnavailable || err == kErrDiskNotReady;
-}
-
 // The failure dialogue: true to run the failed step again.
 bool failRetry(int err) {
-  sMousePtrSET(0);
-  const MsgAnswer a = MsgBox(loadFailText(err), retryable(err) ? MsgButtons::RetryCancel : MsgButtons::OK,
-                             MsgIcon::Exclamation, "エラー");
-  if (retryable(err) && a == MsgAnswer::Retry) return true;
+  if (fHmeFailRetry(fHmeLoadFailText(err), err, "エラー")) return true;
   if (err != kErrPathAccess && err != kErrPathNotFound) DoEvents();
   return false;
 }

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/gridtext.h"
 #include "common/helpers.h"
+#include "common/hmecommon.h"
 #include "common/hmetoken.h"
 #include "common/optset.h"
 #include "common/refresh.h"
@@ -353,10 +354,6 @@ std::string saveFailText(int err) {
   }
 }
 
-bool retryable(int err) {
-  return err == kErrDeviceUnavailable || err == kErrDiskNotReady || err == kErrPermission;
-}
-
 // The release-all set is a state of the options window, not something to
 // keep in a file: the set in use before it comes back and is what is written.
 void restorePreviousOptionSet() {
@@ -385,18 +382,9 @@ int fDataSave(const std::string& path) {
   if (gOpt.gstrOptReg == "4") restorePreviousOptionSet();
 
   std::string text;
-  int err = fHmeText(false, text);
-  for (;;) {
-    if (err == 0) err = fWriteTextCp932(path, text);
-    if (err == 0) break;
-    sMousePtrSET(0);
-    const MsgAnswer a = MsgBox(saveFailText(err), retryable(err) ? MsgButtons::RetryCancel : MsgButtons::OK,
-                               MsgIcon::Exclamation, "エラー");
-    if (retryable(err) && a == MsgAnswer::Retry) {
-      err = 0;  // the whole file is written again
-      continue;
-    }
-    DoEvents();
+  const int built = fHmeText(false, text);
+  const int err = fHmeWriteRetry(path, text, built, saveFailText, "エラー");
+  if (err != 0) {
     gSaveGuard = false;
     return err;
   }

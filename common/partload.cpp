@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "common/gridtext.h"
 #include "common/helpers.h"
+#include "common/hmecommon.h"
 #include "common/hmetoken.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -34,43 +35,6 @@ struct Selector {
     H = at(0, 'H'), C = at(1, 'C'), R = at(2, 'R'), L = at(3, 'L'), T = at(4, 'T'), J = at(5, 'J');
   }
 };
-
-// "yyyy/mm/dd" and "hh:mm[:ss]" back in the program's patterns; false for a
-// text that is no date or time.
-bool readNumbers(std::string_view t, char sep, int (&v)[3], int& n) {
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  n = 0;
-  std::size_t p = 0;
-  for (;;) {
-    std::size_t q = p;
-    int x = 0;
-    while (q < t.size() && q - p < 4 && t[q] >= '0' && t[q] <= '9') x = x * 10 + (t[q++] - '0');
-    if (q == p || n == 3) return false;
-    v[n++] = x;
-    if (q == t.size()) return true;
-    if (t[q] != sep && !(sep == '/' && t[q] == '-')) return false;
-    p = q + 1;
-  }
-}
-
-bool readDate(std::string_view text, std::string& out) {
-  int v[3] = {0, 0, 0}, n = 0;
-  if (!readNumbers(text, '/', v, n) || n != 3) return false;
-  static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int y = v[0], m = v[1], d = v[2];
-  if (m < 1 || m > 12 || d < 1 || d > kDays[m - 1]) return false;
-  if (m == 2 && d == 29 && !((y % 4 == 0 && y % 100 != 0) || y % 400 == 0)) return false;
-  out = FormatDate(y, m, d);
-  return true;
-}
-
-bool readTime(std::string_view text, std::string& out) {
-  int v[3] = {0, 0, 0}, n = 0;
-  if (!readNumbers(text, ':', v, n) || n < 2 || v[0] > 23 || v[1] > 59 || v[2] > 59) return false;
-  out = FormatTime(v[0], v[1], v[2]);
-  return true;
-}
 
 template <class Vec>
 void growTo(Vec& v, std::size_t n) {
@@ -138,7 +102,7 @@ private:
     PART_TRY(t_.int32(unused));
     if (!sel_.H) return 0;
     std::string ds, ts;
-    if (!readDate(date, ds) || !readTime(time, ts)) return kErrHmeTypeMismatch;
+    if (!fHmeReadDate(date, ds) || !fHmeReadTime(time, ts)) return kErrHmeTypeMismatch;
     gData.SaveDate = ds;
     gData.SaveTime = ts;
     return 0;
@@ -292,22 +256,7 @@ private:
     PART_TRY(t_.text(r.Koumu));
     PART_TRY(t_.text(r.Hijoukin));
     PART_TRY(t_.text(packed));
-    // NoBreak, NoSameClass and MinFree in characters 1, 2 and 3-4, then the memo.
-    r.NoBreak = 0;
-    r.Memo.clear();
-    if (!packed.empty()) r.NoBreak = static_cast<int16_t>(fHmeLeadingNumber(Left(packed, 1)));
-    if (Len(packed) >= 4) {
-      int32_t v = 0;
-      const std::string c2 = Mid(packed, 2, 1);
-      r.NoSameClass = 0;
-      if (c2 != "-") {
-        PART_TRY(fHmeParseInt(c2, INT16_MIN, INT16_MAX, v));
-        r.NoSameClass = static_cast<int16_t>(v);
-      }
-      PART_TRY(fHmeParseInt(Mid(packed, 3, 2), INT16_MIN, INT16_MAX, v));
-      r.MinFree = static_cast<int16_t>(v);
-    }
-    if (Len(packed) > 4) r.Memo = Mid(packed, 5);
+    PART_TRY(fHmeTeachPackedRead(packed, r));
     PART_TRY(t_.int16(r.Renzoku));
     PART_TRY(t_.int16(r.DayMax));
     PART_TRY(t_.int16(r.Mask));
@@ -486,36 +435,8 @@ void matchHomeClasses() {
   }
 }
 
-std::string failText(int err) {
-  switch (err) {
-    case kErrFileNotFound: return "指定されたファイルが見つかりません。";
-    case kErrFileOpen: return "指定されたファイルが使用中か、指定したフォルダが見つかりません。保存をやり直してください。";
-    case kErrDeviceIO: return "デバイス I/O エラーが起きました。他のディスクを指定して、やり直してください。";
-    case kErrDiskFull: return "ディスクの空き容量が不足しています。";
-    case kErrPastEnd: return "時間割データが壊れています。正しく読み込めませんでした。";
-    case kErrDeviceUnavailable:
-    case kErrDiskNotReady: return "ディスクの準備ができていません。";
-    case kErrPermission: return "ディスクが準備されていません。";
-    case kErrPathAccess:
-    case kErrPathNotFound: return "パスまたはフォルダが無効です。";
-    case kErrHmeVersion:
-      return "指定されたファイルは、データが壊れているか、文字コードが異なるため、読み込むことができません。";
-    case kErrHmeKeyword:
-      return "指定されたファイルは、データが壊れているか、ハルモのルカノ時間割 のファイルではありません。読み込むことができません。";
-    default: return "読み込み中にエラーが起きました。データを正しく読み込めませんでした。";
-  }
-}
-
-bool retryable(int err) {
-  return err == kErrDeviceUnavailable || err == kErrDiskNotReady || err == kErrPermission;
-}
-
 // The failure's message; true when Retry was chosen.
-bool failRetry(int err) {
-  sMousePtrSET(0);
-  const MsgButtons b = retryable(err) ? MsgButtons::RetryCancel : MsgButtons::OK;
-  return MsgBox(failText(err), b, MsgIcon::Exclamation, "エラー") == MsgAnswer::Retry;
-}
+bool failRetry(int err) { return fHmeFailRetry(fHmeLoadFailText(err), err, "エラー"); }
 
 int readAndAppend(const std::string& path, const Selector& sel) {
   std::string text;
