@@ -1,7 +1,8 @@
 #pragma once
 // Shared reading helpers of the placement checks (engine internal): bounded
-// access to records and slot records, the subject of a slot entry, the
-// partner list of the same-day subject table, and the ring of lesson cells.
+// access to records and slot records, the subject of a slot entry, trimmed
+// texts and the part-time teacher, the partner list of the same-day subject
+// table, and the ring of lesson cells.
 // Everything reads in place and allocates nothing.
 #include <array>
 #include <cstdint>
@@ -25,6 +26,16 @@ inline bool oneOf(int v, std::initializer_list<int> set) {
 }
 
 inline bool markOn(const FixStr<32>& mark, int j) { return mark.charAt(j) == "○"; }
+
+// A text with the blanks around it dropped, in place (Trim without the copy).
+inline std::string_view trimmedView(std::string_view v) {
+  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+  while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+  return v;
+}
+
+// A part-time teacher: the text "非常勤", blanks around it ignored.
+inline bool isPartTime(const TeachRec& t) { return trimmedView(t.Hijoukin) == "非常勤"; }
 
 inline const JyugyoRec* lessonAt(int idx) {
   const TimetableData& d = gData;

@@ -36,15 +36,6 @@ int teachSubjectAt(const Rows& tr, int t, int d, int p) {
   return cnt(tr, d, p) > 0 ? teachEntrySubject(tr.s(d, p), tr.n(d, p), 1, t) : 0;
 }
 
-bool trimmedEmpty(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-
-// The part-time text, blanks around it ignored as the checks do.
-bool partTime(const TeachRec& t) {
-  std::string_view v = t.Hijoukin;
-  const auto b = v.find_first_not_of(' '), e = v.find_last_not_of(' ');
-  return b != std::string_view::npos && v.substr(b, e - b + 1) == "非常勤";
-}
-
 const TeachRec& teacherRec(int t) {
   static const TeachRec none{};
   return t >= 0 && t < static_cast<int>(gData.TeachTbl.size()) ? gData.TeachTbl[t] : none;
@@ -230,7 +221,7 @@ void rateMember(Rating& R, int c, int r, int s, int t, uint64_t bits) {
   }
 
   // Subjects of one subject group in a row for the class.
-  if (gOpt.NOTNDM > 0 && !trimmedEmpty(S.Comment)) {
+  if (gOpt.NOTNDM > 0 && !trimmedView(S.Comment).empty()) {
     const std::string_view text = S.Comment;
     // Before the block only a single or last piece ends next to it.
     auto sameGroup = [&](int pp, bool anyPlace) {
@@ -257,7 +248,7 @@ void rateMember(Rating& R, int c, int r, int s, int t, uint64_t bits) {
 
   // The teacher's daily limit.
   const int limit = T.DayMax >= 1 ? T.DayMax : gOpt.OPTMAX;
-  if (hasTeacher && !partTime(T) && limit > 0 && !noCount(s)) {
+  if (hasTeacher && !isPartTime(T) && limit > 0 && !noCount(s)) {
     int k = 0;
     for (int i = 1; i <= P; ++i) {
       if (i >= p + 1 && i <= p + W - 2) continue;

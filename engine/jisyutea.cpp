@@ -12,13 +12,6 @@ using namespace chk;
 
 namespace {
 
-// The part-time text, blanks around it ignored as the checks do.
-bool partTime(const TeachRec& t) {
-  std::string_view v = t.Hijoukin;
-  const auto b = v.find_first_not_of(' '), e = v.find_last_not_of(' ');
-  return b != std::string_view::npos && v.substr(b, e - b + 1) == "非常勤";
-}
-
 // The teacher teaches a counted subject at (d, e).
 bool countsAt(const Rows& tr, int t, int d, int e) {
   if (tr.count(d, e) < 1) return false;
@@ -85,7 +78,7 @@ int16_t chkJisyuTea(int16_t teacher, int16_t day, int16_t period) {
   int16_t state = busy ? kRiyuTeachFull : kRiyuOk;
 
   const int limit = T.DayMax >= 1 ? T.DayMax : gOpt.OPTMAX;
-  if (!partTime(T) && limit > 0) {
+  if (!isPartTime(T) && limit > 0) {
     int n = 0;
     for (int e = 1; e <= periods(); ++e)
       if (e != p && countsAt(tr, t, d, e)) ++n;

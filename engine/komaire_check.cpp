@@ -61,12 +61,6 @@ bool bindRefs(Ctx& x, int c, int r, int s, int t) {
   return x.C && x.R && x.T;
 }
 
-std::string_view trimmed(std::string_view v) {
-  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-  while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
-  return v;
-}
-
 // Morning: up to the lunch-break period, or periods 1..4 without a break.
 bool isMorning(int e) { return lunch() >= 1 ? e <= lunch() : e <= 4; }
 
@@ -159,7 +153,7 @@ int sameClassDay(const Ctx& x) {
 int subjectGroupNeighbour(const Ctx& x) {
   if (gOpt.NOTNDM <= 0) return kGoOn;
   const std::string_view text = groupText(x.s);
-  if (trimmed(text).empty()) return kGoOn;
+  if (trimmedView(text).empty()) return kGoOn;
   auto hit = [&](int e) {
     if (x.C.count(x.d, e) == 0) return false;
     const int idx = x.C.s(x.d, e).SlotIdx[1];
@@ -397,7 +391,7 @@ int partnerDayS(const Ctx& x, const SJyugyoRec& self, const PartnerList& pl, int
 bool overDayLimit(const Ctx& x) {
   if (!hasTeacher(x)) return false;
   const int limit = x.teach->DayMax >= 1 ? x.teach->DayMax : gOpt.OPTMAX;
-  if (trimmed(x.teach->Hijoukin) == "非常勤" || limit <= 0) return false;
+  if (isPartTime(*x.teach) || limit <= 0) return false;
   const int P = periods();
   int n = 0;
   for (int e = 1; e <= P; ++e) {

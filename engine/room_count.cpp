@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
+#include "engine/check_util.h"
 
 namespace hm {
 
@@ -14,10 +15,7 @@ constexpr std::string_view kTeamTeaching = "ＴＴ(ﾁｰﾑﾃｨｰﾁﾝｸ�
 // Lesson type of a group (first text of row 0), blanks trimmed, compared in place.
 bool isTeamTeaching(int sjyu) {
   if (sjyu < 1 || sjyu >= static_cast<int>(gData.SJyugyoTbl.size())) return false;
-  std::string_view v = gData.SJyugyoTbl[sjyu].TextA[0].view();
-  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-  while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
-  return v == kTeamTeaching;
+  return chk::trimmedView(gData.SJyugyoTbl[sjyu].TextA[0].view()) == kTeamTeaching;
 }
 
 }  // namespace

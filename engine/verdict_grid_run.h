@@ -37,12 +37,6 @@ struct Member {
   bool weekCounted = false;
 };
 
-inline std::string_view trimmedView(std::string_view v) {
-  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-  while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
-  return v;
-}
-
 // Resolves the references; false when one lies outside its tables.
 inline bool bindMember(Member& m, int c, int r, int s, int t) {
   const TimetableData& d = gData;
@@ -129,7 +123,7 @@ inline int16_t finalPass(Run& x) {
 // Daily limit of the member's teacher: its own, else OPTMAX; 0 when the rule
 // does not apply (no teacher, part-time, no limit, a no-count subject).
 inline int dayLimit(const Member& m) {
-  if (!m.hasTeacher || !m.counts || trimmedView(m.teach->Hijoukin) == "非常勤") return 0;
+  if (!m.hasTeacher || !m.counts || isPartTime(*m.teach)) return 0;
   const int limit = m.teach->DayMax > 0 ? m.teach->DayMax : gOpt.OPTMAX;
   return limit > 0 ? limit : 0;
 }
