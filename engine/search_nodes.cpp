@@ -1,6 +1,7 @@
 #include "engine/search_nodes.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/globals.h"
 #include "common/occupancy.h"
@@ -30,15 +31,20 @@ void putIn(KomaNode& n, int16_t day, int16_t period) {
 
 }  // namespace
 
-void sKomaNodeADD(const KomaNode& node, int16_t toDay, int16_t toPeriod) {
+bool sKomaNodeADD(const KomaNode& node, int16_t toDay, int16_t toPeriod) {
   SearchState& s = gSearch;
-  ++s.NodeCount;
-  if (s.NodeCount >= s.NodeCapacity) {
-    s.NodeCapacity = static_cast<int16_t>(s.NodeCount + kNodeGrowStep);
-    s.NodeList.resize(static_cast<size_t>(s.NodeCapacity) + 2);
+  // The count and the capacity are 16-bit: 32767 is the last index a node can
+  // take, and the list never grows beyond it.
+  if (s.NodeCount < 0 || s.NodeCount >= INT16_MAX) return false;
+  const int next = s.NodeCount + 1;
+  s.NodeCount = static_cast<int16_t>(next);
+  if (next >= s.NodeCapacity || next >= static_cast<int>(s.NodeList.size())) {
+    const int capacity = std::min<int>(next + kNodeGrowStep, INT16_MAX);
+    s.NodeCapacity = static_cast<int16_t>(capacity);
+    s.NodeList.resize(static_cast<size_t>(capacity) + 2);
     DoEvents();
   }
-  KomaNode& n = s.NodeList[s.NodeCount];
+  KomaNode& n = s.NodeList[next];
   n = node;
   n.TDay = toDay;
   n.TPeriod = toPeriod;
@@ -46,6 +52,7 @@ void sKomaNodeADD(const KomaNode& node, int16_t toDay, int16_t toPeriod) {
   n.Serial = s.NodeSerial;
   n.Depth = s.SearchDepth;
   if (s.SearchDepth >= 0 && s.SearchDepth <= kMoveStackMax) s.MoveStack[s.SearchDepth] = n;
+  return true;
 }
 
 void sNodeListRelease() {

@@ -70,8 +70,9 @@ inline SearchState gSearch;
 // Records a move of node to (toDay, toPeriod): NodeCount + 1 (the list grows
 // by 200 entries at a time and gives the message loop a turn when it grows),
 // the stored copy gets the target, TrialNo, NodeSerial and SearchDepth, and
-// becomes MoveStack[SearchDepth].
-void sKomaNodeADD(const KomaNode& node, int16_t toDay, int16_t toPeriod);
+// becomes MoveStack[SearchDepth]. False, recording nothing, when NodeCount is
+// negative or already at the 16-bit limit (32767).
+bool sKomaNodeADD(const KomaNode& node, int16_t toDay, int16_t toPeriod);
 // Releases NodeList (NodeCapacity 0); the next recording allocates it again.
 void sNodeListRelease();
 

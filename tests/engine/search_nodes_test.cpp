@@ -41,6 +41,40 @@ TEST_F(SearchNodeTest, NodeListGrowsBy200AndKeepsItsNodes) {
   EXPECT_TRUE(gSearch.NodeList.empty());
 }
 
+// Near the 16-bit limit the list grows only up to index 32767 and a full list
+// records nothing, whatever the caller checked.
+TEST_F(SearchNodeTest, NodeListStopsAtTheSixteenBitLimit) {
+  KomaNode n;
+  n.Kind = 1;
+  n.Idx = 5;
+  gSearch.NodeCount = 32600;
+  gSearch.NodeCapacity = 32601;
+  gSearch.NodeList.resize(32603);
+  ASSERT_TRUE(sKomaNodeADD(n, 1, 2));
+  EXPECT_EQ(gSearch.NodeCount, 32601);
+  EXPECT_EQ(gSearch.NodeCapacity, 32767);
+  EXPECT_EQ(gSearch.NodeList.size(), 32769u);
+  EXPECT_EQ(gSearch.NodeList[32601].Idx, 5);
+
+  gSearch.NodeCount = 32766;
+  n.Idx = 6;
+  ASSERT_TRUE(sKomaNodeADD(n, 1, 2));
+  EXPECT_EQ(gSearch.NodeCount, 32767);
+  EXPECT_EQ(gSearch.NodeList[32767].Idx, 6);
+  EXPECT_EQ(gSearch.NodeCapacity, 32767);
+
+  n.Idx = 7;
+  EXPECT_FALSE(sKomaNodeADD(n, 1, 2));
+  EXPECT_EQ(gSearch.NodeCount, 32767);
+  EXPECT_EQ(gSearch.NodeList[32767].Idx, 6);
+  EXPECT_EQ(gSearch.NodeList.size(), 32769u);
+
+  gSearch.NodeCount = -1;
+  EXPECT_FALSE(sKomaNodeADD(n, 1, 2));
+  EXPECT_EQ(gSearch.NodeCount, -1);
+  sNodeListRelease();
+}
+
 TEST_F(SearchNodeTest, KomaStatDecoders) {
   struct Case {
     int stat;
