@@ -104,6 +104,59 @@ bool fHmeReadTime(std::string_view text, std::string& out) {
   return true;
 }
 
+#define HME_FIELD(expr)          \
+  do {                           \
+    if (const int e_ = (expr)) { \
+      return e_;                 \
+    }                            \
+  } while (0)
+
+int fHmeReadFields(HmeTokenizer& t, ClassRec& r) {
+  HME_FIELD(t.int16(r.HomeRoom));
+  HME_FIELD(t.int16(r.Syuyou));
+  HME_FIELD(t.text(r.Gakunen));
+  HME_FIELD(t.text(r.Comment));
+  HME_FIELD(t.text(r.Tannin));
+  return t.int16(r.SheetMode);
+}
+
+int fHmeReadFields(HmeTokenizer& t, RoomRec& r) {
+  HME_FIELD(t.int16(r.Reserved));
+  HME_FIELD(t.int16(r.Syuyou));
+  HME_FIELD(t.text(r.Gakunen));
+  HME_FIELD(t.text(r.Comment));
+  HME_FIELD(t.text(r.Tantou));
+  return t.int16(r.SheetMode);
+}
+
+int fHmeReadFields(HmeTokenizer& t, LessonRec& r) {
+  HME_FIELD(t.int16(r.UseRoom));
+  HME_FIELD(t.int16(r.Syuyou));
+  HME_FIELD(t.text(r.Gakunen));
+  HME_FIELD(t.text(r.Comment));
+  HME_FIELD(t.text(r.Extra));
+  return t.int16(r.SheetMode);
+}
+
+int fHmeReadFields(HmeTokenizer& t, TeachRec& r) {
+  std::string packed;
+  HME_FIELD(t.int16(r.HomeClass));
+  HME_FIELD(t.int16(r.Syuyou));
+  HME_FIELD(t.text(r.Gakunen));
+  HME_FIELD(t.text(r.Comment));
+  HME_FIELD(t.text(r.HomeClassName));
+  HME_FIELD(t.text(r.Koumu));
+  HME_FIELD(t.text(r.Hijoukin));
+  HME_FIELD(t.text(packed));
+  HME_FIELD(fHmeTeachPackedRead(packed, r));
+  HME_FIELD(t.int16(r.Renzoku));
+  HME_FIELD(t.int16(r.DayMax));
+  HME_FIELD(t.int16(r.Mask));
+  return t.int16(r.SheetMode);
+}
+
+#undef HME_FIELD
+
 int fHmeTeachPackedRead(const std::string& packed, TeachRec& r) {
   if (!packed.empty()) r.NoBreak = static_cast<int16_t>(fHmeLeadingNumber(Left(packed, 1)));
   if (Len(packed) >= 4) {

@@ -115,14 +115,6 @@ private:
     return 0;
   }
   template <class Rec>
-  int names(Rec& r) {
-    HME_TRY(t_.int16(r.No));
-    HME_TRY(t_.text(r.Name));
-    HME_TRY(t_.text(r.Ryaku1));
-    HME_TRY(t_.text(r.Ryaku2));
-    return t_.text(r.GakuMark);
-  }
-  template <class Rec>
   int ownNumber(std::vector<Rec>& tbl, int i);
   template <class Rec>
   int pieces(Rec& r, bool drop, bool isLesson, bool counts);
@@ -202,13 +194,8 @@ int Reader::classes() {
   startTable(l_.ClassTbl, n);
   for (int i = 0; i <= n; ++i) {
     ClassRec& r = l_.ClassTbl.emplace_back();
-    HME_TRY(names(r));
-    HME_TRY(t_.int16(r.HomeRoom));
-    HME_TRY(t_.int16(r.Syuyou));
-    HME_TRY(t_.text(r.Gakunen));
-    HME_TRY(t_.text(r.Comment));
-    HME_TRY(t_.text(r.Tannin));
-    HME_TRY(t_.int16(r.SheetMode));
+    HME_TRY(fHmeReadNames(t_, r, true));
+    HME_TRY(fHmeReadFields(t_, r));
     HME_TRY(grid(r.Grid));
     const GridColor c = sGridColorGET(r.Grid);
     r.Color = c.Color;
@@ -232,13 +219,8 @@ int Reader::rooms() {
   startTable(l_.RoomTbl, n);
   for (int i = 0; i <= n; ++i) {
     RoomRec& r = l_.RoomTbl.emplace_back();
-    HME_TRY(names(r));
-    HME_TRY(t_.int16(r.Reserved));
-    HME_TRY(t_.int16(r.Syuyou));
-    HME_TRY(t_.text(r.Gakunen));
-    HME_TRY(t_.text(r.Comment));
-    HME_TRY(t_.text(r.Tantou));
-    HME_TRY(t_.int16(r.SheetMode));
+    HME_TRY(fHmeReadNames(t_, r, true));
+    HME_TRY(fHmeReadFields(t_, r));
     HME_TRY(grid(r.Grid));
     const GridColor c = sGridColorGET(r.Grid);
     r.Color = c.Color;
@@ -265,13 +247,8 @@ int Reader::subjects() {
   startTable(l_.LessonTbl, n);
   for (int i = 0; i <= n; ++i) {
     LessonRec& r = l_.LessonTbl.emplace_back();
-    HME_TRY(names(r));
-    HME_TRY(t_.int16(r.UseRoom));
-    HME_TRY(t_.int16(r.Syuyou));
-    HME_TRY(t_.text(r.Gakunen));
-    HME_TRY(t_.text(r.Comment));
-    HME_TRY(t_.text(r.Extra));
-    HME_TRY(t_.int16(r.SheetMode));
+    HME_TRY(fHmeReadNames(t_, r, true));
+    HME_TRY(fHmeReadFields(t_, r));
     HME_TRY(grid(r.Grid));
     // A negative room carries a meaning of its own and stays.
     if (r.UseRoom > l_.RoomCnt) r.UseRoom = 0;
@@ -302,23 +279,10 @@ int Reader::teachers() {
   const int16_t n = l_.TeachCnt;
   if (n < 0) return kErrHmeSubscript;
   startTable(l_.TeachTbl, n);
-  std::string packed;
   for (int i = 0; i <= n; ++i) {
     TeachRec& r = l_.TeachTbl.emplace_back();
-    HME_TRY(names(r));
-    HME_TRY(t_.int16(r.HomeClass));
-    HME_TRY(t_.int16(r.Syuyou));
-    HME_TRY(t_.text(r.Gakunen));
-    HME_TRY(t_.text(r.Comment));
-    HME_TRY(t_.text(r.HomeClassName));
-    HME_TRY(t_.text(r.Koumu));
-    HME_TRY(t_.text(r.Hijoukin));
-    HME_TRY(t_.text(packed));
-    HME_TRY(fHmeTeachPackedRead(packed, r));
-    HME_TRY(t_.int16(r.Renzoku));
-    HME_TRY(t_.int16(r.DayMax));
-    HME_TRY(t_.int16(r.Mask));
-    HME_TRY(t_.int16(r.SheetMode));
+    HME_TRY(fHmeReadNames(t_, r, true));
+    HME_TRY(fHmeReadFields(t_, r));
     HME_TRY(grid(r.Grid));
     if (r.Syuyou == 0) r.Syuyou = 1;
     if (r.HomeClass >= 1 && r.HomeClass <= l_.ClassCnt) {
@@ -380,7 +344,9 @@ int Reader::pieces(Rec& r, bool drop, bool isLesson, bool counts) {
       if (counts) l_.needRebuild = true;
     }
     if (counts && (r.Day[j] != day0 || r.Period[j] != period0)) l_.needRebuild = true;
-    if (r.Day[j] < 0 || r.Day[j] > l_.Nissuu || r.Period[j] < 0 || r.Period[j] > l_.Jigensuu)
+    // A frame cut down after placing keeps its unfixed pieces on the days and
+    // periods it lost; only a place beyond the grid itself is damage.
+    if (r.Day[j] < 0 || r.Day[j] > kMaxDays || r.Period[j] < 0 || r.Period[j] > kMaxPeriods)
       return kErrHmeSubscript;
     if (r.BlockId[j] < 1 || r.BlockId[j] > r.KomaCnt || r.BlockHead[j] < 0) return kErrHmeSubscript;
   }

@@ -166,16 +166,6 @@ private:
   }
 
   // -------------------------------------------------------------------------
-  template <class Rec>
-  int names(Rec& r) {
-    PART_TRY(t_.int16(r.No));
-    PART_TRY(t_.text(r.Name));
-    PART_TRY(t_.text(r.Ryaku1));
-    PART_TRY(t_.text(r.Ryaku2));
-    std::string_view levelMarks;  // the school's own marks are used instead
-    return t_.item(levelMarks);
-  }
-
   // The grid text: colour and flags from its carriers; the availability of
   // the other timetable is not taken.
   int carriers(SlotGrid& g) {
@@ -197,13 +187,8 @@ private:
 
   int readClass(ClassRec& r) {
     SlotGrid g;
-    PART_TRY(names(r));
-    PART_TRY(t_.int16(r.HomeRoom));
-    PART_TRY(t_.int16(r.Syuyou));
-    PART_TRY(t_.text(r.Gakunen));
-    PART_TRY(t_.text(r.Comment));
-    PART_TRY(t_.text(r.Tannin));
-    PART_TRY(t_.int16(r.SheetMode));
+    PART_TRY(fHmeReadNames(t_, r, false));  // the school's own level marks are used in every master
+    PART_TRY(fHmeReadFields(t_, r));
     PART_TRY(carriers(g));
     common(r, g, c0);
     r.HomeRoom = ref(r.HomeRoom, sel_.R, r0);
@@ -214,13 +199,8 @@ private:
 
   int readRoom(RoomRec& r) {
     SlotGrid g;
-    PART_TRY(names(r));
-    PART_TRY(t_.int16(r.Reserved));
-    PART_TRY(t_.int16(r.Syuyou));
-    PART_TRY(t_.text(r.Gakunen));
-    PART_TRY(t_.text(r.Comment));
-    PART_TRY(t_.text(r.Tantou));
-    PART_TRY(t_.int16(r.SheetMode));
+    PART_TRY(fHmeReadNames(t_, r, false));
+    PART_TRY(fHmeReadFields(t_, r));
     PART_TRY(carriers(g));
     common(r, g, r0);
     r.Reserved = ref(r.Reserved, sel_.C, c0);
@@ -229,13 +209,8 @@ private:
   }
 
   int readSubject(LessonRec& r) {
-    PART_TRY(names(r));
-    PART_TRY(t_.int16(r.UseRoom));
-    PART_TRY(t_.int16(r.Syuyou));
-    PART_TRY(t_.text(r.Gakunen));
-    PART_TRY(t_.text(r.Comment));
-    PART_TRY(t_.text(r.Extra));
-    PART_TRY(t_.int16(r.SheetMode));
+    PART_TRY(fHmeReadNames(t_, r, false));
+    PART_TRY(fHmeReadFields(t_, r));
     PART_TRY(carriers(r.Grid));
     sLessonFlagGET(r);
     const SlotGrid g = r.Grid;
@@ -246,21 +221,8 @@ private:
 
   int readTeacher(TeachRec& r) {
     SlotGrid g;
-    std::string packed;
-    PART_TRY(names(r));
-    PART_TRY(t_.int16(r.HomeClass));
-    PART_TRY(t_.int16(r.Syuyou));
-    PART_TRY(t_.text(r.Gakunen));
-    PART_TRY(t_.text(r.Comment));
-    PART_TRY(t_.text(r.HomeClassName));
-    PART_TRY(t_.text(r.Koumu));
-    PART_TRY(t_.text(r.Hijoukin));
-    PART_TRY(t_.text(packed));
-    PART_TRY(fHmeTeachPackedRead(packed, r));
-    PART_TRY(t_.int16(r.Renzoku));
-    PART_TRY(t_.int16(r.DayMax));
-    PART_TRY(t_.int16(r.Mask));
-    PART_TRY(t_.int16(r.SheetMode));
+    PART_TRY(fHmeReadNames(t_, r, false));
+    PART_TRY(fHmeReadFields(t_, r));
     PART_TRY(carriers(g));
     common(r, g, t0);
     if (r.Syuyou == 0) r.Syuyou = 1;
