@@ -46,6 +46,13 @@ inline const SJyugyoRec* groupAt(int idx) {
   return idx >= 1 && idx <= d.SJyugyoCnt && idx < static_cast<int>(d.SJyugyoTbl.size()) ? &d.SJyugyoTbl[idx]
                                                                                          : nullptr;
 }
+// The class, room, subject and teacher of a lesson or member row all lie
+// inside their tables (0 included).
+inline bool refsInTables(int c, int r, int s, int t) {
+  const TimetableData& d = gData;
+  auto in = [](int i, std::size_t size) { return i >= 0 && i < static_cast<int>(size); };
+  return in(c, d.ClassTbl.size()) && in(r, d.RoomTbl.size()) && in(s, d.LessonTbl.size()) && in(t, d.TeachTbl.size());
+}
 inline int rowCount(const SJyugyoRec& g) { return g.RowCnt < 0 ? 0 : g.RowCnt > kMaxSRows ? kMaxSRows : g.RowCnt; }
 inline const LessonRec* subjectAt(int s) {
   return s >= 0 && s < static_cast<int>(gData.LessonTbl.size()) ? &gData.LessonTbl[s] : nullptr;
@@ -93,6 +100,32 @@ inline int teachEntrySubject(const KomaSlot& s, const KomaSlotNo& n, int i, int 
       if (g->Rows[m].Teach == t) return g->Rows[m].Lesson;
   }
   return 0;
+}
+
+// The class, room, subject and teacher of a lesson or member row with their
+// records and slot records.
+struct BoundRefs {
+  int c = 0, r = 0, s = 0, t = 0;
+  const ClassRec* cls = nullptr;
+  const RoomRec* room = nullptr;
+  const LessonRec* subj = nullptr;
+  const TeachRec* teach = nullptr;
+  Rows C, R, T;
+};
+// Resolves the four references; false, leaving b as it was, when one lies
+// outside its tables, and false also when a slot record is missing.
+inline bool bindRefs(BoundRefs& b, int c, int r, int s, int t) {
+  if (!refsInTables(c, r, s, t)) return false;
+  const TimetableData& d = gData;
+  b.c = c, b.r = r, b.s = s, b.t = t;
+  b.cls = &d.ClassTbl[c];
+  b.room = &d.RoomTbl[r];
+  b.subj = &d.LessonTbl[s];
+  b.teach = &d.TeachTbl[t];
+  b.C = classRows(c);
+  b.R = roomRows(r);
+  b.T = teachRows(t);
+  return b.C && b.R && b.T;
 }
 
 // Frame of the week, clamped to the grid.

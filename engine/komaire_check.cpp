@@ -25,41 +25,18 @@ constexpr int kGoOn = -1;  // a rule result that does not end the check
 
 // One block at one target, with the class, room, subject and teacher of the
 // lesson or of the member row under test.
-struct Ctx {
+struct Ctx : BoundRefs {
   bool group = false;
   int idx = 0;        // lesson or group index
   int blockId = 0;
   int komaCnt = 0;    // pieces of the lesson or group
   int X = 1;          // block length
   int d = 0, p = 0;   // target day and first period
-  int c = 0, r = 0, s = 0, t = 0;
-  const ClassRec* cls = nullptr;
-  const RoomRec* room = nullptr;
-  const LessonRec* subj = nullptr;
-  const TeachRec* teach = nullptr;
-  Rows C, R, T;
   int share = 0;      // room share of the member row (groups)
 };
 
 bool hasTeacher(const Ctx& x) { return x.t != 0; }
 bool hasRoom(const Ctx& x) { return x.r != 0; }
-
-// Resolves the four references; false when one lies outside its tables.
-bool bindRefs(Ctx& x, int c, int r, int s, int t) {
-  const TimetableData& d = gData;
-  if (c < 0 || c >= static_cast<int>(d.ClassTbl.size()) || r < 0 || r >= static_cast<int>(d.RoomTbl.size()) ||
-      s < 0 || s >= static_cast<int>(d.LessonTbl.size()) || t < 0 || t >= static_cast<int>(d.TeachTbl.size()))
-    return false;
-  x.c = c, x.r = r, x.s = s, x.t = t;
-  x.cls = &d.ClassTbl[c];
-  x.room = &d.RoomTbl[r];
-  x.subj = &d.LessonTbl[s];
-  x.teach = &d.TeachTbl[t];
-  x.C = classRows(c);
-  x.R = roomRows(r);
-  x.T = teachRows(t);
-  return x.C && x.R && x.T;
-}
 
 // Morning: up to the lunch-break period, or periods 1..4 without a break.
 bool isMorning(int e) { return lunch() >= 1 ? e <= lunch() : e <= 4; }

@@ -20,15 +20,8 @@ int16_t chkKomaireGridJ(const KomaNode& req, RiyuGrid& grid) {
     fillAll(g, kRiyuNoFrame);
     return 0;
   }
-  int16_t whole = 0;
-  if (gOpt.OPTMASKT > 0 && m.hasTeacher && m.teach->Mask > 0)
-    whole = kRiyuTeaMask;
-  else if (gOpt.OPTMASKC > 0 && m.cls->Mask > 0)
-    whole = kRiyuClsMask;
-  else if (gOpt.OPTMASKL > 0 && m.subj->Mask > 0)
-    whole = kRiyuLsnMask;
-  else if (req.KomaNo != req.BlockHead || gRun.StopReq == kStopRequested)
-    whole = kRiyuNotHead;
+  int16_t whole = maskVerdict(m);
+  if (whole == 0 && (req.KomaNo != req.BlockHead || gRun.StopReq == kStopRequested)) whole = kRiyuNotHead;
   if (whole != 0) {
     fillAll(g, whole);
     return 0;

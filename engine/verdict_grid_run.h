@@ -19,13 +19,7 @@ namespace hm::vg {
 using namespace chk;
 
 // The member under test with its references resolved.
-struct Member {
-  int c = 0, r = 0, s = 0, t = 0;
-  const ClassRec* cls = nullptr;
-  const RoomRec* room = nullptr;
-  const LessonRec* subj = nullptr;
-  const TeachRec* teach = nullptr;
-  Rows C, R, T;
+struct Member : BoundRefs {
   bool hasTeacher = false, hasRoom = false;
   bool counts = true;            // the subject counts as a lesson (no-count flag 0)
   std::string_view groupText;    // subject-group text, empty when blank
@@ -39,18 +33,8 @@ struct Member {
 
 // Resolves the references; false when one lies outside its tables.
 inline bool bindMember(Member& m, int c, int r, int s, int t) {
-  const TimetableData& d = gData;
-  if (c < 0 || c >= static_cast<int>(d.ClassTbl.size()) || r < 0 || r >= static_cast<int>(d.RoomTbl.size()) || s < 0 ||
-      s >= static_cast<int>(d.LessonTbl.size()) || t < 0 || t >= static_cast<int>(d.TeachTbl.size()))
-    return false;
-  m.c = c, m.r = r, m.s = s, m.t = t;
-  m.cls = &d.ClassTbl[c];
-  m.room = &d.RoomTbl[r];
-  m.subj = &d.LessonTbl[s];
-  m.teach = &d.TeachTbl[t];
-  m.C = classRows(c);
-  m.R = roomRows(r);
-  m.T = teachRows(t);
+  if (!refsInTables(c, r, s, t)) return false;
+  const bool withRows = bindRefs(m, c, r, s, t);
   m.hasTeacher = t >= 1;
   m.hasRoom = r >= 1;
   m.counts = !noCount(s);
@@ -60,7 +44,16 @@ inline bool bindMember(Member& m, int c, int r, int s, int t) {
     buildPartners(s, m.pairs);
     m.pairsFor = s;
   }
-  return m.C && m.R && m.T;
+  return withRows;
+}
+
+// The entity masks that judge the whole grid while their option is on: the
+// teacher's, the class's, the subject's, in that order; 0 when none does.
+inline int16_t maskVerdict(const Member& m) {
+  if (gOpt.OPTMASKT > 0 && m.hasTeacher && m.teach->Mask > 0) return kRiyuTeaMask;
+  if (gOpt.OPTMASKC > 0 && m.cls->Mask > 0) return kRiyuClsMask;
+  if (gOpt.OPTMASKL > 0 && m.subj->Mask > 0) return kRiyuLsnMask;
+  return 0;
 }
 
 // One grid in progress.

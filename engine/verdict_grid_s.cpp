@@ -184,16 +184,9 @@ int16_t chkKomaireGridS(const KomaNode& req, RiyuGrid& grid) {
       fillAll(g, kRiyuNoFrame);
       return 0;
     }
-    int16_t whole = 0;
-    if (gOpt.OPTMASKT > 0 && m.hasTeacher && m.teach->Mask > 0)
-      whole = kRiyuTeaMask;
-    else if (gOpt.OPTMASKC > 0 && m.cls->Mask > 0)
-      whole = kRiyuClsMask;
-    else if (gOpt.OPTMASKL > 0 && m.subj->Mask > 0)
-      whole = kRiyuLsnMask;
+    int16_t whole = maskVerdict(m);
     // A stop between rows leaves the grid half judged: no cell may read free.
-    else if (gRun.StopReq == kStopRequested)
-      whole = kRiyuNotHead;
+    if (whole == 0 && gRun.StopReq == kStopRequested) whole = kRiyuNotHead;
     if (whole != 0) {
       fillAll(g, whole);
       return 0;
