@@ -10,7 +10,7 @@
 // silent; when one of them changed a piece or a reference the derived slot
 // records are rebuilt afterwards, while the loaded snapshot keeps the file's.
 // Values that can only come from a damaged file (a frame beyond 12 days or
-// 16 periods, a piece outside the frame or beyond 32, a block number outside
+// 16 periods, a piece beyond those or beyond 32, a block number outside
 // the record's pieces, more than 50 member rows, a slot with more than 10
 // entries or an entry outside the lesson tables) fail the read.
 #include <cstdint>

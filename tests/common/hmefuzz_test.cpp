@@ -100,7 +100,7 @@ protected:
     auto pieces = [&](const auto& r) {
       ASSERT_TRUE(r.KomaCnt >= 0 && r.KomaCnt <= kMaxKoma);
       for (int j = 1; j <= r.KomaCnt; ++j) {
-        EXPECT_TRUE(in(r.Day[j], d.Nissuu) && in(r.Period[j], d.Jigensuu));
+        EXPECT_TRUE(in(r.Day[j], kMaxDays) && in(r.Period[j], kMaxPeriods));
         EXPECT_TRUE(r.BlockId[j] >= 1 && r.BlockId[j] <= r.KomaCnt && r.BlockHead[j] >= 0 && r.BlockHead[j] <= j);
       }
     };

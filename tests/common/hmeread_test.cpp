@@ -152,7 +152,7 @@ TEST_F(HmeRead, DamagedFilesFailWithTheirMessageAndLeaveTheDataEmpty) {
       {"no date", "2024/04/01", "2024/13/01", kErrHmeTypeMismatch, kGeneric},
       {"13 days", "5,\"月\"", "13,\"月\"", kErrHmeSubscript, kGeneric},
       {"17 periods", "6,\"１\"", "17,\"１\"", kErrHmeSubscript, kGeneric},
-      {"day outside the frame", "1,1,10,1,1", "9,1,10,1,1", kErrHmeSubscript, kGeneric},
+      {"day beyond the 12 days", "1,1,10,1,1", "13,1,10,1,1", kErrHmeSubscript, kGeneric},
       {"block outside the pieces", "3,3,13,2,3", "3,3,13,7,3", kErrHmeSubscript, kGeneric},
       {"33 pieces", "\r\n2\r\n0,0,10,1,1", "\r\n33\r\n0,0,10,1,1", kErrHmeSubscript, kGeneric},
       {"51 member rows", "\r\n2\r\n0,0,0,0,\"" + blanks32 + "\",\"選択", "\r\n51\r\n0,0,0,0,\"" + blanks32 + "\",\"選択",
@@ -246,6 +246,11 @@ TEST_F(HmeRead, RepairsOfSingleValues) {
        [&] {
          EXPECT_EQ(d.JyugyoTbl[1].BlockId[3], 3);
          EXPECT_EQ(d.JyugyoTbl[1].BlockHead[3], 3);
+       }},
+      {"piece on a day the frame has lost since", "1,1,10,1,1", "6,1,10,1,1",
+       [&] {
+         EXPECT_EQ(d.JyugyoTbl[1].Day[1], 6);
+         EXPECT_EQ(d.JyugyoTbl[1].Period[1], 1);
        }},
       {"negative day", "1,1,10,1,1", "-1,1,10,1,1",
        [&] {
