@@ -344,7 +344,9 @@ int Reader::pieces(Rec& r, bool drop, bool isLesson, bool counts) {
       if (counts) l_.needRebuild = true;
     }
     if (counts && (r.Day[j] != day0 || r.Period[j] != period0)) l_.needRebuild = true;
-    if (r.Day[j] < 0 || r.Day[j] > l_.Nissuu || r.Period[j] < 0 || r.Period[j] > l_.Jigensuu)
+    // A frame cut down after placing keeps its unfixed pieces on the days and
+    // periods it lost; only a place beyond the grid itself is damage.
+    if (r.Day[j] < 0 || r.Day[j] > kMaxDays || r.Period[j] < 0 || r.Period[j] > kMaxPeriods)
       return kErrHmeSubscript;
     if (r.BlockId[j] < 1 || r.BlockId[j] > r.KomaCnt || r.BlockHead[j] < 0) return kErrHmeSubscript;
   }
