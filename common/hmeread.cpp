@@ -150,7 +150,8 @@ int Reader::head() {
   for (int k = 1; k <= 16; ++k) HME_TRY(t_.text(l_.JigenLabel[k]));
   // Every grid, piece and slot record is read against this frame.
   if (l_.Nissuu < 1 || l_.Nissuu > kMaxDays || l_.Jigensuu < 1 || l_.Jigensuu > kMaxPeriods) return kErrHmeSubscript;
-  if (l_.HiruYasumi < 0 || l_.HiruYasumi > kMaxPeriods) return kErrHmeSubscript;
+  // A negative lunch period comes from the stored setting and means none.
+  if (l_.HiruYasumi > kMaxPeriods) return kErrHmeSubscript;
   return grid(l_.SchoolGrid);
 }
 

@@ -247,6 +247,8 @@ TEST_F(HmeRead, RepairsOfSingleValues) {
          EXPECT_EQ(d.JyugyoTbl[1].BlockId[3], 3);
          EXPECT_EQ(d.JyugyoTbl[1].BlockHead[3], 3);
        }},
+      {"negative lunch period", "\"2024年度 前期\",4", "\"2024年度 前期\",-1",
+       [&] { EXPECT_EQ(d.HiruYasumi, -1); }},
       {"piece on a day the frame has lost since", "1,1,10,1,1", "6,1,10,1,1",
        [&] {
          EXPECT_EQ(d.JyugyoTbl[1].Day[1], 6);
