@@ -35,6 +35,14 @@ struct KomaInfo {
   int16_t KanrenKind = 0;  // related-information row: 1 class, 2 room, 3 subject, 4 teacher
 };
 
+// The piece records of the grid windows, one each for the process:
+//   GrabInfo   the grabbed piece, the source of a drag (grabbed while its
+//              teacher or class is not 0)
+//   DropInfo   the drop target
+//   ClickInfo  the piece under the last mouse press; the pop-up commands act on it
+//   SelInfo    the selected piece, which the grids and strips frame
+inline KomaInfo GrabInfo, DropInfo, ClickInfo, SelInfo;
+
 // Clears index, references, row axis, piece state, shift state and related
 // kind, and sets room lane 1. Position, kind, block fields and member row stay.
 void sKomaInfoCLR(KomaInfo& info);

@@ -41,6 +41,10 @@ using RiyuGrid = std::array<int16_t, kSlotCount>;
 // the searches; the grids read it (and the tooltip texts depend on it).
 inline int16_t TeianMode = 0;
 
+// The verdicts of the last proposal search made for the grid windows (the
+// drag preview and the drop read them); its mode is TeianMode.
+inline RiyuGrid gRiyuGrid{};
+
 // The request: Idx, BlockHead (block id), KomaNo, BlockLen (0 = count it)
 // and the block's present Day and Period (0 = not placed). Reads
 // gSearch.SearchDepth and gSearch.TeianKoma.

@@ -1,0 +1,153 @@
+// Cost of a full repaint of the overview grid ＡＩ一覧表示: a school of 60
+// classes with a week of 6 days × 7 periods, nearly every slot placed (single
+// pieces, two-period blocks and lesson groups), all 60 class rows and 42
+// slot columns shown at once. Each iteration draws every cell (the piece
+// lookup, the severity rating and the change test per piece, background
+// picture, texts, frames), the remaining-piece strip and the auxiliary
+// strip, as the window's paint does.
+//
+//   BM_TenallRepaintRecording   the drawing logic alone (recording surface)
+//   BM_TenallRepaintImage       painted into the window's backing images
+#include <benchmark/benchmark.h>
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <random>
+
+#include "common/globals.h"
+#include "common/komagrid.h"
+#include "platform/qt/image_surface.h"
+#include "platform/qt/twips.h"
+#include "tests/common/school_builder.h"
+#include "views/gridshare.h"
+#include "views/tenall.h"
+
+namespace {
+
+using namespace hm;
+
+constexpr int kDays = 6, kPeriods = 7, kClasses = 60;
+
+void ensureGuiApp() {
+  if (QGuiApplication::instance()) return;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "hm_bench_views";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);
+  Twips::setDpiOverride(96);
+  // The program draws in its Japanese face.
+  for (const char* face : {"Noto Sans CJK JP", "Noto Serif CJK JP", "IPAGothic"})
+    if (QFontDatabase::families().contains(QString::fromUtf8(face))) {
+      QFont f = QGuiApplication::font();
+      f.setFamily(QString::fromUtf8(face));
+      QGuiApplication::setFont(f);
+      break;
+    }
+}
+
+void buildSchool() {
+  gData = TimetableData{};
+  gOpt = OptionData{};
+  gUndo = UndoState{};
+  std::mt19937 rng(20261217);
+  auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  SchoolBuilder b(kDays, kPeriods);
+  for (int p = 1; p <= kPeriods; ++p) gData.JigenLabel[p] = std::to_string(p);
+  const char* const days[] = {"", "月", "火", "水", "木", "金", "土"};
+  for (int d = 1; d <= kDays; ++d) gData.YoubiLabel[d] = days[d];
+  for (int i = 0; i < kClasses; ++i) gData.ClassTbl[b.addClass(2)].Name = std::to_string(i / 10 + 1) + "年" + std::to_string(i % 10 + 1) + "組";
+  for (int i = 0; i < 60; ++i) gData.RoomTbl[b.addRoom(2)].Name = "教室" + std::to_string(i + 1);
+  for (int i = 0; i < 20; ++i) gData.LessonTbl[b.addSubject()].Name = "科目" + std::to_string(i + 1);
+  for (int i = 0; i < 120; ++i) gData.TeachTbl[b.addTeacher(2)].Name = "先生" + std::to_string(i + 1);
+
+  // Every class: 3 slots for a lesson group shared with its neighbour, the
+  // rest single pieces and two-period blocks, placed day by day.
+  for (int16_t c = 1; c <= kClasses; ++c) {
+    int d = 1, p = 1;
+    auto next = [&](int len) {
+      if (p + len - 1 > kPeriods) {
+        ++d;
+        p = 1;
+      }
+      const int at = p;
+      p += len;
+      return at;
+    };
+    while (d <= kDays) {
+      const int len = rnd(1, 3) == 1 ? 2 : 1;
+      const int at = next(len);
+      if (d > kDays) break;
+      const int16_t j = b.addLesson(c, static_cast<int16_t>(rnd(1, 60)), static_cast<int16_t>(rnd(1, 20)),
+                                    static_cast<int16_t>(rnd(1, 120)), {len});
+      if (rnd(1, 10) > 1) b.placeJ(j, 1, d, at);  // a few stay unplaced
+    }
+  }
+  for (int16_t c = 1; c + 1 <= kClasses; c += 2) {
+    const uint32_t piece1 = 1;
+    const int16_t g = b.addGroup({{c, static_cast<int16_t>(rnd(1, 60)), 1, static_cast<int16_t>(rnd(1, 120)), piece1},
+                                  {static_cast<int16_t>(c + 1), static_cast<int16_t>(rnd(1, 60)), 2,
+                                   static_cast<int16_t>(rnd(1, 120)), piece1}},
+                                 {1});
+    gData.SJyugyoTbl[g].Name = "選択" + std::to_string(g);
+  }
+  sKomaGridSET();
+  sNarabiSET();
+  sSlotNoSET();
+}
+
+void setView(TenallGrid& grid) {
+  TenallVars& v = gTenall;
+  v = TenallVars{};
+  v.ViewKind = kTenallClass;
+  v.Xdiff = 14170 / 43;
+  v.Ydiff = 5400 / 61;
+  v.aida = 4;
+  v.XMAX = kDays * kPeriods;
+  v.YMAX = kClasses;
+  v.Check1 = {1, 1, 0, 0};
+  v.iLcnt = 2;
+  gGrid.DISP2 = 1;
+  grid.sRoomRowsSET();
+}
+
+void repaint(TenallGrid& grid) {
+  grid.sGridDisp();
+  grid.Disp0(0);
+  grid.sHojoReDisp(1);
+}
+
+void BM_TenallRepaintRecording(benchmark::State& state) {
+  ensureGuiApp();
+  buildSchool();
+  RecordingSurface pic1(14170, 5400), pic2(14170, 400), pic3(4622, 500);
+  TenallGrid grid(gTenall, pic1, pic2, pic3);
+  setView(grid);
+  for (auto _ : state) {
+    pic1.clear();
+    pic2.clear();
+    pic3.clear();
+    repaint(grid);
+    benchmark::DoNotOptimize(pic1.items.data());
+  }
+  state.SetItemsProcessed(state.iterations() * (kDays * kPeriods + 1) * (kClasses + 1));
+}
+BENCHMARK(BM_TenallRepaintRecording)->Unit(benchmark::kMillisecond);
+
+void BM_TenallRepaintImage(benchmark::State& state) {
+  ensureGuiApp();
+  buildSchool();
+  ImageSurface pic1(QSize(14170 / 15, 5400 / 15)), pic2(QSize(14170 / 15, 400 / 15)), pic3(QSize(4622 / 15, 500 / 15));
+  TenallGrid grid(gTenall, pic1, pic2, pic3);
+  setView(grid);
+  pic1.FontSize = grid.fStdFont();
+  for (auto _ : state) {
+    repaint(grid);
+    benchmark::DoNotOptimize(pic1.image().constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * (kDays * kPeriods + 1) * (kClasses + 1));
+}
+BENCHMARK(BM_TenallRepaintImage)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// Fixture of the overview-grid tests: one offscreen QApplication, the global
+// data and the grid windows' shared state reset, an in-memory settings store
+// and scripted dialogs; DoEvents turns the Qt loop. A small school is built
+// in code (tests/engine/school_builder.h) and drawn on recording surfaces.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <string>
+
+#include "common/globals.h"
+#include "engine/komainfo.h"
+#include "engine/verdict_grid.h"
+#include "platform/forms.h"
+#include "platform/qt/draw_surface.h"
+#include "platform/runtime.h"
+#include "tests/common/data_fixture.h"
+#include "views/gridshare.h"
+#include "views/iconstrip.h"
+#include "views/tenall.h"
+
+namespace hm::test {
+
+inline void ensureQtApp() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "test_views";
+  static char* argv[] = {name, nullptr};
+  // Never destroyed: at exit Qt's own globals may already be gone.
+  new QApplication(argc, argv);
+  for (const char* face : {"Noto Sans CJK JP", "Noto Serif CJK JP", "IPAGothic"})
+    if (QFontDatabase::families().contains(QString::fromUtf8(face))) {
+      QFont f = QApplication::font();
+      f.setFamily(QString::fromUtf8(face));
+      QApplication::setFont(f);
+      break;
+    }
+}
+
+// The icon-strip cell a recorded picture is, or -1.
+inline int stripCellOf(const QImage& img) {
+  for (int n = 0; n < 64; ++n)
+    if (fPicClip1().GraphicCell(n).cacheKey() == img.cacheKey()) return n;
+  return -1;
+}
+
+class ViewsTest : public DataTest {
+protected:
+  void SetUp() override {
+    ensureQtApp();
+    DataTest::SetUp();
+    resetViews();
+    setDoEventsHook([] { QCoreApplication::processEvents(); });
+  }
+  void TearDown() override {
+    for (const FormInfo& f : loadedForms()) unloadForm(f.id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    setDoEventsHook(nullptr);
+    while (hourglassDepth() > 0) hourglassOff();
+    resetViews();
+    DataTest::TearDown();
+  }
+  static void resetViews() {
+    gTenall = TenallVars{};
+    gGrid = GridShare{};
+    GrabInfo = DropInfo = ClickInfo = SelInfo = KomaInfo{};
+    gRiyuGrid.fill(0);
+    TeianMode = 0;
+  }
+};
+
+}  // namespace hm::test

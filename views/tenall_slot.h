@@ -1,0 +1,39 @@
+#pragma once
+// Slot lookups shared by the grid cells, the auxiliary strip and the
+// tooltips of the overview grid (internal to views/).
+#include <cstdint>
+
+#include "common/records.h"
+#include "views/tenall.h"
+
+namespace hm {
+
+struct TenallSlot {
+  const KomaSlot* slot = nullptr;
+  const KomaSlotNo* no = nullptr;
+  int code = 0;  // the entity's own slot code
+  int e = 1;     // the entry the row shows: 1, or the lane of a room row
+  int room = 0;  // the room of a room row
+};
+
+// Slot list of entity idx of a kind (kTenallTeach teacher, kTenallClass
+// class, kTenallRoom room) at (d, p); false when either lies outside the tables.
+bool fEntitySlot(int kind, int idx, int d, int p, TenallSlot& out);
+// The same for grid row r of the current view (a room row gives its room and lane).
+bool fTenallSlot(const TenallVars& v, int r, int d, int p, TenallSlot& out);
+
+// The piece of entry s.e: fills the si fields of v and returns its kind (1
+// lesson, 2 lesson group; 0 when the entry's state is neither). For a group
+// the member row shown is the first that takes part in the piece and whose
+// teacher (teacher view) or class (class view) is the row's entity; in the
+// room view the k-th that uses the room, k counting the group's entries up
+// to s.e, else the last member row. member = that row, 0 when none matched
+// (the fields then stay 0).
+int fSlotPiece(const TenallSlot& s, int view, int r, TenallVars& v, int& member);
+
+// Texts and colours shared by the grid and the strips.
+double fFittedFont(int n, double w, double wn, double f, double s, int ratio);
+int32_t fLessonIdColor(int cls, int room, int subject, int teach, int group);
+std::string fLessonIdText(int lesson, int group, int member);
+
+}  // namespace hm
