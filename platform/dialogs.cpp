@@ -4,10 +4,15 @@ namespace hm {
 
 namespace {
 
-// Answers every box with its default button; used until the windows install theirs.
+// Answers every box with its default button; used until the windows install
+// theirs. Nobody can fix a failing disk here, so Retry/Cancel answers Cancel
+// rather than retrying for ever.
 class DefaultDialogs : public DialogService {
 public:
-  MsgAnswer msgBox(const MsgBoxRequest& req) override { return defaultAnswer(req.buttons, req.defaultButton); }
+  MsgAnswer msgBox(const MsgBoxRequest& req) override {
+    if (req.buttons == MsgButtons::RetryCancel) return MsgAnswer::Cancel;
+    return defaultAnswer(req.buttons, req.defaultButton);
+  }
   std::string inputBox(const std::string&, const std::string&, const std::string& def) override { return def; }
   std::string fileDialog(const FileDialogRequest&) override { return ""; }
   bool colorDialog(int32_t&) override { return false; }

@@ -48,7 +48,8 @@ public:
 };
 
 // The service in use (never null). Without one installed, every message box
-// answers its default button, input boxes give their default, file dialogs cancel.
+// answers its default button (Retry/Cancel answers Cancel), input boxes give
+// their default, file dialogs cancel.
 DialogService& dialogs();
 void setDialogService(DialogService* service);
 

@@ -74,6 +74,7 @@ TEST(DialogsTest, ScriptedAnswersThenDefaultButton) {
 TEST(DialogsTest, WithoutAServiceEveryBoxAnswersItsDefault) {
   EXPECT_EQ(MsgBox("x", MsgButtons::YesNo, MsgIcon::None, "", 2), MsgAnswer::No);
   EXPECT_EQ(MsgBox("x", MsgButtons::OKCancel), MsgAnswer::OK);
+  EXPECT_EQ(MsgBox("disk", MsgButtons::RetryCancel), MsgAnswer::Cancel);  // never retries for ever
   FileDialogRequest r;
   EXPECT_EQ(dialogs().fileDialog(r), "");
 }
