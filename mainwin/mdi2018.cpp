@@ -88,8 +88,8 @@ void mdi2018::connectCommands() {
   menu("menuMake").Click = [this] { menuMake_Click(); };
   menu("menuHelpA").Click = [this] { menuHelpA_Click(); };
   menu("menuOption").Click = [this] { menuOption_Click(); };
-  menu("menuSaveAs").Click = [this] { menuSaveAs_Click(); };
-  menu("menuEnd").Click = [this] { menuEnd_Click(); };
+  connectFileCommands();
+  connectDelCommands();
   menus().array("windowitem")->Click = [this](int index) { windowitem_Click(index); };
   connectViewCommands();
   connectItteCommands();
@@ -127,11 +127,9 @@ void mdi2018::MDIForm_Unload(int& cancel) {
   if (gData.DataChanged != 0) {
     const MsgAnswer a = MsgBox("現在の編集内容をファイルに保存しますか", MsgButtons::YesNoCancel, MsgIcon::None, "終了の確認");
     bool keepOpen = a == MsgAnswer::Cancel;
-    if (a == MsgAnswer::Yes) {
-      menuSaveAs_Click();
-      // Save As sets StopReq to 0 when nothing was written.
-      keepOpen = gRun.StopReq == kStopGoOn;
-    }
+    // A Save As that was cancelled or failed keeps the program open: the
+    // edits would be lost otherwise.
+    if (a == MsgAnswer::Yes) keepOpen = !menuSaveAs_Click();
     if (keepOpen) {
       cancel = 1;
       menu("menuView").setChecked(true);
@@ -177,10 +175,10 @@ void mdi2018::Timer1_Timer() {
     SaveAutoCnt = 0;
     return;
   }
-  SaveAutoCnt = static_cast<int16_t>(SaveAutoCnt + 1);
+  ++SaveAutoCnt;
   // Like a run, an open message box holds the backup back: the procedure that
   // opened it may be halfway through an edit.
-  if (SaveAutoCnt >= gOpt.SAVEAUTO * 10 && gData.BusyState == kBusyIdle && !fModalOpen()) {
+  if (SaveAutoCnt >= int32_t{gOpt.SAVEAUTO} * 10 && gData.BusyState == kBusyIdle && !fModalOpen()) {
     SaveAutoCnt = 0;
     sAutoBackup();
   }

@@ -6,7 +6,10 @@
 // The code is split by what it does:
 //   mdi2018.cpp        load, close, resize, timer, window menu
 //   mdi2018_menus.cpp  the menu tree and the menu states
-//   mdi2018_file.cpp   File menu: recent list, save as, end
+//   mdi2018_file.cpp   File menu: open, save, recent list, auto-backup, end
+//   mdi2018_make.cpp   creation runs and the lesson check
+//   mdi2018_koma.cpp   fix, unfix, place and take off in bulk
+//   mdi2018_del.cpp    deleting registered lessons, the teacher column
 //   mdi2018_view.cpp   window-opening and view commands
 //   mdi2018_itte.cpp   the undo menu
 // Commands of later subsystems attach to their entries through menus().
@@ -47,12 +50,45 @@ public:
   void menuOption_Click();
   void menuItte_Click();
 
-  // File menu.
+  // File menu. menuSaveAs_Click returns true when the timetable was written.
   void subRecentLoad();
   void subRecentAdd(const std::string& path);
   void subRecentDel(const std::string& path);
-  void menuSaveAs_Click();
+  void menuShinki_Click();
+  void menuOpen_Click();
+  void menuSave_Click();
+  bool menuSaveAs_Click();
+  void menuSaveAuto_Click();
+  void menuRecent_Click(int index);
   void menuEnd_Click();
+
+  // Creation runs: the menu index is the driver's argument.
+  void menuSMake_Click();
+  void menuSMake2_Click(int index);
+  void menuDMake_Click(int index);
+  void menuSMake4_Click();
+
+  // Fixing, unfixing, placing and taking off in bulk; modes 3 fix, 4 unfix,
+  // 5 take off, 6 place, on the target selection or the chosen lesson groups.
+  void menuHAZUSHIZ_Click();
+  void menuHAZUSHIT_Click();
+  void menuHAZUSHIDH_Click();
+  void menuSHITEIA_Click();
+  void menuSHITEIB_Click();
+  void menuSHITEIC_Click();
+  void subSHITEIJyugyo(int16_t mode);
+  void subSHITEISJyugyo(int16_t mode);
+
+  // Deleting registered lessons, unit counts, the teacher column.
+  void menuJugyoDelNokori_Click();
+  void menuJugyoDel_Click();
+  void menuJugyoDel2_Click();
+  void menuJugyoDel3_Click();
+  void menuJugyoDelS_Click();
+  void menuJugyoDelJ_Click();
+  void menuJugyoJisuJ_Click();
+  void menuJugyoJisuS_Click();
+  void menuJugyoTTDel_Click();
 
   // Undo menu.
   void menuItteModosi_Click();
@@ -82,7 +118,7 @@ public:
 
   FormTimer Timer1;
   PictureClip PicClip1;  // the 64 mark icons (8 × 8) the grid views draw
-  int16_t SaveAutoCnt = 0;
+  int32_t SaveAutoCnt = 0;  // ticks up to SAVEAUTO × 10, beyond 16 bits
 
 protected:
   void MDIForm_Unload(int& cancel) override;
@@ -97,6 +133,12 @@ private:
   void connectCommands();
   void connectViewCommands();
   void connectItteCommands();
+  void connectFileCommands();
+  void connectMakeCommands();
+  void connectKomaCommands();
+  void connectDelCommands();
+  // One creation command: family (SakuseiFamily), driver argument; the result.
+  int16_t fSakuseiRun(int family, int16_t arg);
   void publishProcedures();
   void syncRecentMenu();
   void menuClassJM_Click(int index);

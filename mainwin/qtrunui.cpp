@@ -6,6 +6,7 @@
 #include "common/runlog.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
+#include "mainwin/frmcname.h"
 #include "mainwin/frmkidoucs.h"
 #include "mainwin/frmmsg.h"
 #include "mainwin/mdi2018.h"
@@ -109,6 +110,7 @@ void sMainwinInit() {
   setFormFactory("fmLOG", [] { return static_cast<Form*>(new fmLOG); });
   setFormFactory("frmAutoReport", [] { return static_cast<Form*>(new frmAutoReport); });
   setFormFactory("frmKidouCS", [] { return static_cast<Form*>(new frmKidouCS); });
+  setFormFactory("frmCName", [] { return static_cast<Form*>(new frmCName); });
   static QtRunUi ui;
   setRunUi(&ui);
   // Writing to the log while its window is closed loads the window (not

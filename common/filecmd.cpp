@@ -1,0 +1,32 @@
+#include "common/filecmd.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace hm {
+
+namespace {
+
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+}  // namespace
+
+std::string fHmdToHme(const std::string& name) {
+  for (size_t i = 0; i + 3 <= name.size(); ++i) {
+    if (lower(name[i]) == 'h' && lower(name[i + 1]) == 'm' && lower(name[i + 2]) == 'd')
+      return name.substr(0, i) + "hme" + name.substr(i + 3);
+  }
+  const size_t dot = name.find('.');
+  if (dot == std::string::npos) return name + ".hme";
+  return name.substr(0, dot + 1) + "hme";
+}
+
+bool fNameEndsCI(const std::string& name, const char* ext) {
+  const size_t n = std::strlen(ext);
+  if (name.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (lower(name[name.size() - n + i]) != lower(ext[i])) return false;
+  return true;
+}
+
+}  // namespace hm
