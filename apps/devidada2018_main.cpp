@@ -14,6 +14,7 @@
 #include "platform/qt/qt_settings.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "views/viewsinit.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   });
   hm::sMainwinInit();
+  hm::sViewsInit();
 
   int rc = 0;
   if (hm::sMainStart(hm::fCommandPath(argc, argv))) rc = app.exec();

@@ -59,6 +59,9 @@ constexpr LegendRow kRows[] = {
 
 frmMark::frmMark() : Form("frmMark") {
   setCaption("マークヘルプ");
+  QFont small = font();
+  small.setPointSizeF(8);
+  setFont(small);
   Frame1 = new QGroupBox(QString::fromUtf8("設定とオプション"), this);
   Twips::place(Frame1, 120, 20, 1572, 3120);
   Frame2 = new QGroupBox(QString::fromUtf8("駒の属性と現在の配置状況"), this);

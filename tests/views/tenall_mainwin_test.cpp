@@ -1,0 +1,76 @@
+// ＡＩ一覧表示 as a user meets it: a placed timetable read from a file, the
+// grid opened from the main window's menu, designs switched and the grid
+// zoomed; the main window is kept as a picture beside the test
+// (tenall_mainwin.png).
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include "common/hmeread.h"
+#include "mainwin/formopen.h"
+#include "mainwin/mdi2018.h"
+#include "mainwin/qtrunui.h"
+#include "tests/views/views_fixture.h"
+#include "views/frmtenall2.h"
+#include "views/viewsinit.h"
+
+namespace hm {
+namespace {
+
+class TenallFromMenuTest : public test::ViewsTest {
+protected:
+  void SetUp() override {
+    ViewsTest::SetUp();
+    sMainwinInit();
+    sViewsInit();
+    gOpt.GUIDEMSG = 1;
+    gTenall.TipShown = true;
+  }
+  void TearDown() override {
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main.data();
+    ViewsTest::TearDown();
+  }
+  QPointer<mdi2018> main;
+};
+
+TEST_F(TenallFromMenuTest, OpenSwitchDesignsAndZoom) {
+  main = new mdi2018;
+  main->resize(1280, 800);
+  main->show();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  main->menu("menuITIRAN").Click();
+  auto* w = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(main->menu("menuITIRAN").Checked());
+  EXPECT_TRUE(w->Visible());
+  EXPECT_TRUE(w->isEnabled());
+
+  // Teacher view in design 1, then design 2 (named on first use) in the room view.
+  w->Option1[0]->click();
+  EXPECT_EQ(gTenall.ViewKind, kTenallTeach);
+  dialogs.inputAnswers.push_back("教室用");
+  w->Option2[2]->click();
+  EXPECT_EQ(gTenall.sSizeNo, "2");
+  w->Option1[2]->click();
+  EXPECT_EQ(gTenall.ViewKind, kTenallRoom);
+  w->Command1[0]->click();  // 拡大
+  w->Command9->click();     // 横幅一杯
+  EXPECT_EQ(gTenall.XMAX, gGrid.ColCount);
+  // Back to design 1: the teacher view again.
+  w->Option2[1]->click();
+  EXPECT_EQ(gTenall.ViewKind, kTenallTeach);
+  w->Command5->click();  // マークヘルプ
+  EXPECT_TRUE(main->menu("menuMKHelp").Checked());
+  QCoreApplication::processEvents();
+  main->grab().save("tenall_mainwin.png");
+
+  // Closing takes the check mark away.
+  ASSERT_TRUE(w->Unload());
+  EXPECT_FALSE(main->menu("menuITIRAN").Checked());
+}
+
+}  // namespace
+}  // namespace hm

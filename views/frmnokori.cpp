@@ -1,0 +1,293 @@
+#include "views/frmnokori.h"
+
+#include <QPointer>
+#include <algorithm>
+
+#include "common/childwin.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/itte.h"
+#include "common/komagrid.h"
+#include "common/refresh.h"
+#include "common/runui.h"
+#include "common/sheetstate.h"
+#include "engine/kouho_waku.h"
+#include "engine/search_nodes.h"
+#include "mainwin/formopen.h"
+#include "mainwin/frmmsg.h"
+#include "platform/dialogs.h"
+#include "platform/qt/twips.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+#include "views/viewsutil.h"
+
+namespace hm {
+
+namespace {
+
+NokoriPasses& passes() {
+  static NokoriPasses p;
+  return p;
+}
+
+constexpr const char* kHeads[9] = {"", "授業ID", "種別", "連単", "クラス", "教室", "科目", "先生", ""};
+constexpr double kWidths[9] = {0, 980, 440, 440, 900, 900, 900, 900, 0};
+constexpr const char* kRunTitle = "残り駒処理";
+
+QPushButton* button(QWidget* parent, const char* caption, const char* tip, double left, double width) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+  if (tip) b->setToolTip(QString::fromUtf8(tip));
+  Twips::place(b, left, 60, width, 360);
+  return b;
+}
+
+// The sheets of one kind: the first open one is shown for the record, later
+// ones that already show it are closed. False when none is open.
+bool retargetSheets(const char* window, const char* label, int idx, int16_t* teacherMode) {
+  bool first = true, any = false;
+  const std::string caption = std::string(label) + ".Caption";
+  for (const FormInfo& f : loadedForms()) {
+    if (f.className != window || !isFormLoaded(f.id)) continue;
+    any = true;
+    if (first) {
+      first = false;
+      if (teacherMode) *teacherMode = 1;
+      setFormWindowState(f.id, WindowStateNormal);
+      formZOrder(f.id);
+      callForm(f.id, caption, {Str(idx)});
+      callForm(f.id, "Form_Paint");
+      continue;
+    }
+    std::string shown;
+    if (formProperty(f.id, caption, shown) && static_cast<int>(Val(shown)) == idx) unloadForm(f.id);
+  }
+  return any;
+}
+
+}  // namespace
+
+void setNokoriPasses(NokoriPasses p) { passes() = std::move(p); }
+
+frmNOKORI::frmNOKORI() : Form("frmNOKORI") {
+  setCaption("現在の残り駒");
+  Command1 = button(this, "閉じる", nullptr, 60, 720);
+  Command1->setDefault(true);
+  Command3 = button(this, "残り駒処理", "残り駒の駒入れを一巡だけ試行します", 840, 960);
+  Command4 = button(this, "ｵﾌﾟｼｮﾝ", nullptr, 1860, 720);
+  const char* const sorts[] = {"", "クラス順", "教室順", "科目順", "先生順"};
+  const char* const tips[] = {"", "残り駒をクラス順に並べ替えます", "残り駒を教室順に並べ替えます",
+                              "残り駒を科目順に並べ替えます", "残り駒を先生順に並べ替えます"};
+  for (int k = 1; k <= 4; ++k) {
+    Command2[k] = button(this, sorts[k], tips[k], 2640 + 780.0 * (k - 1), 760);
+    connect(Command2[k], &QPushButton::clicked, this, [this, k] { Command2_Click(k); });
+  }
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  grdNokori = new FlexGrid(this);
+  Twips::place(grdNokori, 60, 540, 5700, 3300);
+  grdNokori->DblClick = [this] { grdNokori_DblClick(); };
+  publish("Form_DblClick", [this] { Form_DblClick(); });
+  publish("Form_Paint", [this] { Form_Paint(); });
+  publish("Form_Resize", [this] { Form_Resize(); });
+
+  // Load.
+  DoEvents();
+  iNokoriSort = 0;
+  sMainMenuCheck("menuNOKORIKOMA", true);
+  sNokoriViewSET(view_);
+  const int count = fNokoriViewCount(view_);
+  grdNokori->setCols(9);
+  grdNokori->setFixedCols(0);
+  grdNokori->setRows(count + 1);
+  grdNokori->setFixedRows(1);
+  for (int c = 0; c < 9; ++c) {
+    grdNokori->setTextMatrix(0, c, kHeads[c]);
+    grdNokori->setColWidth(c, kWidths[c]);
+  }
+  grdNokori->setToolTipText("ダブルクリックで先生のＡＩ手直し画面を開きます");
+  grdNokori->setCol(2);
+  if (count > 0) grdNokori->setRow(1);
+  Move(Left(), Top(), 6020, 4524);
+  Form_Resize();
+  grdNokori->setEnabled(true);
+  Form_Paint();
+}
+
+void frmNOKORI::Form_Resize() {
+  if (Height() < 2100 || Width() < 3000 || !grdNokori) return;
+  Twips::place(grdNokori, 60, 540, Width() - 300, Height() - 1200);
+  const double rowH = std::max(grdNokori->RowHeight(0), 1.0);
+  iNokoriRows = static_cast<int16_t>(std::max(0.0, (Height() - 1200) / rowH) - 1);
+  Form_Paint();
+}
+
+void frmNOKORI::writeRows() {
+  const int count = fNokoriViewCount(view_);
+  grdNokori->setRedraw(false);
+  for (int r = 1; r <= count; ++r) {
+    const auto texts = fNokoriRowText(view_[r], r);
+    for (int c = 0; c < 9; ++c) grdNokori->setTextMatrix(r, c, texts[c]);
+  }
+  grdNokori->setRedraw(true);
+}
+
+void frmNOKORI::Form_Paint() {
+  if (!grdNokori || !grdNokori->isEnabled() || gData.BusyState >= 1) return;
+  ReentryGuard guard(paintFlag_);
+  if (!guard) return;
+  // The list is written while the program counts as busy, so no run starts meanwhile.
+  gData.BusyState = kBusyRun;
+  if (grdNokori->Rows() != fNokoriViewCount(view_) + 1) {
+    sNokoriViewSET(view_);
+    grdNokori->setRows(fNokoriViewCount(view_) + 1);
+  }
+  const int col = grdNokori->Col(), row = grdNokori->Row();
+  sMousePtrSET(11);
+  const int top = grdNokori->TopRow();
+  const int last = std::min(top + iNokoriRows - 1, grdNokori->Rows() - 1);
+  writeRows();
+  grdNokori->setCol(col);
+  if (row >= top && row < last) grdNokori->setRow(row);
+  else if (!(fNokoriViewCount(view_) == 0 && row < top)) grdNokori->setRow(top);
+  sMousePtrSET(0);
+  gData.BusyState = kBusyIdle;
+}
+
+void frmNOKORI::Form_DblClick() {
+  const int col = grdNokori->Col();
+  sMousePtrSET(11);
+  sNokoriViewSET(view_);
+  const int count = fNokoriViewCount(view_);
+  grdNokori->setRows(count + 1);
+  for (int r = 1; r <= count; ++r) grdNokori->setTextMatrix(r, 0, "");
+  sNokoriSort(view_, iNokoriSort);
+  writeRows();
+  grdNokori->setCol(col);
+  if (grdNokori->TopRow() < grdNokori->Rows()) grdNokori->setRow(grdNokori->TopRow());
+  sMousePtrSET(0);
+}
+
+void frmNOKORI::Command1_Click() { Unload(); }
+
+void frmNOKORI::Command2_Click(int key) {
+  if (fNokoriViewCount(view_) < 2) return;
+  ReentryGuard guard(sortFlag_);
+  if (!guard) return;
+  iNokoriSort = static_cast<int16_t>(key);
+  sMousePtrSET(11);
+  sNokoriSort(view_, key);
+  grdNokori->setCol(1);
+  grdNokori->setRow(1);
+  Form_Paint();
+  sMousePtrSET(0);
+  DoEvents();
+}
+
+void frmNOKORI::Command4_Click() { sViewOpen("frmOption"); }
+
+void frmNOKORI::grdNokori_DblClick() {
+  const int row = grdNokori->Row();
+  if (gData.NokoriSuu == 0 || row < 1 || row > fNokoriViewCount(view_)) return;
+  ReentryGuard guard(dblFlag_);
+  if (!guard) return;
+  const NokoriRec e = view_[row];
+  TimetableData& d = gData;
+  int16_t dummy = 0;
+  int16_t& teacherMode = e.Teach >= 0 && e.Teach < static_cast<int>(d.TeachTbl.size()) ? d.TeachTbl[e.Teach].SheetMode : dummy;
+  const bool all = gOpt.RENDO == 1;
+  bool classOpen = true, roomOpen = true;
+  if (all) {
+    classOpen = retargetSheets("frmClassS", "lblClass", e.Class, nullptr);
+    roomOpen = retargetSheets("frmRoomS", "lblRoom", e.Room, nullptr);
+  }
+  const bool teachOpen = retargetSheets("frmTeachS", "LblTeach", e.Teach, &teacherMode);
+  if (!classOpen) {
+    SheetClassNo = e.Class;
+    sViewOpen("frmClassS");
+  }
+  if (!roomOpen) {
+    SheetRoomNo = e.Room;
+    sViewOpen("frmRoomS");
+  }
+  if (!teachOpen) {
+    SheetTeachNo = e.Teach;
+    teacherMode = 1;
+    sViewOpen("frmTeachS");
+  }
+  for (const FormInfo& f : loadedForms()) {
+    std::string shown;
+    if (f.className == "frmTeachS" && formProperty(f.id, "LblTeach.Caption", shown) &&
+        static_cast<int>(Val(shown)) == e.Teach)
+      formZOrder(f.id);
+  }
+  DoEvents();
+}
+
+void frmNOKORI::Command3_Click() {
+  TimetableData& d = gData;
+  if (d.BusyState != kBusyIdle) return;
+  const bool infoOn = runUi().fInfoViewOn();
+  subFormsEnabled(false);
+  sItteStepOpen();
+  d.BusyState = kBusyRun;
+  gRun.StopReq = kStopGoOn;
+  d.DataChanged = 1;
+  sItteKiokuSJyu(0);
+  sItteKiokuJyu(0);
+
+  QPointer<frmMsg> msg = static_cast<frmMsg*>(fFormLoad("frmMsg"));
+  if (msg) {
+    msg->Show();
+    msg->setEnabled(true);
+    msg->setCaption(kRunTitle);
+    msg->comCHUDAN->show();
+  }
+  runUi().sRunLabel("残り駒の処理（準備中）");
+
+  const NokoriPasses& run = passes();
+  const int16_t check = run.check ? run.check() : 0;
+  if (check == 2 || gRun.StopReq != kStopGoOn) {
+    gRun.StopReq = kStopRequested;
+    MsgBox("授業の設定にエラーがあります", MsgButtons::OK, MsgIcon::None, kRunTitle);
+  }
+  sKouhoWakuSET();
+  d.TaisyoSelC.resize(std::max<int>(d.ClassCnt, 0) + 1);
+  d.TaisyoSelR.resize(std::max<int>(d.RoomCnt, 0) + 1);
+  d.TaisyoSelL.resize(std::max<int>(d.LessonCnt, 0) + 1);
+  d.TaisyoSelT.resize(std::max<int>(d.TeachCnt, 0) + 1);
+  sKomaGridSET();
+
+  gRunUi.TimeLeft = gOpt.OPTTRYLIMIT >= 5 ? gOpt.OPTTRYLIMIT : 300;
+  runUi().sRunClockStart(RunClock::Run);
+  if (d.NokoriSuu > 0) {
+    runUi().sRunLabel("駒の再評価と残り駒の再試行中です");
+  } else {
+    runUi().sRunLabel("残り駒がありません。駒入れを終了します");
+    gRun.StopReq = kStopNothingToDo;
+  }
+  if (run.groups) run.groups(2);
+  if (run.lessons) run.lessons(2);
+
+  const int16_t stopped = gRun.StopReq;
+  runUi().sRunClockStop();
+  if (msg) msg->Unload();
+  if (gRunUi.TimeUp) MsgBox("３００秒を超えたので、処理を中断しました", MsgButtons::OK, MsgIcon::None, kRunTitle);
+  else if (stopped == kStopNothingToDo) MsgBox("残り駒がありませんでした", MsgButtons::OK, MsgIcon::None, kRunTitle);
+  else
+    MsgBox("残り駒処理を一巡しました（残り駒　" + Str(d.NokoriSuu) + "）", MsgButtons::OK, MsgIcon::None, kRunTitle);
+
+  gRun.StopReq = kStopGoOn;
+  if (infoOn) runUi().sInfoViewShow();
+  d.BusyState = kBusyIdle;
+  subFormsEnabled(true);
+  sAllFormReDisp();
+  sNodeListRelease();
+}
+
+void frmNOKORI::Form_Unload(int& cancel) {
+  (void)cancel;
+  sMainMenuCheck("menuNOKORIKOMA", false);
+}
+
+}  // namespace hm
