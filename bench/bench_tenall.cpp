@@ -8,6 +8,8 @@
 //
 //   BM_TenallRepaintRecording   the drawing logic alone (recording surface)
 //   BM_TenallRepaintImage       painted into the window's backing images
+//   BM_TenallRepaintImagePart   the same for the partial view of 10 rows and
+//                               18 columns in a window of the default size
 #include <benchmark/benchmark.h>
 
 #include <QFontDatabase>
@@ -97,15 +99,15 @@ void buildSchool() {
   sSlotNoSET();
 }
 
-void setView(TenallGrid& grid) {
+void setView(TenallGrid& grid, bool whole = true) {
   TenallVars& v = gTenall;
   v = TenallVars{};
   v.ViewKind = kTenallClass;
-  v.Xdiff = 14170 / 43;
-  v.Ydiff = 5400 / 61;
-  v.aida = 4;
-  v.XMAX = kDays * kPeriods;
-  v.YMAX = kClasses;
+  v.Xdiff = whole ? 14170 / 43 : 14170 / 19;
+  v.Ydiff = whole ? 5400 / 61 : 454;
+  v.aida = whole ? 4 : 18;
+  v.XMAX = static_cast<int16_t>(whole ? kDays * kPeriods : 18);
+  v.YMAX = static_cast<int16_t>(whole ? kClasses : 10);
   v.Check1 = {1, 1, 0, 0};
   v.iLcnt = 2;
   gGrid.DISP2 = 1;
@@ -149,5 +151,20 @@ void BM_TenallRepaintImage(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (kDays * kPeriods + 1) * (kClasses + 1));
 }
 BENCHMARK(BM_TenallRepaintImage)->Unit(benchmark::kMillisecond);
+
+void BM_TenallRepaintImagePart(benchmark::State& state) {
+  ensureGuiApp();
+  buildSchool();
+  ImageSurface pic1(QSize(14170 / 15, 5450 / 15)), pic2(QSize(14170 / 15, 1830 / 15)), pic3(QSize(7480 / 15, 809 / 15));
+  TenallGrid grid(gTenall, pic1, pic2, pic3);
+  setView(grid, false);
+  pic1.FontSize = grid.fStdFont();
+  for (auto _ : state) {
+    repaint(grid);
+    benchmark::DoNotOptimize(pic1.image().constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * 19 * 11);
+}
+BENCHMARK(BM_TenallRepaintImagePart)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -175,7 +175,11 @@ void frmTenall2::buildControls() {
   Pic2->AutoRedraw = true;
   Vbar = new QScrollBar(Qt::Vertical, this);
   Hbar = new QScrollBar(Qt::Horizontal, this);
-  for (QScrollBar* b : {Vbar, Hbar, Hbar2}) b->setMinimum(1);
+  // Dragging a scroll box redraws nothing until it is let go.
+  for (QScrollBar* b : {Vbar, Hbar, Hbar2}) {
+    b->setMinimum(1);
+    b->setTracking(false);
+  }
 
   // Wiring: user actions only; code that sets a control calls the handler
   // itself where the window's behaviour asks for it.
@@ -601,6 +605,16 @@ void frmTenall2::escStop(int keyAscii) {
 void frmTenall2::keyPressEvent(QKeyEvent* e) {
   escStop(keyAscii(e));
   Form::keyPressEvent(e);
+}
+
+bool frmTenall2::event(QEvent* e) {
+  // Losing the focus forgets the grabbed piece.
+  if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::FocusOut) {
+    GrabInfo.RowAxis = 0;
+    GrabInfo.Teach = 0;
+    GrabInfo.Class = 0;
+  }
+  return Form::event(e);
 }
 
 bool frmTenall2::eventFilter(QObject* watched, QEvent* event) {

@@ -117,6 +117,7 @@ protected:
   void Form_Unload(int& cancel) override;
   void Form_Resize() override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -113,6 +113,21 @@ TEST_F(TenallWindowTest, OpensWithTheDefaultDesignAndDrawsTheWholeGrid) {
   EXPECT_TRUE(w.Hbar2->isEnabled());
 }
 
+TEST_F(TenallWindowTest, OpensOnAnEmptyTimetable) {
+  gData = TimetableData{};
+  frmTenall2& w = *open();
+  EXPECT_EQ(gGrid.ColCount, 0);
+  EXPECT_EQ(gTenall.XMAX, 0);
+  w.reDisp();
+  w.Command7_Click();
+  w.Command9_Click();
+  w.Command2_Click(0);
+  w.Pic1_MouseMove(0, 0, 500, 900);
+  w.Form_Paint();
+  EXPECT_EQ(w.Pic3->image().isNull(), false);
+  EXPECT_FALSE(w.Command2[0]->isEnabled());
+}
+
 TEST_F(TenallWindowTest, StoredValuesOutOfRangeAreHeldToTheirRange) {
   for (auto [k, val] : {std::pair{"YMAX", "0"}, {"XMAX", "-3"}, {"Hiritu", "0"}, {"FontRatio", "0"}, {"Ydiff", "0"},
                         {"Xdiff", "0"}, {"iNokoriDisp", "15"}, {"TenaHei", "-100"}, {"Tenawid", "0"}})
