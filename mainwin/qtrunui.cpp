@@ -81,6 +81,8 @@ int16_t QtRunUi::fRunTimeAsk(const std::string& target) {
     HeadlessRunUi fallback;
     return fallback.fRunTimeAsk(target);
   }
+  // A dialog that ends without an answer counts as cancelled.
+  gRunUi.TimeLeft = 0;
   QPointer<Form> f = fFormLoad("frmCName");
   if (f) f->Show(true);
   return gRunUi.TimeLeft;

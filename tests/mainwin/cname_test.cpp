@@ -1,0 +1,91 @@
+// The pre-run dialog as the run interface shows it: the limit typed, the
+// buttons, the close box.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "mainwin/formopen.h"
+#include "mainwin/frmcname.h"
+#include "tests/mainwin/mainwin_fixture.h"
+
+namespace hm::test {
+namespace {
+
+// A close of the main window in an earlier test asked the application to
+// quit; that request ends every modal loop at once until a main loop has run.
+inline void sQuitRequestClear() {
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+class CName : public WindowTest {
+protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    sQuitRequestClear();
+  }
+  // Runs act on the dialog once it shows, then asks the time limit.
+  int16_t ask(const std::string& target, std::function<void(frmCName&)> act) {
+    QTimer::singleShot(0, [act] { poll(act, 50); });
+    return runUi().fRunTimeAsk(target);
+  }
+  static void poll(std::function<void(frmCName&)> act, int tries) {
+    auto* f = static_cast<frmCName*>(fFormFind("frmCName"));
+    if (!f || !f->isVisible()) {
+      if (tries > 0) QTimer::singleShot(20, [act, tries] { poll(act, tries - 1); });
+      return;
+    }
+    act(*f);
+  }
+};
+
+TEST_F(CName, StartTakesTheTypedLimitAndTheDetailCheck) {
+  makeMain();
+  gOpt.SEIGEN = 0;  // an older store: shown as 300
+  std::string shown, label;
+  const int16_t left = ask("指定された授業の", [&](frmCName& f) {
+    shown = f.Text1->text().toStdString();
+    label = f.Label1[1]->text().toStdString();
+    f.Text1->setText(QString::fromUtf8("１２０"));
+    f.CheckCHK->click();
+    f.Command1[1]->click();
+  });
+  EXPECT_EQ(shown, "300");
+  EXPECT_EQ(label, "指定された授業の時間割を作成します");
+  EXPECT_EQ(left, 120);
+  EXPECT_EQ(gOpt.SEIGEN, 120);
+  EXPECT_EQ(gRun.DetailCheck, 1);
+  EXPECT_EQ(gData.DataChanged, 1);
+}
+
+// A refused entry shows its message and the run starts with the stored limit.
+TEST_F(CName, BadEntryWithStartRunsWithThePreviousLimit) {
+  makeMain();
+  gOpt.SEIGEN = 60;
+  const int16_t left = ask("", [](frmCName& f) {
+    f.Text1->setText("4");
+    f.Command1[1]->click();
+  });
+  EXPECT_EQ(left, 60);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"秒数は５～３２，０００までの範囲で指定してください"});
+}
+
+TEST_F(CName, CloseBoxAsksAndCancelKeepsTheDialog) {
+  makeMain();
+  dialogs.msgAnswers = {MsgAnswer::Cancel, MsgAnswer::No};
+  bool stayed = false;
+  const int16_t left = ask("", [&](frmCName& f) {
+    f.Unload();  // the close box: Cancel
+    stayed = f.isVisible();
+    f.Unload();  // again: No
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(dialogs.shown[0].text, "時間割作成を実行しますか");
+  EXPECT_EQ(dialogs.shown[0].title, "時間割の作成");
+  EXPECT_EQ(gData.DataChanged, 0);
+}
+
+}  // namespace
+}  // namespace hm::test
