@@ -126,6 +126,32 @@ TEST_F(FileCmd, FailedReadLeavesNoNameToOverwrite) {
   EXPECT_EQ(text(bad), "not a timetable\r\n");
 }
 
+// An older-format file is read and renamed for the next save; an
+// easy-setting file goes to the easy lesson setting and leaves the data alone.
+TEST_F(FileCmd, OlderFormatAndEasySettingFilesOnOpen) {
+  const std::filesystem::path old = dir / "x.HMD";
+  std::filesystem::copy_file(std::string(HM_TEST_DATA) + "/old_small.hmd", old);
+  mdi2018& w = makeMain();
+  dialogs.fileAnswers.push_back(old.string());
+  w.menuOpen_Click();
+  EXPECT_EQ(gData.DataName, "x.hme");
+  EXPECT_EQ(gData.DataChanged, 1);
+  EXPECT_EQ(w.Caption(), std::string(kMainCaption) + "x.hme");
+  EXPECT_EQ(dialogs.messages().back(), "このデータを新たに保存する際には、新しいファイル形式で保存されます。");
+  EXPECT_EQ(get("Recent", "1"), old.string());
+
+  const int16_t classes = gData.ClassCnt;
+  bool wizard = false;
+  w.menu("menuKantanJ").Click = [&wizard] { wizard = true; };
+  gData.DataChanged = 0;
+  dialogs.fileAnswers.push_back((dir / "grade.HMX").string());
+  w.menuOpen_Click();
+  EXPECT_TRUE(wizard);
+  EXPECT_EQ(gFileCmd.KantanFile, (dir / "grade.HMX").string());
+  EXPECT_EQ(gData.ClassCnt, classes);
+  EXPECT_EQ(gData.DataName, "x.hme");  // a later save does not write over the .hmx
+}
+
 TEST_F(FileCmd, SaveWritesTheCurrentFileAndSaveAsTakesTheNewName) {
   const std::string path = saved("s.hme", 1);
   gData.DataName = "s.hme";
