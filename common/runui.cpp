@@ -47,6 +47,24 @@ RunUi& runUi() {
 
 void setRunUi(RunUi* ui) { current() = ui; }
 
+namespace {
+int& runDepth() {
+  static int depth = 0;
+  return depth;
+}
+std::function<void()>& runEndHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+}  // namespace
+
+bool fRunActive() { return runDepth() > 0; }
+void setRunEndHook(std::function<void()> hook) { runEndHook() = std::move(hook); }
+RunActiveScope::RunActiveScope() { ++runDepth(); }
+RunActiveScope::~RunActiveScope() {
+  if (--runDepth() == 0 && runEndHook()) runEndHook()();
+}
+
 ScopedRunUi::ScopedRunUi(RunUi* ui) : prev_(current()) { current() = ui; }
 ScopedRunUi::~ScopedRunUi() { current() = prev_; }
 
@@ -146,6 +164,11 @@ int16_t HeadlessRunUi::fRunTimeAsk(const std::string& target) {
 void HeadlessRunUi::sLessonViewShow(LessonView view) {
   static const char* const kNames[] = {"frmClassJA", "frmRoomJA", "frmTeachJA"};
   events.push_back(std::string("view:") + kNames[static_cast<int>(view)]);
+}
+
+int16_t HeadlessRunUi::fRunSubjectAsk() {
+  events.push_back("subjectask");
+  return static_cast<int16_t>(subjectAnswer);
 }
 
 void HeadlessRunUi::poll() {

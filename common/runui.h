@@ -18,6 +18,7 @@
 // counts the time limit down on the wall clock when polled (the harness and
 // the tests).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,19 @@ public:
   // Whether the status window is wanted (情報表示 ticked), and showing it.
   virtual bool fInfoViewOn() const = 0;
   virtual void sInfoViewShow() = 0;
+  // Asks which subject a continue run is restricted to (作成する科目の指定);
+  // returns the subject index, 0 when cancelled.
+  virtual int16_t fRunSubjectAsk() { return 0; }
+  // Text printed into the progress window's picture (the error counts of the
+  // preparation).
+  virtual void sRunPicText(const std::string& text) { (void)text; }
+  // Shows the overview grid during a run, on the class list or the teacher
+  // list, repainting every second while the run works.
+  virtual void sLiveViewShow(bool classList) { (void)classList; }
+  // Runs the countdown ticks that are due. A window implementation ticks in
+  // the message loop and needs nothing here; the runs call it at each turn so
+  // that a headless run stops at its time limit too.
+  virtual void sRunPoll() {}
 };
 
 // The implementation in use (never null).
@@ -93,6 +107,7 @@ class HeadlessRunUi : public RunUi {
 public:
   std::vector<std::string> events;  // "open", "label:<text>", "clock", "clockstop", "close", "hide", ...
   int timeAnswer = -1;
+  int subjectAnswer = 0;  // the subject chosen for a restricted run, 0 = cancel
   bool infoView = false;
   bool open = false;
 
@@ -107,6 +122,10 @@ public:
   void sLessonViewShow(LessonView view) override;
   bool fInfoViewOn() const override { return infoView; }
   void sInfoViewShow() override { events.push_back("infoview"); }
+  int16_t fRunSubjectAsk() override;
+  void sRunPicText(const std::string& text) override { events.push_back("pic:" + text); }
+  void sLiveViewShow(bool classList) override { events.push_back(classList ? "live:class" : "live:teacher"); }
+  void sRunPoll() override { poll(); }
 
   // Runs the countdown ticks that are due by the wall clock.
   void poll();
@@ -115,6 +134,24 @@ private:
   std::string label_;
   bool clock_ = false;
   double next_ = 0;
+};
+
+// A run is active from the start of a creation run, continue run or lesson
+// check until its end, also after a time-out or a stop has closed the progress
+// window while the run walks through its last phases. During a run a block
+// may stand tentatively out of the occupancy tables inside a search, so the
+// data must not be saved or replaced then: closing the main window sets
+// StopReq and waits, saving (by hand or automatic) waits for the end. The end
+// hook is called when the outermost run ends; a window posts its waiting work
+// to the message loop from there rather than doing it inside the hook.
+bool fRunActive();
+void setRunEndHook(std::function<void()> hook);
+class RunActiveScope {
+public:
+  RunActiveScope();
+  ~RunActiveScope();
+  RunActiveScope(const RunActiveScope&) = delete;
+  RunActiveScope& operator=(const RunActiveScope&) = delete;
 };
 
 // Installs a RunUi for the life of a scope and restores the previous one.

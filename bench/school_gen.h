@@ -1,0 +1,475 @@
+#pragma once
+// A seeded generator of realistic lower-secondary schools for the creation
+// benchmarks, the harness (hm-harness gen) and the run tests: three grades
+// of classes over a week of 6 days, lunch after period 4, one homeroom period
+// (SlotCode 57) that the homeroom set-up fixes, and per grade:
+//
+//   国語 社会 数学 英語   single pieces in the homeroom
+//   理科                  singles in the homeroom, grades 2 and 3 also a
+//                         two-period lab block in a science room
+//   音楽 美術 技術家庭    in their special rooms, art (grade 1) and
+//                         technology / home economics as two-period blocks
+//                         (rooms of blocks half full at most)
+//   保健体育              lesson groups of two classes, two teachers
+//                         (男女別展開) in the gym and on the ground
+//   選択                  elective groups of three classes (grades 2, 3)
+//   総合                  one group per grade, every homeroom teacher
+//   道徳 学活             single lessons of the homeroom teacher
+//
+// Teachers get their classes grade by grade up to a load that leaves room
+// for a few unavailable periods each; some part-time teachers of the smaller
+// subjects come on four days only. Special rooms and sports grounds are
+// sized so that none holds more than two thirds of its periods, and no
+// teacher or class has more lessons than periods. The same classes and seed
+// give the same school. Plain C++ on the global data (call sDataInit first,
+// or start from empty globals).
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "platform/text.h"
+
+namespace hm::gen {
+
+struct SchoolShape {
+  int days = 6;
+  int periods = 6;
+  int lunch = 4;
+  int lhrDay = 5;  // the homeroom period: the last period of this day
+};
+
+inline SchoolShape fShapeFor(int classes) {
+  SchoolShape s;
+  if (classes >= 40) s.periods = 7;
+  return s;
+}
+
+namespace detail {
+
+inline std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+template <class Rec>
+int16_t append(std::vector<Rec>& tbl, int16_t& cnt, Rec r) {
+  ++cnt;
+  r.No = cnt;
+  if (static_cast<int>(tbl.size()) < cnt + 2) tbl.resize(cnt + 2);
+  tbl[cnt] = std::move(r);
+  return cnt;
+}
+
+class Builder {
+public:
+  Builder(int classes, uint64_t seed) : n_(classes), rng_(seed * 0x9E3779B97F4A7C15ULL + 12345) {}
+
+  void build() {
+    frame();
+    subjects();
+    classesAndRooms();
+    plan();
+    teachers();
+    lessons();
+    groups();
+    unavailable();
+    gData.AppState = kAppLoaded;
+  }
+
+private:
+  enum Subj { kKokugo = 1, kSyakai, kSugaku, kRika, kOngaku, kBijutu, kTaiiku, kGika, kEigo, kDoutoku, kSougou,
+              kGakkatu, kSenKoku, kSenSu, kSenEi, kSubjCount = kSenEi };
+
+  // One lesson to be made: class, subject, room, blocks, and the teacher pool it draws from.
+  struct Need {
+    int cls;
+    int subject;
+    int room;
+    std::vector<int> blocks;
+    int pool;  // index into pools_
+    int teacher = 0;
+    int hours() const {
+      int h = 0;
+      for (int b : blocks) h += b;
+      return h;
+    }
+  };
+  struct Pool {
+    std::string name;
+    std::vector<int> teachers;
+    bool partTime = false;  // the last teacher of the pool comes on four days
+  };
+
+  void frame() {
+    TimetableData& d = gData;
+    shape_ = fShapeFor(n_);
+    d.SchoolName = "ベンチ中学校";
+    d.JikanwariName = "生成時間割";
+    d.Nissuu = static_cast<int16_t>(shape_.days);
+    d.Jigensuu = static_cast<int16_t>(shape_.periods);
+    d.HiruYasumi = static_cast<int16_t>(shape_.lunch);
+    static const char* const kDays[] = {"", "月", "火", "水", "木", "金", "土", "日"};
+    for (int day = 1; day <= shape_.days; ++day) d.YoubiLabel[day] = kDays[std::min(day, 7)];
+    for (int p = 1; p <= shape_.periods; ++p) d.JigenLabel[p] = std::to_string(p);
+    d.SchoolGrid.clear();
+    for (int day = 1; day <= shape_.days; ++day)
+      for (int p = 1; p <= shape_.periods; ++p) d.SchoolGrid.at(day, p) = kSlotLesson;
+    d.SchoolGrid.at(shape_.lhrDay, shape_.periods) = kSlotLHR;
+    d.ClassTbl.assign(2, {});
+    d.RoomTbl.assign(2, {});
+    d.LessonTbl.assign(2, {});
+    d.TeachTbl.assign(2, {});
+    d.JyugyoTbl.assign(2, {});
+    d.SJyugyoTbl.assign(2, {});
+    d.ClassCnt = d.RoomCnt = d.LessonCnt = d.TeachCnt = d.JyugyoCnt = d.SJyugyoCnt = 0;
+    d.RoomTbl[0].Syuyou = 10;
+    d.TeachTbl[0].Syuyou = 10;
+  }
+
+  int slots() const { return shape_.days * shape_.periods; }
+
+  void subjects() {
+    static const char* const kNames[] = {"",     "国語", "社会", "数学", "理科", "音楽",     "美術",     "保健体育",
+                                         "技術家庭", "英語", "道徳", "総合", "学活", "選択国語", "選択数学", "選択英語"};
+    for (int s = 1; s <= kSubjCount; ++s) {
+      LessonRec r;
+      r.Name = kNames[s];
+      r.Ryaku1 = kNames[s];
+      r.Ryaku2 = kNames[s];
+      r.Syuyou = 1;
+      r.Grid = gData.SchoolGrid;
+      append(gData.LessonTbl, gData.LessonCnt, r);
+    }
+  }
+
+  int addRoom(const std::string& name, int cap) {
+    RoomRec r;
+    r.Name = name;
+    r.Ryaku1 = name;
+    r.Ryaku2 = name;
+    r.Syuyou = static_cast<int16_t>(cap);
+    r.Grid = gData.SchoolGrid;
+    return append(gData.RoomTbl, gData.RoomCnt, r);
+  }
+
+  // Rooms of one kind for `hours` periods a week, two thirds full at most;
+  // rooms of two-period blocks half full, as blocks cannot cross the lunch break.
+  std::vector<int> specialRooms(const std::string& name, int hours, int cap = 1, bool blocks = false) {
+    const int usable = (blocks ? slots() / 2 : slots() * 2 / 3) * cap;
+    const int count = std::max(1, (hours + usable - 1) / usable);
+    std::vector<int> rooms;
+    for (int i = 1; i <= count; ++i) rooms.push_back(addRoom(count == 1 ? name : name + std::to_string(i), cap));
+    return rooms;
+  }
+
+  void classesAndRooms() {
+    // Grades as even as the count allows, the first grades taking the rest.
+    for (int g = 0; g < 3; ++g) gradeSize_[g] = n_ / 3 + (g < n_ % 3 ? 1 : 0);
+    int c = 0;
+    for (int g = 0; g < 3; ++g)
+      for (int k = 1; k <= gradeSize_[g]; ++k) {
+        ++c;
+        ClassRec r;
+        r.Name = std::to_string(g + 1) + "年" + std::to_string(k) + "組";
+        r.Ryaku1 = r.Name;
+        r.Ryaku2 = std::to_string(g + 1) + "-" + std::to_string(k);
+        r.Syuyou = 1;
+        r.Grid = gData.SchoolGrid;
+        r.HomeRoom = static_cast<int16_t>(c);
+        gradeOf_.push_back(g);
+        append(gData.ClassTbl, gData.ClassCnt, r);
+        // Room c is the homeroom of class c, as the homeroom set-up expects.
+        addRoom(std::to_string(g + 1) + "-" + std::to_string(k) + "教室", 1);
+      }
+    gradeOf_.insert(gradeOf_.begin(), -1);
+    const int g1 = gradeSize_[0], g23 = gradeSize_[1] + gradeSize_[2];
+    music_ = specialRooms("音楽室", n_);
+    art_ = specialRooms("美術室", 2 * g1 + g23, 1, true);
+    lab_ = specialRooms("理科室", 2 * g23, 1, true);
+    tech_ = specialRooms("技術室", n_ + 1, 1, true);
+    home_ = specialRooms("家庭科室", n_ + 1, 1, true);
+    const int pairs = (gradeSize_[0] + 1) / 2 + (gradeSize_[1] + 1) / 2 + (gradeSize_[2] + 1) / 2;
+    gym_ = specialRooms("体育館", 3 * pairs, 2);
+    ground_ = specialRooms("グラウンド", 3 * pairs, 2);
+  }
+
+  int pick(const std::vector<int>& rooms, int i) const { return rooms[static_cast<std::size_t>(i) % rooms.size()]; }
+
+  int pool(const std::string& name, bool partTime = false) {
+    pools_.push_back({name, {}, partTime});
+    return static_cast<int>(pools_.size()) - 1;
+  }
+
+  // The lessons each class needs, with the pool its teacher comes from.
+  void plan() {
+    const int kKoku = pool("国語"), kSya = pool("社会"), kSu = pool("数学"), kRi = pool("理科"), kOn = pool("音楽", true),
+              kBi = pool("美術", true), kGi = pool("技術", true), kKa = pool("家庭", true), kEi = pool("英語");
+    for (int c = 1; c <= n_; ++c) {
+      const int g = gradeOf_[c];
+      const int hr = c;
+      auto singles = [](int k) { return std::vector<int>(static_cast<std::size_t>(k), 1); };
+      needs_.push_back({c, kKokugo, hr, singles(g == 2 ? 4 : 5), kKoku});
+      needs_.push_back({c, kSyakai, hr, singles(g == 2 ? 4 : 3), kSya});
+      needs_.push_back({c, kSugaku, hr, singles(4), kSu});
+      needs_.push_back({c, kEigo, hr, singles(5), kEi});
+      if (g == 0) {
+        needs_.push_back({c, kRika, hr, singles(3), kRi});
+      } else {
+        needs_.push_back({c, kRika, hr, singles(2), kRi});
+        needs_.push_back({c, kRika, pick(lab_, c), {2}, kRi});
+      }
+      needs_.push_back({c, kOngaku, pick(music_, c), singles(1), kOn});
+      needs_.push_back({c, kBijutu, pick(art_, c), g == 0 ? std::vector<int>{2} : singles(1), kBi});
+      const bool tech = c % 2 == 1;
+      needs_.push_back({c, kGika, tech ? pick(tech_, c) : pick(home_, c), g == 2 ? singles(1) : std::vector<int>{2},
+                        tech ? kGi : kKa});
+    }
+    coreKoku_ = kKoku, coreSya_ = kSya, coreSu_ = kSu, coreRi_ = kRi, coreEi_ = kEi;
+  }
+
+  int addTeacher(const std::string& name, bool partTime) {
+    TeachRec r;
+    r.Name = name;
+    r.Ryaku1 = name;
+    r.Ryaku2 = name;
+    r.Syuyou = 1;
+    r.Grid = gData.SchoolGrid;
+    if (partTime) r.Hijoukin = "非常勤";
+    const int t = append(gData.TeachTbl, gData.TeachCnt, r);
+    load_.resize(t + 1, 0);
+    partTime_.resize(t + 1, false);
+    partTime_[t] = partTime;
+    return t;
+  }
+
+  // Each pool has teachers for about 20 periods each; the last teacher of a
+  // pool of the smaller subjects is part-time. Lessons go to the teacher with
+  // the most periods left, so a part-time teacher takes a smaller share.
+  void teachers() {
+    const int target = slots() * 5 / 9;  // 20 of 36: room for the homeroom lessons and free periods
+    for (std::size_t p = 0; p < pools_.size(); ++p) {
+      int total = 0;
+      for (const Need& nd : needs_)
+        if (nd.pool == static_cast<int>(p)) total += nd.hours();
+      if (total == 0) continue;
+      const int count = std::max(1, (total + target - 1) / target);
+      for (int i = 1; i <= count; ++i) {
+        const bool part = pools_[p].partTime && i == count && count > 1;
+        pools_[p].teachers.push_back(addTeacher(pools_[p].name + twoDigits(i), part));
+      }
+      // Each lesson goes to the least loaded teacher of its pool; the lab
+      // block of a class goes with the teacher of its science singles.
+      for (Need& nd : needs_) {
+        if (nd.pool != static_cast<int>(p)) continue;
+        int t = 0;
+        if (nd.subject == kRika && lastRika_ == nd.cls) {
+          t = lastRikaTeacher_;
+        } else {
+          for (int cand : pools_[p].teachers)
+            if (t == 0 || capacityLeft(cand) > capacityLeft(t)) t = cand;
+        }
+        if (nd.subject == kRika) lastRika_ = nd.cls, lastRikaTeacher_ = t;
+        nd.teacher = t;
+        load_[t] += nd.hours();
+      }
+    }
+    // PE teachers for the class pairs: two per pair.
+    const int pairs = (gradeSize_[0] + 1) / 2 + (gradeSize_[1] + 1) / 2 + (gradeSize_[2] + 1) / 2;
+    const int pe = std::max(2, (pairs * 3 * 2 + target - 1) / target);
+    for (int i = 1; i <= pe; ++i) peTeachers_.push_back(addTeacher("保健体育" + twoDigits(i), false));
+    // Homeroom teachers: the least loaded core teachers, one class each.
+    std::vector<int> core;
+    for (int p : {coreKoku_, coreSya_, coreSu_, coreRi_, coreEi_})
+      core.insert(core.end(), pools_[p].teachers.begin(), pools_[p].teachers.end());
+    homeroom_.assign(n_ + 1, 0);
+    for (int c = 1; c <= n_; ++c) {
+      std::stable_sort(core.begin(), core.end(), [this](int a, int b) { return load_[a] < load_[b]; });
+      int t = 0;
+      for (int cand : core)
+        if (gData.TeachTbl[cand].HomeClass == 0) {
+          t = cand;
+          break;
+        }
+      if (t == 0) t = addTeacher("担任" + twoDigits(c), false);  // more classes than core teachers
+      gData.TeachTbl[t].HomeClass = static_cast<int16_t>(c);
+      homeroom_[c] = t;
+      load_[t] += 4;  // 道徳, 学活, 総合 x 2
+    }
+  }
+
+  int16_t addLesson(int cls, int subject, int room, int teacher, const std::vector<int>& blocks) {
+    JyugyoRec r;
+    r.Jid = gData.LessonTbl[subject].Name.view();
+    r.Jid2 = r.Jid.view();
+    r.JidRyaku = Trim(gData.LessonTbl[subject].Ryaku2.view());
+    r.Class = static_cast<int16_t>(cls);
+    r.Room = static_cast<int16_t>(room);
+    r.Lesson = static_cast<int16_t>(subject);
+    r.Teach = static_cast<int16_t>(teacher);
+    r.Grid = gData.SchoolGrid;
+    cutBlocks(r, blocks, kStatLesson);
+    for (int j = 1; j <= r.KomaCnt; ++j) r.KomaMark.setChar(j, "○");
+    for (int j = r.KomaCnt + 1; j <= kMaxKoma; ++j) r.KomaMark.setChar(j, "　");
+    return append(gData.JyugyoTbl, gData.JyugyoCnt, r);
+  }
+
+  template <class Rec>
+  static void cutBlocks(Rec& r, const std::vector<int>& blocks, int base) {
+    int j = 0;
+    for (int len : blocks) {
+      const int head = j + 1;
+      for (int k = 0; k < len && j < kMaxKoma; ++k) {
+        ++j;
+        r.BlockId[j] = static_cast<int16_t>(head);
+        r.BlockHead[j] = static_cast<int16_t>(j);
+        r.Stat[j] = static_cast<int16_t>(base + komaPlaceOf(k, len));
+      }
+    }
+    r.KomaCnt = static_cast<int16_t>(j);
+  }
+
+  void lessons() {
+    for (const Need& nd : needs_) addLesson(nd.cls, nd.subject, nd.room, nd.teacher, nd.blocks);
+    for (int c = 1; c <= n_; ++c) {
+      addLesson(c, kDoutoku, c, homeroom_[c], {1});
+      addLesson(c, kGakkatu, c, homeroom_[c], {1});
+    }
+  }
+
+  struct Row {
+    int cls, room, subject, teacher;
+  };
+  void addGroup(const std::string& name, const char* type, const std::vector<Row>& rows,
+                const std::vector<int>& blocks) {
+    SJyugyoRec g;
+    g.Name = name;
+    g.Ryaku1 = name;
+    g.Ryaku2 = name;
+    g.TextA[0] = type;
+    g.Grid = gData.SchoolGrid;
+    cutBlocks(g, blocks, kStatGroup);
+    g.RowCnt = static_cast<int16_t>(std::min<std::size_t>(rows.size(), kMaxSRows));
+    for (int k = 1; k <= g.RowCnt; ++k) {
+      const Row& m = rows[static_cast<std::size_t>(k - 1)];
+      SRow& s = g.Rows[k];
+      s.Class = static_cast<int16_t>(m.cls);
+      s.Room = static_cast<int16_t>(m.room);
+      s.Lesson = static_cast<int16_t>(m.subject);
+      s.Teach = static_cast<int16_t>(m.teacher);
+      for (int j = 1; j <= kMaxKoma; ++j) s.KomaMark.setChar(j, j <= g.KomaCnt ? "○" : "　");
+    }
+    append(gData.SJyugyoTbl, gData.SJyugyoCnt, g);
+  }
+
+  // Periods a teacher can still take: a part-time teacher comes on four days.
+  int capacityLeft(int t) const {
+    const int days = partTime_[t] ? shape_.days - 2 : shape_.days;
+    return days * shape_.periods - load_[t];
+  }
+
+  int leastLoaded(const std::vector<int>& ts, int except = 0) {
+    int best = 0;
+    for (int t : ts)
+      if (t != except && (best == 0 || capacityLeft(t) > capacityLeft(best))) best = t;
+    return best;
+  }
+
+  void groups() {
+    int first = 1;
+    int pair = 0;
+    for (int g = 0; g < 3; ++g) {
+      const int size = gradeSize_[g];
+      const std::string grade = std::to_string(g + 1) + "年";
+      // Physical education, two classes at a time, boys and girls apart.
+      for (int k = 0; k < size; k += 2) {
+        const int a = first + k, b = std::min(first + k + 1, first + size - 1);
+        const int t1 = leastLoaded(peTeachers_), t2 = leastLoaded(peTeachers_, t1);
+        std::vector<Row> rows{{a, pick(gym_, pair), kTaiiku, t1}};
+        if (b != a) rows.push_back({b, pick(ground_, pair), kTaiiku, t2});
+        else rows.push_back({a, pick(ground_, pair), kTaiiku, t2});
+        load_[t1] += 3;
+        load_[t2] += 3;
+        addGroup(grade + "体育" + std::to_string(k / 2 + 1), "男女別展開", rows, {1, 1, 1});
+        ++pair;
+      }
+      // Integrated studies: the whole grade with its homeroom teachers.
+      std::vector<Row> all;
+      for (int k = 0; k < size; ++k) all.push_back({first + k, first + k, kSougou, homeroom_[first + k]});
+      if (!all.empty()) addGroup(grade + "総合", "総合", all, {1, 1});
+      // Electives of grades 2 and 3: three classes into three courses.
+      if (g >= 1) {
+        const int pieces = g == 1 ? 1 : 2;
+        const int subj[] = {kSenKoku, kSenSu, kSenEi};
+        const int pools[] = {coreKoku_, coreSu_, coreEi_};
+        for (int k = 0; k < size; k += 3) {
+          std::vector<Row> rows;
+          for (int m = 0; m < 3 && k + m < size; ++m) {
+            const int t = leastLoaded(pools_[pools[m]].teachers);
+            load_[t] += pieces;
+            rows.push_back({first + k + m, first + k + m, subj[m], t});
+          }
+          addGroup(grade + "選択" + std::to_string(k / 3 + 1), "選択", rows, std::vector<int>(pieces, 1));
+        }
+      }
+      first += size;
+    }
+  }
+
+  // A few unavailable periods per teacher where the load leaves room; the
+  // part-time teachers do not come on two days. Never the homeroom period
+  // of a homeroom teacher.
+  void unavailable() {
+    std::uniform_int_distribution<int> day(1, shape_.days), period(1, shape_.periods), few(0, 4);
+    TimetableData& d = gData;
+    for (int t = 1; t <= d.TeachCnt; ++t) {
+      SlotGrid& grid = d.TeachTbl[t].Grid;
+      int free = slots();
+      if (partTime_[t]) {
+        const int d1 = day(rng_);
+        int d2 = day(rng_);
+        if (d2 == d1) d2 = d1 % shape_.days + 1;
+        for (int dd : {d1, d2})
+          for (int p = 1; p <= shape_.periods; ++p) {
+            grid.at(dd, p) = kSlotForbidden;
+            --free;
+          }
+      }
+      const int k = few(rng_);
+      for (int i = 0; i < k; ++i) {
+        const int dd = day(rng_), p = period(rng_);
+        if (grid.at(dd, p) == kSlotForbidden) continue;
+        if (d.TeachTbl[t].HomeClass > 0 && d.SchoolGrid.at(dd, p) == kSlotLHR) continue;
+        // Keep a sixth of the periods free beyond the load.
+        if (free - 1 < load_[t] + slots() / 6) break;
+        grid.at(dd, p) = kSlotForbidden;
+        --free;
+      }
+    }
+  }
+
+  int n_;
+  std::mt19937_64 rng_;
+  SchoolShape shape_;
+  int gradeSize_[3] = {0, 0, 0};
+  std::vector<int> gradeOf_;
+  std::vector<int> music_, art_, lab_, tech_, home_, gym_, ground_;
+  std::vector<Pool> pools_;
+  std::vector<Need> needs_;
+  std::vector<int> load_;
+  std::vector<bool> partTime_;
+  std::vector<int> peTeachers_;
+  std::vector<int> homeroom_;
+  int coreKoku_ = 0, coreSya_ = 0, coreSu_ = 0, coreRi_ = 0, coreEi_ = 0;
+  int lastRika_ = 0, lastRikaTeacher_ = 0;
+};
+
+}  // namespace detail
+
+// Replaces the timetable in memory by a generated school of `classes`
+// classes (3 to 120).
+inline void sSchoolGen(int classes, uint64_t seed) {
+  detail::Builder b(std::clamp(classes, 3, 120), seed);
+  b.build();
+}
+
+}  // namespace hm::gen

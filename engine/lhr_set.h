@@ -1,0 +1,19 @@
+#pragma once
+// Homeroom set-up (subLHRSet): every class gets its homeroom lesson on the
+// homeroom periods of the school week (SlotCode 57), as fixed single pieces,
+// before anything else is placed. The homeroom subject (LHR in any width or
+// case, 学活, がっかつ) and the teacher 担任 are found or created; a class's
+// homeroom lesson group is preferred to its homeroom lesson, and a class
+// without either gets a new lesson in the room of its own index. Classes
+// beyond the number of rooms get none, nor does any class after them.
+//
+// Calling it twice gives the same result as once. It enters the pieces it
+// sets into the occupancy tables (the caller rebuilds when it wants the rest
+// in step), refreshes nothing and sets the modified flag when there is a
+// homeroom period. Called by the run commands inside their undo step and by
+// the setup wizards.
+namespace hm {
+
+void subLHRSet();
+
+}  // namespace hm
