@@ -12,6 +12,7 @@
 #include "common/runui.h"
 #include "common/sheetstate.h"
 #include "engine/kouho_waku.h"
+#include "engine/place_state.h"
 #include "engine/search_nodes.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmmsg.h"
@@ -266,6 +267,7 @@ void frmNOKORI::Command3_Click() {
     runUi().sRunLabel("残り駒がありません。駒入れを終了します");
     gRun.StopReq = kStopNothingToDo;
   }
+  gPlace.SubjectFilter = 0;
   if (run.groups) run.groups(2);
   if (run.lessons) run.lessons(2);
 

@@ -45,11 +45,19 @@ bool maskSwitchOn(int d, int p) {
   return m.at(0, 0) != 0 && d >= 0 && d <= kMaxDays && p >= 0 && p <= kMaxPeriods && m.at(d, p) >= 1;
 }
 
-// Colour of the lesson ID by the colour source of the timetable file.
-int32_t idColor(int kind, int group) {
+// Colour of a record of the piece's class, room, subject or teacher, whatever the switches.
+int32_t recordColor(int kind, int idx) {
   const TimetableData& d = gData;
-  (void)kind;
-  return group > 0 && group < static_cast<int>(d.SJyugyoTbl.size()) ? d.SJyugyoTbl[group].Color : kBlack;
+  auto color = [idx](const auto& tbl) -> int32_t {
+    return idx >= 0 && idx < static_cast<int>(tbl.size()) ? tbl[idx].Color : kBlack;
+  };
+  switch (kind) {
+    case 1: return color(d.ClassTbl);
+    case 2: return color(d.RoomTbl);
+    case 3: return color(d.LessonTbl);
+    case 4: return color(d.TeachTbl);
+    default: return kBlack;
+  }
 }
 
 }  // namespace
@@ -84,29 +92,16 @@ int32_t fNameColor(int kind, int idx) {
   }
 }
 
-// Record colour of a piece's class, room, subject or teacher, whatever the switches.
-int32_t fRecordColor(int kind, int idx) {
-  const TimetableData& d = gData;
-  auto color = [idx](const auto& tbl) -> int32_t {
-    return idx >= 0 && idx < static_cast<int>(tbl.size()) ? tbl[idx].Color : kBlack;
-  };
-  switch (kind) {
-    case 1: return color(d.ClassTbl);
-    case 2: return color(d.RoomTbl);
-    case 3: return color(d.LessonTbl);
-    case 4: return color(d.TeachTbl);
-    default: return kBlack;
-  }
-}
-
 int32_t fLessonIdColor(int cls, int room, int subject, int teach, int group) {
+  const TimetableData& d = gData;
   switch (gOpt.JidColorSrc) {
     case 0: return kBlack;
-    case 1: return fRecordColor(1, cls);
-    case 2: return fRecordColor(2, room);
-    case 3: return fRecordColor(3, subject);
-    case 4: return fRecordColor(4, teach);
-    default: return idColor(0, group);  // a lesson has no colour of its own
+    case 1: return recordColor(1, cls);
+    case 2: return recordColor(2, room);
+    case 3: return recordColor(3, subject);
+    case 4: return recordColor(4, teach);
+    default:  // the group's own colour; a lesson has none
+      return group > 0 && group < static_cast<int>(d.SJyugyoTbl.size()) ? d.SJyugyoTbl[group].Color : kBlack;
   }
 }
 

@@ -218,6 +218,27 @@ TEST_F(GridDrawTest, ShownItemsCloseUpFromTheTopInTheirOrder) {
         expectY += std::nearbyint(600.0 / v.iLcnt);
       }
   }
+  // The lesson ID takes its colour from the source the timetable names.
+  v.Check1 = {0, 0, 1, 0};
+  v.iLcnt = 1;
+  v.ViewKind = kTenallClass;
+  gData.LessonTbl[s1].Color = RGB(10, 20, 30);
+  gData.SJyugyoTbl[g1].Color = RGB(40, 50, 60);
+  const std::pair<int, int32_t> sources[] = {{0, kBlack}, {3, RGB(10, 20, 30)}, {4, gData.TeachTbl[t1].Color}};
+  for (auto [source, color] : sources) {
+    gOpt.JidColorSrc = static_cast<int16_t>(source);
+    for (const auto& it : cell(1, c1)) {
+      if (it.op != Op::Text) continue;
+      EXPECT_EQ(it.color, color) << source;
+    }
+  }
+  gOpt.JidColorSrc = 9;
+  for (const auto& it : cell(colOf(3, 2), c1)) {
+    if (it.op != Op::Text) continue;
+    EXPECT_EQ(it.text, "E1");
+    EXPECT_EQ(it.color, RGB(40, 50, 60));
+  }
+  gOpt.JidColorSrc = 0;
   // Room view: 教室名 shows the class; the lane of a room row is its own occupant.
   v.ViewKind = kTenallRoom;
   v.Check1 = {1, 0, 0, 1};
