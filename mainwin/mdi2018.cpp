@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <cstdio>
 
 #include "common/autobackup.h"
@@ -12,6 +13,7 @@
 #include "common/childwin.h"
 #include "common/globals.h"
 #include "common/itte.h"
+#include "common/runui.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
@@ -57,6 +59,7 @@ mdi2018::mdi2018() : MdiForm(kMainFormName), Timer1(this, 6000, false) {
   Timer1.Timer = [this] { Timer1_Timer(); };
   mdiArea()->viewport()->installEventFilter(this);
   setAutoBackupCaptionHook([this](const std::string& caption) { menu("menuFile").setCaption(caption); });
+  setRunEndHook([this] { QTimer::singleShot(0, this, [this] { sRunEnded(); }); });
 
   // Load.
   subRecentLoad();
@@ -79,6 +82,7 @@ mdi2018::mdi2018() : MdiForm(kMainFormName), Timer1(this, 6000, false) {
 mdi2018::~mdi2018() {
   setItteMenuHook(nullptr);
   setAutoBackupCaptionHook(nullptr);
+  setRunEndHook(nullptr);
   if (g_main == this) g_main = nullptr;
 }
 
@@ -89,6 +93,8 @@ void mdi2018::connectCommands() {
   menu("menuHelpA").Click = [this] { menuHelpA_Click(); };
   menu("menuOption").Click = [this] { menuOption_Click(); };
   connectFileCommands();
+  connectMakeCommands();
+  connectKomaCommands();
   connectDelCommands();
   menus().array("windowitem")->Click = [this](int index) { windowitem_Click(index); };
   connectViewCommands();
@@ -124,6 +130,12 @@ mdi2018* mdi2018::instance() { return g_main; }
 void mdi2018::MDIForm_Unload(int& cancel) {
   gRun.StopReq = kStopRequested;
   if (gData.BusyState != kBusyIdle) DoEvents();
+  if (fRunActive()) {
+    // The run stops at its next turn; the close follows once it has ended.
+    closePending_ = true;
+    cancel = 1;
+    return;
+  }
   if (gData.DataChanged != 0) {
     const MsgAnswer a = MsgBox("現在の編集内容をファイルに保存しますか", MsgButtons::YesNoCancel, MsgIcon::None, "終了の確認");
     bool keepOpen = a == MsgAnswer::Cancel;
@@ -157,6 +169,27 @@ void mdi2018::MDIForm_Unload(int& cancel) {
   if (QCoreApplication::instance()) QCoreApplication::exit(0);
 }
 
+void mdi2018::sRunEnded() {
+  // A creation command still closing its run, or an open box, holds the work back.
+  if (fRunActive() || runCommand_ || fModalOpen()) {
+    QTimer::singleShot(200, this, [this] { sRunEnded(); });
+    return;
+  }
+  // In the order asked: a save asked before the close is made first.
+  if (savePending_) {
+    savePending_ = false;
+    menuSave_Click();
+  }
+  if (saveAsPending_) {
+    saveAsPending_ = false;
+    menuSaveAs_Click();
+  }
+  if (closePending_) {
+    closePending_ = false;
+    Unload();
+  }
+}
+
 void mdi2018::MDIForm_Resize() {
   if (WindowState() != WindowStateNormal) return;
   if (Top() < 0 || Left() < 0) Move(Left() < 0 ? 0 : Left(), Top() < 0 ? 0 : Top());
@@ -178,7 +211,7 @@ void mdi2018::Timer1_Timer() {
   ++SaveAutoCnt;
   // Like a run, an open message box holds the backup back: the procedure that
   // opened it may be halfway through an edit.
-  if (SaveAutoCnt >= int32_t{gOpt.SAVEAUTO} * 10 && gData.BusyState == kBusyIdle && !fModalOpen()) {
+  if (SaveAutoCnt >= int32_t{gOpt.SAVEAUTO} * 10 && gData.BusyState == kBusyIdle && !fRunActive() && !fModalOpen()) {
     SaveAutoCnt = 0;
     sAutoBackup();
   }

@@ -144,6 +144,14 @@ private:
   void menuClassJM_Click(int index);
   void tileList(const char* window, const char* kind, int16_t mode);
 
+  // Work asked for while a run was active, done once it has ended: the data
+  // may stand half-moved inside a search until then.
+  void sRunEnded();
+  bool closePending_ = false;
+  bool savePending_ = false;
+  bool saveAsPending_ = false;
+  bool runCommand_ = false;  // a creation command is between its opening and its closing steps
+
   std::string maxName_;
   int maxState_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "common/hmewrite.h"
 #include "common/itte.h"
 #include "common/recent.h"
+#include "common/runui.h"
 #include "common/startup.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
@@ -228,6 +229,10 @@ void mdi2018::menuRecent_Click(int index) {
 void mdi2018::menuSave_Click() {
   TimetableData& d = gData;
   if (d.BusyState >= 1) return;
+  if (fRunActive()) {
+    savePending_ = true;
+    return;
+  }
   static ReentryFlag running;
   ReentryGuard guard(running);
   if (!guard) return;
@@ -258,6 +263,10 @@ void mdi2018::menuSave_Click() {
 }
 
 bool mdi2018::menuSaveAs_Click() {
+  if (fRunActive()) {
+    saveAsPending_ = true;
+    return false;
+  }
   static ReentryFlag running;
   ReentryGuard guard(running);
   if (!guard) return false;

@@ -1,0 +1,184 @@
+// The creation run from the menu, tried as a new user would: open a school,
+// run 作成（最初から） with a short limit through the pre-run dialog, read the
+// result, save under a new name, open that file again and find the same
+// placement; and the ways a run ends before it starts.
+// The generator comes before any Qt header: it has a member named like a Qt keyword.
+#include "bench/school_gen.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+
+#include "common/datainit.h"
+#include "common/hmewrite.h"
+#include "common/komagrid.h"
+#include "common/runlog.h"
+#include "mainwin/formopen.h"
+#include "mainwin/frmcname.h"
+#include "tests/mainwin/mainwin_fixture.h"
+
+namespace hm::test {
+namespace {
+
+// A close of the main window in an earlier test asked the application to
+// quit; that request ends every modal loop at once until a main loop has run.
+inline void sQuitRequestClear() {
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+class Make : public WindowTest {
+protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    sQuitRequestClear();
+    dir = std::filesystem::temp_directory_path() /
+          ("hm_make_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  // Answers the pre-run dialog once it shows: the limit typed, then a button.
+  void answerPreRun(const std::string& limit, int button) {
+    QTimer::singleShot(0, [this, limit, button] { answerWhenShown(limit, button, 50); });
+  }
+  void answerWhenShown(const std::string& limit, int button, int tries) {
+    auto* f = static_cast<frmCName*>(fFormFind("frmCName"));
+    if (!f || !f->isVisible()) {
+      if (tries > 0) QTimer::singleShot(20, [this, limit, button, tries] { answerWhenShown(limit, button, tries - 1); });
+      return;
+    }
+    preRunLabel = f->Label1[1]->text().toStdString();
+    f->Text1->setText(QString::fromStdString(limit));
+    f->Command1[button]->click();
+  }
+  // Every piece's day and period, lessons then groups.
+  static std::vector<int> placement() {
+    std::vector<int> v;
+    for (int l = 1; l <= gData.JyugyoCnt; ++l)
+      for (int j = 1; j <= gData.JyugyoTbl[l].KomaCnt; ++j) {
+        v.push_back(gData.JyugyoTbl[l].Day[j]);
+        v.push_back(gData.JyugyoTbl[l].Period[j]);
+      }
+    for (int g = 1; g <= gData.SJyugyoCnt; ++g)
+      for (int j = 1; j <= gData.SJyugyoTbl[g].KomaCnt; ++j) {
+        v.push_back(gData.SJyugyoTbl[g].Day[j]);
+        v.push_back(gData.SJyugyoTbl[g].Period[j]);
+      }
+    return v;
+  }
+  std::string generated(int classes) {
+    gen::sSchoolGen(classes, 7);
+    sKomaGridSET();
+    const std::string path = (dir / "school.hme").string();
+    EXPECT_EQ(fDataSave(path), 0);
+    gData = TimetableData{};
+    return path;
+  }
+
+  std::filesystem::path dir;
+  std::string preRunLabel;
+};
+
+TEST_F(Make, NewUserRunsFromScratchSavesAndReopensTheSamePlacement) {
+  const std::string school = generated(30);
+  mdi2018& w = makeMain();
+  w.show();
+  dialogs.fileAnswers.push_back(school);
+  w.menuOpen_Click();
+  ASSERT_EQ(gData.DataName, "school.hme");
+  ASSERT_GT(gData.JyugyoCnt, 0);
+  const std::vector<int> fresh = placement();
+  EXPECT_EQ(std::count(fresh.begin(), fresh.end(), 0), static_cast<long>(fresh.size()));  // nothing placed yet
+
+  gOpt.SINTYOK = 0;  // the closing box asks about the overview
+  dialogs.msgAnswers = {MsgAnswer::OK, MsgAnswer::OK, MsgAnswer::OK, MsgAnswer::No};
+  answerPreRun("5", 1);
+  w.menuSMake_Click();
+  EXPECT_EQ(preRunLabel, "時間割を作成します");
+  EXPECT_EQ(gOpt.SEIGEN, 5);
+  EXPECT_EQ(GetSetting(kAppName, "OPTION", "SEIGEN", ""), "5");
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  ASSERT_FALSE(dialogs.shown.empty());
+  const auto& last = dialogs.shown.back();
+  EXPECT_EQ(last.title, "時間割作成");
+  EXPECT_TRUE(last.text == "時間割作成を完了しました。一覧表示をおこないますか？" ||
+              last.text == "指定時間になりましたので、時間割作成を中断しました。一覧表示をおこないますか？")
+      << last.text;
+  EXPECT_NE(sLogText().find("時間割の作成を始めました"), std::string::npos);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  EXPECT_EQ(gData.DataChanged, 1);
+  const std::vector<int> placed = placement();
+  int onTimetable = 0;
+  for (size_t k = 0; k < placed.size(); k += 2) onTimetable += placed[k] > 0;
+  EXPECT_GT(onTimetable, static_cast<int>(placed.size() / 4));
+
+  const std::string copy = (dir / "placed.hme").string();
+  dialogs.fileAnswers.push_back(copy);
+  ASSERT_TRUE(w.menuSaveAs_Click());
+  EXPECT_EQ(gData.DataName, "placed.hme");
+  EXPECT_EQ(gData.DataChanged, 0);
+
+  dialogs.fileAnswers.push_back(copy);
+  w.menuOpen_Click();
+  EXPECT_EQ(gData.DataName, "placed.hme");
+  EXPECT_EQ(placement(), placed);
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+}
+
+// Cancelling the pre-run dialog: the report line alone in the log, the same
+// text in a box, no overview, and one undo step with nothing changed.
+TEST_F(Make, CancelledPreRunDialogEndsTheRunWithOneUndoStep) {
+  const std::string school = generated(3);
+  mdi2018& w = makeMain();
+  w.show();
+  dialogs.fileAnswers.push_back(school);
+  w.menuOpen_Click();
+  const std::vector<int> before = placement();
+  sLogSet("");
+  answerPreRun("300", 0);
+  w.menuSMake_Click();
+  EXPECT_EQ(sLogText(), "\r\n時間割作成を中断しました\r\n");
+  EXPECT_EQ(dialogs.messages().back(), "時間割作成を中断しました");
+  EXPECT_FALSE(isLoaded("frmTenall2"));
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  ASSERT_EQ(gUndo.ItteDepth, 1);
+  w.menuItteModosi_Click();  // takes back the homeroom set-up as well
+  EXPECT_EQ(placement(), before);
+}
+
+// While a run is active the data may stand half-moved inside a search: a
+// save and a close asked meanwhile wait for its end, in the order asked.
+TEST_F(Make, SaveAndCloseDuringARunWaitForItsEnd) {
+  gen::sSchoolGen(3, 7);
+  sKomaGridSET();
+  gData.DataName = "w.hme";
+  gData.DataFolder = dir.string() + "/";
+  gData.DataChanged = 1;
+  const std::filesystem::path file = dir / "w.hme";
+  mdi2018& w = makeMain();
+  {
+    RunActiveScope run;
+    w.menuSave_Click();
+    EXPECT_FALSE(w.Unload());
+    EXPECT_EQ(gRun.StopReq, kStopRequested);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(dialogs.shown.empty());
+  }
+  for (int i = 0; i < 20 && main; ++i) QTest::qWait(20);
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(gData.DataChanged, 0);
+  EXPECT_TRUE(dialogs.shown.empty());  // saved first, so the close asks nothing
+  sQuitRequestClear();
+}
+
+}  // namespace
+}  // namespace hm::test
