@@ -13,7 +13,9 @@
 #include "common/sheetstate.h"
 #include "engine/kouho_waku.h"
 #include "engine/place_state.h"
+#include "engine/sakusei_chk.h"
 #include "engine/search_nodes.h"
+#include "engine/siko.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmmsg.h"
 #include "platform/dialogs.h"
@@ -26,10 +28,6 @@ namespace hm {
 
 namespace {
 
-NokoriPasses& passes() {
-  static NokoriPasses p;
-  return p;
-}
 
 constexpr const char* kHeads[9] = {"", "授業ID", "種別", "連単", "クラス", "教室", "科目", "先生", ""};
 constexpr double kWidths[9] = {0, 980, 440, 440, 900, 900, 900, 900, 0};
@@ -67,7 +65,27 @@ bool retargetSheets(const char* window, const char* label, int idx, int16_t* tea
 
 }  // namespace
 
-void setNokoriPasses(NokoriPasses p) { passes() = std::move(p); }
+namespace {
+
+NokoriPasses& passes() {
+  static NokoriPasses p = [] {
+    NokoriPasses d;
+    d.check = [] { return subSakuseiCHK(); };
+    d.groups = [](int16_t mode) { subSaisikoS(mode); };
+    d.lessons = [](int16_t mode) { subSaisikoJ(mode); };
+    return d;
+  }();
+  return p;
+}
+
+}  // namespace
+
+void setNokoriPasses(NokoriPasses p) {
+  if (!p.check) p.check = [] { return subSakuseiCHK(); };
+  if (!p.groups) p.groups = [](int16_t mode) { subSaisikoS(mode); };
+  if (!p.lessons) p.lessons = [](int16_t mode) { subSaisikoJ(mode); };
+  passes() = std::move(p);
+}
 
 frmNOKORI::frmNOKORI() : Form("frmNOKORI") {
   setCaption("現在の残り駒");
@@ -247,7 +265,7 @@ void frmNOKORI::Command3_Click() {
   runUi().sRunLabel("残り駒の処理（準備中）");
 
   const NokoriPasses& run = passes();
-  const int16_t check = run.check ? run.check() : 0;
+  const int16_t check = run.check();
   if (check == 2 || gRun.StopReq != kStopGoOn) {
     gRun.StopReq = kStopRequested;
     MsgBox("授業の設定にエラーがあります", MsgButtons::OK, MsgIcon::None, kRunTitle);
@@ -268,8 +286,8 @@ void frmNOKORI::Command3_Click() {
     gRun.StopReq = kStopNothingToDo;
   }
   gPlace.SubjectFilter = 0;
-  if (run.groups) run.groups(2);
-  if (run.lessons) run.lessons(2);
+  run.groups(2);
+  run.lessons(2);
 
   const int16_t stopped = gRun.StopReq;
   runUi().sRunClockStop();

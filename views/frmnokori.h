@@ -26,8 +26,8 @@ namespace hm {
 
 // The passes of the automatic placement that 残り駒処理 runs: the pre-run
 // check (2 = cancelled at an overload question) and the retry passes of
-// lesson groups and of lessons, each with a mode. The program installs them;
-// without them the round only rebuilds the candidate lists and the counts.
+// lesson groups and of lessons, each with a mode. An empty entry is the
+// engine's own (subSakuseiCHK, subSaisikoS, subSaisikoJ); tests put theirs.
 struct NokoriPasses {
   std::function<int16_t()> check;
   std::function<void(int16_t mode)> groups;

@@ -130,7 +130,8 @@ TEST_F(NokoriTest, RoundReportsWhatRemainsAndItsTimeLimit) {
   frmNOKORI& w = *open();
   int16_t limitSeen = 0;
   gOpt.OPTTRYLIMIT = 4;
-  setNokoriPasses({nullptr, [&](int16_t) { limitSeen = gRunUi.TimeLeft; }, nullptr});
+  auto none = [](int16_t) {};
+  setNokoriPasses({[] { return int16_t{0}; }, [&](int16_t) { limitSeen = gRunUi.TimeLeft; }, none});
   w.Command3_Click();
   EXPECT_EQ(limitSeen, 300);
   EXPECT_EQ(dialogs.shown.back().text, "残り駒処理を一巡しました（残り駒　 2）");
@@ -139,7 +140,7 @@ TEST_F(NokoriTest, RoundReportsWhatRemainsAndItsTimeLimit) {
   EXPECT_EQ(limitSeen, 60);
   // A cancelled overload question is reported and the passes meet a stop request.
   int16_t stopSeen = -1;
-  setNokoriPasses({[] { return int16_t(2); }, [&](int16_t) { stopSeen = gRun.StopReq; }, nullptr});
+  setNokoriPasses({[] { return int16_t(2); }, [&](int16_t) { stopSeen = gRun.StopReq; }, none});
   w.Command3_Click();
   EXPECT_EQ(stopSeen, kStopRequested);
   bool reported = false;
@@ -151,6 +152,21 @@ TEST_F(NokoriTest, RoundReportsWhatRemainsAndItsTimeLimit) {
   w.Command3_Click();
   EXPECT_EQ(dialogs.shown.size(), shown);
   gData.BusyState = kBusyIdle;
+}
+
+TEST_F(NokoriTest, RoundWithTheEnginesPassesPlacesWhatFits) {
+  lesson(1, 1, 1, 1, {1}, "a");
+  lesson(2, 2, 2, 2, {2}, "b");
+  rebuild();
+  ASSERT_EQ(gData.NokoriSuu, 2);
+  frmNOKORI& w = *open();
+  w.Command3_Click();
+  EXPECT_EQ(gData.NokoriSuu, 0);
+  EXPECT_EQ(dialogs.shown.back().text, "残り駒処理を一巡しました（残り駒　 0）");
+  EXPECT_EQ(w.grdNokori->Rows(), 1);  // the refresh after the round
+  // One undo step takes the whole round back.
+  sItteModosu();
+  EXPECT_EQ(gData.NokoriSuu, 2);
 }
 
 TEST_F(NokoriTest, DoubleClickShowsTheRowsSheets) {
