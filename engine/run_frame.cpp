@@ -83,6 +83,7 @@ void RunFrame::infoView() {
 void RunFrame::releaseNodes() { sNodeListRelease(); }
 
 void RunFrame::finish() {
+  gRunUi.SikoKind = gRunUi.SikoIdx = gRunUi.SikoBlock = 0;
   masksBack();
   gRun.StopReq = kStopGoOn;
   infoView();

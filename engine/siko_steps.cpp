@@ -20,6 +20,13 @@ std::function<void()>& passEndHook() {
   return hook;
 }
 
+// The piece the progress window names while the search works on it.
+void showTrying(const KomaNode& q) {
+  gRunUi.SikoKind = q.Kind;
+  gRunUi.SikoIdx = q.Idx;
+  gRunUi.SikoBlock = q.BlockHead;
+}
+
 void notePeak() {
   if (gSearch.NodeCount > gSikoStats.PeakNodes) gSikoStats.PeakNodes = gSearch.NodeCount;
 }
@@ -133,6 +140,7 @@ bool fDraw(Cursors& c, int n, int16_t rebuildGroup, int16_t& day, int16_t& perio
 
 void sTrial(KomaNode& req, int16_t& direct, int16_t& chain, int16_t day, int16_t period) {
   ++gSikoStats.Trials;
+  showTrying(req);
   sHaichiSikou(req, direct, chain, day, period);
   notePeak();
 }
@@ -146,7 +154,9 @@ bool fFreeScan(KomaNode& req) {
   RiyuGrid grid;
   int16_t reachable = 0, pushable = 0;
   ++gSikoStats.Proposals;
+  showTrying(req);
   sTeianSakusei(req, grid, reachable, pushable);
+  showTrying(gSearch.CurRequest);
   notePeak();
   if (reachable <= 0) return false;
   const std::vector<KouhoWaku>& list = fListOf(req.BlockLen);

@@ -279,9 +279,16 @@ TEST_F(SakuseiTest, HeadlessRunStopsAtItsTimeLimit) {
   commandRoad();
   double now = 0;
   setClockOverride(nullptr, [&now] { return now += 0.001; });
+  // The countdown closes the progress window (not busy any more) while the
+  // run still walks through its last phases: the run stays active till its end.
+  bool activeAfterTimeUp = false;
+  setDoEventsHook([&] {
+    if (gRunUi.TimeUp && gData.BusyState == kBusyIdle) activeAfterTimeUp = fRunActive();
+  });
   gOpt.SEIGEN = 3;
   gOpt.SIKO = 6;
   EXPECT_EQ(subSakusei(0), 1);
+  EXPECT_TRUE(activeAfterTimeUp);
   EXPECT_TRUE(gRunUi.TimeUp);
   EXPECT_LE(gRunUi.TimeLeft, 0);
   EXPECT_GE(now, 3.0);
