@@ -13,6 +13,9 @@ namespace {
 
 SJyugyoRec& group(int16_t g) { return gData.SJyugyoTbl[g]; }
 
+// KomaStat of the first piece of a normal group block.
+constexpr int kGroupBlockFirst = 31;
+
 // The week of 11 days pairs day d with day d + 6 (or d - 6); day 6 pairs with none.
 bool fMemorySlot(int days, int16_t& memD, int16_t& memP, int16_t& day, int16_t& period) {
   if (days != 11 || memD < 1 || memD == 6 || memP < 1) return false;
@@ -53,7 +56,7 @@ void sikoSFirst(Cursors& c) {
         }
         sKomaGridSET();
         j += n;
-      } else if (r.Stat[j] == kStatGroup || (r.Stat[j] == kStatGroup + 1 && Rnd() > 0.5)) {
+      } else if (r.Stat[j] == kStatGroup || (r.Stat[j] == kGroupBlockFirst && Rnd() > 0.5)) {
         TeianMode = 1;
         KomaNode req = fReq(2, g, B, n, r.Day[B], r.Period[B]);
         int16_t day = 0, period = 0;
