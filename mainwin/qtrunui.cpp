@@ -107,6 +107,17 @@ void QtRunUi::sInfoViewShow() {
   if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
 }
 
+void QtRunUi::sLiveViewShow(bool classList) {
+  // The overview grid, reached by name: shown, on its class or teacher view,
+  // repainting from its timer while the run works.
+  QPointer<Form> f = fFormLoad("frmTenall2");
+  if (!f) return;
+  f->Show();
+  if (f) f->setWindowState(WindowStateNormal);
+  callForms("frmTenall2", "Option1_Click", {static_cast<int32_t>(classList ? 1 : 0)});
+  callForms("frmTenall2", "Timer1_Enable");
+}
+
 void sMainwinInit() {
   setFormFactory("frmMsg", [] { return static_cast<Form*>(new frmMsg); });
   setFormFactory("fmLOG", [] { return static_cast<Form*>(new fmLOG); });

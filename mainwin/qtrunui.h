@@ -20,6 +20,7 @@ public:
   void sLessonViewShow(LessonView view) override;
   bool fInfoViewOn() const override;
   void sInfoViewShow() override;
+  void sLiveViewShow(bool classList) override;
 
 private:
   std::string label_;

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "common/hmeread.h"
+#include "common/runui.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
@@ -70,6 +71,33 @@ TEST_F(TenallFromMenuTest, OpenSwitchDesignsAndZoom) {
   // Closing takes the check mark away.
   ASSERT_TRUE(w->Unload());
   EXPECT_FALSE(main->menu("menuITIRAN").Checked());
+}
+
+// A run that shows its progress live: the grid opens on the asked view and its
+// timer repaints it while the run is busy.
+TEST_F(TenallFromMenuTest, RunShowsTheGridLive) {
+  main = new mdi2018;
+  main->show();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  gOpt.SINTYOK = 2;
+  gData.BusyState = kBusyRun;
+  runUi().sLiveViewShow(false);
+  auto* w = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(gTenall.ViewKind, kTenallTeach);
+  EXPECT_TRUE(w->Timer1.Enabled());
+  int repaints = 0;
+  auto old = w->Pic1->changed;
+  w->Pic1->changed = [&] {
+    ++repaints;
+    if (old) old();
+  };
+  w->Timer1.fire();
+  EXPECT_GT(repaints, 0);
+  EXPECT_TRUE(w->Timer1.Enabled());
+  gData.BusyState = kBusyIdle;
+  w->Timer1.fire();
+  EXPECT_FALSE(w->Timer1.Enabled());
 }
 
 }  // namespace
