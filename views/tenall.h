@@ -20,9 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/color.h"
 #include "platform/qt/draw_surface.h"
 
 namespace hm {
+
+// Colours both the cells and the strips of the overview grid use.
+inline constexpr int32_t kTenallBlack = RGB(0, 0, 0);
+inline constexpr int32_t kTenallLight = RGB(240, 240, 240);
+inline constexpr int32_t kTenallDarkGrey = RGB(128, 128, 128);
+inline constexpr int32_t kTenallMaskRed = RGB(255, 0, 0);
+inline constexpr int32_t kTenallBlue = RGB(0, 0, 255);
 
 struct TenallSlot;
 

@@ -21,12 +21,7 @@ namespace hm {
 
 namespace {
 
-constexpr int32_t kHeadFill = RGB(240, 240, 240);
-constexpr int32_t kDarkGrey = RGB(128, 128, 128);
-constexpr int32_t kBlack = RGB(0, 0, 0);
 constexpr int32_t kWhiteEdge = RGB(255, 255, 255);
-constexpr int32_t kMaskRed = RGB(255, 0, 0);
-constexpr int32_t kChangeBlue = RGB(0, 0, 255);
 constexpr int32_t kYellowFrame = RGB(240, 200, 0);
 constexpr int32_t kRedFrame = RGB(255, 10, 0);
 constexpr int32_t kPink = RGB(250, 100, 250);
@@ -49,14 +44,14 @@ bool maskSwitchOn(int d, int p) {
 int32_t recordColor(int kind, int idx) {
   const TimetableData& d = gData;
   auto color = [idx](const auto& tbl) -> int32_t {
-    return idx >= 0 && idx < static_cast<int>(tbl.size()) ? tbl[idx].Color : kBlack;
+    return idx >= 0 && idx < static_cast<int>(tbl.size()) ? tbl[idx].Color : kTenallBlack;
   };
   switch (kind) {
     case 1: return color(d.ClassTbl);
     case 2: return color(d.RoomTbl);
     case 3: return color(d.LessonTbl);
     case 4: return color(d.TeachTbl);
-    default: return kBlack;
+    default: return kTenallBlack;
   }
 }
 
@@ -80,7 +75,7 @@ std::string fMasterName(int kind, int idx) {
 int32_t fNameColor(int kind, int idx) {
   const TimetableData& d = gData;
   auto color = [idx](int32_t on, const auto& tbl) -> int32_t {
-    return on > 0 && idx >= 0 && idx < static_cast<int>(tbl.size()) ? tbl[idx].Color : kBlack;
+    return on > 0 && idx >= 0 && idx < static_cast<int>(tbl.size()) ? tbl[idx].Color : kTenallBlack;
   };
   switch (kind) {
     case 1: return color(d.UseColorC, d.ClassTbl);
@@ -88,20 +83,20 @@ int32_t fNameColor(int kind, int idx) {
     case 3: return color(d.UseColorL, d.LessonTbl);
     case 4: return color(d.UseColorT, d.TeachTbl);
     case 5: return color(d.UseColorS, d.SJyugyoTbl);
-    default: return kBlack;
+    default: return kTenallBlack;
   }
 }
 
 int32_t fLessonIdColor(int cls, int room, int subject, int teach, int group) {
   const TimetableData& d = gData;
   switch (gOpt.JidColorSrc) {
-    case 0: return kBlack;
+    case 0: return kTenallBlack;
     case 1: return recordColor(1, cls);
     case 2: return recordColor(2, room);
     case 3: return recordColor(3, subject);
     case 4: return recordColor(4, teach);
     default:  // the group's own colour; a lesson has none
-      return group > 0 && group < static_cast<int>(d.SJyugyoTbl.size()) ? d.SJyugyoTbl[group].Color : kBlack;
+      return group > 0 && group < static_cast<int>(d.SJyugyoTbl.size()) ? d.SJyugyoTbl[group].Color : kTenallBlack;
   }
 }
 
@@ -155,9 +150,9 @@ void TenallGrid::Disp1(int i, int j, int mark) {
   DrawSurface& s = pic1_;
   const double W = v_.Xdiff, H = v_.Ydiff, A = v_.aida;
   if (i == 0 && j == 0) {
-    s.BoxFill(0, 0, W - A, H - A, kHeadFill);
-    s.Box(0, 0, W - A, H - A, kDarkGrey);
-    s.Line(0, 0, W - A, H - A, kDarkGrey);
+    s.BoxFill(0, 0, W - A, H - A, kTenallLight);
+    s.Box(0, 0, W - A, H - A, kTenallDarkGrey);
+    s.Line(0, 0, W - A, H - A, kTenallDarkGrey);
     return;
   }
   siCRLTJSClear();
@@ -165,8 +160,8 @@ void TenallGrid::Disp1(int i, int j, int mark) {
   v_.jYdiff = static_cast<int32_t>(j * H);
   const double X = v_.iXdiff, Y = v_.jYdiff;
   if (i == 0 || j == 0) {
-    s.BoxFill(X, Y, X + W - A, Y + H - A, kHeadFill);
-    s.Box(X, Y, X + W - A, Y + H - A, kDarkGrey);
+    s.BoxFill(X, Y, X + W - A, Y + H - A, kTenallLight);
+    s.Box(X, Y, X + W - A, Y + H - A, kTenallDarkGrey);
   }
 
   const int c = i == 0 ? 0 : static_cast<int>(v_.Xstart + i - 1);
@@ -175,13 +170,13 @@ void TenallGrid::Disp1(int i, int j, int mark) {
   const int f = firstLessonPeriod(d);
   if (r > rowCount() || c > kColDrawMax) return;
 
-  const int32_t edge = (i < 1 || j < 1 || d % 2 == 1) ? kBlack : kWhiteEdge;
+  const int32_t edge = (i < 1 || j < 1 || d % 2 == 1) ? kTenallBlack : kWhiteEdge;
   // A body cell draws its outline again over its picture; once is enough there.
   const bool body = i >= 1 && j >= 1 && c >= 1;
   if (!body) s.Box(X, Y, X + W, Y + H, edge);
   if (c < 0 || r < 0) {
     s.BoxFill(X, Y, X + W - A, Y + H - A, kWhiteEdge);
-    s.Box(X, Y, X + W - A, Y + H - A, kDarkGrey);
+    s.Box(X, Y, X + W - A, Y + H - A, kTenallDarkGrey);
     return;
   }
 
@@ -225,9 +220,9 @@ void TenallGrid::Disp1(int i, int j, int mark) {
 
   if (body) {
     const QImage back = fPicClip1().GraphicCell(fBackCell(state));
-    if (p == 1 && d > 1) s.Line(X - 2, Y, X + 2, Y + H, kBlack);
+    if (p == 1 && d > 1) s.Line(X - 2, Y, X + 2, Y + H, kTenallBlack);
     s.PaintPicture(back, X, Y, W + 0.85 * A, H);
-    if (maskSwitchOn(d, p)) s.Line(X, Y, X + W + A, Y + H, kMaskRed);
+    if (maskSwitchOn(d, p)) s.Line(X, Y, X + W + A, Y + H, kTenallMaskRed);
     s.Box(X, Y, X + W, Y + H, edge);
 
     const TimetableData& g = gData;
@@ -236,18 +231,18 @@ void TenallGrid::Disp1(int i, int j, int mark) {
         chkTeaMASK(idx, pieceStat, head) != 0 ||
         (v_.ViewKind == kTenallTeach && r <= g.TeachCnt && r < static_cast<int>(g.TeachTbl.size()) &&
          gOpt.OPTMASKT >= 1 && g.TeachTbl[r].Mask >= 1);
-    if (teachMasked) s.Line(X + W + A, Y, X, Y + H, kMaskRed);
+    if (teachMasked) s.Line(X + W + A, Y, X, Y + H, kTenallMaskRed);
     const bool classMasked = chkClsMASK(idx, pieceStat, head) != 0 ||
                              (v_.ViewKind == kTenallClass && r <= g.ClassCnt &&
                               r < static_cast<int>(g.ClassTbl.size()) && gOpt.OPTMASKC >= 1 && g.ClassTbl[r].Mask >= 1);
-    if (classMasked) s.Line(X + W + A, Y + H / 2, X, Y + H / 2, kMaskRed);
+    if (classMasked) s.Line(X + W + A, Y + H / 2, X, Y + H / 2, kTenallMaskRed);
     const bool subjectMasked = chkLsnMASK(idx, pieceStat, head) != 0 ||
                                (v_.siLesson >= 1 && v_.siLesson <= g.LessonCnt &&
                                 v_.siLesson < static_cast<int>(g.LessonTbl.size()) && gOpt.OPTMASKL >= 1 &&
                                 g.LessonTbl[v_.siLesson].Mask >= 1);
-    if (subjectMasked) s.Line(X + W + A, Y + H / 2, X, Y + H / 2, kMaskRed);
+    if (subjectMasked) s.Line(X + W + A, Y + H / 2, X, Y + H / 2, kTenallMaskRed);
 
-    if (gUndo.ItteView > 0 && changed) s.Box(X, Y, X + W - 14, Y + H - 14, kChangeBlue);
+    if (gUndo.ItteView > 0 && changed) s.Box(X, Y, X + W - 14, Y + H - 14, kTenallBlue);
     if (gOpt.JOHOV <= 0) {
       if (severity >= 4 && severity <= 6) s.Box(X, Y, X + W - 14, Y + H - 14, kYellowFrame);
       else if (severity >= 7 && severity <= 9) s.Box(X, Y, X + W - 14, Y + H - 14, kRedFrame);
@@ -257,14 +252,14 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     if (v_.DragIconSet && GrabInfo.Index != 0) {
       if (grabbedHit) s.Box(X, Y, X + W, Y + H - 10, kPink);
       if (GrabInfo.Kind == 2 && GrabInfo.Index > 0 && GrabInfo.Index == v_.siSJyugyo && first == GrabInfo.FirstKoma)
-        s.Box(X, Y, X + W, Y + H - 10, kBlack);
+        s.Box(X, Y, X + W, Y + H - 10, kTenallBlack);
       bool ownRow = false;
       if (v_.ViewKind == kTenallTeach) ownRow = r == GrabInfo.Teach;
       else if (v_.ViewKind == kTenallClass) ownRow = r == GrabInfo.Class;
       else ownRow = r < static_cast<int>(v_.RoomRows.size()) && v_.RoomRows[r].Room == GrabInfo.Room;
       if (ownRow) {
         if (d == GrabInfo.Day && p == GrabInfo.Period) {
-          s.Box(X, Y, X + W, Y + H - 10, kBlack);
+          s.Box(X, Y, X + W, Y + H - 10, kTenallBlack);
         } else {
           int16_t& code = gRiyuGrid[slotIndex(d, p)];
           const int cell = fVerdictCell(code, TeianMode, gOpt.OSIDASI);
@@ -281,11 +276,11 @@ void TenallGrid::Disp1(int i, int j, int mark) {
   cellTexts(i, j, d, p, r, f, member, first);
 
   if (i > 0 && j > 0 && v_.siClass != 0 && (v_.siTeach == 0 || v_.siRoom == 0))
-    s.Box(X, Y, X + W - 2, Y + H - 2, kBlack);
+    s.Box(X, Y, X + W - 2, Y + H - 2, kTenallBlack);
   if (entryCount > 1 && gOpt.OPTDBLV == 1) {
-    s.BoxFill(X + W - A - 6, Y, X + W + A, Y + H, kBlack);
-    s.BoxFill(X, Y + H - A - 6, X + W - A, Y + H, kBlack);
-    s.ForeColor = kBlack;
+    s.BoxFill(X + W - A - 6, Y, X + W + A, Y + H, kTenallBlack);
+    s.BoxFill(X, Y + H - A - 6, X + W - A, Y + H, kTenallBlack);
+    s.ForeColor = kTenallBlack;
     if (v_.iLcnt < 2) {
       s.CurrentX = X + W + A / 2 - H / 2;
       s.FontSize = s.FontSize / 2;
@@ -298,7 +293,7 @@ void TenallGrid::Disp1(int i, int j, int mark) {
   }
   if (SelInfo.Index != 0 && SelInfo.Index == idx && SelInfo.Kind == v_.siKind && v_.siKind != 0 &&
       SelInfo.FirstKoma == first)
-    s.Box(X, Y, X + W - 14, Y + H - 14, kChangeBlue);
+    s.Box(X, Y, X + W - 14, Y + H - 14, kTenallBlue);
 }
 
 void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, int member, int first) {
@@ -313,7 +308,7 @@ void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, int member,
     for (int box : {0, 1, 3, 2}) {
       if (v_.Check1[box] == 0) continue;
       std::string text;
-      int32_t color = kBlack;
+      int32_t color = kTenallBlack;
       switch (box) {
         case 0:
           if (teachView) text = fMasterName(1, v_.siClass), color = fNameColor(1, v_.siClass);
@@ -364,7 +359,7 @@ void TenallGrid::rowHeader(int r) {
   if (v_.ViewKind == kTenallTeach) {
     const TimetableData& g = gData;
     if (gOpt.OPTMASKT > 0 && r < static_cast<int>(g.TeachTbl.size()) && g.TeachTbl[r].Mask == 1)
-      s.Line(X + W + A, Y, X, Y + H, kMaskRed);
+      s.Line(X + W + A, Y, X, Y + H, kTenallMaskRed);
     s.CurrentX = X + A;
     s.CurrentY = lineY;
     s.ForeColor = fNameColor(4, r);
@@ -390,10 +385,10 @@ void TenallGrid::colHeader(int i, int d, int p, int f) {
   const double W = v_.Xdiff, H = v_.Ydiff, A = v_.aida;
   const double X = v_.iXdiff, Y = v_.jYdiff;
   const double F = s.FontSize;
-  if (maskSwitchOn(d, p)) s.Line(X, Y, X + W + A, Y + H, kMaskRed);
+  if (maskSwitchOn(d, p)) s.Line(X, Y, X + W + A, Y + H, kTenallMaskRed);
   const TimetableData& g = gData;
   const bool band = gOpt.OBIFLG > 0;
-  s.ForeColor = kBlack;
+  s.ForeColor = kTenallBlack;
   s.CurrentX = X + 2 * A;
   s.CurrentY = Y + F * 20 * (v_.iLcnt - 1) + 2 * A;
   const std::string label = band ? std::to_string(gGrid.slotNo(d, p)) : (p >= 0 && p <= kMaxPeriods ? g.JigenLabel[p] : "");

@@ -20,11 +20,6 @@ namespace hm {
 
 namespace {
 
-constexpr int32_t kBlack = RGB(0, 0, 0);
-constexpr int32_t kLight = RGB(240, 240, 240);
-constexpr int32_t kDarkGrey = RGB(128, 128, 128);
-constexpr int32_t kMaskRed = RGB(255, 0, 0);
-constexpr int32_t kBlue = RGB(0, 0, 255);
 constexpr int32_t kCyan = RGB(0, 255, 255);
 constexpr int32_t kYellow = RGB(255, 255, 0);
 
@@ -41,7 +36,7 @@ void TenallGrid::Disp0(int start) {
   s.Cls();
   const int count = nokoriCount();
   if (count == 0) {
-    s.ForeColor = kBlack;
+    s.ForeColor = kTenallBlack;
     s.Print("なし");
     v_.Nstart = 1;
     return;
@@ -91,14 +86,14 @@ void TenallGrid::Disp0(int start) {
     line(x0 + 2, 2 * H / 3 + 2, fMasterName(1, e.Class), fNameColor(1, e.Class));
 
     if (changed) {
-      s.Box(x0 + 2, 2, x1 - 22, H - 30, kBlue);
-      s.Box(x0 + 4, 4, x1 - 24, H - 32, kBlue);
-      s.Box(x0 + 6, 6, x1 - 26, H - 34, kBlue);
+      s.Box(x0 + 2, 2, x1 - 22, H - 30, kTenallBlue);
+      s.Box(x0 + 4, 4, x1 - 24, H - 32, kTenallBlue);
+      s.Box(x0 + 6, 6, x1 - 26, H - 34, kTenallBlue);
     }
     if (SelInfo.Index != 0 && SelInfo.Kind == v_.siKind && SelInfo.Index == e.Idx && SelInfo.FirstKoma == e.BlockId) {
       s.Box(x0 + 1, 1, x1 - 22, H - 30, kCyan);
       s.Box(x0 + 4, 4, x1 - 24, H - 32, kYellow);
-      s.Box(x0 + 7, 7, x1 - 26, H - 34, kBlue);
+      s.Box(x0 + 7, 7, x1 - 26, H - 34, kTenallBlue);
     }
   }
 }
@@ -159,13 +154,13 @@ void TenallGrid::Disp2(int c, int row) {
     const int r = v_.HojoRows[v];
     const double top = (v - 1) * Yd;
     if (c == 0) {
-      s.BoxFill(0, top - A, Xd - A, top + Yd - A, kLight);
-      s.Box(0, top - A, Xd - A, top + Yd - A, kDarkGrey);
+      s.BoxFill(0, top - A, Xd - A, top + Yd - A, kTenallLight);
+      s.Box(0, top - A, Xd - A, top + Yd - A, kTenallDarkGrey);
     }
     const int col = c >= 1 ? static_cast<int>(v_.Xstart + c - 1) : 0;
     const int day = std::max<int>(gGrid.dayOf(col), 0), period = std::max<int>(gGrid.periodOf(col), 0);
     if (r == 0 || r > rowMax || col > kColDrawMax) return;
-    s.Box(c * Xd, top, (c + 1) * Xd, top + Yd, c >= 1 && day % 2 == 0 ? kLight : kBlack);
+    s.Box(c * Xd, top, (c + 1) * Xd, top + Yd, c >= 1 && day % 2 == 0 ? kTenallLight : kTenallBlack);
 
     siCRLTJSClear();
     int rec = 0, st = 0, pos = 0, member = 0, code = 0;
@@ -189,28 +184,28 @@ void TenallGrid::Disp2(int c, int row) {
     }
     const double x = c * Xd, x2 = (c + 1) * Xd, y = top, y2 = top + Yd, ym = (v - 0.5) * Yd;
     if (col >= 1 && c >= 1) {
-      if (period == 1 && day > 1) s.Line(x - 2, y, x + 2, y2, kBlack);
+      if (period == 1 && day > 1) s.Line(x - 2, y, x + 2, y2, kTenallBlack);
       s.PaintPicture(fPicClip1().GraphicCell(fBackCell(code)), x, y, Xd + 0.85 * A, Yd);
       const SlotGrid& m = gOpt.OptMaskGrid;
-      if (m.at(0, 0) != 0 && m.at(day, period) >= 1) s.Line(x, y, x2 + A, y2, kMaskRed);
+      if (m.at(0, 0) != 0 && m.at(day, period) >= 1) s.Line(x, y, x2 + A, y2, kTenallMaskRed);
       if (chkTeaMASK(rec, st, pos) != 0 ||
           (v_.ViewKind == kTenallClass && gOpt.OPTMASKT >= 1 && r < static_cast<int>(g.TeachTbl.size()) &&
            g.TeachTbl[r].Mask >= 1))
-        s.Line(x2 + A, y, x, y2, kMaskRed);
+        s.Line(x2 + A, y, x, y2, kTenallMaskRed);
       if (chkClsMASK(rec, st, pos) != 0 ||
           (v_.ViewKind == kTenallTeach && gOpt.OPTMASKC >= 1 && r < static_cast<int>(g.ClassTbl.size()) &&
            g.ClassTbl[r].Mask >= 1))
-        s.Line(x2 + A, ym, x, ym, kMaskRed);
-      if (chkLsnMASK(rec, st, pos) != 0) s.Line(x2 + A, ym, x, ym, kMaskRed);
-      if (gUndo.ItteView > 0 && changed) s.Box(x, y, x2, y2 - 2, kBlue);
+        s.Line(x2 + A, ym, x, ym, kTenallMaskRed);
+      if (chkLsnMASK(rec, st, pos) != 0) s.Line(x2 + A, ym, x, ym, kTenallMaskRed);
+      if (gUndo.ItteView > 0 && changed) s.Box(x, y, x2, y2 - 2, kTenallBlue);
     }
-    s.ForeColor = kBlack;
+    s.ForeColor = kTenallBlack;
     if (c >= 1) stripTexts(x, y, day, period, member);
     if (c == 0) stripName(v, r);
     if (k >= 2 && gOpt.OPTDBLV == 1) {
-      s.BoxFill(x2 - A - 6, y, x2 + A, y2, kBlack);
-      s.BoxFill(x, y2 - A - 6, x2 - A, y2, kBlack);
-      s.ForeColor = kBlack;
+      s.BoxFill(x2 - A - 6, y, x2 + A, y2, kTenallBlack);
+      s.BoxFill(x, y2 - A - 6, x2 - A, y2, kTenallBlack);
+      s.ForeColor = kTenallBlack;
       s.CurrentX = x2 + A / 2 - Yd / std::max<int>(v_.iLcnt, 1);
       s.CurrentY = y + A / 2;
       s.Print(k > 9 ? "*" : std::to_string(k));
@@ -234,7 +229,7 @@ void TenallGrid::stripTexts(double x, double y, int day, int period, int member)
   for (int box : {0, 1, 3, 2}) {
     if (v_.Check1[box] == 0) continue;
     std::string text;
-    int32_t color = kBlack;
+    int32_t color = kTenallBlack;
     switch (box) {
       case 0:
         if (teachRows) text = fMasterName(1, v_.siClass), color = fNameColor(1, v_.siClass);
@@ -272,7 +267,7 @@ void TenallGrid::stripName(int v, int r) {
   std::string name;
   if (teachRows) {
     if (gOpt.OPTMASKT > 0 && r < static_cast<int>(g.TeachTbl.size()) && g.TeachTbl[r].Mask == 1)
-      s.Line(Xd + A, top, 0, top + Yd, kMaskRed);
+      s.Line(Xd + A, top, 0, top + Yd, kTenallMaskRed);
     name = fMasterName(4, r);
     s.CurrentX = A;
     s.ForeColor = fNameColor(4, r);
