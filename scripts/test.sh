@@ -4,6 +4,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
+export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 bash scripts/deps.sh
 bash scripts/build.sh
 jobs=$(nproc)
