@@ -12,8 +12,8 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
-#include "engine/komaire_check.h"
-#include "engine/place_state.h"
+#include "engine/checks/komaire_check.h"
+#include "engine/runs/place_state.h"
 #include "tests/engine/school_builder.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "bench/school_gen.h"
 #include "common/komagrid.h"
 #include "common/runui.h"
-#include "engine/kouho_waku.h"
-#include "engine/lhr_set.h"
-#include "engine/place_state.h"
-#include "engine/sakusei.h"
-#include "engine/search_nodes.h"
+#include "engine/runs/kouho_waku.h"
+#include "engine/runs/lhr_set.h"
+#include "engine/runs/place_state.h"
+#include "engine/runs/sakusei.h"
+#include "engine/search/search_nodes.h"
 #include "platform/runtime.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
-#include "engine/place_state.h"
-#include "engine/teian.h"
+#include "engine/runs/place_state.h"
+#include "engine/search/teian.h"
 #include "tests/engine/school_builder.h"
 
 namespace {

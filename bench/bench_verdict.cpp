@@ -13,8 +13,8 @@
 
 #include "common/globals.h"
 #include "common/komagrid.h"
-#include "engine/place_state.h"
-#include "engine/verdict_grid.h"
+#include "engine/runs/place_state.h"
+#include "engine/checks/verdict_grid.h"
 #include "tests/common/school_builder.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/band_check.h"
+#include "engine/checks/band_check.h"
 
 #include <array>
 
-#include "engine/riyu_codes.h"
+#include "engine/checks/riyu_codes.h"
 #include "tests/engine/check_fixture.h"
 
 namespace hm {

@@ -1,4 +1,4 @@
-#include "engine/check_util.h"
+#include "engine/checks/check_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/hyoka.h"
+#include "engine/checks/hyoka.h"
 
 #include <gtest/gtest.h>
 

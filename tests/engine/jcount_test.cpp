@@ -1,4 +1,4 @@
-#include "engine/jcount.h"
+#include "engine/checks/jcount.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/jisuchk.h"
+#include "engine/checks/jisuchk.h"
 
 #include <gtest/gtest.h>
 

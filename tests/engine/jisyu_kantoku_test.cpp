@@ -1,4 +1,4 @@
-#include "engine/jisyu_kantoku.h"
+#include "engine/edits/jisyu_kantoku.h"
 
 #include <gtest/gtest.h>
 

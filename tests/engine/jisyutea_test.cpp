@@ -1,4 +1,4 @@
-#include "engine/jisyutea.h"
+#include "engine/checks/jisyutea.h"
 
 #include <gtest/gtest.h>
 

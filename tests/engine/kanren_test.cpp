@@ -1,4 +1,4 @@
-#include "engine/kanren.h"
+#include "engine/search/kanren.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "engine/jyugyo_del.h"
-#include "engine/koma_shitei.h"
-#include "engine/sakusei_report.h"
+#include "engine/edits/jyugyo_del.h"
+#include "engine/edits/koma_shitei.h"
+#include "engine/runs/sakusei_report.h"
 #include "tests/common/data_fixture.h"
 #include "tests/common/school_builder.h"
 

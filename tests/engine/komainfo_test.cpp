@@ -1,4 +1,4 @@
-#include "engine/komainfo.h"
+#include "engine/edits/komainfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/komairechk.h"
+#include "engine/checks/komairechk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/komaope.h"
+#include "engine/edits/komaope.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/komarentan.h"
+#include "engine/edits/komarentan.h"
 
 #include <gtest/gtest.h>
 

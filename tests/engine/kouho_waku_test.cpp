@@ -1,4 +1,4 @@
-#include "engine/kouho_waku.h"
+#include "engine/runs/kouho_waku.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/masks.h"
+#include "engine/checks/masks.h"
 
 #include "tests/engine/check_fixture.h"
 

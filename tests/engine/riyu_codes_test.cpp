@@ -1,4 +1,4 @@
-#include "engine/riyu_codes.h"
+#include "engine/checks/riyu_codes.h"
 
 #include "tests/common/data_fixture.h"
 

@@ -1,6 +1,6 @@
 // Creation runs, continue runs, the run preparation, the pre-run order and the
 // homeroom set-up, driven headless through the run interface.
-#include "engine/sakusei.h"
+#include "engine/runs/sakusei.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include "common/komagrid.h"
 #include "common/runlog.h"
 #include "common/runui.h"
-#include "engine/kouho_waku.h"
-#include "engine/lhr_set.h"
-#include "engine/run_frame.h"
-#include "engine/sakusei_chk.h"
-#include "engine/sakusei_jyunbi.h"
-#include "engine/siko.h"
-#include "engine/verdict_grid.h"
+#include "engine/runs/kouho_waku.h"
+#include "engine/runs/lhr_set.h"
+#include "engine/runs/run_frame.h"
+#include "engine/runs/sakusei_chk.h"
+#include "engine/runs/sakusei_jyunbi.h"
+#include "engine/runs/siko.h"
+#include "engine/checks/verdict_grid.h"
 #include "platform/runtime.h"
 #include "tests/engine/check_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/search_nodes.h"
+#include "engine/search/search_nodes.h"
 
 #include "tests/engine/check_fixture.h"
 

@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "engine/haichi_sikou.h"
-#include "engine/riyu_codes.h"
-#include "engine/teian.h"
+#include "engine/runs/haichi_sikou.h"
+#include "engine/checks/riyu_codes.h"
+#include "engine/search/teian.h"
 #include "tests/engine/search_fixture.h"
 
 namespace hm {

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/haichi_sikou.h"
-#include "engine/komaire_check.h"
-#include "engine/osidasi.h"
-#include "engine/riyu_codes.h"
-#include "engine/teian.h"
+#include "engine/runs/haichi_sikou.h"
+#include "engine/checks/komaire_check.h"
+#include "engine/search/osidasi.h"
+#include "engine/checks/riyu_codes.h"
+#include "engine/search/teian.h"
 #include "tests/engine/search_fixture.h"
 
 namespace hm {

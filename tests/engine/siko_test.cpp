@@ -1,13 +1,13 @@
 // Placement passes: the two-piece rule, a push-out chain replayed into the
 // records and the tables, and the values a pass gives back.
-#include "engine/siko.h"
+#include "engine/runs/siko.h"
 
 #include <gtest/gtest.h>
 
 #include "bench/run_check.h"
-#include "engine/kouho_waku.h"
-#include "engine/sakusei_chk.h"
-#include "engine/verdict_grid.h"
+#include "engine/runs/kouho_waku.h"
+#include "engine/runs/sakusei_chk.h"
+#include "engine/checks/verdict_grid.h"
 #include "platform/runtime.h"
 #include "tests/engine/check_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/slot_hazusi.h"
+#include "engine/edits/slot_hazusi.h"
 
 #include <gtest/gtest.h>
 

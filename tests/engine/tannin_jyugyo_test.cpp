@@ -1,4 +1,4 @@
-#include "engine/tannin_jyugyo.h"
+#include "engine/edits/tannin_jyugyo.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/komaire_check.h"
-#include "engine/verdict_grid.h"
+#include "engine/checks/komaire_check.h"
+#include "engine/checks/verdict_grid.h"
 #include "tests/common/school_builder.h"
 #include "tests/engine/check_fixture.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "common/globals.h"
-#include "engine/komainfo.h"
-#include "engine/verdict_grid.h"
+#include "engine/edits/komainfo.h"
+#include "engine/checks/verdict_grid.h"
 #include "platform/forms.h"
 #include "platform/qt/draw_surface.h"
 #include "platform/runtime.h"
