@@ -5,11 +5,12 @@
 
 #include "apps/cmdline.h"
 #include "common/globals.h"
-#include "mainwin/appfont.h"
 #include "mainwin/mainstart.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
 #include "platform/dialogs.h"
+#include "platform/qt/appfont.h"
+#include "platform/qt/classic_style.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/runtime.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QString::fromUtf8("ハルモのルカノ時間割"));
   QApplication::setQuitOnLastWindowClosed(false);
   hm::sAppFontSET();
+  hm::sAppStyleSET();
+  hm::sQtJapaneseLoad(app);
 
   hm::QtSettingsStore settings;
   hm::setSettingsStore(&settings);

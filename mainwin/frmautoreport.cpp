@@ -6,9 +6,9 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/komagrid.h"
-#include "mainwin/appfont.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
+#include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 QLabel* line(QWidget* parent, double top) {
   auto* l = new QLabel(parent);
-  // The lines are laid out for a small face; the wider CJK face needs a smaller size.
+  // Thirteen lines in a small window: a small face.
   l->setFont(fJapaneseFont(8));
   Twips::place(l, 120, top, 2400, 240);
   return l;
@@ -51,8 +51,10 @@ frmAutoReport::frmAutoReport() : Form("frmAutoReport"), Timer1(this, 1500, false
   Timer1.Timer = [this] { Timer1_Timer(); };
   publish("Form_Paint", [this] { Form_Paint(); });
 
-  // Load.
-  Move(0, 0, 5800, 3326);
+  // Load. The longest line of the empty timetable ("　基本設定：未設定
+  // [ファイル]-[新規]で設定") needs 6600 twips of window width at 8 pt, a
+  // little more than the 5800 the layout gives.
+  Move(0, 0, 6600, 3326);
   if (mdi2018* m = mdi2018::instance()) m->menu("menuView").setChecked(true);
   gStatus.JohoFlag = -1;
   gStatus.InfoView = -1;
@@ -78,6 +80,8 @@ void frmAutoReport::Form_Paint() {
   const ReportLines r = fReportLines(jyugyoOn, backup);
   setCaption(r.caption);
   for (int i = 0; i < 3; ++i) setLine(Label1[i], r.label1[i], false);
+  fileLine_ = QString::fromStdString(r.label1[0]);
+  showFileLine();
   for (int i = 0; i < 7; ++i) setLine(Label2[i], r.label2[i], r.label2Red[i]);
   for (int i = 0; i < 3; ++i) setLine(Label3[i], r.label3[i], false);
   DoEvents();
@@ -98,6 +102,14 @@ void frmAutoReport::Form_Resize() {
   Twips::place(Frame3, half + 6, 960, half, 1932);
   for (int i = 0; i < 6; ++i) resize(Label2[i], half - 180);
   for (QLabel* l : Label3) resize(l, half - 180);
+  showFileLine();
+}
+
+void frmAutoReport::showFileLine() {
+  QLabel* l = Label1[0];
+  const QString shown = l->fontMetrics().elidedText(fileLine_, Qt::ElideMiddle, l->contentsRect().width());
+  l->setText(shown);
+  l->setToolTip(shown == fileLine_ ? QString() : fileLine_);
 }
 
 void frmAutoReport::Timer1_Timer() {

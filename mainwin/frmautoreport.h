@@ -32,6 +32,12 @@ public:
 protected:
   void Form_Unload(int& cancel) override;
   void Form_Resize() override;
+
+private:
+  // The file line shortened in the middle to the label's width; the whole
+  // path is its tooltip.
+  void showFileLine();
+  QString fileLine_;
 };
 
 }  // namespace hm

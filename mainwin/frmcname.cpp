@@ -6,11 +6,11 @@
 #include "common/globals.h"
 #include "common/runui.h"
 #include "common/seigen.h"
-#include "mainwin/appfont.h"
 #include "mainwin/combos.h"
 #include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
 #include "platform/dialogs.h"
+#include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 
@@ -31,7 +31,8 @@ frmCName::frmCName() : Form("frmCName", Kind::Dialog) {
   Twips::place(Label1[1], 120, 120, 3700, 260);
   Label1[0] = new QLabel(QString::fromUtf8("試行時間の制限を秒単位で指定して下さい   （５～３２，０００秒）"), this);
   Label1[0]->setWordWrap(true);
-  Twips::place(Label1[0], 360, 440, 3252, 372);
+  // Two lines of the window face need a little more than the layout's 372.
+  Twips::place(Label1[0], 360, 440, 3252, 390);
   Text1 = new QLineEdit(QString::fromUtf8("300"), this);
   Twips::place(Text1, 1320, 924, 1212, 264);
   Text1->installEventFilter(this);

@@ -9,7 +9,7 @@
 #include "common/globals.h"
 #include "common/runlog.h"
 #include "common/runui.h"
-#include "mainwin/appfont.h"
+#include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 

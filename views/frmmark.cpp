@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
 #include "views/iconstrip.h"
 #include "views/viewsutil.h"
@@ -59,9 +60,7 @@ constexpr LegendRow kRows[] = {
 
 frmMark::frmMark() : Form("frmMark") {
   setCaption("マークヘルプ");
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
+  setFont(fJapaneseFont(8));
   Frame1 = new QGroupBox(QString::fromUtf8("設定とオプション"), this);
   Twips::place(Frame1, 120, 20, 1572, 3120);
   Frame2 = new QGroupBox(QString::fromUtf8("駒の属性と現在の配置状況"), this);
@@ -82,7 +81,10 @@ frmMark::frmMark() : Form("frmMark") {
     pic->Move(left, top, 324, 252);
     pic->setToolTip(QString::fromUtf8(r.pictureTip));
     auto* label = new QLabel(QString::fromUtf8(r.caption), parent);
-    Twips::place(label, left + 360, top, r.frame == 2 && r.column == 0 ? 1200 : 1500, 252);
+    // The longer captions take two lines of the row.
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Twips::place(label, left + 360, top, r.frame == 2 && r.column == 0 ? 1200 : 1500, 360);
     label->setToolTip(QString::fromUtf8(r.labelTip ? r.labelTip : r.pictureTip));
     Picture2[r.cell] = pic;
     Label1[r.cell] = label;

@@ -16,6 +16,7 @@
 #include "common/runui.h"
 #include "engine/edits/komainfo.h"
 #include "platform/dialogs.h"
+#include "platform/qt/appfont.h"
 #include "platform/qt/input_codes.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -110,10 +111,11 @@ frmTenall2::frmTenall2()
 frmTenall2::~frmTenall2() = default;
 
 void frmTenall2::buildControls() {
-  // The band of controls is laid out for a small face.
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
+  // The band of controls is laid out for 8 pt, the size a short design name
+  // gets too. Where the metric-compatible face still needs a little more
+  // room than the layout gives, a control is widened or heightened by the
+  // least that holds its caption.
+  setFont(fJapaneseFont(8));
   Com1 = button(this, "閉じる", 60, 20, 1100, 300);
   Command3 = button(this, "オプション", 60, 360, 1100, 240);
   Command6 = button(this, "一手戻し", 60, 620, 1100, 240);
@@ -147,20 +149,21 @@ void frmTenall2::buildControls() {
 
   Frame4 = groupBox(this, "", 4800, 505, 2180, 340);
   Label2 = new QLabel(qs("文字サイズ"), Frame4);
-  Twips::place(Label2, 120, 120, 745, 180);
-  Option4[12] = option(Frame4, "大", 900, 120, 400, 156);
-  Option4[10] = option(Frame4, "中", 1320, 120, 400, 156);
-  Option4[7] = option(Frame4, "小", 1740, 120, 400, 156);
+  Twips::place(Label2, 120, 120, 765, 180);
+  Option4[12] = option(Frame4, "大", 900, 120, 420, 180);
+  Option4[10] = option(Frame4, "中", 1320, 120, 420, 180);
+  Option4[7] = option(Frame4, "小", 1740, 120, 420, 180);
 
   Frame3 = groupBox(this, "残り駒欄の表示数", 4800, 846, 2180, 370);
   const char* const strips[] = {"10", "20", "30", "40"};
   const double stripLeft[] = {80, 600, 1080, 1560};
-  for (int j = 0; j < 4; ++j) Option3[j] = option(Frame3, strips[j], stripLeft[j], 140, 480, 200);
+  // Just below the frame's title, which the buttons would otherwise cross.
+  for (int j = 0; j < 4; ++j) Option3[j] = option(Frame3, strips[j], stripLeft[j], 195, 480, 180);
 
   ChkDisp2 = check(this, "４行補助表示", 4800, 1250, 1284, 180);
   Command5 = button(this, "マークヘルプ", 6000, 1220, 980, 210);
   Label1 = new QLabel(qs(" 残り駒"), this);
-  Twips::place(Label1, 7080, 60, 450, 150);
+  Twips::place(Label1, 7080, 60, 510, 180);
   Command4 = button(this, "残り駒処理", 7700, 0, 980, 240);
   Command12 = button(this, "赤駒自動振替", 8740, 0, 1180, 240);
   Command10 = button(this, "最後に外した駒を表示", 10020, 0, 1704, 240);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "platform/qt/appfont.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
 
@@ -46,6 +47,9 @@ bool FormTable::value(const std::string& name, std::string& out) const {
 
 Form::Form(const std::string& className, Kind kind) : className_(className), kind_(kind) {
   setObjectName(QString::fromStdString(className));
+  // A window's texts are in the window face at its default size unless the
+  // layout gives a control its own; never the application's font.
+  setFont(fJapaneseFont(kFormFontPoints));
   if (kind == Kind::Child) {
     if (MdiForm* mdi = MdiForm::instance()) {
       sub_ = mdi->mdiArea()->addSubWindow(this);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
 #include "platform/qt/twips.h"
 
@@ -78,9 +79,8 @@ void ImageSurface::endPainting() {
 }
 
 QFont ImageSurface::currentFont() const {
-  QFont f;
+  QFont f = fJapaneseFont(std::max(1.0, FontSize));
   if (!FontName.empty()) f.setFamily(QString::fromStdString(FontName));
-  f.setPointSizeF(std::max(1.0, FontSize));
   f.setBold(FontBold);
   return f;
 }

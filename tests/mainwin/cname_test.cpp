@@ -8,6 +8,7 @@
 #include "mainwin/formopen.h"
 #include "mainwin/frmcname.h"
 #include "tests/mainwin/mainwin_fixture.h"
+#include "tests/platform_qt/texts_fit.h"
 
 namespace hm::test {
 namespace {
@@ -44,15 +45,16 @@ TEST_F(CName, StartTakesTheTypedLimitAndTheDetailCheck) {
   makeMain();
   gOpt.SEIGEN = 0;  // an older store: shown as 300
   std::string shown, label;
-  const int16_t left = ask("指定された授業の", [&](frmCName& f) {
+  const int16_t left = ask("指定された選択授業の", [&](frmCName& f) {
     shown = f.Text1->text().toStdString();
     label = f.Label1[1]->text().toStdString();
+    expectTextsFit(&f);
     f.Text1->setText(QString::fromUtf8("１２０"));
     f.CheckCHK->click();
     f.Command1[1]->click();
   });
   EXPECT_EQ(shown, "300");
-  EXPECT_EQ(label, "指定された授業の時間割を作成します");
+  EXPECT_EQ(label, "指定された選択授業の時間割を作成します");
   EXPECT_EQ(left, 120);
   EXPECT_EQ(gOpt.SEIGEN, 120);
   EXPECT_EQ(gRun.DetailCheck, 1);

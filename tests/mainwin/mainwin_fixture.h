@@ -14,11 +14,12 @@
 #include "common/recent.h"
 #include "common/runlog.h"
 #include "common/runui.h"
-#include "mainwin/appfont.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/qt/appfont.h"
+#include "platform/qt/classic_style.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 
@@ -32,6 +33,7 @@ inline void ensureQtApp() {
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
   sAppFontSET();
+  sAppStyleSET();
 }
 
 inline void flushDeletes() {

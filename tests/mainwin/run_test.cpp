@@ -7,6 +7,7 @@
 #include "mainwin/formopen.h"
 #include "mainwin/frmmsg.h"
 #include "tests/mainwin/mainwin_fixture.h"
+#include "tests/platform_qt/texts_fit.h"
 
 namespace hm::test {
 namespace {
@@ -50,6 +51,10 @@ TEST_F(Run, StopButtonEndsTheRunAndTheLogKeepsItsCourse) {
       EXPECT_EQ(msg()->Caption(), "時間割作成");
       EXPECT_EQ(log()->Caption(), "時間割作成処理のログ");
       EXPECT_NEAR(log()->Top(), msg()->Height() + 100, 20);
+      msg()->Timer2.fire();  // the seconds left
+      msg()->Timer1.fire();  // the progress bar
+      expectTextsFit(msg(), "during a run");
+      expectTextsFit(log());
     }
     if (unit == 3) QTest::mouseClick(msg()->comCHUDAN, Qt::LeftButton);
   });

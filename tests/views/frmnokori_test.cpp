@@ -11,6 +11,7 @@
 #include "common/sheetstate.h"
 #include "mainwin/qtrunui.h"
 #include "tests/engine/school_builder.h"
+#include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
 
 namespace hm {
@@ -70,6 +71,7 @@ TEST_F(NokoriTest, RowsShowEveryRemainingBlockAndMemberRow) {
   EXPECT_EQ(column(4), (std::vector<std::string>{"C1", "C2", "C3", "C1", "C1", "C2"}));
   EXPECT_EQ(column(7), (std::vector<std::string>{"T1", "T2", "T3", "T3", "T1", "T2"}));
   EXPECT_EQ(column(0)[5], "6");
+  test::expectTextsFit(&w);
 }
 
 TEST_F(NokoriTest, SortsByMasterIndicesAndKeepsTheKeyOnRefresh) {

@@ -13,6 +13,7 @@
 #include "common/komagrid.h"
 #include "common/tiletext.h"
 #include "tests/engine/school_builder.h"
+#include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
 #include "views/frmmark.h"
 
@@ -212,6 +213,25 @@ TEST_F(TenallWindowTest, DesignsAreNamedChosenAndRestored) {
   EXPECT_DOUBLE_EQ(fDesignNameFont(10), 6.5);
 }
 
+// Each screen design with its own name, view kind and strip settings: the
+// band's captions (design names in their name sizes, the shown items of the
+// view kind) fit their places.
+TEST_F(TenallWindowTest, TextsFitInEveryScreenDesign) {
+  frmTenall2& w = *open();
+  test::expectTextsFit(&w, "opened");
+  const char* const names[] = {"", "教師用", "ｸﾗｽ用です", "教室の一覧", "全体を見る表示"};
+  for (int n = 1; n <= 4; ++n) {
+    dialogs.inputAnswers.push_back(names[n]);
+    w.Option2[n]->setChecked(true);
+    w.Option2_Click(n);
+    const int kind = (n - 1) % 3;
+    w.Option1[kind]->setChecked(true);
+    w.Option1_Click(kind);
+    w.ChkDisp2->click();
+    test::expectTextsFit(&w, "design " + std::to_string(n));
+  }
+}
+
 TEST_F(TenallWindowTest, ZoomWholeViewAndFitWidth) {
   frmTenall2& w = *open();
   TenallVars& v = gTenall;
@@ -317,6 +337,7 @@ TEST_F(TenallWindowTest, MarkLegendOpensOnceWithItsCells) {
   frmMark* m = frmMark::open();
   EXPECT_EQ(m->Picture2.size(), 29u);
   EXPECT_EQ(m->Label1[57]->text().toStdString(), "LHR");
+  test::expectTextsFit(m);
   EXPECT_EQ(m->Picture2[57]->toolTip().toStdString(), "基本設定で授業ありと設定した時限です");
   EXPECT_EQ(m->Label1[57]->toolTip().toStdString(), "基本設定でＬＨＲに設定した時限です");
   // The icon box shows its strip cell: the swap source's white disc in its middle.

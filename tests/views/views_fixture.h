@@ -1,18 +1,20 @@
 #pragma once
-// Fixture of the overview-grid tests: one offscreen QApplication, the global
+// Fixture of the overview-grid tests: one offscreen QApplication with the
+// window face, the global
 // data and the grid windows' shared state reset, an in-memory settings store
 // and scripted dialogs; DoEvents turns the Qt loop. A small school is built
 // in code (tests/engine/school_builder.h) and drawn on recording surfaces.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <string>
 
 #include "common/globals.h"
 #include "engine/edits/komainfo.h"
 #include "engine/checks/verdict_grid.h"
 #include "platform/forms.h"
+#include "platform/qt/appfont.h"
+#include "platform/qt/classic_style.h"
 #include "platform/qt/draw_surface.h"
 #include "platform/runtime.h"
 #include "tests/common/data_fixture.h"
@@ -29,13 +31,8 @@ inline void ensureQtApp() {
   static char* argv[] = {name, nullptr};
   // Never destroyed: at exit Qt's own globals may already be gone.
   new QApplication(argc, argv);
-  for (const char* face : {"Noto Sans CJK JP", "Noto Serif CJK JP", "IPAGothic"})
-    if (QFontDatabase::families().contains(QString::fromUtf8(face))) {
-      QFont f = QApplication::font();
-      f.setFamily(QString::fromUtf8(face));
-      QApplication::setFont(f);
-      break;
-    }
+  sAppFontSET();
+  sAppStyleSET();
 }
 
 // The icon-strip cell a recorded picture is, or -1.

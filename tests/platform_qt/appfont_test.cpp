@@ -1,0 +1,60 @@
+// The faces the layouts name resolve to the metric-compatible IPA faces, at
+// the screen's logical DPI; Qt's own dialogs speak Japanese.
+#include "platform/qt/appfont.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QScreen>
+#include <QPushButton>
+
+#include "tests/platform_qt/qt_app.h"
+
+namespace hm {
+namespace {
+
+TEST(AppFont, NamedFacesResolveToTheIpaFaces) {
+  test::ensureQtApp();
+  if (!QFontDatabase::families().contains(QStringLiteral("IPAPGothic")))
+    GTEST_SKIP() << "fonts-ipafont-gothic is not installed (scripts/deps.sh)";
+  const struct {
+    const char* face;
+    const char* family;
+  } cases[] = {
+      {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS UI Gothic", "IPAPGothic"}, {"ＭＳ ゴシック", "IPAGothic"},
+      {"ＭＳ 明朝", "IPAMincho"},        {"ＭＳ Ｐ明朝", "IPAPMincho"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    EXPECT_EQ(QFontInfo(fJapaneseFont(9, c.face)).family().toStdString(), c.family);
+  }
+}
+
+TEST(AppFont, PointsAreTakenAtTheLogicalDpi) {
+  test::ensureQtApp();
+  const QFont f = fJapaneseFont(9);
+  EXPECT_DOUBLE_EQ(f.pointSizeF(), 9.0);
+  // 9 pt is 12 px at 96 dpi.
+  const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+  EXPECT_EQ(QFontInfo(f).pixelSize(), qRound(9 * dpi / 72));
+}
+
+TEST(AppFont, FileDialogButtonsAreJapanese) {
+  test::ensureQtApp();
+  ASSERT_TRUE(sQtJapaneseLoad(*QCoreApplication::instance())) << "qt6-translations-l10n is not installed";
+  QFileDialog dlg;
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  auto* box = dlg.findChild<QDialogButtonBox*>();
+  ASSERT_NE(box, nullptr);
+  QStringList texts;
+  for (QAbstractButton* b : box->buttons()) texts << b->text();
+  EXPECT_TRUE(texts.filter(QString::fromUtf8("開く")).size() == 1) << texts.join(", ").toStdString();
+  EXPECT_TRUE(texts.filter(QString::fromUtf8("キャンセル")).size() == 1) << texts.join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace hm
