@@ -24,6 +24,12 @@ void setFormFactory(const std::string& className, std::function<Form*()> make) {
 
 bool fFormFactoryHas(const std::string& className) { return factories().count(className) != 0; }
 
+std::vector<std::string> fFormFactoryNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, make] : factories()) names.push_back(name);
+  return names;
+}
+
 Form* fFormFind(const std::string& className) {
   Form* found = nullptr;
   int bestId = 0;

@@ -5,6 +5,7 @@
 // An entry whose window has no factory yet does nothing.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace hm {
 
@@ -12,6 +13,8 @@ class Form;
 
 void setFormFactory(const std::string& className, std::function<Form*()> make);
 bool fFormFactoryHas(const std::string& className);
+// The class names that have a factory, in name order.
+std::vector<std::string> fFormFactoryNames();
 
 // The first loaded window of the class, or null.
 Form* fFormFind(const std::string& className);

@@ -1,0 +1,151 @@
+// hm-gallery: developer tool that renders every window the program can open
+// by name, with a generated school loaded and placed, to PNG files, so that
+// a change to a layout or a face can be looked at without clicking through
+// the program.
+//
+//   hm-gallery OUTDIR        writes OUTDIR/<window>.png for each registered
+//                            window and OUTDIR/mdi2018.png for the main
+//                            window; exits 1 when a window does not open or
+//                            its picture is blank (one colour only)
+//
+// It runs on any Qt platform; the test runs it offscreen. Message boxes
+// answer their default button and the settings live in memory for the run.
+// First: the generator has a member named like a keyword macro of Qt.
+#include "bench/school_gen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPointer>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "common/komagrid.h"
+#include "common/runlog.h"
+#include "common/runui.h"
+#include "engine/komaope.h"
+#include "engine/kouho_waku.h"
+#include "engine/lhr_set.h"
+#include "engine/sakusei.h"
+#include "mainwin/formopen.h"
+#include "mainwin/mdi2018.h"
+#include "mainwin/qtrunui.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/qt/appfont.h"
+#include "platform/qt/classic_style.h"
+#include "platform/qt/form.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
+#include "views/viewsinit.h"
+
+namespace hm {
+namespace {
+
+// A school of a few classes, placed by a creation run, with the pieces of
+// its last lessons taken off again so that the remaining-piece views have
+// something to show.
+void sGallerySchool() {
+  gen::sSchoolGen(6, 20261217);
+  sKomaGridSET();
+  {
+    HeadlessRunUi ui;
+    ScopedRunUi scoped(&ui);
+    gOpt.SEIGEN = 5;
+    subLHRSet();
+    sKouhoWakuSET();
+    subSakusei(0);
+  }
+  for (int16_t j = gData.JyugyoCnt; j > 0 && j > gData.JyugyoCnt - 4; --j) sJyuKomaAllHazusi(j);
+  sKomaGridSET();
+  gData.DataFolder = "/home/gakko/";
+  gData.DataName = "見本中学校.hme";
+  gData.AppState = kAppLoaded;
+  gData.BusyState = kBusyIdle;
+  gData.DataChanged = 0;
+  sLogSet("時間割の作成を始めました\r\n時間割作成を完了しました\r\n");
+}
+
+// True when every pixel of the picture has the same colour.
+bool fBlank(const QImage& img) {
+  if (img.isNull() || img.width() == 0 || img.height() == 0) return true;
+  const QRgb first = img.pixel(0, 0);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) != first) return false;
+  return true;
+}
+
+bool fShot(QWidget* w, const QString& path) {
+  QCoreApplication::processEvents();
+  const QImage img = w->grab().toImage();
+  if (fBlank(img)) {
+    std::fprintf(stderr, "blank picture: %s\n", path.toUtf8().constData());
+    return false;
+  }
+  if (!img.save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", path.toUtf8().constData());
+    return false;
+  }
+  std::printf("%s %dx%d\n", path.toUtf8().constData(), img.width(), img.height());
+  return true;
+}
+
+}  // namespace
+}  // namespace hm
+
+int main(int argc, char** argv) {
+  using namespace hm;
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: hm-gallery OUTDIR\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  if (!QDir().mkpath(out.path())) {
+    std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    return 2;
+  }
+  QApplication::setQuitOnLastWindowClosed(false);
+  sAppFontSET();
+  sAppStyleSET();
+  sQtJapaneseLoad(app);
+  MemorySettingsStore settings;
+  setSettingsStore(&settings);
+  ScriptedDialogs dialogs;
+  ScopedDialogService scopedDialogs(&dialogs);
+  setDoEventsHook([] { QCoreApplication::processEvents(); });
+  sMainwinInit();
+  sViewsInit();
+  gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
+
+  sGallerySchool();
+  QPointer<mdi2018> main = new mdi2018;
+  main->resize(1280, 900);
+  main->show();
+  main->subMenuSET();
+
+  bool ok = fShot(main, out.filePath(QStringLiteral("mdi2018.png")));
+  for (const std::string& name : fFormFactoryNames()) {
+    QPointer<Form> f = fFormLoad(name);
+    if (!f) {
+      std::fprintf(stderr, "does not open: %s\n", name.c_str());
+      ok = false;
+      continue;
+    }
+    f->Show();  // modeless, also the dialogs: nothing waits for an answer here
+    if (!fShot(f, out.filePath(QString::fromStdString(name) + QStringLiteral(".png")))) ok = false;
+    if (f && !f->Unload() && f) f->Hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  for (const FormInfo& f : loadedForms())
+    if (f.className != "mdi2018") unloadForm(f.id);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete main.data();
+  setDoEventsHook(nullptr);
+  setSettingsStore(nullptr);
+  return ok ? 0 : 1;
+}
