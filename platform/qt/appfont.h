@@ -26,9 +26,10 @@ void sAppFontSET();
 // The named face at the given size (points), substitutions installed.
 QFont fJapaneseFont(double points, const char* face = kFaceUi);
 
-// Loads Qt's Japanese translation (qtbase_ja) into the application, so that
-// the file, colour and print dialogs and the context menus of text boxes
-// speak Japanese. False when the translation is not installed.
+// Loads Qt's Japanese translation (qtbase_ja) into the application and makes
+// Japanese the default locale, so that the file, colour and print dialogs and
+// the context menus of text boxes speak Japanese. False when the translation
+// is not installed.
 bool sQtJapaneseLoad(QCoreApplication& app);
 
 }  // namespace hm

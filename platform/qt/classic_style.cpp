@@ -9,7 +9,7 @@ namespace hm {
 namespace {
 
 class ClassicStyle : public QProxyStyle {
-public:
+ public:
   ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
   int pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const override {
@@ -17,10 +17,13 @@ public:
       case PM_IndicatorWidth:
       case PM_IndicatorHeight:
       case PM_ExclusiveIndicatorWidth:
-      case PM_ExclusiveIndicatorHeight: return 13;
+      case PM_ExclusiveIndicatorHeight:
+        return 13;
       case PM_CheckBoxLabelSpacing:
-      case PM_RadioButtonLabelSpacing: return 4;
-      default: return QProxyStyle::pixelMetric(m, opt, w);
+      case PM_RadioButtonLabelSpacing:
+        return 4;
+      default:
+        return QProxyStyle::pixelMetric(m, opt, w);
     }
   }
 };

@@ -8,9 +8,11 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QScreen>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
+#include "platform/qt/form.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
@@ -40,6 +42,21 @@ TEST(AppFont, PointsAreTakenAtTheLogicalDpi) {
   // 9 pt is 12 px at 96 dpi.
   const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
   EXPECT_EQ(QFontInfo(f).pixelSize(), qRound(9 * dpi / 72));
+}
+
+TEST(AppFont, WindowsTakeTheWindowFaceNotTheApplicationFont) {
+  test::ensureQtApp();
+  const QFont app = QApplication::font();
+  QFont other(QStringLiteral("DejaVu Serif"));
+  other.setPointSizeF(14);
+  QApplication::setFont(other);
+  {
+    Form w("frmCase");
+    auto* label = new QLabel(QStringLiteral("時間割"), &w);
+    EXPECT_EQ(label->font().family().toStdString(), kFaceUi);
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), kFormFontPoints);
+  }
+  QApplication::setFont(app);
 }
 
 TEST(AppFont, FileDialogButtonsAreJapanese) {

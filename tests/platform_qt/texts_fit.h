@@ -37,9 +37,9 @@ namespace textsfit {
 struct Placed {
   QWidget* w = nullptr;
   QString text;
-  QSize need;  // what the text needs
-  QRect room;  // where it may go, in the control's coordinates
-  QRect drawn; // where it is drawn, in the control's coordinates
+  QSize need;   // what the text needs
+  QRect room;   // where it may go, in the control's coordinates
+  QRect drawn;  // where it is drawn, in the control's coordinates
 };
 
 inline QString visibleText(QString t) {
@@ -61,10 +61,14 @@ inline QSize singleLine(const QFontMetrics& fm, const QString& text) {
 // the overflow is what the check reports).
 inline QRect aligned(const QRect& room, QSize need, Qt::Alignment a) {
   int x = room.left(), y = room.top();
-  if (a & Qt::AlignHCenter) x = room.left() + (room.width() - need.width()) / 2;
-  else if (a & Qt::AlignRight) x = room.right() + 1 - need.width();
-  if (a & Qt::AlignVCenter) y = room.top() + (room.height() - need.height()) / 2;
-  else if (a & Qt::AlignBottom) y = room.bottom() + 1 - need.height();
+  if (a & Qt::AlignHCenter)
+    x = room.left() + (room.width() - need.width()) / 2;
+  else if (a & Qt::AlignRight)
+    x = room.right() + 1 - need.width();
+  if (a & Qt::AlignVCenter)
+    y = room.top() + (room.height() - need.height()) / 2;
+  else if (a & Qt::AlignBottom)
+    y = room.bottom() + 1 - need.height();
   return {QPoint(x, y), need};
 }
 
@@ -202,8 +206,8 @@ inline bool isOwnControl(QWidget* w, QWidget* window) {
 inline std::vector<std::string> fTextsCut(QWidget* window) {
   using namespace textsfit;
   std::vector<std::string> out;
-  const std::string win = window->objectName().isEmpty() ? window->metaObject()->className()
-                                                         : window->objectName().toStdString();
+  const std::string win =
+      window->objectName().isEmpty() ? window->metaObject()->className() : window->objectName().toStdString();
   window->ensurePolished();
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(window) || !isOwnControl(w, window)) continue;
@@ -228,8 +232,8 @@ inline std::vector<std::string> fTextsCut(QWidget* window) {
     for (qsizetype i = stack.indexOf(w) + 1; i < stack.size(); ++i) {
       auto* s = qobject_cast<QWidget*>(stack[i]);
       if (!s || !s->isVisibleTo(window) || !s->geometry().intersects(drawn)) continue;
-      out.push_back(win + ": " + name(w, p->text) + " runs under " + name(s, ownText(s)) + " (" +
-                    size(p->need) + " px of text)");
+      out.push_back(win + ": " + name(w, p->text) + " runs under " + name(s, ownText(s)) + " (" + size(p->need) +
+                    " px of text)");
     }
     if (auto* g = qobject_cast<QGroupBox*>(w)) {
       for (QWidget* c : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -241,8 +245,7 @@ inline std::vector<std::string> fTextsCut(QWidget* window) {
 }
 
 inline void expectTextsFit(QWidget* window, const std::string& state = std::string()) {
-  for (const std::string& cut : fTextsCut(window))
-    ADD_FAILURE() << (state.empty() ? cut : cut + " [" + state + "]");
+  for (const std::string& cut : fTextsCut(window)) ADD_FAILURE() << (state.empty() ? cut : cut + " [" + state + "]");
 }
 
 }  // namespace hm::test

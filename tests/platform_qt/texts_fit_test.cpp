@@ -30,7 +30,8 @@ struct Case {
 int besideText(QAbstractButton* b) {
   QStyleOptionButton opt = textsfit::buttonOption(b);
   const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
-  return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b)
+  return b->style()
+      ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b)
       .left();
 }
 
@@ -60,16 +61,13 @@ TEST(TextsFit, ReportsExactlyTheCutTexts) {
       {"label just wide enough",
        [](QWidget& w) { (new QLabel(kText, &w))->setGeometry(0, 0, metrics().horizontalAdvance(kText), 20); }, false},
       {"label one pixel too low",
-       [](QWidget& w) {
-         (new QLabel(kText, &w))->setGeometry(0, 0, 400, metrics().height() - 1);
-       },
-       true},
+       [](QWidget& w) { (new QLabel(kText, &w))->setGeometry(0, 0, 400, metrics().height() - 1); }, true},
       {"wrapped label one line too short", [](QWidget& w) { wrapped(w, 1); }, true},
       {"wrapped label with its two lines", [](QWidget& w) { wrapped(w, 2); }, false},
       {"radio button caption cut", [](QWidget& w) { radio(w, -3); }, true},
       {"radio button caption whole", [](QWidget& w) { radio(w, 0); }, false},
-      {"push button that fits", [](QWidget& w) { (new QPushButton(QString::fromUtf8("閉じる"), &w))->setGeometry(0, 0, 90, 24); },
-       false},
+      {"push button that fits",
+       [](QWidget& w) { (new QPushButton(QString::fromUtf8("閉じる"), &w))->setGeometry(0, 0, 90, 24); }, false},
       {"push button too narrow",
        [](QWidget& w) { (new QPushButton(QString::fromUtf8("マークヘルプ"), &w))->setGeometry(0, 0, 40, 24); }, true},
       {"check box text under the next button",
