@@ -12,7 +12,6 @@
 //                               18 columns in a window of the default size
 #include <benchmark/benchmark.h>
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <random>
@@ -39,14 +38,7 @@ void ensureGuiApp() {
   static char* argv[] = {name, nullptr};
   new QGuiApplication(argc, argv);
   Twips::setDpiOverride(96);
-  // The program draws in its Japanese face.
-  for (const char* face : {"Noto Sans CJK JP", "Noto Serif CJK JP", "IPAGothic"})
-    if (QFontDatabase::families().contains(QString::fromUtf8(face))) {
-      QFont f = QGuiApplication::font();
-      f.setFamily(QString::fromUtf8(face));
-      QGuiApplication::setFont(f);
-      break;
-    }
+  // The surfaces draw in the window face (platform/qt/appfont.h) on their own.
 }
 
 void buildSchool() {
