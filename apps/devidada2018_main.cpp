@@ -15,6 +15,7 @@
 #include "platform/qt/qt_settings.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "setup/setupinit.h"
 #include "views/viewsinit.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   });
   hm::sMainwinInit();
   hm::sViewsInit();
+  hm::sSetupInit();
 
   int rc = 0;
   if (hm::sMainStart(hm::fCommandPath(argc, argv))) rc = app.exec();

@@ -1,9 +1,7 @@
 #include "mainwin/mdi2018.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QMdiArea>
-#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
@@ -26,21 +24,6 @@ namespace hm {
 namespace {
 
 mdi2018* g_main = nullptr;
-
-// The mark icons: 8 × 8 cells of 16 pixels, cell n a small picture of slot code n.
-QImage markIcons() {
-  QImage img(8 * 16, 8 * 16, QImage::Format_RGB32);
-  img.fill(Qt::white);
-  QPainter p(&img);
-  for (int n = 0; n < 64; ++n) {
-    const int x = (n % 8) * 16, y = (n / 8) * 16;
-    p.setPen(QColor::fromHsv((n * 37) % 360, 200, 160));
-    p.drawRect(x + 2, y + 2, 11, 11);
-    if (n % 3 == 0) p.drawLine(x + 2, y + 2, x + 13, y + 13);
-    if (n % 3 == 1) p.fillRect(x + 5, y + 5, 6, 6, p.pen().color());
-  }
-  return img;
-}
 
 std::string twipsText(double v) {
   char buf[32];
@@ -71,8 +54,6 @@ mdi2018::mdi2018() : MdiForm(kMainFormName), Timer1(this, 6000, false) {
   const double width = GetSettingLong(kAppName, "Rect", "width", 11840);
   Move(left, top, width, height);
   int state = GetSettingInt(kAppName, "Rect", "state", 0);
-  PicClip1.setPicture(markIcons());
-  PicClip1.setCut(8, 8);
   if (Top() < 0 || Left() < 0 || (Top() == 0 && Left() == 0)) sFormPosSET(*this);
   if (state == WindowStateMinimized) state = WindowStateNormal;
   setWindowState(state);

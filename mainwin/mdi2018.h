@@ -1,7 +1,7 @@
 #pragma once
 // The main window of the timetable builder: the multiple-document frame with
 // the menu bar and the pop-up menus the other windows show, the common
-// dialog, the strip of mark icons and the auto-backup timer.
+// dialog and the auto-backup timer (the icon strip is platform/qt/icon_strip.h).
 //
 // The code is split by what it does:
 //   mdi2018.cpp        load, close, resize, timer, window menu
@@ -21,7 +21,6 @@
 #include "platform/qt/form_timer.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
-#include "platform/qt/picture_clip.h"
 
 namespace hm {
 
@@ -117,7 +116,6 @@ public:
   void subMaxFormSET();
 
   FormTimer Timer1;
-  PictureClip PicClip1;  // the 64 mark icons (8 × 8) the grid views draw
   int32_t SaveAutoCnt = 0;  // ticks up to SAVEAUTO × 10, beyond 16 bits
 
 protected:

@@ -96,6 +96,9 @@ void mdi2018::subRecentDel(const std::string& path) {
 }
 
 void mdi2018::menuShinki_Click() {
+  // As with 開く: a save asked for and not made keeps the timetable, and the
+  // form does not open.
+  if (!fSaveBeforeReplace(*this)) return;
   if (subFormsUnload() != 0) return;
   // The form discards the current data itself once the user confirms.
   gFileCmd.SinkiMode = 0;

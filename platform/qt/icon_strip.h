@@ -1,0 +1,26 @@
+#pragma once
+// The program's icon strip: one 264 × 264 picture cut into 8 × 8 cells of
+// 33 × 33 pixels, cell n = 8 × row + column; the cell of a slot code (0, 1,
+// 9, 17, 57, ...) is the picture of that code. The grids draw its cells as
+// the backgrounds of their slots and as the verdict marks of a drag, the
+// frame form as the slots of its school week. The picture is drawn here,
+// pixel by pixel: a grey border, the base colour of the cell's column and
+// the symbol of its row.
+#include <QImage>
+#include <cstdint>
+
+#include "platform/qt/picture_clip.h"
+
+namespace hm {
+
+constexpr int kIconCell = 33;   // pixels per cell side
+constexpr int kIconCells = 8;   // cells per row and column
+constexpr int kIconSide = kIconCell * kIconCells;
+
+// Colour of pixel (x, y) of the strip as 0x00BBGGRR; -1 outside it.
+int32_t fIconPixel(int x, int y);
+QImage fIconStripImage();
+// The strip cut into its 64 cells, built once.
+const PictureClip& fPicClip1();
+
+}  // namespace hm

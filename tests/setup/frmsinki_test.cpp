@@ -1,0 +1,227 @@
+// The new-timetable form through its window: the set-up from 新規, the entry
+// checks as typed, the band box, the label editor and the drawings.
+#include <QImage>
+
+#include "common/komagrid.h"
+#include "common/startup.h"
+#include "platform/qt/draw_surface.h"
+#include "tests/common/school_builder.h"
+#include "tests/setup/setup_fixture.h"
+
+namespace hm::test {
+namespace {
+
+class Sinki : public SetupTest {
+protected:
+  // A modified timetable with one class, loaded.
+  void modifiedTimetable() {
+    SchoolBuilder b(5, 6);
+    b.addClass();
+    sKomaGridSET();
+    gData.AppState = kAppLoaded;
+    gData.DataChanged = 1;
+  }
+  frmsinki* open(int16_t mode) {
+    gFileCmd.SinkiMode = mode;
+    sFormOpen("frmsinki");
+    dialogs.shown.clear();
+    return find<frmsinki>("frmsinki");
+  }
+  // A click on slot (d, p) of the school-week grid.
+  static void clickSlot(frmsinki* w, int d, int p, Qt::MouseButton button) {
+    const SinkiForm& f = w->frame();
+    const QSize size = w->Picture1->size();
+    const int days = fSinkiDays(f), periods = fSinkiPeriods(f);
+    const QPoint at((2 * d - 1) * size.width() / (2 * days), (2 * p - 1) * size.height() / (2 * periods));
+    QTest::mouseClick(w->Picture1, button, Qt::NoModifier, at);
+  }
+  static int colours(const QImage& img) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height(); y += 2)
+      for (int x = 0; x < img.width(); x += 2) seen.insert(img.pixel(x, y));
+    return seen.size();
+  }
+};
+
+TEST_F(Sinki, ANewTimetableAsANewUserMakesIt) {
+  mdi2018& m = makeMain();
+  m.show();
+  modifiedTimetable();
+  dialogs.msgAnswers = {MsgAnswer::No};  // the save question
+  m.menuShinki_Click();
+  ASSERT_EQ(dialogs.shown.at(0).text, "現在の編集内容をファイルに保存しますか");
+  auto* w = find<frmsinki>("frmsinki");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Caption(), "新規時間割");
+  EXPECT_EQ(gData.AppState, kAppNewDialog);
+  EXPECT_EQ(gData.BusyState, kBusyRun);
+  enter(w->Text1[0], QString::fromUtf8("みなみ中学校"));
+  QTest::mouseClick(w->Check1[1], Qt::LeftButton);
+  enter(w->Text2[0], QString::fromUtf8("６"));
+  EXPECT_EQ(w->Text2[0]->text().toStdString(), "6");
+  enter(w->Text2[1], "7");
+  EXPECT_TRUE(w->Option1[4]->isEnabled());
+  EXPECT_FALSE(w->Option1[8]->isEnabled());
+  w->Option1[4]->click();
+  clickSlot(w, 2, 6, Qt::RightButton);  // no lesson
+  clickSlot(w, 2, 6, Qt::RightButton);  // ＬＨＲ
+  EXPECT_EQ(w->frame().Week.at(2, 6), kSlotLHR);
+  QCoreApplication::processEvents();
+
+  // The form as the user sees it: not blank, and its grid shows the strip's slot pictures.
+  const QImage shot = w->grab().toImage();
+  EXPECT_GT(colours(shot), 8);
+  const QImage grid = w->Picture1->grab().toImage();
+  EXPECT_EQ(QColor(grid.pixel(grid.width() / 10, grid.height() / 14)), QColor(128, 192, 255));  // 授業あり
+
+  w->Command1[0]->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(isLoaded("frmsinki"));
+  EXPECT_EQ(m.Caption(), std::string(kMainCaption) + "(新規)");
+  EXPECT_EQ(gData.ClassCnt, 0);
+  EXPECT_EQ(gData.Nissuu, 6);
+  EXPECT_EQ(gData.Jigensuu, 7);
+  EXPECT_EQ(gData.HiruYasumi, 4);
+  EXPECT_EQ(gData.SchoolGrid.at(2, 6), kSlotLHR);
+  EXPECT_EQ(gData.SchoolName, "みなみ中学校");
+  EXPECT_EQ(gData.AppState, kAppLoaded);
+  auto* wzs = find<frmSetteiWZS>("frmSetteiWZS");
+  ASSERT_NE(wzs, nullptr);
+  EXPECT_EQ(gData.BusyState, kBusyRun);
+  wzs->Option1[9]->click();
+  wzs->Command1->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(isLoaded("frmSetteiWZS"));
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+}
+
+TEST_F(Sinki, ASaveAskedForAndNotMadeOpensNoForm) {
+  mdi2018& m = makeMain();
+  modifiedTimetable();
+  dialogs.msgAnswers = {MsgAnswer::Yes};  // the file dialog then cancels
+  m.menuShinki_Click();
+  EXPECT_FALSE(isLoaded("frmsinki"));
+  EXPECT_EQ(gData.ClassCnt, 1);
+  EXPECT_EQ(gData.DataChanged, 1);
+}
+
+TEST_F(Sinki, ARefusedCountIsSelectedWithTheCurrentCount) {
+  makeMain();
+  frmsinki* w = open(kSinkiNew);
+  enter(w->Text2[0], "12.6");
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"日数は１～１２の範囲で指定してください"});
+  EXPECT_EQ(w->Text2[0]->text().toStdString(), "5");
+  EXPECT_EQ(w->Text2[0]->selectedText().toStdString(), "5");
+}
+
+TEST_F(Sinki, JuniorHighWithHighSchoolSwitchesTheBandOff) {
+  makeMain();
+  gOpt.OBIFLG = 3;
+  frmsinki* w = open(kSinkiNew);
+  QTest::mouseClick(w->Check1[1], Qt::LeftButton);
+  EXPECT_TRUE(w->CheckObi->isEnabled());
+  EXPECT_TRUE(w->CheckObi->isChecked());
+  QTest::mouseClick(w->Check1[2], Qt::LeftButton);
+  EXPECT_FALSE(w->CheckObi->isEnabled());
+  EXPECT_FALSE(w->CheckObi->isChecked());
+  EXPECT_EQ(GetSetting(kAppName, "OPTION", "OBIFLG"), "-3");
+  // Even when the form is then cancelled.
+  w->Command1[2]->click();
+  EXPECT_EQ(gOpt.OBIFLG, -3);
+}
+
+TEST_F(Sinki, TheCloseBoxAsksAndNoKeepsThePreviousTimetable) {
+  makeMain();
+  modifiedTimetable();
+  frmsinki* w = open(kSinkiNew);
+  dialogs.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(w->Unload());
+  EXPECT_TRUE(isLoaded("frmsinki"));
+  dialogs.msgAnswers = {MsgAnswer::No};
+  EXPECT_TRUE(w->Unload());
+  EXPECT_EQ(dialogs.shown.at(1).title, "新規時間割の終了");
+  EXPECT_EQ(gData.ClassCnt, 1);
+  EXPECT_EQ(gData.AppState, kAppLoaded);
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+}
+
+TEST_F(Sinki, LabelsAreEditedInPlace) {
+  makeMain();
+  frmsinki* w = open(kSinkiNew);
+  w->Command2[0]->click();
+  ASSERT_FALSE(w->Picture3->isHidden());
+  EXPECT_EQ(w->GridYoubi->Rows(), 6);
+  EXPECT_EQ(w->GridYoubi->TextMatrix(0, 1), "曜日の設定");
+  EXPECT_EQ(w->GridJigen->TextMatrix(2, 1), "２");
+  w->GridYoubi->setRow(1);
+  w->GridYoubi_DblClick();
+  ASSERT_FALSE(w->Text3->isHidden());
+  EXPECT_FALSE(w->GridYoubi->isEnabled());
+  QTest::keyClicks(w->Text3, "X");
+  QTest::keyClick(w->Text3, Qt::Key_Escape);
+  EXPECT_EQ(w->GridYoubi->TextMatrix(1, 1), "月曜日");
+  EXPECT_TRUE(w->GridYoubi->isEnabled());
+  w->GridYoubi->setRow(6 - 1);
+  w->GridYoubi_DblClick();
+  w->Text3->setText(QString::fromUtf8("金"));
+  QTest::keyClick(w->Text3, Qt::Key_Return);
+  EXPECT_EQ(w->GridYoubi->TextMatrix(5, 1), "金");
+  w->Command2[2]->click();  // キャンセル keeps the labels
+  EXPECT_EQ(w->frame().Youbi[5], "金曜日");
+  w->Command2[0]->click();
+  w->GridYoubi->setTextMatrix(5, 1, "金");
+  w->Command2[1]->click();
+  EXPECT_TRUE(w->Picture3->isHidden());
+  EXPECT_EQ(w->frame().Youbi[5], "金");
+  EXPECT_EQ(fSinkiYoubiSummary(w->frame()), "月,火,水,木,金");
+}
+
+TEST_F(Sinki, GridAndHeadersAsDrawn) {
+  makeMain();
+  frmsinki* w = open(kSinkiNew);
+  RecordingSurface grid(3600, 1620);
+  w->drawGrid(grid);
+  EXPECT_EQ(grid.itemsOf(RecordingSurface::Op::Picture).size(), 30u);
+  EXPECT_TRUE(grid.texts().empty());
+
+  SinkiForm& f = w->frame();
+  f.Count[1] = "10";
+  ASSERT_TRUE(fSinkiCountCHK(f, 1));
+  f.Jigen[4] = "10時限";
+  f.Jigen[1] = "10時限";
+  RecordingSurface head(480, 1620);
+  w->drawPeriodHeader(head);
+  const double s = std::min(1620.0 / 10 / 20, 480.0 / 20);
+  std::vector<RecordingSurface::Item> texts = head.itemsOf(RecordingSurface::Op::Text);
+  ASSERT_GE(texts.size(), 5u);
+  EXPECT_EQ(texts[0].text, "1");
+  EXPECT_EQ(texts[3].text, "1");
+  EXPECT_DOUBLE_EQ(texts[3].x1, 480 - 32 * s);
+  EXPECT_EQ(texts[4].text, "0時限");
+  EXPECT_DOUBLE_EQ(texts[4].x1, 480 - 19 * s);
+
+  // Band mode: numbers on the grid, no labels above it.
+  gOpt.OBIFLG = 4;
+  RecordingSurface band(3600, 1620);
+  w->drawGrid(band);
+  EXPECT_EQ(band.texts().front(), "1");
+  EXPECT_EQ(band.texts().back(), "50");
+  RecordingSurface days(3600, 300);
+  w->drawDayHeader(days);
+  EXPECT_TRUE(days.texts().empty());
+}
+
+TEST_F(Sinki, ChangingTheBasicSettingsEndsWithTheStatusWindow) {
+  makeMain();
+  SchoolBuilder b(5, 6);
+  gData.AppState = kAppLoaded;
+  frmsinki* w = open(kSinkiChange);
+  EXPECT_EQ(w->Caption(), "基本設定の変更");
+  w->Command1[0]->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  EXPECT_TRUE(isLoaded("frmAutoReport"));
+}
+
+}  // namespace
+}  // namespace hm::test
