@@ -223,5 +223,23 @@ TEST_F(Sinki, ChangingTheBasicSettingsEndsWithTheStatusWindow) {
   EXPECT_TRUE(isLoaded("frmAutoReport"));
 }
 
+TEST_F(Sinki, AnExamFrameNamesItselfAndTheTimetable) {
+  mdi2018& m = makeMain();
+  SchoolBuilder b(5, 6);
+  b.addClass();
+  gData.ClassTbl[1].Gakunen = "１年";
+  gData.AppState = kAppLoaded;
+  frmsinki* w = open(kSinkiExam);
+  EXPECT_EQ(w->Caption(), "試験時間割の作成");
+  EXPECT_EQ(w->Frame3->title().toStdString(), "試験時間の設定");
+  EXPECT_EQ(w->Label2[0]->text().toStdString(), "試験の日数");
+  w->Command1[0]->click();
+  EXPECT_EQ(m.Caption(), std::string(kMainCaption) + "(試験時間割)");
+  EXPECT_EQ(gData.ClassCnt, 2);
+  // Until the exam window exists the set-up ends with the status window.
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  EXPECT_TRUE(isLoaded("frmAutoReport"));
+}
+
 }  // namespace
 }  // namespace hm::test
