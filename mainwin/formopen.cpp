@@ -63,6 +63,10 @@ Form* sFormOpen(const std::string& className) {
   return f && f->isLoaded() ? f.data() : nullptr;
 }
 
+void sInfoShow() {
+  if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
+}
+
 bool fModalOpen() { return QApplication::activeModalWidget() != nullptr; }
 
 void sFormUnload(const std::string& className) {

@@ -28,6 +28,10 @@ Form* fFormLoad(const std::string& className);
 // or null when it cannot be opened.
 Form* sFormOpen(const std::string& className);
 
+// Shows the status window 時間割情報 (opening it when closed) and repaints it,
+// as every command does when it has changed the data or ends a set-up.
+void sInfoShow();
+
 // Closes every loaded window of the class.
 void sFormUnload(const std::string& className);
 

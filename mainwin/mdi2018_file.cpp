@@ -38,10 +38,6 @@ void sUndoForget() {
   gUndo.ItteMode = mode;
 }
 
-void sInfoShow() {
-  if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
-}
-
 bool fNoMasters() {
   const TimetableData& d = gData;
   return d.ClassCnt <= 0 && d.RoomCnt <= 0 && d.LessonCnt <= 0 && d.TeachCnt <= 0;

@@ -53,7 +53,7 @@ void frmSetteiWZS::Form_Unload(int& cancel) {
   }
   if (next && sFormOpen(next)) return;
   gData.BusyState = kBusyIdle;
-  if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
+  sInfoShow();
 }
 
 }  // namespace hm

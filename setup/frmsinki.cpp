@@ -26,10 +26,6 @@ std::string ss(const QString& s) { return s.toStdString(); }
 constexpr double kFormWidth = 5762;
 constexpr double kFormHeight = 6148;
 
-void sInfoShow() {
-  if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
-}
-
 }  // namespace
 
 frmsinki::frmsinki() : Form("frmsinki", Kind::Child) {
