@@ -208,6 +208,20 @@ TEST_F(Sinki, LoadingANewFrameTakesTheStoredSettings) {
   EXPECT_FALSE(load(kSinkiNew).GuideQueued);  // once per run of the program
 }
 
+TEST_F(Sinki, ChangingTheFrameCautionsUnlessGuideMessagesAreOff) {
+  SchoolBuilder b(5, 6);
+  for (int16_t off : {0, 1}) {
+    gOpt.GUIDEMSG = off;
+    dialogs.shown.clear();
+    SinkiForm f;
+    f.Mode = kSinkiChange;
+    sSinkiLoad(f);
+    int cautions = 0;
+    for (const auto& d : dialogs.shown) cautions += d.title == "基本設定変更の注意";
+    EXPECT_EQ(cautions, off ? 0 : 1) << off;
+  }
+}
+
 TEST_F(Sinki, TheClosingQuestion) {
   gData.AppState = kAppLoaded;
   gUndo.ItteMode = kItteLimited;

@@ -95,6 +95,15 @@ TEST_F(Sinki, ANewTimetableAsANewUserMakesIt) {
   EXPECT_EQ(gData.BusyState, kBusyIdle);
 }
 
+TEST_F(Sinki, ADoubleQuoteInANameArrivesAsAnApostrophe) {
+  makeMain();
+  frmsinki* w = open(kSinkiNew);
+  w->Text1[0]->setFocus();
+  QTest::keyClicks(w->Text1[0], "A\"B");
+  EXPECT_EQ(w->Text1[0]->text().toStdString(), "A'B");
+  EXPECT_EQ(w->frame().SchoolName, "A'B");
+}
+
 TEST_F(Sinki, ASaveAskedForAndNotMadeOpensNoForm) {
   mdi2018& m = makeMain();
   modifiedTimetable();
