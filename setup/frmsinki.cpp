@@ -13,6 +13,7 @@
 #include "mainwin/mdi2018.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/qt/input_codes.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 
@@ -256,7 +257,8 @@ bool frmsinki::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-        box == Text3 ? Text3_KeyDown(key) : Text4_KeyDown(key);
+        const int code = key == Qt::Key_Escape ? KeyCodeEscape : KeyCodeReturn;
+        box == Text3 ? Text3_KeyDown(code) : Text4_KeyDown(code);
         return true;
       }
     } else if (event->type() == QEvent::FocusOut) {

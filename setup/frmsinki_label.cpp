@@ -5,6 +5,7 @@
 
 #include "mainwin/appfont.h"
 
+#include "platform/qt/input_codes.h"
 #include "platform/qt/twips.h"
 #include "setup/frmsinki.h"
 
@@ -59,10 +60,10 @@ void frmsinki::buildLabelPanel() {
   GridYoubi->DblClick = [this] { GridYoubi_DblClick(); };
   GridJigen->DblClick = [this] { GridJigen_DblClick(); };
   GridYoubi->KeyDown = [this](int& key, int) {
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) GridYoubi_DblClick();
+    if (key == KeyCodeSpace || key == KeyCodeReturn) GridYoubi_DblClick();
   };
   GridJigen->KeyDown = [this](int& key, int) {
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) GridJigen_DblClick();
+    if (key == KeyCodeSpace || key == KeyCodeReturn) GridJigen_DblClick();
   };
   Command2[1] = new QPushButton(QString::fromUtf8("設定終了"), Picture3);
   Twips::place(Command2[1], 1320, 5100, 1320, 360);
@@ -113,7 +114,7 @@ void frmsinki::labelEditStart(FlexGrid* grid, QLineEdit* box) {
 }
 
 void frmsinki::labelEditKey(FlexGrid* grid, QLineEdit* box, int key) {
-  if (key == Qt::Key_Escape) box->setText(qs(grid->Text()));
+  if (key == KeyCodeEscape) box->setText(qs(grid->Text()));
   grid->setEnabled(true);
   grid->setFocus();
   // Without a focus change (no active window) the box still closes.

@@ -170,8 +170,10 @@ TEST_F(Sinki, LabelsAreEditedInPlace) {
   QTest::keyClick(w->Text3, Qt::Key_Escape);
   EXPECT_EQ(w->GridYoubi->TextMatrix(1, 1), "月曜日");
   EXPECT_TRUE(w->GridYoubi->isEnabled());
-  w->GridYoubi->setRow(6 - 1);
-  w->GridYoubi_DblClick();
+  w->GridYoubi->setRow(5);
+  w->GridYoubi->setFocus();
+  QTest::keyClick(w->GridYoubi->viewport(), Qt::Key_Space);
+  ASSERT_FALSE(w->Text3->isHidden());
   w->Text3->setText(QString::fromUtf8("金"));
   QTest::keyClick(w->Text3, Qt::Key_Return);
   EXPECT_EQ(w->GridYoubi->TextMatrix(5, 1), "金");
