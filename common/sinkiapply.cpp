@@ -77,12 +77,23 @@ bool keepsSlot(int day, int period) {
   return c != kSlotNone && c != kSlotSatTarget && c != kSlotLHR;
 }
 
+// A piece that loses its slot is taken off, and with it the other pieces of
+// its consecutive block: half a block left placed would be a block no
+// placement could have made.
 template <class Rec>
 void adaptPieces(Rec& r, int16_t base) {
   r.Grid = gData.SchoolGrid;
   const int n = std::clamp<int>(r.KomaCnt, 0, kMaxKoma);
+  std::array<bool, kMaxKoma + 1> off{};
   for (int j = 1; j <= n; ++j) {
     if (keepsSlot(r.Day[j], r.Period[j])) continue;
+    off[j] = true;
+    if (r.BlockId[j] == 0) continue;
+    for (int k = 1; k <= n; ++k)
+      if (r.BlockId[k] == r.BlockId[j]) off[k] = true;
+  }
+  for (int j = 1; j <= n; ++j) {
+    if (!off[j]) continue;
     r.Day[j] = 0;
     r.Period[j] = 0;
     const int s = r.Stat[j];

@@ -329,6 +329,24 @@ TEST_F(SinkiChange, FewerPeriodsMakeEveryPieceBeyondThemARemainingPiece) {
   EXPECT_EQ(gUndo.ItteStep, 0);
 }
 
+TEST_F(SinkiChange, ABlockThatLosesOnePieceIsTakenOffWhole) {
+  SchoolBuilder::placeJ(jt, 1, 5, 6, true);  // so that piece 2 is free
+  JyugyoRec& a = gData.JyugyoTbl[jt];
+  // Pieces 3 and 4 as one block at Thursday 6-7.
+  a.BlockId[4] = 3;
+  SchoolBuilder::placeJ(jt, 3, 4, 6, true);
+  ASSERT_EQ(a.Stat[3], kStatLessonFixed + kPlaceFirst);
+  SinkiForm f = load(kSinkiChange);
+  f.Count[1] = "6";
+  ASSERT_TRUE(fSinkiCountCHK(f, 1));
+  apply(f);
+  EXPECT_EQ(a.Day[3], 0);
+  EXPECT_EQ(a.Day[4], 0);
+  EXPECT_EQ(a.Stat[3], kStatLesson + kPlaceFirst);
+  EXPECT_EQ(a.Stat[4], kStatLesson + kPlaceLast);
+  EXPECT_EQ(a.Day[1], 5);  // a single piece on a kept slot stays
+}
+
 TEST_F(SinkiChange, SlotCodesDecideWhichPiecesStay) {
   for (auto [code, stays] : {std::pair{kSlotSatSource, true}, std::pair{kSlotSatTarget, false},
                              std::pair{kSlotLHR, false}, std::pair{kSlotLesson, true}}) {
