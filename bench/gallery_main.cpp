@@ -39,6 +39,7 @@
 #include "platform/qt/form.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "setup/setupinit.h"
 #include "views/viewsinit.h"
 
 namespace hm {
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
   setDoEventsHook([] { QCoreApplication::processEvents(); });
   sMainwinInit();
   sViewsInit();
+  sSetupInit();
   gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
 
   sGallerySchool();

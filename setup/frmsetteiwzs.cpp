@@ -1,7 +1,7 @@
 #include "setup/frmsetteiwzs.h"
 
 #include "common/globals.h"
-#include "mainwin/appfont.h"
+#include "platform/qt/appfont.h"
 #include "mainwin/formopen.h"
 #include "platform/forms.h"
 #include "platform/qt/twips.h"
@@ -9,7 +9,6 @@
 namespace hm {
 
 frmSetteiWZS::frmSetteiWZS() : Form("frmSetteiWZS", Kind::Child), Timer1(this, 20000, true) {
-  setFont(fJapaneseFont(9));
   setCaption("名称の簡単設定を行いますか？");
   Label2 = new QLabel(QString::fromUtf8("名称の簡単設定をどのように行いますか？"), this);
   Twips::place(Label2, 240, 180, 4300, 260);

@@ -7,7 +7,7 @@
 #include "common/helpers.h"
 #include "common/sinkiapply.h"
 #include "common/startup.h"
-#include "mainwin/appfont.h"
+#include "platform/qt/appfont.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
@@ -55,7 +55,6 @@ frmsinki::frmsinki() : Form("frmsinki", Kind::Child) {
 }
 
 void frmsinki::buildControls() {
-  setFont(fJapaneseFont(9));
   const char* const l1[2] = {"学校名", "時間割名"};
   for (int i = 0; i < 2; ++i) {
     Label1[i] = new QLabel(QString::fromUtf8(l1[i]), this);

@@ -1,7 +1,6 @@
 // The school-week grid of the new-timetable form: slot pictures from the icon
 // strip, band numbers in band mode, the legend, the day and period headers
 // and the one-line summaries of the labels.
-#include <QFontDatabase>
 #include <algorithm>
 
 #include "common/globals.h"
@@ -17,18 +16,6 @@ namespace hm {
 namespace {
 
 bool bandMode() { return gOpt.OBIFLG > 0; }
-
-// The headers are sized so that one line is exactly the font's em: a face
-// whose line is its em (the IPA faces) keeps the labels inside their boxes.
-std::string headerFace() {
-  static const std::string face = [] {
-    const QStringList families = QFontDatabase::families();
-    for (const char* f : {"IPAGothic", "IPAPGothic", "IPAMincho"})
-      if (families.contains(QString::fromUtf8(f))) return std::string(f);
-    return std::string();
-  }();
-  return face;
-}
 
 // The period header's font size for its box.
 double periodFont(const DrawSurface& s, int periods) {
@@ -88,7 +75,6 @@ void frmsinki::drawGrid(DrawSurface& s) {
   const int D = fSinkiDays(f_), P = fSinkiPeriods(f_);
   if (bandMode()) sObiNoSET(f_.Week, D, P);
   s.Cls();
-  s.FontName = headerFace();
   s.FontSize = std::min(dayHeaderFont() - 0.2, periodFont(*PicJ, P));
   if (D > kMaxDays || D <= 0 || P > kMaxPeriods || P <= 0) return;
   const double W = s.ScaleWidth(), H = s.ScaleHeight();
@@ -120,7 +106,6 @@ void frmsinki::drawDayHeader(DrawSurface& s) {
   const double W = s.ScaleWidth(), H = s.ScaleHeight();
   const double c = W / D / 20;
   const double size = dayHeaderFont();
-  s.FontName = headerFace();
   s.FontSize = size;
   // Band mode writes no labels (its smaller size governs the band numbers).
   if (bandMode()) return;
@@ -146,7 +131,6 @@ void frmsinki::drawPeriodHeader(DrawSurface& s) {
   const double W = s.ScaleWidth();
   const double r = s.ScaleHeight() / P / 20;
   const double size = periodFont(s, P);
-  s.FontName = headerFace();
   s.FontSize = size;
   for (int p = 1; p <= P; ++p) {
     s.CurrentY = 20 * r * (p - 1) + 10 * (r - size);

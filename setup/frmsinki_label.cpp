@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "mainwin/appfont.h"
+#include "platform/qt/appfont.h"
 
 #include "platform/qt/input_codes.h"
 #include "platform/qt/twips.h"

@@ -13,6 +13,7 @@
 #include "setup/frmsinki.h"
 #include "setup/setupinit.h"
 #include "tests/mainwin/mainwin_fixture.h"
+#include "tests/platform_qt/texts_fit.h"
 
 namespace hm::test {
 
