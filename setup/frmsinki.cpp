@@ -51,7 +51,7 @@ frmsinki::frmsinki() : Form("frmsinki", Kind::Child) {
   syncControls();
   if (f.GuideQueued) sInfoShow();
   redrawAll();
-  if (f.GuideQueued && gOpt.GUIDEMSGB == 1) sGuideMsgDisp();
+  if (f.GuideQueued) sGuideMsgDisp();
 }
 
 void frmsinki::buildControls() {
