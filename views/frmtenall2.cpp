@@ -216,7 +216,7 @@ void frmTenall2::buildControls() {
   connect(Vbar, &QScrollBar::valueChanged, this, [this] { Vbar_Change(); });
   connect(Hbar2, &QScrollBar::valueChanged, this, [this] { Hbar2_Change(); });
   Timer1.Timer = [this] { Timer1_Timer(); };
-  Pic1->MouseMove = [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); };
+  wireDrag();
   for (PictureBox* p : {Pic1, Pic2, Pic3}) p->KeyPress = [this](int& k) { escStop(k); };
 }
 
@@ -586,8 +586,9 @@ void frmTenall2::sHScrollReDisp() {
   TenallVars& v = gTenall;
   v.Xstart = Hbar->value();
   setEnabled(false);
+  // The drag preview and the room guide stay while a drag scrolls the grid.
   for (int c = 1; c <= v.XMAX; ++c)
-    for (int r = 0; r <= v.YMAX; ++r) grid_.Disp1(c, r, 0);
+    for (int r = 0; r <= v.YMAX; ++r) grid_.Disp1(c, r, grid_.fDGuideMark(c, r, GrabInfo.Kind, GrabInfo.Index));
   Pic1->show();
   setEnabled(true);
 }
@@ -596,7 +597,8 @@ void frmTenall2::sVScrollReDisp() {
   TenallVars& v = gTenall;
   v.Ystart = Vbar->value();
   setEnabled(false);
-  grid_.sGridDisp();
+  for (int c = 0; c <= v.XMAX; ++c)
+    for (int r = 0; r <= v.YMAX; ++r) grid_.Disp1(c, r, grid_.fDGuideMark(c, r, GrabInfo.Kind, GrabInfo.Index));
   setEnabled(true);
   Pic1->show();
 }
@@ -629,28 +631,6 @@ bool frmTenall2::eventFilter(QObject* watched, QEvent* event) {
       }
   }
   return Form::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------------------
-// Pointer over the grid: tooltips and the related rows
-
-void frmTenall2::Pic1_MouseMove(int button, int shift, double x, double y) {
-  (void)button;
-  if (!isEnabled()) return;
-  ReentryGuard guard(moveFlag_);
-  if (!guard) return;
-  TenallVars& v = gTenall;
-  GrabInfo.Shift = static_cast<int16_t>(shift);
-  v.iDropCol = static_cast<int16_t>(v.Xdiff > 0 ? std::max(0.0, std::floor(x / v.Xdiff)) : 0);
-  v.iDropRow = static_cast<int16_t>(v.Ydiff > 0 ? std::floor(y / v.Ydiff) : 0);
-  // Nothing to drag: forget the grab. Only a drag preview on the grid needs
-  // a repaint to go; an ordinary move repaints nothing and writes nothing.
-  if ((GrabInfo.Class == 0 && GrabInfo.Teach == 0) || GrabInfo.RowAxis == 2) {
-    const bool marksShown = v.DragIconSet && GrabInfo.Index != 0;
-    sKomaInfoCLR(GrabInfo);
-    if (marksShown && gOpt.OBIFLG <= 0) sRepaintGrid();
-  }
-  Pic1->setToolTip(QString::fromStdString(grid_.fPic1TipText()));
 }
 
 }  // namespace hm

@@ -8,6 +8,8 @@
 //                           scrolling, timer, tooltips
 //   frmtenall2_design.cpp   screen designs, view kind, strip size, character size
 //   frmtenall2_buttons.cpp  shown items and the buttons
+//   frmtenall2_drag.cpp     grab, drag, drop and the pointer over the grid and
+//                           the remaining-piece strip
 // The drawing itself is TenallGrid (tenall.h); the window-level variables
 // are gTenall and outlive the window.
 //
@@ -30,7 +32,9 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_timer.h"
 #include "platform/qt/picture_box.h"
+#include "engine/edits/tenaosi.h"
 #include "views/tenall.h"
+#include "views/tenall_edge.h"
 
 namespace hm {
 
@@ -74,7 +78,16 @@ public:
   void Hbar_Change();
   void Vbar_Change();
   void Hbar2_Change();
+  void Pic1_MouseDown(int button, int shift, double x, double y);
   void Pic1_MouseMove(int button, int shift, double x, double y);
+  void Pic1_MouseUp(int button, int shift, double x, double y);
+  void Pic1_DragOver(QWidget* source, double x, double y, int state);
+  void Pic1_DragDrop(QWidget* source, double x, double y);
+  void Pic3_MouseDown(int button, int shift, double x, double y);
+  void Pic3_MouseMove(int button, int shift, double x, double y);
+  void Pic3_MouseUp(int button, int shift, double x, double y);
+  void Pic3_DragOver(QWidget* source, double x, double y, int state);
+  void Pic3_DragDrop(QWidget* source, double x, double y);
 
   // Controls (names as the window gives them).
   QPushButton* Com1 = nullptr;                 // 閉じる
@@ -139,6 +152,23 @@ private:
   void escStop(int keyAscii);
   // The grid and strips without the settings write (pointer moves).
   void sRepaintGrid();
+  // Drag and drop (frmtenall2_drag.cpp).
+  void wireDrag();
+  void sDragStart(QWidget* source);
+  // Forgets the grab: nothing to drag any more, previews go.
+  void sGrabForget();
+  // Day, period and row of grid cell (c, r) as a drop place.
+  DropPlace fCellPlace(int c, int r) const;
+  int fStripPos(double x) const;
+
+  // Drag state: the cell and point of the last press, the release cell, the
+  // strip slot of the last press or release, the edge dwell and the two
+  // counts of the last drag start's search.
+  int16_t iDownCol = 0, iDownRow = 0, iUpCol = 0, iUpRow = 0, iNokoriPos = 0;
+  double Xon = 0, Yon = 0, XonN = 0, YonN = 0;
+  EdgeScroll edge_;
+  int16_t iTeianFree = 0, iTeianPush = 0;
+  ReentryFlag dropFlag_, dragOverFlag_, nokoriDropFlag_;
 
   TenallGrid grid_;
   ReentryFlag resizeFlag_, paintFlag_, moveFlag_, command2Flag_, command6Flag_, command7Flag_, command8Flag_,

@@ -107,6 +107,16 @@ public:
   // Tooltip of grid cell (iDropCol, iDropRow); brings the related rows of the
   // cell's pieces to the front of the auxiliary strip and paints it.
   std::string fPic1TipText();
+  // Tooltip of the remaining-piece list entry pos ("" beyond the last).
+  std::string fNokoriTipText(int pos) const;
+
+  // Room-change guide mark of grid cell (c, r) for the grabbed piece: only in
+  // the room view, and 0 outside the week's columns and the room rows.
+  int fDGuideMark(int c, int r, int kind, int index) const;
+  // Drag preview: the rows that show the grabbed piece, every column, with
+  // the verdicts of its drag; in the room view with the guide on, every row
+  // with its guide marks.
+  void sDragPreview();
 
 private:
   void sTipKomaGET(const TenallSlot& s, int mode, int16_t& cls, int16_t& room, int16_t& subject, int16_t& teach,

@@ -96,6 +96,14 @@ void TenallGrid::sTipKomaGET(const TenallSlot& s, int mode, int16_t& cls, int16_
   if (related > 0) sHojoReDisp(related, false);
 }
 
+std::string TenallGrid::fNokoriTipText(int pos) const {
+  const auto& l = gData.NokoriList;
+  const int count = l.empty() ? 0 : std::clamp<int>(l[0].Idx, 0, static_cast<int>(l.size()) - 1);
+  if (pos < 1 || pos > count) return "";
+  const NokoriRec& e = l[pos];
+  return e.Kind == 1 ? groupTip(e.Teach, e.Class, e.Idx, e.Lesson, e.Room) : lessonTip(e.Teach, e.Class, e.Lesson, e.Room);
+}
+
 std::string TenallGrid::fPic1TipText() {
   const int col = v_.iDropCol >= 1 ? static_cast<int>(v_.Xstart + v_.iDropCol - 1) : 0;
   const int d = std::max<int>(gGrid.dayOf(col), 0), p = std::max<int>(gGrid.periodOf(col), 0);

@@ -1,0 +1,190 @@
+// Manual adjustment on the overview grid offscreen, driven by synthesized
+// mouse events as a user would: a piece moved within the grid, a remaining
+// piece dragged from the strip into the grid, a placed piece dragged onto the
+// strip; the drag preview on screen; edge scrolling.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPointer>
+#include <QTest>
+
+#include "common/itte.h"
+#include "common/komagrid.h"
+#include "platform/qt/manual_drag.h"
+#include "platform/qt/twips.h"
+#include "tests/engine/school_builder.h"
+#include "tests/views/views_fixture.h"
+#include "views/frmtenall2.h"
+#include "views/tenall_edge.h"
+
+namespace hm {
+namespace {
+
+using namespace school;
+
+class TenallDragTest : public test::ViewsTest {
+protected:
+  void SetUp() override {
+    ViewsTest::SetUp();
+    gOpt.GUIDEMSG = 1;
+    gTenall.TipShown = true;
+    gOpt.ONAJI = 0;
+    sItteInit();
+    gUndo.ItteMode = 1;
+    week(5, 6);
+    for (int i = 1; i <= 6; ++i) {
+      gData.ClassTbl[addClass()].Name = std::to_string(i) + "組";
+      gData.RoomTbl[addRoom()].Name = "教室" + std::to_string(i);
+      gData.TeachTbl[addTeacher()].Name = "先生" + std::to_string(i);
+    }
+    gData.LessonTbl[addSubject()].Name = "国語";
+    gData.LessonTbl[addSubject()].Name = "数学";
+    for (int c = 1; c <= 6; ++c) {
+      const int16_t j = addJyugyo(c, c, 1, c, {1, 1});
+      placeJ(j, 1, 1, c);
+      placeJ(j, 2, 2, c);
+      addJyugyo(c, c, 2, c, {1});  // a remaining piece
+    }
+    rebuild();
+  }
+  frmTenall2& open() {
+    win = new frmTenall2;
+    win->resize(1300, 700);
+    QCoreApplication::processEvents();
+    win->reDisp();
+    QCoreApplication::processEvents();
+    return *win;
+  }
+  // Centre of grid cell (column, row), in pixels of Pic1.
+  static QPoint cell(int c, int r) {
+    return {Twips::toPixels(c * gTenall.Xdiff + gTenall.Xdiff / 2.0), Twips::toPixels(r * gTenall.Ydiff + gTenall.Ydiff / 2.0)};
+  }
+  // A point of one control in the coordinates of another.
+  static QPoint in(QWidget* from, QWidget* to, QPoint p) { return to->mapFromGlobal(from->mapToGlobal(p)); }
+  JyugyoRec& J(int i) { return gData.JyugyoTbl[i]; }
+
+  QPointer<frmTenall2> win;
+};
+
+TEST_F(TenallDragTest, APieceMovedToAFreeSlotWithItsPreviewOnScreen) {
+  frmTenall2& w = open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QImage before = w.Pic1->image().copy();
+  // Class 3's piece on Monday 3rd.
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  EXPECT_EQ(GrabInfo.Index, 5);
+  QTest::mouseMove(w.Pic1, cell(3, 3) + QPoint(4, 0));
+  ASSERT_EQ(fDragSource(), w.Pic1);
+  EXPECT_EQ(TeianMode, 2);
+
+  // The preview: class 3's row changed, class 5's row did not.
+  QCoreApplication::processEvents();
+  const QImage shot = w.grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  shot.save("tenall_drag_preview.png");
+  const QImage grid = w.Pic1->image();
+  auto rowPart = [](const QImage& img, int r) {
+    const int top = Twips::toPixels(r * gTenall.Ydiff), h = Twips::toPixels(gTenall.Ydiff);
+    return img.copy(0, top, img.width(), h);
+  };
+  EXPECT_NE(rowPart(grid, 3), rowPart(before, 3));
+  EXPECT_EQ(rowPart(grid, 5), rowPart(before, 5));
+  int inked = 0;
+  for (int y = 0; y < shot.height(); y += 3)
+    for (int x = 0; x < shot.width(); x += 3) inked += shot.pixel(x, y) != shot.pixel(0, 0);
+  EXPECT_GT(inked, 100);  // not a blank image
+
+  // Released on Monday 5th of its own row: moved, one undo step.
+  QTest::mouseMove(w.Pic1, cell(5, 3));
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(5, 3));
+  EXPECT_EQ(fDragSource(), nullptr);
+  EXPECT_EQ(J(5).Day[1], 1);
+  EXPECT_EQ(J(5).Period[1], 5);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  EXPECT_EQ(GrabInfo.Class, 0);
+}
+
+TEST_F(TenallDragTest, ARemainingPieceIntoTheGridAndAPlacedPieceOntoTheStrip) {
+  frmTenall2& w = open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_GE(gData.NokoriList[0].Idx, 6);
+  const int rest = gData.NokoriList[1].Idx;
+  const int cls = gData.JyugyoTbl[rest].Class;
+  const QPoint slot0(Twips::toPixels(w.Pic3->Width() / gTenall.iNokoriDisp / 2), Twips::toPixels(w.Pic3->Height() / 2));
+  QTest::mousePress(w.Pic3, Qt::LeftButton, {}, slot0);
+  EXPECT_EQ(GrabInfo.RowAxis, 9);
+  QTest::mouseMove(w.Pic3, slot0 + QPoint(3, 0));
+  ASSERT_EQ(fDragSource(), w.Pic3);
+  const QPoint target = in(w.Pic1, w.Pic3, cell(6, cls));  // Monday 6th of its class
+  QTest::mouseMove(w.Pic3, target);
+  QTest::mouseRelease(w.Pic3, Qt::LeftButton, {}, target);
+  EXPECT_EQ(J(rest).Day[1], 1);
+  EXPECT_EQ(J(rest).Period[1], 6);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+
+  // Class 2's Tuesday piece onto the strip: taken off, one undo step.
+  const QPoint from = cell(6 + 2, 2);
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, from);
+  ASSERT_EQ(GrabInfo.Index, 3);
+  QTest::mouseMove(w.Pic1, from + QPoint(0, 4));
+  ASSERT_EQ(fDragSource(), w.Pic1);
+  const QPoint strip = in(w.Pic3, w.Pic1, slot0);
+  QTest::mouseMove(w.Pic1, strip);
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, strip);
+  EXPECT_EQ(J(3).Day[2], 0);
+  EXPECT_EQ(J(3).Period[2], 0);
+  EXPECT_EQ(J(3).Stat[2], 10);
+  EXPECT_EQ(gUndo.ItteDepth, 2);
+  sItteModosu();
+  EXPECT_EQ(J(3).Day[2], 2);
+}
+
+TEST_F(TenallDragTest, NoDragStartsDuringARunAndPointerMovesOverTheStripRepaintNothing) {
+  frmTenall2& w = open();
+  gData.BusyState = kBusyRun;
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  QTest::mouseMove(w.Pic1, cell(4, 3));
+  EXPECT_EQ(fDragSource(), nullptr);
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(4, 3));
+  gData.BusyState = kBusyIdle;
+
+  int changes = 0;
+  auto old = w.Pic1->changed;
+  w.Pic1->changed = [&] {
+    ++changes;
+    if (old) old();
+  };
+  for (int k = 1; k < 20; ++k) w.Pic3_MouseMove(0, 0, 30.0 * k, 100);
+  EXPECT_EQ(changes, 0);
+  EXPECT_FALSE(w.Pic3->toolTip().isEmpty());
+  EXPECT_TRUE(w.Pic3->toolTip().startsWith(QString::fromUtf8("先生:")));
+}
+
+TEST(TenallEdge, DwellCountsOfTheEdges) {
+  // Right edge: the sixth event scrolls, then every event.
+  EdgeScroll e;
+  std::vector<int> steps;
+  for (int k = 1; k <= 9; ++k)
+    if (fEdgeScrollTick(e, kEdgeRight)) steps.push_back(k);
+  EXPECT_EQ(steps, (std::vector<int>{6, 7, 8, 9}));
+  // On to the bottom edge: the count is kept, the next event scrolls.
+  EXPECT_TRUE(fEdgeScrollTick(e, kEdgeBottom));
+  // Top edge from rest: the sixteenth, then every third event.
+  e = EdgeScroll{};
+  fEdgeScrollTick(e, kEdgeNone);
+  steps.clear();
+  for (int k = 1; k <= 23; ++k)
+    if (fEdgeScrollTick(e, kEdgeTop)) steps.push_back(k);
+  EXPECT_EQ(steps, (std::vector<int>{16, 19, 22}));
+  // Away from the edges the count starts again.
+  fEdgeScrollTick(e, kEdgeNone);
+  EXPECT_EQ(e.count, 0);
+  // Sides: first match; a scroll bar at its end does not count.
+  EXPECT_EQ(fEdgeSide(990, 50, 1000, 1000, 100, 100, true, true, true, true), kEdgeRight);
+  EXPECT_EQ(fEdgeSide(990, 50, 1000, 1000, 100, 100, false, true, true, true), kEdgeTop);
+  EXPECT_EQ(fEdgeSide(500, 990, 1000, 1000, 100, 100, true, true, true, true), kEdgeBottom);
+  EXPECT_EQ(fEdgeSide(500, 500, 1000, 1000, 100, 100, true, true, true, true), kEdgeNone);
+}
+
+}  // namespace
+}  // namespace hm
