@@ -10,6 +10,13 @@
 //   BM_TenallRepaintImage       painted into the window's backing images
 //   BM_TenallRepaintImagePart   the same for the partial view of 10 rows and
 //                               18 columns in a window of the default size
+//
+// Manual adjustment on the same school, partial view:
+//   BM_TenallDragStart          press on a placed piece, the proposal search of
+//                               the drag start and the preview of its row
+//   BM_TenallDropRepaint        press, drop on a slot where the piece moves
+//                               (pushing out what stands there), rebuild and
+//                               full repaint; the undo between runs is not timed
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -17,6 +24,9 @@
 #include <random>
 
 #include "common/globals.h"
+#include "common/itte.h"
+#include "engine/edits/komainfo.h"
+#include "engine/edits/tenaosi.h"
 #include "common/komagrid.h"
 #include "platform/qt/image_surface.h"
 #include "platform/qt/twips.h"
@@ -158,5 +168,78 @@ void BM_TenallRepaintImagePart(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 19 * 11);
 }
 BENCHMARK(BM_TenallRepaintImagePart)->Unit(benchmark::kMillisecond);
+
+// A placed single piece of a class near the middle of the list: its class,
+// day and period.
+struct Pressed {
+  int cls = 0, day = 0, period = 0;
+};
+Pressed fPlacedPiece() {
+  for (int c = kClasses / 2; c <= kClasses; ++c)
+    for (int d = 1; d <= kDays; ++d)
+      for (int p = 1; p <= kPeriods; ++p) {
+        const KomaSlotNo& n = gData.KomaSlotNoC[c][slotIndex(d, p)];
+        if (n.SlotStat[1] == 10) return {c, d, p};
+      }
+  return {};
+}
+
+void BM_TenallDragStart(benchmark::State& state) {
+  ensureGuiApp();
+  buildSchool();
+  ImageSurface pic1(QSize(14170 / 15, 5450 / 15)), pic2(QSize(14170 / 15, 1830 / 15)), pic3(QSize(7480 / 15, 809 / 15));
+  TenallGrid grid(gTenall, pic1, pic2, pic3);
+  setView(grid, false);
+  pic1.FontSize = grid.fStdFont();
+  const Pressed at = fPlacedPiece();
+  gTenall.Ystart = static_cast<int16_t>(at.cls);
+  gTenall.DragIconSet = true;
+  int16_t f = 0, p = 0;
+  for (auto _ : state) {
+    sKomaGrab(kRowClass, at.cls, 1, at.day, at.period, 0);
+    sDragTeian(f, p);
+    grid.sDragPreview();
+    benchmark::DoNotOptimize(pic1.image().constBits());
+  }
+  state.counters["free"] = f;
+  state.counters["push"] = p;
+}
+BENCHMARK(BM_TenallDragStart)->Unit(benchmark::kMillisecond);
+
+void BM_TenallDropRepaint(benchmark::State& state) {
+  ensureGuiApp();
+  buildSchool();
+  sItteInit();
+  gUndo.ItteMode = 1;
+  ImageSurface pic1(QSize(14170 / 15, 5450 / 15)), pic2(QSize(14170 / 15, 1830 / 15)), pic3(QSize(7480 / 15, 809 / 15));
+  TenallGrid grid(gTenall, pic1, pic2, pic3);
+  setView(grid, false);
+  pic1.FontSize = grid.fStdFont();
+  const Pressed at = fPlacedPiece();
+  gTenall.Ystart = static_cast<int16_t>(at.cls);
+  // A slot of its row where the piece moves, pushing out what is there.
+  sKomaGrab(kRowClass, at.cls, 1, at.day, at.period, 0);
+  int16_t f = 0, p = 0;
+  sDragTeian(f, p);
+  DropPlace to{kRowClass, at.cls, 1, 0, 0};
+  for (int d = 1; d <= kDays && to.day == 0; ++d)
+    for (int q = 1; q <= kPeriods && to.day == 0; ++q)
+      if ((d != at.day || q != at.period) && (gRiyuGrid[slotIndex(d, q)] == 0 || gRiyuGrid[slotIndex(d, q)] == 20))
+        to.day = d, to.period = q;
+  if (to.day == 0) {
+    state.SkipWithError("no slot to move to");
+    return;
+  }
+  for (auto _ : state) {
+    sKomaGrab(kRowClass, at.cls, 1, at.day, at.period, 0);
+    const DropResult r = sKomaDrop(to);
+    repaint(grid);
+    benchmark::DoNotOptimize(pic1.image().constBits());
+    state.PauseTiming();
+    if (r.end == DropEnd::Moved) sItteModosu();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TenallDropRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
