@@ -11,6 +11,7 @@
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
+#include "platform/qt/menus.h"
 #include "tests/views/views_fixture.h"
 #include "views/frmtenall2.h"
 #include "views/viewsinit.h"
@@ -98,6 +99,43 @@ TEST_F(TenallFromMenuTest, RunShowsTheGridLive) {
   gData.BusyState = kBusyIdle;
   w->Timer1.fire();
   EXPECT_FALSE(w->Timer1.Enabled());
+}
+
+// A right click on a placed piece opens the overview pop-up with the piece
+// clicked; afterwards nothing stays grabbed. The strip opens its own pop-up.
+TEST_F(TenallFromMenuTest, RightClickOpensThePopUpAndForgetsTheGrab) {
+  main = new mdi2018;
+  main->show();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  main->menu("menuITIRAN").Click();
+  auto* w = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  ASSERT_NE(w, nullptr);
+  w->Option1[1]->click();
+  std::vector<std::string> opened;
+  int grabbedClass = -1;
+  Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* {
+    opened.push_back(m->Name());
+    if (opened.size() == 1) grabbedClass = GrabInfo.Class;
+    return nullptr;
+  });
+  // The first placed cell of the first class row.
+  const TenallVars& v = gTenall;
+  int col = 0;
+  for (int c = 1; c <= v.XMAX && col == 0; ++c)
+    if (gData.KomaSlotNoC[1][slotIndex(gGrid.dayOf(c), gGrid.periodOf(c))].SlotStat[1] >= 10) col = c;
+  ASSERT_GT(col, 0);
+  const double x = col * v.Xdiff + v.Xdiff / 2.0, y = 1.5 * v.Ydiff;
+  w->Pic1_MouseDown(2, 0, x, y);
+  w->Pic1_MouseUp(2, 0, x, y);
+  EXPECT_NE(ClickInfo.Index, 0);
+  EXPECT_EQ(GrabInfo.Class, 0);
+  w->Pic3_MouseDown(2, 0, 100, 100);
+  w->Pic3_MouseUp(2, 0, 100, 100);
+  Menus::setPopupChooser(nullptr);
+  EXPECT_EQ(opened, (std::vector<std::string>{"popITIRAN", "popITIRANN"}));
+  EXPECT_EQ(grabbedClass, 1);
+  EXPECT_EQ(GrabInfo.Class, 0);
+  EXPECT_EQ(GrabInfo.Teach, 0);
 }
 
 }  // namespace
