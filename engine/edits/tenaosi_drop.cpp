@@ -198,6 +198,8 @@ ChangeEnd sKoumokuDropCHG(int view) {
       if (none == 0) {
         GrabInfo.Index = lesson;
         GrabInfo.FirstKoma = GrabInfo.KomaHead = at;
+        // The change judges the new lesson by what the slot tables hold.
+        sKomaGridSET();
       }
     }
     sJyuKoumokuCHG(static_cast<int16_t>(GrabInfo.Index), item, static_cast<int16_t>(oldValue),
@@ -240,6 +242,7 @@ ChangeEnd sKoumokuDropCHG(int view) {
           g->Rows[n].KomaMark.setChar(k, "　");
         }
       }
+      sKomaGridSET();  // the new member row enters the slot tables
       sSJyuKoumokuCHG(sidx, item, static_cast<int16_t>(oldValue), static_cast<int16_t>(newValue), static_cast<int16_t>(n));
     } else {
       placeUnplaced(*g);

@@ -458,6 +458,7 @@ TEST_F(Tenaosi, ShiftOrCtrlSplitsThePartThatChangesHands) {
   EXPECT_EQ(J(j).KomaCnt, 2);
   EXPECT_EQ(J(2).Teach, t2);
   EXPECT_EQ(J(2).KomaCnt, 1);
+  EXPECT_EQ(at(J(2)), (std::vector<int>{2, 1}));  // the split piece keeps its slot
 
   // Ctrl on a piece of a two-period block: that piece alone.
   const int k = addJyugyo(c, r, l, t1, {2});
@@ -472,6 +473,30 @@ TEST_F(Tenaosi, ShiftOrCtrlSplitsThePartThatChangesHands) {
   EXPECT_EQ(J(k).Teach, t1);
   EXPECT_EQ(J(4).Teach, t2);
   EXPECT_EQ(J(4).KomaCnt, 1);
+  EXPECT_EQ(at(J(4)), (std::vector<int>{4, 2}));
+  EXPECT_EQ(at(J(k)), (std::vector<int>{4, 1}));
+}
+
+TEST_F(Tenaosi, ShiftSplitOfAGroupMovesTheGrabbedBlockToANewMemberRow) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+  gOpt.GCSFLGS = 5;
+  stub(0);
+  const int g = addGroup({row(c, r, l, t1, {1, 2})}, {1, 1});
+  placeS(g, 1, 1, 1);
+  placeS(g, 2, 2, 1);
+  rebuild();
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowTeach, t1, 1, 1, 1, 1));
+  EXPECT_EQ(drop(kRowTeach, t2, 3, 3).end, DropEnd::Changed);
+  ASSERT_EQ(S(g).RowCnt, 2);
+  EXPECT_EQ(S(g).Rows[1].Teach, t1);
+  EXPECT_EQ(S(g).Rows[1].KomaMark.charAt(1), "　");
+  EXPECT_EQ(S(g).Rows[1].KomaMark.charAt(2), "○");
+  EXPECT_EQ(S(g).Rows[2].Teach, t2);
+  EXPECT_EQ(S(g).Rows[2].KomaMark.charAt(1), "○");
+  EXPECT_EQ(S(g).Rows[2].KomaMark.charAt(2), "　");
+  EXPECT_EQ(S(g).Day[1], 1);  // stays placed, now taught by the new teacher
+  EXPECT_EQ(gData.KomaSlotT[t2][slotIndex(1, 1)].SlotCnt, 1);
 }
 
 TEST_F(Tenaosi, GroupSplitRefusedAtFortyRowsLeavesARemainingBlockUnplaced) {
