@@ -13,6 +13,7 @@
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"
 #include "tests/engine/school_builder.h"
+#include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
 #include "views/frmtenall2.h"
 #include "views/tenall_edge.h"
@@ -69,6 +70,7 @@ protected:
 TEST_F(TenallDragTest, APieceMovedToAFreeSlotWithItsPreviewOnScreen) {
   frmTenall2& w = open();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  test::expectTextsFit(&w, "opened");
   const QImage before = w.Pic1->image().copy();
   // Class 3's piece on Monday 3rd.
   QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
