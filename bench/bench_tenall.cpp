@@ -154,13 +154,22 @@ void BM_TenallRepaintImage(benchmark::State& state) {
 }
 BENCHMARK(BM_TenallRepaintImage)->Unit(benchmark::kMillisecond);
 
+// The window's backing images of the partial view in a window of the default size.
+struct PartView {
+  ImageSurface pic1{QSize(14170 / 15, 5450 / 15)}, pic2{QSize(14170 / 15, 1830 / 15)}, pic3{QSize(7480 / 15, 809 / 15)};
+  TenallGrid grid{gTenall, pic1, pic2, pic3};
+  PartView() {
+    setView(grid, false);
+    pic1.FontSize = grid.fStdFont();
+  }
+};
+
 void BM_TenallRepaintImagePart(benchmark::State& state) {
   ensureGuiApp();
   buildSchool();
-  ImageSurface pic1(QSize(14170 / 15, 5450 / 15)), pic2(QSize(14170 / 15, 1830 / 15)), pic3(QSize(7480 / 15, 809 / 15));
-  TenallGrid grid(gTenall, pic1, pic2, pic3);
-  setView(grid, false);
-  pic1.FontSize = grid.fStdFont();
+  PartView view;
+  TenallGrid& grid = view.grid;
+  ImageSurface& pic1 = view.pic1;
   for (auto _ : state) {
     repaint(grid);
     benchmark::DoNotOptimize(pic1.image().constBits());
@@ -187,10 +196,9 @@ Pressed fPlacedPiece() {
 void BM_TenallDragStart(benchmark::State& state) {
   ensureGuiApp();
   buildSchool();
-  ImageSurface pic1(QSize(14170 / 15, 5450 / 15)), pic2(QSize(14170 / 15, 1830 / 15)), pic3(QSize(7480 / 15, 809 / 15));
-  TenallGrid grid(gTenall, pic1, pic2, pic3);
-  setView(grid, false);
-  pic1.FontSize = grid.fStdFont();
+  PartView view;
+  TenallGrid& grid = view.grid;
+  ImageSurface& pic1 = view.pic1;
   const Pressed at = fPlacedPiece();
   gTenall.Ystart = static_cast<int16_t>(at.cls);
   gTenall.DragIconSet = true;
@@ -211,10 +219,9 @@ void BM_TenallDropRepaint(benchmark::State& state) {
   buildSchool();
   sItteInit();
   gUndo.ItteMode = 1;
-  ImageSurface pic1(QSize(14170 / 15, 5450 / 15)), pic2(QSize(14170 / 15, 1830 / 15)), pic3(QSize(7480 / 15, 809 / 15));
-  TenallGrid grid(gTenall, pic1, pic2, pic3);
-  setView(grid, false);
-  pic1.FontSize = grid.fStdFont();
+  PartView view;
+  TenallGrid& grid = view.grid;
+  ImageSurface& pic1 = view.pic1;
   const Pressed at = fPlacedPiece();
   gTenall.Ystart = static_cast<int16_t>(at.cls);
   // A slot of its row where the piece moves, pushing out what is there.
