@@ -47,6 +47,13 @@ public:
     if (!source || !obj->isWidgetType()) return false;
     if (e->type() != QEvent::MouseMove && e->type() != QEvent::MouseButtonRelease) return false;
     auto* me = static_cast<QMouseEvent*>(e);
+    // A release that never arrived (the window lost the pointer): no drop.
+    if (e->type() == QEvent::MouseMove && me->buttons() == Qt::NoButton) {
+      auto nowhereFn = nowhere;
+      end();
+      if (nowhereFn) nowhereFn();
+      return false;
+    }
     const QPoint global = me->globalPosition().toPoint();
     QPointer<QWidget> src = source;
     QWidget* t = targetAt(global);

@@ -56,6 +56,12 @@ TEST(ManualDrag, MovesAndTheReleaseGoToTheControlUnderThePointer) {
   EXPECT_EQ(nowhere, 1);
   EXPECT_EQ(log.back(), "Pic1 over 1");
   EXPECT_EQ(fDragSource(), nullptr);
+
+  // A move without the button (the release went elsewhere) ends the drag.
+  sDragBegin(a, QCursor(Qt::DragMoveCursor), [&] { ++nowhere; });
+  QTest::mouseMove(b, QPoint(50, 50));
+  EXPECT_EQ(fDragSource(), nullptr);
+  EXPECT_EQ(nowhere, 2);
 }
 
 }  // namespace
