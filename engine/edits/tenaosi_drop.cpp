@@ -58,7 +58,7 @@ bool toldRefusal(int code) {
   }
 }
 
-// Step 4 of the drop: the row item and the piece at the target slot.
+// Where the drop lands: the row item and the piece at the target slot.
 bool locate(const DropPlace& at) {
   const TimetableData& d = gData;
   DropInfo.Day = static_cast<int16_t>(at.day);
@@ -126,7 +126,7 @@ bool locate(const DropPlace& at) {
   return true;
 }
 
-// Step 5: the mask message, or "" when neither piece is masked.
+// The mask message of a drop, or "" when neither piece is masked.
 std::string maskText() {
   const TimetableData& d = gData;
   auto flag = [](const auto& tbl, int i) { return i >= 1 && i < static_cast<int>(tbl.size()) && tbl[i].Mask == 1; };
