@@ -11,4 +11,8 @@ std::string sCrLfCut(std::string_view text) {
   return Trim(s);
 }
 
+std::string fQuoteReplace(std::string_view text) {
+  return Replace(Replace(text, "\"", "'"), "”", "’");
+}
+
 }  // namespace hm

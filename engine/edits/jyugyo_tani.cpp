@@ -1,0 +1,79 @@
+#include "engine/edits/jyugyo_tani.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/globals.h"
+#include "common/itte.h"
+#include "common/komagrid.h"
+#include "platform/text.h"
+
+namespace hm {
+
+namespace {
+
+bool validLesson(int16_t jyu) {
+  const TimetableData& d = gData;
+  return jyu >= 1 && jyu <= d.JyugyoCnt && jyu < static_cast<int>(d.JyugyoTbl.size());
+}
+
+}  // namespace
+
+int16_t fTaniRead(int listIndex, std::string_view text) {
+  if (listIndex >= 0 || text.empty()) return static_cast<int16_t>(std::clamp(listIndex, 0, kMaxKoma));
+  // Val reads the leading number; the blanks between its characters go first,
+  // as typed counts like "1 2" are meant as 12.
+  std::string narrow = Replace(toNarrow(text), " ", "");
+  if (!narrow.empty() && (narrow[0] == '&')) narrow.clear();  // no hex or octal counts
+  const double v = std::nearbyint(Val(narrow));  // the default rounding: half to even
+  if (!(v >= 1)) return 0;
+  if (v > kMaxKoma) return kMaxKoma;
+  return static_cast<int16_t>(v);
+}
+
+void sJyuTaniSET(int16_t jyu, int16_t newCount) {
+  if (!validLesson(jyu)) return;
+  TimetableData& d = gData;
+  JyugyoRec& r = d.JyugyoTbl[jyu];
+  const int oldN = std::clamp<int>(r.KomaCnt, 0, kMaxKoma);
+  const int newN = std::clamp<int>(newCount, 0, kMaxKoma);
+  auto cellOk = [](int day, int period) {
+    return day >= 0 && day < kGridDays && period >= 0 && period < kGridPeriods;
+  };
+  for (int j = newN + 1; j <= oldN; ++j)
+    if (cellOk(r.Day[j], r.Period[j])) r.Grid.at(r.Day[j], r.Period[j]) = d.SchoolGrid.at(r.Day[j], r.Period[j]);
+  r.KomaCnt = static_cast<int16_t>(newN);
+  for (int j = 1; j <= kMaxKoma; ++j) {
+    const bool inside = j <= newN;
+    if (r.Stat[j] == 0 && inside) {
+      r.Stat[j] = kStatLesson;
+    } else if (oldN < newN && j > oldN) {
+      r.Stat[j] = static_cast<int16_t>(inside ? kStatLesson : 0);
+      r.Day[j] = r.Period[j] = 0;
+    } else if (!inside) {
+      r.Stat[j] = 0;
+    }
+    if (!inside) {
+      r.KomaMark.setChar(j, "　");
+      r.BlockId[j] = r.BlockHead[j] = 0;
+      r.Day[j] = r.Period[j] = 0;
+    } else {
+      if (j > oldN || newN < oldN) r.KomaMark.setChar(j, "○");
+      if (r.BlockId[j] == 0) r.BlockId[j] = static_cast<int16_t>(j);
+      if (r.BlockHead[j] == 0) r.BlockHead[j] = static_cast<int16_t>(j);
+    }
+  }
+}
+
+bool sJyuTaniCHG(int16_t jyu, int16_t newCount) {
+  if (!validLesson(jyu)) return false;
+  const int16_t oldN = gData.JyugyoTbl[jyu].KomaCnt;
+  if (newCount == oldN) return false;
+  sItteStepOpen();
+  sItteKiokuJyu(jyu);
+  sJyuTaniSET(jyu, newCount);
+  if (newCount < oldN) sKomaGridSET();
+  return true;
+}
+
+}  // namespace hm
