@@ -1,0 +1,121 @@
+#include "platform/qt/cell_editors.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "platform/qt/input_codes.h"
+#include "platform/qt/twips.h"
+
+namespace hm {
+
+namespace {
+
+// The focus left for another control of the program: not the box's own
+// drop-down, not another window, not the box hiding itself.
+bool leftForAnotherControl(const QWidget* box, const QFocusEvent* e) {
+  if (!box->isVisible()) return false;
+  const Qt::FocusReason r = e->reason();
+  if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return false;
+  if (QApplication::activePopupWidget()) return false;
+  const QWidget* next = QApplication::focusWidget();
+  if (!next || next == box || box->isAncestorOf(next)) return false;
+  return next->window() == box->window();
+}
+
+// Runs the KeyPress handler; returns false when the key is swallowed, and
+// sets typed to the character the handler put in its place (empty when the
+// key stays as it was).
+bool filterKey(const std::function<void(int&)>& handler, QKeyEvent* e, QString& typed) {
+  if (!handler) return true;
+  const int before = keyAscii(e);
+  if (before == 0) return true;
+  int key = before;
+  handler(key);
+  if (key == 0) return false;
+  if (key != before) typed = QString(QChar(char32_t(key)));
+  return true;
+}
+
+}  // namespace
+
+CellCombo::CellCombo(QWidget* parent) : QComboBox(parent) {
+  hide();
+  setInsertPolicy(QComboBox::NoInsert);
+}
+
+int CellCombo::ListIndex() const {
+  const int i = currentIndex();
+  if (i < 0) return -1;
+  if (isEditable() && currentText() != itemText(i)) return -1;
+  return i;
+}
+
+void CellCombo::setListIndex(int i) {
+  setCurrentIndex(i);
+  if (isEditable() && i >= 0 && i < count()) setEditText(itemText(i));
+}
+
+std::string CellCombo::Text() const { return currentText().toStdString(); }
+
+std::string CellCombo::ListText(int i) const { return itemText(i).toStdString(); }
+
+void CellCombo::AddItem(const std::string& text) { addItem(QString::fromStdString(text)); }
+
+void CellCombo::MoveTwips(double left, double top) { move(Twips::toPixels(left), Twips::toPixels(top)); }
+
+double CellCombo::WidthTwips() const { return Twips::fromPixelsF(width()); }
+
+void CellCombo::setWidthTwips(double twips) { resize(Twips::toPixels(twips), height()); }
+
+void CellCombo::keyPressEvent(QKeyEvent* e) {
+  QString typed;
+  if (!filterKey(KeyPress, e, typed)) {
+    e->accept();
+    return;
+  }
+  if (!typed.isEmpty() && isEditable()) {
+    QKeyEvent replaced(e->type(), 0, e->modifiers(), typed);
+    QComboBox::keyPressEvent(&replaced);
+    return;
+  }
+  QComboBox::keyPressEvent(e);
+}
+
+void CellCombo::focusOutEvent(QFocusEvent* e) {
+  QComboBox::focusOutEvent(e);
+  if (LostFocus && leftForAnotherControl(this, e)) LostFocus();
+}
+
+CellText::CellText(QWidget* parent) : QLineEdit(parent) { hide(); }
+
+std::string CellText::Text() const { return text().toStdString(); }
+
+void CellText::setTextU8(const std::string& t) { setText(QString::fromStdString(t)); }
+
+void CellText::MoveTwips(double left, double top) { move(Twips::toPixels(left), Twips::toPixels(top)); }
+
+double CellText::WidthTwips() const { return Twips::fromPixelsF(width()); }
+
+void CellText::setWidthTwips(double twips) { resize(Twips::toPixels(twips), height()); }
+
+void CellText::keyPressEvent(QKeyEvent* e) {
+  QString typed;
+  if (!filterKey(KeyPress, e, typed)) {
+    e->accept();
+    return;
+  }
+  if (!typed.isEmpty()) {
+    insert(typed);
+    e->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
+void CellText::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  if (LostFocus && leftForAnotherControl(this, e)) LostFocus();
+}
+
+}  // namespace hm

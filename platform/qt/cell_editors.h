@@ -1,0 +1,67 @@
+#pragma once
+// Editors laid over a grid cell: a drop-down list (CellCombo, with typed
+// text when editable) and a one-line text box (CellText), hidden while not
+// in use. Two events the editing windows build on:
+//   KeyPress(key)  every typed character, Enter (13) and Esc (27) before the
+//                  box acts on them; the key is passed by reference: 0
+//                  swallows it, another code types that character instead
+//                  (a character beyond ASCII is its Unicode code point).
+//   LostFocus()    the focus went to another control of the program. It does
+//                  not fire when the box's own drop-down opens, when another
+//                  window (or program) is activated, or while the box is
+//                  being hidden — the box keeps its value until the user
+//                  really leaves it.
+// Sizes and positions are in twips, as the grid reports its cells.
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+#include <string>
+
+namespace hm {
+
+class CellCombo : public QComboBox {
+  Q_OBJECT
+public:
+  explicit CellCombo(QWidget* parent = nullptr);
+
+  // The chosen entry, or -1 when none is chosen or the typed text is not
+  // that entry's text.
+  int ListIndex() const;
+  void setListIndex(int i);
+  std::string Text() const;
+  std::string ListText(int i) const;
+  int ListCount() const { return count(); }
+  void AddItem(const std::string& text);
+  // Place and width in twips, in the parent's coordinates.
+  void MoveTwips(double left, double top);
+  double WidthTwips() const;
+  void setWidthTwips(double twips);
+
+  std::function<void(int& key)> KeyPress;
+  std::function<void()> LostFocus;
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+class CellText : public QLineEdit {
+  Q_OBJECT
+public:
+  explicit CellText(QWidget* parent = nullptr);
+
+  std::string Text() const;
+  void setTextU8(const std::string& text);
+  void MoveTwips(double left, double top);
+  double WidthTwips() const;
+  void setWidthTwips(double twips);
+
+  std::function<void(int& key)> KeyPress;
+  std::function<void()> LostFocus;
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+}  // namespace hm
