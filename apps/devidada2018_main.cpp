@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "apps/cmdline.h"
+#include "editors/editorsinit.h"
 #include "common/globals.h"
 #include "mainwin/mainstart.h"
 #include "mainwin/mdi2018.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   hm::sMainwinInit();
   hm::sViewsInit();
   hm::sSetupInit();
+  hm::sEditorsInit();
 
   int rc = 0;
   if (hm::sMainStart(hm::fCommandPath(argc, argv))) rc = app.exec();

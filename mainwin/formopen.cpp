@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <map>
 
+#include "platform/form_loader.h"
 #include "platform/qt/form.h"
 #include "platform/runtime.h"
 
@@ -20,6 +21,11 @@ std::map<std::string, std::function<Form*()>>& factories() {
 
 void setFormFactory(const std::string& className, std::function<Form*()> make) {
   factories()[className] = std::move(make);
+  // Calls by class name from the logic load the window hidden when needed.
+  setFormLoader(className, [className] {
+    Form* f = fFormLoad(className);
+    return f && f->isLoaded() ? f->formId() : 0;
+  });
 }
 
 bool fFormFactoryHas(const std::string& className) { return factories().count(className) != 0; }

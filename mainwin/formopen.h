@@ -2,7 +2,9 @@
 // Opening windows by class name. The main window's menus open windows of
 // many subsystems; each subsystem registers a factory for its windows
 // (usually at program start), so the main window needs none of their classes.
-// An entry whose window has no factory yet does nothing.
+// An entry whose window has no factory yet does nothing. A registered class
+// can also be called by name from the logic while it is not loaded
+// (platform/form_loader.h): the call loads it hidden first.
 #include <functional>
 #include <string>
 #include <vector>

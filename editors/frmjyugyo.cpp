@@ -1,0 +1,351 @@
+#include "editors/frmjyugyo.h"
+
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPalette>
+#include <algorithm>
+#include <string>
+
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "editors/jyugrid_mute.h"
+#include "engine/checks/jcount_label.h"
+#include "engine/edits/jyugyo_cell.h"
+#include "mainwin/combos.h"
+#include "mainwin/formopen.h"
+#include "platform/qt/twips.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+namespace hm {
+
+namespace {
+
+constexpr const char* kHeads[7] = {"", "授業ID", "先生", "科目", "クラス", "教室", "単位数"};
+constexpr double kColW[7] = {0, 980, 1080, 1080, 900, 900, 560};
+constexpr double kUnitColW = 250;
+constexpr const char* kTip = "「○」を横にドラッグすると「＜＞」連続授業の設定";
+constexpr const char* kSection = "JSIZE";
+
+const char* const kGuide[] = {
+    "授業の登録や修正、削除などを行います。",
+    "一行で同一科目の授業を表します。",
+    "「確定授業設定ウインドウ」をクリックして確定授業として配置したり、確定を解除したり、残り駒に戻したりできます。",
+    "他の授業を表示するには、右横のスライダを操作したり、「先生サーチ」に続いて「次へ」「前へ」ボタンをクリックして下さい"};
+
+QFont gothic() {
+  QFont f(QString::fromUtf8("ＭＳ Ｐゴシック"));
+  f.setPointSizeF(9);
+  return f;
+}
+
+QPushButton* button(QWidget* parent, const char* caption, double left, double top, double width) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+  b->setFont(gothic());
+  Twips::place(b, left, top, width, 360);
+  return b;
+}
+
+QLabel* label(QWidget* parent, const char* caption, double left, double top, double width) {
+  auto* l = new QLabel(QString::fromUtf8(caption), parent);
+  l->setFont(gothic());
+  Twips::place(l, left, top, width, 240);
+  return l;
+}
+
+std::string colKey(int c) {
+  return std::string("COLW") + (c < 10 ? "0" : "") + std::to_string(c);
+}
+
+}  // namespace
+
+frmJyugyo::frmJyugyo() : Form("frmJyugyo") {
+  buildControls();
+  publish("subJCount", [this](const FormArgs& a) {
+    const int32_t* j = a.empty() ? nullptr : std::get_if<int32_t>(&a[0]);
+    subJCount(static_cast<int16_t>(j ? *j : 0));
+  });
+  publish("grdjyu_INS", [this] { grdjyu_INS(); });
+  publish("grdjyu_DEL", [this] { grdjyu_DEL(); });
+  publish("grdjyu_PASTE", [this] { grdjyu_PASTE(); });
+  publish("grdJyu_ALL", [this] { grdJyu_ALL(); });
+  publish("Form_DblClick", [this] { Form_DblClick(); });
+  publish("Form_Paint", [this] { Form_Paint(); });
+  publish("Form_Resize", [this] { Form_Resize(); });
+  publishValue("mintJyuNo", [] { return Str(mintJyuNo); });
+
+  // ---- load ----
+  DoEvents();
+  mintStampC = mintStampR = mintStampL = mintStampT = -1;
+  mintFormMouse = 0;
+  sComboClassSET(*comboC, mintStampC);
+  sComboRoomSET(*comboR, mintStampR);
+  sComboLessonSET(*comboL, mintStampL);
+  sComboTeachSET(*comboT, mintStampT);
+  for (CellCombo* b : {comboC, comboR, comboL, comboT}) b->hide();
+
+  {
+    JyuGridMute mute(grdJyu);
+    grdJyu->setEnabled(false);
+    grdJyu->setCols(kJyuCols);
+    grdJyu->setFixedCols(1);
+    grdJyu->setRows(gData.JyugyoCnt + 2);
+    grdJyu->setFixedRows(1);
+    for (int c = 1; c <= 6; ++c) grdJyu->setTextMatrix(0, c, kHeads[c]);
+    grdJyu->setToolTipText(kTip);
+    ComboN->setEnabled(false);
+    ComboN->clear();
+    ComboN->AddItem("未設定");
+    for (int k = 1; k <= kMaxKoma; ++k) {
+      grdJyu->setRow(0);
+      grdJyu->setCol(k + 6);
+      grdJyu->setCellAlignment(AlignCenterCenter);
+      grdJyu->setText(Str(k));
+      ComboN->AddItem(Str(k));
+    }
+    sComboHeight(*ComboN);
+    for (int c = 0; c < kJyuCols; ++c) grdJyu->setColWidth(c, c <= 6 ? kColW[c] : kUnitColW);
+    grdJyu->setRow(std::min(1, grdJyu->Rows() - 1));
+    grdJyu->setCol(kJyuColTeach);
+  }
+  setWidth(7900);
+  setHeight(gUi.JyugyoHeight > 0 ? gUi.JyugyoHeight : 5555);
+  sJSizeLoad();
+  ComboN->hide();
+  ComboN->setEnabled(true);
+  if (gData.JyugyoCnt > 0) subJCount(1);
+  mintJyuNo = -1;
+  mintCurCol = -1;
+  Form_Resize();
+  grdJyu->setEnabled(true);
+  Picture1_Paint();
+  if (sGuideMsgSET(0, {std::string(kGuide[0]) + "\r\r" + kGuide[1] + "\r\r" + kGuide[2] + "\r\r" + kGuide[3]}))
+    if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+}
+
+void frmJyugyo::buildControls() {
+  setCaption("授業の設定");
+  setFont(gothic());
+  Command1 = button(this, "閉じる", 120, 60, 800);
+  Command2 = button(this, "ヘルプ", 960, 60, 800);
+  Command5 = button(this, "マークヘルプ", 1800, 60, 1200);
+  Command6 = button(this, "一手戻し", 3040, 60, 1000);
+  Command9 = button(this, "一手戻しUndo", 4080, 60, 1300);
+  Command7 = button(this, "追加登録", 120, 480, 1000);
+  Command8 = button(this, "授業削除", 1160, 480, 1000);
+  Command10 = button(this, "未設定チェック", 2200, 480, 1300);
+  Command11 = button(this, "授業ＩＤ設定", 3540, 480, 1300);
+  Command12 = button(this, "表示幅を戻す", 4880, 480, 1300);
+  Frame1 = new QGroupBox(QString::fromUtf8("並べ替え"), this);
+  Frame1->setFont(gothic());
+  Twips::place(Frame1, 120, 880, 3060, 700);
+  Command3[1] = button(Frame1, "クラス順", 60, 280, 960);
+  Command3[3] = button(Frame1, "科目順", 1050, 280, 960);
+  Command3[4] = button(Frame1, "先生順", 2040, 280, 960);
+  Command4[0] = button(this, "先生サーチ", 120, 1650, 1100);
+  Command4[1] = button(this, "次へ", 1260, 1650, 700);
+  Command4[2] = button(this, "前へ", 2000, 1650, 700);
+  Frame2 = new QGroupBox(this);
+  Twips::place(Frame2, 3300, 900, 2900, 1100);
+  lblK[0] = label(Frame2, "授業登録数", 60, 120, 1200);
+  lblK[1] = label(Frame2, "0", 1300, 120, 900);
+  lblT[0] = label(Frame2, "先生", 60, 420, 1800);
+  lblT[1] = label(Frame2, "0/0", 1900, 420, 950);
+  lblC[0] = label(Frame2, "クラス", 60, 720, 1800);
+  lblC[1] = label(Frame2, "0/0", 1900, 720, 950);
+  lblT[0]->setToolTip(QString::fromUtf8(
+      "先生の授業がオプションなどを考慮して残り駒が非常に出やすいと判断されると赤い字で表示されます"));
+  lblC[0]->setToolTip(QString::fromUtf8("クラスの授業可能時間数を超過すると赤い字で表示されます"));
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+  grdJyu = new FlexGrid(this);
+  QFont gridFont(QString::fromUtf8("MS UI Gothic"));
+  gridFont.setPointSizeF(9);
+  grdJyu->setFont(gridFont);
+  Twips::place(grdJyu, 120, 2080, 7580, 2975);
+  grdJyu->DblClick = [this] { grdJyu_DblClick(); };
+  grdJyu->KeyPress = [this](int& k) { grdJyu_KeyPress(k); };
+  grdJyu->SelChange = [this] { grdJyu_SelChange(); };
+  grdJyu->MouseMove = [this](int b, int s, double x, double y) { grdJyu_MouseMove(b, s, x, y); };
+  grdJyu->MouseUp = [this](int b, int s, double x, double y) { grdJyu_MouseUp(b, s, x, y); };
+  grdJyu->Scroll = [this] { grdJyu_Scroll(); };
+
+  comboT = new CellCombo(this);
+  comboL = new CellCombo(this);
+  comboC = new CellCombo(this);
+  comboR = new CellCombo(this);
+  for (int col = kJyuColTeach; col <= kJyuColRoom; ++col) {
+    CellCombo* b = comboOf(col);
+    b->setFont(gridFont);
+    Twips::place(b, 0, 0, 1180, 300);
+    b->KeyPress = [this, col](int& k) { comboItem_KeyPress(col, k); };
+    b->LostFocus = [this, col] { comboItem_LostFocus(col); };
+  }
+  ComboN = new CellCombo(this);
+  ComboN->setEditable(true);
+  ComboN->setFont(gridFont);
+  Twips::place(ComboN, 0, 0, 900, 300);
+  ComboN->KeyPress = [this](int& k) { ComboN_KeyPress(k); };
+  ComboN->LostFocus = [this] { ComboN_LostFocus(); };
+  TextName = new CellText(this);
+  TextName->setFont(gridFont);
+  Twips::place(TextName, 0, 0, 1080, 300);
+  TextName->KeyPress = [this](int& k) { TextName_KeyPress(k); };
+  TextName->LostFocus = [this] { TextName_LostFocus(); };
+}
+
+CellCombo* frmJyugyo::comboOf(int col) const {
+  switch (col) {
+    case kJyuColTeach: return comboT;
+    case kJyuColLesson: return comboL;
+    case kJyuColClass: return comboC;
+    case kJyuColRoom: return comboR;
+    default: return nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Size settings
+
+void frmJyugyo::sJSizeLoad() {
+  setWidth(GetSettingLong(kAppName, kSection, "MeW", static_cast<int32_t>(Width())));
+  if (Width() < 7900) setWidth(7900);
+  setHeight(GetSettingLong(kAppName, kSection, "MeH", static_cast<int32_t>(Height())));
+  if (Height() < 4000) setHeight(5555);
+  for (int c = 0; c < kJyuCols; ++c)
+    grdJyu->setColWidth(c, GetSettingLong(kAppName, kSection, colKey(c),
+                                          static_cast<int32_t>(c <= 6 ? kColW[c] : kUnitColW)));
+}
+
+void frmJyugyo::sJSizeSave() {
+  SaveSetting(kAppName, kSection, "MeW", std::to_string(static_cast<long>(Width())));
+  SaveSetting(kAppName, kSection, "MeH", std::to_string(static_cast<long>(Height())));
+  for (int c = 0; c < kJyuCols; ++c)
+    SaveSetting(kAppName, kSection, colKey(c), std::to_string(std::lround(grdJyu->ColWidth(c))));
+}
+
+void frmJyugyo::Form_Unload(int& cancel) {
+  (void)cancel;
+  sJSizeSave();
+}
+
+void frmJyugyo::Form_Resize() {
+  if (!grdJyu || Height() < 2100 || Width() < 3000) return;
+  Twips::place(grdJyu, 120, 2080, Width() - 320, Height() - 2580);
+  const double rowH = std::max(grdJyu->RowHeight(0), 1.0);
+  mintDispRows = static_cast<int16_t>(static_cast<int>((Height() - 2580) / rowH) - 1);
+  gUi.JyugyoHeight = static_cast<int32_t>(Height());
+  if (Visible()) Form_Paint();
+}
+
+// ---------------------------------------------------------------------------
+// Grid maintenance: resize and clear markers; the paint rewrites.
+
+void frmJyugyo::clearMarkers() {
+  for (int i = 1; i < grdJyu->Rows(); ++i) grdJyu->setTextMatrix(i, 0, "");
+}
+
+void frmJyugyo::subJCount(int16_t jyu) {
+  const auto& t = gData.JyugyoTbl;
+  if (jyu < 0 || jyu >= static_cast<int>(t.size())) return;
+  const JCountLabel tea = fTeaJCountLabel(t[jyu].Teach);
+  const JCountLabel cls = fClsJCountLabel(t[jyu].Class);
+  auto paint = [](QLabel* l, bool red) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : l->parentWidget()->palette().color(QPalette::ButtonText));
+    l->setPalette(p);
+  };
+  paint(lblT[0], tea.red);
+  lblT[0]->setText(QString::fromStdString(tea.caption));
+  lblT[1]->setText(QString::fromStdString(tea.count));
+  paint(lblC[0], cls.red);
+  lblC[0]->setText(QString::fromStdString(cls.caption));
+  lblC[1]->setText(QString::fromStdString(cls.count));
+}
+
+void frmJyugyo::grdjyu_INS() {
+  JyuGridMute mute(grdJyu);
+  grdJyu->setEnabled(false);
+  grdJyu->setRows(grdJyu->Rows() + 1);
+  const int r = grdJyu->Row(), c = grdJyu->Col();
+  clearMarkers();
+  grdJyu->setCol(c);
+  grdJyu->setRow(r);
+  if (r <= gData.JyugyoCnt) subJCount(static_cast<int16_t>(r));
+  grdJyu->setEnabled(true);
+}
+
+void frmJyugyo::grdjyu_DEL() {
+  JyuGridMute mute(grdJyu);
+  const int16_t count = gData.JyugyoCnt;
+  grdJyu->setEnabled(false);
+  const int c = grdJyu->Col(), top = grdJyu->TopRow();
+  int r = grdJyu->Row();
+  grdJyu->setRows(std::max(grdJyu->Rows() - 2, 1));
+  grdJyu->setRows(grdJyu->Rows() + 1);
+  grdJyu->setTopRow(top);
+  clearMarkers();
+  if (r >= grdJyu->Rows()) r = grdJyu->Rows() - 1;
+  grdJyu->setCol(c);
+  grdJyu->setRow(r);
+  if (r <= count) subJCount(static_cast<int16_t>(r));
+  grdJyu->setEnabled(true);
+}
+
+void frmJyugyo::grdjyu_PASTE() {
+  grdJyu->setEnabled(false);
+  grdJyu->setTextMatrix(grdJyu->Row(), 0, "");
+  grdJyu->setEnabled(true);
+}
+
+void frmJyugyo::grdJyu_ALL() {
+  JyuGridMute mute(grdJyu);
+  grdJyu->setEnabled(false);
+  const int c = grdJyu->Col();
+  int r = grdJyu->Row();
+  grdJyu->setRows(gData.JyugyoCnt + 2);
+  clearMarkers();
+  grdJyu->setCol(c);
+  if (r >= grdJyu->Rows()) r = grdJyu->Rows() - 2;
+  grdJyu->setRow(r);
+  grdJyu->setEnabled(true);
+}
+
+void frmJyugyo::Form_DblClick() {
+  {
+    JyuGridMute mute(grdJyu);
+    const int c = grdJyu->Col(), r = grdJyu->Row();
+    clearMarkers();
+    grdJyu->setCol(c);
+    grdJyu->setRow(r);
+    if (r <= gData.JyugyoCnt) subJCount(static_cast<int16_t>(r));
+  }
+  Form_Paint();
+}
+
+void frmJyugyo::Command1_Click() { Unload(); }
+
+void frmJyugyo::showEvent(QShowEvent* e) {
+  Form::showEvent(e);
+  Form_Paint();
+}
+
+void frmJyugyo::mousePressEvent(QMouseEvent* e) {
+  mintFormMouse = 1;
+  Form::mousePressEvent(e);
+}
+void frmJyugyo::mouseMoveEvent(QMouseEvent* e) {
+  mintFormMouse = 2;
+  Form::mouseMoveEvent(e);
+}
+void frmJyugyo::mouseReleaseEvent(QMouseEvent* e) {
+  mintFormMouse = 0;
+  Form::mouseReleaseEvent(e);
+}
+void frmJyugyo::mouseDoubleClickEvent(QMouseEvent* e) {
+  Form_DblClick();
+  Form::mouseDoubleClickEvent(e);
+}
+
+}  // namespace hm

@@ -1,0 +1,141 @@
+#pragma once
+// 授業の設定 (frmJyugyo): the lesson table, one row per lesson with its ID,
+// teacher, subject, class, room, number of units and one mark column per
+// unit; the last row is the entry row in which a new lesson is typed.
+//
+// Only Form_Paint writes the grid's cells. Column 0 of each lesson row holds
+// the row marker (the lesson number with its leading blank); the public
+// procedures that follow changes of the lesson array (grdjyu_INS, grdjyu_DEL,
+// grdjyu_PASTE, grdJyu_ALL, Form_DblClick) only resize the grid and clear
+// markers, and the paint rewrites exactly the stale rows.
+//
+// Published by name: subJCount (lesson), grdjyu_INS, grdjyu_DEL,
+// grdjyu_PASTE, grdJyu_ALL, Form_DblClick, Form_Paint, Form_Resize. Other
+// code calls them through the window registry; a call while the window is
+// not loaded loads it hidden first (platform/form_loader.h).
+//
+// Files: frmjyugyo.cpp (window, load, size settings, grid maintenance),
+// frmjyugyo_draw.cpp (the paint), frmjyugyo_edit.cpp (the cell editors),
+// frmjyugyo_grid.cpp (the grid's events).
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "engine/checks/jyugyo_dup.h"
+#include "platform/forms.h"
+#include "platform/qt/cell_editors.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form.h"
+
+class QGroupBox;
+
+namespace hm {
+
+class frmJyugyo : public Form {
+  Q_OBJECT
+public:
+  // Creating the window runs its load.
+  frmJyugyo();
+
+  // ---- public procedures ----
+  void subJCount(int16_t jyu);
+  void grdjyu_INS();
+  void grdjyu_DEL();
+  void grdjyu_PASTE();
+  void grdJyu_ALL();
+  void Form_DblClick();
+  void Form_Paint();
+
+  // ---- grid events ----
+  void grdJyu_DblClick();
+  void grdJyu_KeyPress(int& key);
+  void grdJyu_SelChange();
+  void grdJyu_MouseMove(int button, int shift, double x, double y);
+  void grdJyu_MouseUp(int button, int shift, double x, double y);
+  void grdJyu_Scroll();
+
+  // ---- cell editors: columns 2..5 share one pair of handlers ----
+  void comboItem_KeyPress(int col, int& key);
+  void comboItem_LostFocus(int col);
+  void ComboN_KeyPress(int& key);
+  void ComboN_LostFocus();
+  void TextName_KeyPress(int& key);
+  void TextName_LostFocus();
+
+  void Command1_Click();
+
+  // The fixed-lesson window of the current lesson; drawn by its own part
+  // of the window when that exists.
+  void Picture1_Paint() {}
+
+  // Cells written by the paint since the window was created (tests count
+  // rewrites with it).
+  int64_t cellWrites() const { return cellWrites_; }
+  // The combo editor of a column 2..5 (comboT, comboL, comboC, comboR).
+  CellCombo* comboOf(int col) const;
+
+  FlexGrid* grdJyu = nullptr;
+  CellCombo* comboT = nullptr;
+  CellCombo* comboL = nullptr;
+  CellCombo* comboC = nullptr;
+  CellCombo* comboR = nullptr;
+  CellCombo* ComboN = nullptr;
+  CellText* TextName = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  std::array<QLabel*, 2> lblK{}, lblT{}, lblC{};
+  QPushButton* Command1 = nullptr;  // 閉じる
+  QPushButton* Command2 = nullptr;  // ヘルプ
+  QPushButton* Command5 = nullptr;  // マークヘルプ
+  QPushButton* Command6 = nullptr;  // 一手戻し
+  QPushButton* Command7 = nullptr;  // 追加登録
+  QPushButton* Command8 = nullptr;  // 授業削除
+  QPushButton* Command9 = nullptr;  // 一手戻しUndo
+  QPushButton* Command10 = nullptr; // 未設定チェック
+  QPushButton* Command11 = nullptr; // 授業ＩＤ設定
+  QPushButton* Command12 = nullptr; // 表示幅を戻す
+  QGroupBox* Frame1 = nullptr;      // 並べ替え
+  std::array<QPushButton*, 5> Command3{};  // 1 クラス順, 3 科目順, 4 先生順
+  std::array<QPushButton*, 3> Command4{};  // 先生サーチ, 次へ, 前へ
+
+  // ---- form-level state: it belongs to the window class and outlives a
+  // close; the load resets only what it sets ----
+  static inline int16_t mintDispRows = 0;
+  static inline int16_t mintJyuNo = -1;
+  static inline int16_t mintCurCol = -1;
+  static inline int16_t mintEditStop = 0;
+  static inline int16_t mintStampT = -1, mintStampL = -1, mintStampC = -1, mintStampR = -1;
+  static inline int16_t mintFormMouse = 0;
+
+protected:
+  void Form_Unload(int& cancel) override;
+  void Form_Resize() override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  // Showing the window paints it, as the window's paint event would.
+  void showEvent(QShowEvent* e) override;
+
+private:
+  friend class JyuGridMute;
+  void buildControls();
+  void sJSizeLoad();
+  void sJSizeSave();
+  void clearMarkers();
+  void appendLesson();
+  void openEditor(int col);
+  void placeEditor(QWidget* box, bool widen);
+  void closeEditors();
+  void showFollowOn(int col, int row);
+  void fillCombo(int col);
+  void writeRow(int i, int16_t dup, int hiRow, bool stale);
+  void setCell(int r, int c);
+
+  ReentryFlag paintFlag_, selFlag_, scrollFlag_;
+  JyugyoDupIndex dup_;
+  int64_t cellWrites_ = 0;
+};
+
+}  // namespace hm

@@ -1,0 +1,410 @@
+// 授業の設定 (frmJyugyo): the row markers and the paint, the size settings,
+// the cell editors and the grid's events, offscreen; last, the window tried
+// as a new user would from the main window's menu.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+#include <set>
+
+#include "common/itte.h"
+#include "common/komagrid.h"
+#include "editors/editorsinit.h"
+#include "editors/frmjyugyo.h"
+#include "editors/jyugrid_mute.h"
+#include "engine/edits/jyugyo_cell.h"
+#include "mainwin/formopen.h"
+#include "mainwin/mdi2018.h"
+#include "mainwin/qtrunui.h"
+#include "platform/form_loader.h"
+#include "platform/qt/menus.h"
+#include "platform/text.h"
+#include "tests/common/school_builder.h"
+#include "tests/views/views_fixture.h"
+
+namespace hm {
+namespace {
+
+constexpr int32_t kHighlight = 0xFFFFC0;
+constexpr int32_t kPink = 0xFFC0FF;
+
+// Records the order of the settings written.
+class OrderStore : public MemorySettingsStore {
+public:
+  void write(const std::string& app, const std::string& section, const std::string& key,
+             const std::string& value) override {
+    keys.push_back(section + "/" + key);
+    MemorySettingsStore::write(app, section, key, value);
+  }
+  std::vector<std::string> keys;
+};
+
+class JyugyoWindow : public test::ViewsTest {
+protected:
+  void SetUp() override {
+    ViewsTest::SetUp();
+    setSettingsStore(&store);
+    sMainwinInit();
+    sEditorsInit();
+    sItteInit();
+    gOpt.GUIDEMSG = 1;
+    gUi.GuideFlg[0] = 1;
+    b = SchoolBuilder(5, 6);
+    frmJyugyo::mintEditStop = 0;
+  }
+  void TearDown() override {
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main.data();
+    ViewsTest::TearDown();
+  }
+  // Masters named like a small school: classes 1A 1B, rooms named like them
+  // and a lab, subjects 国語 数学 理科, teachers 山田 佐藤.
+  void masters() {
+    for (const char* n : {"1A", "1B"}) gData.ClassTbl[b.addClass()].Name = n;
+    for (const char* n : {"1A", "1B", "理科室"}) gData.RoomTbl[b.addRoom()].Name = n;
+    for (const char* n : {"国語", "数学", "理科"}) gData.LessonTbl[b.addSubject()].Name = n;
+    for (const char* n : {"山田", "佐藤"}) gData.TeachTbl[b.addTeacher()].Name = n;
+  }
+  frmJyugyo* open() {
+    w = static_cast<frmJyugyo*>(sFormOpen("frmJyugyo"));
+    return w;
+  }
+  int32_t back(int r, int c) {
+    JyuGridMute mute(w->grdJyu);
+    const int r0 = w->grdJyu->Row(), c0 = w->grdJyu->Col();
+    w->grdJyu->setRow(r);
+    w->grdJyu->setCol(c);
+    const int32_t v = w->grdJyu->CellBackColor();
+    w->grdJyu->setRow(r0);
+    w->grdJyu->setCol(c0);
+    return v;
+  }
+  std::string cell(int r, int c) { return w->grdJyu->TextMatrix(r, c); }
+  QPoint at(int r, int c) { return w->grdJyu->cellRect(r, c).center(); }
+  QWidget* vp() { return w->grdJyu->viewport(); }
+  // A user's double-click: the first click selects the cell.
+  void dbl(int r, int c) {
+    QTest::mouseClick(vp(), Qt::LeftButton, {}, at(r, c));
+    QTest::mouseDClick(vp(), Qt::LeftButton, {}, at(r, c));
+  }
+
+  OrderStore store;
+  SchoolBuilder b{5, 6};
+  QPointer<frmJyugyo> w;
+  QPointer<mdi2018> main;
+};
+
+TEST_F(JyugyoWindow, NoLessonsGiveTwoRowsAndTheDesignLabels) {
+  masters();
+  open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->grdJyu->Rows(), 2);
+  EXPECT_EQ(w->grdJyu->Cols(), 39);
+  EXPECT_EQ(cell(0, 1), "授業ID");
+  EXPECT_EQ(cell(0, 7), " 1");
+  EXPECT_EQ(cell(0, 38), " 32");
+  EXPECT_EQ(w->lblT[0]->text().toStdString(), "先生");
+  EXPECT_EQ(w->lblT[1]->text().toStdString(), "0/0");
+  EXPECT_EQ(w->lblC[1]->text().toStdString(), "0/0");
+  EXPECT_EQ(w->lblK[1]->text().toStdString(), " 0");
+  EXPECT_EQ(w->ComboN->count(), 33);
+  EXPECT_EQ(w->ComboN->ListText(12), " 12");
+}
+
+TEST_F(JyugyoWindow, PaintDrawsGlyphsTwinsCountsAndRewritesOnlyStaleRows) {
+  masters();
+  gData.UseColorT = 1;
+  gData.TeachTbl[1].Color = 0x0000FF;
+  const int16_t j1 = b.addLesson(1, 1, 1, 1, std::vector<int>(12, 1));
+  gData.JyugyoTbl[j1].Jid = "国語A";
+  const int16_t j2 = b.addLesson(2, 2, 2, 2, {1, 1});
+  const int16_t j3 = b.addLesson(2, 0, 2, 0, {1, 1});  // twin of j2, no room, no teacher
+  b.addLesson(1, 5, 40, -3, {1});  // references outside their tables
+  for (int i = 0; i < 8; ++i) b.addLesson(1, 1, 3, 1, std::vector<int>(i + 1, 1));
+  sKomaGridSET();
+  // One piece of each state; 77 is unknown and leaves the cell as it was.
+  const int16_t states[] = {20, 11, 12, 13, 21, 22, 23, 10, 77, 31, 40, 43};
+  for (int k = 1; k <= 12; ++k) gData.JyugyoTbl[j1].Stat[k] = states[k - 1];
+  open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->lblK[1]->text().toStdString(), " 12");
+  EXPECT_EQ(cell(j1, 6), "12");
+  const char* const glyphs[] = {"確", "＜", "－", "＞", "≪", "＝", "≫", "○", "", "＜", "確", "≫"};
+  for (int k = 1; k <= 12; ++k) EXPECT_EQ(cell(j1, 6 + k), glyphs[k - 1]) << k;
+  EXPECT_EQ(cell(j1, 1), "国語A");
+  EXPECT_EQ(cell(j1, 2), "山田");
+  EXPECT_EQ(cell(j1, 0), " 1");
+  for (int c = 2; c <= 5; ++c) {
+    EXPECT_EQ(back(j2, c), kPink) << c;
+    EXPECT_EQ(back(j3, c), kPink) << c;
+  }
+  EXPECT_NE(back(j1, 2), kPink);
+  EXPECT_EQ(cell(4, 3), "") << "a subject beyond its table is drawn as unset";
+  EXPECT_EQ(back(4, 3), kPink);
+  EXPECT_EQ(back(4, 2), kPink);
+
+  // Marker protocol: a paint with nothing stale writes only the entry row;
+  // after a paste exactly one row more.
+  w->Form_Paint();
+  const int64_t base = w->cellWrites();
+  w->Form_Paint();
+  const int64_t idle = w->cellWrites() - base;
+  {
+    JyuGridMute mute(w->grdJyu);
+    w->grdJyu->setRow(j2);
+  }
+  gData.JyugyoTbl[j2].Jid = "数学";
+  callFormLoading("frmJyugyo", "grdjyu_PASTE");
+  const int64_t before = w->cellWrites();
+  w->Form_Paint();
+  EXPECT_EQ(w->cellWrites() - before, idle + 1 + 6 + 32) << "marker, columns 1 to 6 and the unit marks";
+  EXPECT_EQ(cell(j2, 1), "数学");
+  callFormLoading("frmJyugyo", "Form_DblClick");
+  EXPECT_GT(w->cellWrites() - before, 12 * 7);
+}
+
+TEST_F(JyugyoWindow, CurrentRowAboveTheViewHighlightsTheTopRow) {
+  masters();
+  for (int i = 0; i < 60; ++i) b.addLesson(1 + i % 2, 1, 1 + i % 3, 1 + i % 2, {1, 1});
+  sKomaGridSET();
+  open();
+  w->grdJyu->setRow(2);
+  w->grdJyu->setCol(8);  // the selection handler repaints
+  EXPECT_EQ(frmJyugyo::mintJyuNo, 2);
+  EXPECT_EQ(back(2, 1), kHighlight);
+  EXPECT_EQ(back(2, 8), kHighlight);
+  EXPECT_NE(back(2, 9), kHighlight) << "only the current unit column";
+  w->grdJyu->setTopRow(20);  // the scroll repaints
+  EXPECT_EQ(w->grdJyu->Row(), 20);
+  EXPECT_EQ(frmJyugyo::mintJyuNo, 20);
+  EXPECT_EQ(back(20, 1), kHighlight);
+  EXPECT_NE(back(2, 1), kHighlight);
+  EXPECT_EQ(w->lblT[0]->text().toStdString(), "佐藤先生の授業");
+}
+
+TEST_F(JyugyoWindow, GridMaintenanceKeepsTheirContracts) {
+  masters();
+  for (int i = 0; i < 5; ++i) b.addLesson(1, 1, 1, 1, {1});
+  sKomaGridSET();
+  open();
+  // Removal of the last lesson while it is current: the row becomes the entry row.
+  {
+    JyuGridMute mute(w->grdJyu);
+    w->grdJyu->setRow(5);
+  }
+  callFormLoading("frmJyugyo", "grdjyu_DEL");
+  gData.JyugyoCnt = 4;
+  EXPECT_EQ(w->grdJyu->Rows(), 6);
+  EXPECT_EQ(w->grdJyu->Row(), 5);
+  EXPECT_EQ(cell(1, 0), "");
+  // Two more gone: the row moves onto the last lesson row, not the entry row.
+  gData.JyugyoCnt = 2;
+  callFormLoading("frmJyugyo", "grdJyu_ALL");
+  EXPECT_EQ(w->grdJyu->Rows(), 4);
+  EXPECT_EQ(w->grdJyu->Row(), 2);
+  gData.JyugyoCnt = 3;
+  callFormLoading("frmJyugyo", "grdjyu_INS");
+  EXPECT_EQ(w->grdJyu->Rows(), 5);
+}
+
+TEST_F(JyugyoWindow, ACallWhileClosedLoadsTheWindowHiddenAndQueuesTheGuideOnce) {
+  masters();
+  gUi.GuideFlg[0] = 0;
+  b.addLesson(1, 1, 1, 1, {1});
+  EXPECT_TRUE(callFormLoading("frmJyugyo", "grdjyu_INS"));
+  auto* hidden = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_FALSE(hidden->Visible());
+  EXPECT_EQ(hidden->grdJyu->Rows(), 4);
+  EXPECT_EQ(gUi.GuideCnt, 1);
+  EXPECT_NE(gUi.GuideMsg[1].find("\r\r一行で同一科目"), std::string::npos);
+  EXPECT_TRUE(callFormLoading("frmJyugyo", "subJCount", {int32_t(1)}));
+  ASSERT_TRUE(hidden->Unload());
+  gUi.GuideCnt = 0;
+  open();
+  EXPECT_EQ(gUi.GuideCnt, 0) << "the guide is queued once per run";
+}
+
+TEST_F(JyugyoWindow, SizeSettingsAreRaisedOnLoadAndWrittenInOrderOnClose) {
+  masters();
+  SaveSetting(kAppName, "JSIZE", "MeW", "5000");
+  SaveSetting(kAppName, "JSIZE", "MeH", "3000");
+  SaveSetting(kAppName, "JSIZE", "COLW03", "1500");
+  open();
+  EXPECT_NEAR(w->Width(), 7900, 100);
+  EXPECT_NEAR(w->Height(), 5555, 100);
+  EXPECT_NEAR(w->grdJyu->ColWidth(3), 1500, 15);
+  store.keys.clear();
+  ASSERT_TRUE(w->Unload());
+  ASSERT_EQ(store.keys.size(), 41u);
+  EXPECT_EQ(store.keys[0], "JSIZE/MeW");
+  EXPECT_EQ(store.keys[1], "JSIZE/MeH");
+  EXPECT_EQ(store.keys[2], "JSIZE/COLW00");
+  EXPECT_EQ(store.keys[40], "JSIZE/COLW38");
+  EXPECT_EQ(GetSetting(kAppName, "JSIZE", "COLW10"), "250");
+}
+
+TEST_F(JyugyoWindow, EditorsCommitWithEnterEscAndLeaving) {
+  masters();
+  const int16_t j = b.addLesson(1, 1, 1, 1, {1, 1});
+  const int16_t k = b.addLesson(2, 2, 2, 0, {1});
+  gData.JyugyoTbl[j].Jid = "国語";
+  sKomaGridSET();
+  open();
+  // A typed ID survives a subject change; a quote typed becomes a single quote.
+  dbl(k, 1);
+  ASSERT_TRUE(w->TextName->isVisible());
+  w->TextName->setText(QString::fromUtf8("特"));
+  QTest::keyClick(w->TextName, '"');
+  w->TextName->insert(QString::fromUtf8("別"));
+  QTest::keyClick(w->TextName, Qt::Key_Return);
+  EXPECT_EQ(Trim(gData.JyugyoTbl[k].Jid.view()), "特'別");
+  ASSERT_TRUE(w->comboT->isVisible()) << "no teacher yet: the teacher list follows";
+  EXPECT_EQ(w->comboT->ListIndex(), 1) << "the teacher of the lesson above is offered";
+  QTest::keyClick(w->comboT, Qt::Key_Escape);
+  EXPECT_FALSE(w->comboT->isVisible());
+  EXPECT_FALSE(w->comboL->isVisible()) << "Esc in the teacher list ends the chain";
+  EXPECT_EQ(gData.JyugyoTbl[k].Teach, 0);
+
+  dbl(k, 3);
+  ASSERT_TRUE(w->comboL->isVisible());
+  w->comboL->setListIndex(3);
+  QTest::keyClick(w->comboL, Qt::Key_Return);
+  EXPECT_EQ(gData.JyugyoTbl[k].Lesson, 3);
+  EXPECT_EQ(Trim(gData.JyugyoTbl[k].Jid.view()), "特'別");
+  EXPECT_EQ(cell(k, 3), "理科");
+
+  // A pasted quote is replaced when the ID is committed.
+  dbl(j, 1);
+  w->TextName->setText(QString::fromUtf8("貼\"付\n"));
+  w->grdJyu->setFocus(Qt::MouseFocusReason);  // leaving the box commits
+  EXPECT_EQ(Trim(gData.JyugyoTbl[j].Jid.view()), "貼'付");
+  EXPECT_FALSE(w->TextName->isVisible());
+
+  // Units typed in the box: "３" gives 3 pieces.
+  dbl(j, 6);
+  ASSERT_TRUE(w->ComboN->isVisible());
+  w->ComboN->setEditText(QString::fromUtf8("３"));
+  QTest::keyClick(w->ComboN, Qt::Key_Return);
+  EXPECT_EQ(gData.JyugyoTbl[j].KomaCnt, 3);
+  EXPECT_EQ(cell(j, 9), "○");
+  const int32_t step = gUndo.ItteStep;
+  dbl(j, 6);
+  QTest::keyClick(w->ComboN, Qt::Key_Escape);
+  EXPECT_EQ(gUndo.ItteStep, step) << "Esc restores the count and changes nothing";
+}
+
+TEST_F(JyugyoWindow, FixedPieceWarningAsWrittenUnlessSwitchedOff) {
+  masters();
+  const int16_t j = b.addLesson(1, 1, 1, 1, {1});
+  b.placeJ(j, 1, 1, 1, true);
+  sKomaGridSET();
+  gOpt.GUIDEMSG = 0;
+  open();
+  dbl(j, 2);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0],
+            "この変更を行うと配置済みの確定授業が外れます。\r\n変更後に確定授業としてもう一度配置し直しててください。"
+            "\r\n\r\n表示＆その他オプションの「ガイドメッセージを表示しない」にチェックを付けるとメッセージ表示を省略できます");
+  EXPECT_TRUE(w->comboT->isVisible()) << "the editor opens after the warning";
+  QTest::keyClick(w->comboT, Qt::Key_Escape);
+  dbl(j, 6);
+  EXPECT_EQ(dialogs.messages().size(), 1u) << "no warning on the units";
+  QTest::keyClick(w->ComboN, Qt::Key_Escape);
+  gOpt.GUIDEMSG = 1;
+  dbl(j, 3);
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
+TEST_F(JyugyoWindow, SidewaysSelectionRegroupsAndTwinTooltip) {
+  masters();
+  const int16_t j = b.addLesson(1, 1, 1, 1, {1, 1, 1});
+  b.addLesson(1, 2, 1, 2, {1, 1, 1});
+  sKomaGridSET();
+  open();
+  QTest::mousePress(vp(), Qt::LeftButton, {}, at(j, 8));
+  QTest::mouseMove(vp(), at(j, 9));
+  QTest::mouseRelease(vp(), Qt::LeftButton, {}, at(j, 9));
+  EXPECT_EQ(cell(j, 8), "＜");
+  EXPECT_EQ(cell(j, 9), "＞");
+  EXPECT_EQ(gUndo.ItteStep, 1);
+  QTest::mouseMove(vp(), at(j, 3));
+  EXPECT_EQ(w->grdJyu->toolTip().toStdString(), "この授業が重複している可能性があります。登録内容を確認してください");
+}
+
+// A new user with masters and no lessons: opens 授業 from the menu, fills a
+// lesson through the chain, drags two units together, deletes the row from
+// the pop-up and takes the last step back with Ctrl+Z.
+TEST_F(JyugyoWindow, NewUserFillsALessonFromTheMenu) {
+  masters();
+  sKomaGridSET();
+  main = new mdi2018;
+  main->resize(1280, 900);
+  main->show();
+  main->subMenuSET();
+  main->menu("menuJyugyo").Click();
+  w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->Visible());
+  EXPECT_EQ(w->grdJyu->Rows(), 2);
+
+  dbl(1, 2);
+  ASSERT_EQ(gData.JyugyoCnt, 1) << "the entry row appends a lesson";
+  ASSERT_TRUE(w->comboT->isVisible());
+  QTest::keyClick(w->comboT, Qt::Key_Down);
+  QTest::keyClick(w->comboT, Qt::Key_Down);
+  QTest::keyClick(w->comboT, Qt::Key_Return);
+  const JyugyoRec& r = gData.JyugyoTbl[1];
+  EXPECT_GE(r.Teach, 1);
+  ASSERT_TRUE(w->comboL->isVisible()) << "teacher → subject";
+  w->comboL->setListIndex(2);
+  QTest::keyClick(w->comboL, Qt::Key_Return);
+  EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.view()), "数学");
+  ASSERT_TRUE(w->comboC->isVisible()) << "subject → class";
+  w->comboC->setListIndex(2);
+  QTest::keyClick(w->comboC, Qt::Key_Return);
+  EXPECT_EQ(gData.JyugyoTbl[1].Room, 2) << "the room named like the class";
+  ASSERT_TRUE(w->ComboN->isVisible()) << "class → units";
+  EXPECT_EQ(w->ComboN->ListIndex(), 1);
+  w->ComboN->setListIndex(3);
+  QTest::keyClick(w->ComboN, Qt::Key_Return);
+  EXPECT_EQ(gData.JyugyoTbl[1].KomaCnt, 3);
+  EXPECT_EQ(cell(1, 4), "1B");
+  EXPECT_EQ(cell(1, 5), "1B");
+
+  QTest::mousePress(vp(), Qt::LeftButton, {}, at(1, 7));
+  QTest::mouseMove(vp(), at(1, 8));
+  QTest::mouseRelease(vp(), Qt::LeftButton, {}, at(1, 8));
+  EXPECT_EQ(cell(1, 7), "＜");
+  EXPECT_EQ(cell(1, 8), "＞");
+
+  std::string opened;
+  Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* {
+    opened = m->Name();
+    return main->menus().item("popJDEL");
+  });
+  QTest::mouseClick(vp(), Qt::RightButton, {}, at(1, 3));
+  Menus::setPopupChooser(nullptr);
+  EXPECT_EQ(opened, "popupJyugyo");
+  EXPECT_EQ(gUi.PopJ, 1);
+
+  const int32_t step = gUndo.ItteStep;
+  // 一手戻す, the command of Ctrl+Z (the offscreen platform does not route
+  // shortcuts of the menu bar).
+  ASSERT_TRUE(main->menu("menuItteModosi").Enabled());
+  EXPECT_EQ(main->menu("menuItteModosi").action()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  main->menu("menuItteModosi").Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(gUndo.ItteStep, step - 1);
+  QImage shot = w->grab().toImage();
+  shot.save("frmjyugyo.png");
+  std::set<QRgb> colours;
+  for (int y = 0; y < shot.height(); y += 4)
+    for (int x = 0; x < shot.width(); x += 4) colours.insert(shot.pixel(x, y));
+  EXPECT_GT(colours.size(), 3u) << "the rendered window is not blank";
+}
+
+}  // namespace
+}  // namespace hm
