@@ -294,6 +294,18 @@ TEST_F(JyugyoWindow, EditorsCommitWithEnterEscAndLeaving) {
   dbl(j, 6);
   QTest::keyClick(w->ComboN, Qt::Key_Escape);
   EXPECT_EQ(gUndo.ItteStep, step) << "Esc restores the count and changes nothing";
+
+  // Scrolling hides an open editor without applying its value.
+  for (int i = 0; i < 40; ++i) b.addLesson(1, 1, 1, 1, {1});
+  callFormLoading("frmJyugyo", "grdJyu_ALL");
+  callFormLoading("frmJyugyo", "Form_DblClick");
+  dbl(j, 2);
+  ASSERT_TRUE(w->comboT->isVisible());
+  w->comboT->setListIndex(2);
+  w->grdJyu->setTopRow(10);
+  EXPECT_FALSE(w->comboT->isVisible());
+  EXPECT_EQ(gData.JyugyoTbl[j].Teach, 1);
+  EXPECT_EQ(gUndo.ItteStep, step);
 }
 
 TEST_F(JyugyoWindow, FixedPieceWarningAsWrittenUnlessSwitchedOff) {
