@@ -25,6 +25,7 @@
 #include "common/komagrid.h"
 #include "common/runlog.h"
 #include "common/runui.h"
+#include "editors/editorsinit.h"
 #include "engine/edits/komaope.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/lhr_set.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
   sMainwinInit();
   sViewsInit();
   sSetupInit();
+  sEditorsInit();
   gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
 
   sGallerySchool();

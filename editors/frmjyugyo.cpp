@@ -13,6 +13,7 @@
 #include "engine/edits/jyugyo_cell.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
+#include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -34,22 +35,14 @@ const char* const kGuide[] = {
     "「確定授業設定ウインドウ」をクリックして確定授業として配置したり、確定を解除したり、残り駒に戻したりできます。",
     "他の授業を表示するには、右横のスライダを操作したり、「先生サーチ」に続いて「次へ」「前へ」ボタンをクリックして下さい"};
 
-QFont gothic() {
-  QFont f(QString::fromUtf8("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(9);
-  return f;
-}
-
 QPushButton* button(QWidget* parent, const char* caption, double left, double top, double width) {
   auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setFont(gothic());
   Twips::place(b, left, top, width, 360);
   return b;
 }
 
 QLabel* label(QWidget* parent, const char* caption, double left, double top, double width) {
   auto* l = new QLabel(QString::fromUtf8(caption), parent);
-  l->setFont(gothic());
   Twips::place(l, left, top, width, 240);
   return l;
 }
@@ -126,7 +119,6 @@ frmJyugyo::frmJyugyo() : Form("frmJyugyo") {
 
 void frmJyugyo::buildControls() {
   setCaption("授業の設定");
-  setFont(gothic());
   Command1 = button(this, "閉じる", 120, 60, 800);
   Command2 = button(this, "ヘルプ", 960, 60, 800);
   Command5 = button(this, "マークヘルプ", 1800, 60, 1200);
@@ -138,7 +130,6 @@ void frmJyugyo::buildControls() {
   Command11 = button(this, "授業ＩＤ設定", 3540, 480, 1300);
   Command12 = button(this, "表示幅を戻す", 4880, 480, 1300);
   Frame1 = new QGroupBox(QString::fromUtf8("並べ替え"), this);
-  Frame1->setFont(gothic());
   Twips::place(Frame1, 120, 880, 3060, 700);
   Command3[1] = button(Frame1, "クラス順", 60, 280, 960);
   Command3[3] = button(Frame1, "科目順", 1050, 280, 960);
@@ -160,8 +151,9 @@ void frmJyugyo::buildControls() {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
   grdJyu = new FlexGrid(this);
-  QFont gridFont(QString::fromUtf8("MS UI Gothic"));
-  gridFont.setPointSizeF(9);
+  // The grid and its cell editors in the proportional UI face, the rest of
+  // the window in the window face.
+  const QFont gridFont = fJapaneseFont(9, "MS UI Gothic");
   grdJyu->setFont(gridFont);
   Twips::place(grdJyu, 120, 2080, 7580, 2975);
   grdJyu->DblClick = [this] { grdJyu_DblClick(); };

@@ -20,6 +20,7 @@
 #include "platform/qt/menus.h"
 #include "platform/text.h"
 #include "tests/common/school_builder.h"
+#include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
 
 namespace hm {
@@ -111,6 +112,7 @@ TEST_F(JyugyoWindow, NoLessonsGiveTwoRowsAndTheDesignLabels) {
   EXPECT_EQ(w->lblK[1]->text().toStdString(), " 0");
   EXPECT_EQ(w->ComboN->count(), 33);
   EXPECT_EQ(w->ComboN->ListText(12), " 12");
+  test::expectTextsFit(w, "no lessons");
 }
 
 TEST_F(JyugyoWindow, PaintDrawsGlyphsTwinsCountsAndRewritesOnlyStaleRows) {
@@ -385,6 +387,7 @@ TEST_F(JyugyoWindow, NewUserFillsALessonFromTheMenu) {
   EXPECT_EQ(gData.JyugyoTbl[1].KomaCnt, 3);
   EXPECT_EQ(cell(1, 4), "1B");
   EXPECT_EQ(cell(1, 5), "1B");
+  test::expectTextsFit(w, "one lesson");
 
   QTest::mousePress(vp(), Qt::LeftButton, {}, at(1, 7));
   QTest::mouseMove(vp(), at(1, 8));
