@@ -65,6 +65,11 @@ JyuItemResult sJyuItemSET(int16_t jyu, int col, int16_t newValue) {
   const int16_t item = fJyuColItem(col);
   if (item == 0 || !validLesson(jyu) || newValue < 0) return res;
   TimetableData& d = gData;
+  // A list filled before a master was removed may offer an entry past the
+  // table: it stands for no record, so nothing is changed.
+  const int16_t masters = col == kJyuColTeach ? d.TeachCnt : col == kJyuColLesson ? d.LessonCnt
+                        : col == kJyuColClass ? d.ClassCnt : d.RoomCnt;
+  if (newValue > masters) return res;
   const int16_t old = fieldOf(d.JyugyoTbl[jyu], col);
   const int16_t roomBefore = d.JyugyoTbl[jyu].Room;
   if (newValue == old) return res;

@@ -30,7 +30,7 @@ struct JyuItemResult {
 };
 
 // Sets the teacher, subject, class or room (by column 2..5) of lesson jyu to
-// newValue (-1 = nothing chosen: no change). The placed pieces are carried
+// newValue (-1 = nothing chosen, or past the master table: no change). The placed pieces are carried
 // through sJyuKoumokuCHG, and so is every room the follow rules move:
 //   subject: the subject's used room (1 or more) becomes the room; a lesson
 //            ID equal to the old subject's name takes the new subject's name

@@ -252,9 +252,18 @@ TEST_F(JyugyoWindow, EditorsCommitWithEnterEscAndLeaving) {
   masters();
   const int16_t j = b.addLesson(1, 1, 1, 1, {1, 1});
   const int16_t k = b.addLesson(2, 2, 2, 0, {1});
+  const int16_t m = b.addLesson(0, 0, 1, 1, {1});
   gData.JyugyoTbl[j].Jid = "国語";
   sKomaGridSET();
   open();
+  // Esc in the subject list of a lesson without class still leads on to the class.
+  dbl(m, 3);
+  ASSERT_TRUE(w->comboL->isVisible());
+  QTest::keyClick(w->comboL, Qt::Key_Escape);
+  EXPECT_TRUE(w->comboC->isVisible());
+  QTest::keyClick(w->comboC, Qt::Key_Escape);
+  EXPECT_FALSE(w->comboC->isVisible());
+  EXPECT_EQ(gUndo.ItteStep, 0);
   // A typed ID survives a subject change; a quote typed becomes a single quote.
   dbl(k, 1);
   ASSERT_TRUE(w->TextName->isVisible());

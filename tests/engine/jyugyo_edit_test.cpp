@@ -191,6 +191,7 @@ TEST_F(JyugyoEdit, SpecialRoomStaysAndReferencesOutsideTheirTablesReadAsUnset) {
   sJyuItemSET(k, kJyuColLesson, l);
   EXPECT_EQ(Trim(J(k).Jid.view()), "国語");
   EXPECT_FALSE(sJyuItemSET(k, kJyuColTeach, -1).changed);
+  EXPECT_FALSE(sJyuItemSET(k, kJyuColTeach, 2).changed) << "past the teacher table";
 }
 
 TEST_F(JyugyoEdit, TypedIdLosesQuotesAndLineBreaksAndIsCutToItsFields) {
