@@ -72,6 +72,16 @@ protected:
     w = static_cast<frmJyugyo*>(sFormOpen("frmJyugyo"));
     return w;
   }
+  int32_t fore(int r, int c) {
+    JyuGridMute mute(w->grdJyu);
+    const int r0 = w->grdJyu->Row(), c0 = w->grdJyu->Col();
+    w->grdJyu->setRow(r);
+    w->grdJyu->setCol(c);
+    const int32_t v = w->grdJyu->CellForeColor();
+    w->grdJyu->setRow(r0);
+    w->grdJyu->setCol(c0);
+    return v;
+  }
   int32_t back(int r, int c) {
     JyuGridMute mute(w->grdJyu);
     const int r0 = w->grdJyu->Row(), c0 = w->grdJyu->Col();
@@ -119,6 +129,8 @@ TEST_F(JyugyoWindow, PaintDrawsGlyphsTwinsCountsAndRewritesOnlyStaleRows) {
   masters();
   gData.UseColorT = 1;
   gData.TeachTbl[1].Color = 0x0000FF;
+  gData.LessonTbl[1].Color = 0x00AA00;
+  gOpt.JidColorSrc = 3;  // lesson IDs in the subject's colour, subject names black
   const int16_t j1 = b.addLesson(1, 1, 1, 1, std::vector<int>(12, 1));
   gData.JyugyoTbl[j1].Jid = "国語A";
   const int16_t j2 = b.addLesson(2, 2, 2, 2, {1, 1});
@@ -137,6 +149,10 @@ TEST_F(JyugyoWindow, PaintDrawsGlyphsTwinsCountsAndRewritesOnlyStaleRows) {
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(cell(j1, 6 + k), glyphs[k - 1]) << k;
   EXPECT_EQ(cell(j1, 1), "国語A");
   EXPECT_EQ(cell(j1, 2), "山田");
+  EXPECT_EQ(fore(j1, 2), 0x0000FF);
+  EXPECT_EQ(fore(j1, 1), 0x00AA00);
+  EXPECT_EQ(fore(j1, 3), 0);
+  EXPECT_FALSE(w->Command6->isEnabled()) << "nothing to undo yet";
   EXPECT_EQ(cell(j1, 0), " 1");
   for (int c = 2; c <= 5; ++c) {
     EXPECT_EQ(back(j2, c), kPink) << c;
@@ -403,6 +419,8 @@ TEST_F(JyugyoWindow, NewUserFillsALessonFromTheMenu) {
   QTest::mouseRelease(vp(), Qt::LeftButton, {}, at(1, 8));
   EXPECT_EQ(cell(1, 7), "＜");
   EXPECT_EQ(cell(1, 8), "＞");
+  EXPECT_TRUE(w->Command6->isEnabled()) << "一手戻し follows the undo counters";
+  EXPECT_FALSE(w->Command9->isEnabled());
 
   std::string opened;
   Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* {
@@ -422,6 +440,8 @@ TEST_F(JyugyoWindow, NewUserFillsALessonFromTheMenu) {
   main->menu("menuItteModosi").Click();
   QCoreApplication::processEvents();
   EXPECT_EQ(gUndo.ItteStep, step - 1);
+  EXPECT_EQ(cell(1, 7), "○") << "the undo redraws the table";
+  EXPECT_TRUE(w->Command9->isEnabled()) << "一手戻しUndo can take the step again";
   QImage shot = w->grab().toImage();
   shot.save("frmjyugyo.png");
   std::set<QRgb> colours;
