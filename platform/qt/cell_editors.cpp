@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "platform/qt/form.h"
 #include "platform/qt/input_codes.h"
 #include "platform/qt/twips.h"
 
@@ -11,8 +12,17 @@ namespace hm {
 
 namespace {
 
-// The focus left for another control of the program: not the box's own
-// drop-down, not another window, not the box hiding itself.
+// The window a control belongs to: its Form (also a child window inside the
+// main window), else its top-level window.
+const QWidget* formOf(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget())
+    if (qobject_cast<const Form*>(p)) return p;
+  return w->window();
+}
+
+// The focus left for another control of the same window: not the box's own
+// drop-down, not another window (nor another child window of the main
+// window), not the box hiding itself.
 bool leftForAnotherControl(const QWidget* box, const QFocusEvent* e) {
   if (!box->isVisible()) return false;
   const Qt::FocusReason r = e->reason();
@@ -20,7 +30,7 @@ bool leftForAnotherControl(const QWidget* box, const QFocusEvent* e) {
   if (QApplication::activePopupWidget()) return false;
   const QWidget* next = QApplication::focusWidget();
   if (!next || next == box || box->isAncestorOf(next)) return false;
-  return next->window() == box->window();
+  return formOf(next) == formOf(box);
 }
 
 // Runs the KeyPress handler; returns false when the key is swallowed, and

@@ -6,10 +6,11 @@
 //                  box acts on them; the key is passed by reference: 0
 //                  swallows it, another code types that character instead
 //                  (a character beyond ASCII is its Unicode code point).
-//   LostFocus()    the focus went to another control of the program. It does
-//                  not fire when the box's own drop-down opens, when another
-//                  window (or program) is activated, or while the box is
-//                  being hidden — the box keeps its value until the user
+//   LostFocus()    the focus went to another control of the same window. It
+//                  does not fire when the box's own drop-down opens, when
+//                  another window (a child window of the main window, a
+//                  dialog, another program) is activated, or while the box
+//                  is being hidden — the box keeps its value until the user
 //                  really leaves it.
 // Sizes and positions are in twips, as the grid reports its cells.
 #include <QComboBox>

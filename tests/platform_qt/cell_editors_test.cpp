@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/qt/form.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
@@ -93,6 +94,25 @@ TEST_F(CellEditors, LostFocusOnlyWhenAnotherControlOfTheProgramTakesTheFocus) {
   combo->setFocus();
   combo->hide();
   EXPECT_EQ(lost, 1) << "hiding the box is no leaving";
+
+  // Two windows inside one top-level window: moving into the other is no leaving.
+  auto* a = new Form("frmCellA");
+  auto* b = new Form("frmCellB");
+  a->setParent(win);
+  b->setParent(win);
+  auto* inA = new CellCombo(a);
+  auto* inB = new QPushButton("y", b);
+  auto* alsoA = new QPushButton("z", a);
+  a->show();
+  b->show();
+  inA->LostFocus = [&] { ++lost; };
+  inA->show();
+  inA->setFocus();
+  inB->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(lost, 1);
+  inA->setFocus();
+  alsoA->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(lost, 2);
 }
 
 }  // namespace
