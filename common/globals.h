@@ -253,6 +253,13 @@ struct UiState {
 // ---------------------------------------------------------------------------
 constexpr int kGakujiFields = 18;
 
+// The files "gakuji.ini" names for the school-administration link.
+struct GakujiIniRec {
+  std::string CLASS, ROOM, LESSON, TEACH;  // name text files of the set-up
+  std::string JKANTAN;                     // easy-setting file of lessons
+  std::string GOUT;                        // file receiving the export
+};
+
 struct OutputState {
   std::string gstrPrtReg = "0";  // current print settings set
   std::string gstrCSVReg = "0";  // current text-output settings set
@@ -267,6 +274,10 @@ struct OutputState {
   int16_t GakujiRenzoku = 0;
   // Per-teacher slot counts [kind][teacher]: kind 1 counted, 2 NoCount, 0 sum.
   std::array<std::vector<int16_t>, 3> TeachJisu;
+  // Paths of "gakuji.ini" (common/names/gakuji.h) and its automatic mode
+  // (1 = the set-up windows take the named files by themselves).
+  GakujiIniRec GakujiIni;
+  int16_t GakujiAuto = 0;
 };
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -228,6 +230,18 @@ int fKill(const std::string& path) {
     return pathErr(path, e);
   }
   return kErrNone;
+}
+
+ScopedCurDir::ScopedCurDir() {
+  std::error_code ec;
+  const auto p = std::filesystem::current_path(ec);
+  if (!ec) saved_ = p.string();
+}
+
+ScopedCurDir::~ScopedCurDir() {
+  if (saved_.empty()) return;
+  std::error_code ec;
+  std::filesystem::current_path(saved_, ec);
 }
 
 }  // namespace hm

@@ -45,4 +45,18 @@ bool fFileTime(const std::string& path, std::time_t& t);
 // Deletes a file; 0 or an error number.
 int fKill(const std::string& path);
 
+// Notes the process's current folder and makes it current again when the
+// scope ends, whatever happened in between (a reader that fails half-way, a
+// file dialog that moved it).
+class ScopedCurDir {
+public:
+  ScopedCurDir();
+  ~ScopedCurDir();
+  ScopedCurDir(const ScopedCurDir&) = delete;
+  ScopedCurDir& operator=(const ScopedCurDir&) = delete;
+
+private:
+  std::string saved_;  // "" when the folder could not be read
+};
+
 }  // namespace hm
