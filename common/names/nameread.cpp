@@ -204,7 +204,7 @@ void csvClsNameGET(const std::string& path, int16_t alsoRooms) {
   });
   if (end == ReadEnd::OpenFailed) return;
   sSlotRowsFit(d.KomaSlotC, d.KomaSlotNoC, d.ClassCnt);
-  if (rooms) sSlotRowsFit(d.KomaSlotR, d.KomaSlotNoR, d.RoomCnt);
+  sSlotRowsFit(d.KomaSlotR, d.KomaSlotNoR, d.RoomCnt);
   if (end == ReadEnd::ReadFailed) readFailed(kClsTexts);
 }
 

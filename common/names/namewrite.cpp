@@ -88,6 +88,11 @@ int writeNameFile(const std::string& defaultName, int16_t& preview, const WriteT
 
 }  // namespace
 
+const char* fNameOutFile(int kind) {
+  static const char* const kFiles[] = {"クラス名出力.txt", "教室名出力.txt", "科目名出力.txt", "先生名出力.txt"};
+  return kind >= 32 && kind <= 35 ? kFiles[kind - 32] : "";
+}
+
 int csvClsName(const std::string& defaultName, const std::vector<int16_t>& list, int16_t& preview) {
   return writeNameFile(defaultName, preview, kClsTexts, [&] {
     std::string out;

@@ -34,6 +34,10 @@ namespace hm {
 
 inline constexpr const char* kPreViewFile = "harumoaiPreView.txt";
 
+// The file name the save dialog proposes for output kinds 32 (classes), 33
+// (rooms), 34 (subjects) and 35 (teachers); "" for any other kind.
+const char* fNameOutFile(int kind);
+
 int csvClsName(const std::string& defaultName, const std::vector<int16_t>& list, int16_t& preview);
 int csvRomName(const std::string& defaultName, const std::vector<int16_t>& list, int16_t& preview);
 // elective = 1: every lesson group follows the subjects, whatever was chosen.

@@ -44,7 +44,7 @@ TEST_F(Gakuji, KeysPathsAndTheRewrittenForm) {
   const std::string gout = (dir / "out" / "時間割.txt").string();  // not made yet
   load({
       "Init=auto",
-      "CLASS=クラス.txt",
+      "Class=クラス.txt",
       "cLASS=" + teach,               // not a spelling of CLASS
       "Lesson = \"" + lesson + "\"",  // quotes and blanks go
       "teach=" + teach + "=x",        // two equals signs

@@ -46,7 +46,7 @@ TEST_F(NameWrite, EveryWriterReadsBackTheSameRecords) {
   const TimetableData before = gData;
   int16_t preview = 0;
   const std::string r = out("r.out"), c = out("c.out"), l = out("l.out"), t = out("t.out");
-  EXPECT_EQ(csvRomName("教室名出力.txt", all(gData.RoomCnt), preview), 0);
+  EXPECT_EQ(csvRomName(fNameOutFile(33), all(gData.RoomCnt), preview), 0);
   EXPECT_EQ(csvClsName("クラス名出力.txt", all(gData.ClassCnt), preview), 0);
   EXPECT_EQ(csvLsnName("科目名出力.txt", all(gData.LessonCnt), preview, 0), 0);
   EXPECT_EQ(csvTeaName("先生名出力.txt", all(gData.TeachCnt), preview), 0);
