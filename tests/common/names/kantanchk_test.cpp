@@ -53,7 +53,7 @@ protected:
 
 TEST_F(KantanChk, ReferencesPastTheListsTakePiecesOff) {
   counts(9, 5, 5, 5);
-  JyugyoRec& kept = lesson(9, 1, 1, 1, 20);
+  lesson(9, 1, 1, 1, 20);    // kept
   lesson(12, 1, 1, 1, 20);   // class beyond the list
   lesson(0, 1, 1, 1, 10);    // class already 0
   lesson(1, 0, 1, 1, 20);    // no room
@@ -61,8 +61,8 @@ TEST_F(KantanChk, ReferencesPastTheListsTakePiecesOff) {
   lesson(1, 9, 1, 1, 20);    // room beyond
   sJyugyoRefCHK();
   const auto& j = gData.JyugyoTbl;
-  EXPECT_TRUE(placed(kept));
-  EXPECT_EQ(kept.Stat[1], 20);
+  EXPECT_TRUE(placed(j[1]));
+  EXPECT_EQ(j[1].Stat[1], 20);
   EXPECT_EQ(j[2].Class, 0);
   EXPECT_FALSE(placed(j[2]));
   EXPECT_EQ(j[2].Stat[1], 10);  // unfixed
