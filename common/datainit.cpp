@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "common/itte.h"
+#include "common/tileclip.h"
 #include "platform/settings.h"
 
 namespace hm {
@@ -198,9 +199,10 @@ void sDataInit() {
   gUi.RyakFLGL = GetSettingInt(kAppName, "SIZE", "RyakFLGL", 0);
   gUi.RyakFLGT = GetSettingInt(kAppName, "SIZE", "RyakFLGT", 0);
 
-  gUi.PopC = gUi.PopR = gUi.PopL = gUi.PopT = gUi.PopJ = gUi.PopS = gUi.PopSA = 0;
-  gUi.ClipCopiedC = gUi.ClipCopiedR = gUi.ClipCopiedL = gUi.ClipCopiedT = 0;
-  gUi.ClipCopiedJ = gUi.ClipCopiedS = gUi.ClipCopiedSA = 0;
+  gUi.PopClassNo = gUi.PopRoomNo = gUi.PopSubjectNo = gUi.PopTeacherNo = gUi.PopGroupNo = gUi.PopPageTop = 0;
+  gUi.PopLessonRow = gUi.PopMemberGroup = gUi.PopMemberRow = 0;
+  // The buffers stay: what was copied may be pasted into the new data.
+  sClipFlagsClear();
 
   d.NokoriListSuu = -1;
 

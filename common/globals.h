@@ -232,12 +232,13 @@ struct UiState {
   int16_t SheetCopiedC = 0, SheetCopiedR = 0, SheetCopiedL = 0, SheetCopiedT = 0;
   int16_t TeachSheetAct = 1;  // 1 振替提案 .. 6 先生禁制
 
-  // List editing: remembered pop-up targets (0 = none) and copied flags of the
-  // copy buffers of classes, rooms, subjects, teachers, lessons, groups and the
-  // group list.
-  int16_t PopC = 0, PopR = 0, PopL = 0, PopT = 0, PopJ = 0, PopS = 0, PopSA = 0;
-  int16_t ClipCopiedC = 0, ClipCopiedR = 0, ClipCopiedL = 0, ClipCopiedT = 0, ClipCopiedJ = 0,
-          ClipCopiedS = 0, ClipCopiedSA = 0;
+  // Pop-up context of list editing, left by the list or grid that opened the
+  // menu: the record under the mouse per master list and the group list, the
+  // first tile of the page shown, the lesson-table row, and the group shown
+  // in the group editor with the member row under the mouse (0 = none). The
+  // copy buffers are in tileclip.h.
+  int16_t PopClassNo = 0, PopRoomNo = 0, PopSubjectNo = 0, PopTeacherNo = 0, PopGroupNo = 0, PopPageTop = 0;
+  int16_t PopLessonRow = 0, PopMemberGroup = 0, PopMemberRow = 0;
 
   // Remembered window heights (0 = designed height).
   int32_t TeianHeight = 0, JyugyoHeight = 0, SJyugyoHeight = 0;

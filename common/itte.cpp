@@ -9,6 +9,7 @@
 
 #include "common/helpers.h"
 #include "common/komagrid.h"
+#include "common/tileclip.h"
 #include "common/refresh.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
@@ -453,6 +454,8 @@ int16_t* stampOf(UndoStackKind kind) {
 // End of undo and redo: derived data rebuilt from the restored records, the
 // views refreshed, the menu items off when nothing is left to undo.
 void afterUndoRedo() {
+  // Positions may have moved under the references a cut keeps to give back.
+  sClipRefsDropAll();
   sKomaGridSET();
   sAllFormReDisp();
   if (gUndo.ItteDepth == 0 || gUndo.ItteStep == 0) menuEnable(false);

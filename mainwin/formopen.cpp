@@ -73,6 +73,16 @@ void sInfoShow() {
   if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
 }
 
+void sFormShowHookSET() {
+  setFormShowHook([](const std::string& className, bool modal) {
+    if (!modal) return sFormOpen(className) != nullptr;
+    QPointer<Form> f = fFormLoad(className);
+    if (!f || !f->isLoaded()) return false;
+    f->Show(true);
+    return true;
+  });
+}
+
 bool fModalOpen() { return QApplication::activeModalWidget() != nullptr; }
 
 void sFormUnload(const std::string& className) {

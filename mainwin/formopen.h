@@ -34,6 +34,10 @@ Form* sFormOpen(const std::string& className);
 // as every command does when it has changed the data or ends a set-up.
 void sInfoShow();
 
+// Lets the logic show windows by name (fFormShow of platform/forms.h):
+// modeless through sFormOpen, modal through the window's own Show.
+void sFormShowHookSET();
+
 // Closes every loaded window of the class.
 void sFormUnload(const std::string& className);
 

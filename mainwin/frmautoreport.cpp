@@ -50,6 +50,7 @@ frmAutoReport::frmAutoReport() : Form("frmAutoReport"), Timer1(this, 1500, false
   }
   Timer1.Timer = [this] { Timer1_Timer(); };
   publish("Form_Paint", [this] { Form_Paint(); });
+  publish("Hide", [this] { Hide(); });
 
   // Load. The longest line of the empty timetable ("　基本設定：未設定
   // [ファイル]-[新規]で設定") needs 6600 twips of window width at 8 pt, a

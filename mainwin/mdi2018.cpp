@@ -11,6 +11,7 @@
 #include "common/childwin.h"
 #include "common/globals.h"
 #include "common/itte.h"
+#include "common/popitems.h"
 #include "common/runui.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
@@ -62,6 +63,7 @@ mdi2018::mdi2018() : MdiForm(kMainFormName), Timer1(this, 6000, false) {
 
 mdi2018::~mdi2018() {
   setItteMenuHook(nullptr);
+  setPopItemHook(nullptr);
   setAutoBackupCaptionHook(nullptr);
   setRunEndHook(nullptr);
   if (g_main == this) g_main = nullptr;
@@ -80,6 +82,7 @@ void mdi2018::connectCommands() {
   menus().array("windowitem")->Click = [this](int index) { windowitem_Click(index); };
   connectViewCommands();
   connectItteCommands();
+  connectEditCommands();
 }
 
 // What other windows call on the main window by name.

@@ -12,6 +12,7 @@
 //   mdi2018_del.cpp    deleting registered lessons, the teacher column
 //   mdi2018_view.cpp   window-opening and view commands
 //   mdi2018_itte.cpp   the undo menu
+//   mdi2018_edit.cpp   list-editing pop-up menus, timetable-level commands
 // Commands of later subsystems attach to their entries through menus().
 #include <array>
 #include <cstdint>
@@ -135,6 +136,7 @@ private:
   void connectMakeCommands();
   void connectKomaCommands();
   void connectDelCommands();
+  void connectEditCommands();
   // One creation command: family (SakuseiFamily), driver argument; the result.
   int16_t fSakuseiRun(int family, int16_t arg);
   void publishProcedures();

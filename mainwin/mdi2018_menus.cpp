@@ -188,7 +188,8 @@ void mdi2018::buildMenus() {
   MenuItem* help = m.addMenu("menuHelpA", "ヘルプ(&H)");
   addEntries(m, help, {{"menuHelp", "ヘルプの表示"}, {"menuVER", "バージョン"}});
 
-  // Pop-up menus of the list, grid and overview windows.
+  // Pop-up menus of the list, grid and overview windows. The list-editing
+  // items take their enabled states and captions from the logic (popitems.h).
   struct Tile {
     const char* menu;
     const char* prefix;
@@ -200,21 +201,15 @@ void mdi2018::buildMenus() {
     m.addItem(p, px + "INS", "新規挿入");
     m.addItem(p, px + "CUT", "切り取り");
     m.addItem(p, px + "COPY", "コピー");
-    m.addItem(p, px + "PASTE", "貼り付け")->setEnabled(false);
+    m.addItem(p, px + "PASTE", "貼り付け");
     m.addItem(p, px + "DEL", "削除");
-    addEntries(m, p, {{"-", ""}});
+    m.addItem(p, px == "popSA" ? "popSABAR" : px + "bar", "-");
     m.addItem(p, px + "OPEN", "詳細");
   }
-  struct Rows {
-    const char* menu;
-    const char* prefix;
-    bool copyInsert;
-  };
-  for (const Rows& r : {Rows{"popupJyugyo", "popJ", false}, Rows{"popupSJyugyo", "popSJ", true}}) {
-    MenuItem* p = m.addMenu(r.menu, r.menu, false);
-    const std::string px = r.prefix;
+  for (const auto& [menu, px] : {std::pair<const char*, std::string>{"popupJyugyo", "popJ"}, {"popupSJyugyo", "popSJ"}}) {
+    MenuItem* p = m.addMenu(menu, menu, false);
     m.addItem(p, px + "NINS", "新規行挿入");
-    m.addItem(p, px + "CINS", "複写行挿入")->setEnabled(r.copyInsert);
+    m.addItem(p, px + "CINS", "複写行挿入");
     m.addItem(p, px + "CUT", "切り取り");
     m.addItem(p, px + "COPY", "コピー");
     m.addItem(p, px + "PASTE", "貼り付け");
@@ -223,10 +218,10 @@ void mdi2018::buildMenus() {
   }
   MenuItem* k = m.addMenu("popupKmenu", "popupKmenu", false);
   m.addItem(k, "popKNINS", "新規行挿入");
-  m.addItem(k, "popKCINS", "複写行挿入")->setEnabled(false);
+  m.addItem(k, "popKCINS", "複写行挿入");
   m.addItem(k, "popKCUT", "切り取り");
   m.addItem(k, "popKCOPY", "コピー");
-  m.addItem(k, "popKPASTE", "貼り付け")->setEnabled(false);
+  m.addItem(k, "popKPASTE", "貼り付け");
   m.addItem(k, "popKDEL", "行削除");
   m.addItem(k, "popkbun", "分割");
 

@@ -95,7 +95,7 @@ void mdi2018::menuVER_Click() {
 void mdi2018::menuClassJM_Click(int index) {
   static const char* const kLists[] = {"", "frmClassA", "frmRoomA", "frmLessonA", "frmTeachA"};
   static const char* const kViews[] = {"frmClassJA", "frmRoomJA", "frmLessonJA", "frmTeachJA"};
-  const FormArgs arg{static_cast<int32_t>(gUi.PopC)};
+  const FormArgs arg{static_cast<int32_t>(gUi.PopClassNo)};
   if (index >= 1 && index <= 4) {
     if (fFormLoad(kLists[index])) callForms(kLists[index], "Picture1_DblClick", arg);
   } else if (index == 5 || index == 6) {

@@ -7,6 +7,7 @@
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
 #include "mainwin/frmcname.h"
+#include "mainwin/frmjname.h"
 #include "mainwin/frmkidoucs.h"
 #include "mainwin/frmmsg.h"
 #include "mainwin/mdi2018.h"
@@ -124,6 +125,8 @@ void sMainwinInit() {
   setFormFactory("frmAutoReport", [] { return static_cast<Form*>(new frmAutoReport); });
   setFormFactory("frmKidouCS", [] { return static_cast<Form*>(new frmKidouCS); });
   setFormFactory("frmCName", [] { return static_cast<Form*>(new frmCName); });
+  setFormFactory("frmJName", [] { return static_cast<Form*>(new frmJName); });
+  sFormShowHookSET();
   static QtRunUi ui;
   setRunUi(&ui);
   // Writing to the log while its window is closed loads the window (not

@@ -26,7 +26,8 @@ private:
   std::string label_;
 };
 
-// Registers the factories of frmMsg, fmLOG, frmAutoReport and frmKidouCS,
+// Registers the factories of frmMsg, fmLOG, frmAutoReport, frmKidouCS,
+// frmCName and frmJName, lets the logic show windows by name,
 // installs QtRunUi and connects the creation log to fmLOG. Called once by the
 // program (and by the window tests).
 void sMainwinInit();

@@ -107,6 +107,22 @@ int callForms(const std::string& className, const std::string& proc, const FormA
   return n;
 }
 
+namespace {
+std::function<bool(const std::string&, bool)>& showHook() {
+  static std::function<bool(const std::string&, bool)> h;
+  return h;
+}
+}  // namespace
+
+bool fFormShow(const std::string& className, bool modal) {
+  auto hook = showHook();
+  return hook && hook(className, modal);
+}
+
+void setFormShowHook(std::function<bool(const std::string& className, bool modal)> hook) {
+  showHook() = std::move(hook);
+}
+
 ScreenTwips screenTwips() { return registry().screen; }
 void setScreenTwips(ScreenTwips size) { registry().screen = size; }
 

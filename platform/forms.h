@@ -14,6 +14,7 @@
 // started again while they yield, and the help viewer, which this platform
 // does not have.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -77,6 +78,14 @@ bool unloadForm(int id);
 // Calls the procedure on every loaded window of the class, in load order;
 // returns how many windows ran it.
 int callForms(const std::string& className, const std::string& proc, const FormArgs& args = {});
+
+// Shows a window by class name, loading it first when needed: modeless (in
+// front, normal state) or modal (returns when it has closed). The windows
+// layer installs the way to create windows; without it, or for a window that
+// is not built, nothing shows and the result is false, so a command goes on
+// without the window.
+bool fFormShow(const std::string& className, bool modal);
+void setFormShowHook(std::function<bool(const std::string& className, bool modal)> hook);
 
 // Screen size in twips, for centring windows. The Qt side installs the real
 // screen; without it a 1024 x 768 screen at 96 dpi is assumed.

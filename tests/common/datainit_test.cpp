@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tileclip.h"
+#include "platform/text.h"
 #include "tests/common/data_fixture.h"
 
 namespace hm {
@@ -19,7 +21,9 @@ TEST_F(DataInit, EmptiesEveryTableToElementsZeroAndOne) {
   gData.DataFile = "/tmp/a.hme";
   gRun.StopReq = kStopRequested;
   gUndo.UndoCap[kUndoJyu] = 7;
-  gUi.ClipCopiedJ = 1;
+  gClip.CutJ = 1;
+  gClip.C.Pending = 1;
+  gClip.C.Rec.Name = "kept";
   sDataInit();
 
   const TimetableData& d = gData;
@@ -36,7 +40,9 @@ TEST_F(DataInit, EmptiesEveryTableToElementsZeroAndOne) {
   EXPECT_EQ(d.DataChanged, 0);
   EXPECT_EQ(gRun.StopReq, kStopGoOn);
   EXPECT_EQ(gUndo.UndoCap, (std::array<int32_t, kUndoKinds>{50, 400, 400, 400, 600, 500, 2500}));
-  EXPECT_EQ(gUi.ClipCopiedJ, 0);
+  EXPECT_EQ(gClip.CutJ, 0);
+  EXPECT_EQ(gClip.C.Pending, 0);
+  EXPECT_EQ(Trim(gClip.C.Rec.Name), "kept") << "the buffers survive, only the flags go";
   EXPECT_EQ(gUi.TeachSheetAct, 1);
   // Left to the caller.
   EXPECT_EQ(d.AppState, kAppLoaded);

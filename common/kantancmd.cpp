@@ -1,0 +1,182 @@
+#include "common/kantancmd.h"
+
+#include "common/childwin.h"
+#include "common/dlgreq.h"
+#include "common/filecmd.h"
+#include "common/globals.h"
+#include "common/itte.h"
+#include "common/komagrid.h"
+#include "common/refresh.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+
+namespace hm {
+
+namespace {
+
+constexpr const char* kStatus = "frmAutoReport";
+
+std::function<void()>& nendoHook() {
+  static std::function<void()> h;
+  return h;
+}
+
+void sPushAll() {
+  sItteKiokuCls(0);
+  sItteKiokuLes(0);
+  sItteKiokuTea(0);
+  sItteKiokuRoom(0);
+  sItteKiokuJyu(0);
+  sItteKiokuSJyu(0);
+}
+
+void sStatusShow() {
+  if (fFormShow(kStatus, false)) callForms(kStatus, "Form_Paint");
+}
+
+}  // namespace
+
+void sKantanWizard(const std::string& wizard, bool closeAll) {
+  if (!closeAll || subFormsUnload() == 0) fFormShow(wizard, true);
+  DoEvents();
+}
+
+void sKantanJyugyo() {
+  const TimetableData& d = gData;
+  if (d.ClassCnt < 1 || d.RoomCnt < 1 || d.LessonCnt < 1 || d.TeachCnt < 1) {
+    MsgBox("簡単設定でクラス・教室・科目・先生などを登録してから使用してください", MsgButtons::OK, MsgIcon::Information,
+           "名称が未登録です");
+    return;
+  }
+  // The wizard's cancel takes this step back.
+  sItteStepOpen();
+  sPushAll();
+  if (subFormsUnload() == 0) fFormShow(d.JyugyoCnt > 0 || d.SJyugyoCnt > 0 ? "frmSetteiWZ2a" : "frmSetteiWZ2", true);
+  DoEvents();
+}
+
+void sKantanKaigi() {
+  TimetableData& d = gData;
+  if (d.ClassCnt < 1) {
+    MsgBox("簡単設定でクラスなどを登録してから使用してください", MsgButtons::OK, MsgIcon::Information, "クラス未登録");
+    return;
+  }
+  if (MsgBox("会議を選択授業として登録します", MsgButtons::OKCancel, MsgIcon::None, "確認") == MsgAnswer::Cancel) return;
+  sItteStepOpen();
+  sPushAll();
+  fFormShow("frmSJyugyo", false);
+  DoEvents();
+  d.DataChanged = 1;
+
+  sItteKiokuSJyu(d.SJyugyoCnt + 1);
+  ++d.SJyugyoCnt;
+  const int16_t n = d.SJyugyoCnt;
+  if (static_cast<int>(d.SJyugyoTbl.size()) < n + 1) d.SJyugyoTbl.resize(n + 1);
+  SJyugyoRec g = d.SJyugyoTmpl;
+  g.No = n;
+  g.Grid = d.SchoolGrid;
+  g.Name = "会議" + std::to_string(n);
+  g.Ryaku1 = "";
+  g.Ryaku2 = "";
+  for (int r : {0, 1}) {
+    g.TextA[r] = "";
+    g.TextB[r] = "";
+    g.TextC[r] = "";
+  }
+  g.KomaCnt = 1;
+  g.BlockId[1] = 1;
+  g.BlockHead[1] = 1;
+  g.Stat[1] = kStatGroup;
+  d.SJyugyoTbl[n] = g;
+
+  callForms("frmSJyugyo", "ComboS_AddItem", {Trim(g.Name), static_cast<int32_t>(n)});
+  gSNameReq = {"会議", "会議", "会議", 1, n, 8};
+  fFormShow("frmSName", true);
+  DoEvents();
+}
+
+void sKantanTest() {
+  TimetableData& d = gData;
+  if (d.ClassCnt < 1) {
+    MsgBox("クラスを登録してから使用してください", MsgButtons::OK, MsgIcon::Information, "クラス未登録");
+    return;
+  }
+  gKantan.TestClassTop = static_cast<int16_t>(d.ClassCnt + 1);
+  if (d.TeachCnt < 1) {
+    MsgBox("先生を登録してから使用してください", MsgButtons::OK, MsgIcon::Information, "先生未登録");
+    return;
+  }
+  if (gOpt.GUIDEMSG != 1 &&
+      MsgBox("現在の時間割データをもとに試験時間割を作成しますか", MsgButtons::OKCancel, MsgIcon::None, "確認") ==
+          MsgAnswer::Cancel)
+    return;
+  const int left = subFormsUnload();
+  if (d.DataChanged != 0 &&
+      MsgBox("現在の編集内容をファイルに保存しますか", MsgButtons::YesNo, MsgIcon::None, "保存の確認") == MsgAnswer::Yes)
+    callForms(kMainFormName, "menuSaveAs_Click");
+  d.DataChanged = 1;
+  if (left == 0) {
+    gFileCmd.SinkiMode = 2;
+    fFormShow("frmsinki", false);
+  }
+  DoEvents();
+}
+
+void sKantanNendo() {
+  const int16_t mode = gUndo.ItteMode;
+  gUndo.ItteMode = kItteOff;
+  subFormsUnloadExcept(kMainFormName);
+  if (nendoHook()) {
+    auto run = nendoHook();
+    run();
+  }
+  gUndo.ItteMode = mode;
+  sKomaGridSET();
+  sAllFormReDisp();
+}
+
+void setNendoChgHook(std::function<void()> hook) { nendoHook() = std::move(hook); }
+
+void sJNameOpen(bool basic) {
+  gData.BusyState = kBusyRun;
+  callForms(kStatus, "Hide");
+  bool shown = false;
+  if (subFormsUnload() == 0) {
+    if (basic) gFileCmd.SinkiMode = 1;
+    shown = fFormShow(basic ? "frmsinki" : "frmJName", false);
+  }
+  // Without the dialog nothing would clear the busy mark.
+  if (!shown) {
+    gData.BusyState = kBusyIdle;
+    sStatusShow();
+  }
+  DoEvents();
+}
+
+void sJNameLoad() {
+  if (gOpt.SEIGEN <= 0) gOpt.SEIGEN = 180;
+}
+
+std::string fJNameFit(const std::string& typed) {
+  std::string s = Replace(typed, "\"", "'");
+  s = Replace(s, "”", "’");
+  s = Replace(s, "\r\n", " ");
+  s = Replace(s, "\r", " ");
+  return Replace(s, "\n", " ");
+}
+
+void sJNameTake(const std::string& typed) {
+  const std::string name = fJNameFit(typed);
+  if (name == gData.JikanwariName) return;
+  gData.JikanwariName = name;
+  gData.DataChanged = 1;
+}
+
+void sJNameClosed() {
+  gData.BusyState = kBusyIdle;
+  sStatusShow();
+}
+
+}  // namespace hm

@@ -1,0 +1,76 @@
+#pragma once
+// The copy buffers of list editing (TileClip), one set for the process, not
+// saved:
+//
+//   C, R, L, T  a class, room, subject or teacher with its two derived slot
+//               grids, pending from a コピー or 切り取り until an insert or
+//               paste places it or a delete of the kind drops it
+//   SA          a lesson group (member rows and pieces), pending likewise
+//   J           a lesson with its pieces; CutJ is 1 after a lesson row was cut
+//   Row, RowId  one member row of a group with the first of its ID texts;
+//               CopiedRow is 1 once a member row was copied or cut
+//
+// A master cut renumbers its kind at once, so no reference names a record
+// by a stale number. The references that named the cut record read as none
+// meanwhile; the clip keeps where they were (Refs) and the next insert or
+// paste of the clip points them at the place where it lands. They are dropped
+// by a delete, copy or another cut of the kind, by a renumbering of the kind
+// that holds them (its positions changed), by an undo or redo, and when data
+// are created or read. A reference is given back only where it still reads
+// none, so a choice the user made meanwhile stands.
+//
+// sDataInit clears the flags and the kept references, not the buffers.
+#include <cstdint>
+#include <vector>
+
+#include "common/records.h"
+
+namespace hm {
+
+// The kinds of record that hold references to masters.
+enum class ClipReferrer : int8_t { Lesson, MemberRow, Class, Room, Subject, Teacher, SameDay };
+
+// One kept reference: lesson Index, member row Row of group Index, master
+// Index, or row Index of the same-day subject table with Field 0 (A, whose
+// sign is kept), 1 (B) or 2 (C).
+struct ClipRef {
+  ClipReferrer Kind = ClipReferrer::Lesson;
+  int16_t Index = 0;
+  int16_t Row = 0;
+  int8_t Field = 0;
+};
+
+template <class R>
+struct MasterClip {
+  R Rec{};
+  KomaSlotRow Slot{};
+  KomaSlotNoRow SlotNo{};
+  int16_t Pending = 0;
+  bool Cut = false;             // the pending record came from a cut
+  std::vector<ClipRef> Refs;    // where the cut record was named
+};
+
+struct TileClipSet {
+  MasterClip<ClassRec> C;
+  MasterClip<RoomRec> R;
+  MasterClip<LessonRec> L;
+  MasterClip<TeachRec> T;
+  SJyugyoRec SA{};
+  int16_t PendingSA = 0;
+  JyugyoRec J{};
+  int16_t CutJ = 0;
+  SRow Row{};
+  FixStr<16> RowId;
+  int16_t CopiedRow = 0;
+};
+inline TileClipSet gClip;
+
+// Clears every flag and kept reference (data created or read).
+void sClipFlagsClear();
+
+// Drops the kept references held in records of the kind (its positions moved).
+void sClipRefsDrop(ClipReferrer holder);
+// Drops every kept reference.
+void sClipRefsDropAll();
+
+}  // namespace hm
