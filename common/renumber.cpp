@@ -108,6 +108,7 @@ void subClsNoSet() {
   map.number(d.ClassTbl, d.ClassCnt);
   sClipRefsDrop(ClipReferrer::Class);
   DoEvents();
+  sClipRenumber(ClipMaster::Class, map);
   forLessons([&](JyugyoRec& j) { j.Class = map(j.Class); });
   forMemberRows([&](SRow& r) { r.Class = map(r.Class); });
   for (int t = 1; t <= d.TeachCnt && t < static_cast<int>(d.TeachTbl.size()); ++t)
@@ -130,6 +131,7 @@ void subRomNoSet() {
   map.number(d.RoomTbl, d.RoomCnt);
   sClipRefsDrop(ClipReferrer::Room);
   DoEvents();
+  sClipRenumber(ClipMaster::Room, map);
   forLessons([&](JyugyoRec& j) { j.Room = map(j.Room); });
   forMemberRows([&](SRow& r) { r.Room = map(r.Room); });
   for (int c = 1; c <= d.ClassCnt && c < static_cast<int>(d.ClassTbl.size()); ++c)
@@ -155,6 +157,7 @@ void subLsnNoSet() {
   map.number(d.LessonTbl, d.LessonCnt);
   sClipRefsDrop(ClipReferrer::Subject);
   DoEvents();
+  sClipRenumber(ClipMaster::Subject, map);
   forLessons([&](JyugyoRec& j) { j.Lesson = map(j.Lesson); });
   forMemberRows([&](SRow& r) { r.Lesson = map(r.Lesson); });
   // A switched-off row holds its subject A negated and stays switched off.
@@ -181,6 +184,7 @@ void subTeaNoSet() {
   map.number(d.TeachTbl, d.TeachCnt);
   sClipRefsDrop(ClipReferrer::Teacher);
   DoEvents();
+  sClipRenumber(ClipMaster::Teacher, map);
   forLessons([&](JyugyoRec& j) { j.Teach = map(j.Teach); });
   forMemberRows([&](SRow& r) { r.Teach = map(r.Teach); });
   relabelSheets("frmTeachS", "LblTeach", map);

@@ -34,6 +34,33 @@ void sClipRefsDrop(ClipReferrer holder) {
   });
 }
 
+void sClipRenumber(ClipMaster kind, const std::function<int16_t(int)>& map) {
+  TileClipSet& c = gClip;
+  auto field = [kind](auto& x) -> int16_t& {
+    return kind == ClipMaster::Class ? x.Class : kind == ClipMaster::Room ? x.Room
+                                              : kind == ClipMaster::Subject ? x.Lesson : x.Teach;
+  };
+  field(c.J) = map(field(c.J));
+  field(c.Row) = map(field(c.Row));
+  for (int r = 1; r <= std::min<int>(c.SA.RowCnt, kMaxSRows); ++r) field(c.SA.Rows[r]) = map(field(c.SA.Rows[r]));
+  auto own = [&map](auto& clip) {
+    if (!clip.Cut) clip.Rec.No = map(clip.Rec.No);
+  };
+  switch (kind) {
+    case ClipMaster::Class:
+      c.T.Rec.HomeClass = map(c.T.Rec.HomeClass);
+      own(c.C);
+      break;
+    case ClipMaster::Room:
+      c.C.Rec.HomeRoom = map(c.C.Rec.HomeRoom);
+      c.L.Rec.UseRoom = map(c.L.Rec.UseRoom);
+      own(c.R);
+      break;
+    case ClipMaster::Subject: own(c.L); break;
+    case ClipMaster::Teacher: own(c.T); break;
+  }
+}
+
 void sClipRefsDropAll() {
   forMasterClips([](auto& c) { c.Refs.clear(); });
 }

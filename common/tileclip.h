@@ -19,8 +19,14 @@
 // are created or read. A reference is given back only where it still reads
 // none, so a choice the user made meanwhile stands.
 //
+// The buffers name masters by number like the records do, so the renumbering
+// of a kind rewrites them too (sClipRenumber): a pasted lesson or member row
+// names the same class it named when it was copied, or none when that class
+// is gone, and a copied master still duplicates the record it was copied from.
+//
 // sDataInit clears the flags and the kept references, not the buffers.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "common/records.h"
@@ -72,5 +78,11 @@ void sClipFlagsClear();
 void sClipRefsDrop(ClipReferrer holder);
 // Drops every kept reference.
 void sClipRefsDropAll();
+
+// The master kinds a renumbering rewrites.
+enum class ClipMaster : int8_t { Class, Room, Subject, Teacher };
+// Rewrites the buffers' references to the kind, and the own number of a
+// copied (not cut) record of the kind, through map (old number → new).
+void sClipRenumber(ClipMaster kind, const std::function<int16_t(int)>& map);
 
 }  // namespace hm

@@ -159,6 +159,7 @@ void sMemberGap() {
   sItteStepOpen();
   sItteKiokuSJyu(gUi.PopMemberGroup);
   sGroupPiecesOff();
+  sClipRefsDrop(ClipReferrer::MemberRow);
   ++s.RowCnt;
   callForms(kSJyugyo, "grdSJyu_INS");
   for (int k = s.RowCnt; k >= m + 1; --k) sRowCopy(s, k - 1, k);
@@ -187,6 +188,7 @@ void sMemberRemove(bool keep) {
   sItteStepOpen();
   sItteKiokuSJyu(gUi.PopMemberGroup);
   sGroupPiecesOff();
+  sClipRefsDrop(ClipReferrer::MemberRow);
   if (keep) {
     sPopItemEnable("popSJPASTE", true);
     sPopItemEnable("popSJCINS", true);
@@ -369,6 +371,7 @@ void popSJPASTE() {
   sItteStepOpen();
   sItteKiokuSJyu(gUi.PopMemberGroup);
   sGroupPiecesOff();
+  sClipRefsDrop(ClipReferrer::MemberRow);
   callForms(kSJyugyo, "grdSJyu_PASTE");
   sClipRowPut(s, m);
   sPopItemEnable("popSJCUT", true);
