@@ -15,8 +15,8 @@
 // meanwhile; the clip keeps where they were (Refs) and the next insert or
 // paste of the clip points them at the place where it lands. They are dropped
 // by a delete, copy or another cut of the kind, by a renumbering of the kind
-// that holds them (its positions changed), by an undo or redo, and when data
-// are created or read. A reference is given back only where it still reads
+// that holds them or an edit of member rows (their positions changed), by an
+// undo or redo, and when data are created or read. A reference is given back only where it still reads
 // none, so a choice the user made meanwhile stands.
 //
 // The buffers name masters by number like the records do, so the renumbering
