@@ -6,7 +6,7 @@
 
 #include "common/kantancmd.h"
 #include "common/popitems.h"
-#include "engine/listedit.h"
+#include "engine/edits/listedit.h"
 #include "mainwin/mdi2018.h"
 
 namespace hm {

@@ -1,7 +1,8 @@
 #pragma once
 // engine/edits/ owns the operations on pieces and lessons that commands make
 // by hand: placing, fixing, regrouping and taking off pieces, changing and
-// deleting lessons, homeroom and self-study supervision changes.
+// deleting lessons, homeroom and self-study supervision changes, and list
+// editing through the pop-up menus (listedit.h).
 //
 // Putting a block of a lesson or lesson group at a slot by hand as fixed
 // pieces, and taking pieces off the timetable. Nothing is checked here: the

@@ -1,4 +1,4 @@
-#include "engine/listedit.h"
+#include "engine/edits/listedit.h"
 
 #include <gtest/gtest.h>
 

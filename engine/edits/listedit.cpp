@@ -1,4 +1,4 @@
-#include "engine/listedit.h"
+#include "engine/edits/listedit.h"
 
 #include <functional>
 #include <map>
@@ -6,7 +6,7 @@
 #include "common/globals.h"
 #include "common/popitems.h"
 #include "common/tileclip.h"
-#include "engine/listedit_cmds.h"
+#include "engine/edits/listedit_cmds.h"
 #include "platform/runtime.h"
 
 namespace hm {

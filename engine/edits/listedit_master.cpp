@@ -12,7 +12,7 @@
 #include "common/refresh.h"
 #include "common/renumber.h"
 #include "common/tileclip.h"
-#include "engine/listedit_cmds.h"
+#include "engine/edits/listedit_cmds.h"
 #include "platform/forms.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
