@@ -240,6 +240,37 @@ void sPageBackIfEmptied(const char* list, int cnt) {
   if (cnt < gUi.PopPageTop) callForms(list, "Command3_Click", {int32_t{1}});
 }
 
+// Puts the pending clip with its grids at sel. A cut record was renumbered
+// away: it lands without a number of its own, and the references it had
+// come back from the clip (returned, to be given back after the renumbering).
+template <class R>
+std::vector<ClipRef> fClipPlace(Kind<R>& k, int sel) {
+  std::vector<ClipRef> giveBack;
+  k.tbl[sel] = k.clip.Rec;
+  k.slot[sel] = k.clip.Slot;
+  k.slotNo[sel] = k.clip.SlotNo;
+  if (k.clip.Cut) {
+    k.tbl[sel].No = 0;
+    giveBack = std::move(k.clip.Refs);
+  }
+  sOwnRefsFit(k.tbl[sel]);
+  return giveBack;
+}
+
+// The end of an insert or paste: the clip is placed, the kind renumbered.
+template <class R>
+void sPlaced(Master m, Kind<R>& k, int sel, const std::vector<ClipRef>& giveBack) {
+  k.clip.Pending = 0;
+  k.clip.Cut = false;
+  k.clip.Refs.clear();
+  sMenuAfterPlace(k.prefix);
+  k.renumber();
+  if (!giveBack.empty()) {
+    sRefsGiveBack(m, giveBack, static_cast<int16_t>(sel));
+    sKomaGridSET();
+  }
+}
+
 // ----- lesson groups: the record alone, renumbered and rebuilt
 
 void sGroupIns() {
@@ -342,30 +373,13 @@ void sMasterIns(Master m) {
     sOpenGap(k, sel);
     std::vector<ClipRef> giveBack;
     if (k.clip.Pending != 0) {
-      k.tbl[sel] = k.clip.Rec;
-      k.slot[sel] = k.clip.Slot;
-      k.slotNo[sel] = k.clip.SlotNo;
-      // A cut record was renumbered away: it lands without a number of its
-      // own, and its references come back from the clip.
-      if (k.clip.Cut) {
-        k.tbl[sel].No = 0;
-        giveBack = std::move(k.clip.Refs);
-      }
-      sOwnRefsFit(k.tbl[sel]);
+      giveBack = fClipPlace(k, sel);
     } else {
       k.tbl[sel] = fNewMaster<R>(k.cnt);
       k.slot[sel] = KomaSlotRow{};
       k.slotNo[sel] = KomaSlotNoRow{};
     }
-    k.clip.Pending = 0;
-    k.clip.Cut = false;
-    k.clip.Refs.clear();
-    sMenuAfterPlace(k.prefix);
-    k.renumber();
-    if (!giveBack.empty()) {
-      sRefsGiveBack(m, giveBack, static_cast<int16_t>(sel));
-      sKomaGridSET();
-    }
+    sPlaced(m, k, sel, giveBack);
     refresh(m, true);
     sMousePtrSET(0);
     DoEvents();
@@ -422,31 +436,19 @@ void sMasterPaste(Master m) {
     sItteStepOpen();
     k.push(sel);
     const int16_t own = k.tbl[sel].No;
-    k.tbl[sel] = k.clip.Rec;
-    sOwnRefsFit(k.tbl[sel]);
     std::vector<ClipRef> giveBack;
     if (k.clip.Pending != 0) {
-      k.slot[sel] = k.clip.Slot;
-      k.slotNo[sel] = k.clip.SlotNo;
-      if (k.clip.Cut) {
-        k.tbl[sel].No = 0;
-        giveBack = std::move(k.clip.Refs);
-      }
+      giveBack = fClipPlace(k, sel);
     } else {
+      // The settings go over under sel's own identity, marked as a copy.
+      k.tbl[sel] = k.clip.Rec;
+      sOwnRefsFit(k.tbl[sel]);
       k.tbl[sel].No = own;
       k.tbl[sel].Name = Trim(k.tbl[sel].Name) + kCopyMark;
       k.slot[sel] = KomaSlotRow{};
       k.slotNo[sel] = KomaSlotNoRow{};
     }
-    k.clip.Pending = 0;
-    k.clip.Cut = false;
-    k.clip.Refs.clear();
-    sMenuAfterPlace(k.prefix);
-    k.renumber();
-    if (!giveBack.empty()) {
-      sRefsGiveBack(m, giveBack, static_cast<int16_t>(sel));
-      sKomaGridSET();
-    }
+    sPlaced(m, k, sel, giveBack);
     refresh(m, false);
     if (m == Master::Subject) sMousePtrSET(0);
     DoEvents();
