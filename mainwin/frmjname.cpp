@@ -1,5 +1,7 @@
 #include "mainwin/frmjname.h"
 
+#include <QMdiSubWindow>
+
 #include "common/globals.h"
 #include "common/kantancmd.h"
 #include "mainwin/formpos.h"
@@ -15,7 +17,10 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 frmJName::frmJName() : Form("frmJName") {
-  setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  // A close box only: no minimise or maximise button.
+  const Qt::WindowFlags frameFlags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowFlags(Qt::SubWindow | frameFlags);
+  else setWindowFlags(Qt::Window | frameFlags);
   setCaption("時間割名の変更");
 
   Label1[0] = new QLabel(QString::fromUtf8("時間割名を変更します。"), this);

@@ -67,6 +67,9 @@ TEST_F(Edit, TimetableNameTakesTheTypedNameWithoutQuotes) {
   EXPECT_EQ(f->lbloldName->text().toStdString(), "旧時間割");
   EXPECT_EQ(f->Command1[0]->text().toStdString(), "キャンセル");
   EXPECT_EQ(f->Command1[1]->text().toStdString(), "変　更");
+  EXPECT_TRUE(f->Command1[1]->isDefault());
+  EXPECT_NEAR(f->Width(), 4776, 30);
+  EXPECT_NEAR(f->Height(), 2196, 30);
   f->Text1->selectAll();
   QTest::keyClicks(f->Text1, "a\"b");
   EXPECT_EQ(f->Text1->text().toStdString(), "a'b");
