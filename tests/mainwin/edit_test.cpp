@@ -10,6 +10,7 @@
 #include "mainwin/formopen.h"
 #include "mainwin/frmjname.h"
 #include "tests/mainwin/mainwin_fixture.h"
+#include "tests/platform_qt/texts_fit.h"
 
 namespace hm::test {
 namespace {
@@ -70,6 +71,7 @@ TEST_F(Edit, TimetableNameTakesTheTypedNameWithoutQuotes) {
   EXPECT_TRUE(f->Command1[1]->isDefault());
   EXPECT_NEAR(f->Width(), 4776, 30);
   EXPECT_NEAR(f->Height(), 2196, 30);
+  expectTextsFit(f, "opened");
   f->Text1->selectAll();
   QTest::keyClicks(f->Text1, "a\"b");
   EXPECT_EQ(f->Text1->text().toStdString(), "a'b");
@@ -88,8 +90,11 @@ TEST_F(Edit, TimetableNameCloseBoxAsks) {
   gData.AppState = kAppLoaded;
   gData.JikanwariName = "旧時間割";
   gOpt.SEIGEN = -5;
+  gData.JikanwariName = "２０２６年度　前期　時間割";
   frmJName* f = openName(w);
   ASSERT_NE(f, nullptr);
+  expectTextsFit(f, "a long old name");
+  gData.JikanwariName = "旧時間割";
   EXPECT_EQ(gOpt.SEIGEN, 180);
   f->Text1->setText(QString::fromUtf8("新しい名"));
   dialogs.msgAnswers = {MsgAnswer::Cancel, MsgAnswer::No};
