@@ -48,7 +48,11 @@ frmJName::frmJName() : Form("frmJName") {
   setWidth(4776);
   result_ = 0;
   sJNameLoad();
-  lbloldName->setText(qs(gData.JikanwariName));
+  // A long name is shortened in the middle to its place, whole in the tooltip.
+  const QString old = qs(gData.JikanwariName);
+  const QString shown = lbloldName->fontMetrics().elidedText(old, Qt::ElideMiddle, lbloldName->contentsRect().width());
+  lbloldName->setText(shown);
+  lbloldName->setToolTip(shown == old ? QString() : old);
   Text1->setText(qs(gData.JikanwariName));
   sFormPosSET(*this);
 }

@@ -90,10 +90,15 @@ TEST_F(Edit, TimetableNameCloseBoxAsks) {
   gData.AppState = kAppLoaded;
   gData.JikanwariName = "旧時間割";
   gOpt.SEIGEN = -5;
-  gData.JikanwariName = "２０２６年度　前期　時間割";
+  // An old name longer than its place shows shortened, whole in the tooltip
+  // (the text box scrolls through it as text boxes do).
+  gData.JikanwariName = "２０２６年度　前期　第二学年　特別時間割　改訂版";
   frmJName* f = openName(w);
   ASSERT_NE(f, nullptr);
-  expectTextsFit(f, "a long old name");
+  EXPECT_EQ(f->lbloldName->toolTip().toStdString(), gData.JikanwariName);
+  EXPECT_LE(f->lbloldName->fontMetrics().horizontalAdvance(f->lbloldName->text()),
+            f->lbloldName->contentsRect().width());
+  EXPECT_EQ(f->Text1->text().toStdString(), gData.JikanwariName);
   gData.JikanwariName = "旧時間割";
   EXPECT_EQ(gOpt.SEIGEN, 180);
   f->Text1->setText(QString::fromUtf8("新しい名"));
