@@ -183,7 +183,7 @@ void frmJyugyo::grdJyu_MouseUp(int button, int, double, double y) {
     JyuGridMute mute(grdJyu);
     grdJyu->setRow(clicked);
   }
-  gUi.PopJ = static_cast<int16_t>(clicked);
+  gUi.PopLessonRow = static_cast<int16_t>(clicked);
   // The pop-up's entries act on that row and redraw the table themselves.
   if (mdi2018* m = mdi2018::instance())
     if (MenuItem* pop = m->menus().item("popupJyugyo")) m->menus().PopupMenu(pop);

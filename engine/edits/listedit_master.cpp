@@ -13,6 +13,7 @@
 #include "common/renumber.h"
 #include "common/tileclip.h"
 #include "engine/edits/listedit_cmds.h"
+#include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -479,7 +480,8 @@ void sMasterOpen(Master m) {
   static const char* const kLists[] = {"frmClassA", "frmRoomA", "frmLessonA", "frmTeachA", "frmSentakuA"};
   const int16_t sel[] = {gUi.PopClassNo, gUi.PopRoomNo, gUi.PopSubjectNo, gUi.PopTeacherNo, gUi.PopGroupNo};
   const int i = static_cast<int>(m);
-  callForms(kLists[i], "Picture1_DblClick", {static_cast<int32_t>(sel[i])});
+  // A list that is not open is loaded, hidden, to open the sheet.
+  callFormLoading(kLists[i], "Picture1_DblClick", {static_cast<int32_t>(sel[i])});
 }
 
 }  // namespace hm::listedit

@@ -430,7 +430,13 @@ TEST_F(JyugyoWindow, NewUserFillsALessonFromTheMenu) {
   QTest::mouseClick(vp(), Qt::RightButton, {}, at(1, 3));
   Menus::setPopupChooser(nullptr);
   EXPECT_EQ(opened, "popupJyugyo");
-  EXPECT_EQ(gUi.PopJ, 1);
+  EXPECT_EQ(gUi.PopLessonRow, 1);
+  const int16_t lessons = gData.JyugyoCnt;
+  EXPECT_EQ(cell(1, 7), "") << "行削除 took the row away";
+  main->menu("menuItteModosi").Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(gData.JyugyoCnt, lessons + 1);
+  EXPECT_EQ(cell(1, 7), "＜") << "the deleted lesson is back";
 
   const int32_t step = gUndo.ItteStep;
   // 一手戻す, the command of Ctrl+Z (the offscreen platform does not route
