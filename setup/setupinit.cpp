@@ -1,6 +1,9 @@
 #include "setup/setupinit.h"
 
 #include "mainwin/formopen.h"
+#include "setup/frmmeisyoadd.h"
+#include "setup/frmsetteiwz.h"
+#include "setup/frmsetteiwz1.h"
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
 
@@ -9,6 +12,10 @@ namespace hm {
 void sSetupInit() {
   setFormFactory("frmsinki", [] { return static_cast<Form*>(new frmsinki); });
   setFormFactory("frmSetteiWZS", [] { return static_cast<Form*>(new frmSetteiWZS); });
+  setFormFactory("frmSetteiWZ", [] { return static_cast<Form*>(new frmSetteiWZ); });
+  setFormFactory("frmSetteiWZ1a", [] { return static_cast<Form*>(new frmSetteiWZ1a); });
+  setFormFactory("frmSetteiWZ1b", [] { return static_cast<Form*>(new frmSetteiWZ1b); });
+  setFormFactory("frmMeisyoAdd", [] { return static_cast<Form*>(new frmMeisyoAdd); });
 }
 
 }  // namespace hm

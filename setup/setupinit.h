@@ -1,6 +1,8 @@
 #pragma once
 // Registers the windows of the new-timetable set-up with the main window's
-// opener: the frame form frmsinki and the name set-up choice frmSetteiWZS.
+// opener: the frame form frmsinki, the name set-up choice frmSetteiWZS, the
+// name set-ups frmSetteiWZ, frmSetteiWZ1a, frmSetteiWZ1b and the name import
+// frmMeisyoAdd.
 // The program calls it once at start, after sMainwinInit.
 namespace hm {
 

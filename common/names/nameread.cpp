@@ -182,7 +182,7 @@ void sTeachClassLink() {
 // A failing line still leaves a whole record behind: the values every new
 // record takes are set whether or not its fields could all be read.
 
-void csvClsNameGET(const std::string& path, int16_t alsoRooms) {
+int16_t csvClsNameGET(const std::string& path, int16_t alsoRooms) {
   ScopedCurDir keepDir;
   TimetableData& d = gData;
   const bool rooms = alsoRooms == 1;
@@ -202,13 +202,17 @@ void csvClsNameGET(const std::string& path, int16_t alsoRooms) {
     }
     return ok;
   });
-  if (end == ReadEnd::OpenFailed) return;
+  if (end == ReadEnd::OpenFailed) return kNameReadOpenFailed;
   sSlotRowsFit(d.KomaSlotC, d.KomaSlotNoC, d.ClassCnt);
   sSlotRowsFit(d.KomaSlotR, d.KomaSlotNoR, d.RoomCnt);
-  if (end == ReadEnd::ReadFailed) readFailed(kClsTexts);
+  if (end == ReadEnd::ReadFailed) {
+    readFailed(kClsTexts);
+    return kNameReadFailed;
+  }
+  return kNameReadDone;
 }
 
-void csvLsnNameGET(const std::string& path) {
+int16_t csvLsnNameGET(const std::string& path) {
   ScopedCurDir keepDir;
   TimetableData& d = gData;
   const ReadEnd end = readNameFile(path, 8, kLsnTexts, [&](const std::vector<std::string>& f) {
@@ -220,12 +224,16 @@ void csvLsnNameGET(const std::string& path) {
     sNameRecFrame(*l, d.LessonCnt);
     return ok;
   });
-  if (end == ReadEnd::OpenFailed) return;
+  if (end == ReadEnd::OpenFailed) return kNameReadOpenFailed;
   sSlotRowsFit(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
-  if (end == ReadEnd::ReadFailed) readFailed(kLsnTexts);
+  if (end == ReadEnd::ReadFailed) {
+    readFailed(kLsnTexts);
+    return kNameReadFailed;
+  }
+  return kNameReadDone;
 }
 
-void csvRomNameGET(const std::string& path) {
+int16_t csvRomNameGET(const std::string& path) {
   ScopedCurDir keepDir;
   TimetableData& d = gData;
   const ReadEnd end = readNameFile(path, 9, kRomTexts, [&](const std::vector<std::string>& f) {
@@ -237,12 +245,16 @@ void csvRomNameGET(const std::string& path) {
     sNameRecFrame(*r, d.RoomCnt);
     return ok;
   });
-  if (end == ReadEnd::OpenFailed) return;
+  if (end == ReadEnd::OpenFailed) return kNameReadOpenFailed;
   sSlotRowsFit(d.KomaSlotR, d.KomaSlotNoR, d.RoomCnt);
-  if (end == ReadEnd::ReadFailed) readFailed(kRomTexts);
+  if (end == ReadEnd::ReadFailed) {
+    readFailed(kRomTexts);
+    return kNameReadFailed;
+  }
+  return kNameReadDone;
 }
 
-void csvTeaNameGET(const std::string& path) {
+int16_t csvTeaNameGET(const std::string& path) {
   ScopedCurDir keepDir;
   TimetableData& d = gData;
   const ReadEnd end = readNameFile(path, 0, kTeaTexts, [&](const std::vector<std::string>& f) {
@@ -254,13 +266,14 @@ void csvTeaNameGET(const std::string& path) {
     sNameRecFrame(*t, d.TeachCnt);
     return ok;
   });
-  if (end == ReadEnd::OpenFailed) return;
+  if (end == ReadEnd::OpenFailed) return kNameReadOpenFailed;
   sSlotRowsFit(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
   if (end == ReadEnd::ReadFailed) {
     readFailed(kTeaTexts);
-    return;
+    return kNameReadFailed;
   }
   sTeachClassLink();
+  return kNameReadDone;
 }
 
 }  // namespace hm

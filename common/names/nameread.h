@@ -3,8 +3,8 @@
 // of either width (see nametext.h for the line clean-up), in the system's
 // Japanese code page. Each reader appends one record per non-empty line after
 // the records held (a caller that replaces a kind sets its count to 0 first)
-// and reports its own failures in critical message boxes; the caller learns
-// nothing of them and goes on. The current folder is the same afterwards.
+// and reports its own failures in critical message boxes; the result only
+// tells the caller whether the whole file was read. The current folder is the same afterwards.
 //
 //   class    comment, name, short 1, short 2, grade, homeroom-teacher text,
 //            colour (a line of one field is the name)
@@ -26,15 +26,17 @@
 
 namespace hm {
 
+enum : int16_t { kNameReadDone = 0, kNameReadOpenFailed = 1, kNameReadFailed = 2 };
+
 // alsoRooms = 1: every class line appends a room of the same names too, with
 // the homeroom-teacher text as person in charge.
-void csvClsNameGET(const std::string& path, int16_t alsoRooms);
+int16_t csvClsNameGET(const std::string& path, int16_t alsoRooms);
 // Rooms are read before subjects: the used room is found among the rooms
 // held, from the last one back.
-void csvLsnNameGET(const std::string& path);
-void csvRomNameGET(const std::string& path);
+int16_t csvLsnNameGET(const std::string& path);
+int16_t csvRomNameGET(const std::string& path);
 // Afterwards every teacher is linked to the first class whose name equals its
 // homeroom class name (both trimmed and made half-width), when classes exist.
-void csvTeaNameGET(const std::string& path);
+int16_t csvTeaNameGET(const std::string& path);
 
 }  // namespace hm

@@ -38,8 +38,10 @@ TEST_F(SetteiWZS, WithoutAFollowingWindowTheSetUpEnds) {
     if (way == 0) {
       EXPECT_TRUE(w->Unload());
     } else {
+      if (way == 2) setFormFactory("frmSetteiWZ1a", nullptr);
       w->Option1[way == 1 ? 9 : 1]->click();
       w->Command1->click();
+      sSetupInit();
     }
     EXPECT_FALSE(isLoaded("frmSetteiWZS")) << way;
     EXPECT_EQ(gData.BusyState, kBusyIdle) << way;
