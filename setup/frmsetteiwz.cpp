@@ -105,7 +105,7 @@ void frmSetteiWZ::buildClass() {
   const double optTop[4] = {260, 1480, 1860, 2620};
   for (int i = 0; i < 4; ++i) {
     OptClass[i] = new QRadioButton(QString::fromUtf8(opts[i]), FClass);
-    Twips::place(OptClass[i], 120, optTop[i], i == 0 ? 5700 : 2360, 280);
+    Twips::place(OptClass[i], 120, optTop[i], i == 0 ? 5700 : i == 3 ? 5000 : 2360, 280);
     connect(OptClass[i], &QRadioButton::clicked, this, [this, i] { OptClass_Click(i); });
   }
   OptClass[0]->setToolTip(QString::fromUtf8("学年数×クラス数で自動生成"));
@@ -148,12 +148,13 @@ void frmSetteiWZ::buildClass() {
   TextCSVFile[0] = pathBox(FClass, 1850);
   ComCSVFile[0] = browseButton(FClass, 4980, 1835, "テキストファイルを参照して指定します");
   Checkroom = new QCheckBox(QString::fromUtf8("ﾌｧｲﾙから教室データを読込む"), FClass);
-  Twips::place(Checkroom, 360, 2240, 2140, 280);
+  Twips::place(Checkroom, 360, 2240, 2560, 280);
   connect(Checkroom, &QCheckBox::clicked, this, [this] {
     TextCSVFile[3]->setEnabled(Checkroom->isChecked());
     ComCSVFile[3]->setEnabled(Checkroom->isChecked());
   });
   TextCSVFile[3] = pathBox(FClass, 2230);
+  Twips::place(TextCSVFile[3], 2960, 2230, 1920, 300);
   ComCSVFile[3] = browseButton(FClass, 4980, 2215, "テキストファイルを参照して指定します");
   ComTUGI[0] = new QPushButton(QString::fromUtf8("次 へ"), FClass);
   Twips::place(ComTUGI[0], 4560, kButtonTop, 1200, 380);
@@ -170,7 +171,7 @@ void frmSetteiWZ::buildLesson() {
   const double optTop[4] = {260, 1740, 2120, 2500};
   for (int i = 0; i < 4; ++i) {
     OptLesson[i] = new QRadioButton(QString::fromUtf8(opts[i]), FLesson);
-    Twips::place(OptLesson[i], 120, optTop[i], i == 0 ? 5700 : 2360, 280);
+    Twips::place(OptLesson[i], 120, optTop[i], i == 0 ? 5700 : i == 3 ? 5000 : 2360, 280);
     connect(OptLesson[i], &QRadioButton::clicked, this, [this, i] { OptLesson_Click(i); });
   }
   OptLesson[0]->setToolTip(QString::fromUtf8("チェックで指示された科目名セットを読み込みます"));

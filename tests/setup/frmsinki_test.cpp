@@ -57,7 +57,8 @@ TEST_F(Sinki, ANewTimetableAsANewUserMakesIt) {
   EXPECT_EQ(gData.AppState, kAppNewDialog);
   EXPECT_EQ(gData.BusyState, kBusyRun);
   enter(w->Text1[0], QString::fromUtf8("みなみ中学校"));
-  QTest::mouseClick(w->Check1[1], Qt::LeftButton);
+  w->Check1[1]->click();
+  EXPECT_EQ(w->frame().Kind[1], 1);
   enter(w->Text2[0], QString::fromUtf8("６"));
   EXPECT_EQ(w->Text2[0]->text().toStdString(), "6");
   enter(w->Text2[1], "7");
@@ -89,11 +90,44 @@ TEST_F(Sinki, ANewTimetableAsANewUserMakesIt) {
   auto* wzs = find<frmSetteiWZS>("frmSetteiWZS");
   ASSERT_NE(wzs, nullptr);
   EXPECT_EQ(gData.BusyState, kBusyRun);
-  wzs->Option1[9]->click();
-  wzs->Command1->click();
+  wzs->Command1->click();  // 詳細な簡単設定
   QCoreApplication::processEvents();
   EXPECT_FALSE(isLoaded("frmSetteiWZS"));
+
+  // The names: 3 × 2 generated classes, the junior-high subject set, teachers from a file.
+  auto* wz = find<frmSetteiWZ>("frmSetteiWZ");
+  ASSERT_NE(wz, nullptr);
+  EXPECT_TRUE(wz->isEnabled());
+  EXPECT_EQ(wz->Text1[0]->text().toStdString(), "3");
+  wz->OptClass[0]->click();
+  enter(wz->Text1[1], "2");
+  wz->ComTUGI[0]->click();
+  EXPECT_TRUE(wz->CheckKamoku[1]->isChecked());
+  wz->OptLesson[0]->click();
+  wz->ComTUGI[1]->click();
+  const std::string teachers = teacherFile({"田中,,,,,１－１", "鈴木"});
+  wz->OptTeach[2]->click();
+  dialogs.fileAnswers = {teachers};
+  wz->ComCSVFile[2]->click();
+  dialogs.shown.clear();
+  dialogs.msgAnswers = {MsgAnswer::No};  // no easy lesson setting
+  wz->ComTUGI[2]->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ"));
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"引き続き、授業の簡単設定をおこないますか？"});
+  ASSERT_EQ(gData.ClassCnt, 6);
+  EXPECT_EQ(Trim(gData.ClassTbl[6].Name), "３－２");
+  EXPECT_GT(gData.LessonCnt, 5);
+  EXPECT_EQ(Trim(gData.LessonTbl[1].Name), "国語");
+  ASSERT_GE(gData.TeachCnt, 2);
+  EXPECT_EQ(Trim(gData.TeachTbl[1].Name), "田中");
+  EXPECT_EQ(gData.ClassTbl[1].Tannin, "田中");
+  EXPECT_EQ(gData.JyugyoCnt, 6);  // the homeroom lessons of the LHR slot
   EXPECT_EQ(gData.BusyState, kBusyIdle);
+  EXPECT_TRUE(m.isEnabled());
+  EXPECT_TRUE(isLoaded("frmAutoReport"));
+  const std::string caption = m.Caption();
+  EXPECT_EQ(caption.substr(caption.size() - std::string("(新規)").size()), "(新規)");
 }
 
 TEST_F(Sinki, ADoubleQuoteInANameArrivesAsAnApostrophe) {

@@ -3,12 +3,21 @@
 // Qt, reset globals, in-memory settings, scripted dialogs) with the set-up
 // windows registered and their shared state reset.
 #include <QTest>
+#include <filesystem>
+#include <unistd.h>
 
 #include "common/datainit.h"
 #include "common/filecmd.h"
 #include "common/obino.h"
 #include "common/shiken.h"
 #include "mainwin/formopen.h"
+#include "common/names/nameread.h"
+#include "common/names/nametext.h"
+#include "platform/text.h"
+#include "platform/files.h"
+#include "setup/frmmeisyoadd.h"
+#include "setup/frmsetteiwz.h"
+#include "setup/frmsetteiwz1.h"
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
 #include "setup/setupinit.h"
@@ -24,16 +33,34 @@ protected:
     resetSetup();
     sSetupInit();
     sDataInit();
+    savedNameDir = NameDataDir;
+    NameDataDir = std::string(HM_TEST_DATA) + "/../../common/names/sets/";
+    dir = std::filesystem::temp_directory_path() / ("hm_setup_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
   }
   void TearDown() override {
     WindowTest::TearDown();
     resetSetup();
+    NameDataDir = savedNameDir;
+    std::filesystem::remove_all(dir);
   }
+  // A name text file of the lines, in the program's code page.
+  std::string textFile(const std::string& name, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    const std::string p = (dir / name).string();
+    EXPECT_EQ(fWriteTextCp932(p, text), 0);
+    return p;
+  }
+  std::string teacherFile(const std::vector<std::string>& lines) { return textFile("t.txt", lines); }
   static void resetSetup() {
     gFileCmd = FileCmdState{};
     gShiken = ShikenState{};
     gObi = ObiTable{};
   }
+  std::filesystem::path dir;
+  std::string savedNameDir;
+
   template <class W>
   W* find(const std::string& name) {
     return qobject_cast<W*>(fFormFind(name));

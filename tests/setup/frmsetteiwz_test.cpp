@@ -1,0 +1,191 @@
+// The name set-up windows as a user drives them: the wizard's pages, the two
+// set-ups from files and the name import.
+#include "common/itte.h"
+#include "common/names/namecolor.h"
+#include "tests/setup/setup_fixture.h"
+
+namespace hm::test {
+namespace {
+
+const std::string kHme = std::string(HM_TEST_DATA) + "/part_small.hme";
+
+class SetteiWZWin : public SetupTest {
+protected:
+  frmSetteiWZ* openWZ() {
+    makeMain();
+    gData.AppState = kAppLoaded;
+    sFormOpen("frmSetteiWZ");
+    return find<frmSetteiWZ>("frmSetteiWZ");
+  }
+  // Teachers 旧先生 registered before the set-up.
+  void oldTeachers() {
+    csvTeaNameGET(textFile("old.txt", {"旧先生"}));
+  }
+};
+
+TEST_F(SetteiWZWin, PagesAsAJuniorHighSchoolGoesThroughThem) {
+  SaveSetting(kAppName, "USER", "TYUU", "1");
+  oldTeachers();
+  gUndo.ItteMode = kItteUnlimited;
+  frmSetteiWZ* w = openWZ();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Caption(), "簡単設定");
+  EXPECT_EQ(gData.BusyState, kBusyRun);
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_TRUE(w->isEnabled());
+  EXPECT_EQ(w->Text1[0]->text().toStdString(), "3");
+  EXPECT_FALSE(w->Text1[0]->isEnabled());
+  expectTextsFit(w, "class page");
+
+  // A refused grade count stops 次へ on the page.
+  w->OptClass[0]->click();
+  w->Text1[0]->setText("30");
+  w->ComTUGI[0]->click();
+  EXPECT_EQ(w->page(), kWZClass);
+  EXPECT_EQ(dialogs.messages().back().rfind("学年数は１～２４", 0), 0u);
+  w->Text1[0]->setText(QString::fromUtf8("３"));
+  w->Text1[1]->setText("2");
+  w->ComTUGI[0]->click();
+  ASSERT_EQ(w->page(), kWZLesson);
+  expectTextsFit(w, "subject page");
+  w->OptLesson[0]->click();
+  w->ComTUGI[1]->click();
+  ASSERT_EQ(w->page(), kWZTeach);
+  EXPECT_EQ(w->LabelClass->text().toStdString(), "クラスの設定：クラスを自動設定（例：１－１)");
+  EXPECT_EQ(w->LabelLesson->text().toStdString(), "科目の設定：科目名セットを読込む（中学校)");
+  expectTextsFit(w, "teacher page");
+  w->ComMae[2]->click();
+  EXPECT_EQ(w->page(), kWZLesson);
+  w->ComTUGI[1]->click();
+
+  // A damaged teacher file keeps the teachers there were.
+  w->OptTeach[2]->click();
+  w->TextCSVFile[2]->setText(QString::fromStdString(textFile("bad.txt", {"佐藤,,,,,,,,,,色"})));
+  dialogs.shown.clear();
+  dialogs.msgAnswers = {MsgAnswer::OK, MsgAnswer::No};
+  w->ComTUGI[2]->click();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ"));
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].title, "データファイル読み込みエラー");
+  ASSERT_EQ(gData.TeachCnt, 1);
+  EXPECT_EQ(Trim(gData.TeachTbl[1].Name), "旧先生");
+  EXPECT_GE(gData.ClassCnt, 6);
+  EXPECT_EQ(Trim(gData.LessonTbl[1].Name), "国語");
+  EXPECT_EQ(gUndo.ItteDepth, 0);  // the set-up cannot be undone
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  EXPECT_EQ(gData.DataChanged, 1);
+}
+
+TEST_F(SetteiWZWin, ATimetableFileForClassesFillsTheLaterPages) {
+  frmSetteiWZ* w = openWZ();
+  w->OptClass[1]->click();
+  EXPECT_TRUE(w->TextJikanFile[0]->isEnabled());
+  dialogs.fileAnswers = {kHme};
+  w->ComJikanFile[0]->click();
+  w->ComTUGI[0]->click();
+  ASSERT_EQ(w->page(), kWZLesson);
+  EXPECT_TRUE(w->OptLesson[1]->isChecked());
+  EXPECT_EQ(w->TextJikanFile[1]->text().toStdString(), kHme);
+  EXPECT_EQ(w->TextJikanFile[2]->text().toStdString(), kHme);
+  w->ComTUGI[1]->click();
+  EXPECT_TRUE(w->OptTeach[1]->isChecked());
+  dialogs.msgAnswers = {MsgAnswer::No};
+  w->ComTUGI[2]->click();
+  EXPECT_EQ(gData.ClassCnt, 2);
+  EXPECT_EQ(gData.TeachCnt, 2);
+}
+
+TEST_F(SetteiWZWin, EverythingLaterAsksNothingAboutTheEasySetting) {
+  frmSetteiWZ* w = openWZ();
+  w->OptClass[3]->click();
+  w->ComTUGI[0]->click();
+  w->ComTUGI[1]->click();  // no option: later
+  w->ComTUGI[2]->click();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ"));
+  EXPECT_EQ(dialogs.messages(),
+            std::vector<std::string>{"設定を終わったあとで、授業の簡単設定を行うと、学年単位に授業を一括登録できます。"});
+  EXPECT_EQ(gData.AppState, kAppLoaded);
+
+  // ｷｬﾝｾﾙ gives the state back.
+  gData.AppState = kAppNoData;
+  sFormOpen("frmSetteiWZ");
+  find<frmSetteiWZ>("frmSetteiWZ")->ComMae[0]->click();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ"));
+  EXPECT_EQ(gData.AppState, kAppNoData);
+}
+
+TEST_F(SetteiWZWin, TheSetUpFromTimetableFilesFillsEveryEmptyBoxWithOneChoice) {
+  makeMain();
+  sFormOpen("frmSetteiWZ1b");
+  auto* w = find<frmSetteiWZ1b>("frmSetteiWZ1b");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Caption(), "時間割ファイルからの簡単設定");
+  expectTextsFit(w, "timetable files");
+  EXPECT_FALSE(w->TextCSVFile[0]->isEnabled());
+  w->Chk[0]->click();
+  dialogs.fileAnswers = {kHme};
+  w->ComCSVFile[0]->click();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w->TextCSVFile[i]->text().toStdString(), kHme) << i;
+  w->Chk[2]->click();
+  dialogs.msgAnswers = {MsgAnswer::OK, MsgAnswer::Yes};  // the message for empty kinds
+  w->ComTUGI2->click();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ1b"));
+  EXPECT_EQ(gData.ClassCnt, 2);
+  EXPECT_EQ(gData.TeachCnt, 2);
+  EXPECT_EQ(gData.RoomCnt, 0);
+  EXPECT_EQ(dialogs.messages().back(), "設定を終わったあとで、授業の簡単設定を行うと、学年単位に授業を一括登録できます。");
+}
+
+TEST_F(SetteiWZWin, TheSetUpFromSpreadsheetOutput) {
+  makeMain();
+  sFormOpen("frmSetteiWZ1a");
+  auto* w = find<frmSetteiWZ1a>("frmSetteiWZ1a");
+  ASSERT_NE(w, nullptr);
+  expectTextsFit(w, "spreadsheet output");
+  EXPECT_TRUE(w->chkRoomOP1->isChecked());
+  w->Chk[0]->click();
+  w->Chk[3]->click();
+  EXPECT_TRUE(w->chkRoomOP1->isEnabled());
+  w->Chk[3]->click();
+  EXPECT_FALSE(w->chkRoomOP1->isEnabled());
+  w->ComTUGI2->click();
+  EXPECT_EQ(dialogs.messages().back(), "読み込むテキストファイルを指定してください。");
+  EXPECT_TRUE(isLoaded("frmSetteiWZ1a"));
+  w->TextCSVFile[0]->setText(QString::fromStdString(textFile("c.txt", {"1-1", "1-2"})));
+  dialogs.msgAnswers = {MsgAnswer::OK};
+  w->ComTUGI2->click();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ1a"));
+  EXPECT_EQ(gData.ClassCnt, 2);
+  EXPECT_EQ(gData.RoomCnt, 2);  // one home room per class
+}
+
+TEST_F(SetteiWZWin, AClassImportIsOneStepThatUndoTakesBack) {
+  makeMain();
+  gUndo.ItteMode = kItteUnlimited;
+  gData.AppState = kAppLoaded;
+  csvClsNameGET(textFile("o.txt", {"１－１"}), 1);
+  sFormOpen("frmMeisyoAdd");
+  auto* w = find<frmMeisyoAdd>("frmMeisyoAdd");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Caption(), "ファイルからの名称取込");
+  EXPECT_FALSE(w->Meisyou->isVisible());
+  expectTextsFit(w, "import");
+  w->Meisyou->setText(QString::fromUtf8("クラス"));
+  w->OptClass[2]->click();
+  dialogs.fileAnswers = {textFile("c.txt", {"２－１", "２－２"})};
+  w->ComCSVFile->click();
+  w->ComTUGI0->click();
+  EXPECT_FALSE(isLoaded("frmMeisyoAdd"));
+  EXPECT_EQ(gData.ClassCnt, 3);
+  EXPECT_EQ(gData.RoomCnt, 3);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  EXPECT_TRUE(main->isEnabled());
+  sItteModosu();
+  EXPECT_EQ(gData.ClassCnt, 1);
+  EXPECT_EQ(gData.RoomCnt, 1);
+}
+
+}  // namespace
+}  // namespace hm::test
