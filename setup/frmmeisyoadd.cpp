@@ -54,7 +54,7 @@ frmMeisyoAdd::frmMeisyoAdd() : Form("frmMeisyoAdd", Kind::Dialog) {
   connect(ComMae0, &QPushButton::clicked, this, [this] { ComMae_Click(); });
   Move(Left(), Top(), 6270, 2500);
   appStateAtOpen_ = gData.AppState;
-  sMeisyoOpenUI(*this);
+  sMeisyoOpenUI(*this, false);
 }
 
 void frmMeisyoAdd::ComJikanFile_Click() {

@@ -72,11 +72,7 @@ SetteiWZ1Form::SetteiWZ1Form(const char* className, bool jikan) : Form(className
 
   w_.AppStateAtOpen = gData.AppState;
   sFormPosSET(*this);
-  sMeisyoOpenUI(*this);
-  if (gData.JyugyoCnt > 0 || gData.SJyugyoCnt > 0)
-    MsgBox(std::string("授業の登録後に名称の簡単設定を行うと、授業設定も影響を受け、エラー原因となる場合があります。") +
-               "\r\r" + "名称の簡単設定を行った後は、必ず授業の再設定を行ってください。",
-           MsgButtons::OK, MsgIcon::Exclamation, "警告：すでに授業が登録されています");
+  sMeisyoOpenUI(*this, true);
 }
 
 void SetteiWZ1Form::Chk_Click(int index) {

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
+#include "platform/dialogs.h"
 #include "platform/qt/form.h"
 #include "platform/runtime.h"
 
@@ -12,12 +13,16 @@ void sMainEnabled(bool on) {
   if (mdi2018* m = mdi2018::instance()) m->setEnabled(on);
 }
 
-void sMeisyoOpenUI(Form& w) {
+void sMeisyoOpenUI(Form& w, bool warn) {
   gData.BusyState = kBusyRun;
   sMainEnabled(false);
   // A disabled main window disables its dialogs with it.
   w.setEnabled(true);
   if (Form* r = fFormFind("frmAutoReport")) r->Hide();
+  if (warn && (gData.JyugyoCnt > 0 || gData.SJyugyoCnt > 0))
+    MsgBox(std::string("授業の登録後に名称の簡単設定を行うと、授業設定も影響を受け、エラー原因となる場合があります。") +
+               "\r\r" + "名称の簡単設定を行った後は、必ず授業の再設定を行ってください。",
+           MsgButtons::OK, MsgIcon::Exclamation, "警告：すでに授業が登録されています");
 }
 
 void sMeisyoUnloadUI(Form& w, MeisyoFin& f, int& cancel) {

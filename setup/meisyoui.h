@@ -11,8 +11,9 @@ namespace hm {
 class Form;
 
 // The opening: BusyState 1, the main window disabled (the set-up window
-// itself stays usable), the status window hidden.
-void sMeisyoOpenUI(Form& w);
+// itself stays usable), the status window hidden; with warn, the warning when
+// lessons are registered already.
+void sMeisyoOpenUI(Form& w, bool warn);
 // Enables or disables the main window.
 void sMainEnabled(bool on);
 

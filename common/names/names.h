@@ -14,6 +14,9 @@
 //   gakunen.h    grades detected from class names
 //   kantanchk.h  checks after the easy settings (references, class split,
 //                suspected double registrations)
+//   setteiwz.h   the pages of the name set-up wizard and the checks of the
+//                set-ups from files
+//   meisyoread.h the reading step of the name set-ups and the name import
 //
 // The sixteen subject-name sets ("小学校.dat" .. "高校英語科.dat") and the
 // special-room list "特別教室.dat" live in sets/ and are installed with the
@@ -23,7 +26,9 @@
 #include "common/names/gakunen.h"
 #include "common/names/jidtable.h"
 #include "common/names/kantanchk.h"
+#include "common/names/meisyoread.h"
 #include "common/names/namecolor.h"
 #include "common/names/nameread.h"
 #include "common/names/nametext.h"
 #include "common/names/namewrite.h"
+#include "common/names/setteiwz.h"
