@@ -1,5 +1,7 @@
 #include "setup/meisyoui.h"
 
+#include <QMdiSubWindow>
+
 #include "common/globals.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
@@ -55,7 +57,11 @@ void sMeisyoUnloadUI(Form& w, MeisyoFin& f, int& cancel) {
   sMainEnabled(true);
   sInfoShow();
   if (f.Kind == MeisyoSetUp::Wizard)
-    if (Form* s = fFormFind("frmAutoReport")) s->lower();
+    if (Form* s = fFormFind("frmAutoReport")) {
+      // A child window is moved back with the frame the main window gives it.
+      QWidget* frame = qobject_cast<QMdiSubWindow*>(s->parentWidget()) ? s->parentWidget() : s;
+      frame->lower();
+    }
   DoEvents();
 }
 

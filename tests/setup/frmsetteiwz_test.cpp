@@ -189,3 +189,52 @@ TEST_F(SetteiWZWin, AClassImportIsOneStepThatUndoTakesBack) {
 
 }  // namespace
 }  // namespace hm::test
+
+namespace hm::test {
+namespace {
+
+TEST_F(SetteiWZWin, GakujiIniInItsAutomaticModeTicksAndFillsTheKinds) {
+  makeMain();
+  gData.AplPath = dir.string() + "/";
+  const std::string cls = textFile("クラス.txt", {"1-1"});
+  const std::string rom = textFile("教室.txt", {"理科室"});
+  textFile("gakuji.ini", {"INIT=AUTO", "CLASS=" + cls, "ROOM=" + rom});
+  sFormOpen("frmSetteiWZ1a");
+  auto* a = find<frmSetteiWZ1a>("frmSetteiWZ1a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->Chk[0]->isChecked());
+  EXPECT_TRUE(a->Chk[3]->isChecked());
+  EXPECT_FALSE(a->Chk[1]->isChecked());
+  EXPECT_EQ(a->TextCSVFile[3]->text().toStdString(), rom);
+  EXPECT_TRUE(a->chkRoomOP1->isEnabled());
+  EXPECT_TRUE(a->ComCSVFile[0]->isEnabled());
+  ASSERT_EQ(gUi.GuideCnt, 1);
+  const std::string guide = gUi.GuideMsg[1];
+  a->ComMae0->click();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ1a"));
+
+  // The twin shares the shown-once guide: it queues none.
+  sFormOpen("frmSetteiWZ1b");
+  EXPECT_EQ(gUi.GuideMsg[1], guide);
+
+  // The wizard takes the same files on its class page.
+  find<frmSetteiWZ1b>("frmSetteiWZ1b")->ComMae0->click();
+  sFormOpen("frmSetteiWZ");
+  auto* w = find<frmSetteiWZ>("frmSetteiWZ");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->OptClass[2]->isChecked());
+  EXPECT_EQ(w->TextCSVFile[0]->text().toStdString(), cls);
+  EXPECT_TRUE(w->TextCSVFile[3]->isEnabled());
+
+  // The close box asks; Cancel keeps the page as it is.
+  w->ComTUGI[0]->click();
+  ASSERT_EQ(w->page(), kWZLesson);
+  dialogs.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(w->Unload());
+  EXPECT_TRUE(isLoaded("frmSetteiWZ"));
+  EXPECT_EQ(w->page(), kWZLesson);
+  EXPECT_EQ(dialogs.shown.back().text, "簡単設定の内容を有効にして終了しますか");
+}
+
+}  // namespace
+}  // namespace hm::test
