@@ -15,7 +15,7 @@ namespace hm {
 
 class frmMeisyoAdd : public Form {
   Q_OBJECT
-public:
+ public:
   frmMeisyoAdd();
 
   std::array<QRadioButton*, 3> OptClass{};  // 1 timetable file, 2 text file
@@ -32,11 +32,11 @@ public:
   void ComTUGI_Click();
   void ComMae_Click();
 
-protected:
+ protected:
   void Form_Unload(int& cancel) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   int16_t exit_ = 1;
   int16_t source_ = 1;
   int16_t appStateAtOpen_ = 0;

@@ -83,12 +83,14 @@ frmSetteiWZ::frmSetteiWZ() : Form("frmSetteiWZ", Kind::Dialog) {
   for (int i = 0; i < 4; ++i) TextCSVFile[i]->setText(qs(w_.CSVFile[i]));
   syncOptions();
   showPage(kWZClass);
-  sGuideMsgSET(kGuideFlgSetteiWZ,
-               {std::string("授業を構成する四つの要素、「クラス・教室・科目・先生」を登録します。") + "\r\r" +
-                    "エクセルで作成したテキストファイルがある場合はテキストファイルからの入力を選びます。",
-                std::string("以前の時間割データ（ハルモのルカノ時間割）がある場合は、時間割ファイルからの入力を選びます。") +
-                    "\r\r" +
-                    "ファイルの準備が無い場合は、自動生成や用意されている科目名セットを指定するか、ここでは何もしないで個別にクラス・教室・科目・先生を登録します。"});
+  sGuideMsgSET(
+      kGuideFlgSetteiWZ,
+      {std::string("授業を構成する四つの要素、「クラス・教室・科目・先生」を登録します。") + "\r\r" +
+           "エクセルで作成したテキストファイルがある場合はテキストファイルからの入力を選びます。",
+       std::string("以前の時間割データ（ハルモのルカノ時間割）がある場合は、時間割ファイルからの入力を選びます。") +
+           "\r\r" +
+           "ファイルの準備が無い場合は、自動生成や用意されている科目名セットを指定するか、ここでは何もしないで個別にク"
+           "ラス・教室・科目・先生を登録します。"});
   loading_ = false;
 }
 
@@ -291,29 +293,40 @@ void frmSetteiWZ::OptClass_Click(int index) {
   w_.Opt[kWZClass] = w_.Src[kWZClass] = static_cast<int16_t>(index);
   syncOptions();
   if (loading_) return;
-  if (index == 0) Text1[0]->setFocus();
-  else if (index == 1) ComJikanFile[0]->setFocus();
-  else if (index == 2) ComCSVFile[0]->setFocus();
-  else ComTUGI[0]->setFocus();
+  if (index == 0)
+    Text1[0]->setFocus();
+  else if (index == 1)
+    ComJikanFile[0]->setFocus();
+  else if (index == 2)
+    ComCSVFile[0]->setFocus();
+  else
+    ComTUGI[0]->setFocus();
 }
 
 void frmSetteiWZ::OptLesson_Click(int index) {
   w_.Opt[kWZLesson] = w_.Src[kWZLesson] = static_cast<int16_t>(index);
   syncOptions();
   if (loading_) return;
-  if (index == 0) CheckKamoku[0]->setFocus();
-  else if (index == 1) ComJikanFile[1]->setFocus();
-  else if (index == 2) ComCSVFile[1]->setFocus();
-  else ComTUGI[1]->setFocus();
+  if (index == 0)
+    CheckKamoku[0]->setFocus();
+  else if (index == 1)
+    ComJikanFile[1]->setFocus();
+  else if (index == 2)
+    ComCSVFile[1]->setFocus();
+  else
+    ComTUGI[1]->setFocus();
 }
 
 void frmSetteiWZ::OptTeach_Click(int index) {
   w_.Opt[kWZTeach] = w_.Src[kWZTeach] = static_cast<int16_t>(index);
   syncOptions();
   if (loading_) return;
-  if (index == 1) ComJikanFile[2]->setFocus();
-  else if (index == 2) ComCSVFile[2]->setFocus();
-  else ComTUGI[2]->setFocus();
+  if (index == 1)
+    ComJikanFile[2]->setFocus();
+  else if (index == 2)
+    ComCSVFile[2]->setFocus();
+  else
+    ComTUGI[2]->setFocus();
 }
 
 void frmSetteiWZ::setSummary(QLabel* l, const std::string& text) {
@@ -364,8 +377,10 @@ void frmSetteiWZ::ComTUGI_Click(int index) {
   }
   if (index == kWZClass) setSummary(LabelClass, w_.LabelClass);
   if (index == kWZLesson) setSummary(LabelLesson, w_.LabelLesson);
-  if (index < kWZTeach) showPage(index + 1);
-  else Unload();
+  if (index < kWZTeach)
+    showPage(index + 1);
+  else
+    Unload();
 }
 
 void frmSetteiWZ::ComMae_Click(int index) {

@@ -19,7 +19,7 @@ namespace hm {
 
 class frmSetteiWZ : public Form {
   Q_OBJECT
-public:
+ public:
   frmSetteiWZ();
 
   QGroupBox *FClass = nullptr, *FLesson = nullptr, *FTeach = nullptr;
@@ -52,12 +52,12 @@ public:
   void ComJikanFile_Click(int index);
   void ComCSVFile_Click(int index);
 
-protected:
+ protected:
   void Form_Unload(int& cancel) override;
   void Form_Resize() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   void buildClass();
   void buildLesson();
   void buildTeach();

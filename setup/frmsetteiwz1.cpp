@@ -25,9 +25,11 @@ constexpr double kFormHeight = 4200;
 }  // namespace
 
 SetteiWZ1Form::SetteiWZ1Form(const char* className, bool jikan) : Form(className, Kind::Dialog), jikan_(jikan) {
-  if (jikan) setWindowFlags((windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) |
-                            Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  FClass = new QGroupBox(QString::fromUtf8(jikan ? "時間割ファイルから名称を簡単設定" : "エクセルの出力ファイルから名称を簡単設定"), this);
+  if (jikan)
+    setWindowFlags((windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) |
+                   Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  FClass = new QGroupBox(
+      QString::fromUtf8(jikan ? "時間割ファイルから名称を簡単設定" : "エクセルの出力ファイルから名称を簡単設定"), this);
   Twips::place(FClass, 0, 0, 6040, 3740);
   FClass->setToolTip(QString::fromUtf8("Ｆ１キーでヘルプ表示"));
   const char* const caps[2][4] = {
@@ -150,8 +152,10 @@ void SetteiWZ1Form::Form_Unload(int& cancel) {
   f.Kind = jikan_ ? MeisyoSetUp::FromJikan : MeisyoSetUp::FromText;
   f.ExitCode = &w_.ExitCode;
   f.AppStateAtOpen = w_.AppStateAtOpen;
-  if (jikan_) f.Read = [this] { subMeisyoSET1b(w_); };
-  else f.Read = [this] { subMeisyoSET1a(w_); };
+  if (jikan_)
+    f.Read = [this] { subMeisyoSET1b(w_); };
+  else
+    f.Read = [this] { subMeisyoSET1a(w_); };
   sMeisyoUnloadUI(*this, f, cancel);
 }
 
@@ -168,17 +172,19 @@ frmSetteiWZ1a::frmSetteiWZ1a() : SetteiWZ1Form("frmSetteiWZ1a", false) {
       TextCSVFile[i]->setText(qs(*paths[i]));
     }
   }
-  if (sGuideMsgSET(kGuideFlgSetteiWZ1, {std::string("授業を構成する四つの要素、「クラス・教室・科目・先生」を登録します。") +
-                                            "\r\r" + "エクセルで作成したテキストファイルから読み込みます。" + "\r\r" +
-                                            "エクセルから出力したファイルが必要です。"}))
+  if (sGuideMsgSET(kGuideFlgSetteiWZ1,
+                   {std::string("授業を構成する四つの要素、「クラス・教室・科目・先生」を登録します。") + "\r\r" +
+                    "エクセルで作成したテキストファイルから読み込みます。" + "\r\r" +
+                    "エクセルから出力したファイルが必要です。"}))
     sInfoShow();
 }
 
 frmSetteiWZ1b::frmSetteiWZ1b() : SetteiWZ1Form("frmSetteiWZ1b", true) {
   setCaption("時間割ファイルからの簡単設定");
-  if (sGuideMsgSET(kGuideFlgSetteiWZ1, {std::string("授業を構成する四つの要素、「クラス・教室・科目・先生」を登録します。") +
-                                            "\r\r" + "ハルモのルカノ時間割ファイルから読み込みます。" + "\r\r" +
-                                            "ハルモのルカノ時間割で作成して保存してある時間割ファイルが必要です。"}))
+  if (sGuideMsgSET(kGuideFlgSetteiWZ1,
+                   {std::string("授業を構成する四つの要素、「クラス・教室・科目・先生」を登録します。") + "\r\r" +
+                    "ハルモのルカノ時間割ファイルから読み込みます。" + "\r\r" +
+                    "ハルモのルカノ時間割で作成して保存してある時間割ファイルが必要です。"}))
     sInfoShow();
 }
 

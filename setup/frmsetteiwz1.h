@@ -18,7 +18,7 @@ namespace hm {
 
 class SetteiWZ1Form : public Form {
   Q_OBJECT
-public:
+ public:
   // Boxes by index: 0 classes, 1 subjects, 2 teachers, 3 rooms.
   QGroupBox* FClass = nullptr;
   std::array<QCheckBox*, 4> Chk{};  // ChkClass, ChkLesson, ChkTeach, ChkRoom
@@ -36,14 +36,14 @@ public:
   void ComTUGI_Click();
   void ComMae_Click();
 
-protected:
+ protected:
   // jikan: the set-up from timetable files.
   SetteiWZ1Form(const char* className, bool jikan);
   void Form_Unload(int& cancel) override;
   void Form_Resize() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   void gather();
   void TextCSVFile_LostFocus(int index);
 
@@ -54,13 +54,13 @@ private:
 
 class frmSetteiWZ1a : public SetteiWZ1Form {
   Q_OBJECT
-public:
+ public:
   frmSetteiWZ1a();
 };
 
 class frmSetteiWZ1b : public SetteiWZ1Form {
   Q_OBJECT
-public:
+ public:
   frmSetteiWZ1b();
 };
 

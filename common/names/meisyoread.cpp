@@ -21,7 +21,7 @@ namespace {
 // One kind as it stood before a read, to be put back when the read fails.
 template <class Rec>
 class KindKeep {
-public:
+ public:
   KindKeep(std::vector<Rec>& tbl, int16_t& cnt) : tbl_(tbl), cnt_(cnt), savedTbl_(tbl), savedCnt_(cnt) {}
   void restore() {
     tbl_ = savedTbl_;
@@ -34,7 +34,7 @@ public:
   }
   int16_t count() const { return savedCnt_; }
 
-private:
+ private:
   std::vector<Rec>& tbl_;
   int16_t& cnt_;
   std::vector<Rec> savedTbl_;
@@ -162,11 +162,15 @@ void subMeisyoSETWZ(SetteiWZ& w) {
       for (int k = 0; k < 16; ++k) {
         if (!w.Kamoku[k]) continue;
         const int16_t before = d.LessonCnt;
-        if (csvLsnNameGET(fNameDataPath(std::string(kKamokuSetNames[k]) + ".dat")) == kNameReadDone) any = true;
-        else d.LessonCnt = before;  // half a set is no set
+        if (csvLsnNameGET(fNameDataPath(std::string(kKamokuSetNames[k]) + ".dat")) == kNameReadDone)
+          any = true;
+        else
+          d.LessonCnt = before;  // half a set is no set
       }
-      if (any) subLsnColorSET();
-      else keep.restore();
+      if (any)
+        subLsnColorSET();
+      else
+        keep.restore();
       break;
     }
     case 1:
@@ -211,8 +215,10 @@ void subMeisyoSET1a(const SetteiWZ1& w) {
   if (w.Kind[3]) {
     auto kr = keepRom();
     if (!homeRooms) d.RoomCnt = 0;
-    if (csvRomNameGET(w.CSVFile[3]) == kNameReadDone) subClsRomColorSET();
-    else kr.restore();
+    if (csvRomNameGET(w.CSVFile[3]) == kNameReadDone)
+      subClsRomColorSET();
+    else
+      kr.restore();
   }
   if (w.Kind[1] && lessonsReplace(2, w.CSVFile[1])) subLsnColorSET();
   if (w.Kind[2] && teachersReplace(2, w.CSVFile[2])) subTeaColorSET();
@@ -240,21 +246,29 @@ bool fMeisyoAdd(const std::string& kindWord, int16_t source, const std::string& 
   auto kt = keepTea();
   bool ok = false;
   if (kind == "クラス") {
-    if (!jikan) ok = csvClsNameGET(path, 1) == kNameReadDone;
-    else ok = (older ? fOldDataLoad(path, " C    ") : fDataPartLoad(path, " C    ")) == 0;
+    if (!jikan)
+      ok = csvClsNameGET(path, 1) == kNameReadDone;
+    else
+      ok = (older ? fOldDataLoad(path, " C    ") : fDataPartLoad(path, " C    ")) == 0;
     if (ok && (!jikan || older)) subClsColorSET();
   } else if (kind == "教室") {
     // The older format has no rooms.
-    if (!jikan) ok = csvRomNameGET(path) == kNameReadDone;
-    else if (!older) ok = fDataPartLoad(path, "  R   ") == 0;
+    if (!jikan)
+      ok = csvRomNameGET(path) == kNameReadDone;
+    else if (!older)
+      ok = fDataPartLoad(path, "  R   ") == 0;
     if (ok && !jikan) subRomColorSET();
   } else if (kind == "科目") {
-    if (!jikan) ok = csvLsnNameGET(path) == kNameReadDone;
-    else ok = (older ? fOldDataLoad(path, "  L   ") : fDataPartLoad(path, "   L  ")) == 0;
+    if (!jikan)
+      ok = csvLsnNameGET(path) == kNameReadDone;
+    else
+      ok = (older ? fOldDataLoad(path, "  L   ") : fDataPartLoad(path, "   L  ")) == 0;
     if (ok && (!jikan || older)) subLsnColorSET();
   } else if (kind == "先生") {
-    if (!jikan) ok = csvTeaNameGET(path) == kNameReadDone;
-    else ok = (older ? fOldDataLoad(path, "   T  ") : fDataPartLoad(path, "    T ")) == 0;
+    if (!jikan)
+      ok = csvTeaNameGET(path) == kNameReadDone;
+    else
+      ok = (older ? fOldDataLoad(path, "   T  ") : fDataPartLoad(path, "    T ")) == 0;
     if (ok && (!jikan || older)) subTeaColorSET();
   }
   if (!ok) {

@@ -13,9 +13,7 @@ namespace hm {
 
 namespace {
 
-bool kntnBool(const std::string& key, int def) {
-  return GetSetting(kAppName, "KNTN", key, std::to_string(def)) == "1";
-}
+bool kntnBool(const std::string& key, int def) { return GetSetting(kAppName, "KNTN", key, std::to_string(def)) == "1"; }
 
 int userInt(const char* key) {
   const std::string v = GetSetting(kAppName, "USER", key, "0");
@@ -56,7 +54,8 @@ void sSetteiWZLoad(SetteiWZ& w) {
   w.Opt = {-1, -1, -1};
   w.LaterMask = 0;
   w.ExitCode = kMeisyoExitOpen;
-  int grades = 6 * userInt("SYOU") + 3 * userInt("TYUU") + 3 * userInt("KOUK") + 2 * userInt("TANK") + 4 * userInt("DAIG");
+  int grades =
+      6 * userInt("SYOU") + 3 * userInt("TYUU") + 3 * userInt("KOUK") + 2 * userInt("TANK") + 4 * userInt("DAIG");
   if (grades == 0) grades = 3;
   ClassAutoPage& p = w.Page;
   p.Grades = GetSetting(kAppName, "KNTN", "NEN", std::to_string(grades));
@@ -113,7 +112,8 @@ bool fSetteiWZCountCHK(SetteiWZ& w, int index) {
   if (index == 0) {
     MsgBox("学年数は１～２４で指定してください。自動設定できるのは、１～２４学年までです。");
   } else {
-    MsgBox(std::string("学級数は１～２４の範囲で指定してください。自動設定できるのは、学年あたり、１～２４学級までです。") +
+    MsgBox(std::string(
+               "学級数は１～２４の範囲で指定してください。自動設定できるのは、学年あたり、１～２４学級までです。") +
            "\r\n" + "あとで、「設定と表示」-「クラス」と「教室」で必要な数を追加登録してください。");
     text = "24";
   }
@@ -122,8 +122,10 @@ bool fSetteiWZCountCHK(SetteiWZ& w, int index) {
 
 bool fSetteiWZFileCHK(const std::string& path, bool jikan) {
   if (fFileUmu(path)) return true;
-  MsgBox(jikan ? "指定された時間割データファイルは、存在しないか現在使用できません。参照ボタンを使って、別のファイルを指定してください。"
-               : "指定されたテキストデータファイルは、存在しないか現在使用できません。参照ボタンを使って、別のファイルを指定してください。",
+  MsgBox(jikan ? "指定された時間割データファイルは、存在しないか現在使用できません。参照ボタンを使って、別のファイルを"
+                 "指定してください。"
+               : "指定されたテキストデータファイルは、存在しないか現在使用できません。参照ボタンを使って、別のファイル"
+                 "を指定してください。",
          MsgButtons::OK, MsgIcon::None, "ファイルのエラー");
   return false;
 }
@@ -218,8 +220,10 @@ bool fSetteiWZNext(SetteiWZ& w, int page, WZFocus& focus) {
 bool fSetteiWZ1FileCHK(const std::string& path, bool jikan) {
   if (!jikan) return fSetteiWZFileCHK(path, false);
   if (fFileUmu(path)) return true;
-  MsgBox("指定された時間割ファイルは、存在しないか現在使用できません。参照ボタンを使って、別のファイルを指定してください。",
-         MsgButtons::OK, MsgIcon::None, "ファイルのエラー");
+  MsgBox(
+      "指定された時間割ファイルは、存在しないか現在使用できません。参照ボタンを使って、別のファイルを指定してください"
+      "。",
+      MsgButtons::OK, MsgIcon::None, "ファイルのエラー");
   return false;
 }
 

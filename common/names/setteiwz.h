@@ -29,15 +29,20 @@ inline constexpr int kGuideFlgSetteiWZ1 = 32;
 
 // Exit codes of the set-up windows: open, 完了, ｷｬﾝｾﾙ, and the answers Yes / No
 // of the closing question.
-enum MeisyoExit : int16_t { kMeisyoExitOpen = 1, kMeisyoExitDone = 0, kMeisyoExitCancel = 2, kMeisyoExitYes = 6,
-                            kMeisyoExitNo = 7 };
+enum MeisyoExit : int16_t {
+  kMeisyoExitOpen = 1,
+  kMeisyoExitDone = 0,
+  kMeisyoExitCancel = 2,
+  kMeisyoExitYes = 6,
+  kMeisyoExitNo = 7
+};
 
 enum SetteiWZPage : int { kWZClass = 0, kWZLesson = 1, kWZTeach = 2 };
 
 struct SetteiWZ {
   std::array<int16_t, 3> Src{3, 3, 3};  // per page
   std::array<int16_t, 3> Opt{-1, -1, -1};
-  ClassAutoPage Page;                   // count boxes and style boxes
+  ClassAutoPage Page;  // count boxes and style boxes
   bool Checkroom = true;
   std::array<bool, 16> Kamoku{};
   std::array<std::string, 3> JikanFile;  // TextJikanFile(0..2)

@@ -17,8 +17,8 @@ namespace hm {
 MeisyoClose fMeisyoClose(MeisyoFin& f) {
   int16_t& exit = *f.ExitCode;
   if (exit == kMeisyoExitOpen) {
-    const MsgAnswer a = MsgBox("簡単設定の内容を有効にして終了しますか", MsgButtons::YesNoCancel, MsgIcon::None,
-                               "簡単設定の終了");
+    const MsgAnswer a =
+        MsgBox("簡単設定の内容を有効にして終了しますか", MsgButtons::YesNoCancel, MsgIcon::None, "簡単設定の終了");
     if (a == MsgAnswer::Cancel) return MeisyoClose::Stay;
     exit = a == MsgAnswer::Yes ? kMeisyoExitYes : kMeisyoExitNo;
   }
@@ -60,7 +60,8 @@ bool fMeisyoFollow(MeisyoFin& f) {
              MsgIcon::None, "簡単設定");
     exit = kMeisyoExitDone;
   } else {
-    const MsgAnswer a = MsgBox("引き続き、授業の簡単設定をおこないますか？", MsgButtons::YesNo, MsgIcon::None, "問い合わせ");
+    const MsgAnswer a =
+        MsgBox("引き続き、授業の簡単設定をおこないますか？", MsgButtons::YesNo, MsgIcon::None, "問い合わせ");
     exit = a == MsgAnswer::Yes ? kMeisyoExitYes : kMeisyoExitNo;
   }
   if (exit == kMeisyoExitYes) {

@@ -28,12 +28,12 @@ enum class MeisyoClose { Stay, Discarded, Applied };
 
 struct MeisyoFin {
   MeisyoSetUp Kind = MeisyoSetUp::Wizard;
-  int16_t* ExitCode = nullptr;   // the window's exit code
+  int16_t* ExitCode = nullptr;  // the window's exit code
   int16_t AppStateAtOpen = 0;
-  std::function<void()> Read;    // the window's reading
+  std::function<void()> Read;          // the window's reading
   std::function<int16_t()> LaterMask;  // the wizard's, read after the reading
-  int32_t LessonsBefore = 0;     // set by the apply: lessons and groups after the reading
-  int16_t LeftEmpty = 0;         // set by the apply of the set-ups from files
+  int32_t LessonsBefore = 0;           // set by the apply: lessons and groups after the reading
+  int16_t LeftEmpty = 0;               // set by the apply of the set-ups from files
 };
 
 MeisyoClose fMeisyoClose(MeisyoFin& f);

@@ -12,7 +12,7 @@ namespace {
 using namespace school;
 
 class MeisyoFinTest : public CheckTest {
-protected:
+ protected:
   void SetUp() override {
     CheckTest::SetUp();
     sItteInit();
@@ -69,8 +69,9 @@ TEST_F(MeisyoFinTest, KindsLeftForLaterSkipTheEasySettingQuestion) {
   MeisyoFin f = fin(MeisyoSetUp::Wizard, 0, 7);
   ASSERT_EQ(fMeisyoClose(f), MeisyoClose::Applied);
   EXPECT_FALSE(fMeisyoFollow(f));
-  EXPECT_EQ(dialogs.messages(),
-            std::vector<std::string>{"設定を終わったあとで、授業の簡単設定を行うと、学年単位に授業を一括登録できます。"});
+  EXPECT_EQ(
+      dialogs.messages(),
+      std::vector<std::string>{"設定を終わったあとで、授業の簡単設定を行うと、学年単位に授業を一括登録できます。"});
   EXPECT_EQ(exit, kMeisyoExitDone);
   // With the guide messages off the wizard says nothing; the set-ups from files always do.
   dialogs.shown.clear();

@@ -10,7 +10,7 @@ namespace {
 const std::string kHme = std::string(HM_TEST_DATA) + "/part_small.hme";
 
 class SetteiWZWin : public SetupTest {
-protected:
+ protected:
   frmSetteiWZ* openWZ() {
     makeMain();
     gData.AppState = kAppLoaded;
@@ -18,9 +18,7 @@ protected:
     return find<frmSetteiWZ>("frmSetteiWZ");
   }
   // Teachers 旧先生 registered before the set-up.
-  void oldTeachers() {
-    csvTeaNameGET(textFile("old.txt", {"旧先生"}));
-  }
+  void oldTeachers() { csvTeaNameGET(textFile("old.txt", {"旧先生"})); }
 };
 
 TEST_F(SetteiWZWin, PagesAsAJuniorHighSchoolGoesThroughThem) {
@@ -90,10 +88,14 @@ TEST_F(SetteiWZWin, ATimetableFileForClassesFillsTheLaterPages) {
   EXPECT_EQ(w->TextJikanFile[2]->text().toStdString(), kHme);
   w->ComTUGI[1]->click();
   EXPECT_TRUE(w->OptTeach[1]->isChecked());
-  dialogs.msgAnswers = {MsgAnswer::No};
+  // Yes to the easy lesson setting: without that window the set-up ends idle.
+  dialogs.msgAnswers = {MsgAnswer::Yes};
   w->ComTUGI[2]->click();
   EXPECT_EQ(gData.ClassCnt, 2);
   EXPECT_EQ(gData.TeachCnt, 2);
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_TRUE(isLoaded("frmAutoReport"));
 }
 
 TEST_F(SetteiWZWin, EverythingLaterAsksNothingAboutTheEasySetting) {
@@ -103,8 +105,9 @@ TEST_F(SetteiWZWin, EverythingLaterAsksNothingAboutTheEasySetting) {
   w->ComTUGI[1]->click();  // no option: later
   w->ComTUGI[2]->click();
   EXPECT_FALSE(isLoaded("frmSetteiWZ"));
-  EXPECT_EQ(dialogs.messages(),
-            std::vector<std::string>{"設定を終わったあとで、授業の簡単設定を行うと、学年単位に授業を一括登録できます。"});
+  EXPECT_EQ(
+      dialogs.messages(),
+      std::vector<std::string>{"設定を終わったあとで、授業の簡単設定を行うと、学年単位に授業を一括登録できます。"});
   EXPECT_EQ(gData.AppState, kAppLoaded);
 
   // ｷｬﾝｾﾙ gives the state back.
@@ -134,7 +137,8 @@ TEST_F(SetteiWZWin, TheSetUpFromTimetableFilesFillsEveryEmptyBoxWithOneChoice) {
   EXPECT_EQ(gData.ClassCnt, 2);
   EXPECT_EQ(gData.TeachCnt, 2);
   EXPECT_EQ(gData.RoomCnt, 0);
-  EXPECT_EQ(dialogs.messages().back(), "設定を終わったあとで、授業の簡単設定を行うと、学年単位に授業を一括登録できます。");
+  EXPECT_EQ(dialogs.messages().back(),
+            "設定を終わったあとで、授業の簡単設定を行うと、学年単位に授業を一括登録できます。");
 }
 
 TEST_F(SetteiWZWin, TheSetUpFromSpreadsheetOutput) {

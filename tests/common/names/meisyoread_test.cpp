@@ -12,7 +12,7 @@ namespace {
 const std::string kHme = std::string(HM_TEST_DATA) + "/part_small.hme";
 
 class MeisyoRead : public NamesTest {
-protected:
+ protected:
   void SetUp() override {
     NamesTest::SetUp();
     savedDir = NameDataDir;

@@ -35,12 +35,9 @@ TEST_F(SetteiWZTest, CountBoxes) {
     const char* after;
     const char* msgStart;
   } cases[] = {
-      {0, "１２", true, "12", nullptr},
-      {0, "30", false, "30", "学年数は１～２４"},
-      {0, "a", false, "a", "学年数は数字"},
-      {1, "30", false, "24", "学級数は１～２４"},
-      {1, "0", false, "24", "学級数は１～２４"},
-      {1, "x", false, "x", "学級数は数字"},
+      {0, "１２", true, "12", nullptr},          {0, "30", false, "30", "学年数は１～２４"},
+      {0, "a", false, "a", "学年数は数字"},      {1, "30", false, "24", "学級数は１～２４"},
+      {1, "0", false, "24", "学級数は１～２４"}, {1, "x", false, "x", "学級数は数字"},
   };
   for (const Case& c : cases) {
     SetteiWZ w;
