@@ -12,18 +12,14 @@ namespace {
 
 constexpr int kTailLen = 36;  // "CJ" and 17 two-digit cells
 
+// Every cell takes exactly two characters, or the cells after it would be
+// read shifted. The values a grid holds are 0..99; anything else (only a
+// damaged file or a colour beyond 24 bits brings one) is written as 0, which
+// is also what the reader makes of it.
 void appendCell(std::string& out, int v) {
-  if (v >= 0 && v < 10) {
-    out += '0';
-    out += static_cast<char>('0' + v);
-    return;
-  }
-  if (v < 0 && v > -10) {
-    out += "-0";
-    out += static_cast<char>('0' + -v);
-    return;
-  }
-  out += std::to_string(v);
+  if (v < 0 || v > 99) v = 0;
+  out += static_cast<char>('0' + v / 10);
+  out += static_cast<char>('0' + v % 10);
 }
 
 // The text as a sequence of characters: positions count characters, and a
@@ -61,6 +57,7 @@ private:
 
 // A number from at most two characters: leading blanks skipped, an optional
 // sign, then decimal digits up to the first other character; none gives 0.
+// A negative cell ("-1") is no value a grid holds: it reads as 0.
 int16_t readPair(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
@@ -68,7 +65,7 @@ int16_t readPair(std::string_view s) {
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
   int v = 0;
   while (i < s.size() && s[i] >= '0' && s[i] <= '9') v = v * 10 + (s[i++] - '0');
-  return static_cast<int16_t>(neg ? -v : v);
+  return static_cast<int16_t>(neg ? 0 : v);
 }
 
 // Division and remainder as the carriers define them: floor for the

@@ -4,8 +4,9 @@
 //
 // Text for a frame of n days and m periods: for each day d = 0..n the cells
 // of periods 0..m as two-digit decimals and a "-" after each day, then "CJ"
-// and the 17 cells of day 0 (periods 0..16) whatever m is. For cell values
-// 0..99 its length is (n + 1) * (2 * (m + 1) + 1) + 36.
+// and the 17 cells of day 0 (periods 0..16) whatever m is. Its length is
+// always (n + 1) * (2 * (m + 1) + 1) + 36: a cell outside 0..99 is written
+// as 0, and a negative cell in a text reads as 0.
 #include <cstdint>
 #include <string>
 #include <string_view>

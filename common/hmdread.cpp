@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "common/hmecommon.h"
 #include "common/hmetoken.h"
+#include "common/komablock.h"
+#include "common/komagrid.h"
 #include "common/runui.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -228,10 +231,24 @@ private:
     }
     d.ClassCnt = static_cast<int16_t>(c0 + nC);
     d.RoomCnt = static_cast<int16_t>(r0 + nC);
+    ownNumbers(d.ClassTbl, c0, d.ClassCnt);
+    ownNumbers(d.RoomTbl, r0, d.RoomCnt);
     if (sel_.H) d.SchoolGrid = school;
     growSlots(d.KomaSlotC, d.KomaSlotNoC, d.ClassCnt);
     growSlots(d.KomaSlotR, d.KomaSlotNoR, d.RoomCnt);
     return 0;
+  }
+
+  // The own numbers of the records appended after `from`, repaired as the
+  // timetable reader repairs them, so that the file saved from them reads
+  // back: a negative number becomes the record's index, and one that names an
+  // earlier record carrying it gives way to the index too.
+  template <class Rec>
+  static void ownNumbers(std::vector<Rec>& tbl, int from, int cnt) {
+    for (int i = from + 1; i <= cnt; ++i) {
+      if (tbl[i].No < 0) tbl[i].No = static_cast<int16_t>(i);
+      fHmeOwnNumberFix(tbl, i);
+    }
   }
 
   static void growSlots(std::vector<KomaSlotRow>& s, std::vector<KomaSlotNoRow>& n, int count) {
@@ -264,6 +281,7 @@ private:
     growTo(d.LessonTbl, l0 + nL + 2);
     for (int k = 0; k < nL; ++k) d.LessonTbl[l0 + 1 + k] = std::move(recs[k]);
     d.LessonCnt = static_cast<int16_t>(l0 + nL);
+    ownNumbers(d.LessonTbl, l0, d.LessonCnt);
     growSlots(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
     return 0;
   }
@@ -296,6 +314,7 @@ private:
     growTo(d.TeachTbl, t0 + nT + 2);
     for (int k = 0; k < nT; ++k) d.TeachTbl[t0 + 1 + k] = std::move(recs[k]);
     d.TeachCnt = static_cast<int16_t>(t0 + nT);
+    ownNumbers(d.TeachTbl, t0, d.TeachCnt);
     growSlots(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
     return 0;
   }
@@ -324,7 +343,10 @@ private:
         g.BlockHead[j] = static_cast<int16_t>(j);
         g.Stat[j] = kStatGroup;
       }
-      g.No = static_cast<int16_t>(own + s0);
+      // A group's own number is its position: the slot records name groups
+      // by it, so one that says otherwise would name another group there.
+      (void)own;
+      g.No = static_cast<int16_t>(s0 + e);
       g.Grid = d.SchoolGrid;
       if (sel_.full && fOldGridGiven(avail)) sOldSentakuToGrid(avail, g.Grid);
       names(g, name);
@@ -398,6 +420,12 @@ private:
     for (const SlotOp& op : ops)
       sSlotEntryAdd((*slot[op.kind])[op.entity][op.cell], (*slotNo[op.kind])[op.entity][op.cell], op.idx, op.head,
                     op.first, op.stat);
+    // Pieces that break the block rules are repaired as the timetable reader
+    // repairs them; the slot records then follow the repaired pieces.
+    bool repaired = false;
+    for (int i = j0 + 1; i <= d.JyugyoCnt; ++i) repaired = fKomaBlockRepair(d.JyugyoTbl[i]) || repaired;
+    for (int i = std::max(s0, 1); i <= d.SJyugyoCnt; ++i) repaired = fKomaBlockRepair(d.SJyugyoTbl[i]) || repaired;
+    if (repaired) sKomaGridSET();
     return 0;
   }
 
@@ -467,8 +495,10 @@ private:
       if (L == 0 || g - s0 >= static_cast<int>(grpCopy.size())) return kErrHmeSubscript;
       const int base = L * (w - 1) + 1;
       const int p = L - cd + base;
-      if (base < 1 || base > kMaxKoma || p < 1 || p > kMaxKoma) return kErrHmeSubscript;
       SJyugyoRec& G = grpCopy[g - s0];
+      // A countdown beyond its block, or a block beyond the group's pieces,
+      // would write into another block or past the pieces.
+      if (cd < 1 || cd > L || base < 1 || base + L - 1 > G.KomaCnt) return kErrHmeSubscript;
       if (!(code == prevCode && cd == prevCd && base >= 2)) {
         if (L == 1) G.BlockId[base] = static_cast<int16_t>(base);
         else if (cd % L == 0) G.BlockId[p] = static_cast<int16_t>(base);

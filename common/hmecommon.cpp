@@ -157,6 +157,33 @@ int fHmeReadFields(HmeTokenizer& t, TeachRec& r) {
 
 #undef HME_FIELD
 
+const char* fHmeGroupType(std::string_view name) {
+  auto ends = [&](std::string_view s) { return name.size() >= s.size() && name.substr(name.size() - s.size()) == s; };
+  for (const char* s : {"会議", "科会", "年会", "部会", "委員会"})
+    if (ends(s)) return "会議";
+  if (ends("実習")) return "実習";
+  if (name.substr(0, std::string_view("総合").size()) == "総合") return "総合";
+  return "同時展開";
+}
+
+void sHmeRowTextSplit(std::string_view text, SJyugyoRec& r, int k) {
+  // Only trailing blanks are dropped on writing, so a blank text A keeps B
+  // and C in their places.
+  const std::string buf = RTrim(FixLen(text, 48));
+  if (Len(buf) > 16) {
+    r.TextA[k] = sCrLfCut(Mid(buf, 1, 16));
+    const std::string b = sCrLfCut(Mid(buf, 17, 16));
+    const std::string c = sCrLfCut(Mid(buf, 33));
+    r.TextB[k] = b.empty() ? r.TextA[k].view() : std::string_view(b);
+    r.TextC[k] = c.empty() ? r.TextA[k].view() : std::string_view(c);
+  } else {
+    const std::string all = sCrLfCut(buf);
+    r.TextA[k] = all;
+    r.TextB[k] = all;
+    r.TextC[k] = all;
+  }
+}
+
 int fHmeTeachPackedRead(const std::string& packed, TeachRec& r) {
   if (!packed.empty()) r.NoBreak = static_cast<int16_t>(fHmeLeadingNumber(Left(packed, 1)));
   if (Len(packed) >= 4) {

@@ -5,7 +5,9 @@
 // teacher's packed text.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/crlfcut.h"
 #include "common/hmetoken.h"
 #include "common/records.h"
 
@@ -34,16 +36,50 @@ int fHmeWriteRetry(const std::string& path, const std::string& text, int err, st
 bool fHmeReadDate(std::string_view text, std::string& out);
 bool fHmeReadTime(std::string_view text, std::string& out);
 
+// Name, Ryaku1 and Ryaku2 as the writer writes them: line breaks made blanks
+// and the text trimmed.
+template <class Rec>
+void sHmeFlattenNames(Rec& r) {
+  r.Name = sCrLfCut(r.Name.view());
+  r.Ryaku1 = sCrLfCut(r.Ryaku1.view());
+  r.Ryaku2 = sCrLfCut(r.Ryaku2.view());
+}
+
+// The own-number rule of the master tables: record i whose No names an
+// earlier record that already carries that number takes its index instead
+// (a later record has not been read yet when a reader applies it). True
+// when No changed.
+template <class Rec>
+bool fHmeOwnNumberFix(std::vector<Rec>& tbl, int i) {
+  const int k = tbl[i].No;
+  if (k >= 0 && k < i && tbl[k].No == k) {
+    tbl[i].No = static_cast<int16_t>(i);
+    return true;
+  }
+  return false;
+}
+
+// The lesson type a group without one takes from its trimmed name.
+const char* fHmeGroupType(std::string_view name);
+
+// Member row k's lesson-ID text as the file holds it (texts A, B and C at
+// characters 1, 17 and 33) into TextA/B/C(k): a text B or C that is blank
+// takes text A, and a text of 16 characters or fewer fills all three.
+void sHmeRowTextSplit(std::string_view text, SJyugyoRec& r, int k);
+
 // A master record's line as both readers take it: No and the three names,
 // then the level marks (kept, or read and dropped when keepMarks is false),
 // then the fields of its kind up to the grid text, which the caller reads.
 // The teacher's packed text is decoded on the way. 0 or the error number.
+// The names are flattened as the writer writes them (sCrLfCut), so that a
+// name with a line break reads as it will be saved.
 template <class Rec>
 int fHmeReadNames(HmeTokenizer& t, Rec& r, bool keepMarks) {
   if (const int e = t.int16(r.No)) return e;
   if (const int e = t.text(r.Name)) return e;
   if (const int e = t.text(r.Ryaku1)) return e;
   if (const int e = t.text(r.Ryaku2)) return e;
+  sHmeFlattenNames(r);
   if (keepMarks) return t.text(r.GakuMark);
   std::string_view dropped;
   return t.item(dropped);

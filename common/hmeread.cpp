@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "common/hmecommon.h"
 #include "common/hmetoken.h"
 #include "common/itte.h"
+#include "common/komablock.h"
 #include "common/komagrid.h"
 #include "common/optset.h"
 #include "common/tannin.h"
@@ -182,9 +184,8 @@ int Reader::option() {
 // that number takes its index instead.
 template <class Rec>
 int Reader::ownNumber(std::vector<Rec>& tbl, int i) {
-  const int k = tbl[i].No;
-  if (k < 0) return kErrHmeSubscript;
-  if (k != i && k < i && tbl[k].No == k) tbl[i].No = static_cast<int16_t>(i);
+  if (tbl[i].No < 0) return kErrHmeSubscript;
+  fHmeOwnNumberFix(tbl, i);
   return 0;
 }
 
@@ -351,17 +352,8 @@ int Reader::pieces(Rec& r, bool drop, bool isLesson, bool counts) {
       return kErrHmeSubscript;
     if (r.BlockId[j] < 1 || r.BlockId[j] > r.KomaCnt || r.BlockHead[j] < 0) return kErrHmeSubscript;
   }
+  if (counts && fKomaBlockRepair(r)) l_.needRebuild = true;
   return 0;
-}
-
-// The lesson type of a group that has none, from its name.
-const char* groupTypeFromName(std::string_view name) {
-  auto ends = [&](std::string_view s) { return name.size() >= s.size() && name.substr(name.size() - s.size()) == s; };
-  for (const char* s : {"会議", "科会", "年会", "部会", "委員会"})
-    if (ends(s)) return "会議";
-  if (ends("実習")) return "実習";
-  if (name.substr(0, std::string_view("総合").size()) == "総合") return "総合";
-  return "同時展開";
 }
 
 int Reader::groups() {
@@ -369,7 +361,6 @@ int Reader::groups() {
   const int16_t n = l_.SJyugyoCnt;
   if (n < 0) return kErrHmeSubscript;
   startTable(l_.SJyugyoTbl, n);
-  std::string buf;
   for (int i = 0; i <= n; ++i) {
     SJyugyoRec& r = l_.SJyugyoTbl.emplace_back();
     bool drop = false;
@@ -377,6 +368,7 @@ int Reader::groups() {
     HME_TRY(t_.text(r.Name));
     HME_TRY(t_.text(r.Ryaku1));
     HME_TRY(t_.text(r.Ryaku2));
+    sHmeFlattenNames(r);
     if (Trim(r.Ryaku1).empty()) r.Ryaku1 = r.Name.view();
     if (Trim(r.Ryaku2).empty()) r.Ryaku2 = r.Name.view();  // cut to its 8 characters
     HME_TRY(t_.int16(r.Spare));
@@ -399,25 +391,10 @@ int Reader::groups() {
         refCheck(w.Lesson, l_.LessonCnt, true, drop, counts);
         refCheck(w.Teach, l_.TeachCnt, gOpt.GCSFLG <= 0, drop, counts);
       }
-      // The three texts stand at characters 1, 17 and 33; only trailing
-      // blanks were dropped on writing, so a blank text A keeps B and C in
-      // their places.
-      buf = RTrim(FixLen(text, 48));
-      if (Len(buf) > 16) {
-        r.TextA[k] = sCrLfCut(Mid(buf, 1, 16));
-        const std::string b = sCrLfCut(Mid(buf, 17, 16));
-        const std::string c = sCrLfCut(Mid(buf, 33));
-        r.TextB[k] = b.empty() ? r.TextA[k].view() : std::string_view(b);
-        r.TextC[k] = c.empty() ? r.TextA[k].view() : std::string_view(c);
-      } else {
-        const std::string all = sCrLfCut(buf);
-        r.TextA[k] = all;
-        r.TextB[k] = all;
-        r.TextC[k] = all;
-      }
+      sHmeRowTextSplit(text, r, k);
     }
     if (Trim(r.TextA[0]).empty()) {
-      const char* type = groupTypeFromName(Trim(r.Name));
+      const char* type = fHmeGroupType(Trim(r.Name));
       r.TextA[0] = type;
       r.TextB[0] = type;
       r.TextC[0] = type;
@@ -690,8 +667,14 @@ int fDataLoad(const std::string& path) {
   }
 
   emptyData();
-  auto loaded = std::make_unique<Loaded>();
-  const int err = Reader(text, *loaded).run();
+  std::unique_ptr<Loaded> loaded;
+  int err = 0;
+  try {
+    loaded = std::make_unique<Loaded>();
+    err = Reader(text, *loaded).run();
+  } catch (const std::bad_alloc&) {
+    err = kErrOutOfMemory;
+  }
   if (err != 0) {
     // What was read is dropped; the data stay as emptied.
     loaded.reset();

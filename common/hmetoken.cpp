@@ -49,8 +49,12 @@ int HmeTokenizer::item(std::string_view& out, bool* quoted) {
 int HmeTokenizer::text(std::string& out) {
   std::string_view v;
   const int e = item(v);
-  if (e == 0) out.assign(v);
-  return e;
+  if (e != 0) return e;
+  // Cut at a character boundary after kMaxTextChars characters.
+  std::size_t pos = 0;
+  for (int n = 0; n < kMaxTextChars && pos < v.size(); ++n) pos += fixstr_detail::charBytes(v.substr(pos));
+  out.assign(v.substr(0, pos));
+  return 0;
 }
 
 int HmeTokenizer::int16(int16_t& out) {

@@ -31,6 +31,11 @@ enum HmeErr : int {
   kErrHmeKeyword = 1099,     // a section keyword is not the one expected there
 };
 
+// A text of no fixed length (a school name, a comment, a memo) keeps at most
+// this many characters: far more than any such field is meant to hold, and
+// small enough that a damaged file cannot make one text of the whole file.
+constexpr int kMaxTextChars = 1024;
+
 class HmeTokenizer {
 public:
   explicit HmeTokenizer(std::string_view text) : s_(text) {}
@@ -38,7 +43,8 @@ public:
   // The next item as it stands (a quoted item without its quotes).
   int item(std::string_view& out, bool* quoted = nullptr);
 
-  // Typed reads. A quoted item holding a number is read as that number.
+  // Typed reads. A quoted item holding a number is read as that number; a
+  // text is cut to kMaxTextChars characters (a FixStr to its own length).
   int text(std::string& out);
   template <int N>
   int text(FixStr<N>& out) {

@@ -1,6 +1,8 @@
 #include "common/hmewrite.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 
 #include "common/crlfcut.h"
@@ -9,8 +11,11 @@
 #include "common/helpers.h"
 #include "common/hmecommon.h"
 #include "common/hmetoken.h"
+#include "common/komablock.h"
+#include "common/komagrid.h"
 #include "common/optset.h"
 #include "common/refresh.h"
+#include "common/tannin.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -73,6 +78,8 @@ public:
   HmeBuilder(std::string& out, bool forBackup) : out_(out), backup_(forBackup) {}
 
   int build();
+  // Every table holds at least its element 0 and element count.
+  bool sized() const;
 
 private:
   LineOut line() { return LineOut(out_); }
@@ -303,13 +310,16 @@ int HmeBuilder::slots(const char* keyword, int16_t cnt, const std::vector<KomaSl
   return 0;
 }
 
+bool HmeBuilder::sized() const {
+  const TimetableData& d = gData;
+  auto fits = [](const auto& tbl, int16_t cnt) { return cnt >= 0 && tbl.size() > static_cast<std::size_t>(cnt); };
+  return fits(d.ClassTbl, d.ClassCnt) && fits(d.RoomTbl, d.RoomCnt) && fits(d.LessonTbl, d.LessonCnt) &&
+         fits(d.TeachTbl, d.TeachCnt) && fits(d.SJyugyoTbl, d.SJyugyoCnt) && fits(d.JyugyoTbl, d.JyugyoCnt);
+}
+
 int HmeBuilder::build() {
   TimetableData& d = gData;
-  // Every table holds at least its element 0 and element count.
-  auto sized = [](const auto& tbl, int16_t cnt) { return cnt >= 0 && tbl.size() > static_cast<std::size_t>(cnt); };
-  if (!sized(d.ClassTbl, d.ClassCnt) || !sized(d.RoomTbl, d.RoomCnt) || !sized(d.LessonTbl, d.LessonCnt) ||
-      !sized(d.TeachTbl, d.TeachCnt) || !sized(d.SJyugyoTbl, d.SJyugyoCnt) || !sized(d.JyugyoTbl, d.JyugyoCnt))
-    return kErrHmeSubscript;
+  if (!sized()) return kErrHmeSubscript;
 
   // A rough size: the slot records make up most of a file.
   const std::size_t slotsPerEntity = static_cast<std::size_t>(d.Nissuu + 1) * (d.Jigensuu + 1);
@@ -329,6 +339,141 @@ int HmeBuilder::build() {
   if (int e = slots("J-Room:", d.RoomCnt, d.KomaSlotR, d.KomaSlotNoR)) return e;
   if (int e = slots("J-Lesson:", d.LessonCnt, d.KomaSlotL, d.KomaSlotNoL)) return e;
   return slots("J-Teach:", d.TeachCnt, d.KomaSlotT, d.KomaSlotNoT);
+}
+
+// ---------------------------------------------------------------------------
+// What the reader derives or repairs, done before a save, so that the file
+// saved is what reopening it gives back: the texts derived from other
+// records, the names as they are written, the references and pieces the
+// reader would drop, and the block rules of the pieces. A save changes the
+// data in memory only where reopening the file would.
+
+template <class Rec>
+void blankElementZero(std::vector<Rec>& tbl) {
+  tbl[0].Name.clear();
+  tbl[0].Ryaku1.clear();
+  tbl[0].Ryaku2.clear();
+}
+
+template <class Rec>
+void flattenAndNumber(std::vector<Rec>& tbl, int16_t cnt) {
+  for (int i = 0; i <= cnt; ++i) {
+    sHmeFlattenNames(tbl[i]);
+    // A negative own number is no number a file can carry.
+    if (tbl[i].No < 0) tbl[i].No = static_cast<int16_t>(i);
+    fHmeOwnNumberFix(tbl, i);
+  }
+  blankElementZero(tbl);
+}
+
+// A reference outside its table becomes 0; true when the record's pieces
+// come off the timetable for it (as the reader takes them off).
+bool refDrops(int16_t& ref, int16_t cnt, bool required) {
+  if (ref < 0 || ref > cnt) ref = 0;
+  return ref == 0 && required;
+}
+
+template <class Rec>
+bool piecesOff(Rec& r) {
+  bool changed = false;
+  for (int j = 1; j <= std::min<int>(r.KomaCnt, kMaxKoma); ++j)
+    if (r.Day[j] != 0 || r.Period[j] != 0) {
+      r.Day[j] = r.Period[j] = 0;
+      changed = true;
+    }
+  return changed;
+}
+
+void sSaveNormalise() {
+  TimetableData& d = gData;
+  const OptionData& o = gOpt;
+  flattenAndNumber(d.ClassTbl, d.ClassCnt);
+  flattenAndNumber(d.RoomTbl, d.RoomCnt);
+  flattenAndNumber(d.LessonTbl, d.LessonCnt);
+  flattenAndNumber(d.TeachTbl, d.TeachCnt);
+  for (int i = 0; i <= d.ClassCnt; ++i)
+    if (d.ClassTbl[i].HomeRoom < 0 || d.ClassTbl[i].HomeRoom > d.RoomCnt) d.ClassTbl[i].HomeRoom = 0;
+  for (int i = 0; i <= d.LessonCnt; ++i)
+    if (d.LessonTbl[i].UseRoom > d.RoomCnt) d.LessonTbl[i].UseRoom = 0;
+  d.RoomTbl[0].Syuyou = o.GCSFLG2 > 0 ? 10 : 1;
+  for (int i = 0; i <= d.TeachCnt; ++i) {
+    TeachRec& t = d.TeachTbl[i];
+    if (t.Syuyou == 0) t.Syuyou = 1;
+    if (t.HomeClass >= 1 && t.HomeClass <= d.ClassCnt) {
+      t.HomeClassName = Trim(d.ClassTbl[t.HomeClass].Name.view());
+    } else {
+      t.HomeClass = 0;
+      t.HomeClassName.clear();
+    }
+  }
+  d.TeachTbl[0].Syuyou = o.GCSFLG > 0 ? 10 : 1;
+  if (d.ClassCnt > 0 && d.TeachCnt > 0)
+    for (int16_t c = 1; c <= d.ClassCnt; ++c) sTanninStrSET(c);
+  for (int r = 0; r <= std::clamp<int>(o.AbcCnt, 0, kAbcRows); ++r) {
+    AbcRec& a = gOpt.AbcTbl[r];
+    if (std::abs(static_cast<int>(a.A)) > d.LessonCnt) a.A = 0;
+    if (a.B < 0 || a.B > d.LessonCnt) a.B = 0;
+    if (a.C < 0 || a.C > d.LessonCnt) a.C = 0;
+  }
+
+  bool rebuild = false;
+  std::string joined;
+  for (int i = 0; i <= d.SJyugyoCnt; ++i) {
+    SJyugyoRec& g = d.SJyugyoTbl[i];
+    sHmeFlattenNames(g);
+    if (Trim(g.Ryaku1).empty()) g.Ryaku1 = g.Name.view();
+    if (Trim(g.Ryaku2).empty()) g.Ryaku2 = g.Name.view();
+    bool drop = false;
+    const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
+    for (int k = 0; k <= rows; ++k) {
+      if (k >= 1) {
+        SRow& w = g.Rows[k];
+        drop = refDrops(w.Class, d.ClassCnt, true) || drop;
+        drop = refDrops(w.Room, d.RoomCnt, o.GCSFLG2 <= 0) || drop;
+        drop = refDrops(w.Lesson, d.LessonCnt, true) || drop;
+        drop = refDrops(w.Teach, d.TeachCnt, o.GCSFLG <= 0) || drop;
+      }
+      joined.assign(g.TextA[k].view());
+      joined.append(g.TextB[k].view());
+      joined.append(g.TextC[k].view());
+      sHmeRowTextSplit(RTrim(joined), g, k);
+    }
+    if (Trim(g.TextA[0]).empty()) {
+      const char* type = fHmeGroupType(Trim(g.Name));
+      g.TextA[0] = type;
+      g.TextB[0] = type;
+      g.TextC[0] = type;
+    }
+    // Element 0 is no group of its own: nothing to rebuild for it.
+    if (drop) rebuild = (piecesOff(g) && i >= 1) || rebuild;
+    if (i >= 1) rebuild = fKomaBlockRepair(g) || rebuild;
+  }
+  blankElementZero(d.SJyugyoTbl);
+
+  for (int i = 0; i <= d.JyugyoCnt; ++i) {
+    JyugyoRec& r = d.JyugyoTbl[i];
+    r.Jid = sCrLfCut(r.Jid.view());
+    r.Jid2 = sCrLfCut(r.Jid2.view());
+    r.JidRyaku = sCrLfCut(r.JidRyaku.view());
+    if (i == 0) {
+      // Element 0 has no references, so the reader takes its pieces off.
+      piecesOff(r);
+      continue;
+    }
+    bool drop = refDrops(r.Class, d.ClassCnt, true);
+    drop = refDrops(r.Room, d.RoomCnt, o.GCSFLG2 <= 0) || drop;
+    drop = refDrops(r.Lesson, d.LessonCnt, true) || drop;
+    drop = refDrops(r.Teach, d.TeachCnt, o.GCSFLG <= 0) || drop;
+    if (drop) rebuild = piecesOff(r) || rebuild;
+    rebuild = fKomaBlockRepair(r) || rebuild;
+  }
+  JyugyoRec& z = d.JyugyoTbl[0];
+  z.Jid.clear();
+  z.Jid2.clear();
+  z.JidRyaku.clear();
+  z.Class = z.Room = z.Lesson = z.Teach = 0;
+  // The slot records the file carries follow the pieces written.
+  if (rebuild) sKomaGridSET();
 }
 
 std::string saveFailText(int err) {
@@ -371,6 +516,9 @@ void restorePreviousOptionSet() {
 int fHmeText(bool forBackup, std::string& text) {
   text.clear();
   HmeBuilder b(text, forBackup);
+  // The backup runs on a timer while the user works: it writes the data as
+  // they stand and changes nothing (the reader repairs its copy on reading).
+  if (!forBackup && b.sized()) sSaveNormalise();
   return b.build();
 }
 

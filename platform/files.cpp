@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <system_error>
 #include <sys/stat.h>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <new>
 #include <unistd.h>
 
 namespace hm {
@@ -55,16 +59,34 @@ int writeAll(int fd, std::string_view bytes) {
   return 0;
 }
 
+// Temporary files of a save are named after their target, so that a save
+// can tell its own leftovers from other files: ".NAME.hm-save-PID-N-T.tmp".
+// Earlier versions wrote ".hm-save-PID-N-T.tmp".
+constexpr std::size_t kTempNameKeep = 160;  // bytes of the target's name kept, within NAME_MAX
+constexpr const char* kTempTag = ".hm-save-";
+constexpr const char* kTempTail = ".tmp";
+
+std::string baseOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string tempPrefix(const std::string& target) {
+  std::string name = baseOf(target);
+  if (name.size() > kTempNameKeep) name.resize(kTempNameKeep);
+  return "." + name + kTempTag;
+}
+
 // Opens a new file next to the target under a name nobody else uses. The mode
 // 0666 lets the umask decide the permissions, as for any newly saved file.
-int openTemp(const std::string& folder, std::string& tempPath, int& fd) {
+int openTemp(const std::string& folder, const std::string& prefix, std::string& tempPath, int& fd) {
   static std::atomic<unsigned> counter{0};
   const auto pid = static_cast<unsigned long>(::getpid());
   for (int attempt = 0; attempt < 100; ++attempt) {
     const auto tick = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
-    tempPath = folder + "/.hm-save-" + std::to_string(pid) + "-" + std::to_string(++counter) + "-" +
-               std::to_string(tick % 1000000007ULL) + ".tmp";
+    tempPath = folder + "/" + prefix + std::to_string(pid) + "-" + std::to_string(++counter) + "-" +
+               std::to_string(tick % 1000000007ULL) + kTempTail;
     fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return 0;
     if (errno != EEXIST && errno != EINTR) return errno;
@@ -72,15 +94,47 @@ int openTemp(const std::string& folder, std::string& tempPath, int& fd) {
   return EEXIST;
 }
 
-// A save through a symbolic link updates the file it points at and keeps the link.
+// A temporary of a save that was killed stays behind; the next save of the
+// same file removes it. One whose process still runs belongs to a save under
+// way (another instance of the program) and is left alone.
+void removeStaleTemps(const std::string& folder, const std::string& prefix) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const std::string tail = kTempTail;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    std::size_t at = 0;
+    if (name.compare(0, prefix.size(), prefix) == 0) at = prefix.size();
+    else if (name.compare(0, std::strlen(kTempTag), kTempTag) == 0) at = std::strlen(kTempTag);
+    else continue;
+    if (name.size() < at + tail.size() || name.compare(name.size() - tail.size(), tail.size(), tail) != 0) continue;
+    const std::size_t dash = name.find('-', at);
+    if (dash == std::string::npos || dash == at) continue;
+    const std::string digits = name.substr(at, dash - at);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+    const auto pid = static_cast<pid_t>(std::stol(digits));
+    if (pid == ::getpid()) continue;  // a save of ours that failed has removed its file already
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    (void)::unlinkat(::dirfd(dir), name.c_str(), 0);
+  }
+  ::closedir(dir);
+}
+
+// A save through a symbolic link updates the file it points at and keeps the
+// link, also when that file does not exist yet (a dangling link).
 std::string resolveTarget(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (!real) return path;
-  std::string out(real);
-  std::free(real);
-  return out;
+  std::string cur = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::lstat(cur.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return cur;
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink(cur.c_str(), buf, sizeof buf - 1);
+    if (n <= 0) return cur;
+    std::string next(buf, static_cast<size_t>(n));
+    if (next[0] != '/') next = folderOf(cur) + "/" + next;
+    cur = next;
+  }
+  return cur;  // a loop of links: the open fails with its own error
 }
 
 }  // namespace
@@ -121,9 +175,10 @@ int fErrFromErrno(int e) {
 int fReadBytes(const std::string& path, std::string& bytes) {
   bytes.clear();
   if (path.empty()) return kErrPathAccess;
+  // Without O_NONBLOCK the open of a FIFO waits for a writer for ever.
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return pathErr(path, errno);
   struct stat st {};
@@ -132,23 +187,41 @@ int fReadBytes(const std::string& path, std::string& bytes) {
     ::close(fd);
     return fErrFromErrno(e);
   }
-  if (S_ISDIR(st.st_mode)) {
+  // Folders, FIFOs and devices (/dev/zero never ends) are no files to read.
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     return kErrPathAccess;
   }
-  if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int e = errno;
-      ::close(fd);
-      bytes.clear();
-      return fErrFromErrno(e);
+  const auto size = static_cast<uint64_t>(st.st_size);
+  if (size > kMaxReadBytes) {
+    ::close(fd);
+    return kErrOutOfMemory;
+  }
+  try {
+    bytes.reserve(static_cast<size_t>(size));
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0) {
+        if (errno == EINTR || errno == EAGAIN) continue;
+        const int e = errno;
+        ::close(fd);
+        bytes.clear();
+        return fErrFromErrno(e);
+      }
+      if (n == 0) break;
+      // A file that grows while it is read stops at the same limit.
+      if (bytes.size() + static_cast<uint64_t>(n) > kMaxReadBytes) {
+        ::close(fd);
+        bytes.clear();
+        return kErrOutOfMemory;
+      }
+      bytes.append(buf, static_cast<size_t>(n));
     }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    std::string().swap(bytes);
+    return kErrOutOfMemory;
   }
   ::close(fd);
   return kErrNone;
@@ -159,7 +232,15 @@ int fReadTextCp932(const std::string& path, std::string& utf8) {
   std::string bytes;
   const int err = fReadBytes(path, bytes);
   if (err != kErrNone) return err;
-  utf8 = fromCp932(bytes);
+  try {
+    utf8 = fromCp932(bytes);
+  } catch (const std::bad_alloc&) {
+    utf8.clear();
+    return kErrOutOfMemory;
+  }
+  // An invalid byte still gives a character, so only a failed conversion
+  // turns a text into nothing.
+  if (!bytes.empty() && utf8.empty()) return kErrOutOfMemory;
   return kErrNone;
 }
 
@@ -174,13 +255,20 @@ int fWriteBytesAtomic(const std::string& path, std::string_view bytes) {
   if (hadOld && ::access(target.c_str(), W_OK) != 0) return pathErr(target, errno);
 
   const std::string folder = folderOf(target);
+  const std::string prefix = tempPrefix(target);
+  removeStaleTemps(folder, prefix);
   std::string temp;
   int fd = -1;
-  int e = openTemp(folder, temp, fd);
+  int e = openTemp(folder, prefix, temp, fd);
   if (e != 0) return e == ENOENT ? kErrPathNotFound : fErrFromErrno(e);
 
-  // Keep the permissions of the file being replaced.
-  if (hadOld) (void)::fchmod(fd, old.st_mode & 07777);
+  // Keep the owner, group and permissions of the file being replaced, as far
+  // as this user may (root may keep any owner; others keep a group of their
+  // own). The owner goes first: a change of owner clears set-id bits.
+  if (hadOld) {
+    (void)::fchown(fd, old.st_uid, old.st_gid);
+    (void)::fchmod(fd, old.st_mode & 07777);
+  }
   e = writeAll(fd, bytes);
   if (e == 0 && ::fsync(fd) != 0) e = errno;
   const int ce = closeFd(fd);

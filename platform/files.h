@@ -1,6 +1,6 @@
 #pragma once
 // File access with the classic error numbers the logic reports:
-// 53 file not found, 55 already open, 57 device I/O error, 61 disk full,
+// 7 out of memory (also a file larger than any the program reads), 53 file not found, 55 already open, 57 device I/O error, 61 disk full,
 // 62 input past end of file, 68 device unavailable, 70 permission denied,
 // 71 disk not ready, 75 path/file access error, 76 path not found.
 // Every function returns 0 on success or one of these numbers.
@@ -13,6 +13,7 @@ namespace hm {
 
 enum FileErr : int {
   kErrNone = 0,
+  kErrOutOfMemory = 7,
   kErrFileNotFound = 53,
   kErrFileOpen = 55,
   kErrDeviceIO = 57,
@@ -28,12 +29,26 @@ enum FileErr : int {
 // Maps an operating-system errno onto the numbers above.
 int fErrFromErrno(int e);
 
+// The largest file the readers take. The largest timetable the program can
+// hold in practice (a thousand each of classes, rooms, subjects and teachers
+// with every slot of the week full, and the lessons and groups to fill them)
+// writes well under 200 MB; a larger file is refused (7) before it is read.
+constexpr uint64_t kMaxReadBytes = uint64_t{512} << 20;
+
+// Reads a regular file whole. Folders, FIFOs and devices give 75, a file
+// over kMaxReadBytes or a failed allocation 7.
 int fReadBytes(const std::string& path, std::string& bytes);
-// Reads a CP932 file and returns UTF-8.
+// Reads a CP932 file and returns UTF-8 (7 when the conversion fails).
 int fReadTextCp932(const std::string& path, std::string& utf8);
 
 // Writes to a temporary file in the same folder and renames it over path only
 // when everything was written, so a failure leaves the previous file intact.
+// The new file keeps the old one's permissions and, where this user may, its
+// owner and group. A symbolic link is kept and the file it names is written
+// (created when the link dangles). A file with several hard links gets a new
+// inode under this name: its other names keep the previous contents. A
+// temporary left by a save that was killed is removed at the next save of
+// the same file.
 int fWriteBytesAtomic(const std::string& path, std::string_view bytes);
 int fWriteTextCp932(const std::string& path, std::string_view utf8);
 

@@ -8,6 +8,7 @@
 #include <unicode/utf8.h>
 
 #include <bitset>
+#include <climits>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -195,7 +196,9 @@ std::string toCp932(std::string_view utf8) {
 
 std::string fromCp932(std::string_view bytes) {
   UConverter* conv = cp932Converter();
-  if (!conv || bytes.empty()) return {};
+  // The converter counts in 32 bits; a longer text is not converted at all
+  // rather than cut.
+  if (!conv || bytes.empty() || bytes.size() >= static_cast<size_t>(INT32_MAX)) return {};
   UErrorCode err = U_ZERO_ERROR;
   ucnv_reset(conv);
   ucnv_setToUCallBack(conv, onInvalidBytes, nullptr, nullptr, nullptr, &err);
@@ -203,6 +206,7 @@ std::string fromCp932(std::string_view bytes) {
   icu::UnicodeString u;
   const auto cap = static_cast<int32_t>(bytes.size()) + 1;
   UChar* buf = u.getBuffer(cap);
+  if (!buf) return {};
   err = U_ZERO_ERROR;
   const int32_t n = ucnv_toUChars(conv, buf, cap, bytes.data(), static_cast<int32_t>(bytes.size()), &err);
   u.releaseBuffer(U_SUCCESS(err) ? n : 0);

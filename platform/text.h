@@ -13,7 +13,8 @@ namespace hm {
 // false when that happened.
 bool cp932Encode(std::string_view utf8, std::string& bytes);
 std::string toCp932(std::string_view utf8);
-// CP932 bytes -> UTF-8. Invalid bytes become U+FFFD.
+// CP932 bytes -> UTF-8. Invalid bytes become U+FFFD; a text that cannot be
+// converted (too long for the converter, no memory) gives an empty text.
 std::string fromCp932(std::string_view bytes);
 
 // Half-width -> full-width (letters, digits, signs, blank, katakana with the

@@ -81,7 +81,8 @@ TEST_F(GridText, TailOverridesDayZeroAndOddTextsNeverFail) {
 
   EXPECT_EQ(fStrToGrid("", 5, 6), SlotGrid{});
   EXPECT_EQ(fStrToGrid("0", 5, 6), SlotGrid{});
-  EXPECT_EQ(fStrToGrid("xx-5", 1, 1).at(0, 1), -5);
+  // A negative cell is no value a grid holds: it reads as 0.
+  EXPECT_EQ(fStrToGrid("xx-5", 1, 1).at(0, 1), 0);
   EXPECT_EQ(fStrToGrid("１２３", 5, 6), SlotGrid{});
   // A frame beyond the grid reads what fits and stops at the end of the text.
   EXPECT_EQ(fStrToGrid(fGridToStr(g, 2, 3), 30000, 30000).at(0, 0), 0);

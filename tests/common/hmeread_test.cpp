@@ -254,10 +254,11 @@ TEST_F(HmeRead, RepairsOfSingleValues) {
          EXPECT_EQ(d.JyugyoTbl[1].Day[1], 6);
          EXPECT_EQ(d.JyugyoTbl[1].Period[1], 1);
        }},
+      // Half a place is no place: the piece is taken off.
       {"negative day", "1,1,10,1,1", "-1,1,10,1,1",
        [&] {
          EXPECT_EQ(d.JyugyoTbl[1].Day[1], 0);
-         EXPECT_EQ(d.JyugyoTbl[1].Period[1], 1);
+         EXPECT_EQ(d.JyugyoTbl[1].Period[1], 0);
        }},
       {"own number already taken", "3,\"2年1組\"", "2,\"2年1組\"", [&] { EXPECT_EQ(d.ClassTbl[3].No, 3); }},
       {"own number of a later record", "2,\"1年2組\"", "3,\"1年2組\"", [&] { EXPECT_EQ(d.ClassTbl[2].No, 3); }},

@@ -79,14 +79,15 @@ TEST_F(HmeWrite, NamesAreFlattenedFixedTextsKeptAndQuotesMadeFullWidth) {
   c.GakuMark = "小";
   c.Comment = "普通科,特進";
   c.Tannin = "a\"b";
+  // The backup keeps line breaks inside names (and, written first, changes
+  // nothing in memory).
+  const std::string b = text(true);
+  EXPECT_NE(b.find("\"1年\r\nA組\""), std::string::npos);
+
   const auto ls = lines(text());
   const std::size_t i = indexOf(ls, "\"CLASS:\",1");
   EXPECT_EQ(ls[i + 4], "1,\"1年  A組\",\"say ＂hi＂\",\"\",\"小     \"");
   EXPECT_EQ(ls[i + 5], "0,0,\"\",\"普通科,特進\",\"a＂b\"");
-
-  // The backup keeps line breaks inside names.
-  const std::string b = text(true);
-  EXPECT_NE(b.find("\"1年\r\nA組\""), std::string::npos);
 }
 
 TEST_F(HmeWrite, PackedTeacherTextKeepsTheSignOfMinFree) {
@@ -167,8 +168,10 @@ TEST_F(HmeWrite, SlotEntriesAndPieces) {
   TimetableData& d = gData;
   d.JyugyoCnt = 1;
   d.JyugyoTbl.resize(3);
+  d.ClassCnt = d.RoomCnt = d.LessonCnt = d.TeachCnt = 1;
   JyugyoRec& j = d.JyugyoTbl[1];
   j.No = 1;
+  j.Class = j.Room = j.Lesson = j.Teach = 1;
   j.KomaCnt = 2;
   j.Day[1] = 1, j.Period[1] = 2, j.Stat[1] = 11, j.BlockId[1] = 1, j.BlockHead[1] = 1;
   j.Day[2] = 1, j.Period[2] = 3, j.Stat[2] = 13, j.BlockId[2] = 1, j.BlockHead[2] = 2;
@@ -179,7 +182,7 @@ TEST_F(HmeWrite, SlotEntriesAndPieces) {
   EXPECT_EQ(ls[i + 8], "2");
   EXPECT_EQ(ls[i + 9], "1,2,11,1,1");
   EXPECT_EQ(ls[i + 10], "1,3,13,1,2");
-  EXPECT_EQ(ls[i + 11], "\"J-CLASS:\",0");
+  EXPECT_EQ(ls[i + 11], "\"J-CLASS:\",1");
   // A slot with two entries takes five lines.
   EXPECT_EQ(ls[i + 12], "2");
   EXPECT_EQ(ls[i + 13], "2,0,0,0");
