@@ -1,8 +1,10 @@
 // hm-harness: headless developer tool that runs the program's file
 // procedures on files from the command line, without windows. Every message
-// box answers its default button (its text goes to stderr); the settings
-// live in memory for the run. Each command prints one JSON line and exits 0
-// on success.
+// box answers its default button, except that a failure offering Retry is
+// answered Cancel: nobody is there to make the disk ready, so a retry would
+// only fail again, for ever. The texts go to stderr; the settings live in
+// memory for the run. Each command prints one JSON line and exits 0 on
+// success, non-zero otherwise.
 //
 //   hm-harness roundtrip IN OUT.hme       read IN with the timetable reader
 //                                          (an IN not ending in "hme", in any
@@ -13,7 +15,11 @@
 //                                          (undo step, homeroom set-up,
 //                                          candidate lists, subSakusei), then
 //                                          the checks of bench/run_check.h;
-//                                          non-zero exit when a check fails
+//                                          --verify-passes runs them after
+//                                          every placement pass too (kept
+//                                          tables against a rebuild, fixed
+//                                          pieces in place); non-zero exit
+//                                          when a check fails
 //   hm-harness gen N SEED OUT.hme          a generated school of N classes
 //                                          (bench/school_gen.h)
 #include <algorithm>
@@ -49,6 +55,14 @@ namespace hm {
 namespace {
 
 using Args = std::vector<std::string>;
+
+class HarnessDialogs : public ScriptedDialogs {
+public:
+  MsgAnswer msgBox(const MsgBoxRequest& req) override {
+    const MsgAnswer a = ScriptedDialogs::msgBox(req);
+    return req.buttons == MsgButtons::RetryCancel ? MsgAnswer::Cancel : a;
+  }
+};
 
 double msSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -154,10 +168,12 @@ int cmdCreate(const Args& a) {
   setDoEventsHook([&ui] { ui.poll(); });
   int passChecks = 0;
   std::string passWhy;
+  std::vector<check::FixedPiece> fixed;
   if (verifyPasses)
     setSikoPassEndHook([&] {
       std::string why;
-      if (!check::fRebuildMatches(&why) && passWhy.empty()) passWhy = why;
+      if (passWhy.empty() && !check::fRebuildMatches(&why)) passWhy = why;
+      if (passWhy.empty() && !check::fFixedKept(fixed, &why)) passWhy = "fixed piece moved: " + why;
       ++passChecks;
     });
 
@@ -168,7 +184,7 @@ int cmdCreate(const Args& a) {
   sItteKiokuJyu(0);
   subLHRSet();
   sKouhoWakuSET();
-  const std::vector<check::FixedPiece> fixed = check::fFixedPieces();
+  fixed = check::fFixedPieces();
   gSikoStats = SikoStats{};
   const auto t0 = std::chrono::steady_clock::now();
   const int16_t result = subSakusei(static_cast<int16_t>(mode));
@@ -240,7 +256,7 @@ int main(int argc, char** argv) {
   }
   MemorySettingsStore settings;
   setSettingsStore(&settings);
-  ScriptedDialogs dialogs;
+  HarnessDialogs dialogs;
   ScopedDialogService scoped(&dialogs);
   sDataInit();
   sItteInit();

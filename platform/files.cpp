@@ -175,7 +175,13 @@ int fErrFromErrno(int e) {
 int fReadBytes(const std::string& path, std::string& bytes) {
   bytes.clear();
   if (path.empty()) return kErrPathAccess;
-  // Without O_NONBLOCK the open of a FIFO waits for a writer for ever.
+  // Folders, FIFOs, sockets and devices (/dev/zero never ends) are no files
+  // to read: refused before the open (a socket or a terminal fails there
+  // with errors that offer Retry), and again after it, as the file may have
+  // been replaced meanwhile. Without O_NONBLOCK the open of a FIFO would
+  // wait for a writer for ever.
+  struct stat pre {};
+  if (::stat(path.c_str(), &pre) == 0 && !S_ISREG(pre.st_mode)) return kErrPathAccess;
   int fd;
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -187,7 +193,6 @@ int fReadBytes(const std::string& path, std::string& bytes) {
     ::close(fd);
     return fErrFromErrno(e);
   }
-  // Folders, FIFOs and devices (/dev/zero never ends) are no files to read.
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     return kErrPathAccess;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace hm {
@@ -70,6 +71,73 @@ TEST_F(FilesTest, ReadErrors) {
   EXPECT_EQ(fReadBytes(path("file/a.txt"), s), 76);  // a file where a folder should be
   EXPECT_EQ(fReadBytes(dir_, s), 75);
   EXPECT_EQ(fReadTextCp932(path("missing.txt"), s), 53);
+}
+
+// Only regular files are read: a FIFO would block the open for ever and
+// /dev/zero never ends. A file over the limit is refused before it is read
+// (a sparse file stands for a huge one).
+TEST_F(FilesTest, ReadTakesOnlyRegularFilesUpToTheLimit) {
+  ASSERT_EQ(::mkfifo(path("fifo.hme").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", path("zero.hme").c_str()), 0);
+  put("huge.hme", "");
+  ASSERT_EQ(::truncate(path("huge.hme").c_str(), static_cast<off_t>(kMaxReadBytes + 1)), 0);
+  put("limit.hme", "");
+  ASSERT_EQ(::truncate(path("limit.hme").c_str(), 1 << 20), 0);
+  std::string s = "old";
+  EXPECT_EQ(fReadBytes(path("fifo.hme"), s), 75);
+  EXPECT_EQ(fReadBytes(path("zero.hme"), s), 75);
+  EXPECT_EQ(fReadTextCp932(path("huge.hme"), s), 7);
+  EXPECT_TRUE(s.empty());
+  EXPECT_EQ(fReadBytes(path("limit.hme"), s), 0);
+  EXPECT_EQ(s.size(), 1u << 20);
+}
+
+// A save that was killed leaves its temporary file; the next save of the
+// same file removes it (and those of the earlier naming), and leaves those
+// of other files and of saves still running.
+TEST_F(FilesTest, SaveRemovesStaleTemporariesOfItsFile) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const std::string dead = std::to_string(child), live = std::to_string(::getppid());
+  put(".a.hme.hm-save-" + dead + "-1-5.tmp", "partial");
+  put(".hm-save-" + dead + "-2-5.tmp", "partial");
+  put(".a.hme.hm-save-" + live + "-1-5.tmp", "being written");
+  put(".b.hme.hm-save-" + dead + "-1-5.tmp", "another file's");
+  ASSERT_EQ(fWriteBytesAtomic(path("a.hme"), "new"), 0);
+  EXPECT_FALSE(fFileExists(path(".a.hme.hm-save-" + dead + "-1-5.tmp")));
+  EXPECT_FALSE(fFileExists(path(".hm-save-" + dead + "-2-5.tmp")));
+  EXPECT_TRUE(fFileExists(path(".a.hme.hm-save-" + live + "-1-5.tmp")));
+  EXPECT_TRUE(fFileExists(path(".b.hme.hm-save-" + dead + "-1-5.tmp")));
+  EXPECT_EQ(entries(), 3);
+}
+
+// A save through a link keeps the link, also one whose file does not exist yet.
+TEST_F(FilesTest, SaveThroughADanglingLinkWritesItsTarget) {
+  ASSERT_EQ(::mkdir(path("real").c_str(), 0700), 0);
+  ASSERT_EQ(::symlink("real/t.hme", path("link.hme").c_str()), 0);
+  ASSERT_EQ(fWriteBytesAtomic(path("link.hme"), "new"), 0);
+  struct stat st {};
+  ASSERT_EQ(::lstat(path("link.hme").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  std::string s;
+  ASSERT_EQ(fReadBytes(path("real/t.hme"), s), 0);
+  EXPECT_EQ(s, "new");
+}
+
+TEST_F(FilesTest, SaveKeepsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+  put("a.hme", "old");
+  ASSERT_EQ(::chown(path("a.hme").c_str(), 4242, 4343), 0);
+  ASSERT_EQ(::chmod(path("a.hme").c_str(), 0640), 0);
+  ASSERT_EQ(fWriteBytesAtomic(path("a.hme"), "new"), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(path("a.hme").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4242u);
+  EXPECT_EQ(st.st_gid, 4343u);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 TEST_F(FilesTest, PermissionDenied) {
