@@ -246,6 +246,19 @@ int fReadTextCp932(const std::string& path, std::string& utf8) {
   // An invalid byte still gives a character, so only a failed conversion
   // turns a text into nothing.
   if (!bytes.empty() && utf8.empty()) return kErrOutOfMemory;
+  // That character (U+FFFD) is one CP932 cannot hold, written back as "?":
+  // it reads as "?" right away, so a text reads as it will be saved.
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::size_t out = 0;
+  for (std::size_t in = 0; in < utf8.size();) {
+    if (utf8.compare(in, kReplacement.size(), kReplacement) == 0) {
+      utf8[out++] = '?';
+      in += kReplacement.size();
+    } else {
+      utf8[out++] = utf8[in++];
+    }
+  }
+  utf8.resize(out);
   return kErrNone;
 }
 

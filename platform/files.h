@@ -38,7 +38,8 @@ constexpr uint64_t kMaxReadBytes = uint64_t{512} << 20;
 // Reads a regular file whole. Folders, FIFOs and devices give 75, a file
 // over kMaxReadBytes or a failed allocation 7.
 int fReadBytes(const std::string& path, std::string& bytes);
-// Reads a CP932 file and returns UTF-8 (7 when the conversion fails).
+// Reads a CP932 file and returns UTF-8 (7 when the conversion fails). A byte
+// that is no CP932 character reads as "?", as a save writes it back.
 int fReadTextCp932(const std::string& path, std::string& utf8);
 
 // Writes to a temporary file in the same folder and renames it over path only

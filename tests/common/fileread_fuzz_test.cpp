@@ -3,16 +3,20 @@
 // read must end (with any result) leaving tables that code can walk without
 // leaving them: counts within their tables, references within their kinds,
 // pieces and rows within the data model, and a rebuild of the derived slot
-// records must run on what was appended.
+// records must run on what was appended. A whole timetable read from an
+// older file must save to a file that reads back as it was saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <string>
 
 #include "common/datainit.h"
 #include "common/hmdread.h"
+#include "common/hmeread.h"
+#include "common/hmewrite.h"
 #include "common/komagrid.h"
 #include "common/partload.h"
 #include "platform/files.h"
@@ -118,6 +122,30 @@ protected:
         for (const KomaSlot& s : row) ASSERT_TRUE(s.SlotCnt >= 0 && s.SlotCnt <= kSlotEntries);
   }
 
+  // A whole timetable read from an older file saves to a file that reads
+  // back, and saving that again gives the same file (the header's time aside).
+  void expectSavesAndReopens(const std::string& read) {
+    auto body = [](const std::string& t) { return t.substr(t.find("\r\n")); };
+    std::string first, second;
+    ASSERT_EQ(fHmeText(false, first), 0);
+    const std::string out = (dir / "saved.hme").string();
+    {
+      const std::string bytes = toCp932(first);
+      std::ofstream(out, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    ASSERT_EQ(fDataLoad(out), 0) << "the file saved from " << read << " does not read back";
+    ASSERT_EQ(fHmeText(false, second), 0);
+    if (body(first) != body(second)) {
+      std::size_t at = 0;
+      while (first[at] == second[at]) ++at;
+      const std::size_t line = first.rfind('\n', at) + 1;
+      ADD_FAILURE() << "the second save of " << read << " differs from line "
+                    << std::count(first.begin(), first.begin() + static_cast<long>(line), '\n') + 1 << ": \""
+                    << first.substr(line, first.find('\r', line) - line) << "\" became \""
+                    << second.substr(line, second.find('\r', line) - line) << "\"";
+    }
+  }
+
   // Reads `rounds` mutations of the fixture with each selector.
   template <class Read>
   void fuzz(const char* fixture, std::size_t limit, int rounds, std::vector<std::string> selectors, Read read) {
@@ -138,6 +166,7 @@ protected:
       const int result = read(path, sel);
       failed += result != 0;
       expectWalkable();
+      if (result == 0 && sel == "HCLTSJ") expectSavesAndReopens(path);
       if (result == 0) sKomaGridSET();
       ASSERT_FALSE(HasFailure()) << "round " << r << " selector '" << sel << "'";
     }

@@ -2,7 +2,8 @@
 // numbers replaced by values at and beyond every limit, lines dropped,
 // doubled or swapped, stray commas and quotes. The reader must never crash
 // or read outside a table (the sanitizer build watches), and must end either
-// with everything in place and in range, or with the data empty.
+// with everything in place and in range, or with the data empty; what it
+// read saves to a file that reads back and saves again byte for byte.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -170,15 +171,27 @@ TEST_F(HmeFuzz, DamagedCopiesLoadWholeOrLeaveTheDataEmpty) {
       writeBytes("/tmp/hm-fuzz-failed.hme", s);
       FAIL() << "kept in /tmp/hm-fuzz-failed.hme";
     }
-    // What was read can be written and read back (the text as fDataSave
-    // writes it, without syncing the disk thousands of times).
+    // What was read can be written and read back, and the file saved then
+    // is the one saved first: a save writes what reopening gives back (the
+    // text as fDataSave writes it, without syncing the disk thousands of
+    // times).
     const int16_t classes = gData.ClassCnt, lessons = gData.JyugyoCnt;
-    std::string text;
+    std::string text, again;
     ASSERT_EQ(fHmeText(false, text), 0);
     writeBytes(out, toCp932(text));
     ASSERT_EQ(fDataLoad(out), 0);
     EXPECT_EQ(gData.ClassCnt, classes);
     EXPECT_EQ(gData.JyugyoCnt, lessons);
+    ASSERT_EQ(fHmeText(false, again), 0);
+    if (again != text) {
+      writeBytes("/tmp/hm-fuzz-failed.hme", s);
+      std::size_t at = 0;
+      while (text[at] == again[at]) ++at;
+      const std::size_t line = text.rfind('\n', at) + 1;
+      FAIL() << "the second save differs from the first at \"" << text.substr(line, text.find('\r', line) - line)
+             << "\" (now \"" << again.substr(line, again.find('\r', line) - line)
+             << "\"); the copy is kept in /tmp/hm-fuzz-failed.hme";
+    }
   }
   // Plenty of the copies are damaged only where the reader tolerates it.
   EXPECT_GT(loaded, kCopies / 20);
