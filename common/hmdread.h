@@ -18,6 +18,13 @@
 // before it and adds nothing of the block it happened in. Own numbers and
 // references are shifted by the counts present when the call began; a
 // reference of 0 stays 0 and one beyond what the file gives becomes 0.
+// What is read is repaired as the timetable reader repairs its files, so
+// that the timetable saved from it reads back: own numbers that are negative
+// or already taken become the record's index (a group's is always its
+// position), and pieces that break the block rules (komablock.h) are
+// repaired, the slot records then rebuilt. A group piece whose countdown
+// lies outside its block, or whose block lies beyond the group's pieces,
+// fails the read.
 #include <cstdint>
 #include <string>
 

@@ -4,11 +4,15 @@
 // fDataLoad replaces the data in memory by the file's. It reads the whole
 // file first and puts nothing in place until every section has been read, so
 // a file that is broken anywhere leaves the data empty (as sDataInit leaves
-// them) and the options as they were, never half a timetable. Repairs made
-// while reading (references outside their table set to 0 and the pieces of
-// such a lesson or group taken off, shifted block numbers, negative days) are
-// silent; when one of them changed a piece or a reference the derived slot
-// records are rebuilt afterwards, while the loaded snapshot keeps the file's.
+// them) and the options as they were, never half a timetable. Only a regular
+// file within the size limit of files.h is read; anything else fails before
+// the data are touched. Repairs made while reading (references outside their
+// table set to 0 and the pieces of such a lesson or group taken off, shifted
+// block numbers, negative days, the block rules of komablock.h, negative grid
+// cells) are silent; when one of them changed a piece or a reference the
+// derived slot records are rebuilt afterwards, while the loaded snapshot
+// keeps the file's. Names are flattened as a save writes them and texts cut
+// to their lengths, so that a file saved after reading reads back the same.
 // Values that can only come from a damaged file (a frame beyond 12 days or
 // 16 periods, a piece beyond those or beyond 32, a block number outside
 // the record's pieces, more than 50 member rows, a slot with more than 10

@@ -4,9 +4,13 @@
 
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "common/hmdread.h"
 #include "common/hmetoken.h"
 #include "common/hmewrite.h"
+#include "common/partload.h"
 #include "platform/text.h"
 #include "tests/common/hme_fixture.h"
 
@@ -196,6 +200,37 @@ TEST_F(HmeRead, MissingFileLeavesTheDataAsTheyWere) {
   EXPECT_EQ(gData.ClassCnt, 3);
 }
 
+// A FIFO (whose open would wait for ever), a folder, /dev/zero (which never
+// ends) and a file larger than any timetable: every reader refuses them with
+// its read-failure message before reading, and the data stay as they were.
+TEST_F(HmeRead, WhatIsNoTimetableFileIsRefusedAndLeavesTheDataAsTheyWere) {
+  ASSERT_EQ(::mkfifo(path("fifo.hme").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(path("folder.hme").c_str(), 0700), 0);
+  ASSERT_EQ(::symlink("/dev/zero", path("zero.hme").c_str()), 0);
+  writeBytes(path("huge.hme"), "");
+  ASSERT_EQ(::truncate(path("huge.hme").c_str(), static_cast<off_t>(kMaxReadBytes + 1)), 0);
+  ASSERT_EQ(fDataLoad(goldenPath()), 0);
+  std::string before;
+  ASSERT_EQ(fHmeText(true, before), 0);
+  using Read = std::function<int(const std::string&)>;
+  const std::pair<const char*, Read> readers[] = {
+      {"エラー", [](const std::string& p) { return fDataLoad(p); }},
+      {"時間割ファイル読み込みエラー", [](const std::string& p) { return int{fOldDataLoad(p, "HCLTSJ")}; }},
+      {"エラー", [](const std::string& p) { return fDataPartLoad(p, "HCRLTJ"); }},
+  };
+  for (const char* file : {"fifo.hme", "folder.hme", "zero.hme", "huge.hme"})
+    for (const auto& [title, read] : readers) {
+      SCOPED_TRACE(std::string(file) + " " + title);
+      dialogs.shown.clear();
+      EXPECT_NE(read(path(file)), 0);
+      ASSERT_EQ(dialogs.shown.size(), 1u);
+      EXPECT_EQ(dialogs.shown[0].title, title);
+      std::string after;
+      ASSERT_EQ(fHmeText(true, after), 0);
+      EXPECT_TRUE(after == before);
+    }
+}
+
 TEST_F(HmeRead, ReferenceOutsideItsTableTakesThePiecesOffAndRebuildsTheSlots) {
   // Lesson 1 (class 1) names class 9.
   ASSERT_EQ(fDataLoad(patched("1,1,1,1,\"○○○", "9,1,1,1,\"○○○")), 0);
@@ -227,8 +262,8 @@ TEST_F(HmeRead, LessonWithoutRoomKeepsItsPiecesOnlyWhileSuchLessonsArePlaced) {
 TEST_F(HmeRead, RepairsOfSingleValues) {
   struct Case {
     const char* what;
-    const char* from;
-    const char* to;
+    std::string from;
+    std::string to;
     std::function<void()> check;
   };
   const TimetableData& d = gData;
@@ -281,6 +316,47 @@ TEST_F(HmeRead, RepairsOfSingleValues) {
        }},
       {"empty short name of a group", "1,\"2年選択\",\"2選\"", "1,\"2年選択\",\"\"",
        [&] { EXPECT_EQ(Trim(d.SJyugyoTbl[1].Ryaku1), "2年選択"); }},
+      {"negative grid cell", "0,\"00000000000000-00100101010101", "0,\"00000000000000-00-10101010101",
+       [&] {
+         EXPECT_EQ(d.JyugyoTbl[1].Grid.at(1, 1), 0);
+         EXPECT_EQ(d.JyugyoTbl[1].Grid.at(1, 2), 1);
+       }},
+      {"name with a line break", "1,\"1年1組\"", "1,\"1年\r\n1組\"",
+       [&] {
+         EXPECT_EQ(Trim(d.ClassTbl[1].Name), "1年  1組");
+         for (int t = 1; t <= d.TeachCnt; ++t) {
+           if (d.TeachTbl[t].HomeClass == 1) EXPECT_EQ(d.TeachTbl[t].HomeClassName, "1年  1組");
+         }
+       }},
+      {"school name beyond any text's length", "\"市立テスト中学校\"", "\"" + std::string(5000, 'x') + "\"",
+       [&] { EXPECT_EQ(d.SchoolName, std::string(kMaxTextChars, 'x')); }},
+      // Lesson 1: a single at (1, 1), then a block of two at (3, 2) and (3, 3).
+      {"piece joining a block it does not follow", "3,3,13,2,3", "3,3,13,1,3",
+       [&] {
+         const JyugyoRec& j = d.JyugyoTbl[1];
+         EXPECT_EQ(j.BlockId[3], 3);
+         EXPECT_EQ(j.BlockHead[3], 3);
+         EXPECT_EQ(j.Stat[2], 10);
+         EXPECT_EQ(j.Stat[3], 10);
+       }},
+      {"second head of a block", "3,3,13,2,3", "3,3,13,2,2", [&] { EXPECT_EQ(d.JyugyoTbl[1].BlockHead[3], 3); }},
+      {"piece of a placed block standing elsewhere", "3,3,13,2,3", "4,5,13,2,3",
+       [&] {
+         EXPECT_EQ(d.JyugyoTbl[1].Day[3], 3);
+         EXPECT_EQ(d.JyugyoTbl[1].Period[3], 3);
+         EXPECT_EQ(d.KomaSlotC[1][slotIndex(4, 5)].SlotCnt, 0);
+         EXPECT_EQ(d.KomaSlotC[1][slotIndex(3, 3)].SlotCnt, 1);
+       }},
+      {"block over the last period", "3,2,11,2,2", "3,16,11,2,2",
+       [&] {
+         const JyugyoRec& j = d.JyugyoTbl[1];
+         EXPECT_EQ(j.Day[2] + j.Period[2] + j.Day[3] + j.Period[3], 0);
+         EXPECT_EQ(j.Stat[2], 11);
+         EXPECT_EQ(j.Stat[3], 13);
+       }},
+      {"half a place", "1,1,10,1,1", "1,0,10,1,1", [&] { EXPECT_EQ(d.JyugyoTbl[1].Day[1], 0); }},
+      {"fixed piece inside an unfixed block", "3,3,13,2,3", "3,3,23,2,3", [&] { EXPECT_EQ(d.JyugyoTbl[1].Stat[3], 13); }},
+      {"lesson piece in a group's state", "1,1,10,1,1", "1,1,49,1,1", [&] { EXPECT_EQ(d.JyugyoTbl[1].Stat[1], 20); }},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(fDataLoad(patched(c.from, c.to)), 0) << c.what;

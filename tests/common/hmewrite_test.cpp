@@ -192,6 +192,35 @@ TEST_F(HmeWrite, SlotEntriesAndPieces) {
   EXPECT_EQ(ls[i + 17], "0");
 }
 
+// What reopening a file derives or repairs, a save does first: the first
+// save is already what reopening gives back, and the data in memory are
+// what reopening shows.
+TEST_F(HmeWrite, FirstSaveIsWhatReopeningGivesBack) {
+  ASSERT_EQ(fDataLoad(goldenPath()), 0);
+  TimetableData& d = gData;
+  d.JyugyoTbl[1].Class = 0;  // a lesson that lost its class keeps its placed pieces
+  int teacher = 0;
+  for (int t = 1; t <= d.TeachCnt; ++t)
+    if (d.TeachTbl[t].HomeClass == 1) teacher = t;
+  ASSERT_GT(teacher, 0);
+  d.TeachTbl[teacher].HomeClass = 2;  // the home-class name and the classes' teachers go stale
+  d.ClassTbl[2].Name = "1年\r\n2組";
+  d.SJyugyoTbl[1].TextA[0] = "";  // a group without its lesson type
+  d.SJyugyoTbl[1].TextB[1] = "";
+  d.SJyugyoTbl[0].Name = "x";
+  gOpt.AbcCnt = 1;
+  gOpt.AbcTbl[1] = {2, 1, 9, 0};  // a same-day pair naming no subject
+
+  const std::string first = text();
+  EXPECT_EQ(d.JyugyoTbl[1].Day[1] + d.JyugyoTbl[1].Day[2] + d.JyugyoTbl[1].Day[3], 0);
+  EXPECT_EQ(d.TeachTbl[teacher].HomeClassName, "1年  2組");
+  EXPECT_EQ(Trim(d.SJyugyoTbl[1].TextA[0]), "同時展開");
+  EXPECT_EQ(gOpt.AbcTbl[1].B, 0);
+  writeBytes(path("first.hme"), toCp932(first));
+  ASSERT_EQ(fDataLoad(path("first.hme")), 0);
+  EXPECT_TRUE(text() == first);
+}
+
 TEST_F(HmeWrite, AFailedSaveLeavesThePreviousFileAndDataChanged) {
   const std::string p = path("keep.hme");
   ASSERT_EQ(fDataSave(p), 0);
