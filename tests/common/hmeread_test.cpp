@@ -324,9 +324,10 @@ TEST_F(HmeRead, RepairsOfSingleValues) {
       {"name with a line break", "1,\"1年1組\"", "1,\"1年\r\n1組\"",
        [&] {
          EXPECT_EQ(Trim(d.ClassTbl[1].Name), "1年  1組");
-         for (int t = 1; t <= d.TeachCnt; ++t) {
-           if (d.TeachTbl[t].HomeClass == 1) EXPECT_EQ(d.TeachTbl[t].HomeClassName, "1年  1組");
-         }
+         for (int t = 1; t <= d.TeachCnt; ++t)
+           if (d.TeachTbl[t].HomeClass == 1) {
+             EXPECT_EQ(d.TeachTbl[t].HomeClassName, "1年  1組");
+           }
        }},
       {"school name beyond any text's length", "\"市立テスト中学校\"", "\"" + std::string(5000, 'x') + "\"",
        [&] { EXPECT_EQ(d.SchoolName, std::string(kMaxTextChars, 'x')); }},
