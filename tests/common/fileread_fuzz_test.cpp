@@ -3,8 +3,8 @@
 // read must end (with any result) leaving tables that code can walk without
 // leaving them: counts within their tables, references within their kinds,
 // pieces and rows within the data model, and a rebuild of the derived slot
-// records must run on what was appended. A whole timetable read from an
-// older file must save to a file that reads back as it was saved.
+// records must run on what was appended. The timetable a read leaves must
+// save to a file that reads back as it was saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,8 +122,8 @@ protected:
         for (const KomaSlot& s : row) ASSERT_TRUE(s.SlotCnt >= 0 && s.SlotCnt <= kSlotEntries);
   }
 
-  // A whole timetable read from an older file saves to a file that reads
-  // back, and saving that again gives the same file (the header's time aside).
+  // What a read gave saves to a file that reads back, and saving that again
+  // gives the same file (the header's time aside).
   void expectSavesAndReopens(const std::string& read) {
     auto body = [](const std::string& t) { return t.substr(t.find("\r\n")); };
     std::string first, second;
@@ -166,7 +166,9 @@ protected:
       const int result = read(path, sel);
       failed += result != 0;
       expectWalkable();
-      if (result == 0 && sel == "HCLTSJ") expectSavesAndReopens(path);
+      // Every fourth round: the full reads of the older format, and the
+      // section import with each of its selectors in turn.
+      if (result == 0 && r % 4 == 0) expectSavesAndReopens(path);
       if (result == 0) sKomaGridSET();
       ASSERT_FALSE(HasFailure()) << "round " << r << " selector '" << sel << "'";
     }

@@ -158,8 +158,8 @@ TEST_F(FileFaults, NegativeGridCellReadsAsZeroAndKeepsTheGridInPlace) {
 }
 
 // Damaged copies of a placed school: piece lines changed (days, periods,
-// states, block numbers and heads), now and then a number anywhere. Every
-// copy that reads saves as it reopens, and a run on it keeps its checks.
+// states, block numbers and heads), now and then a number anywhere else.
+// Every copy that reads saves as it reopens, and a run on it keeps its checks.
 TEST_F(FileFaults, DamagedPiecesThatReadKeepTheRunConsistent) {
   // Sanitizer builds run this too: a few hundred copies, short runs.
   constexpr int kCopies = 240;
@@ -201,6 +201,15 @@ TEST_F(FileFaults, DamagedPiecesThatReadKeepTheRunConsistent) {
       // Lines after this one moved; take the next from the same copy only
       // where it still stands.
       if (line.size() != e - b) break;
+    }
+    if (rnd(0, 3) == 0) {
+      // A number anywhere: a count, a reference, a slot entry, a grid cell.
+      std::size_t b = s.find_first_of("0123456789", static_cast<std::size_t>(rnd(0, static_cast<int>(s.size()) - 1)));
+      if (b != std::string::npos) {
+        if (b > 0 && s[b - 1] == '-') --b;
+        const std::size_t e = s.find_first_not_of("0123456789", b + 1);
+        s.replace(b, (e == std::string::npos ? s.size() : e) - b, std::to_string(kValues[rnd(0, std::size(kValues) - 1)]));
+      }
     }
     writeBytes(path("in.hme"), s);
     SCOPED_TRACE("copy " + std::to_string(n));
