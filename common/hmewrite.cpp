@@ -384,6 +384,9 @@ bool piecesOff(Rec& r) {
   return changed;
 }
 
+// True when the last sSaveNormalise took pieces off or repaired them.
+bool gSaveRebuilt = false;
+
 void sSaveNormalise() {
   TimetableData& d = gData;
   const OptionData& o = gOpt;
@@ -474,6 +477,7 @@ void sSaveNormalise() {
   z.Class = z.Room = z.Lesson = z.Teach = 0;
   // The slot records the file carries follow the pieces written.
   if (rebuild) sKomaGridSET();
+  gSaveRebuilt = rebuild;
 }
 
 std::string saveFailText(int err) {
@@ -530,7 +534,10 @@ int fDataSave(const std::string& path) {
   if (gOpt.gstrOptReg == "4") restorePreviousOptionSet();
 
   std::string text;
+  gSaveRebuilt = false;
   const int built = fHmeText(false, text);
+  // Pieces the save took off or repaired show as they now are.
+  if (gSaveRebuilt) sAllFormReDisp();
   const int err = fHmeWriteRetry(path, text, built, saveFailText, "エラー");
   if (err != 0) {
     gSaveGuard = false;

@@ -25,8 +25,16 @@ int fDataSave(const std::string& path);
 
 // The file's text (UTF-8, CR LF line ends) for the data in memory. Like every
 // save it writes the carrier cells and the element-0 colour switches into the
-// records in memory and sets SaveDate and SaveTime. forBackup keeps line
-// breaks inside names and lesson IDs (only trimmed); a save flattens them.
+// records in memory and sets SaveDate and SaveTime. A save (not forBackup)
+// first makes the data what reopening the file gives back, so that the first
+// save already reads back unchanged: names and lesson IDs flattened, the
+// texts derived from other records (homeroom teachers, home-class names,
+// lesson types, element 0) recomputed, references outside their tables set
+// to 0 and the pieces of lessons and groups the reader would take off taken
+// off, the block rules of komablock.h kept; the slot records are rebuilt
+// when a piece changed (and the open views refreshed by fDataSave). forBackup
+// changes nothing of that and keeps line breaks inside names and lesson IDs
+// (only trimmed).
 // Returns 0, or kErrHmeSubscript (9) when a count in memory lies outside its
 // table (text is then incomplete).
 int fHmeText(bool forBackup, std::string& text);
