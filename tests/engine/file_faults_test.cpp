@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "bench/run_check.h"
-#include "bench/school_gen.h"
 #include "common/hmdread.h"
 #include "common/hmeread.h"
 #include "common/hmewrite.h"
 #include "common/itte.h"
-#include "common/komagrid.h"
 #include "common/runui.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/lhr_set.h"
@@ -24,6 +22,7 @@
 #include "engine/runs/sakusei_chk.h"
 #include "engine/search/search_nodes.h"
 #include "engine/runs/siko.h"
+#include "platform/files.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "tests/common/hme_fixture.h"
@@ -163,9 +162,15 @@ TEST_F(FileFaults, NegativeGridCellReadsAsZeroAndKeepsTheGridInPlace) {
 TEST_F(FileFaults, DamagedPiecesThatReadKeepTheRunConsistent) {
   // Sanitizer builds run this too: a few hundred copies, short runs.
   constexpr int kCopies = 240;
-  gen::sSchoolGen(4, 11);
-  sKomaGridSET();
-  ASSERT_EQ(checkedRun(3), "");
+  // The placed six-class school the damaged fixtures come from: one of
+  // them with its changed piece line put back.
+  std::string text;
+  ASSERT_EQ(fReadTextCp932(fixture("engine_fixed_piece_moved.hme"), text), 0);
+  const std::size_t fixedAt = text.find("\r\n5,5,49,4,4\r\n");
+  ASSERT_NE(fixedAt, std::string::npos);
+  text.replace(fixedAt, 14, "\r\n5,5,10,4,4\r\n");
+  writeBytes(path("base.hme"), toCp932(text));
+  ASSERT_EQ(fDataLoad(path("base.hme")), 0);
   const std::string base = saved();
 
   // Where the piece lines are: five numbers between the groups and the slot records.
