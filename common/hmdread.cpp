@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -612,8 +613,12 @@ int16_t fOldDataLoad(const std::string& path, const std::string& selector) {
   int err = fReadTextCp932(path, text);
   if (err == 0) {
     if (sel.full) stampFromFile(path);
-    OldReader reader(text, sel);
-    err = reader.run();
+    try {
+      OldReader reader(text, sel);
+      err = reader.run();
+    } catch (const std::bad_alloc&) {
+      err = kErrOutOfMemory;  // a damaged file asked for more than there is
+    }
   }
   if (err == 0) return 0;
   runUi().sRunWinHide();

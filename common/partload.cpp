@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -408,7 +409,12 @@ int readAndAppend(const std::string& path, const Selector& sel) {
     if (!failRetry(err)) return err;
   }
   PartReader reader(text, sel);
-  const int err = reader.run();
+  int err = 0;
+  try {
+    err = reader.run();
+  } catch (const std::bad_alloc&) {
+    err = kErrOutOfMemory;  // a damaged file asked for more than there is
+  }
   reader.clearDanglingRefs();
   growSelections();
   if (err != 0) {
