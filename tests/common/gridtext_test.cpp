@@ -45,6 +45,23 @@ TEST_F(GridText, ZeroGridOfFiveDaysSixPeriodsIs126Characters) {
   EXPECT_EQ(want.size(), 126u);
 }
 
+// A cell outside 0..99 (only damage brings one) is written as 0 in its two
+// characters, so the cells after it stay in their places.
+TEST_F(GridText, CellOutsideItsRangeKeepsTheLengthAndWritesZero) {
+  SlotGrid g;
+  g.at(1, 1) = -1;
+  g.at(1, 2) = 100;
+  g.at(2, 3) = 12345;
+  g.at(2, 4) = 7;
+  g.at(0, 16) = -5;
+  const std::string text = fGridToStr(g, 5, 6);
+  EXPECT_EQ(text.size(), 126u);
+  const SlotGrid back = fStrToGrid(text, 5, 6);
+  SlotGrid want;
+  want.at(2, 4) = 7;
+  EXPECT_EQ(back, want);
+}
+
 TEST_F(GridText, RoundTripForSeveralFrames) {
   for (auto [days, periods] : {std::pair{5, 6}, {6, 8}, {12, 16}, {1, 1}}) {
     SlotGrid g;
