@@ -68,12 +68,17 @@ std::string fQuoteCut(std::string_view text) {
 bool sGuideMsgSET(int flag, const std::vector<std::string>& texts) {
   UiState& u = gUi;
   if (flag < 0 || flag >= kGuideFlags || u.GuideFlg[flag] != 0) return false;
+  sGuideMsgQueue(texts);
+  u.GuideFlg[flag] = 1;
+  return true;
+}
+
+void sGuideMsgQueue(const std::vector<std::string>& texts) {
+  UiState& u = gUi;
   const int n = std::min<int>(static_cast<int>(texts.size()), static_cast<int>(u.GuideMsg.size()) - 1);
   for (int i = 1; i < static_cast<int>(u.GuideMsg.size()); ++i) u.GuideMsg[i] = i <= n ? texts[i - 1] : "";
   u.GuideCnt = static_cast<int16_t>(n);
   u.GuidePos = 0;
-  u.GuideFlg[flag] = 1;
-  return true;
 }
 
 void sGuideMsgDisp() {

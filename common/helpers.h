@@ -35,6 +35,9 @@ std::string fQuoteCut(std::string_view text);
 // texts with sGuideMsgSET, which sets the flag and returns true; the caller
 // then makes the status window visible, whose heartbeat calls sGuideMsgDisp.
 bool sGuideMsgSET(int flag, const std::vector<std::string>& texts);
+// Queues the texts whatever the shown-once flags say (a guide that is given
+// at every use).
+void sGuideMsgQueue(const std::vector<std::string>& texts);
 void sGuideMsgDisp();
 void sGuideFlgClear();
 

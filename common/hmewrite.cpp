@@ -14,6 +14,7 @@
 #include "common/komablock.h"
 #include "common/komagrid.h"
 #include "common/optset.h"
+#include "common/options/optform.h"
 #include "common/refresh.h"
 #include "common/tannin.h"
 #include "platform/dialogs.h"
@@ -511,7 +512,12 @@ void restorePreviousOptionSet() {
   gOpt.gstrOptReg = GetSetting(kAppName, "USER", "gstrPRVOptReg", "0");
   SaveSetting(kAppName, "USER", "gstrOptReg", gOpt.gstrOptReg);
   sOptSetLoad();
-  callForms("frmOption", "Form_Load");
+  // Without the option window its load still puts the set's options in the
+  // form the window would (the band option's effects, OPT1JKN).
+  if (callForms("frmOption", "Form_Load") == 0) {
+    OptForm hidden;
+    sOptFormLoad(hidden);
+  }
   sAllFormReDisp();
 }
 

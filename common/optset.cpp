@@ -59,6 +59,14 @@ void sOptSetSave() {
 }
 
 void sOptSetLoad() {
+  // The release-all is a state of the current run only: loading it again
+  // (after a file read, say) releases what is in force and writes nothing to
+  // OPTION, so that the next start, which falls back to the set before it,
+  // does not find released options there.
+  if (gOpt.gstrOptReg == "4") {
+    sOptZenKaijo();
+    return;
+  }
   const std::string sec = setSection();
   for (const char* key : kOptSetKeys) {
     if (int16_t* v = optValue(gOpt, key)) *v = readKey(sec, key, *v);

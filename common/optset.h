@@ -21,7 +21,8 @@ inline constexpr std::array<const char*, 24> kOptSetKeys = {
 void sOptSetSave();
 // Loads the 24 keys and SetteiName from "OPTION" + gstrOptReg (a missing key
 // keeps the value in force, a missing OPTMASK empties the mask), then writes
-// all but NOTNDM into OPTION.
+// all but NOTNDM into OPTION. With set "4" current it applies the release
+// (sOptZenKaijo) and writes nothing.
 void sOptSetLoad();
 // Releases the options in memory only (set "4"): the check boxes go off, the
 // numbers stay; OPTION is not written.
