@@ -9,6 +9,7 @@
 #include "mainwin/mainstart.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
+#include "options/optionsinit.h"
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   hm::sViewsInit();
   hm::sSetupInit();
   hm::sEditorsInit();
+  hm::sOptionsInit();
 
   int rc = 0;
   if (hm::sMainStart(hm::fCommandPath(argc, argv))) rc = app.exec();

@@ -39,6 +39,7 @@
 #include "platform/qt/classic_style.h"
 #include "platform/qt/form.h"
 #include "platform/runtime.h"
+#include "options/optionsinit.h"
 #include "platform/settings.h"
 #include "setup/setupinit.h"
 #include "views/viewsinit.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   sViewsInit();
   sSetupInit();
   sEditorsInit();
+  sOptionsInit();
   gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
 
   sGallerySchool();
