@@ -331,7 +331,8 @@ void frmOption::CommandMASKT_Click() {
 // ---- number boxes ----
 
 void frmOption::Text_LostFocus(OptBox b) {
-  if (checking_) return;
+  // The load takes the focus away while it disables the window: no entry.
+  if (checking_ || loadFlag_.isSet()) return;
   checking_ = true;
   f_.BoxText[b] = Text[b]->text().toStdString();
   const OptBoxResult r = fOptBoxCHK(f_, b);

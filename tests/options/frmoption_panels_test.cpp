@@ -16,10 +16,12 @@ protected:
     smallSchool();
     sItteInit();
   }
+  // A double-click as the mouse gives it: a click, then the second press.
   static void dblClickCell(frmOption* w, int r, int c) {
-    w->grdABC->setRow(r);
-    w->grdABC->setCol(c);
-    w->grdABC_DblClick();
+    FlexGrid* g = w->grdABC;
+    const QPoint at = g->cellRect(r, c).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   }
 };
 
