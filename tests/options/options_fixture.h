@@ -5,16 +5,13 @@
 #include <QTest>
 
 #include "common/hmeread.h"
-#include "engine/checks/verdict_grid.h"
-#include "engine/edits/komainfo.h"
 #include "mainwin/formopen.h"
 #include "options/frmoption.h"
 #include "options/optionsinit.h"
 #include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
-#include "views/gridshare.h"
-#include "views/tenall.h"
+#include "tests/views/views_state.h"
 #include "views/viewsinit.h"
 
 namespace hm::test {
@@ -33,13 +30,7 @@ protected:
     WindowTest::TearDown();
     resetViews();
   }
-  static void resetViews() {
-    gTenall = TenallVars{};
-    gGrid = GridShare{};
-    GrabInfo = DropInfo = ClickInfo = SelInfo = KomaInfo{};
-    gRiyuGrid.fill(0);
-    TeianMode = 0;
-  }
+  static void resetViews() { resetViewsState(); }
   // A week of 5 days and 6 periods with a lunch break and five subjects.
   static void smallSchool() {
     SchoolBuilder b(5, 6);

@@ -18,6 +18,7 @@
 #include "platform/qt/draw_surface.h"
 #include "platform/runtime.h"
 #include "tests/common/data_fixture.h"
+#include "tests/views/views_state.h"
 #include "views/gridshare.h"
 #include "views/iconstrip.h"
 #include "views/tenall.h"
@@ -59,13 +60,7 @@ protected:
     resetViews();
     DataTest::TearDown();
   }
-  static void resetViews() {
-    gTenall = TenallVars{};
-    gGrid = GridShare{};
-    GrabInfo = DropInfo = ClickInfo = SelInfo = KomaInfo{};
-    gRiyuGrid.fill(0);
-    TeianMode = 0;
-  }
+  static void resetViews() { resetViewsState(); }
 };
 
 }  // namespace hm::test

@@ -1,0 +1,19 @@
+#pragma once
+// The shared state of the grid windows back to its start, for every fixture
+// that opens them.
+#include "engine/checks/verdict_grid.h"
+#include "engine/edits/komainfo.h"
+#include "views/gridshare.h"
+#include "views/tenall.h"
+
+namespace hm::test {
+
+inline void resetViewsState() {
+  gTenall = TenallVars{};
+  gGrid = GridShare{};
+  GrabInfo = DropInfo = ClickInfo = SelInfo = KomaInfo{};
+  gRiyuGrid.fill(0);
+  TeianMode = 0;
+}
+
+}  // namespace hm::test
