@@ -93,7 +93,7 @@ frmOption::frmOption() : Form("frmOption", Kind::Child) {
   publish("Form_Load", [this] { Form_Load(); });
   publish("LessonCHG", [this] { LessonCHG(); });
   publish("Picture2_Paint", [this] { Picture2_Paint(); });
-  publishValue("Picture2.Visible", [this] { return std::string(Picture2->isVisible() ? "True" : "False"); });
+  publishValue("Picture2.Visible", [this] { return std::string(Picture2->isHidden() ? "False" : "True"); });
   Form_Load();
 }
 
