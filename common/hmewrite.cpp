@@ -19,6 +19,7 @@
 #include "common/tannin.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -512,9 +513,10 @@ void restorePreviousOptionSet() {
   gOpt.gstrOptReg = GetSetting(kAppName, "USER", "gstrPRVOptReg", "0");
   SaveSetting(kAppName, "USER", "gstrOptReg", gOpt.gstrOptReg);
   sOptSetLoad();
-  // Without the option window its load still puts the set's options in the
+  // The option window is loaded hidden when it is not open. Without any
+  // (the headless programs) its load still puts the set's options in the
   // form the window would (the band option's effects, OPT1JKN).
-  if (callForms("frmOption", "Form_Load") == 0) {
+  if (!callFormLoading("frmOption", "Form_Load")) {
     OptForm hidden;
     sOptFormLoad(hidden);
   }

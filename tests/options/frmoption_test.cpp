@@ -1,7 +1,10 @@
 // The placement option window as the user meets it: opened from the overview
 // grid, boxes ticked and typed into, sets switched, closed and opened again.
 #include <QApplication>
+#include <QTemporaryDir>
 
+#include "common/hmewrite.h"
+#include "common/options/optsetsel.h"
 #include "common/optset.h"
 #include "common/refresh.h"
 #include "tests/options/options_fixture.h"
@@ -135,6 +138,22 @@ TEST_F(OptionWindow, SetNamesAndTheReleaseAll) {
   EXPECT_TRUE(w->Option2[1]->isChecked());
   EXPECT_EQ(gOpt.OPTMAX, 6);
   EXPECT_TRUE(w->Check[kCheckJIKAN]->isChecked());
+}
+
+TEST_F(OptionWindow, SavingWhileReleasedLoadsTheWindowHiddenWithTheSetBefore) {
+  loadGolden();
+  gOpt.OBIFLG = 3;
+  sOptSetSelect(4, false);
+  QTemporaryDir dir;
+  dialogs.shown.clear();
+  ASSERT_EQ(fDataSave(dir.filePath("out.hme").toStdString()), 0);
+  EXPECT_EQ(dialogs.shown.at(0).title, "オプションが変更されます");
+  EXPECT_EQ(gOpt.gstrOptReg, "0");
+  auto* w = qobject_cast<frmOption*>(fFormFind("frmOption"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->Visible());
+  EXPECT_TRUE(w->Option2[0]->isChecked());
+  EXPECT_TRUE(w->Check[kCheckObi]->isChecked());
 }
 
 }  // namespace
