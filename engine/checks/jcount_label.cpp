@@ -24,16 +24,16 @@ JCountLabel label(int16_t result, int16_t basic, int16_t needed, std::string nam
 
 }  // namespace
 
-JCountLabel fTeaJCountLabel(int16_t teacher) {
+JCountLabel fTeaJCountLabel(int16_t teacher, bool groups) {
   int16_t basic = 0, group = 0, needed = 0, avail = 0;
   const int16_t r = subTeaJCount(teacher, basic, group, needed, avail);
-  return label(r, basic, needed, nameOf(gData.TeachTbl, gData.TeachCnt, teacher), "先生の授業");
+  return label(r, groups ? group : basic, needed, nameOf(gData.TeachTbl, gData.TeachCnt, teacher), "先生の授業");
 }
 
-JCountLabel fClsJCountLabel(int16_t cls) {
+JCountLabel fClsJCountLabel(int16_t cls, bool groups) {
   int16_t basic = 0, group = 0, needed = 0, avail = 0;
   const int16_t r = subClsJCount(cls, basic, group, needed, avail);
-  return label(r, basic, needed, nameOf(gData.ClassTbl, gData.ClassCnt, cls), " の授業");
+  return label(r, groups ? group : basic, needed, nameOf(gData.ClassTbl, gData.ClassCnt, cls), " の授業");
 }
 
 }  // namespace hm

@@ -9,11 +9,13 @@ namespace hm {
 
 struct JCountLabel {
   std::string caption;  // "<name>先生の授業" / "<name> の授業"; empty when unset or unknown
-  std::string count;    // " 5 /  7": lesson pieces and slots needed, each with its leading blank
+  std::string count;    // " 5 /  7": pieces (lesson or group) and slots needed, each with its leading blank
   bool red = false;
 };
 
-JCountLabel fTeaJCountLabel(int16_t teacher);
-JCountLabel fClsJCountLabel(int16_t cls);
+// The lesson table counts the lesson pieces; the group editor (groups true)
+// counts the group pieces.
+JCountLabel fTeaJCountLabel(int16_t teacher, bool groups = false);
+JCountLabel fClsJCountLabel(int16_t cls, bool groups = false);
 
 }  // namespace hm

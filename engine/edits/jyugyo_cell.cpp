@@ -45,6 +45,15 @@ void moveRoom(int16_t jyu, int16_t room) {
 
 }  // namespace
 
+bool fRoomFollowsClass(int16_t room, int16_t oldClass) {
+  const TimetableData& d = gData;
+  if (room == 0 || room == oldClass) return true;
+  // A room outside the table stands for no room, never for an index.
+  if (room < 0 || room > d.RoomCnt) return true;
+  const std::string cls = nameOf(d.ClassTbl, d.ClassCnt, oldClass);
+  return nameOf(d.RoomTbl, d.RoomCnt, room) == cls;
+}
+
 int16_t fJyuColItem(int col) {
   switch (col) {
     case kJyuColTeach: return kItemTeach;
@@ -75,7 +84,6 @@ JyuItemResult sJyuItemSET(int16_t jyu, int col, int16_t newValue) {
   if (newValue == old) return res;
   sItteStepOpen();
   const std::string oldSubject = nameOf(d.LessonTbl, d.LessonCnt, d.JyugyoTbl[jyu].Lesson);
-  const std::string oldClass = nameOf(d.ClassTbl, d.ClassCnt, d.JyugyoTbl[jyu].Class);
   sItteKiokuJyu(jyu);
   sJyuKoumokuCHG(jyu, item, std::max<int16_t>(old, 0), newValue);
   fieldOf(d.JyugyoTbl[jyu], col) = newValue;
@@ -97,7 +105,7 @@ JyuItemResult sJyuItemSET(int16_t jyu, int col, int16_t newValue) {
     }
   } else if (col == kJyuColClass) {
     if (r.Room > d.RoomCnt) r.Room = 0;
-    const bool follows = r.Room == 0 || nameOf(d.RoomTbl, d.RoomCnt, r.Room) == oldClass || r.Room == old;
+    const bool follows = fRoomFollowsClass(r.Room, old);
     if (follows) moveRoom(jyu, fClassNameRoom(newValue));
     res.roomFollowed = follows || d.JyugyoTbl[jyu].Room != roomBefore;
   }

@@ -19,6 +19,10 @@ namespace hm {
 enum JyuCol : int { kJyuColId = 1, kJyuColTeach = 2, kJyuColLesson = 3, kJyuColClass = 4, kJyuColRoom = 5,
                     kJyuColTani = 6, kJyuColKoma1 = 7, kJyuCols = 39 };
 
+// Whether a room moves with a class change away from oldClass: it was
+// unset, numbered like the old class or named like it.
+bool fRoomFollowsClass(int16_t room, int16_t oldClass);
+
 // The item code of sJyuKoumokuCHG an editor column stands for (0 for others).
 int16_t fJyuColItem(int col);
 // The lesson's reference in that column's item (0 for other columns).

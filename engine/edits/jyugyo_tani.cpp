@@ -31,10 +31,14 @@ int16_t fTaniRead(int listIndex, std::string_view text) {
   return static_cast<int16_t>(v);
 }
 
-void sJyuTaniSET(int16_t jyu, int16_t newCount) {
-  if (!validLesson(jyu)) return;
+namespace {
+
+// The piece slots of a lesson or a group rewritten for a new count; the
+// marks (one row for a lesson, every member row for a group) go through
+// mark(j, "○" or "　"). single is the state of a new unplaced piece.
+template <class Rec, class Mark>
+void taniSlots(Rec& r, int16_t newCount, int16_t single, bool clearBlocks, Mark mark) {
   TimetableData& d = gData;
-  JyugyoRec& r = d.JyugyoTbl[jyu];
   const int oldN = std::clamp<int>(r.KomaCnt, 0, kMaxKoma);
   const int newN = std::clamp<int>(newCount, 0, kMaxKoma);
   auto cellOk = [](int day, int period) {
@@ -46,23 +50,57 @@ void sJyuTaniSET(int16_t jyu, int16_t newCount) {
   for (int j = 1; j <= kMaxKoma; ++j) {
     const bool inside = j <= newN;
     if (r.Stat[j] == 0 && inside) {
-      r.Stat[j] = kStatLesson;
+      r.Stat[j] = single;
     } else if (oldN < newN && j > oldN) {
-      r.Stat[j] = static_cast<int16_t>(inside ? kStatLesson : 0);
+      r.Stat[j] = static_cast<int16_t>(inside ? single : 0);
       r.Day[j] = r.Period[j] = 0;
     } else if (!inside) {
       r.Stat[j] = 0;
     }
     if (!inside) {
-      r.KomaMark.setChar(j, "　");
-      r.BlockId[j] = r.BlockHead[j] = 0;
+      mark(j, "　");
+      if (clearBlocks) r.BlockId[j] = r.BlockHead[j] = 0;
       r.Day[j] = r.Period[j] = 0;
     } else {
-      if (j > oldN || newN < oldN) r.KomaMark.setChar(j, "○");
+      if (j > oldN || newN < oldN) mark(j, "○");
       if (r.BlockId[j] == 0) r.BlockId[j] = static_cast<int16_t>(j);
       if (r.BlockHead[j] == 0) r.BlockHead[j] = static_cast<int16_t>(j);
     }
   }
+}
+
+bool validGroup(int16_t g) {
+  const TimetableData& d = gData;
+  return g >= 1 && g <= d.SJyugyoCnt && g < static_cast<int>(d.SJyugyoTbl.size());
+}
+
+}  // namespace
+
+void sJyuTaniSET(int16_t jyu, int16_t newCount) {
+  if (!validLesson(jyu)) return;
+  JyugyoRec& r = gData.JyugyoTbl[jyu];
+  taniSlots(r, newCount, kStatLesson, true, [&r](int j, const char* m) { r.KomaMark.setChar(j, m); });
+}
+
+void sSJyuTaniSET(int16_t g, int16_t newCount) {
+  if (!validGroup(g)) return;
+  SJyugyoRec& s = gData.SJyugyoTbl[g];
+  const int rows = std::clamp<int>(s.RowCnt, 0, kMaxSRows);
+  // The block fields of dropped pieces are cleared along with the member
+  // rows' marks, so a group without member rows keeps them.
+  taniSlots(s, newCount, kStatGroup, rows >= 1, [&s, rows](int j, const char* m) {
+    for (int row = 1; row <= rows; ++row) s.Rows[row].KomaMark.setChar(j, m);
+  });
+}
+
+bool sSJyuTaniCHG(int16_t g, int16_t newCount) {
+  if (!validGroup(g)) return false;
+  const int16_t oldN = gData.SJyugyoTbl[g].KomaCnt;
+  sItteStepOpen();
+  sItteKiokuSJyu(g);
+  sSJyuTaniSET(g, newCount);
+  if (newCount < oldN) sKomaGridSET();
+  return true;
 }
 
 bool sJyuTaniCHG(int16_t jyu, int16_t newCount) {

@@ -1,5 +1,5 @@
 #pragma once
-// The number of units (単位数) of a lesson, as the lesson table's unit box
+// The number of units (単位数) of a lesson or a lesson group, as the lesson table's unit box
 // sets it: the box's text read as a count, and the lesson's 32 piece slots
 // rewritten for the new count. The one lesson edit that creates and removes
 // pieces; blocks are never re-formed, so a count that cuts a block leaves its
@@ -26,5 +26,15 @@ void sJyuTaniSET(int16_t jyu, int16_t newCount);
 // the rebuild of the derived slot records when the count went down. Returns
 // true when the lesson changed.
 bool sJyuTaniCHG(int16_t jyu, int16_t newCount);
+
+// The same for lesson group g: new pieces are unplaced normal group singles
+// and the marks of every member row follow.
+void sSJyuTaniSET(int16_t g, int16_t newCount);
+
+// The group's commit: leaving the box with an entry chosen (or text typed)
+// is always one undo step with the group's snapshot, even when the count
+// stays; the derived slot records are rebuilt when it went down. False, and
+// nothing done, without a valid group.
+bool sSJyuTaniCHG(int16_t g, int16_t newCount);
 
 }  // namespace hm

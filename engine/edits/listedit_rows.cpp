@@ -12,6 +12,7 @@
 #include "common/tileclip.h"
 #include "engine/edits/komaope.h"
 #include "engine/edits/listedit_cmds.h"
+#include "engine/edits/sjyugyo_edit.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/runtime.h"
@@ -129,12 +130,7 @@ bool fRowsFull() {
 }
 
 // A member-row change leaves the group's pieces off: the group is placed anew.
-void sGroupPiecesOff() {
-  const int16_t g = gUi.PopMemberGroup;
-  SJyugyoRec& s = group();
-  for (int j = 1; j <= std::min<int>(s.KomaCnt, kMaxKoma); ++j)
-    if (s.Day[j] > 0 && s.Period[j] > 0) sKomaHazusiSJ(2, g, static_cast<int16_t>(j), 0);
-}
+void sGroupPiecesOff() { sSJyuPiecesOff(gUi.PopMemberGroup); }
 
 void sRowCopy(SJyugyoRec& s, int from, int to) {
   s.Rows[to] = s.Rows[from];
