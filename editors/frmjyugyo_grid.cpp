@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/refresh.h"
+#include "editors/cell_lists.h"
 #include "editors/frmjyugyo.h"
 #include "editors/jyugrid_mute.h"
 #include "engine/checks/jyugyo_dup.h"
@@ -43,20 +44,9 @@ void frmJyugyo::closeEditors() {
 }
 
 void frmJyugyo::fillCombo(int col) {
-  CellCombo* box = comboOf(col);
   int16_t* stamp = col == kJyuColTeach ? &mintStampT : col == kJyuColLesson ? &mintStampL
                  : col == kJyuColClass ? &mintStampC : &mintStampR;
-  const TimetableData& d = gData;
-  const int count = col == kJyuColTeach ? d.TeachCnt : col == kJyuColLesson ? d.LessonCnt
-                  : col == kJyuColClass ? d.ClassCnt : d.RoomCnt;
-  for (int pass = 0; pass < 2; ++pass) {
-    if (col == kJyuColTeach) sComboTeachSET(*box, *stamp);
-    else if (col == kJyuColLesson) sComboLessonSET(*box, *stamp);
-    else if (col == kJyuColClass) sComboClassSET(*box, *stamp);
-    else sComboRoomSET(*box, *stamp);
-    if (box->count() > count) break;
-    *stamp = -1;  // an incomplete list: fill it whole
-  }
+  sCellListFill(*comboOf(col), col, *stamp);
 }
 
 void frmJyugyo::openEditor(int col) {

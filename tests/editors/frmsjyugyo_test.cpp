@@ -1,0 +1,243 @@
+// 選択・合同・展開・TT授業の設定 (frmSJyugyo): the grid procedures, the
+// paint, the group-level editors and the member grid's events, offscreen;
+// last, the window tried as a new user would from the main window's menu.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+#include <set>
+
+#include "common/itte.h"
+#include "common/komagrid.h"
+#include "editors/editorsinit.h"
+#include "editors/frmsjyugyo.h"
+#include "editors/jyugrid_mute.h"
+#include "mainwin/formopen.h"
+#include "mainwin/mdi2018.h"
+#include "mainwin/qtrunui.h"
+#include "platform/form_loader.h"
+#include "platform/text.h"
+#include "tests/common/school_builder.h"
+#include "tests/platform_qt/texts_fit.h"
+#include "tests/views/views_fixture.h"
+
+namespace hm {
+namespace {
+
+constexpr int32_t kPink = 0xFFC0FF;
+
+class SJyugyoWindow : public test::ViewsTest {
+protected:
+  void SetUp() override {
+    ViewsTest::SetUp();
+    setSettingsStore(&store);
+    sMainwinInit();
+    sEditorsInit();
+    sItteInit();
+    gOpt.GUIDEMSG = 1;
+    gUi.GuideFlg[1] = 1;
+    b = SchoolBuilder(5, 6);
+    frmSJyugyo::mintEditStop = 0;
+    frmSJyugyo::mintSJyuNo = 0;
+    for (const char* n : {"1A", "1B"}) gData.ClassTbl[b.addClass()].Name = n;
+    for (const char* n : {"1A", "1B"}) gData.RoomTbl[b.addRoom()].Name = n;
+    for (const char* n : {"国語", "数学"}) gData.LessonTbl[b.addSubject()].Name = n;
+    for (const char* n : {"山田", "佐藤"}) gData.TeachTbl[b.addTeacher()].Name = n;
+  }
+  void TearDown() override {
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main.data();
+    ViewsTest::TearDown();
+  }
+  frmSJyugyo* open() {
+    w = static_cast<frmSJyugyo*>(sFormOpen("frmSJyugyo"));
+    return w;
+  }
+  std::string cell(int r, int c) { return w->grdSJyu->TextMatrix(r, c); }
+  int32_t back(int r, int c) {
+    JyuGridMute mute(w->grdSJyu);
+    const int r0 = w->grdSJyu->Row(), c0 = w->grdSJyu->Col();
+    w->grdSJyu->setRow(r);
+    w->grdSJyu->setCol(c);
+    const int32_t v = w->grdSJyu->CellBackColor();
+    w->grdSJyu->setRow(r0);
+    w->grdSJyu->setCol(c0);
+    return v;
+  }
+  // The grid's current cell moved from code, then Enter: the double-click's
+  // work on that cell.
+  void enterAt(int r, int c) {
+    {
+      JyuGridMute mute(w->grdSJyu);
+      w->grdSJyu->setRow(r);
+      w->grdSJyu->setCol(c);
+    }
+    int key = 13;
+    w->grdSJyu_KeyPress(key);
+  }
+  std::string marks(int g, int row, int n) {
+    std::string m;
+    for (int j = 1; j <= n; ++j) m += std::string(gData.SJyugyoTbl[g].Rows[row].KomaMark.charAt(j));
+    return m;
+  }
+
+  MemorySettingsStore store;
+  SchoolBuilder b{5, 6};
+  QPointer<frmSJyugyo> w;
+  QPointer<mdi2018> main;
+};
+
+TEST_F(SJyugyoWindow, WithoutGroupsOnlyTheHeaderAndTheTypeListIsFixed) {
+  open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->grdSJyu->Rows(), 1);
+  EXPECT_EQ(frmSJyugyo::mintSJyuNo, -1);
+  EXPECT_EQ(cell(0, 6), "時数");
+  EXPECT_EQ(w->ComboZ->count(), 15);
+  EXPECT_EQ(w->ComboZ->ListText(0), "");
+  EXPECT_EQ(w->ComboZ->ListText(3), "ＴＴ(ﾁｰﾑﾃｨｰﾁﾝｸﾞ)");
+  EXPECT_EQ(w->ComboZ->ListText(14), "その他");
+  EXPECT_EQ(w->ComboN->count(), 33);
+  EXPECT_EQ(w->ComboS->count(), 1);
+  w->ComboZ->setEditText("選択");
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[0].TextA[0].view()), "") << "no group, nothing written";
+  test::expectTextsFit(w, "no groups");
+}
+
+TEST_F(SJyugyoWindow, GridProceduresSizeTheGridByTheMemberRows) {
+  std::vector<SchoolBuilder::Row> rows(49, SchoolBuilder::Row{1, 1, 1, 1, 1u});
+  const int16_t g = b.addGroup(rows, {1});
+  gData.SJyugyoTbl[g].Name = "大";
+  open();
+  ASSERT_EQ(w->grdSJyu->Rows(), 51);
+  gData.SJyugyoTbl[g].RowCnt = 50;
+  w->grdSJyu_INS();
+  EXPECT_EQ(w->grdSJyu->Rows(), 51) << "no entry row after an insert to 50";
+  w->grdSJyu_ALL();
+  EXPECT_EQ(w->grdSJyu->Rows(), 52);
+  {
+    JyuGridMute mute(w->grdSJyu);
+    w->grdSJyu->setRow(3);
+  }
+  w->grdSJyu_PASTE();
+  EXPECT_EQ(w->grdSJyu->Row(), w->grdSJyu->Rows() - 1);
+}
+
+TEST_F(SJyugyoWindow, ThePaintShowsMarksOnlyForTakingRowsHoursTypeAndRepairs) {
+  const int16_t g = b.addGroup({{1, 1, 1, 1, 0b11u}, {2, 2, 2, 2, 0u}}, {2});
+  SJyugyoRec& s = gData.SJyugyoTbl[g];
+  s.Name = "数学選択";
+  s.Ryaku1 = "数学選択";
+  s.TextA[0] = "自習";
+  s.Rows[2].Teach = 9;
+  open();
+  EXPECT_EQ(cell(1, 7), "＜");
+  EXPECT_EQ(cell(1, 8), "＞");
+  EXPECT_EQ(cell(1, 6), " 2");
+  EXPECT_EQ(cell(2, 7), "");
+  EXPECT_EQ(cell(2, 6), " 0");
+  EXPECT_EQ(back(2, 2), kPink);
+  EXPECT_EQ(gData.SJyugyoTbl[g].Rows[2].Teach, 0) << "the dangling teacher is reset";
+  EXPECT_EQ(w->ComboZ->ListIndex(), 14) << "an unknown type shows その他";
+  EXPECT_EQ(w->TextRY1->Text(), std::string("数学選択") + std::string(12, ' '));
+  EXPECT_EQ(w->ComboS->ListText(1), "数学選択");
+}
+
+TEST_F(SJyugyoWindow, UnitsRenameAppendToggleAndDrag) {
+  const int16_t g = b.addGroup({{1, 1, 1, 1, 0b1111u}, {2, 2, 2, 2, 0b1111u}}, {1, 1, 1, 1});
+  gData.SJyugyoTbl[g].Name = "理科";
+  b.placeS(g, 2, 1, 1);
+  sKomaGridSET();
+  open();
+  w->ComboN->setListIndex(2);
+  w->ComboN_LostFocus();
+  EXPECT_EQ(marks(g, 1, 4), "○○　　");
+  EXPECT_EQ(marks(g, 2, 4), "○○　　");
+  EXPECT_EQ(gUndo.ItteStep, 1);
+
+  enterAt(3, 8);  // entry row, unit 2: append, then switch unit 2 off
+  EXPECT_EQ(gData.SJyugyoTbl[g].RowCnt, 3);
+  EXPECT_EQ(marks(g, 3, 3), "○　　");
+  EXPECT_EQ(gData.SJyugyoTbl[g].Day[2], 0) << "the appended row took the pieces off";
+  EXPECT_EQ(gUndo.ItteStep, 3) << "two steps";
+  EXPECT_EQ(w->grdSJyu->Rows(), 5);
+
+  // A drag from unit 1 to unit 2 regroups them for every member row.
+  {
+    JyuGridMute mute(w->grdSJyu);
+    w->grdSJyu->setRow(1);
+    w->grdSJyu->setCol(7);
+    w->grdSJyu->setColSel(8);
+  }
+  w->grdSJyu_SelChange();
+  EXPECT_EQ(cell(1, 7), "＜");
+  EXPECT_EQ(cell(2, 8), "＞");
+  EXPECT_EQ(cell(3, 7), "＜");
+  EXPECT_EQ(cell(3, 8), "") << "row 3 takes no part in unit 2";
+
+  w->ComboS->setEditText("化学");
+  w->ComboS_LostFocus();
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[g].Name.view()), "化学");
+  EXPECT_EQ(w->ComboS->ListText(1), "化学");
+  EXPECT_EQ(w->ComboS->ListIndex(), 1);
+}
+
+TEST_F(SJyugyoWindow, NewUserEditsAGroupFromTheMenuAndUndoesBackToTheStart) {
+  const int16_t g = b.addGroup({{1, 1, 1, 1, 0b111u}}, {1, 1, 1});
+  gData.SJyugyoTbl[g].Name = "選択A";
+  sKomaGridSET();
+  const int32_t start = gUndo.ItteStep;
+  main = new mdi2018;
+  main->resize(1280, 900);
+  main->show();
+  main->subMenuSET();
+  main->menu("menuSjyugyo").Click();
+  w = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->Visible());
+  EXPECT_EQ(w->grdSJyu->Rows(), 3);
+
+  enterAt(2, 2);
+  ASSERT_EQ(gData.SJyugyoTbl[g].RowCnt, 2) << "the entry row appends a member row";
+  ASSERT_TRUE(w->comboT->isVisible());
+  QTest::keyClick(w->comboT, Qt::Key_Down);
+  QTest::keyClick(w->comboT, Qt::Key_Down);
+  QTest::keyClick(w->comboT, Qt::Key_Return);
+  EXPECT_GE(gData.SJyugyoTbl[g].Rows[2].Teach, 1);
+  ASSERT_TRUE(w->comboL->isVisible()) << "teacher → subject";
+  w->comboL->setListIndex(2);
+  QTest::keyClick(w->comboL, Qt::Key_Return);
+  ASSERT_TRUE(w->comboC->isVisible()) << "subject → class";
+  w->comboC->setListIndex(2);
+  QTest::keyClick(w->comboC, Qt::Key_Return);
+  EXPECT_EQ(gData.SJyugyoTbl[g].Rows[2].Room, 2) << "the room named like the class";
+  EXPECT_FALSE(w->comboR->isVisible()) << "the chain ends at the class";
+  EXPECT_EQ(cell(2, 4), "1B");
+
+  enterAt(2, 9);
+  EXPECT_EQ(marks(g, 2, 3), "○○　");
+  w->ComboS->setEditText("選択B");
+  w->ComboS_LostFocus();
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[g].Name.view()), "選択B");
+  test::expectTextsFit(w, "one group");
+
+  while (gUndo.ItteStep > start) {
+    const int32_t before = gUndo.ItteStep;
+    main->menu("menuItteModosi").Click();
+    QCoreApplication::processEvents();
+    ASSERT_LT(gUndo.ItteStep, before);
+  }
+  EXPECT_EQ(gData.SJyugyoTbl[g].RowCnt, 1);
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[g].Name.view()), "選択A");
+  EXPECT_EQ(marks(g, 1, 3), "○○○");
+  QImage shot = w->grab().toImage();
+  std::set<QRgb> colours;
+  for (int y = 0; y < shot.height(); y += 4)
+    for (int x = 0; x < shot.width(); x += 4) colours.insert(shot.pixel(x, y));
+  EXPECT_GT(colours.size(), 3u) << "the rendered window is not blank";
+}
+
+}  // namespace
+}  // namespace hm
