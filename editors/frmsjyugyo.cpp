@@ -187,6 +187,9 @@ void frmSJyugyo::buildControls() {
   TextRY2 = new CellText(this);
   Twips::place(TextRY2, 5440, 1860, 1200, 300);
   TextRY2->setTextU8("略称２");
+  // Fixed controls of the window, not cell editors.
+  TextRY1->show();
+  TextRY2->show();
 
   connect(Command1, &QPushButton::clicked, this, [this] { Unload(); });
   connect(ComboS, qOverload<int>(&QComboBox::activated), this, [this](int) { ComboS_Click(); });
