@@ -8,6 +8,7 @@
 
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "editors/editor_common.h"
 #include "editors/jyugrid_mute.h"
 #include "engine/checks/jcount_label.h"
 #include "engine/edits/jyugyo_cell.h"
@@ -47,9 +48,6 @@ QLabel* label(QWidget* parent, const char* caption, double left, double top, dou
   return l;
 }
 
-std::string colKey(int c) {
-  return std::string("COLW") + (c < 10 ? "0" : "") + std::to_string(c);
-}
 
 }  // namespace
 
@@ -200,22 +198,9 @@ CellCombo* frmJyugyo::comboOf(int col) const {
 // ---------------------------------------------------------------------------
 // Size settings
 
-void frmJyugyo::sJSizeLoad() {
-  setWidth(GetSettingLong(kAppName, kSection, "MeW", static_cast<int32_t>(Width())));
-  if (Width() < 7900) setWidth(7900);
-  setHeight(GetSettingLong(kAppName, kSection, "MeH", static_cast<int32_t>(Height())));
-  if (Height() < 4000) setHeight(5555);
-  for (int c = 0; c < kJyuCols; ++c)
-    grdJyu->setColWidth(c, GetSettingLong(kAppName, kSection, colKey(c),
-                                          static_cast<int32_t>(c <= 6 ? kColW[c] : kUnitColW)));
-}
+void frmJyugyo::sJSizeLoad() { sEditorSizeLoad(*this, *grdJyu, kSection, 5555, kColW, kUnitColW); }
 
-void frmJyugyo::sJSizeSave() {
-  SaveSetting(kAppName, kSection, "MeW", std::to_string(static_cast<long>(Width())));
-  SaveSetting(kAppName, kSection, "MeH", std::to_string(static_cast<long>(Height())));
-  for (int c = 0; c < kJyuCols; ++c)
-    SaveSetting(kAppName, kSection, colKey(c), std::to_string(std::lround(grdJyu->ColWidth(c))));
-}
+void frmJyugyo::sJSizeSave() { sEditorSizeSave(*this, *grdJyu, kSection); }
 
 void frmJyugyo::Form_Unload(int& cancel) {
   (void)cancel;
@@ -243,17 +228,7 @@ void frmJyugyo::subJCount(int16_t jyu) {
   if (jyu < 0 || jyu >= static_cast<int>(t.size())) return;
   const JCountLabel tea = fTeaJCountLabel(t[jyu].Teach);
   const JCountLabel cls = fClsJCountLabel(t[jyu].Class);
-  auto paint = [](QLabel* l, bool red) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : l->parentWidget()->palette().color(QPalette::ButtonText));
-    l->setPalette(p);
-  };
-  paint(lblT[0], tea.red);
-  lblT[0]->setText(QString::fromStdString(tea.caption));
-  lblT[1]->setText(QString::fromStdString(tea.count));
-  paint(lblC[0], cls.red);
-  lblC[0]->setText(QString::fromStdString(cls.caption));
-  lblC[1]->setText(QString::fromStdString(cls.count));
+  sJCountLabelsShow(lblT, lblC, tea, cls);
 }
 
 void frmJyugyo::grdjyu_INS() {

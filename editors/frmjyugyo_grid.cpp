@@ -6,7 +6,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/refresh.h"
-#include "editors/cell_lists.h"
+#include "editors/editor_common.h"
 #include "editors/frmjyugyo.h"
 #include "editors/jyugrid_mute.h"
 #include "engine/checks/jyugyo_dup.h"

@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/komaglyph.h"
+#include "editors/editor_common.h"
 #include "editors/jyugrid_mute.h"
 #include "engine/checks/jcount_label.h"
 #include "engine/edits/jyugyo_cell.h"
@@ -54,7 +55,6 @@ QLabel* label(QWidget* parent, const char* caption, double left, double top, dou
   return l;
 }
 
-std::string colKey(int c) { return std::string("COLW") + (c < 10 ? "0" : "") + std::to_string(c); }
 
 std::string marker(int r) { return Str(r); }
 
@@ -259,22 +259,9 @@ bool frmSJyugyo::hasGroup() const { return fSJyuValid(mintSJyuNo); }
 // ---------------------------------------------------------------------------
 // Size settings
 
-void frmSJyugyo::sSSizeLoad() {
-  setWidth(GetSettingLong(kAppName, kSection, "MeW", static_cast<int32_t>(Width())));
-  if (Width() < 7900) setWidth(7900);
-  setHeight(GetSettingLong(kAppName, kSection, "MeH", static_cast<int32_t>(Height())));
-  if (Height() < 4000) setHeight(5700);
-  for (int c = 0; c < kJyuCols; ++c)
-    grdSJyu->setColWidth(c, GetSettingLong(kAppName, kSection, colKey(c),
-                                           static_cast<int32_t>(c <= 6 ? kColW[c] : kUnitColW)));
-}
+void frmSJyugyo::sSSizeLoad() { sEditorSizeLoad(*this, *grdSJyu, kSection, 5700, kColW, kUnitColW); }
 
-void frmSJyugyo::sSSizeSave() {
-  SaveSetting(kAppName, kSection, "MeW", std::to_string(static_cast<long>(Width())));
-  SaveSetting(kAppName, kSection, "MeH", std::to_string(static_cast<long>(Height())));
-  for (int c = 0; c < kJyuCols; ++c)
-    SaveSetting(kAppName, kSection, colKey(c), std::to_string(std::lround(grdSJyu->ColWidth(c))));
-}
+void frmSJyugyo::sSSizeSave() { sEditorSizeSave(*this, *grdSJyu, kSection); }
 
 void frmSJyugyo::Form_Unload(int& cancel) {
   (void)cancel;
@@ -339,17 +326,7 @@ void frmSJyugyo::subSJCount(int16_t row) {
   const SRow& m = gData.SJyugyoTbl[mintSJyuNo].Rows[row];
   const JCountLabel tea = fTeaJCountLabel(m.Teach, true);
   const JCountLabel cls = fClsJCountLabel(m.Class, true);
-  auto paint = [](QLabel* l, bool red) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : l->parentWidget()->palette().color(QPalette::ButtonText));
-    l->setPalette(p);
-  };
-  paint(lblT[0], tea.red);
-  lblT[0]->setText(QString::fromStdString(tea.caption));
-  lblT[1]->setText(QString::fromStdString(tea.count));
-  paint(lblC[0], cls.red);
-  lblC[0]->setText(QString::fromStdString(cls.caption));
-  lblC[1]->setText(QString::fromStdString(cls.count));
+  sJCountLabelsShow(lblT, lblC, tea, cls);
   sMousePtrSET(0);
 }
 

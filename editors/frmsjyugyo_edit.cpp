@@ -9,7 +9,7 @@
 #include "common/komaglyph.h"
 #include "common/komagrid.h"
 #include "common/refresh.h"
-#include "editors/cell_lists.h"
+#include "editors/editor_common.h"
 #include "editors/frmsjyugyo.h"
 #include "editors/jyugrid_mute.h"
 #include "engine/edits/jyugyo_cell.h"

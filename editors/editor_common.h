@@ -1,0 +1,33 @@
+#pragma once
+// What the lesson table and the lesson-group editor share: the cell combos'
+// item lists, the window size settings and the load labels.
+#include <QLabel>
+#include <array>
+#include <cstdint>
+
+#include "engine/checks/jcount_label.h"
+#include "platform/qt/cell_editors.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form.h"
+
+namespace hm {
+
+// The teacher, subject, class and room lists of the cell combos (grid
+// columns 2..5), refilled when their master changed since the stamp; a list
+// found shorter than its master is filled whole.
+void sCellListFill(CellCombo& box, int col, int16_t& stamp);
+
+// The window size (MeW, MeH) and the 39 column widths (COLW00..COLW38) of
+// an editor in its settings section: the width is at least 7900, a height
+// below 4000 becomes fallbackH; colW holds the defaults of columns 0..6,
+// unitW that of the unit columns.
+void sEditorSizeLoad(Form& f, FlexGrid& grid, const char* section, double fallbackH, const double* colW,
+                     double unitW);
+void sEditorSizeSave(const Form& f, const FlexGrid& grid, const char* section);
+
+// The teacher and class load labels: name caption (red when the count
+// routine finds too many pieces) and the count.
+void sJCountLabelsShow(const std::array<QLabel*, 2>& lblT, const std::array<QLabel*, 2>& lblC, const JCountLabel& tea,
+                       const JCountLabel& cls);
+
+}  // namespace hm
