@@ -192,7 +192,11 @@ void frmSJyugyo::buildControls() {
   TextRY2->show();
 
   connect(Command1, &QPushButton::clicked, this, [this] { Unload(); });
-  connect(ComboS, qOverload<int>(&QComboBox::activated), this, [this](int) { ComboS_Click(); });
+  // Choosing an entry, by the user or from code (other windows choose a
+  // group so), runs the Click; refilling the list does not.
+  connect(ComboS, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) {
+    if (!fillingS_) ComboS_Click();
+  });
   ComboS->KeyPress = [this](int& k) { ComboS_KeyPress(k); };
   ComboS->LostFocus = [this] { ComboS_LostFocus(); };
   // Only typing stores a type at once; the drawing's selection does not.
@@ -282,15 +286,15 @@ void frmSJyugyo::Form_Resize() {
 
 void frmSJyugyo::SentakuCHG2() {
   ComboS->setEnabled(false);
+  fillingS_ = true;
   ComboS->clear();
   ComboS->AddItem("");
   for (int i = 1; i <= gData.SJyugyoCnt && i < static_cast<int>(gData.SJyugyoTbl.size()); ++i)
     ComboS->AddItem(Trim(gData.SJyugyoTbl[i].Name.view()));
+  ComboS->setListIndex(-1);
+  fillingS_ = false;
   if (mintSJyuNo > gData.SJyugyoCnt) mintSJyuNo = gData.SJyugyoCnt;
-  if (mintSJyuNo >= 0) {
-    ComboS->setListIndex(mintSJyuNo);
-    ComboS_Click();
-  }
+  if (mintSJyuNo >= 0) ComboS->setListIndex(mintSJyuNo);
   ComboS->show();
   ComboS->setEnabled(true);
 }

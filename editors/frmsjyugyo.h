@@ -123,6 +123,7 @@ private:
 
   ReentryFlag paintFlag_, selFlag_, scrollFlag_, clickFlag_;
   bool drawingType_ = false;
+  bool fillingS_ = false;
 };
 
 }  // namespace hm

@@ -62,8 +62,10 @@ int CellCombo::ListIndex() const {
 }
 
 void CellCombo::setListIndex(int i) {
-  setCurrentIndex(i);
+  // The text first: a handler of the index change that chooses another
+  // entry must not see its choice overwritten afterwards.
   if (isEditable() && i >= 0 && i < count()) setEditText(itemText(i));
+  setCurrentIndex(i);
 }
 
 std::string CellCombo::Text() const { return currentText().toStdString(); }

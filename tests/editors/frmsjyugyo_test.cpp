@@ -184,6 +184,25 @@ TEST_F(SJyugyoWindow, UnitsRenameAppendToggleAndDrag) {
   EXPECT_EQ(w->ComboS->ListIndex(), 1);
 }
 
+TEST_F(SJyugyoWindow, ChoosingFromCodeShowsTheGroupAndEscStillLeadsOnToTheSubject) {
+  gData.SJyugyoTbl[b.addGroup({{1, 1, 1, 1, 1u}}, {1})].Name = "一";
+  const int16_t g2 = b.addGroup({{1, 1, 0, 1, 1u}, {2, 2, 2, 2, 1u}}, {1});
+  gData.SJyugyoTbl[g2].Name = "二";
+  open();
+  w->ComboS->setListIndex(2);  // as another window chooses a group
+  EXPECT_EQ(frmSJyugyo::mintSJyuNo, 2);
+  EXPECT_EQ(w->grdSJyu->Rows(), 4);
+  EXPECT_EQ(cell(2, 2), "佐藤");
+  w->ComboS->setListIndex(0);
+  EXPECT_EQ(w->ComboS->ListIndex(), 2) << "the blank entry returns to the current group";
+
+  enterAt(1, 2);
+  ASSERT_TRUE(w->comboT->isVisible());
+  QTest::keyClick(w->comboT, Qt::Key_Escape);
+  EXPECT_EQ(gUndo.ItteStep, 0) << "the same teacher opens no step";
+  EXPECT_TRUE(w->comboL->isVisible()) << "Esc still leads on to the subject";
+}
+
 TEST_F(SJyugyoWindow, NewUserEditsAGroupFromTheMenuAndUndoesBackToTheStart) {
   const int16_t g = b.addGroup({{1, 1, 1, 1, 0b111u}}, {1, 1, 1});
   gData.SJyugyoTbl[g].Name = "選択A";
