@@ -200,7 +200,7 @@ void frmSJyugyo::buildControls() {
   ComboS->KeyPress = [this](int& k) { ComboS_KeyPress(k); };
   ComboS->LostFocus = [this] { ComboS_LostFocus(); };
   // Only typing stores a type at once; the drawing's selection does not.
-  connect(ComboZ, &QComboBox::editTextChanged, this, [this](const QString&) { ComboZ_Change(); });
+  connect(ComboZ->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { ComboZ_Change(); });
   ComboZ->KeyPress = [this](int& k) {
     if (k == 13 || k == 27) {
       k = 0;

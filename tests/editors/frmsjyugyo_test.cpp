@@ -101,7 +101,8 @@ TEST_F(SJyugyoWindow, WithoutGroupsOnlyTheHeaderAndTheTypeListIsFixed) {
   EXPECT_EQ(w->ComboZ->ListText(14), "その他");
   EXPECT_EQ(w->ComboN->count(), 33);
   EXPECT_EQ(w->ComboS->count(), 1);
-  w->ComboZ->setEditText("選択");
+  w->ComboZ->setFocus();
+  QTest::keyClicks(w->ComboZ, "x");
   EXPECT_EQ(Trim(gData.SJyugyoTbl[0].TextA[0].view()), "") << "no group, nothing written";
   test::expectTextsFit(w, "no groups");
 }
@@ -143,6 +144,10 @@ TEST_F(SJyugyoWindow, ThePaintShowsMarksOnlyForTakingRowsHoursTypeAndRepairs) {
   EXPECT_EQ(w->ComboZ->ListIndex(), 14) << "an unknown type shows その他";
   EXPECT_EQ(w->TextRY1->Text(), std::string("数学選択") + std::string(12, ' '));
   EXPECT_EQ(w->ComboS->ListText(1), "数学選択");
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[g].TextA[0].view()), "自習") << "the drawing's selection stores nothing";
+  w->ComboZ->lineEdit()->clear();
+  QTest::keyClicks(w->ComboZ->lineEdit(), "ab");
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[g].TextA[0].view()), "ab") << "typing stores at once";
 }
 
 TEST_F(SJyugyoWindow, UnitsRenameAppendToggleAndDrag) {
