@@ -1,0 +1,202 @@
+#include "common/kantan/kantanload.h"
+
+#include <limits>
+
+#include "common/globals.h"
+#include "common/kantan/kantan.h"
+#include "common/kantan/kantanrow.h"
+#include "common/names/kantanchk.h"
+#include "common/names/nameappend.h"
+#include "common/names/nametext.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace hm {
+
+namespace {
+
+constexpr const char* kReadError =
+    "授業設定データファイルが読み込めません。ファイルの内容が壊れているか、違う形式のファイルが指定されています";
+
+std::vector<std::string> splitAt(std::string_view s, char sep, std::size_t maxFields) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t e = out.size() + 1 >= maxFields ? std::string_view::npos : s.find(sep, start);
+    if (e == std::string_view::npos) {
+      out.emplace_back(s.substr(start));
+      return out;
+    }
+    out.emplace_back(s.substr(start, e - start));
+    start = e + 1;
+  }
+}
+
+std::string replaceAll(std::string s, std::string_view from, std::string_view to) {
+  for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+    s.replace(p, from.size(), to);
+  return s;
+}
+
+// The subject or teacher of an entry: by trimmed name, then by trimmed first
+// short name; an unknown name is added (0 when the list is full).
+template <class Rec>
+int16_t findOrAdd(std::vector<Rec>& tbl, int16_t& cnt, const std::string& entry) {
+  const int16_t n = static_cast<int16_t>(std::min<int>(cnt, static_cast<int>(tbl.size()) - 1));
+  for (int16_t i = 1; i <= n; ++i)
+    if (Trim(tbl[i].Name) == entry) return i;
+  for (int16_t i = 1; i <= n; ++i)
+    if (Trim(tbl[i].Ryaku1) == entry) return i;
+  if (cnt > n) cnt = n;
+  Rec* r = fNameAppend(tbl, cnt);
+  if (!r) return 0;
+  sNameRecFrame(*r, cnt);
+  r->Name = entry;
+  r->Ryaku1 = entry;
+  r->Ryaku2 = entry;
+  r->Syuyou = 1;
+  return cnt;
+}
+
+int16_t subjectOf(const std::string& entry) {
+  TimetableData& d = gData;
+  const int16_t i = findOrAdd(d.LessonTbl, d.LessonCnt, entry);
+  sSlotRowsFit(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
+  return i;
+}
+
+int16_t teacherOf(const std::string& entry) {
+  TimetableData& d = gData;
+  const int16_t i = findOrAdd(d.TeachTbl, d.TeachCnt, entry);
+  sSlotRowsFit(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
+  return i;
+}
+
+std::vector<std::string> entries(const std::string& field) {
+  std::vector<std::string> e = splitAt(field, ',', std::numeric_limits<std::size_t>::max());
+  for (std::string& s : e) s = Trim(s);
+  return e;
+}
+
+// Appends the rows of one line; false for a line that is no easy-setting line.
+bool readLine(const std::string& raw) {
+  KantanSetting& k = gKantanN;
+  std::string line = fBlankMarks(raw, {"\t", "\"", "\u201C", "\u201D"});
+  line = replaceAll(line, "、", ",");
+  std::vector<std::string> f = splitAt(line, ':', 7);
+  if (f.size() < 3) return false;
+  for (std::string& s : f) s = Trim(s);
+  f.resize(7);
+
+  const std::vector<std::string> subj = entries(f[1]), teach = entries(f[2]);
+  const std::size_t n = std::max<std::size_t>({subj.size(), teach.size(), 1});
+  if (k.KantanN.size() + n > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) return false;
+  const std::size_t first = k.KantanN.size();
+  k.KantanN.resize(first + n, KantanNRec{0, 0, 0, 0, "０", 0, 0, "", "", 0});
+  auto row = [&](std::size_t i) -> KantanNRec& { return k.KantanN[first + i]; };
+
+  bool gradeKnown = true;
+  const int16_t grade = fKantanGrade(f[0], gradeKnown);
+  const int16_t c = static_cast<int16_t>(fKantanGradeClasses(grade).size());
+  for (std::size_t i = 0; i < n; ++i) row(i).Gakunen = grade;
+
+  if (!f[1].empty()) {
+    int16_t prev = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i < subj.size()) prev = subj[i].empty() ? 0 : subjectOf(subj[i]);
+      row(i).Lesson = prev;
+    }
+  }
+  if (!f[2].empty()) {
+    int16_t prev = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i < teach.size()) {
+        const std::string& t = teach[i];
+        if (t == "担任") {
+          ++k.KantanTanninCnt;
+        } else if (t == "ダミー") {
+          ++k.KantanDummyCnt;
+        }
+        prev = t.empty() ? 0 : teacherOf(t);
+      }
+      row(i).Teach = prev;
+    }
+  }
+  if (!f[3].empty()) {
+    std::string text;
+    const int16_t tani = fKantanTani(f[3], text);
+    for (std::size_t i = 0; i < n; ++i) {
+      row(i).Tani = tani;
+      row(i).TaniText = text;
+    }
+  }
+
+  std::string groupSplit;
+  if (!f[4].empty()) {
+    for (std::size_t i = 0; i < n; ++i) {
+      KantanNRec& r = row(i);
+      std::size_t idx = 1;
+      while (idx < k.KantanSName.size() && k.KantanSName[idx] != f[4]) ++idx;
+      if (idx == k.KantanSName.size()) {
+        if (idx > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
+          k.KantanN.resize(first);
+          return false;
+        }
+        k.KantanSName.push_back(f[4]);
+        r.SNo = static_cast<int16_t>(idx);
+        continue;
+      }
+      r.SNo = static_cast<int16_t>(idx);
+      for (std::size_t e = 0; e < first + i; ++e) {
+        const KantanNRec& o = k.KantanN[e];
+        if (o.Gakunen == r.Gakunen && o.SNo == r.SNo) {
+          r.Tani = o.Tani;
+          r.TaniText = o.TaniText;
+          groupSplit = o.ClassBun;
+          break;
+        }
+      }
+    }
+  }
+
+  std::string all;
+  for (int p = 1; p <= c; ++p) all += (p > 1 ? "," : "") + std::to_string(p);
+  for (std::size_t i = 0; i < n; ++i) {
+    KantanNRec& r = row(i);
+    if (r.SNo != 0 && !groupSplit.empty()) {
+      r.ClassBun = groupSplit;
+    } else if (!f[5].empty()) {
+      r.ClassBun = f[5];
+    }
+    if (r.ClassBun.empty()) r.ClassBun = all;
+    r.Jid = !f[6].empty() ? f[6] : r.Lesson > 0 ? Trim(gData.LessonTbl[r.Lesson].Name) : std::string();
+    r.Incomplete = r.ClassBun.empty() || (grade == 0 && !gradeKnown) || r.Lesson == 0 || r.Teach == 0 || r.Tani == 0;
+    fKantanClassCHK(r.ClassBun, grade, r.SNo != 0 ? 1 : 0);
+  }
+  return true;
+}
+
+}  // namespace
+
+void sKantanLoad(const std::string& path) {
+  ScopedCurDir keepDir;
+  KantanSetting& k = gKantanN;
+  sKantanClear();
+  k.KantanTanninCnt = 0;
+  k.KantanDummyCnt = 0;
+  std::string text;
+  const int err = fReadTextCp932(path, text);
+  if (err != 0) {
+    MsgBox(path + "ファイルが開けません。", MsgButtons::OK, MsgIcon::Critical, "ファイルオープンエラー");
+    return;
+  }
+  for (const std::string& line : fTextLines(text)) {
+    if (!readLine(line)) {
+      MsgBox(kReadError, MsgButtons::OK, MsgIcon::Critical, "ファイル読み込みエラー");
+      return;
+    }
+  }
+}
+
+}  // namespace hm
