@@ -5,6 +5,7 @@
 #include "common/filecmd.h"
 #include "common/globals.h"
 #include "common/itte.h"
+#include "common/kantan/kantan.h"
 #include "common/komagrid.h"
 #include "common/refresh.h"
 #include "platform/dialogs.h"
@@ -50,7 +51,9 @@ void sKantanJyugyo() {
            "名称が未登録です");
     return;
   }
-  // The wizard's cancel takes this step back.
+  // The setting's discard puts these records back whatever the undo mode;
+  // the wizard's cancel also takes this step back.
+  sKantanKeepStart();
   sItteStepOpen();
   sPushAll();
   if (subFormsUnload() == 0) fFormShow(d.JyugyoCnt > 0 || d.SJyugyoCnt > 0 ? "frmSetteiWZ2a" : "frmSetteiWZ2", true);

@@ -9,7 +9,9 @@
 //   kantansave.h writing a ".hmx" file (fKantanSave)
 //   kantanpage.h storing the grade page of the grid (sUpdateKantanN)
 //   kantanreg.h  registering the rows as lessons and lesson groups
-//   kantanend.h  finishing the setting: accept or discard
+//
+// Finishing the setting runs the homeroom set-up and so lives with the
+// engine's runs (engine/runs/kantan_end.h).
 //
 // A ".hmx" line holds seven ":"-separated fields: grade name, subjects,
 // teachers, units, group name, class split, lesson ID.

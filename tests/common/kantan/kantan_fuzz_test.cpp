@@ -1,0 +1,91 @@
+// Damaged ".hmx" files: small mutations of a small fixture (cut lines, flipped
+// bytes, broken code-page sequences, NUL, long lines and lists, huge numbers).
+// Every read ends with rows whose every reference lies within its list, units
+// within 0..32, and the registration makes lessons and groups of real classes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "common/kantan/kantanload.h"
+#include "common/kantan/kantanreg.h"
+#include "common/kantan/kantanrow.h"
+#include "tests/common/kantan/kantan_fixture.h"
+
+namespace hm {
+namespace {
+
+class KantanFuzz : public KantanTest {};
+
+std::string mutate(std::string s, std::mt19937& rng) {
+  auto rnd = [&](std::size_t lo, std::size_t hi) { return std::uniform_int_distribution<std::size_t>(lo, hi)(rng); };
+  static const std::string kPieces[] = {":", ",", "\x81\x41", "\"", "\r\n", "\n", "\x81", "\xFF", std::string(1, '\0'),
+                                        "-", "\x82\x50", "\t", "99999999999", "-7", "1e9", std::string(2000, ','),
+                                        std::string(500, ':'), "\x88\xEA\x94\x4E"};
+  const int edits = static_cast<int>(rnd(1, 3));
+  for (int e = 0; e < edits; ++e) {
+    const std::size_t pos = s.empty() ? 0 : rnd(0, s.size() - 1);
+    switch (rnd(0, 4)) {
+      case 0:
+        if (!s.empty()) s[pos] = static_cast<char>(rnd(0, 255));
+        break;
+      case 1: s.insert(pos, kPieces[rnd(0, std::size(kPieces) - 1)]); break;
+      case 2: s.erase(pos, rnd(1, 12)); break;
+      case 3: s.resize(pos); break;
+      default: s.insert(pos, s.substr(pos, rnd(1, 40)));
+    }
+  }
+  return s;
+}
+
+TEST_F(KantanFuzz, EveryReadLeavesUsableRows) {
+  const std::vector<std::string> fixture = {"１年:国語,数学:先生Ａ,先生Ｂ:4②:選択:1-2,3-4:ID:1",
+                                            "２年:数学:担任:3::1,2:", "学年なし:国語:ダミー:2:::", ":国語:先生Ｃ:①:::",
+                                            "１年:理科:先生Ａ:2:選択::"};
+  std::string bytes;
+  for (const std::string& l : fixture) bytes += toCp932(l) + "\r\n";
+  const TimetableData base = gData;
+  const std::string path = (dir / "f.hmx").string();
+  std::mt19937 rng(2718);
+  int shown = 0;
+  constexpr int kRounds = 600;
+  for (int r = 0; r < kRounds && !HasFailure(); ++r) {
+    const std::string m = mutate(bytes, rng);
+    // A plain write: the atomic save syncs every file, too slow for hundreds.
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(m.data(), static_cast<std::streamsize>(m.size()));
+    gData = base;
+    dialogs.shown.clear();
+    sKantanLoad(path);
+    shown += !dialogs.messages().empty();
+    const TimetableData& d = gData;
+    ASSERT_GE(static_cast<int>(d.LessonTbl.size()), d.LessonCnt + 1);
+    ASSERT_GE(static_cast<int>(d.KomaSlotL.size()), d.LessonCnt + 1);
+    ASSERT_GE(static_cast<int>(d.TeachTbl.size()), d.TeachCnt + 1);
+    ASSERT_GE(static_cast<int>(d.KomaSlotT.size()), d.TeachCnt + 1);
+    ASSERT_EQ(gKantanN.KantanSName.at(0), "");
+    for (const KantanNRec& k : rows()) {
+      EXPECT_TRUE(k.Gakunen >= 0 && k.Gakunen <= 19) << "round " << r;
+      EXPECT_TRUE(k.Lesson >= 0 && k.Lesson <= d.LessonCnt) << "round " << r;
+      EXPECT_TRUE(k.Teach >= 0 && k.Teach <= d.TeachCnt) << "round " << r;
+      EXPECT_TRUE(k.Tani >= 0 && k.Tani <= 32) << "round " << r;
+      EXPECT_TRUE(k.SNo >= 0 && k.SNo < static_cast<int>(gKantanN.KantanSName.size())) << "round " << r;
+    }
+    // What was read registers into lessons and groups of existing classes.
+    gKantanN.JyufukuAns = 1;
+    sKantanJyuSET();
+    sKantanSJyuSET();
+    for (int i = 1; i <= d.JyugyoCnt; ++i)
+      EXPECT_TRUE(d.JyugyoTbl[i].Class >= 1 && d.JyugyoTbl[i].Class <= d.ClassCnt) << "round " << r;
+    for (int i = 1; i <= d.SJyugyoCnt; ++i) {
+      const SJyugyoRec& g = d.SJyugyoTbl[i];
+      EXPECT_TRUE(g.RowCnt >= 1 && g.RowCnt <= kMaxSRowsEdit) << "round " << r;
+      for (int k = 1; k <= g.RowCnt; ++k) EXPECT_TRUE(g.Rows[k].Class >= 1 && g.Rows[k].Class <= d.ClassCnt);
+    }
+  }
+  // The mutations reach both whole reads and read errors.
+  EXPECT_GT(shown, kRounds / 20);
+  EXPECT_LT(shown, kRounds * 9 / 10);
+}
+
+}  // namespace
+}  // namespace hm
