@@ -39,6 +39,29 @@ std::string fHmeLoadFailText(int err) {
   }
 }
 
+std::string fHmeSaveFailText(int err) {
+  switch (err) {
+    case kErrFileNotFound:
+      return "指定されたファイルが見つかりません。保存をやり直してください。";
+    case kErrFileOpen:
+      return "指定されたファイルが使用中か、指定したフォルダが見つかりません。保存をやり直してください。";
+    case kErrDeviceIO:
+      return "デバイス I/O エラーが起きました。他のディスクを指定して、保存をやり直してください。";
+    case kErrDiskFull:
+      return "ディスクの空き容量が不足しています。保存をやり直してください。";
+    case kErrDeviceUnavailable:
+    case kErrDiskNotReady:
+      return "ディスクの準備ができていません。";
+    case kErrPermission:
+      return "ディスクに書き込みできません。";
+    case kErrPathAccess:
+    case kErrPathNotFound:
+      return "パスまたはフォルダが無効です。ディスクに書き込みできません。保存をやり直してください。";
+    default:
+      return "保存の作業中にエラーが起きました。エラー原因を取り除いて、保存をやり直してください。";
+  }
+}
+
 bool fHmeRetryable(int err) {
   return err == kErrPermission || err == kErrDeviceUnavailable || err == kErrDiskNotReady;
 }

@@ -15,6 +15,9 @@ namespace hm {
 
 // The message for a read that failed with err (a files.h or HmeErr number).
 std::string fHmeLoadFailText(int err);
+// The message for a write that failed with err (the timetable and the
+// easy-setting files).
+std::string fHmeSaveFailText(int err);
 
 // A disk that is not ready or a refused access may come right; those
 // failures offer Retry.

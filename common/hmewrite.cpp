@@ -482,29 +482,6 @@ void sSaveNormalise() {
   gSaveRebuilt = rebuild;
 }
 
-std::string saveFailText(int err) {
-  switch (err) {
-    case kErrFileNotFound:
-      return "指定されたファイルが見つかりません。保存をやり直してください。";
-    case kErrFileOpen:
-      return "指定されたファイルが使用中か、指定したフォルダが見つかりません。保存をやり直してください。";
-    case kErrDeviceIO:
-      return "デバイス I/O エラーが起きました。他のディスクを指定して、保存をやり直してください。";
-    case kErrDiskFull:
-      return "ディスクの空き容量が不足しています。保存をやり直してください。";
-    case kErrDeviceUnavailable:
-    case kErrDiskNotReady:
-      return "ディスクの準備ができていません。";
-    case kErrPermission:
-      return "ディスクに書き込みできません。";
-    case kErrPathAccess:
-    case kErrPathNotFound:
-      return "パスまたはフォルダが無効です。ディスクに書き込みできません。保存をやり直してください。";
-    default:
-      return "保存の作業中にエラーが起きました。エラー原因を取り除いて、保存をやり直してください。";
-  }
-}
-
 // The release-all set is a state of the options window, not something to
 // keep in a file: the set in use before it comes back and is what is written.
 void restorePreviousOptionSet() {
@@ -546,7 +523,7 @@ int fDataSave(const std::string& path) {
   const int built = fHmeText(false, text);
   // Pieces the save took off or repaired show as they now are.
   if (gSaveRebuilt) sAllFormReDisp();
-  const int err = fHmeWriteRetry(path, text, built, saveFailText, "エラー");
+  const int err = fHmeWriteRetry(path, text, built, fHmeSaveFailText, "エラー");
   if (err != 0) {
     gSaveGuard = false;
     return err;

@@ -21,15 +21,10 @@ constexpr int16_t kMaxCount = std::numeric_limits<int16_t>::max();
 
 std::string num(int v) { return v >= 0 ? " " + std::to_string(v) : std::to_string(v); }
 
-template <class Rec>
-std::string nameOf(const std::vector<Rec>& tbl, int16_t cnt, int16_t i) {
-  if (i < 1 || i > cnt || i >= static_cast<int>(tbl.size())) return "";
-  return Trim(tbl[i].Name);
-}
-std::string className(int16_t i) { return nameOf(gData.ClassTbl, gData.ClassCnt, i); }
-std::string roomName(int16_t i) { return nameOf(gData.RoomTbl, gData.RoomCnt, i); }
-std::string subjectName(int16_t i) { return nameOf(gData.LessonTbl, gData.LessonCnt, i); }
-std::string teacherName(int16_t i) { return nameOf(gData.TeachTbl, gData.TeachCnt, i); }
+std::string className(int16_t i) { return fKantanName(gData.ClassTbl, gData.ClassCnt, i); }
+std::string roomName(int16_t i) { return fKantanName(gData.RoomTbl, gData.RoomCnt, i); }
+std::string subjectName(int16_t i) { return fKantanName(gData.LessonTbl, gData.LessonCnt, i); }
+std::string teacherName(int16_t i) { return fKantanName(gData.TeachTbl, gData.TeachCnt, i); }
 
 int16_t clampTani(int16_t u) { return u < 0 ? 0 : u > kMaxKoma ? static_cast<int16_t>(kMaxKoma) : u; }
 

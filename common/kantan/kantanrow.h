@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace hm {
 
 // The units of a units field: the number it begins with (either width,
@@ -25,6 +27,14 @@ inline constexpr const char* kKantanNoGrade = "学年なし";
 int16_t fKantanGrade(std::string_view field, bool& known);
 // The grade field written for grade g.
 std::string fKantanGradeField(int16_t g);
+
+// The trimmed name of record i of a master list; "" for 0 or a reference
+// outside the list.
+template <class Rec>
+std::string fKantanName(const std::vector<Rec>& tbl, int16_t cnt, int16_t i) {
+  if (i < 1 || i > cnt || i >= static_cast<int>(tbl.size())) return "";
+  return Trim(tbl[i].Name);
+}
 
 // The classes of grade g (GakunenName index) in class order.
 std::vector<int16_t> fKantanGradeClasses(int16_t g);
