@@ -1,0 +1,77 @@
+// Reading and registering an easy-setting file for a school of 60 classes:
+// about 1,000 lessons and 60 lesson groups, with the duplicate count after it.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "common/datainit.h"
+#include "common/globals.h"
+#include "common/kantan/kantan.h"
+#include "common/kantan/kantanload.h"
+#include "common/kantan/kantanreg.h"
+#include "common/names/kantanchk.h"
+#include "common/names/nameappend.h"
+#include "common/runlog.h"
+#include "platform/files.h"
+
+namespace {
+
+using namespace hm;
+
+void setUpSchool() {
+  sDataInit();
+  gData.Nissuu = 5;
+  gData.Jigensuu = 6;
+  const char* grades[] = {"１年", "２年", "３年"};
+  for (int g = 0; g < 3; ++g)
+    for (int c = 1; c <= 20; ++c) {
+      ClassRec& r = *fNameAppend(gData.ClassTbl, gData.ClassCnt);
+      r.Name = std::to_string(g + 1) + "-" + std::to_string(c);
+      r.Gakunen = grades[g];
+      fNameAppend(gData.RoomTbl, gData.RoomCnt)->Name = r.Name;
+    }
+  sSlotRowsFit(gData.KomaSlotC, gData.KomaSlotNoC, gData.ClassCnt);
+  sSlotRowsFit(gData.KomaSlotR, gData.KomaSlotNoR, gData.RoomCnt);
+}
+
+// Per grade: 17 subjects for every class, two group names of ten pairs.
+std::string hmxText() {
+  std::string t;
+  const char* grades[] = {"１年", "２年", "３年"};
+  for (const char* g : grades) {
+    for (int s = 1; s <= 17; ++s)
+      t += std::string(g) + ":科目" + std::to_string(s) + ":先生" + std::to_string(s) + ":" + (s % 3 ? "3" : "4②") +
+           ":::\r\n";
+    std::string pairs;
+    for (int c = 1; c <= 20; c += 2) pairs += (c > 1 ? "," : "") + std::to_string(c) + "-" + std::to_string(c + 1);
+    t += std::string(g) + ":音楽,美術:先生20,先生21:2②:芸術:" + pairs + ":\r\n";
+    t += std::string(g) + ":体育:先生22,先生23:3:体育:" + pairs + ":\r\n";
+  }
+  return t;
+}
+
+void BM_KantanLoadAndRegister(benchmark::State& state) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("hm_bench_kantan_" + std::to_string(::getpid()) + ".hmx")).string();
+  fWriteTextCp932(path, hmxText());
+  for (auto _ : state) {
+    state.PauseTiming();
+    setUpSchool();
+    gKantanN = KantanSetting{};
+    sLogSet("");
+    state.ResumeTiming();
+    sKantanLoad(path);
+    gKantanN.JyufukuAns = 0;
+    sKantanJyuSET();
+    sKantanSJyuSET();
+    benchmark::DoNotOptimize(fJyufukuCHK());
+  }
+  state.counters["lessons"] = gData.JyugyoCnt;
+  state.counters["groups"] = gData.SJyugyoCnt;
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_KantanLoadAndRegister)->Unit(benchmark::kMillisecond);
+
+}  // namespace
