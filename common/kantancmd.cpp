@@ -57,6 +57,8 @@ void sKantanJyugyo() {
   sItteStepOpen();
   sPushAll();
   if (subFormsUnload() == 0) fFormShow(d.JyugyoCnt > 0 || d.SJyugyoCnt > 0 ? "frmSetteiWZ2a" : "frmSetteiWZ2", true);
+  // The windows were modal: the setting is over, and a later one notes its own start.
+  gKantanN.Keep = KantanKeep{};
   DoEvents();
 }
 

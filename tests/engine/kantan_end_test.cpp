@@ -5,7 +5,6 @@
 
 #include "common/itte.h"
 #include "common/kantan/kantanload.h"
-#include "common/kantancmd.h"
 #include "engine/runs/kantan_end.h"
 #include "platform/forms.h"
 #include "tests/common/kantan/kantan_fixture.h"
@@ -87,7 +86,11 @@ TEST_F(KantanEnd, DiscardPutsBackTheRecordsWhateverTheUndoMode) {
     gData.JyugyoTbl.resize(2);
     gData.JyugyoTbl[1].Class = 1;
     const int16_t subjects = gData.LessonCnt, teachers = gData.TeachCnt;
-    sKantanJyugyo();                 // the menu: no window here, the setting goes on headless
+    sKantanKeepStart();              // what the menu notes before its windows open
+    sItteStepOpen();
+    sItteKiokuLes(0);
+    sItteKiokuTea(0);
+    sItteKiokuJyu(0);
     gData.JyugyoCnt = 0;             // the first option of the choice window deleted the lessons
     sKantanLoad(file("n.hmx", {"１年:理科:先生Ｘ:3:::"}));
     ASSERT_EQ(gData.LessonCnt, subjects + 1);
