@@ -199,6 +199,30 @@ void sKomaCount() {
   }
 }
 
+int32_t fNokoriCountJ() {
+  const TimetableData& d = gData;
+  int32_t n = 0;
+  const int cnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
+  for (int i = 1; i <= cnt; ++i) {
+    const JyugyoRec& r = d.JyugyoTbl[i];
+    for (int j = 1; j <= pieceCount(r); ++j)
+      if (isHead(r, j) && r.Day[j] == 0) ++n;
+  }
+  return n;
+}
+
+int32_t fNokoriCountS() {
+  const TimetableData& d = gData;
+  int32_t n = 0;
+  const int cnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
+  for (int i = 1; i <= cnt; ++i) {
+    const SJyugyoRec& g = d.SJyugyoTbl[i];
+    for (int j = 1; j <= pieceCount(g); ++j)
+      if (isHead(g, j) && g.Period[j] == 0 && g.RowCnt > 0) ++n;
+  }
+  return n;
+}
+
 void sNokoriListSET() {
   TimetableData& d = gData;
   // assign() keeps the storage of the previous list.

@@ -22,6 +22,9 @@ namespace hm {
 
 void sKomaGridSET();
 void sKomaCount();
+// The unplaced blocks NokoriSuu counts, of the lessons / of the lesson groups alone.
+int32_t fNokoriCountJ();
+int32_t fNokoriCountS();
 void sNokoriListSET();
 void sKomaAllDel();
 void sLessonSeqSET();

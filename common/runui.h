@@ -48,7 +48,8 @@ public:
   virtual ~RunUi() = default;
   // Shows the progress and log windows (BusyState 1, StopReq 0, TimeUp off),
   // sets both captions and the label, shows the stop button and brings the log
-  // window and then the progress window to the front.
+  // window and then the progress window to the front. An empty log caption
+  // shows the progress window alone, enabled also when the others are not.
   virtual void sRunWinOpen(const std::string& msgCaption, const std::string& logCaption,
                            const std::string& label) = 0;
   virtual void sRunLabel(const std::string& text) = 0;

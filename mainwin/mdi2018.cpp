@@ -83,6 +83,7 @@ void mdi2018::connectCommands() {
   connectViewCommands();
   connectItteCommands();
   connectEditCommands();
+  connectPopCommands();
 }
 
 // What other windows call on the main window by name.

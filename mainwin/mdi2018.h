@@ -13,6 +13,7 @@
 //   mdi2018_view.cpp   window-opening and view commands
 //   mdi2018_itte.cpp   the undo menu
 //   mdi2018_edit.cpp   list-editing pop-up menus, timetable-level commands
+//   mdi2018_pop.cpp    the overview pop-up menus
 // Commands of later subsystems attach to their entries through menus().
 #include <array>
 #include <cstdint>
@@ -137,6 +138,7 @@ private:
   void connectKomaCommands();
   void connectDelCommands();
   void connectEditCommands();
+  void connectPopCommands();
   // One creation command: family (SakuseiFamily), driver argument; the result.
   int16_t fSakuseiRun(int family, int16_t arg);
   void publishProcedures();

@@ -1,6 +1,7 @@
 #include "mainwin/qtrunui.h"
 
 #include <QPointer>
+#include <new>
 
 #include "common/globals.h"
 #include "common/runlog.h"
@@ -26,17 +27,23 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 void QtRunUi::sRunWinOpen(const std::string& msgCaption, const std::string& logCaption, const std::string& label) {
   QPointer<frmMsg> m = static_cast<frmMsg*>(fFormLoad("frmMsg"));
-  QPointer<fmLOG> l = static_cast<fmLOG*>(fFormLoad("fmLOG"));
-  if (!m || !l) return;
+  if (!m) return;
+  // An empty log caption: the progress window alone (the overview's own runs).
+  const bool withLog = !logCaption.empty();
+  QPointer<fmLOG> l = withLog ? static_cast<fmLOG*>(fFormLoad("fmLOG")) : nullptr;
+  if (withLog && !l) return;
   m->Show();
-  l->Show();
-  l->setWindowState(WindowStateNormal);
-  l->setTop(m->Height() + 100);
+  m->setEnabled(true);
+  if (l) {
+    l->Show();
+    l->setWindowState(WindowStateNormal);
+    l->setTop(m->Height() + 100);
+    l->setCaption(logCaption);
+  }
   m->setCaption(msgCaption);
-  l->setCaption(logCaption);
   sRunLabel(label);
   m->comCHUDAN->show();
-  l->ZOrder();
+  if (l) l->ZOrder();
   m->ZOrder();
 }
 
@@ -129,6 +136,22 @@ void sMainwinInit() {
   sFormShowHookSET();
   static QtRunUi ui;
   setRunUi(&ui);
+  // The logic opens other subsystems' windows by name through the factories.
+  setFormShowHook([](const std::string& name, bool modal) -> int {
+    try {
+      if (modal) {
+        QPointer<Form> f = fFormLoad(name);
+        if (!f) return 0;
+        const int id = f->formId();
+        f->Show(true);
+        return id;
+      }
+      Form* f = sFormOpen(name);
+      return f ? f->formId() : 0;
+    } catch (const std::bad_alloc&) {
+      return kFormShowNoMemory;
+    }
+  });
   // Writing to the log while its window is closed loads the window (not
   // shown); clearing a closed log needs no window.
   setLogHook([](const std::string& text) {

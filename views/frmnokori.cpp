@@ -3,25 +3,13 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "common/childwin.h"
 #include "common/globals.h"
 #include "common/helpers.h"
-#include "common/itte.h"
 #include "common/komagrid.h"
-#include "common/refresh.h"
-#include "common/runui.h"
-#include "common/sheetstate.h"
-#include "engine/runs/kouho_waku.h"
-#include "engine/runs/place_state.h"
-#include "engine/runs/sakusei_chk.h"
-#include "engine/search/search_nodes.h"
-#include "engine/runs/siko.h"
-#include "mainwin/formopen.h"
-#include "mainwin/frmmsg.h"
+#include "engine/edits/sheet_dblclick.h"
 #include "platform/dialogs.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
-#include "platform/text.h"
 #include "views/viewsutil.h"
 
 namespace hm {
@@ -31,7 +19,6 @@ namespace {
 
 constexpr const char* kHeads[9] = {"", "授業ID", "種別", "連単", "クラス", "教室", "科目", "先生", ""};
 constexpr double kWidths[9] = {0, 980, 440, 440, 900, 900, 900, 900, 0};
-constexpr const char* kRunTitle = "残り駒処理";
 
 QPushButton* button(QWidget* parent, const char* caption, const char* tip, double left, double width) {
   auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -40,52 +27,7 @@ QPushButton* button(QWidget* parent, const char* caption, const char* tip, doubl
   return b;
 }
 
-// The sheets of one kind: the first open one is shown for the record, later
-// ones that already show it are closed. False when none is open.
-bool retargetSheets(const char* window, const char* label, int idx, int16_t* teacherMode) {
-  bool first = true, any = false;
-  const std::string caption = std::string(label) + ".Caption";
-  for (const FormInfo& f : loadedForms()) {
-    if (f.className != window || !isFormLoaded(f.id)) continue;
-    any = true;
-    if (first) {
-      first = false;
-      if (teacherMode) *teacherMode = 1;
-      setFormWindowState(f.id, WindowStateNormal);
-      formZOrder(f.id);
-      callForm(f.id, caption, {Str(idx)});
-      callForm(f.id, "Form_Paint");
-      continue;
-    }
-    std::string shown;
-    if (formProperty(f.id, caption, shown) && static_cast<int>(Val(shown)) == idx) unloadForm(f.id);
-  }
-  return any;
-}
-
 }  // namespace
-
-namespace {
-
-NokoriPasses& passes() {
-  static NokoriPasses p = [] {
-    NokoriPasses d;
-    d.check = [] { return subSakuseiCHK(); };
-    d.groups = [](int16_t mode) { subSaisikoS(mode); };
-    d.lessons = [](int16_t mode) { subSaisikoJ(mode); };
-    return d;
-  }();
-  return p;
-}
-
-}  // namespace
-
-void setNokoriPasses(NokoriPasses p) {
-  if (!p.check) p.check = [] { return subSakuseiCHK(); };
-  if (!p.groups) p.groups = [](int16_t mode) { subSaisikoS(mode); };
-  if (!p.lessons) p.lessons = [](int16_t mode) { subSaisikoJ(mode); };
-  passes() = std::move(p);
-}
 
 frmNOKORI::frmNOKORI() : Form("frmNOKORI") {
   setCaption("現在の残り駒");
@@ -210,99 +152,14 @@ void frmNOKORI::grdNokori_DblClick() {
   if (gData.NokoriSuu == 0 || row < 1 || row > fNokoriViewCount(view_)) return;
   ReentryGuard guard(dblFlag_);
   if (!guard) return;
-  const NokoriRec e = view_[row];
-  TimetableData& d = gData;
-  int16_t dummy = 0;
-  int16_t& teacherMode = e.Teach >= 0 && e.Teach < static_cast<int>(d.TeachTbl.size()) ? d.TeachTbl[e.Teach].SheetMode : dummy;
-  const bool all = gOpt.RENDO == 1;
-  bool classOpen = true, roomOpen = true;
-  if (all) {
-    classOpen = retargetSheets("frmClassS", "lblClass", e.Class, nullptr);
-    roomOpen = retargetSheets("frmRoomS", "lblRoom", e.Room, nullptr);
-  }
-  const bool teachOpen = retargetSheets("frmTeachS", "LblTeach", e.Teach, &teacherMode);
-  if (!classOpen) {
-    SheetClassNo = e.Class;
-    sViewOpen("frmClassS");
-  }
-  if (!roomOpen) {
-    SheetRoomNo = e.Room;
-    sViewOpen("frmRoomS");
-  }
-  if (!teachOpen) {
-    SheetTeachNo = e.Teach;
-    teacherMode = 1;
-    sViewOpen("frmTeachS");
-  }
-  for (const FormInfo& f : loadedForms()) {
-    std::string shown;
-    if (f.className == "frmTeachS" && formProperty(f.id, "LblTeach.Caption", shown) &&
-        static_cast<int>(Val(shown)) == e.Teach)
-      formZOrder(f.id);
-  }
+  sNokoriSheetsOpen(view_[row]);
   DoEvents();
 }
 
 void frmNOKORI::Command3_Click() {
-  TimetableData& d = gData;
-  if (d.BusyState != kBusyIdle) return;
-  const bool infoOn = runUi().fInfoViewOn();
-  subFormsEnabled(false);
-  sItteStepOpen();
-  d.BusyState = kBusyRun;
-  gRun.StopReq = kStopGoOn;
-  d.DataChanged = 1;
-  sItteKiokuSJyu(0);
-  sItteKiokuJyu(0);
-
-  QPointer<frmMsg> msg = static_cast<frmMsg*>(fFormLoad("frmMsg"));
-  if (msg) {
-    msg->Show();
-    msg->setEnabled(true);
-    msg->setCaption(kRunTitle);
-    msg->comCHUDAN->show();
-  }
-  runUi().sRunLabel("残り駒の処理（準備中）");
-
-  const NokoriPasses& run = passes();
-  const int16_t check = run.check();
-  if (check == 2 || gRun.StopReq != kStopGoOn) {
-    gRun.StopReq = kStopRequested;
-    MsgBox("授業の設定にエラーがあります", MsgButtons::OK, MsgIcon::None, kRunTitle);
-  }
-  sKouhoWakuSET();
-  d.TaisyoSelC.resize(std::max<int>(d.ClassCnt, 0) + 1);
-  d.TaisyoSelR.resize(std::max<int>(d.RoomCnt, 0) + 1);
-  d.TaisyoSelL.resize(std::max<int>(d.LessonCnt, 0) + 1);
-  d.TaisyoSelT.resize(std::max<int>(d.TeachCnt, 0) + 1);
-  sKomaGridSET();
-
-  gRunUi.TimeLeft = gOpt.OPTTRYLIMIT >= 5 ? gOpt.OPTTRYLIMIT : 300;
-  runUi().sRunClockStart(RunClock::Run);
-  if (d.NokoriSuu > 0) {
-    runUi().sRunLabel("駒の再評価と残り駒の再試行中です");
-  } else {
-    runUi().sRunLabel("残り駒がありません。駒入れを終了します");
-    gRun.StopReq = kStopNothingToDo;
-  }
-  gPlace.SubjectFilter = 0;
-  run.groups(2);
-  run.lessons(2);
-
-  const int16_t stopped = gRun.StopReq;
-  runUi().sRunClockStop();
-  if (msg) msg->Unload();
-  if (gRunUi.TimeUp) MsgBox("３００秒を超えたので、処理を中断しました", MsgButtons::OK, MsgIcon::None, kRunTitle);
-  else if (stopped == kStopNothingToDo) MsgBox("残り駒がありませんでした", MsgButtons::OK, MsgIcon::None, kRunTitle);
-  else
-    MsgBox("残り駒処理を一巡しました（残り駒　" + Str(d.NokoriSuu) + "）", MsgButtons::OK, MsgIcon::None, kRunTitle);
-
-  gRun.StopReq = kStopGoOn;
-  if (infoOn) runUi().sInfoViewShow();
-  d.BusyState = kBusyIdle;
-  subFormsEnabled(true);
-  sAllFormReDisp();
-  sNodeListRelease();
+  NokoriRunSpec spec;
+  spec.timeUpText = "３００秒を超えたので、処理を中断しました";
+  sNokoriRun(spec);
 }
 
 void frmNOKORI::Form_Unload(int& cancel) {

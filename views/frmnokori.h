@@ -15,25 +15,14 @@
 #include <QPushButton>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "platform/forms.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form.h"
+#include "engine/runs/nokori_run.h"
 #include "views/nokori_list.h"
 
 namespace hm {
-
-// The passes of the automatic placement that 残り駒処理 runs: the pre-run
-// check (2 = cancelled at an overload question) and the retry passes of
-// lesson groups and of lessons, each with a mode. An empty entry is the
-// engine's own (subSakuseiCHK, subSaisikoS, subSaisikoJ); tests put theirs.
-struct NokoriPasses {
-  std::function<int16_t()> check;
-  std::function<void(int16_t mode)> groups;
-  std::function<void(int16_t mode)> lessons;
-};
-void setNokoriPasses(NokoriPasses passes);
 
 class frmNOKORI : public Form {
   Q_OBJECT

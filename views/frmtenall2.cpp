@@ -195,6 +195,8 @@ void frmTenall2::buildControls() {
   connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
   connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
   connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
   for (int i = 0; i < 2; ++i) {
     connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
@@ -217,6 +219,7 @@ void frmTenall2::buildControls() {
   connect(Hbar2, &QScrollBar::valueChanged, this, [this] { Hbar2_Change(); });
   Timer1.Timer = [this] { Timer1_Timer(); };
   wireDrag();
+  wireDblClick();
   for (PictureBox* p : {Pic1, Pic2, Pic3}) p->KeyPress = [this](int& k) { escStop(k); };
 }
 

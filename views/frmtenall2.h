@@ -10,6 +10,8 @@
 //   frmtenall2_buttons.cpp  shown items and the buttons
 //   frmtenall2_drag.cpp     grab, drag, drop and the pointer over the grid and
 //                           the remaining-piece strip
+//   frmtenall2_dblclick.cpp double-clicks on the grid and the strips (detail
+//                           sheets)
 // The drawing itself is TenallGrid (tenall.h); the window-level variables
 // are gTenall and outlive the window.
 //
@@ -68,6 +70,8 @@ public:
   void Command9_Click();
   void Command10_Click();
   void Command11_Click();
+  void Command4_Click();
+  void Command12_Click();
   void Option1_Click(int index);
   void Option2_Click(int index);
   void Option2_DblClick(int index);
@@ -88,6 +92,9 @@ public:
   void Pic3_MouseUp(int button, int shift, double x, double y);
   void Pic3_DragOver(QWidget* source, double x, double y, int state);
   void Pic3_DragDrop(QWidget* source, double x, double y);
+  void Pic1_DblClick();
+  void Pic2_DblClick();
+  void Pic3_DblClick();
 
   // Controls (names as the window gives them).
   QPushButton* Com1 = nullptr;                 // 閉じる
@@ -154,6 +161,7 @@ private:
   void sRepaintGrid();
   // Drag and drop (frmtenall2_drag.cpp).
   void wireDrag();
+  void wireDblClick();
   void sDragStart(QWidget* source);
   // Forgets the grab: nothing to drag any more, previews go.
   void sGrabForget();
@@ -168,7 +176,7 @@ private:
   double Xon = 0, Yon = 0, XonN = 0, YonN = 0;
   EdgeScroll edge_;
   int16_t iTeianFree = 0, iTeianPush = 0;
-  ReentryFlag dropFlag_, dragOverFlag_, nokoriDropFlag_;
+  ReentryFlag dropFlag_, dragOverFlag_, nokoriDropFlag_, pic1DblFlag_, pic2DblFlag_, pic3DblFlag_;
 
   TenallGrid grid_;
   ReentryFlag resizeFlag_, paintFlag_, moveFlag_, command2Flag_, command6Flag_, command7Flag_, command8Flag_,

@@ -1,6 +1,7 @@
 // The shown items and the buttons of the overview grid: zoom by rows,
 // narrower and wider columns, whole view, fit to width, undo and redo, the
-// piece taken off last, and the option, legend and auxiliary windows.
+// piece taken off last, the option, legend and auxiliary windows, and the two
+// runs 残り駒処理 and 赤駒自動振替.
 #include <QPointer>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "common/globals.h"
 #include "common/itte.h"
+#include "engine/runs/nokori_run.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -180,6 +182,17 @@ void frmTenall2::Command11_Click() {
   sViewOpen("frmTenav2");
   DoEvents();
 }
+
+void frmTenall2::Command4_Click() {
+  NokoriRunSpec spec;
+  spec.keepWindow = "frmTenall2";
+  spec.limit = 600;
+  spec.twoRounds = true;
+  spec.liveGrid = true;
+  sNokoriRun(spec);
+}
+
+void frmTenall2::Command12_Click() { sAkagomaRun(); }
 
 void frmTenall2::Slider1_Change() {
   if (!isEnabled()) return;

@@ -100,6 +100,30 @@ void subKakuteiCHGTea(int16_t teacher, int16_t day, int16_t period, int16_t undo
   sKomaGridSET();
 }
 
+void subKakuteiCHGKoma(int16_t kind, int16_t idx, int16_t firstKoma, int16_t undo) {
+  TimetableData& d = gData;
+  auto has = [firstKoma](const auto& r) {
+    const int n = std::clamp<int>(r.KomaCnt, 0, kMaxKoma);
+    for (int j = 1; j <= n; ++j)
+      if (r.BlockId[j] == firstKoma) return true;
+    return false;
+  };
+  const bool lesson = kind == 1 && idx >= 1 && idx <= d.JyugyoCnt && idx < static_cast<int>(d.JyugyoTbl.size()) &&
+                      has(d.JyugyoTbl[idx]);
+  const bool group = kind == 2 && idx >= 1 && idx <= d.SJyugyoCnt && idx < static_cast<int>(d.SJyugyoTbl.size()) &&
+                     has(d.SJyugyoTbl[idx]);
+  if (!lesson && !group) return;
+  if (undo == 1) sItteStepOpen();
+  if (lesson) {
+    if (undo > 0) sItteKiokuJyu(idx);
+    toggleFixed(d.JyugyoTbl[idx], firstKoma, kStatLessonFixed);
+  } else {
+    if (undo > 0) sItteKiokuSJyu(idx);
+    toggleFixed(d.SJyugyoTbl[idx], firstKoma, kStatGroupFixed);
+  }
+  sKomaGridSET();
+}
+
 void subTeachSOpen(int16_t teacher) {
   for (const FormInfo& f : loadedForms()) {
     if (f.className != "frmTeachS") continue;

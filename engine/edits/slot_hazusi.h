@@ -23,6 +23,10 @@ void subKomaHazusiCls(int16_t cls, int16_t day, int16_t period, int16_t undo);
 // Only the first entry of the teacher's slot counts: its block turns fixed
 // when normal and normal when fixed.
 void subKakuteiCHGTea(int16_t teacher, int16_t day, int16_t period, int16_t undo);
+// The same for one named block (kind 1 lesson, 2 lesson group; its first
+// piece): a piece without teacher, which the teacher slots cannot single out.
+// Nothing when the record or the block is not there.
+void subKakuteiCHGKoma(int16_t kind, int16_t idx, int16_t firstKoma, int16_t undo);
 
 // Brings the teacher's detail sheet (frmTeachS whose LblTeach shows the
 // teacher) to the front in the normal window state; without one, puts the

@@ -93,6 +93,9 @@ bool sKomaGrab(int view, int entity, int lane, int day, int period, int shift) {
   SelInfo = GrabInfo;
   GrabInfo.Day = static_cast<int16_t>(day);
   GrabInfo.Period = static_cast<int16_t>(period);
+  // The pop-up commands tell a proposal-masked cell by its day and period.
+  ClickInfo.Day = GrabInfo.Day;
+  ClickInfo.Period = GrabInfo.Period;
   const SlotGrid& mask = gOpt.OptMaskGrid;
   const bool inWeek = day >= 1 && day <= kMaxDays && period >= 1 && period <= kMaxPeriods;
   if (mask.at(0, 0) != 0 && inWeek && mask.at(day, period) > 0) return false;

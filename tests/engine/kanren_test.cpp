@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/forms.h"
 #include "tests/common/data_fixture.h"
+#include "tests/engine/school_builder.h"
 
 namespace hm {
 namespace {
@@ -71,6 +75,91 @@ TEST_F(KanrenTest, CountBeyondTheListIsReadAsTheList) {
   KanrenCount = 40;
   sKanrenNarabi();
   EXPECT_EQ(KanrenCount, 2);
+}
+
+
+// The list of a pop-up piece.
+class KanrenSetTest : public KanrenTest {
+protected:
+  void SetUp() override {
+    KanrenTest::SetUp();
+    school::week(5, 6);
+    for (int i = 0; i < 4; ++i) {
+      school::addClass();
+      school::addRoom();
+      school::addSubject();
+      school::addTeacher();
+    }
+  }
+  KomaInfo piece(int kind, int idx, int block, int len = 0) {
+    KomaInfo k;
+    k.Kind = static_cast<int16_t>(kind);
+    k.Index = idx;
+    k.FirstKoma = static_cast<int16_t>(block);
+    k.BlockLen = static_cast<int16_t>(len);
+    return k;
+  }
+};
+
+TEST_F(KanrenSetTest, PiecesListWhatTheirBlockInvolves) {
+  using V = std::vector<std::pair<int, int>>;
+  const int j = school::addJyugyo(2, 3, 1, 4, {2, 1});
+  KomaInfo k = piece(1, j, 1);
+  sKanrenSET(k, -1);
+  EXPECT_EQ(shown(), (V{{1, 2}, {4, 4}}));  // class, then teacher
+  EXPECT_EQ(k.BlockLen, 2);                 // counted into the piece
+  KomaInfo single = piece(1, j, 3);
+  sKanrenSET(single, -1);
+  EXPECT_EQ(shown(), (V{{1, 2}, {4, 4}}));
+
+  // A group piece: only the member rows taking part.
+  const int g = school::addGroup({school::row(1, 1, 1, 1, {1}), school::row(2, 1, 2, 2, {1}),
+                                  school::row(3, 2, 3, 3, {2}), school::row(4, 2, 3, 4, {1})},
+                                 {1, 1});
+  KomaInfo gk = piece(2, g, 1, 1);
+  sKanrenSET(gk, -1);
+  EXPECT_EQ(shown(), (V{{1, 1}, {1, 2}, {1, 4}, {4, 1}, {4, 2}, {4, 4}}));
+
+  // Every kind switched off: nothing.
+  gOpt.TenaVFLGC = gOpt.TenaVFLGR = gOpt.TenaVFLGL = gOpt.TenaVFLGT = 0;
+  sKanrenSET(gk, -1);
+  EXPECT_EQ(KanrenCount, 0);
+}
+
+TEST_F(KanrenSetTest, AnEmptyTeacherCellListsTheTeacherAndTheClassesTaught) {
+  using V = std::vector<std::pair<int, int>>;
+  school::addJyugyo(3, 1, 1, 2, {1});
+  school::addJyugyo(1, 1, 2, 2, {1});
+  school::addJyugyo(4, 1, 2, 3, {1});
+  school::addGroup({school::row(2, 1, 1, 2, {}), school::row(4, 1, 1, 1, {1})}, {1});
+  KomaInfo k;
+  k.Teach = 2;
+  k.Day = 3;
+  k.Period = 3;
+  sKanrenSET(k, 0);
+  EXPECT_EQ(shown(), (V{{1, 1}, {1, 2}, {1, 3}, {4, 2}}));
+  // No view: nothing to list.
+  sKanrenSET(k, -1);
+  EXPECT_EQ(KanrenCount, 0);
+}
+
+TEST_F(KanrenSetTest, ShownAsAListOrAsTiles) {
+  std::vector<std::string> opened;
+  std::vector<std::unique_ptr<StubForm>> stubs;
+  setFormShowHook([&](const std::string& name, bool) {
+    opened.push_back(name);
+    stubs.push_back(std::make_unique<StubForm>(name));
+    return stubs.back()->id();
+  });
+  gOpt.CSv3 = 1;
+  sKanrenShow();
+  gOpt.CSv3 = 0;
+  sKanrenShow();
+  setFormShowHook(nullptr);
+  EXPECT_EQ(opened, (std::vector<std::string>{"frmTenav3", "frmJohoV"}));
+  EXPECT_EQ(stubs[0]->calls, (std::vector<std::string>{"Form_Load", "Form_Paint"}));
+  EXPECT_EQ(stubs[1]->calls, (std::vector<std::string>{"Form_Paint"}));
+  EXPECT_EQ(stubs[0]->zOrderCount, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
 #include "platform/qt/menus.h"
+#include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
 #include "views/frmtenall2.h"
 #include "views/viewsinit.h"
@@ -136,6 +137,49 @@ TEST_F(TenallFromMenuTest, RightClickOpensThePopUpAndForgetsTheGrab) {
   EXPECT_EQ(grabbedClass, 1);
   EXPECT_EQ(GrabInfo.Class, 0);
   EXPECT_EQ(GrabInfo.Teach, 0);
+}
+
+
+// As a user meets the adjustment tools: 駒はずし from the pop-up of a placed
+// piece puts it in the remaining strip; 残り駒処理 under a 5-second limit ends
+// with its closing box.
+TEST_F(TenallFromMenuTest, TakeOffFromThePopUpThenRemainingPieceRun) {
+  main = new mdi2018;
+  main->show();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  main->menu("menuITIRAN").Click();
+  auto* w = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  ASSERT_NE(w, nullptr);
+  w->Option1[1]->click();
+  const TenallVars& v = gTenall;
+  int col = 0;
+  for (int c = 1; c <= v.XMAX && col == 0; ++c) {
+    const KomaSlotNo& n = gData.KomaSlotNoC[1][slotIndex(gGrid.dayOf(c), gGrid.periodOf(c))];
+    if (n.SlotStat[1] >= 10 && n.SlotStat[1] <= 13) col = c;
+  }
+  ASSERT_GT(col, 0);
+  const int32_t before = gData.NokoriSuu;
+  Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* {
+    return m->Name() == "popITIRAN" ? main->menus().item("pop1Hazusi") : nullptr;
+  });
+  const double x = col * v.Xdiff + v.Xdiff / 2.0, y = 1.5 * v.Ydiff;
+  w->Pic1_MouseDown(2, 0, x, y);
+  w->Pic1_MouseUp(2, 0, x, y);
+  Menus::setPopupChooser(nullptr);
+  EXPECT_GT(gData.NokoriSuu, before);
+  ASSERT_FALSE(gData.NokoriList.empty());
+  bool listed = false;
+  for (int i = 1; i <= gData.NokoriList[0].Idx; ++i) listed |= gData.NokoriList[i].Class == 1;
+  EXPECT_TRUE(listed);
+  test::expectTextsFit(w);
+
+  gOpt.OPTTRYLIMIT = 5;
+  w->Command4->click();
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.back().title, "残り駒処理");
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  EXPECT_TRUE(w->isEnabled());
+  test::expectTextsFit(w);
 }
 
 }  // namespace
