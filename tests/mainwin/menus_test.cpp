@@ -4,6 +4,8 @@
 #include <QMenuBar>
 
 #include "common/itte.h"
+#include "engine/edits/komainfo.h"
+#include "platform/forms.h"
 #include "tests/mainwin/mainwin_fixture.h"
 
 namespace hm::test {
@@ -248,6 +250,34 @@ TEST_F(Menus, UndoModesAndBlueFrames) {
   w.menuItteView_Click();
   EXPECT_EQ(gUndo.ItteView, kItteViewNone);
   EXPECT_EQ(GetSetting(kAppName, "OPTION", "ITTEVIEW"), "0");
+}
+
+
+// The overview pop-ups set their items as they open: 先生禁制 by the overview
+// grid's view, the related grid's items by the row kind, the strip's by the piece.
+TEST_F(Menus, OverviewPopUpsSetTheirItemsAsTheyOpen) {
+  mdi2018& w = makeMain();
+  hm::Menus::setPopupChooser([](MenuItem*) -> MenuItem* { return nullptr; });
+  StubForm grid("frmTenall2");
+  grid.properties["Option1"] = "1";
+  w.menus().PopupMenu(&w.menu("popITIRAN"));
+  EXPECT_FALSE(w.menu("pop1Kinsei").Enabled());
+  grid.properties["Option1"] = "0";
+  w.menus().PopupMenu(&w.menu("popITIRAN"));
+  EXPECT_TRUE(w.menu("pop1Kinsei").Enabled());
+  GrabInfo.KanrenKind = 3;
+  w.menus().PopupMenu(&w.menu("popITIRANK"));
+  EXPECT_FALSE(w.menu("pop1HuriK").Enabled());
+  EXPECT_FALSE(w.menu("pop1KinseiK").Enabled());
+  GrabInfo.KanrenKind = 4;
+  w.menus().PopupMenu(&w.menu("popITIRANK"));
+  EXPECT_TRUE(w.menu("pop1JyugyouK").Enabled());
+  EXPECT_TRUE(w.menu("pop1KinseiK").Enabled());
+  sKomaInfoCLR(GrabInfo);
+  sKomaInfoCLR(ClickInfo);
+  w.menus().PopupMenu(&w.menu("popITIRANN"));
+  EXPECT_FALSE(w.menu("pop2komaDel").Enabled());
+  hm::Menus::setPopupChooser(nullptr);
 }
 
 }  // namespace
