@@ -21,6 +21,8 @@ template <class Rec, class Marks>
 void compact(Rec& r, int blockId, int koma, int len, Marks marks) {
   const int n = std::clamp<int>(r.KomaCnt, 0, kMaxKoma);
   if (blockId < 1 || blockId > n) return;
+  // Only a remaining block: a placed one is still entered in the slot tables.
+  if (r.Day[blockId] > 0 && r.Period[blockId] > 0) return;
   if (len <= 0) len = static_cast<int>(std::count(r.BlockId.begin() + 1, r.BlockId.begin() + n + 1, blockId));
   if (len <= 0) return;
   if (blockId == n) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/itte.h"
+#include "engine/edits/koma_del.h"
 #include "engine/edits/komainfo.h"
 #include "engine/edits/tenaosi.h"
 #include "engine/search/kanren.h"
@@ -229,6 +230,9 @@ TEST_F(PopKoma, DeletingTheMiddleBlockMovesTheLaterPiecesDown) {
   EXPECT_EQ(x.KomaMark.charAt(5), "　");
   EXPECT_EQ(x.KomaMark.charAt(4), "○");
   sItteModosu();
+  EXPECT_EQ(J(j).KomaCnt, 6);
+  // A placed block is not deleted: the slot tables still hold it.
+  subNokoriKomaDel(1, static_cast<int16_t>(j), 5, 5, 2);
   EXPECT_EQ(J(j).KomaCnt, 6);
 }
 
