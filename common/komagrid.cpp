@@ -172,55 +172,47 @@ void sKomaGridSET() {
   sNokoriListSET();
 }
 
+namespace {
+
+// Blocks of records 1..count, and those of them not placed.
+template <class Rec, class Left>
+void countBlocks(const std::vector<Rec>& tbl, int count, Left left, int32_t& all, int32_t& remaining) {
+  const int last = std::min<int>(count, static_cast<int>(tbl.size()) - 1);
+  for (int i = 1; i <= last; ++i) {
+    const Rec& r = tbl[i];
+    const int n = pieceCount(r);
+    for (int j = 1; j <= n; ++j)
+      if (isHead(r, j)) {
+        ++all;
+        if (left(r, j)) ++remaining;
+      }
+  }
+}
+
+bool lessonLeft(const JyugyoRec& r, int j) { return r.Day[j] == 0; }
+bool groupLeft(const SJyugyoRec& g, int j) { return g.Period[j] == 0 && g.RowCnt > 0; }
+
+}  // namespace
+
 void sKomaCount() {
   TimetableData& d = gData;
   d.KomaSuu = 0;
   d.NokoriSuu = 0;
   if (d.JyugyoCnt == 0 && d.SJyugyoCnt == 0) return;
-  const int jyuCnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
-  for (int i = 1; i <= jyuCnt; ++i) {
-    const JyugyoRec& r = d.JyugyoTbl[i];
-    const int n = pieceCount(r);
-    for (int j = 1; j <= n; ++j)
-      if (isHead(r, j)) {
-        ++d.KomaSuu;
-        if (r.Day[j] == 0) ++d.NokoriSuu;
-      }
-  }
-  const int sjyuCnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
-  for (int i = 1; i <= sjyuCnt; ++i) {
-    const SJyugyoRec& g = d.SJyugyoTbl[i];
-    const int n = pieceCount(g);
-    for (int j = 1; j <= n; ++j)
-      if (isHead(g, j)) {
-        ++d.KomaSuu;
-        if (g.Period[j] == 0 && g.RowCnt > 0) ++d.NokoriSuu;
-      }
-  }
+  countBlocks(d.JyugyoTbl, d.JyugyoCnt, lessonLeft, d.KomaSuu, d.NokoriSuu);
+  countBlocks(d.SJyugyoTbl, d.SJyugyoCnt, groupLeft, d.KomaSuu, d.NokoriSuu);
 }
 
 int32_t fNokoriCountJ() {
-  const TimetableData& d = gData;
-  int32_t n = 0;
-  const int cnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
-  for (int i = 1; i <= cnt; ++i) {
-    const JyugyoRec& r = d.JyugyoTbl[i];
-    for (int j = 1; j <= pieceCount(r); ++j)
-      if (isHead(r, j) && r.Day[j] == 0) ++n;
-  }
-  return n;
+  int32_t all = 0, left = 0;
+  countBlocks(gData.JyugyoTbl, gData.JyugyoCnt, lessonLeft, all, left);
+  return left;
 }
 
 int32_t fNokoriCountS() {
-  const TimetableData& d = gData;
-  int32_t n = 0;
-  const int cnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
-  for (int i = 1; i <= cnt; ++i) {
-    const SJyugyoRec& g = d.SJyugyoTbl[i];
-    for (int j = 1; j <= pieceCount(g); ++j)
-      if (isHead(g, j) && g.Period[j] == 0 && g.RowCnt > 0) ++n;
-  }
-  return n;
+  int32_t all = 0, left = 0;
+  countBlocks(gData.SJyugyoTbl, gData.SJyugyoCnt, groupLeft, all, left);
+  return left;
 }
 
 void sNokoriListSET() {
