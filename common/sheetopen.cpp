@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/sheetstate.h"
 #include "platform/dialogs.h"
+#include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "platform/text.h"
 
@@ -77,7 +78,7 @@ void sSheetNew(SheetKind kind, int x, int16_t state) {
   }
   writeState(kind, x, state);
   for (int t = 0; t < kSheetTries; ++t) {
-    if (fFormShow(info(kind).window) != kFormShowNoMemory) return;
+    if (fFormShow(info(kind).window, false) || !fFormShowNoMemory()) return;
     MsgBox("メモリが不足しています", MsgButtons::OK, MsgIcon::None, "システムリソース不足");
   }
 }

@@ -65,6 +65,24 @@ frmJyugyo::frmJyugyo() : Form("frmJyugyo") {
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("Form_Resize", [this] { Form_Resize(); });
   publishValue("mintJyuNo", [] { return Str(mintJyuNo); });
+  // The pop-up 授業設定を開く puts a piece's cell in view.
+  auto gridArg = [](const FormArgs& a) {
+    const int32_t* v = a.empty() ? nullptr : std::get_if<int32_t>(&a[0]);
+    return v ? *v : -1;
+  };
+  publish("grdJyu.Row", [this, gridArg](const FormArgs& a) {
+    const int r = gridArg(a);
+    if (r >= grdJyu->FixedRows() && r < grdJyu->Rows()) grdJyu->setRow(r);
+  });
+  publish("grdJyu.Col", [this, gridArg](const FormArgs& a) {
+    const int c = gridArg(a);
+    if (c >= grdJyu->FixedCols() && c < grdJyu->Cols()) grdJyu->setCol(c);
+  });
+  publish("grdJyu.TopRow", [this, gridArg](const FormArgs& a) {
+    const int r = gridArg(a);
+    if (r >= grdJyu->FixedRows() && r < grdJyu->Rows()) grdJyu->setTopRow(r);
+  });
+  publish("grdJyu.SetFocus", [this] { grdJyu->setFocus(); });
 
   // ---- load ----
   DoEvents();

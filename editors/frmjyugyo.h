@@ -10,7 +10,9 @@
 // markers, and the paint rewrites exactly the stale rows.
 //
 // Published by name: subJCount (lesson), grdjyu_INS, grdjyu_DEL,
-// grdjyu_PASTE, grdJyu_ALL, Form_DblClick, Form_Paint, Form_Resize. Other
+// grdjyu_PASTE, grdJyu_ALL, Form_DblClick, Form_Paint, Form_Resize, and the
+// grid's grdJyu.Row, grdJyu.Col, grdJyu.TopRow (a number each, a cell outside
+// the grid ignored) and grdJyu.SetFocus. Other
 // code calls them through the window registry; a call while the window is
 // not loaded loads it hidden first (platform/form_loader.h).
 //

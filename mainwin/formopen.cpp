@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <map>
+#include <new>
 
 #include "platform/form_loader.h"
 #include "platform/qt/form.h"
@@ -75,11 +76,17 @@ void sInfoShow() {
 
 void sFormShowHookSET() {
   setFormShowHook([](const std::string& className, bool modal) {
-    if (!modal) return sFormOpen(className) != nullptr;
-    QPointer<Form> f = fFormLoad(className);
-    if (!f || !f->isLoaded()) return false;
-    f->Show(true);
-    return true;
+    sFormShowNoMemorySET(false);
+    try {
+      if (!modal) return sFormOpen(className) != nullptr;
+      QPointer<Form> f = fFormLoad(className);
+      if (!f || !f->isLoaded()) return false;
+      f->Show(true);
+      return true;
+    } catch (const std::bad_alloc&) {
+      sFormShowNoMemorySET(true);
+      return false;
+    }
   });
 }
 

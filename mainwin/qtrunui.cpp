@@ -1,7 +1,6 @@
 #include "mainwin/qtrunui.h"
 
 #include <QPointer>
-#include <new>
 
 #include "common/globals.h"
 #include "common/runlog.h"
@@ -12,6 +11,7 @@
 #include "mainwin/frmkidoucs.h"
 #include "mainwin/frmmsg.h"
 #include "mainwin/mdi2018.h"
+#include "platform/form_loader.h"
 #include "platform/forms.h"
 
 namespace hm {
@@ -136,22 +136,6 @@ void sMainwinInit() {
   sFormShowHookSET();
   static QtRunUi ui;
   setRunUi(&ui);
-  // The logic opens other subsystems' windows by name through the factories.
-  setFormShowHook([](const std::string& name, bool modal) -> int {
-    try {
-      if (modal) {
-        QPointer<Form> f = fFormLoad(name);
-        if (!f) return 0;
-        const int id = f->formId();
-        f->Show(true);
-        return id;
-      }
-      Form* f = sFormOpen(name);
-      return f ? f->formId() : 0;
-    } catch (const std::bad_alloc&) {
-      return kFormShowNoMemory;
-    }
-  });
   // Writing to the log while its window is closed loads the window (not
   // shown); clearing a closed log needs no window.
   setLogHook([](const std::string& text) {

@@ -30,4 +30,11 @@ bool callFormLoading(const std::string& className, const std::string& proc, cons
   return id != 0 && callForm(id, proc, args);
 }
 
+namespace {
+bool gShowNoMemory = false;
+}  // namespace
+
+bool fFormShowNoMemory() { return gShowNoMemory; }
+void sFormShowNoMemorySET(bool noMemory) { gShowNoMemory = noMemory; }
+
 }  // namespace hm

@@ -24,4 +24,10 @@ int fFormLoadedId(const std::string& className);
 // False when the window cannot be loaded or has no such procedure.
 bool callFormLoading(const std::string& className, const std::string& proc, const FormArgs& args = {});
 
+// A window that fFormShow (forms.h) could not create for want of resources:
+// the opener notes it at every show, so a caller can ask again after telling
+// the user, rather than taking the failure for a window not built yet.
+bool fFormShowNoMemory();
+void sFormShowNoMemorySET(bool noMemory);
+
 }  // namespace hm

@@ -16,6 +16,7 @@
 #include "engine/search/kanren.h"
 #include "engine/search/search_nodes.h"
 #include "platform/dialogs.h"
+#include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -131,7 +132,7 @@ void sPopTeian(int16_t mode) {
     t.BlockLen = k.BlockLen;
     t.Day = k.Day;
     t.Period = k.Period;
-    fFormShow("frmTEIAN");
+    fFormShow("frmTEIAN", false);
   } else if (fixedStat(s)) {
     fixedRefusal("確定授業は提案できません。通常授業に変えてから作業して下さい");
   }
@@ -187,8 +188,8 @@ void sPopJyugyo() {
   if (!fClickUsable()) return;
   const KomaInfo& k = ClickInfo;
   if (k.Kind == 1) {
-    const int id = fFormShow("frmJyugyo");
-    if (id <= 0) return;
+    if (!fFormShow("frmJyugyo", false)) return;
+    const int id = fFormLoadedId("frmJyugyo");
     const auto row = static_cast<int32_t>(k.Index);
     callForm(id, "grdJyu.Row", {row});
     callForm(id, "grdJyu.Col", {static_cast<int32_t>(k.KomaHead + 6)});
@@ -196,8 +197,8 @@ void sPopJyugyo() {
     DoEvents();
     callForm(id, "grdJyu.SetFocus");
   } else if (k.Kind == 2) {
-    const int id = fFormShow("frmSJyugyo");
-    if (id > 0) callForm(id, "ComboS.ListIndex", {static_cast<int32_t>(k.Index)});
+    if (fFormShow("frmSJyugyo", false))
+      callForm(fFormLoadedId("frmSJyugyo"), "ComboS.ListIndex", {static_cast<int32_t>(k.Index)});
   }
 }
 
@@ -217,7 +218,7 @@ void sPopJisyu() {
   JisyuReq.KomaStat = k.KomaStat;
   JisyuReq.Period = k.Period;
   JisyuReq.Day = k.Day;
-  fFormShow("frmJiTeachSEL");
+  fFormShow("frmJiTeachSEL", false);
 }
 
 void sPopKakikae() {

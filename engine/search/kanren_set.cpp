@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/occupancy.h"
 #include "engine/search/kanren.h"
+#include "platform/form_loader.h"
 #include "platform/forms.h"
 
 namespace hm {
@@ -100,8 +101,9 @@ void sKanrenSET(KomaInfo& k, int view) {
 
 void sKanrenShow() {
   const bool list = gOpt.CSv3 != 0;
-  const int id = fFormShow(list ? "frmTenav3" : "frmJohoV");
-  if (id <= 0) return;
+  const char* window = list ? "frmTenav3" : "frmJohoV";
+  if (!fFormShow(window, false)) return;
+  const int id = fFormLoadedId(window);
   if (list) callForm(id, "Form_Load");
   callForm(id, "Form_Paint");
   formZOrder(id);

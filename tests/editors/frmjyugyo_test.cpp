@@ -13,6 +13,8 @@
 #include "editors/frmjyugyo.h"
 #include "editors/jyugrid_mute.h"
 #include "engine/edits/jyugyo_cell.h"
+#include "engine/edits/komainfo.h"
+#include "engine/edits/pop_koma.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
@@ -454,6 +456,27 @@ TEST_F(JyugyoWindow, NewUserFillsALessonFromTheMenu) {
   for (int y = 0; y < shot.height(); y += 4)
     for (int x = 0; x < shot.width(); x += 4) colours.insert(shot.pixel(x, y));
   EXPECT_GT(colours.size(), 3u) << "the rendered window is not blank";
+}
+
+
+// 授業設定を開く on the overview pop-up: the table opens with the piece's unit
+// mark current and the lesson's row at the top.
+TEST_F(JyugyoWindow, PopUpOpensOnThePiecesCell) {
+  masters();
+  for (int i = 0; i < 30; ++i) b.addLesson(1, 1, 1, 1, std::vector<int>(6, 1));
+  sKomaGridSET();
+  ClickInfo = KomaInfo{};
+  ClickInfo.Kind = 1;
+  ClickInfo.Index = 12;
+  ClickInfo.KomaHead = 5;
+  ClickInfo.Class = ClickInfo.Room = ClickInfo.Lesson = ClickInfo.Teach = 1;
+  sPopJyugyo();
+  auto* j = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_NE(j, nullptr);
+  EXPECT_EQ(j->grdJyu->Row(), 12);
+  EXPECT_EQ(j->grdJyu->Col(), 11);
+  EXPECT_EQ(j->grdJyu->TopRow(), 12);
+  ClickInfo = KomaInfo{};
 }
 
 }  // namespace

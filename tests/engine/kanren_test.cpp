@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "tests/common/data_fixture.h"
 #include "tests/engine/school_builder.h"
@@ -149,7 +150,7 @@ TEST_F(KanrenSetTest, ShownAsAListOrAsTiles) {
   setFormShowHook([&](const std::string& name, bool) {
     opened.push_back(name);
     stubs.push_back(std::make_unique<StubForm>(name));
-    return stubs.back()->id();
+    return true;
   });
   gOpt.CSv3 = 1;
   sKanrenShow();

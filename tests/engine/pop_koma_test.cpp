@@ -14,6 +14,7 @@
 #include "engine/edits/komainfo.h"
 #include "engine/edits/tenaosi.h"
 #include "engine/search/kanren.h"
+#include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "tests/engine/check_fixture.h"
 
@@ -35,7 +36,7 @@ protected:
     setFormShowHook([this](const std::string& name, bool modal) {
       shown.push_back(name + (modal ? "(modal)" : ""));
       stubs.push_back(std::make_unique<StubForm>(name));
-      return stubs.back()->id();
+      return true;
     });
   }
   void TearDown() override {

@@ -11,6 +11,7 @@
 #include "common/sheetopen.h"
 #include "common/sheetstate.h"
 #include "engine/edits/tenaosi.h"
+#include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "platform/text.h"
 #include "tests/engine/check_fixture.h"
@@ -31,13 +32,15 @@ protected:
     week(5, 6);
     for (int i = 0; i < 8; ++i) addClass(), addRoom(3), addSubject(), addTeacher();
     setFormShowHook([this](const std::string& name, bool) {
+      sFormShowNoMemorySET(noMemory > 0);
       if (noMemory > 0) {
         --noMemory;
-        return kFormShowNoMemory;
+        return false;
       }
       const int no = name == "frmClassS" ? SheetClassNo : name == "frmRoomS" ? SheetRoomNo : SheetTeachNo;
       opened.push_back(name + Str(no));
-      return sheet(name, no).id();
+      sheet(name, no);
+      return true;
     });
   }
   void TearDown() override {
