@@ -10,7 +10,7 @@
 //                                          (an IN not ending in "hme", in any
 //                                          case, with the older-format reader),
 //                                          write it to OUT with the writer
-//   hm-harness create IN.hme OUT.hme [--mode N] [--limit SECONDS] [--seed N] [--siko N] [--verify-passes]
+//   hm-harness create IN.hme OUT.hme [--mode N] [--limit SECONDS] [--seed N] [--siko N] [--trials N] [--verify-passes]
 //                                          a creation run as the menu starts it
 //                                          (undo step, homeroom set-up,
 //                                          candidate lists, subSakusei), then
@@ -20,8 +20,9 @@
 //                                          tables against a rebuild, fixed
 //                                          pieces in place); non-zero exit
 //                                          when a check fails
-//   hm-harness gen N SEED OUT.hme          a generated school of N classes
-//                                          (bench/school_gen.h)
+//   hm-harness gen N SEED OUT.hme [--full]  a generated school of N classes
+//                                          (bench/school_gen.h); --full: a
+//                                          lesson at every period
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -127,12 +128,13 @@ bool intArg(const std::string& s, long lo, long hi, long& out) {
 
 int cmdCreate(const Args& a) {
   const char* usage =
-      "usage: hm-harness create IN.hme OUT.hme [--mode N] [--limit SECONDS] [--seed N] [--siko N] [--verify-passes]\n";
+      "usage: hm-harness create IN.hme OUT.hme [--mode N] [--limit SECONDS] [--seed N] [--siko N] [--trials N] "
+      "[--verify-passes]\n";
   if (a.size() < 2) {
     std::fprintf(stderr, "%s", usage);
     return 2;
   }
-  long mode = 0, limit = -1, seed = -1, siko = -1;
+  long mode = 0, limit = -1, seed = -1, siko = -1, trials = 0;
   bool verifyPasses = false;
   for (std::size_t i = 2; i < a.size(); ++i) {
     const std::string& k = a[i];
@@ -141,7 +143,12 @@ int cmdCreate(const Args& a) {
       continue;
     }
     const bool hasValue = i + 1 < a.size();
-    long* target = k == "--mode" ? &mode : k == "--limit" ? &limit : k == "--seed" ? &seed : k == "--siko" ? &siko : nullptr;
+    long* target = k == "--mode"     ? &mode
+                   : k == "--limit"  ? &limit
+                   : k == "--seed"   ? &seed
+                   : k == "--siko"   ? &siko
+                   : k == "--trials" ? &trials
+                                     : nullptr;
     const long hi = k == "--mode" ? 4 : k == "--siko" ? 40 : k == "--limit" ? 32000 : 2147483647L;
     if (!target || !hasValue || !intArg(a[i + 1], k == "--limit" ? 1 : 0, hi, *target)) {
       std::fprintf(stderr, "%s", usage);
@@ -186,6 +193,7 @@ int cmdCreate(const Args& a) {
   sKouhoWakuSET();
   fixed = check::fFixedPieces();
   gSikoStats = SikoStats{};
+  gSikoStats.TrialLimit = trials;
   const auto t0 = std::chrono::steady_clock::now();
   const int16_t result = subSakusei(static_cast<int16_t>(mode));
   const auto t1 = std::chrono::steady_clock::now();
@@ -222,12 +230,13 @@ int cmdCreate(const Args& a) {
 
 int cmdGen(const Args& a) {
   long n = 0, seed = 0;
-  if (a.size() != 3 || !intArg(a[0], 3, 120, n) || !intArg(a[1], 0, 2147483647L, seed)) {
-    std::fprintf(stderr, "usage: hm-harness gen CLASSES(3-120) SEED OUT.hme\n");
+  const bool full = a.size() == 4 && a[3] == "--full";
+  if ((a.size() != 3 && !full) || !intArg(a[0], 3, 120, n) || !intArg(a[1], 0, 2147483647L, seed)) {
+    std::fprintf(stderr, "usage: hm-harness gen CLASSES(3-120) SEED OUT.hme [--full]\n");
     return 2;
   }
   sDataInit();
-  gen::sSchoolGen(static_cast<int>(n), static_cast<uint64_t>(seed));
+  gen::sSchoolGen(static_cast<int>(n), static_cast<uint64_t>(seed), full ? gen::Fill::Full : gen::Fill::Loose);
   sKomaGridSET();
   const int save = fDataSave(a[2]);
   std::printf("{\"command\":\"gen\",\"save\":%d,%s,\"pieces\":%d}\n", save, counts().c_str(), gData.KomaSuu);

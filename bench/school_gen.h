@@ -21,10 +21,13 @@
 // subjects come on four days only. Special rooms and sports grounds are
 // sized so that none holds more than two thirds of its periods, and no
 // teacher or class has more lessons than periods. The same classes and seed
-// give the same school. Plain C++ on the global data (call sDataInit first,
-// or start from empty globals).
+// give the same school. Fill::Full makes instead a school whose classes have
+// a lesson at every period (FullBuilder below). Plain C++ on the global data
+// (call sDataInit first, or start from empty globals).
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -58,6 +61,40 @@ int16_t append(std::vector<Rec>& tbl, int16_t& cnt, Rec r) {
   if (static_cast<int>(tbl.size()) < cnt + 2) tbl.resize(cnt + 2);
   tbl[cnt] = std::move(r);
   return cnt;
+}
+
+// Cuts a record's pieces into blocks of the given lengths, state base + the
+// piece's place in its block.
+template <class Rec>
+void cutBlocks(Rec& r, const std::vector<int>& blocks, int base) {
+  int j = 0;
+  for (int len : blocks) {
+    const int head = j + 1;
+    for (int k = 0; k < len && j < kMaxKoma; ++k) {
+      ++j;
+      r.BlockId[j] = static_cast<int16_t>(head);
+      r.BlockHead[j] = static_cast<int16_t>(j);
+      r.Stat[j] = static_cast<int16_t>(base + komaPlaceOf(k, len));
+    }
+  }
+  r.KomaCnt = static_cast<int16_t>(j);
+}
+
+// A lesson of one class, subject, room and teacher, cut into the given blocks.
+inline int16_t addLessonRec(int cls, int subject, int room, int teacher, const std::vector<int>& blocks) {
+  JyugyoRec r;
+  r.Jid = gData.LessonTbl[subject].Name.view();
+  r.Jid2 = r.Jid.view();
+  r.JidRyaku = Trim(gData.LessonTbl[subject].Ryaku2.view());
+  r.Class = static_cast<int16_t>(cls);
+  r.Room = static_cast<int16_t>(room);
+  r.Lesson = static_cast<int16_t>(subject);
+  r.Teach = static_cast<int16_t>(teacher);
+  r.Grid = gData.SchoolGrid;
+  cutBlocks(r, blocks, kStatLesson);
+  for (int j = 1; j <= r.KomaCnt; ++j) r.KomaMark.setChar(j, "○");
+  for (int j = r.KomaCnt + 1; j <= kMaxKoma; ++j) r.KomaMark.setChar(j, "　");
+  return append(gData.JyugyoTbl, gData.JyugyoCnt, r);
 }
 
 class Builder {
@@ -297,42 +334,11 @@ private:
     }
   }
 
-  int16_t addLesson(int cls, int subject, int room, int teacher, const std::vector<int>& blocks) {
-    JyugyoRec r;
-    r.Jid = gData.LessonTbl[subject].Name.view();
-    r.Jid2 = r.Jid.view();
-    r.JidRyaku = Trim(gData.LessonTbl[subject].Ryaku2.view());
-    r.Class = static_cast<int16_t>(cls);
-    r.Room = static_cast<int16_t>(room);
-    r.Lesson = static_cast<int16_t>(subject);
-    r.Teach = static_cast<int16_t>(teacher);
-    r.Grid = gData.SchoolGrid;
-    cutBlocks(r, blocks, kStatLesson);
-    for (int j = 1; j <= r.KomaCnt; ++j) r.KomaMark.setChar(j, "○");
-    for (int j = r.KomaCnt + 1; j <= kMaxKoma; ++j) r.KomaMark.setChar(j, "　");
-    return append(gData.JyugyoTbl, gData.JyugyoCnt, r);
-  }
-
-  template <class Rec>
-  static void cutBlocks(Rec& r, const std::vector<int>& blocks, int base) {
-    int j = 0;
-    for (int len : blocks) {
-      const int head = j + 1;
-      for (int k = 0; k < len && j < kMaxKoma; ++k) {
-        ++j;
-        r.BlockId[j] = static_cast<int16_t>(head);
-        r.BlockHead[j] = static_cast<int16_t>(j);
-        r.Stat[j] = static_cast<int16_t>(base + komaPlaceOf(k, len));
-      }
-    }
-    r.KomaCnt = static_cast<int16_t>(j);
-  }
-
   void lessons() {
-    for (const Need& nd : needs_) addLesson(nd.cls, nd.subject, nd.room, nd.teacher, nd.blocks);
+    for (const Need& nd : needs_) addLessonRec(nd.cls, nd.subject, nd.room, nd.teacher, nd.blocks);
     for (int c = 1; c <= n_; ++c) {
-      addLesson(c, kDoutoku, c, homeroom_[c], {1});
-      addLesson(c, kGakkatu, c, homeroom_[c], {1});
+      addLessonRec(c, kDoutoku, c, homeroom_[c], {1});
+      addLessonRec(c, kGakkatu, c, homeroom_[c], {1});
     }
   }
 
@@ -463,11 +469,287 @@ private:
   int lastRika_ = 0, lastRikaTeacher_ = 0;
 };
 
+// A school whose classes are full: every period of the week holds a lesson.
+// The week is built first, a clash-free assignment of every class's lessons
+// to teachers and periods, and the lessons are read off it, so a complete
+// timetable exists by construction. 5 days x 7 periods, lunch after period 4,
+// the homeroom period last on Friday; every class has 国語 5, 社会 4, 数学 4,
+// 理科 4, 英語 5, 音楽 2, 美術 2, 保健体育 3, 技術家庭 2, 道徳 1 and 総合 2
+// periods and 学活 on the homeroom period. Special subjects are taught in
+// their teacher's own room, so rooms never clash either. An art or technology
+// lesson whose two periods the week puts side by side within a half-day
+// becomes a two-period block. Every teacher is unavailable at a few of the
+// periods the week leaves free.
+class FullBuilder {
+public:
+  FullBuilder(int classes, uint64_t seed) : n_(classes), rng_(seed * 0x9E3779B97F4A7C15ULL + 777) {}
+
+  void build() {
+    frame();
+    subjects();
+    rooms();
+    teachersAndLessons();
+    colourWeek();
+    mapColoursToSlots();
+    records();
+    unavailable();
+    gData.AppState = kAppLoaded;
+  }
+
+private:
+  static constexpr int kDays = 5, kPeriods = 7, kLunch = 4, kHours = kDays * kPeriods - 1;
+  enum Subj { kKokugo = 1, kSyakai, kSugaku, kRika, kOngaku, kBijutu, kTaiiku, kGika, kEigo, kDoutoku, kSougou,
+              kGakkatu, kSubjCount = kGakkatu };
+  static constexpr int kSubjHours[] = {0, 5, 4, 4, 4, 2, 2, 3, 2, 5, 1, 2};  // 34 a class besides 学活
+
+  struct Lesson {
+    int cls, subject, room, teacher;
+    std::vector<int> colours;  // the week's periods of the lesson, as colours 0..kHours-1
+  };
+
+  int draw(int n) { return static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
+
+  void frame() {
+    TimetableData& d = gData;
+    d.SchoolName = "ベンチ中学校";
+    d.JikanwariName = "生成時間割（満杯）";
+    d.Nissuu = kDays;
+    d.Jigensuu = kPeriods;
+    d.HiruYasumi = kLunch;
+    static const char* const kDayNames[] = {"", "月", "火", "水", "木", "金"};
+    for (int day = 1; day <= kDays; ++day) d.YoubiLabel[day] = kDayNames[day];
+    for (int p = 1; p <= kPeriods; ++p) d.JigenLabel[p] = std::to_string(p);
+    d.SchoolGrid.clear();
+    for (int day = 1; day <= kDays; ++day)
+      for (int p = 1; p <= kPeriods; ++p) d.SchoolGrid.at(day, p) = kSlotLesson;
+    d.SchoolGrid.at(kDays, kPeriods) = kSlotLHR;
+    d.ClassTbl.assign(2, {});
+    d.RoomTbl.assign(2, {});
+    d.LessonTbl.assign(2, {});
+    d.TeachTbl.assign(2, {});
+    d.JyugyoTbl.assign(2, {});
+    d.SJyugyoTbl.assign(2, {});
+    d.ClassCnt = d.RoomCnt = d.LessonCnt = d.TeachCnt = d.JyugyoCnt = d.SJyugyoCnt = 0;
+    d.RoomTbl[0].Syuyou = 10;
+    d.TeachTbl[0].Syuyou = 10;
+  }
+
+  template <class Rec>
+  static Rec named(const std::string& name) {
+    Rec r;
+    r.Name = name;
+    r.Ryaku1 = name;
+    r.Ryaku2 = name;
+    r.Syuyou = 1;
+    r.Grid = gData.SchoolGrid;
+    return r;
+  }
+
+  void subjects() {
+    static const char* const kNames[] = {"",     "国語", "社会", "数学", "理科", "音楽", "美術",
+                                         "保健体育", "技術家庭", "英語", "道徳", "総合", "学活"};
+    for (int s = 1; s <= kSubjCount; ++s) append(gData.LessonTbl, gData.LessonCnt, named<LessonRec>(kNames[s]));
+  }
+
+  // Room c is the homeroom of class c, as the homeroom set-up expects.
+  void rooms() {
+    for (int c = 1; c <= n_; ++c) {
+      const int grade = (c - 1) * 3 / n_ + 1;
+      ClassRec r = named<ClassRec>(std::to_string(grade) + "年" + std::to_string(c) + "組");
+      r.HomeRoom = static_cast<int16_t>(c);
+      append(gData.ClassTbl, gData.ClassCnt, r);
+      append(gData.RoomTbl, gData.RoomCnt, named<RoomRec>(std::to_string(c) + "組教室"));
+    }
+  }
+
+  static bool ownRoom(int subject) {
+    return subject == kOngaku || subject == kBijutu || subject == kTaiiku || subject == kGika;
+  }
+
+  int addTeacher(const std::string& name, const std::string& room) {
+    const int t = append(gData.TeachTbl, gData.TeachCnt, named<TeachRec>(name));
+    load_.resize(t + 1, 0);
+    room_.resize(t + 1, 0);
+    if (!room.empty()) room_[t] = append(gData.RoomTbl, gData.RoomCnt, named<RoomRec>(room));
+    return t;
+  }
+
+  // Teachers of a subject for about 28 of the 34 periods each, each lesson to
+  // the least loaded; homeroom teachers from the core subjects, one class each.
+  void teachersAndLessons() {
+    static const char* const kRooms[] = {"", "", "", "", "", "音楽室", "美術室", "体育館", "技術室", "", "", "", ""};
+    for (int s = kKokugo; s <= kEigo; ++s) {
+      const int total = n_ * kSubjHours[s];
+      const int count = std::max(1, (total + 27) / 28);
+      std::vector<int> pool;
+      for (int i = 1; i <= count; ++i) {
+        const std::string name(gData.LessonTbl[s].Name.view());
+        pool.push_back(addTeacher(name + twoDigits(i), ownRoom(s) ? kRooms[s] + std::to_string(i) : ""));
+      }
+      for (int c = 1; c <= n_; ++c) {
+        int t = pool[0];
+        for (int cand : pool)
+          if (load_[cand] < load_[t]) t = cand;
+        load_[t] += kSubjHours[s];
+        lessons_.push_back({c, s, ownRoom(s) ? room_[t] : c, t, {}});
+      }
+      if (s <= kRika || s == kEigo) core_.insert(core_.end(), pool.begin(), pool.end());
+    }
+    homeroom_.assign(n_ + 1, 0);
+    for (int c = 1; c <= n_; ++c) {
+      int t = 0;
+      for (int cand : core_)
+        if (gData.TeachTbl[cand].HomeClass == 0 && (t == 0 || load_[cand] < load_[t])) t = cand;
+      if (t == 0) t = addTeacher("担任" + twoDigits(c), "");  // more classes than core teachers
+      gData.TeachTbl[t].HomeClass = static_cast<int16_t>(c);
+      homeroom_[c] = t;
+      load_[t] += kSubjHours[kDoutoku] + kSubjHours[kSougou];
+      lessons_.push_back({c, kDoutoku, c, t, {}});
+      lessons_.push_back({c, kSougou, c, t, {}});
+    }
+  }
+
+  // Every period of a lesson is an edge between its class and its teacher;
+  // colouring the edges with kHours colours so that no class and no teacher
+  // has a colour twice gives the week. Every class has exactly kHours edges
+  // and no teacher more, so the alternating-path method always succeeds.
+  void colourWeek() {
+    struct Edge {
+      int lesson, cls, teacher, colour = -1;
+    };
+    std::vector<Edge> edges;
+    for (int i = 0; i < static_cast<int>(lessons_.size()); ++i)
+      for (int h = 0; h < kSubjHours[lessons_[i].subject]; ++h)
+        edges.push_back({i, lessons_[i].cls, lessons_[i].teacher});
+    for (int i = static_cast<int>(edges.size()) - 1; i > 0; --i) std::swap(edges[i], edges[draw(i + 1)]);
+    std::vector<std::array<int, kHours>> atC(n_ + 1), atT(load_.size());
+    for (auto& a : atC) a.fill(-1);
+    for (auto& a : atT) a.fill(-1);
+    const auto freeIn = [](const std::array<int, kHours>& at) {
+      for (int k = 0; k < kHours; ++k)
+        if (at[k] < 0) return k;
+      return -1;
+    };
+    std::vector<int> path;
+    for (int e = 0; e < static_cast<int>(edges.size()); ++e) {
+      const int c = edges[e].cls, t = edges[e].teacher;
+      const int a = freeIn(atC[c]), b = freeIn(atT[t]);
+      if (atT[t][a] >= 0) {
+        // Swap a and b along the path from the teacher that starts with a.
+        path.clear();
+        int x = t, colour = a;
+        bool teacherSide = true;
+        for (;;) {
+          const int next = teacherSide ? atT[x][colour] : atC[x][colour];
+          if (next < 0) break;
+          path.push_back(next);
+          x = teacherSide ? edges[next].cls : edges[next].teacher;
+          teacherSide = !teacherSide;
+          colour = colour == a ? b : a;
+        }
+        for (int p : path) atC[edges[p].cls][edges[p].colour] = atT[edges[p].teacher][edges[p].colour] = -1;
+        for (int p : path) {
+          edges[p].colour = edges[p].colour == a ? b : a;
+          atC[edges[p].cls][edges[p].colour] = atT[edges[p].teacher][edges[p].colour] = p;
+        }
+      }
+      edges[e].colour = a;
+      atC[c][a] = atT[t][a] = e;
+    }
+    for (const Edge& e : edges) lessons_[e.lesson].colours.push_back(e.colour);
+  }
+
+  // Colours to periods: the two colours of some art and technology lessons
+  // go to two neighbouring periods of one half-day; the rest at random.
+  void mapColoursToSlots() {
+    std::vector<std::pair<int, int>> pairs, singles;
+    for (int d = 1; d <= kDays; ++d) {
+      pairs.push_back({slotIndex(d, 1), slotIndex(d, 2)});
+      pairs.push_back({slotIndex(d, 3), slotIndex(d, 4)});
+      pairs.push_back({slotIndex(d, 5), slotIndex(d, 6)});
+      if (d < kDays) singles.push_back({slotIndex(d, 7), 0});
+    }
+    for (int i = static_cast<int>(pairs.size()) - 1; i > 0; --i) std::swap(pairs[i], pairs[draw(i + 1)]);
+    slotOf_.assign(kHours, -1);
+    std::size_t used = 0;
+    for (const Lesson& l : lessons_) {
+      if ((l.subject != kBijutu && l.subject != kGika) || used == pairs.size()) continue;
+      if (slotOf_[l.colours[0]] >= 0 || slotOf_[l.colours[1]] >= 0 || draw(3) == 0) continue;
+      slotOf_[l.colours[0]] = pairs[used].first;
+      slotOf_[l.colours[1]] = pairs[used].second;
+      ++used;
+    }
+    std::vector<int> rest;
+    for (std::size_t i = used; i < pairs.size(); ++i) rest.insert(rest.end(), {pairs[i].first, pairs[i].second});
+    for (const auto& s : singles) rest.push_back(s.first);
+    for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) std::swap(rest[i], rest[draw(i + 1)]);
+    std::size_t next = 0;
+    for (int& s : slotOf_)
+      if (s < 0) s = rest[next++];
+  }
+
+  static bool neighbours(int a, int b) {
+    const int da = a % kGridDays, pa = a / kGridDays, db = b % kGridDays, pb = b / kGridDays;
+    const int lo = std::min(pa, pb);
+    return da == db && std::abs(pa - pb) == 1 && lo != kLunch;
+  }
+
+  void records() {
+    for (int c = 1; c <= n_; ++c)
+      for (const Lesson& l : lessons_) {
+        if (l.cls != c) continue;
+        std::vector<int> blocks(l.colours.size(), 1);
+        if ((l.subject == kBijutu || l.subject == kGika) &&
+            neighbours(slotOf_[l.colours[0]], slotOf_[l.colours[1]]))
+          blocks = {2};
+        addLessonRec(c, l.subject, l.room, l.teacher, blocks);
+        for (int k : l.colours) busy_.push_back({l.teacher, slotOf_[k]});
+      }
+    for (int c = 1; c <= n_; ++c) addLessonRec(c, kGakkatu, c, homeroom_[c], {1});
+  }
+
+  // Up to three of a teacher's free periods become unavailable, leaving two free.
+  void unavailable() {
+    TimetableData& d = gData;
+    for (int t = 1; t <= d.TeachCnt; ++t) {
+      std::vector<int> free;
+      for (int day = 1; day <= kDays; ++day)
+        for (int p = 1; p <= kPeriods; ++p) {
+          const int s = slotIndex(day, p);
+          if (d.SchoolGrid.at(day, p) != kSlotLesson) continue;
+          if (std::find(busy_.begin(), busy_.end(), std::pair<int, int>{t, s}) == busy_.end()) free.push_back(s);
+        }
+      const int k = std::min(draw(4), static_cast<int>(free.size()) - 2);
+      for (int i = 0; i < k; ++i) {
+        const int j = i + draw(static_cast<int>(free.size()) - i);
+        std::swap(free[i], free[j]);
+        d.TeachTbl[t].Grid.at(free[i] % kGridDays, free[i] / kGridDays) = kSlotForbidden;
+      }
+    }
+  }
+
+  int n_;
+  std::mt19937_64 rng_;
+  std::vector<Lesson> lessons_;
+  std::vector<int> load_, room_, core_, homeroom_;
+  std::vector<int> slotOf_;                  // colour -> slot index
+  std::vector<std::pair<int, int>> busy_;    // (teacher, slot) of the week
+};
+
 }  // namespace detail
+
+// How full the classes of a generated school are: about five free periods
+// a class, or every period a lesson.
+enum class Fill { Loose, Full };
 
 // Replaces the timetable in memory by a generated school of `classes`
 // classes (3 to 120).
-inline void sSchoolGen(int classes, uint64_t seed) {
+inline void sSchoolGen(int classes, uint64_t seed, Fill fill = Fill::Loose) {
+  if (fill == Fill::Full) {
+    detail::FullBuilder b(std::clamp(classes, 3, 120), seed);
+    b.build();
+    return;
+  }
   detail::Builder b(std::clamp(classes, 3, 120), seed);
   b.build();
 }

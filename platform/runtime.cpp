@@ -27,6 +27,7 @@ struct RuntimeState {
   uint64_t rng[4] = {};
   bool seedOverridden = false;
   uint64_t seedOverride = 0;
+  uint64_t seededCalls = 0;  // Randomize calls since the override was set
 
   std::function<LocalDateTime()> nowOverride;
   std::function<double()> monotonicOverride;
@@ -95,7 +96,10 @@ double Rnd() {
 void Randomize() {
   auto& s = state();
   if (s.seedOverridden) {
-    seedWith(s.rng, s.seedOverride);
+    // Each call takes the next seed of the override's sequence: the run
+    // repeats bit for bit, yet no two re-seeds give the same draws (a run
+    // that rebuilds its candidate lists would otherwise repeat one shuffle).
+    seedWith(s.rng, s.seedOverride ^ (s.seededCalls++ * 0xD1B54A32D192ED03ULL));
     return;
   }
   const auto wall = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -107,6 +111,7 @@ void setRandomSeedOverride(uint64_t seed) {
   auto& s = state();
   s.seedOverridden = true;
   s.seedOverride = seed;
+  s.seededCalls = 0;
 }
 
 void clearRandomSeedOverride() { state().seedOverridden = false; }

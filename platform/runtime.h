@@ -19,8 +19,10 @@ void setHourglassHook(std::function<void(bool busy)> hook);
 
 // Uniform random number in [0, 1).
 double Rnd();
-// Re-seeds from the clock, unless a seed override is set, in which case it
-// re-seeds from the override so runs repeat exactly.
+// Re-seeds from the clock, unless a seed override is set: then the n-th call
+// after setRandomSeedOverride re-seeds from the override mixed with n, so a
+// seeded run repeats exactly and still never repeats one sequence of draws.
+// The first call seeds from the override itself.
 void Randomize();
 void setRandomSeedOverride(uint64_t seed);
 void clearRandomSeedOverride();

@@ -13,6 +13,15 @@ namespace {
 int weekDays() { return std::clamp<int>(gData.Nissuu, 0, kMaxDays); }
 int weekPeriods() { return std::clamp<int>(gData.Jigensuu, 0, kMaxPeriods); }
 
+std::function<void()>& builtHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+void sBuilt() {
+  if (builtHook()) builtHook()();
+}
+
 bool isLessonCode(int code) { return code == kSlotLesson || code == kSlotSatSource; }
 
 // An entity of the slot table is busy at slot s when its slot holds an entry;
@@ -176,6 +185,7 @@ void sKouhoWakuSET() {
   shuffleSlotMap(k, k.B, D, P);
   appendRenRest(k, n, D, P);
   setCount(ren, n);
+  sBuilt();
 }
 
 void sKouhoWakuSETSJ(int16_t group) {
@@ -227,6 +237,9 @@ void sKouhoWakuSETSJ(int16_t group) {
   int n = 0;
   appendRenRest(k, n, D, P);
   setCount(k.KouhoRen, n);
+  sBuilt();
 }
+
+void setKouhoBuiltHook(std::function<void()> hook) { builtHook() = std::move(hook); }
 
 }  // namespace hm

@@ -16,6 +16,7 @@
 // each random phase.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "common/records.h"
@@ -48,5 +49,8 @@ inline int fKouhoCount(const std::vector<KouhoWaku>& list) { return list.empty()
 
 void sKouhoWakuSET();
 void sKouhoWakuSETSJ(int16_t group);
+
+// Test seam: called at the end of every build of the lists.
+void setKouhoBuiltHook(std::function<void()> hook);
 
 }  // namespace hm

@@ -51,8 +51,11 @@ int16_t subSaisikoOneJ(int16_t mode, int16_t& lesson, int16_t& piece);
 
 // Work counters of the passes since the last reset, for the harness and the
 // benchmarks: placement trials, proposal searches, the largest node list a
-// search left, and the passes run.
+// search left, and the passes run. A trial limit above 0 asks the run to stop
+// (StopReq) at the trial that reaches it, so that a run does the same work on
+// any machine whatever its clock.
 struct SikoStats {
+  int64_t TrialLimit = 0;
   int64_t Trials = 0;
   int64_t Proposals = 0;
   int32_t PeakNodes = 0;

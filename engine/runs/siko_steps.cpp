@@ -139,7 +139,7 @@ bool fDraw(Cursors& c, int n, int16_t rebuildGroup, int16_t& day, int16_t& perio
 }
 
 void sTrial(KomaNode& req, int16_t& direct, int16_t& chain, int16_t day, int16_t period) {
-  ++gSikoStats.Trials;
+  if (++gSikoStats.Trials >= gSikoStats.TrialLimit && gSikoStats.TrialLimit > 0) gRun.StopReq = kStopRequested;
   showTrying(req);
   sHaichiSikou(req, direct, chain, day, period);
   notePeak();

@@ -66,8 +66,15 @@ TEST_F(KouhoTest, EmptyTimetableListsEveryLessonSlotTwiceAndSameForAGroup) {
   const Pairs ren = entries(gKouho.KouhoRen);
   EXPECT_EQ(sorted(ren), slots);  // every slot once, none repeated
 
+  // The group build shuffles once before it finds its member teachers equally
+  // free and falls back to the whole build: the same lists as a whole build
+  // made one re-seed later in the seeded sequence.
+  setRandomSeedOverride(77);
+  Randomize();
+  sKouhoWakuSET();
   const auto tanAll = gKouho.KouhoTan;
   const auto renAll = gKouho.KouhoRen;
+  setRandomSeedOverride(77);
   sKouhoWakuSETSJ(g);
   EXPECT_EQ(gKouho.KouhoTan, tanAll);
   EXPECT_EQ(gKouho.KouhoRen, renAll);
@@ -129,35 +136,22 @@ TEST_F(KouhoTest, SeededBuildMatchesTheGoldenList) {
   for (int j = 1; j <= 8; ++j) school::placeS(g, j, (j - 1) / 4 + 1, (j - 1) % 4 + 1);
   school::rebuild();
 
-  setRandomSeedOverride(7);  // a seed under which one preferred start moves
+  setRandomSeedOverride(26);  // a seed under which one preferred start moves
   sKouhoWakuSET();
-  EXPECT_EQ(entries(gKouho.KouhoTan), (Pairs{{3, 1},
-                                             {3, 2},
-                                             {3, 3},
-                                             {3, 4},
-                                             {1, 1},
-                                             {3, 1},
-                                             {3, 3},
-                                             {3, 2},
-                                             {2, 1},
-                                             {2, 3},
-                                             {2, 4},
-                                             {1, 3},
-                                             {3, 4},
-                                             {2, 2},
-                                             {1, 2},
-                                             {1, 4}}));
+  EXPECT_EQ(entries(gKouho.KouhoTan), (Pairs{{3, 1}, {3, 2}, {3, 3}, {3, 4}, {1, 1}, {1, 2}, {1, 3}, {3, 1},
+                                             {2, 4}, {3, 4}, {3, 2}, {3, 3}, {2, 2}, {1, 4}, {2, 1}, {2, 3}}));
   EXPECT_EQ(entries(gKouho.KouhoRen),
-            (Pairs{{1, 1}, {1, 3}, {2, 1}, {2, 3}, {3, 3}, {3, 1}, {3, 4}, {1, 4}, {2, 2}, {2, 4}, {1, 2}, {3, 2}}));
+            (Pairs{{1, 1}, {1, 3}, {2, 1}, {2, 3}, {3, 3}, {3, 1}, {3, 4}, {1, 4}, {1, 2}, {2, 4}, {3, 2}, {2, 2}}));
 
   // The group's own teacher is busy on days 1 and 2 only: every slot is tight
-  // (fewer than three member teachers free), and no start is preferred.
+  // (fewer than three member teachers free), and no start is preferred. The
+  // build goes on with the seeded sequence, so its shuffles are new ones.
   sKouhoWakuSETSJ(g);
   EXPECT_EQ(entries(gKouho.KouhoTan),
             (Pairs{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 1}, {3, 2}, {3, 3}, {3, 4},
-                   {1, 1}, {3, 1}, {3, 3}, {3, 2}, {2, 1}, {2, 3}, {2, 4}, {1, 3}, {3, 4}, {2, 2}, {1, 2}, {1, 4}}));
+                   {2, 2}, {1, 4}, {2, 1}, {1, 2}, {3, 1}, {3, 3}, {3, 2}, {2, 4}, {3, 4}, {1, 3}, {2, 3}, {1, 1}}));
   EXPECT_EQ(entries(gKouho.KouhoRen),
-            (Pairs{{1, 1}, {3, 1}, {3, 3}, {3, 2}, {2, 1}, {2, 3}, {2, 4}, {1, 3}, {3, 4}, {2, 2}, {1, 2}, {1, 4}}));
+            (Pairs{{1, 2}, {2, 1}, {3, 2}, {1, 4}, {2, 4}, {3, 4}, {1, 1}, {3, 1}, {1, 3}, {2, 2}, {2, 3}, {3, 3}}));
 }
 
 }  // namespace

@@ -49,8 +49,16 @@ TEST(Runtime, RandomIsInRangeAndRepeatsUnderASeedOverride) {
     sum += r;
   }
   EXPECT_NEAR(sum / 10000, 0.5, 0.02);
+  // A later re-seed goes on to new draws; setting the override again repeats
+  // the whole sequence of re-seeds.
+  Randomize();
+  const double second = Rnd();
+  EXPECT_NE(second, first[0]);
+  setRandomSeedOverride(42);
   Randomize();
   for (double r : first) EXPECT_EQ(Rnd(), r);
+  Randomize();
+  EXPECT_EQ(Rnd(), second);
   setRandomSeedOverride(43);
   Randomize();
   EXPECT_NE(Rnd(), first[0]);
