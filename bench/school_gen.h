@@ -478,8 +478,8 @@ private:
 // periods and 学活 on the homeroom period. Special subjects are taught in
 // their teacher's own room, so rooms never clash either. An art or technology
 // lesson whose two periods the week puts side by side within a half-day
-// becomes a two-period block. Every teacher is unavailable at a few of the
-// periods the week leaves free.
+// becomes a two-period block. Every teacher is unavailable at all but two to
+// four of the periods the week leaves free, so the schools are tight.
 class FullBuilder {
 public:
   FullBuilder(int classes, uint64_t seed) : n_(classes), rng_(seed * 0x9E3779B97F4A7C15ULL + 777) {}
@@ -708,7 +708,7 @@ private:
     for (int c = 1; c <= n_; ++c) addLessonRec(c, kGakkatu, c, homeroom_[c], {1});
   }
 
-  // Up to three of a teacher's free periods become unavailable, leaving two free.
+  // A teacher's free periods become unavailable but for two to four.
   void unavailable() {
     TimetableData& d = gData;
     for (int t = 1; t <= d.TeachCnt; ++t) {
@@ -719,7 +719,7 @@ private:
           if (d.SchoolGrid.at(day, p) != kSlotLesson) continue;
           if (std::find(busy_.begin(), busy_.end(), std::pair<int, int>{t, s}) == busy_.end()) free.push_back(s);
         }
-      const int k = std::min(draw(4), static_cast<int>(free.size()) - 2);
+      const int k = std::max(0, static_cast<int>(free.size()) - 2 - draw(3));
       for (int i = 0; i < k; ++i) {
         const int j = i + draw(static_cast<int>(free.size()) - i);
         std::swap(free[i], free[j]);
