@@ -192,6 +192,8 @@ int cmdCreate(const Args& a) {
   subLHRSet();
   sKouhoWakuSET();
   fixed = check::fFixedPieces();
+  long long builds = 0;
+  setKouhoBuiltHook([&builds] { ++builds; });
   gSikoStats = SikoStats{};
   gSikoStats.TrialLimit = trials;
   const auto t0 = std::chrono::steady_clock::now();
@@ -200,6 +202,7 @@ int cmdCreate(const Args& a) {
   gData.BusyState = kBusyIdle;
   setDoEventsHook(nullptr);
   setSikoPassEndHook(nullptr);
+  setKouhoBuiltHook(nullptr);
 
   std::string why;
   const bool consistent = check::fRebuildMatches(&why) && passWhy.empty();
@@ -217,10 +220,10 @@ int cmdCreate(const Args& a) {
   std::printf(
       "{\"command\":\"create\",\"mode\":%ld,\"result\":%d,\"remaining_groups\":%d,\"remaining_blocks\":%d,"
       "\"remaining_singles\":%d,\"red_pieces\":%d,\"prep_s\":%.3f,\"timed_s\":%.3f,\"trials\":%lld,"
-      "\"proposals\":%lld,\"peak_nodes\":%d,\"passes\":%lld,\"pass_checks\":%d,\"consistent\":%s,"
+      "\"proposals\":%lld,\"list_builds\":%lld,\"peak_nodes\":%d,\"passes\":%lld,\"pass_checks\":%d,\"consistent\":%s,"
       "\"fixed_kept\":%s,\"save\":%d,%s}\n",
       mode, result, rest.groups, rest.blocks, rest.singles, redJ + redS, prep, timed,
-      static_cast<long long>(gSikoStats.Trials), static_cast<long long>(gSikoStats.Proposals), gSikoStats.PeakNodes,
+      static_cast<long long>(gSikoStats.Trials), static_cast<long long>(gSikoStats.Proposals), builds, gSikoStats.PeakNodes,
       static_cast<long long>(gSikoStats.Passes), passChecks, consistent ? "true" : "false",
       fixedKept ? "true" : "false", save, counts().c_str());
   if (!consistent) std::fprintf(stderr, "inconsistent tables: %s\n", why.c_str());

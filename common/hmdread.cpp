@@ -12,6 +12,7 @@
 #include "common/hmetoken.h"
 #include "common/komablock.h"
 #include "common/komagrid.h"
+#include "common/occupancy.h"
 #include "common/runui.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -418,9 +419,11 @@ private:
     for (std::size_t i = s0 == 0 ? 0 : 1; i < grpCopy.size(); ++i) d.SJyugyoTbl[s0 + i] = std::move(grpCopy[i]);
     std::vector<KomaSlotRow>* slot[4] = {&d.KomaSlotC, &d.KomaSlotR, &d.KomaSlotL, &d.KomaSlotT};
     std::vector<KomaSlotNoRow>* slotNo[4] = {&d.KomaSlotNoC, &d.KomaSlotNoR, &d.KomaSlotNoL, &d.KomaSlotNoT};
-    for (const SlotOp& op : ops)
+    for (const SlotOp& op : ops) {
+      sSlotExtentNoteSlot(op.cell);
       sSlotEntryAdd((*slot[op.kind])[op.entity][op.cell], (*slotNo[op.kind])[op.entity][op.cell], op.idx, op.head,
                     op.first, op.stat);
+    }
     // Pieces that break the block rules are repaired as the timetable reader
     // repairs them; the slot records then follow the repaired pieces.
     bool repaired = false;

@@ -19,6 +19,7 @@
 #include "common/itte.h"
 #include "common/komablock.h"
 #include "common/komagrid.h"
+#include "common/occupancy.h"
 #include "common/optset.h"
 #include "common/tannin.h"
 #include "platform/dialogs.h"
@@ -454,6 +455,7 @@ int Reader::lessons() {
 int Reader::slots(const char* keyword, int16_t cnt, std::vector<KomaSlotRow>& ks, std::vector<KomaSlotNoRow>& kn) {
   HME_TRY(t_.keyword(keyword));
   DoEvents();
+  sSlotExtentNote(l_.Nissuu, l_.Jigensuu);
   ks.clear();
   kn.clear();
   ks.reserve(std::min<std::size_t>(static_cast<std::size_t>(cnt) + 2, kReserveCap));

@@ -19,14 +19,21 @@ constexpr int kNokoriMax = 32767;  // the count lives in a 16-bit field
 
 bool placed(int16_t day, int16_t period) { return day >= 1 && period >= 1; }
 
-// Resizes a derived table to n elements and zeroes every slot record; the
-// storage of the previous rebuild is kept, so a rebuild allocates nothing
-// once the counts have settled. All-zero bytes are the empty record.
+// Resizes a derived table to n rows and empties, in every kept row, the slot
+// records that may hold anything (the slot extent, occupancy.h); the rest of
+// a row was never written and is empty already. The storage of the previous
+// rebuild is kept, so a rebuild allocates nothing once the counts have
+// settled. All-zero bytes are the empty record.
 template <class Row>
-void resetTable(std::vector<Row>& t, std::size_t n) {
-  static_assert(std::is_trivially_copyable_v<Row>);
+void resetTable(std::vector<Row>& t, std::size_t n, const SlotExtent& extent) {
+  using Slot = typename Row::value_type;
+  static_assert(std::is_trivially_copyable_v<Slot>);
   const std::size_t keep = std::min(t.size(), n);
-  if (keep > 0) std::memset(static_cast<void*>(t.data()), 0, keep * sizeof(Row));
+  // Slots run day by day within a period, so each period's days 0..Days are
+  // one stretch of the row.
+  const std::size_t stretch = static_cast<std::size_t>(extent.Days + 1) * sizeof(Slot);
+  for (std::size_t i = 0; i < keep; ++i)
+    for (int p = 0; p <= extent.Periods; ++p) std::memset(static_cast<void*>(&t[i][slotIndex(0, p)]), 0, stretch);
   t.resize(n);
 }
 
@@ -121,14 +128,15 @@ bool fSJyugyoKanzen(const SJyugyoRec& g) {
 
 void sKomaGridSET() {
   TimetableData& d = gData;
-  resetTable(d.KomaSlotC, std::max<int>(d.ClassCnt, 0) + 2);
-  resetTable(d.KomaSlotR, std::max<int>(d.RoomCnt, 0) + 2);
-  resetTable(d.KomaSlotL, std::max<int>(d.LessonCnt, 0) + 2);
-  resetTable(d.KomaSlotT, std::max<int>(d.TeachCnt, 0) + 2);
-  resetTable(d.KomaSlotNoC, std::max<int>(d.ClassCnt, 0) + 2);
-  resetTable(d.KomaSlotNoR, std::max<int>(d.RoomCnt, 0) + 2);
-  resetTable(d.KomaSlotNoL, std::max<int>(d.LessonCnt, 0) + 2);
-  resetTable(d.KomaSlotNoT, std::max<int>(d.TeachCnt, 0) + 2);
+  const SlotExtent extent = fSlotExtent();
+  resetTable(d.KomaSlotC, std::max<int>(d.ClassCnt, 0) + 2, extent);
+  resetTable(d.KomaSlotR, std::max<int>(d.RoomCnt, 0) + 2, extent);
+  resetTable(d.KomaSlotL, std::max<int>(d.LessonCnt, 0) + 2, extent);
+  resetTable(d.KomaSlotT, std::max<int>(d.TeachCnt, 0) + 2, extent);
+  resetTable(d.KomaSlotNoC, std::max<int>(d.ClassCnt, 0) + 2, extent);
+  resetTable(d.KomaSlotNoR, std::max<int>(d.RoomCnt, 0) + 2, extent);
+  resetTable(d.KomaSlotNoL, std::max<int>(d.LessonCnt, 0) + 2, extent);
+  resetTable(d.KomaSlotNoT, std::max<int>(d.TeachCnt, 0) + 2, extent);
   d.KomaSuu = 0;
   d.NokoriSuu = 0;
 

@@ -40,6 +40,11 @@ int cellOf(int day, int period) {
   return slotIndex(day, period);
 }
 
+SlotExtent& slotExtent() {
+  static SlotExtent e;
+  return e;
+}
+
 // A lesson entry carries 10..28, a group entry 29 and above.
 bool isGroupEntry(int stat) { return stat >= 29; }
 
@@ -61,6 +66,7 @@ struct EntityRows {
     }
   }
   void add(int s, int16_t idx, int16_t head, int16_t first, int16_t stat) const {
+    sSlotExtentNoteSlot(s);
     for (int kind = 1; kind <= 4; ++kind)
       if (slot[kind]) sSlotEntryAdd((*slot[kind])[s], (*no[kind])[s], idx, head, first, stat);
   }
@@ -180,6 +186,14 @@ SlotRef fSlotRef(int kind, int e, int s) {
   if (!t || !n || s < 0 || s >= kSlotCount || e < 0) return {};
   if (e >= static_cast<int>(t->size()) || e >= static_cast<int>(n->size())) return {};
   return {&(*t)[e][s], &(*n)[e][s]};
+}
+
+const SlotExtent& fSlotExtent() { return slotExtent(); }
+
+void sSlotExtentNote(int day, int period) {
+  SlotExtent& e = slotExtent();
+  e.Days = std::clamp(std::max(e.Days, day), 0, kGridDays - 1);
+  e.Periods = std::clamp(std::max(e.Periods, period), 0, kGridPeriods - 1);
 }
 
 void sSlotEntryDel(KomaSlot& s, KomaSlotNo& n, int pos) {

@@ -54,4 +54,17 @@ SlotRef fSlotRef(int kind, int e, int s);
 // freed last position is cleared, the count falls by one.
 void sSlotEntryDel(KomaSlot& s, KomaSlotNo& n, int pos);
 
+// The part of the slot grid that may hold anything in the derived tables:
+// days 0..Days and periods 0..Periods. Every writer that adds slot entries
+// notes the slots it writes, the file readers note the week they read, and
+// the rebuild (komagrid.h) clears no further. It only grows while the
+// program runs.
+struct SlotExtent {
+  int Days = 0;
+  int Periods = 0;
+};
+const SlotExtent& fSlotExtent();
+void sSlotExtentNote(int day, int period);
+inline void sSlotExtentNoteSlot(int s) { sSlotExtentNote(s % kGridDays, s / kGridDays); }
+
 }  // namespace hm

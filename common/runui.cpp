@@ -130,7 +130,7 @@ void HeadlessRunUi::sRunLabel(const std::string& text) {
 void HeadlessRunUi::sRunClockStart(RunClock clock) {
   (void)clock;
   clock_ = true;
-  next_ = MonotonicSeconds() + 1.0;
+  next_ = MonotonicCoarseSeconds() + 1.0;
   events.push_back("clock");
 }
 
@@ -172,7 +172,7 @@ int16_t HeadlessRunUi::fRunSubjectAsk() {
 }
 
 void HeadlessRunUi::poll() {
-  while (clock_ && open && MonotonicSeconds() >= next_) {
+  while (clock_ && open && MonotonicCoarseSeconds() >= next_) {
     next_ += 1.0;
     if (fRunClockTick()) sRunWinClose();
   }

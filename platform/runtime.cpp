@@ -2,20 +2,27 @@
 
 #include <chrono>
 #include <ctime>
+#include <time.h>
 #include <utility>
 
 namespace hm {
 namespace {
 
-uint64_t splitmix64(uint64_t& x) {
+constexpr uint64_t splitmix64(uint64_t& x) {
   uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31);
 }
 
-void seedWith(uint64_t (&rng)[4], uint64_t seed) {
+constexpr void seedWith(uint64_t (&rng)[4], uint64_t seed) {
   for (auto& word : rng) word = splitmix64(seed);
+}
+
+constexpr rng_detail::RngState seeded(uint64_t seed) {
+  rng_detail::RngState r;
+  seedWith(r.s, seed);
+  return r;
 }
 
 // The logic runs on one thread (the message loop's); these services keep no locks.
@@ -24,7 +31,6 @@ struct RuntimeState {
   std::function<void(bool)> hourglassHook;
   int hourglass = 0;
 
-  uint64_t rng[4] = {};
   bool seedOverridden = false;
   uint64_t seedOverride = 0;
   uint64_t seededCalls = 0;  // Randomize calls since the override was set
@@ -32,29 +38,13 @@ struct RuntimeState {
   std::function<LocalDateTime()> nowOverride;
   std::function<double()> monotonicOverride;
 
-  // Until Randomize is called the sequence is the same in every run.
-  RuntimeState() { seedWith(rng, 0x5EED5EED2024ULL); }
+  double nextTurn = 0;  // coarse-clock time of the next due turn
+  int callsSinceTurn = 0;
 };
 
 RuntimeState& state() {
   static RuntimeState s;
   return s;
-}
-
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-// xoshiro256**: fast, small state, no allocation.
-uint64_t nextRandom() {
-  auto& s = state().rng;
-  const uint64_t result = rotl(s[1] * 5, 7) * 9;
-  const uint64_t t = s[1] << 17;
-  s[2] ^= s[0];
-  s[3] ^= s[1];
-  s[1] ^= s[2];
-  s[0] ^= s[3];
-  s[2] ^= t;
-  s[3] = rotl(s[3], 45);
-  return result;
 }
 
 LocalDateTime localFrom(std::time_t t) {
@@ -72,6 +62,20 @@ void DoEvents() {
 
 void setDoEventsHook(std::function<void()> hook) { state().doEventsHook = std::move(hook); }
 
+bool DoEventsDue() {
+  constexpr double kTurnGap = 0.002;  // seconds of work between turns
+  constexpr int kTurnCalls = 256;     // turns even when the clock stands still
+  auto& s = state();
+  if (++s.callsSinceTurn < kTurnCalls) {
+    const double now = MonotonicCoarseSeconds();
+    if (now < s.nextTurn) return false;
+    s.nextTurn = now + kTurnGap;
+  }
+  s.callsSinceTurn = 0;
+  DoEvents();
+  return true;
+}
+
 void hourglassOn() {
   auto& s = state();
   if (++s.hourglass == 1 && s.hourglassHook) s.hourglassHook(true);
@@ -88,10 +92,12 @@ int hourglassDepth() { return state().hourglass; }
 
 void setHourglassHook(std::function<void(bool busy)> hook) { state().hourglassHook = std::move(hook); }
 
-double Rnd() {
-  // The top 53 bits give every double in [0, 1) on an even grid.
-  return static_cast<double>(nextRandom() >> 11) * 0x1.0p-53;
-}
+namespace rng_detail {
+// Until Randomize is called the sequence is the same in every run.
+constinit RngState gRng = seeded(0x5EED5EED2024ULL);
+}  // namespace rng_detail
+using rng_detail::gRng;
+using rng_detail::rotl;
 
 void Randomize() {
   auto& s = state();
@@ -99,12 +105,12 @@ void Randomize() {
     // Each call takes the next seed of the override's sequence: the run
     // repeats bit for bit, yet no two re-seeds give the same draws (a run
     // that rebuilds its candidate lists would otherwise repeat one shuffle).
-    seedWith(s.rng, s.seedOverride ^ (s.seededCalls++ * 0xD1B54A32D192ED03ULL));
+    seedWith(gRng.s, s.seedOverride ^ (s.seededCalls++ * 0xD1B54A32D192ED03ULL));
     return;
   }
   const auto wall = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   const auto mono = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  seedWith(s.rng, wall ^ rotl(mono, 32));
+  seedWith(gRng.s, wall ^ rotl(mono, 32));
 }
 
 void setRandomSeedOverride(uint64_t seed) {
@@ -140,6 +146,14 @@ double MonotonicSeconds() {
   auto& s = state();
   if (s.monotonicOverride) return s.monotonicOverride();
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double MonotonicCoarseSeconds() {
+  auto& s = state();
+  if (s.monotonicOverride) return s.monotonicOverride();
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 void setClockOverride(std::function<LocalDateTime()> now, std::function<double()> monotonic) {

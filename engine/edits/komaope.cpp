@@ -41,7 +41,10 @@ void removeFirst(int kind, int e, int s, int idx, int first, bool group) {
 }
 
 void append(int kind, int e, int s, int16_t idx, int16_t head, int16_t first, int16_t stat) {
-  if (SlotRef r = fSlotRef(kind, e, s)) sSlotEntryAdd(*r.slot, *r.no, idx, head, first, stat);
+  if (SlotRef r = fSlotRef(kind, e, s)) {
+    sSlotExtentNoteSlot(s);
+    sSlotEntryAdd(*r.slot, *r.no, idx, head, first, stat);
+  }
 }
 
 // Takes the pieces of one block off where they lie; states and slot lists stay.

@@ -145,15 +145,24 @@ void sKouhoWakuSET() {
   resetSlotMap(k, D, P);
   shuffleSlotMap(k, k.A, D, P);
 
-  // Tightness: free teachers minus free classes.
+  // Tightness: free teachers minus free classes. Counted entity by entity so
+  // that each entity's slot row is read in one sweep.
   for (int d = 1; d <= D; ++d)
-    for (int p = 1; p <= P; ++p) {
-      const int s = slotIndex(d, p);
-      int freeC = 0, busyT = 0;
-      for (int c = 1; c <= data.ClassCnt; ++c) freeC += busyAt(data.KomaSlotC, c, s) ? 0 : 1;
-      for (int t = 1; t <= data.TeachCnt; ++t) busyT += busyAt(data.KomaSlotT, t, s) ? 1 : 0;
-      k.Tight[s] = static_cast<int16_t>((data.TeachCnt - busyT) - freeC);
+    for (int p = 1; p <= P; ++p) k.Tight[slotIndex(d, p)] = static_cast<int16_t>(data.TeachCnt - data.ClassCnt);
+  const auto countBusy = [&](const std::vector<KomaSlotRow>& tbl, int cnt, int sign) {
+    const int rows = std::min<int>(cnt, static_cast<int>(tbl.size()) - 1);
+    for (int e = 1; e <= rows; ++e) {
+      const KomaSlotRow& row = tbl[e];
+      for (int p = 1; p <= P; ++p)
+        for (int d = 1; d <= D; ++d) {
+          const int s = slotIndex(d, p);
+          // Without a branch: whether a slot is busy follows no pattern.
+          k.Tight[s] = static_cast<int16_t>(k.Tight[s] + sign * static_cast<int>(row[s].SlotCnt > 0));
+        }
     }
+  };
+  countBusy(data.KomaSlotC, data.ClassCnt, 1);   // a busy class is one free class less
+  countBusy(data.KomaSlotT, data.TeachCnt, -1);  // a busy teacher one free teacher less
   const int tight = buildTan(k, D, P);
 
   // Preferred block starts, day by day in ranking order.

@@ -98,7 +98,7 @@ void renFirst() {
               sKouhoWakuSET();
               c.ren = 1;
             }
-            sTurn();
+            sTurnDue();
             return true;
           });
           if (ok) {
@@ -111,7 +111,7 @@ void renFirst() {
         j += n;
       }
     }
-    sTurn();
+    sTurnDue();
   }
   sKomaGridSET();
 }
@@ -137,7 +137,7 @@ void sikoJFirst(int16_t type, Cursors& c) {
         const int n = std::max<int>(fJyuBlockLen(r, j), 1);
         if (r.Day[j] != 0) {
           if (r.Stat[j] == kStatLesson) {
-            sTurn();
+            sTurnDue();
             moveSingle(l, j, c, 2, true);
             j += n;
           } else {
@@ -152,7 +152,7 @@ void sikoJFirst(int16_t type, Cursors& c) {
         const bool ok = fCandLoop(req, gKouho.KouhoTan, 2, false, day, period, [&](int16_t& d, int16_t& p) {
           if (!fMemorySlot(days, false, memD, memP, d, p) && !fDraw(c, n, 0, d, p)) return false;
           if (fTwoPieceSkip(lesson(l), n, B, d)) return false;
-          sTurn();
+          sTurnDue();
           return true;
         });
         if (ok) {
@@ -163,7 +163,7 @@ void sikoJFirst(int16_t type, Cursors& c) {
         j += n;
       }
     }
-    sTurn();
+    sTurnDue();
   }
   sKomaGridSET();
 }
@@ -209,10 +209,10 @@ int16_t subSikoRenJ(int16_t type) {
       }
     }
     count += fUnplaced(lesson(l));
-    sTurn();
+    sTurnDue();
   }
 
-  sTurn();
+  sTurnDue();
   changeRecSum();
   TeianMode = savedMode;
   gOpt.SIKO = savedSiko;
@@ -259,10 +259,10 @@ int16_t subSikoJ(int16_t type) {
       }
     }
     count += fUnplaced(lesson(l));
-    sTurn();
+    sTurnDue();
   }
 
-  sTurn();
+  sTurnDue();
   TeianMode = savedMode;
   gOpt.SIKO = savedSiko;
   sPassEnd();
@@ -305,7 +305,7 @@ int16_t subSaisikoJ(int16_t mode) {
           if (fFreeScan(req)) --gData.NokoriSuu;
           j += n;
         } else if (r.Stat[j] == kStatLesson && Rnd() > 0.98) {
-          sTurn();
+          sTurnDue();
           moveSingle(l, j, c, 2, false);
           j += n;
         } else {
@@ -313,10 +313,10 @@ int16_t subSaisikoJ(int16_t mode) {
         }
       }
     }
-    sTurn();
+    sTurnDue();
   }
 
-  sTurn();
+  sTurnDue();
   changeRecSum();
   gOpt.SIKO = savedSiko;
   TeianMode = savedMode;
@@ -346,7 +346,7 @@ int16_t subSaisikoOneJ(int16_t mode, int16_t& lesson, int16_t& piece) {
       sKomaGridSET();
     }
   }
-  sTurn();
+  sTurnDue();
   changeRecSum();
   gOpt.SIKO = savedSiko;
   TeianMode = savedMode;

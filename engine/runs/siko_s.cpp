@@ -82,7 +82,7 @@ int16_t subSikoS(int16_t type) {
   if (type > 0) sikoSFirst(c);
 
   // Second section: every unplaced block once more at depth 4, free slots only.
-  sTurn();
+  sTurnDue();
   TeianMode = 5;
   gOpt.SIKO = 4;
   c.reset();
@@ -114,11 +114,11 @@ int16_t subSikoS(int16_t type) {
       }
       sKomaGridSET();
     }
-    sTurn();
+    sTurnDue();
     count += fUnplaced(group(g));
   }
 
-  sTurn();
+  sTurnDue();
   TeianMode = savedMode;
   gOpt.SIKO = savedSiko;
   sPassEnd();
@@ -139,7 +139,7 @@ int16_t subSaisikoS(int16_t arg) {
   }
   const int rows = fJunRowsS();
   for (int row = 1; row <= rows; ++row) {
-    sTurn();
+    sTurnDue();
     if (gRun.StopReq > 0) break;
     const int16_t g = fJunS(row);
     if (g == 0 || fSkipS(g) || gRun.StopReq != 0) continue;
@@ -168,7 +168,7 @@ int16_t subSaisikoS(int16_t arg) {
   }
   sPassEnd();
   sKomaGridSET();
-  sTurn();
+  sTurnDue();
   pl.ChangeRec[0] = static_cast<int16_t>(pl.ChangeRec[1] + pl.ChangeRec[2] + pl.ChangeRec[3]);
   TeianMode = 0;
   return 0;

@@ -191,6 +191,14 @@ void sTurn() {
   if (fRunActive()) gPlace.TimeLeft = gRunUi.TimeLeft;
 }
 
+void sTurnDue() {
+  // A turn at every candidate would cost more than the work between two.
+  if (DoEventsDue()) {
+    runUi().sRunPoll();
+    if (fRunActive()) gPlace.TimeLeft = gRunUi.TimeLeft;
+  }
+}
+
 int16_t fTimeLeft() {
   if (fRunActive()) gPlace.TimeLeft = gRunUi.TimeLeft;
   return gPlace.TimeLeft;

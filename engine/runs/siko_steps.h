@@ -110,7 +110,10 @@ bool fFreeScan(KomaNode& req);
 
 // One turn of the message loop during a pass: the countdown may tick, the
 // stop may be requested, and the engine's copy of the time left follows it.
+// sTurnDue, for the loops over candidates and lessons, turns only when a few
+// milliseconds of work have passed since the last turn (DoEventsDue).
 void sTurn();
+void sTurnDue();
 // Seconds left of the run, as the passes read it at their start.
 int16_t fTimeLeft();
 

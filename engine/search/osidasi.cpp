@@ -263,7 +263,7 @@ bool fLevelMayRun(const KomaNode& P) {
 
 void sOsidasiTansaku(KomaNode& piece) {
   SearchState& s = gSearch;
-  DoEvents();
+  DoEventsDue();
   Level L;
   L.P = piece;
   if (!fLevelMayRun(L.P)) return;

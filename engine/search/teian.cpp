@@ -27,7 +27,7 @@ void pendClear() {
 
 void sTeianSakusei(KomaNode& piece, RiyuGrid& grid, int16_t& reachable, int16_t& pushable) {
   SearchState& s = gSearch;
-  DoEvents();
+  DoEventsDue();
   KomaNode W = piece;
   s.NodeCount = 0;
   s.TrialNo = 0;

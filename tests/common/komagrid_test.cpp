@@ -162,6 +162,7 @@ TEST_F(KomaGrid, RebuildOverOldStorageGivesTheSameTablesAsOverNone) {
   for (auto* v : {&gData.KomaSlotC, &gData.KomaSlotR, &gData.KomaSlotL, &gData.KomaSlotT}) v->assign(9, junk);
   for (auto* v : {&gData.KomaSlotNoC, &gData.KomaSlotNoR, &gData.KomaSlotNoL, &gData.KomaSlotNoT})
     v->assign(9, junkNo);
+  sSlotExtentNote(kGridDays - 1, kGridPeriods - 1);  // written everywhere, as every writer notes
   const KomaSlotRow* storage = gData.KomaSlotC.data();
   sKomaGridSET();
   EXPECT_EQ(gData.KomaSlotC.data(), storage);
@@ -209,6 +210,25 @@ TEST_F(KomaGrid, SubjectSequenceNumbersLessonsBeforeMemberRows) {
   EXPECT_EQ(gData.JyugyoTbl[j3].KamokuJun, 2);
   EXPECT_EQ(gData.SJyugyoTbl[g].Rows[2].RowNo, 3);
   EXPECT_EQ(gData.SJyugyoTbl[g].Rows[1].RowNo, 1);
+}
+
+
+// A rebuild clears only the part of the grid anything was written to, so a
+// block once entered beyond the week must still be gone after it moved back.
+TEST_F(KomaGrid, RebuildClearsWhatAnEarlierPlacementBeyondTheWeekLeft) {
+  SchoolBuilder b(5, 6);
+  const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject(), t = b.addTeacher();
+  const int16_t j = b.addLesson(c, r, l, t, {1});
+  SchoolBuilder::placeJ(j, 1, kGridDays - 1, kGridPeriods - 1);
+  sKomaGridSET();
+  ASSERT_EQ(gData.KomaSlotC[c][slotIndex(kGridDays - 1, kGridPeriods - 1)].SlotCnt, 1);
+  SchoolBuilder::placeJ(j, 1, 2, 3);
+  sKomaGridSET();
+  const DerivedSnapshot moved = DerivedSnapshot::take();
+  for (auto* v : {&gData.KomaSlotC, &gData.KomaSlotR, &gData.KomaSlotL, &gData.KomaSlotT}) *v = {};
+  for (auto* v : {&gData.KomaSlotNoC, &gData.KomaSlotNoR, &gData.KomaSlotNoL, &gData.KomaSlotNoT}) *v = {};
+  sKomaGridSET();
+  EXPECT_EQ(derivedDiff(moved, DerivedSnapshot::take(), true), "");
 }
 
 }  // namespace
