@@ -84,16 +84,18 @@ void QtRunUi::sRunWinHide() {
 
 int16_t QtRunUi::fRunTimeAsk(const std::string& target) {
   gRunUi.SakuseiTarget = target;
-  if (!fFormFactoryHas("frmCName")) {
-    // Until the pre-run dialog exists a run takes the stored limit.
-    HeadlessRunUi fallback;
-    return fallback.fRunTimeAsk(target);
-  }
   // A dialog that ends without an answer counts as cancelled.
   gRunUi.TimeLeft = 0;
   QPointer<Form> f = fFormLoad("frmCName");
   if (f) f->Show(true);
   return gRunUi.TimeLeft;
+}
+
+void QtRunUi::sRunPicText(const std::string& text) {
+  frmMsg* m = msgWin();
+  if (!m) return;
+  m->picBox->Cls();
+  m->picBox->Print(text);
 }
 
 void QtRunUi::sLessonViewShow(LessonView view) {

@@ -18,6 +18,8 @@
 #include "common/runlog.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmcname.h"
+#include "mainwin/frmmsg.h"
+#include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
 
 namespace hm::test {
@@ -153,6 +155,41 @@ TEST_F(Make, CancelledPreRunDialogEndsTheRunWithOneUndoStep) {
   ASSERT_EQ(gUndo.ItteDepth, 1);
   w.menuItteModosi_Click();  // takes back the homeroom set-up as well
   EXPECT_EQ(placement(), before);
+}
+
+// A lesson without teacher and room cannot be placed: the preparation counts
+// it, and the progress window's picture shows the counts while the run goes on.
+TEST_F(Make, ProgressPictureShowsThePreparationErrorCounts) {
+  SchoolBuilder b(5, 4);
+  const int16_t c = b.addClass(), l = b.addSubject();
+  b.addLesson(c, 0, l, 0, {1});
+  b.addLesson(c, b.addRoom(), b.addSubject(), b.addTeacher(), {1, 1});
+  sKomaGridSET();
+  mdi2018& w = makeMain();
+  w.show();
+  QImage shown;
+  setDoEventsHook([&shown] {
+    QCoreApplication::processEvents();
+    const auto* m = static_cast<frmMsg*>(fFormFind("frmMsg"));
+    if (m && sLogText().find("基本授業エラー") != std::string::npos && shown.isNull())
+      shown = m->picBox->image().copy();
+  });
+  gOpt.SINTYOK = 0;
+  dialogs.msgAnswers = {MsgAnswer::OK, MsgAnswer::OK, MsgAnswer::OK, MsgAnswer::No};
+  answerPreRun("5", 1);
+  w.menuSMake_Click();
+  const std::string text = "基本授業エラー： 1 件、選択授業エラー 0 件";
+  EXPECT_NE(sLogText().find(text + "\r\n"), std::string::npos) << sLogText();
+  ASSERT_FALSE(shown.isNull());
+
+  // The same text printed into a fresh progress window's picture.
+  runUi().sRunWinOpen("", "", "");
+  runUi().sRunPicText(text);
+  auto* m = static_cast<frmMsg*>(fFormFind("frmMsg"));
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(shown, m->picBox->image());
+  runUi().sRunPicText("");
+  EXPECT_NE(shown, m->picBox->image());
 }
 
 // While a run is active the data may stand half-moved inside a search: a
