@@ -11,9 +11,11 @@
 #include "mainwin/qtrunui.h"
 #include "options/optionsinit.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
   hm::setSettingsStore(&settings);
   hm::QtDialogs dialogs;
   hm::setDialogService(&dialogs);
+  hm::QtPrinters printers;
+  hm::setPrinterService(&printers);
   hm::setDoEventsHook([] { QApplication::processEvents(); });
   hm::setHourglassHook([](bool busy) {
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -49,6 +53,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<hm::mdi2018> main(hm::mdi2018::instance());
   hm::setDoEventsHook(nullptr);
   hm::setHourglassHook(nullptr);
+  hm::setPrinterService(nullptr);
   hm::setDialogService(nullptr);
   hm::setSettingsStore(nullptr);
   return rc;

@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "common/itte.h"
+#include "common/print/prnsettings.h"
 #include "common/tileclip.h"
 #include "platform/settings.h"
 
@@ -213,9 +214,9 @@ void sDataInit() {
   readGakujiChoice();
 
   const std::string prn = "Print" + gOut.gstrPrtReg;
-  gOut.FRAME = GetSettingInt(kAppName, prn, "FRAME", 0);
-  gOut.Senflg = GetSettingInt(kAppName, prn, "Senflg", 0);
-  gOut.SenClsflg = GetSettingInt(kAppName, prn, "SenClsflg", 0);
+  gPrnSet.FRAME = GetSettingInt(kAppName, prn, "FRAME", 0);
+  gPrnSet.Senflg = GetSettingInt(kAppName, prn, "Senflg", 0);
+  gPrnSet.SenClsflg = GetSettingInt(kAppName, prn, "SenClsflg", 0);
 }
 
 }  // namespace hm

@@ -265,7 +265,6 @@ struct OutputState {
   std::string gstrPrtReg = "0";  // current print settings set
   std::string gstrCSVReg = "0";  // current text-output settings set
   int16_t PrnPageSel = -1;       // -1 all pages
-  int16_t FRAME = 0, Senflg = 0, SenClsflg = 0;
   // Shared messages of the print and output code.
   std::string PrnErrMsg, OutEndMsg, FileErrMsg;
   // School-administration export: per field 1..18 its position (0 = not output).

@@ -10,6 +10,7 @@
 #include "common/helpers.h"
 #include "common/hmdread.h"
 #include "common/hmeread.h"
+#include "common/print/prnsettings.h"
 #include "common/recent.h"
 #include "common/startup.h"
 #include "mainwin/formopen.h"
@@ -95,7 +96,7 @@ bool sMainStart(const std::string& commandLine) {
     main->menuSaveAs_Click();
   }
 
-  gRecent.LastFile = GetSetting(kAppName, "USER", "LastFile", "");
+  prnSetteiLoad(false);
   for (const char* n : {"menuOptionCS", "menuSjyugyoA", "menuHAZUSHIDH", "pop1Kakikae", "menuKantanG", "pop2komaDel"})
     main->menu(n).setVisible(true);
   main->show();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/print/prnsettings.h"
 #include "common/tileclip.h"
 #include "platform/text.h"
 #include "tests/common/data_fixture.h"
@@ -135,7 +136,7 @@ TEST_F(DataInit, ExportFieldChoice) {
   EXPECT_EQ(gOut.GakujiPos[18], 1);
   EXPECT_EQ(gOut.GakujiSel[2], 0);
   EXPECT_EQ(gOut.GakujiRenzoku, 1);
-  EXPECT_EQ(gOut.FRAME, 1);
+  EXPECT_EQ(gPrnSet.FRAME, 1);
 }
 
 }  // namespace
