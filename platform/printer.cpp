@@ -160,17 +160,8 @@ int RecordingPrintTarget::doAbort() {
 }
 
 double RecordingPrintTarget::measureWidth(const std::string& text) const {
-  double w = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = n == 1 ? c : c & (0x3F >> (n - 1));
-    for (int k = 1; k < n && i + k < text.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    const bool half = cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F);
-    w += FontSize * (half ? 10 : 20);
-    i += n;
-  }
-  return w;
+  // One code-page byte is a half-width character.
+  return LenB(text) * FontSize * 10;
 }
 
 double RecordingPrintTarget::measureHeight() const { return FontSize * 24; }
