@@ -240,6 +240,12 @@ struct UiState {
   int16_t PopClassNo = 0, PopRoomNo = 0, PopSubjectNo = 0, PopTeacherNo = 0, PopGroupNo = 0, PopPageTop = 0;
   int16_t PopLessonRow = 0, PopMemberGroup = 0, PopMemberRow = 0;
 
+  // Hand-over to the lesson dialogs: the last lesson the registration chain
+  // created (0 = none; the caller clears it first), and the bulk lesson-ID
+  // dialog's kind (0 lessons, 1 lesson groups), current lesson and group.
+  int16_t JyuAddRow = 0;
+  int16_t JIDKind = 0, JIDJyuNo = 0, JIDSJyuNo = 0;
+
   // Remembered window heights (0 = designed height).
   int32_t TeianHeight = 0, JyugyoHeight = 0, SJyugyoHeight = 0;
 

@@ -12,6 +12,7 @@
 #include "editors/jyugrid_mute.h"
 #include "engine/checks/jcount_label.h"
 #include "engine/edits/jyugyo_cell.h"
+#include "engine/edits/jyugyo_cmd.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "platform/qt/appfont.h"
@@ -25,8 +26,8 @@ namespace hm {
 namespace {
 
 constexpr const char* kHeads[7] = {"", "授業ID", "先生", "科目", "クラス", "教室", "単位数"};
-constexpr double kColW[7] = {0, 980, 1080, 1080, 900, 900, 560};
-constexpr double kUnitColW = 250;
+constexpr const double* kColW = kJyuColWidths;
+constexpr double kUnitColW = kJyuUnitColWidth;
 constexpr const char* kTip = "「○」を横にドラッグすると「＜＞」連続授業の設定";
 constexpr const char* kSection = "JSIZE";
 
@@ -64,6 +65,7 @@ frmJyugyo::frmJyugyo() : Form("frmJyugyo") {
   publish("Form_DblClick", [this] { Form_DblClick(); });
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("Form_Resize", [this] { Form_Resize(); });
+  publish("Picture1_Paint", [this] { Picture1_Paint(); });
   publishValue("mintJyuNo", [] { return Str(mintJyuNo); });
   // The pop-up 授業設定を開く puts a piece's cell in view.
   auto gridArg = [](const FormArgs& a) {
@@ -128,6 +130,8 @@ frmJyugyo::frmJyugyo() : Form("frmJyugyo") {
   mintCurCol = -1;
   Form_Resize();
   grdJyu->setEnabled(true);
+  PicJ_Paint();
+  PicY_Paint();
   Picture1_Paint();
   if (sGuideMsgSET(0, {std::string(kGuide[0]) + "\r\r" + kGuide[1] + "\r\r" + kGuide[2] + "\r\r" + kGuide[3]}))
     if (Form* status = fFormLoad("frmAutoReport")) status->Show();
@@ -165,6 +169,8 @@ void frmJyugyo::buildControls() {
       "先生の授業がオプションなどを考慮して残り駒が非常に出やすいと判断されると赤い字で表示されます"));
   lblC[0]->setToolTip(QString::fromUtf8("クラスの授業可能時間数を超過すると赤い字で表示されます"));
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  buildKakutei();
+  buildCommands();
 
   grdJyu = new FlexGrid(this);
   // The grid and its cell editors in the proportional UI face, the rest of
@@ -231,7 +237,11 @@ void frmJyugyo::Form_Resize() {
   const double rowH = std::max(grdJyu->RowHeight(0), 1.0);
   mintDispRows = static_cast<int16_t>(static_cast<int>((Height() - 2580) / rowH) - 1);
   gUi.JyugyoHeight = static_cast<int32_t>(Height());
-  if (Visible()) Form_Paint();
+  if (Visible()) {
+    PicJ_Paint();
+    PicY_Paint();
+    Form_Paint();
+  }
 }
 
 // ---------------------------------------------------------------------------

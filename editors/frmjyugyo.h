@@ -18,7 +18,9 @@
 //
 // Files: frmjyugyo.cpp (window, load, size settings, grid maintenance),
 // frmjyugyo_draw.cpp (the paint), frmjyugyo_edit.cpp (the cell editors),
-// frmjyugyo_grid.cpp (the grid's events).
+// frmjyugyo_grid.cpp (the grid's events), frmjyugyo_kakutei.cpp (the
+// fixed-lesson window 確定授業設定ウインドウ), frmjyugyo_cmd.cpp (the command
+// buttons and the teacher picker).
 #include <QLabel>
 #include <QPushButton>
 #include <array>
@@ -30,6 +32,7 @@
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form.h"
+#include "platform/qt/picture_box.h"
 
 class QGroupBox;
 
@@ -66,11 +69,32 @@ public:
   void TextName_KeyPress(int& key);
   void TextName_LostFocus();
 
+  // ---- commands ----
   void Command1_Click();
+  void Command2_Click();
+  void Command3_Click(int index);
+  void Command4_Click(int index);
+  void Command5_Click();
+  void Command6_Click();
+  void Command7_Click();
+  void Command8_Click();
+  void Command9_Click();
+  void Command10_Click();
+  void Command11_Click();
+  void Command12_Click();
 
-  // The fixed-lesson window of the current lesson; drawn by its own part
-  // of the window when that exists.
-  void Picture1_Paint() {}
+  // ---- the fixed-lesson window of the current lesson ----
+  void Picture1_Paint();
+  void PicJ_Paint();
+  void PicY_Paint();
+  void Picture1_MouseDown(int button, int shift, double x, double y);
+  void Picture1_MouseMove(int button, int shift, double x, double y);
+  void Picture1_MouseUp(int button, int shift, double x, double y);
+
+  // ---- the teacher picker of 先生サーチ, laid over the grid ----
+  void Picture3_GotFocus();
+  void Picture3_Paint();
+  void Picture3_MouseUp(int button, int shift, double x, double y);
 
   // Cells written by the paint since the window was created (tests count
   // rewrites with it).
@@ -100,6 +124,11 @@ public:
   QGroupBox* Frame1 = nullptr;      // 並べ替え
   std::array<QPushButton*, 5> Command3{};  // 1 クラス順, 3 科目順, 4 先生順
   std::array<QPushButton*, 3> Command4{};  // 先生サーチ, 次へ, 前へ
+  QLabel* Label4 = nullptr;         // 確定授業設定ウインドウ
+  PictureBox* Picture1 = nullptr;   // the slots
+  PictureBox* PicJ = nullptr;       // period labels
+  PictureBox* PicY = nullptr;       // day labels
+  PictureBox* Picture3 = nullptr;   // teacher picker
 
   // ---- form-level state: it belongs to the window class and outlives a
   // close; the load resets only what it sets ----
@@ -109,6 +138,11 @@ public:
   static inline int16_t mintEditStop = 0;
   static inline int16_t mintStampT = -1, mintStampL = -1, mintStampC = -1, mintStampR = -1;
   static inline int16_t mintFormMouse = 0;
+  static inline int32_t mlngCellW = 0, mlngCellH = 0;
+  static inline int16_t mintPicDown = 0;
+  static inline int16_t mintTeaCols = 0, mintTeaRows = 0;
+  static inline double msngTeaCellW = 0, msngTeaCellH = 0;
+  static inline int16_t mintSearchTea = 0;
 
 protected:
   void Form_Unload(int& cancel) override;
@@ -134,8 +168,15 @@ private:
   void fillCombo(int col);
   void writeRow(int i, int16_t dup, int hiRow, bool stale);
   void setCell(int r, int c);
+  void buildKakutei();
+  void buildCommands();
+  void bringIntoView();
+  void drawTeachers();
+  void searchStep(int step);
+  void dialogChain(const char* first, ReentryFlag& flag, bool renumber);
 
   ReentryFlag paintFlag_, selFlag_, scrollFlag_;
+  ReentryFlag hoverFlag_, sortFlag_, undoFlag_, redoFlag_, addFlag_, delFlag_;
   JyugyoDupIndex dup_;
   int64_t cellWrites_ = 0;
 };

@@ -10,8 +10,12 @@
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "editors/editorsinit.h"
+#include "views/viewsinit.h"
 #include "editors/frmjyugyo.h"
 #include "editors/jyugrid_mute.h"
+#include "engine/checks/kakutei_view.h"
+#include "engine/edits/jyugyo_cmd.h"
+#include "platform/qt/twips.h"
 #include "engine/edits/jyugyo_cell.h"
 #include "engine/edits/komainfo.h"
 #include "engine/edits/pop_koma.h"
@@ -477,6 +481,132 @@ TEST_F(JyugyoWindow, PopUpOpensOnThePiecesCell) {
   EXPECT_EQ(j->grdJyu->Col(), 11);
   EXPECT_EQ(j->grdJyu->TopRow(), 12);
   ClickInfo = KomaInfo{};
+}
+
+// The slot (d, p) of the fixed-lesson window as a pixel of Picture1.
+QPoint slotPixel(frmJyugyo* w, int d, int p) {
+  const double x = (d - 1) * frmJyugyo::mlngCellW + frmJyugyo::mlngCellW / 3.0;
+  const double y = (p - 1) * frmJyugyo::mlngCellH + frmJyugyo::mlngCellH / 3.0;
+  (void)w;
+  return {Twips::toPixels(x), Twips::toPixels(y)};
+}
+
+TEST_F(JyugyoWindow, NewUserFixesReleasesAndTakesOffAPieceInTheFixedLessonWindow) {
+  masters();
+  b.addLesson(1, 1, 1, 1, {1, 1});
+  sKomaGridSET();
+  open();
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(vp(), Qt::LeftButton, {}, at(1, 7));
+  ASSERT_EQ(w->grdJyu->Row(), 1);
+  ASSERT_GT(frmJyugyo::mlngCellW, 0) << "the window drew the week";
+  EXPECT_EQ(w->Label4->text().toStdString(), "確定授業設定ウインドウ");
+  const JyugyoRec& L = gData.JyugyoTbl[1];
+
+  QTest::mouseClick(w->Picture1, Qt::LeftButton, {}, slotPixel(w, 2, 3));
+  EXPECT_EQ(L.Stat[1], 20);
+  EXPECT_EQ(L.Day[1], 2);
+  EXPECT_EQ(L.Period[1], 3);
+  EXPECT_EQ(cell(1, 7), "確");
+  EXPECT_EQ(w->grdJyu->Col(), 8) << "the cursor moves to the next block";
+  EXPECT_EQ(fKakuteiMark(1, 2, 3).mark, 6);
+  w->Picture1_MouseMove(0, 0, Twips::fromPixelsF(slotPixel(w, 2, 3).x()), Twips::fromPixelsF(slotPixel(w, 2, 3).y()));
+  EXPECT_EQ(w->Picture1->toolTip().toStdString(), "確定授業として配置されています");
+  QImage shot = w->Picture1->grab().toImage();
+  shot.save("frmjyugyo_kakutei.png");
+  std::set<QRgb> colours;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) colours.insert(shot.pixel(x, y));
+  EXPECT_GT(colours.size(), 3u) << "the fixed-lesson window is not blank";
+  test::expectTextsFit(w, "fixed-lesson window");
+
+  QTest::mouseClick(w->Picture1, Qt::RightButton, {}, slotPixel(w, 2, 3));
+  EXPECT_EQ(L.Stat[1], 10) << "a click on the fixed piece releases it, any button";
+  EXPECT_EQ(L.Day[1], 2);
+  EXPECT_EQ(cell(1, 7), "○");
+  QTest::mouseClick(w->Picture1, Qt::LeftButton, {}, slotPixel(w, 2, 3));
+  EXPECT_EQ(L.Day[1], 0) << "a click on the unfixed piece takes it off";
+
+  // A release dragged in from outside, and one beyond the week, do nothing.
+  const int32_t step = gUndo.ItteStep;
+  w->Picture1_MouseUp(1, 0, 100, 100);
+  w->Picture1_MouseDown(1, 0, 0, 0);
+  w->Picture1_MouseUp(1, 0, frmJyugyo::mlngCellW * 13.0, frmJyugyo::mlngCellH * 17.0);
+  EXPECT_EQ(gUndo.ItteStep, step);
+}
+
+TEST_F(JyugyoWindow, CommandButtonsSortCheckSearchAndRestoreWidths) {
+  masters();
+  // A (class 1B), B and C (class 1A); 佐藤 teaches only B.
+  b.addLesson(2, 2, 1, 1, {1});
+  b.addLesson(1, 1, 1, 2, {1});
+  b.addLesson(1, 1, 1, 1, {1});
+  gData.JyugyoTbl[1].Jid = "A";
+  gData.JyugyoTbl[2].Jid = "B";
+  gData.JyugyoTbl[3].Jid = "C";
+  sKomaGridSET();
+  open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Command7->toolTip().toStdString(), "対話的に指定して末尾に授業を追加登録します");
+  EXPECT_FALSE(w->Command4[1]->isEnabled());
+
+  sViewsInit();
+  w->Command5->click();
+  ASSERT_NE(fFormFind("frmMark"), nullptr) << "マークヘルプ";
+  const int32_t step = gUndo.ItteStep;
+  w->Command3[1]->click();
+  EXPECT_EQ(fFormFind("frmMark"), nullptr) << "a sort closes the other windows";
+  EXPECT_EQ(gUndo.ItteStep, step + 1);
+  EXPECT_EQ(cell(1, 1), "B");
+  EXPECT_EQ(cell(2, 1), "C");
+  EXPECT_EQ(cell(3, 1), "A");
+  EXPECT_EQ(gData.JyugyoTbl[3].No, 3);
+
+  w->Command10->click();
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.back().text, kMisetteiNone);
+  EXPECT_EQ(dialogs.shown.back().title, "未設定項目チェック");
+  gData.JyugyoTbl[3].Room = 0;
+  w->Command10->click();
+  EXPECT_EQ(w->grdJyu->Row(), 3);
+
+  // 先生サーチ: the picker covers the grid; a click beside the names picks nobody.
+  w->Command4[0]->click();
+  ASSERT_TRUE(w->Picture3->isVisible());
+  EXPECT_EQ(w->Picture3->geometry(), w->grdJyu->geometry());
+  QTest::mouseClick(w->Picture3, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(dialogs.shown.back().text, "先生の名前をクリックして下さい");
+  EXPECT_FALSE(w->Picture3->isVisible());
+  EXPECT_FALSE(w->Command4[1]->isEnabled());
+  w->Command4[0]->click();
+  // 佐藤 (teacher 2) teaches only lesson 1 after the sort.
+  const QPoint sato(Twips::toPixels(100 + frmJyugyo::msngTeaCellW * 1.5), Twips::toPixels(frmJyugyo::msngTeaCellH / 2));
+  QTest::mouseClick(w->Picture3, Qt::LeftButton, {}, sato);
+  EXPECT_EQ(frmJyugyo::mintSearchTea, 2);
+  EXPECT_EQ(dialogs.shown.back().text, "最後までサーチしました");
+  EXPECT_TRUE(w->Command4[1]->isEnabled());
+
+  for (int c = 0; c < kJyuCols; ++c) w->grdJyu->setColWidth(c, 700);
+  w->Command12->click();
+  const double want[8] = {0, 980, 1080, 1080, 900, 900, 560, 250};
+  for (int c = 0; c < 8; ++c) EXPECT_NEAR(w->grdJyu->ColWidth(c), want[c], 15) << c;
+  EXPECT_NEAR(w->grdJyu->ColWidth(38), 250, 15);
+  EXPECT_NEAR(w->Width(), 7900, 15);
+  test::expectTextsFit(w, "commands");
+}
+
+TEST_F(JyugyoWindow, SearchWithoutLessonsReportsIt) {
+  masters();
+  open();
+  ASSERT_NE(w, nullptr);
+  for (int i : {0, 1, 2}) {
+    w->Command4[i]->setEnabled(true);
+    w->Command4[i]->click();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "授業が未登録です");
+    EXPECT_EQ(dialogs.shown.back().title, "授業のサーチ");
+  }
+  EXPECT_FALSE(w->Picture3->isVisible());
 }
 
 }  // namespace

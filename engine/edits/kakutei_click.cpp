@@ -1,0 +1,223 @@
+#include "engine/edits/kakutei_click.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/globals.h"
+#include "common/itte.h"
+#include "common/komagrid.h"
+#include "common/occupancy.h"
+#include "engine/checks/komairechk.h"
+#include "engine/edits/komaope.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace hm {
+
+namespace {
+
+constexpr const char* kErrTitle = "確定授業の配置エラー";
+constexpr const char* kDupTitle = "確定授業の重複配置";
+constexpr const char* kAsk = "がすでに配置されています。同じ時間に重複して授業を配置してよろしいですか？";
+
+template <class Rec>
+std::string nameOf(const std::vector<Rec>& tbl, int i) {
+  return i >= 0 && i < static_cast<int>(tbl.size()) ? RTrim(tbl[i].Name.view()) : std::string();
+}
+std::string clsName(int i) { return nameOf(gData.ClassTbl, i); }
+std::string teaName(int i) { return nameOf(gData.TeachTbl, i); }
+std::string lesName(int i) { return nameOf(gData.LessonTbl, i); }
+
+bool fixedState(int s) { return (s >= 20 && s <= 23) || (s >= 40 && s <= 43); }
+// An entry of the lesson itself: its own pieces are no other lesson.
+bool ownEntry(const SlotRef& r, int pos, int16_t jyu) {
+  return r.slot->SlotIdx[pos] == jyu && r.no->SlotStat[pos] < 30;
+}
+
+const SRow* memberRow(int16_t g, bool byClass, int16_t ref) {
+  const auto& t = gData.SJyugyoTbl;
+  if (g < 0 || g >= static_cast<int>(t.size())) return nullptr;
+  const SJyugyoRec& rec = t[g];
+  const int rows = std::clamp<int>(rec.RowCnt, 0, kMaxSRows);
+  for (int row = 1; row <= rows; ++row)
+    if ((byClass ? rec.Rows[row].Class : rec.Rows[row].Teach) == ref) return &rec.Rows[row];
+  return &rec.Rows[1];
+}
+
+const JyugyoRec* lessonAt(int i) {
+  const auto& t = gData.JyugyoTbl;
+  return i >= 0 && i < static_cast<int>(t.size()) ? &t[i] : nullptr;
+}
+
+void addFound(std::string& text, const std::string& found) {
+  if (text.empty()) text = found;
+  else if (text.size() < 6 || text.compare(text.size() - 6, 6, "など") != 0) text += "など";
+}
+
+// The fixed lessons and lesson groups of the lesson's class and teacher at
+// periods period .. period + n - 1 of the day, as the two question texts.
+void fixedAlready(const JyugyoRec& L, int16_t jyu, int n, int day, int period, std::string& cls,
+                  std::string& tea) {
+  for (int q = period; q <= period + n - 1 && q <= gData.Jigensuu && q <= kMaxPeriods; ++q) {
+    const int s = slotIndex(day, q);
+    if (SlotRef r = fSlotRef(1, L.Class, s)) {
+      const int cnt = std::clamp<int>(r.slot->SlotCnt, 0, kSlotEntries);
+      for (int pos = 1; pos <= cnt; ++pos) {
+        const int st = r.no->SlotStat[pos];
+        if (!fixedState(st) || ownEntry(r, pos, jyu)) continue;
+        const int16_t idx = r.slot->SlotIdx[pos];
+        std::string found;
+        if (st < 30) {
+          const JyugyoRec* o = lessonAt(idx);
+          found = clsName(L.Class) + "クラスに" + teaName(o ? o->Teach : 0) + "先生の" + lesName(o ? o->Lesson : 0) +
+                  "の確定授業";
+        } else {
+          const SRow* m = memberRow(idx, true, L.Class);
+          found = clsName(L.Class) + "クラスに" + teaName(m ? m->Teach : 0) + "先生の" + lesName(m ? m->Lesson : 0) +
+                  "の確定の選択授業";
+        }
+        addFound(cls, found);
+      }
+    }
+    if (SlotRef r = fSlotRef(4, L.Teach, s)) {
+      const int cnt = std::clamp<int>(r.slot->SlotCnt, 0, kSlotEntries);
+      for (int pos = 1; pos <= cnt; ++pos) {
+        const int st = r.no->SlotStat[pos];
+        if (!fixedState(st) || ownEntry(r, pos, jyu)) continue;
+        const int16_t idx = r.slot->SlotIdx[pos];
+        std::string found;
+        if (st < 30) {
+          const JyugyoRec* o = lessonAt(idx);
+          found = teaName(L.Teach) + "先生に" + clsName(o ? o->Class : 0) + "クラスの" + lesName(o ? o->Lesson : 0) +
+                  "の確定授業";
+        } else {
+          const SRow* m = memberRow(idx, false, L.Teach);
+          found = teaName(L.Teach) + "先生に" + clsName(m ? m->Class : 0) + "クラスの" + lesName(m ? m->Lesson : 0) +
+                  "の確定の選択授業";
+        }
+        addFound(tea, found);
+      }
+    }
+  }
+}
+
+// The room question: the room's slot at the clicked period is full (the
+// lesson's own pieces left out) and holds a fixed piece.
+bool roomFull(const JyugyoRec& L, int16_t jyu, int day, int period) {
+  SlotRef r = fSlotRef(2, L.Room, slotIndex(day, period));
+  if (!r) return false;
+  const int cnt = std::clamp<int>(r.slot->SlotCnt, 0, kSlotEntries);
+  int others = 0;
+  bool fixed = false;
+  for (int pos = 1; pos <= cnt; ++pos) {
+    if (ownEntry(r, pos, jyu)) continue;
+    ++others;
+    fixed = fixed || fixedState(r.no->SlotStat[pos]);
+  }
+  const auto& rooms = gData.RoomTbl;
+  const int cap = L.Room >= 0 && L.Room < static_cast<int>(rooms.size()) ? rooms[L.Room].Syuyou : 0;
+  return others > 0 && others >= cap && fixed;
+}
+
+}  // namespace
+
+bool fHomeroomSubject(int16_t subject) {
+  const std::string n = Trim(lesName(subject));
+  return n == "LHR" || n == "ＬＨＲ" || n == "学活" || n == "がっかつ";
+}
+
+KakuteiClick sKakuteiClick(int16_t jyu, int curCol, int day, int period) {
+  KakuteiClick res;
+  TimetableData& t = gData;
+  if (jyu < 1 || jyu > t.JyugyoCnt || jyu >= static_cast<int>(t.JyugyoTbl.size())) return res;
+  if (day < 1 || day > std::min<int>(t.Nissuu, kMaxDays) || period < 1 ||
+      period > std::min<int>(t.Jigensuu, kMaxPeriods))
+    return res;
+  const JyugyoRec& L = t.JyugyoTbl[jyu];
+  const int K = std::min<int>(L.KomaCnt, kMaxKoma);
+  if (K < 1) return res;
+
+  const int c = L.Grid.at(day, period);
+  int piece = 1;
+  if (c <= 1 || c == 9) {
+    if (curCol >= 7 && curCol - 6 <= K) piece = curCol - 6;
+  } else {
+    for (int j = 1; j <= K; ++j)
+      if (L.Day[j] == day && L.Period[j] == period) {
+        piece = j;
+        break;
+      }
+  }
+  int first = 0, n = 0;
+  for (int j = 1; j <= K; ++j)
+    if (L.BlockId[j] == L.BlockId[piece]) {
+      if (first == 0) first = j;
+      ++n;
+    }
+  const int last = first + n - 1;
+  auto moveOn = [&] {
+    res.moveOn = true;
+    res.nextCol = static_cast<int16_t>(last >= K ? 7 : first + n + 6);
+  };
+  res.repaint = true;
+
+  if (c == 1 || c == 9 || c == 57) {
+    if (c == 57 && !fHomeroomSubject(L.Lesson)) {
+      MsgBox("ＬＨＲの時間に他の授業を配置することはできません", MsgButtons::OK, MsgIcon::None, kErrTitle);
+      return res;
+    }
+    const int16_t chk = fKomaIreCHK(JyuRefs::of(L), static_cast<int16_t>(first), static_cast<int16_t>(n),
+                                    static_cast<int16_t>(day), static_cast<int16_t>(period));
+    if (chk == 10 || chk == 20 || chk == 30 || chk == 40) {
+      MsgBox(fKomaIreCHKMsg(chk), MsgButtons::OK, MsgIcon::Exclamation, kKomaIreTitle);
+      moveOn();
+      return res;
+    }
+    std::string cls, tea;
+    fixedAlready(L, jyu, n, day, period, cls, tea);
+    MsgAnswer ans = MsgAnswer::OK;
+    if (!cls.empty() && !tea.empty())
+      ans = MsgBox(cls + "と、" + tea + kAsk, MsgButtons::OKCancel, MsgIcon::None, kDupTitle);
+    else if (!cls.empty() || !tea.empty())
+      ans = MsgBox((cls.empty() ? tea : cls) + kAsk + "。", MsgButtons::OKCancel, MsgIcon::None, kDupTitle);
+    if (ans != MsgAnswer::Cancel && roomFull(L, jyu, day, period))
+      ans = MsgBox(RTrim(t.RoomTbl[L.Room].Name.view()) +
+                       "の教室の同時収容数がすでに一杯です。同じ時間に重複して授業を配置してよろしいですか？。",
+                   MsgButtons::OKCancel, MsgIcon::None, kDupTitle);
+    if (ans == MsgAnswer::Cancel) {
+      res.repaint = false;
+      return res;
+    }
+    sItteStepOpen();
+    sItteKiokuJyu(jyu);
+    sKomaIreKakutei(2, jyu, static_cast<int16_t>(first), static_cast<int16_t>(n), static_cast<int16_t>(day),
+                    static_cast<int16_t>(period));
+    sKomaGridSET();
+    res.changed = true;
+    moveOn();
+    return res;
+  }
+  if (c >= 10 && c <= 13) {
+    sItteStepOpen();
+    sItteKiokuJyu(jyu);
+    sKomaHazusi(2, jyu, static_cast<int16_t>(first), static_cast<int16_t>(n));
+    res.changed = true;
+    moveOn();
+    return res;
+  }
+  if (c >= 20 && c <= 23) {
+    sItteStepOpen();
+    sItteKiokuJyu(jyu);
+    JyugyoRec& w = t.JyugyoTbl[jyu];
+    for (int j = first; j <= last; ++j)
+      if (w.Stat[j] >= 20 && w.Stat[j] <= 23) w.Stat[j] = static_cast<int16_t>(w.Stat[j] - 10);
+    sKomaGridSET();
+    res.changed = true;
+    moveOn();
+    return res;
+  }
+  if (c == 17) MsgBox("振替先に授業を配置することはできません", MsgButtons::OK, MsgIcon::None, kErrTitle);
+  return res;
+}
+
+}  // namespace hm
