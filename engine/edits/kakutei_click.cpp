@@ -54,50 +54,37 @@ void addFound(std::string& text, const std::string& found) {
   else if (text.size() < 6 || text.compare(text.size() - 6, 6, "など") != 0) text += "など";
 }
 
+// One question text: the fixed lessons and lesson groups in the slot list
+// of the lesson's class (kind 1) or teacher (kind 4) at slot s, named from
+// the class's or the teacher's side; "など" once for more than one.
+void addFixedOf(int kind, const JyugyoRec& L, int16_t jyu, int s, std::string& text) {
+  const bool byClass = kind == 1;
+  SlotRef r = fSlotRef(kind, byClass ? L.Class : L.Teach, s);
+  if (!r) return;
+  const int cnt = std::clamp<int>(r.slot->SlotCnt, 0, kSlotEntries);
+  for (int pos = 1; pos <= cnt; ++pos) {
+    const int st = r.no->SlotStat[pos];
+    if (!fixedState(st) || ownEntry(r, pos, jyu)) continue;
+    const int16_t idx = r.slot->SlotIdx[pos];
+    int16_t cls = 0, subject = 0, teach = 0;
+    if (st < 30) {
+      if (const JyugyoRec* o = lessonAt(idx)) cls = o->Class, subject = o->Lesson, teach = o->Teach;
+    } else if (const SRow* m = memberRow(idx, byClass, byClass ? L.Class : L.Teach)) {
+      cls = m->Class, subject = m->Lesson, teach = m->Teach;
+    }
+    const std::string what = lesName(subject) + (st < 30 ? "の確定授業" : "の確定の選択授業");
+    addFound(text, byClass ? clsName(L.Class) + "クラスに" + teaName(teach) + "先生の" + what
+                           : teaName(L.Teach) + "先生に" + clsName(cls) + "クラスの" + what);
+  }
+}
+
 // The fixed lessons and lesson groups of the lesson's class and teacher at
 // periods period .. period + n - 1 of the day, as the two question texts.
 void fixedAlready(const JyugyoRec& L, int16_t jyu, int n, int day, int period, std::string& cls,
                   std::string& tea) {
   for (int q = period; q <= period + n - 1 && q <= gData.Jigensuu && q <= kMaxPeriods; ++q) {
-    const int s = slotIndex(day, q);
-    if (SlotRef r = fSlotRef(1, L.Class, s)) {
-      const int cnt = std::clamp<int>(r.slot->SlotCnt, 0, kSlotEntries);
-      for (int pos = 1; pos <= cnt; ++pos) {
-        const int st = r.no->SlotStat[pos];
-        if (!fixedState(st) || ownEntry(r, pos, jyu)) continue;
-        const int16_t idx = r.slot->SlotIdx[pos];
-        std::string found;
-        if (st < 30) {
-          const JyugyoRec* o = lessonAt(idx);
-          found = clsName(L.Class) + "クラスに" + teaName(o ? o->Teach : 0) + "先生の" + lesName(o ? o->Lesson : 0) +
-                  "の確定授業";
-        } else {
-          const SRow* m = memberRow(idx, true, L.Class);
-          found = clsName(L.Class) + "クラスに" + teaName(m ? m->Teach : 0) + "先生の" + lesName(m ? m->Lesson : 0) +
-                  "の確定の選択授業";
-        }
-        addFound(cls, found);
-      }
-    }
-    if (SlotRef r = fSlotRef(4, L.Teach, s)) {
-      const int cnt = std::clamp<int>(r.slot->SlotCnt, 0, kSlotEntries);
-      for (int pos = 1; pos <= cnt; ++pos) {
-        const int st = r.no->SlotStat[pos];
-        if (!fixedState(st) || ownEntry(r, pos, jyu)) continue;
-        const int16_t idx = r.slot->SlotIdx[pos];
-        std::string found;
-        if (st < 30) {
-          const JyugyoRec* o = lessonAt(idx);
-          found = teaName(L.Teach) + "先生に" + clsName(o ? o->Class : 0) + "クラスの" + lesName(o ? o->Lesson : 0) +
-                  "の確定授業";
-        } else {
-          const SRow* m = memberRow(idx, false, L.Teach);
-          found = teaName(L.Teach) + "先生に" + clsName(m ? m->Class : 0) + "クラスの" + lesName(m ? m->Lesson : 0) +
-                  "の確定の選択授業";
-        }
-        addFound(tea, found);
-      }
-    }
+    addFixedOf(1, L, jyu, slotIndex(day, q), cls);
+    addFixedOf(4, L, jyu, slotIndex(day, q), tea);
   }
 }
 

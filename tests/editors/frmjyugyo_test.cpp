@@ -609,5 +609,50 @@ TEST_F(JyugyoWindow, SearchWithoutLessonsReportsIt) {
   EXPECT_FALSE(w->Picture3->isVisible());
 }
 
+TEST_F(JyugyoWindow, RegistrationAndDeletionChainsAreCalledByName) {
+  masters();
+  for (int i = 0; i < 3; ++i) b.addLesson(1, 1, 1, 1, {1});
+  sKomaGridSET();
+  open();
+  ASSERT_NE(w, nullptr);
+  w->Command7->click();
+  EXPECT_EQ(gData.JyugyoCnt, 3) << "nothing while the registration dialogs do not exist";
+
+  // Stand-ins that do their work when they are loaded.
+  setFormFactory("frmJTeachSEL", [this]() -> Form* {
+    gUi.JyuAddRow = sJyuAddBlank();
+    w->grdJyu_ALL();
+    return nullptr;
+  });
+  w->Command7->click();
+  EXPECT_EQ(gData.JyugyoCnt, 4);
+  EXPECT_EQ(w->grdJyu->Row(), 4) << "the cursor goes to the new lesson";
+  sItteModosu();
+  w->grdJyu_ALL();
+  const int32_t step = gUndo.ItteStep, redo = gUndo.ItteRedoDepth;
+  ASSERT_NE(redo, gUndo.ItteDepth);
+
+  bool deleteOne = false;
+  setFormFactory("frmJTeachDSEL", [&]() -> Form* {
+    if (!deleteOne) return nullptr;  // cancelled
+    sItteStepOpen();
+    sItteKiokuJyu(0);
+    gData.JyugyoTbl.erase(gData.JyugyoTbl.begin() + 1);
+    --gData.JyugyoCnt;
+    w->grdJyu_ALL();
+    return nullptr;
+  });
+  w->Command8->click();
+  EXPECT_EQ(gUndo.ItteStep, step) << "a cancelled deletion pushes nothing";
+  EXPECT_EQ(gUndo.ItteRedoDepth, redo) << "and keeps the redo";
+  deleteOne = true;
+  w->Command8->click();
+  EXPECT_EQ(gData.JyugyoCnt, 2);
+  EXPECT_EQ(gData.JyugyoTbl[1].No, 1) << "the lessons left are renumbered";
+  EXPECT_EQ(gData.JyugyoTbl[2].No, 2);
+  setFormFactory("frmJTeachSEL", nullptr);
+  setFormFactory("frmJTeachDSEL", nullptr);
+}
+
 }  // namespace
 }  // namespace hm

@@ -209,6 +209,27 @@ TEST_F(Kakutei, FixedLessonsOfTheClassAskOnceWithNadoAndCancelChangesNothing) {
   EXPECT_EQ(gData.JyugyoTbl[j].Day, before.Day);
 }
 
+TEST_F(Kakutei, ClassAndTeacherTextsJoinInOneQuestionAndOkFixes) {
+  const int16_t j = lesson({1});
+  const int16_t c2 = b.addClass();
+  gData.ClassTbl[c2].Name = "1B";
+  const int16_t s2 = b.addSubject();
+  gData.LessonTbl[s2].Name = "数学";
+  const int16_t o = b.addLesson(c2, b.addRoom(), s2, t, {1});
+  const int16_t g = b.addGroup({{c2, b.addRoom(), s2, t2, 1}, {c, b.addRoom(), l, t2, 1}}, {1});
+  b.placeJ(o, 1, 2, 1, true);
+  b.placeS(g, 1, 2, 1, true);
+  sKomaGridSET();
+  dialogs.msgAnswers = {MsgAnswer::OK};
+  const KakuteiClick k = sKakuteiClick(j, 7, 2, 1);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text,
+            "1Aクラスに佐藤先生の国語の確定の選択授業と、山田先生に1Bクラスの数学の確定授業"
+            "がすでに配置されています。同じ時間に重複して授業を配置してよろしいですか？");
+  EXPECT_TRUE(k.changed);
+  EXPECT_EQ(gData.JyugyoTbl[j].Stat[1], 20);
+}
+
 TEST_F(Kakutei, OwnFixedBlockMovesOnePeriodEarlierWithoutAQuestion) {
   const int16_t j = lesson({2});
   b.placeJ(j, 1, 2, 3, true);
