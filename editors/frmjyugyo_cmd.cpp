@@ -26,7 +26,10 @@ namespace hm {
 
 namespace {
 
-// Own numbers and slot references follow the lessons' new positions.
+// Own numbers and slot references follow the lessons' new positions. The
+// one hook for the lessons' renumbering subJyuNoSet: until common/ has it,
+// the numbers are set here and the full rebuild of the slot records enters
+// every lesson under its new index (the callers pushed every lesson first).
 void renumberLessons() {
   auto& t = gData.JyugyoTbl;
   for (int i = 1; i <= gData.JyugyoCnt && i < static_cast<int>(t.size()); ++i) t[i].No = static_cast<int16_t>(i);
