@@ -9,7 +9,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/itte.h"
-#include "common/komagrid.h"
+#include "common/renumber.h"
 #include "common/tea_picker.h"
 #include "editors/frmjyugyo.h"
 #include "editors/jyugrid_mute.h"
@@ -25,17 +25,6 @@
 namespace hm {
 
 namespace {
-
-// Own numbers and slot references follow the lessons' new positions. The
-// one hook for the lessons' renumbering subJyuNoSet: until common/ has it,
-// the numbers are set here and the full rebuild of the slot records enters
-// every lesson under its new index (the callers pushed every lesson first).
-void renumberLessons() {
-  auto& t = gData.JyugyoTbl;
-  for (int i = 1; i <= gData.JyugyoCnt && i < static_cast<int>(t.size()); ++i) t[i].No = static_cast<int16_t>(i);
-  sKomaGridSET();
-  DoEvents();
-}
 
 // Shows a dialog of another window modally; false when it does not exist.
 bool showModal(const char* className) {
@@ -147,7 +136,7 @@ void frmJyugyo::dialogChain(const char* first, ReentryFlag& flag, bool deletion)
   bringIntoView();
   // Renumbered only when the dialog deleted something: a cancelled chain
   // leaves the previous undo step and the redo history as they were.
-  if (deletion && (gData.JyugyoCnt != before || gUndo.ItteStep != step)) renumberLessons();
+  if (deletion && (gData.JyugyoCnt != before || gUndo.ItteStep != step)) subJyuNoSet();
   Form_Paint();
   sMousePtrSET(0);
   DoEvents();
@@ -166,7 +155,7 @@ void frmJyugyo::Command3_Click(int index) {
   const JyuSortKey key = index == 1 ? JyuSortKey::Class : index == 3 ? JyuSortKey::Subject : JyuSortKey::Teacher;
   subFormsUnloadExcept(ClassName());
   sJyuSort(key);
-  renumberLessons();
+  subJyuNoSet();
   {
     JyuGridMute mute(grdJyu);
     grdJyu->setEnabled(false);
