@@ -157,9 +157,9 @@ void frmNOKORI::grdNokori_DblClick() {
 }
 
 void frmNOKORI::Command3_Click() {
-  NokoriRunSpec spec;
-  spec.timeUpText = "３００秒を超えたので、処理を中断しました";
-  sNokoriRun(spec);
+  NokoriRunSpec asked;
+  asked.timeUpText = "３００秒を超えたので、処理を中断しました";
+  sNokoriRun(asked);
 }
 
 void frmNOKORI::Form_Unload(int& cancel) {

@@ -184,12 +184,12 @@ void frmTenall2::Command11_Click() {
 }
 
 void frmTenall2::Command4_Click() {
-  NokoriRunSpec spec;
-  spec.keepWindow = "frmTenall2";
-  spec.limit = 600;
-  spec.twoRounds = true;
-  spec.liveGrid = true;
-  sNokoriRun(spec);
+  NokoriRunSpec asked;
+  asked.keepWindow = "frmTenall2";
+  asked.limit = 600;
+  asked.twoRounds = true;
+  asked.liveGrid = true;
+  sNokoriRun(asked);
 }
 
 void frmTenall2::Command12_Click() { sAkagomaRun(); }

@@ -92,12 +92,12 @@ void closeProgress() {
 
 void setNokoriPasses(NokoriPasses p) { passes() = withDefaults(std::move(p)); }
 
-void sNokoriRun(const NokoriRunSpec& spec) {
+void sNokoriRun(const NokoriRunSpec& asked) {
   TimetableData& d = gData;
   if (busy()) return;
   RunActiveScope active;
   const bool infoOn = runUi().fInfoViewOn();
-  if (spec.keepWindow) subFormsUnloadHidden(spec.keepWindow);
+  if (asked.keepWindow) subFormsUnloadHidden(asked.keepWindow);
   subFormsEnabled(false);
   stepOpen();
   d.BusyState = kBusyRun;
@@ -105,7 +105,7 @@ void sNokoriRun(const NokoriRunSpec& spec) {
   runUi().sRunWinOpen(kNokoriTitle, "", "残り駒の処理（準備中）");
   check(kNokoriTitle);
   tablesSet();
-  clockStart(spec.limit, RunClock::Run, spec.liveGrid);
+  clockStart(asked.limit, RunClock::Run, asked.liveGrid);
   if (d.NokoriSuu != 0) {
     runUi().sRunLabel("駒の再評価と残り駒の再試行中です");
   } else {
@@ -114,7 +114,7 @@ void sNokoriRun(const NokoriRunSpec& spec) {
   }
   gPlace.SubjectFilter = 0;
   const NokoriPasses& run = passes();
-  if (spec.twoRounds) {
+  if (asked.twoRounds) {
     run.groups(1);
     const int32_t groupsLeft = fNokoriCountS();
     run.lessons(1);
@@ -129,7 +129,7 @@ void sNokoriRun(const NokoriRunSpec& spec) {
   // The close of the progress window sets the stop request to 1.
   const int16_t stopped = gRun.StopReq;
   closeProgress();
-  if (gRunUi.TimeUp) say(spec.timeUpText, kNokoriTitle);
+  if (gRunUi.TimeUp) say(asked.timeUpText, kNokoriTitle);
   else if (stopped == kStopNothingToDo) say("残り駒がありませんでした", kNokoriTitle);
   else say("残り駒処理を一巡しました（残り駒　" + Str(d.NokoriSuu) + "）", kNokoriTitle);
 

@@ -48,7 +48,7 @@ struct NokoriRunSpec {
   // The overview grid repaints itself every second while the run works.
   bool liveGrid = false;
 };
-void sNokoriRun(const NokoriRunSpec& spec);
+void sNokoriRun(const NokoriRunSpec& asked);
 
 void sAkagomaRun();
 

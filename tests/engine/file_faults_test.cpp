@@ -116,14 +116,14 @@ TEST_F(FileFaults, DamagedFixturesReadSaveAsTheyReopenAndRunConsistently) {
       {"class_name_linebreak.hme", true},
       // A piece joining a block it does not follow, pieces whose blocks
       // disagree with the slot records, a lesson piece in a group's state.
-      {"engine_piece_joins_block.hme", true},
+      {"engine_koma_joins_block.hme", true},
       {"engine_record_grids_differ.hme", true},
-      {"engine_fixed_piece_moved.hme", true},
+      {"engine_fixed_koma_moved.hme", true},
       // A group's own number naming another group, a negative own number:
       // repaired. A group piece beyond its block: refused.
       {"hmd_group_own_number.hmd", true},
       {"hmd_negative_own_number.hmd", true},
-      {"hmd_group_piece_beyond_block.hmd", false},
+      {"hmd_group_koma_beyond_block.hmd", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -165,7 +165,7 @@ TEST_F(FileFaults, DamagedPiecesThatReadKeepTheRunConsistent) {
   // The placed six-class school the damaged fixtures come from: one of
   // them with its changed piece line put back.
   std::string text;
-  ASSERT_EQ(fReadTextCp932(fixture("engine_fixed_piece_moved.hme"), text), 0);
+  ASSERT_EQ(fReadTextCp932(fixture("engine_fixed_koma_moved.hme"), text), 0);
   const std::size_t fixedAt = text.find("\r\n5,5,49,4,4\r\n");
   ASSERT_NE(fixedAt, std::string::npos);
   text.replace(fixedAt, 14, "\r\n5,5,10,4,4\r\n");
