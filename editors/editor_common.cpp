@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "engine/edits/jyugyo_cell.h"
 #include "mainwin/combos.h"
+#include "platform/qt/twips.h"
 #include "platform/settings.h"
 
 namespace hm {
@@ -61,6 +62,25 @@ void sJCountLabelsShow(const std::array<QLabel*, 2>& lblT, const std::array<QLab
   paint(lblC[0], cls.red);
   lblC[0]->setText(QString::fromStdString(cls.caption));
   lblC[1]->setText(QString::fromStdString(cls.count));
+}
+
+}  // namespace hm
+
+namespace hm {
+
+std::array<CellCombo*, 4> fItemCombosMake(QWidget* parent, const QFont& font,
+                                           const std::function<void(int, int&)>& keyPress,
+                                           const std::function<void(int)>& lostFocus) {
+  std::array<CellCombo*, 4> boxes{};
+  for (int col = kJyuColTeach; col <= kJyuColRoom; ++col) {
+    CellCombo* b = new CellCombo(parent);
+    b->setFont(font);
+    Twips::place(b, 0, 0, 1180, 300);
+    b->KeyPress = [keyPress, col](int& k) { keyPress(col, k); };
+    b->LostFocus = [lostFocus, col] { lostFocus(col); };
+    boxes[col - kJyuColTeach] = b;
+  }
+  return boxes;
 }
 
 }  // namespace hm

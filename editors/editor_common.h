@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "engine/checks/jcount_label.h"
 #include "platform/qt/cell_editors.h"
@@ -16,6 +17,13 @@ namespace hm {
 // columns 2..5), refilled when their master changed since the stamp; a list
 // found shorter than its master is filled whole.
 void sCellListFill(CellCombo& box, int col, int16_t& stamp);
+
+// The four item combos of grid columns 2..5 (teacher, subject, class, room)
+// in the grid's face, each handing its column to the window's key and
+// lost-focus handlers.
+std::array<CellCombo*, 4> fItemCombosMake(QWidget* parent, const QFont& font,
+                                           const std::function<void(int, int&)>& keyPress,
+                                           const std::function<void(int)>& lostFocus);
 
 // The window size (MeW, MeH) and the 39 column widths (COLW00..COLW38) of
 // an editor in its settings section: the width is at least 7900, a height

@@ -229,17 +229,13 @@ void frmSJyugyo::buildControls() {
   grdSJyu->MouseUp = [this](int b, int s, double x, double y) { grdSJyu_MouseUp(b, s, x, y); };
   grdSJyu->Scroll = [this] { grdSJyu_Scroll(); };
 
-  comboT = new CellCombo(this);
-  comboL = new CellCombo(this);
-  comboC = new CellCombo(this);
-  comboR = new CellCombo(this);
-  for (int col = kJyuColTeach; col <= kJyuColRoom; ++col) {
-    CellCombo* b = comboOf(col);
-    b->setFont(gridFont);
-    Twips::place(b, 0, 0, 1180, 300);
-    b->KeyPress = [this, col](int& k) { comboItem_KeyPress(col, k); };
-    b->LostFocus = [this, col] { comboItem_LostFocus(col); };
-  }
+  const auto items = fItemCombosMake(
+      this, gridFont, [this](int col, int& k) { comboItem_KeyPress(col, k); },
+      [this](int col) { comboItem_LostFocus(col); });
+  comboT = items[0];
+  comboL = items[1];
+  comboC = items[2];
+  comboR = items[3];
   TextName = new CellText(this);
   TextName->setFont(gridFont);
   Twips::place(TextName, 0, 0, 1080, 300);
