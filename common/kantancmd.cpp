@@ -56,9 +56,11 @@ void sKantanJyugyo() {
   sKantanKeepStart();
   sItteStepOpen();
   sPushAll();
-  if (subFormsUnload() == 0) fFormShow(d.JyugyoCnt > 0 || d.SJyugyoCnt > 0 ? "frmSetteiWZ2a" : "frmSetteiWZ2", true);
-  // The windows were modal: the setting is over, and a later one notes its own start.
-  gKantanN.Keep = KantanKeep{};
+  const bool shown = subFormsUnload() == 0 &&
+                     fFormShow(d.JyugyoCnt > 0 || d.SJyugyoCnt > 0 ? "frmSetteiWZ2a" : "frmSetteiWZ2", true);
+  // The setting's end (or the choice not to start it) lets go of the noted
+  // records; without a window nothing else would.
+  if (!shown) gKantanN.Keep = KantanKeep{};
   DoEvents();
 }
 

@@ -182,6 +182,9 @@ fmLOG::fmLOG() : Form("fmLOG") {
   Move(120, Top(), 5648, 4326);
   Form_Resize();
   publishValue("Text1.Text", [this] { return Text1->toPlainText().toStdString(); });
+  publish("SetCaption", [this](const FormArgs& a) {
+    if (const std::string* c = a.empty() ? nullptr : std::get_if<std::string>(&a[0])) setCaption(*c);
+  });
 }
 
 void fmLOG::showText(const std::string& text) {

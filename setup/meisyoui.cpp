@@ -43,10 +43,8 @@ void sMeisyoUnloadUI(Form& w, MeisyoFin& f, int& cancel) {
     const bool lessons = gData.JyugyoCnt > 0 || gData.SJyugyoCnt > 0;
     if (f.Kind == MeisyoSetUp::Wizard && lessons) {
       sMainEnabled(true);
-      if (sFormOpen("frmSetteiWZ2a")) {
-        if (Form* k = fFormLoad("frmSetteiWZ2")) k->setEnabled(true);
-        return;
-      }
+      // The choice dialog opens the easy lesson setting itself.
+      if (sFormOpen("frmSetteiWZ2a")) return;
     } else {
       if (f.Kind != MeisyoSetUp::Wizard) sMainEnabled(true);
       if (sFormOpen(lessons ? "frmSetteiWZ2a" : "frmSetteiWZ2")) return;

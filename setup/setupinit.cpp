@@ -4,6 +4,7 @@
 #include "setup/frmmeisyoadd.h"
 #include "setup/frmsetteiwz.h"
 #include "setup/frmsetteiwz1.h"
+#include "setup/frmsetteiwz2.h"
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
 
@@ -15,6 +16,8 @@ void sSetupInit() {
   setFormFactory("frmSetteiWZ", [] { return static_cast<Form*>(new frmSetteiWZ); });
   setFormFactory("frmSetteiWZ1a", [] { return static_cast<Form*>(new frmSetteiWZ1a); });
   setFormFactory("frmSetteiWZ1b", [] { return static_cast<Form*>(new frmSetteiWZ1b); });
+  setFormFactory("frmSetteiWZ2a", [] { return static_cast<Form*>(new frmSetteiWZ2a); });
+  setFormFactory("frmSetteiWZ2", [] { return static_cast<Form*>(new frmSetteiWZ2); });
   setFormFactory("frmMeisyoAdd", [] { return static_cast<Form*>(new frmMeisyoAdd); });
 }
 

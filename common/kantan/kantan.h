@@ -9,12 +9,14 @@
 //   kantansave.h writing a ".hmx" file (fKantanSave)
 //   kantanpage.h storing the grade page of the grid (sUpdateKantanN)
 //   kantanreg.h  registering the rows as lessons and lesson groups
+//   kantangrid.h the pages, grid texts and checks of the setting window
 //
 // Finishing the setting runs the homeroom set-up and so lives with the
 // engine's runs (engine/runs/kantan_end.h).
 //
 // A ".hmx" line holds seven ":"-separated fields: grade name, subjects,
 // teachers, units, group name, class split, lesson ID.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +73,12 @@ struct KantanSetting {
   KantanKeep Keep;
 
   int16_t SaveBusy = 0;     // a write is running
+
+  // The grid's pop-up menu: the row it opened on and the row copied last,
+  // kept for the whole run, so a row copied in one opening of the window
+  // can be pasted in a later one.
+  int16_t PopRow = 0;
+  std::array<std::string, 9> RowBuf;
 };
 inline KantanSetting gKantanN;
 

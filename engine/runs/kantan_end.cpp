@@ -12,6 +12,7 @@
 #include "common/names/kantanchk.h"
 #include "engine/runs/lhr_set.h"
 #include "platform/dialogs.h"
+#include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "platform/runtime.h"
 
@@ -54,7 +55,7 @@ void accept() {
   KantanSetting& k = gKantanN;
   offerSave();
   sMousePtrSET(11);
-  callForms("fmLOG", "SetCaption", {std::string("授業の簡単設定のログ")});
+  callFormLoading("fmLOG", "SetCaption", {std::string("授業の簡単設定のログ")});
   k.JyufukuAns = 0;
   sKantanJyuSET();
   sKantanSJyuSET();

@@ -88,11 +88,20 @@ TEST_F(SetteiWZWin, ATimetableFileForClassesFillsTheLaterPages) {
   EXPECT_EQ(w->TextJikanFile[2]->text().toStdString(), kHme);
   w->ComTUGI[1]->click();
   EXPECT_TRUE(w->OptTeach[1]->isChecked());
-  // Yes to the easy lesson setting: without that window the set-up ends idle.
+  // Yes to the easy lesson setting: its window takes over the busy program;
+  // cancelling it ends the set-up idle.
   dialogs.msgAnswers = {MsgAnswer::Yes};
   w->ComTUGI[2]->click();
   EXPECT_EQ(gData.ClassCnt, 2);
   EXPECT_EQ(gData.TeachCnt, 2);
+  auto* k = find<frmSetteiWZ2>("frmSetteiWZ2");
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(gData.BusyState, kBusyRun);
+  EXPECT_FALSE(main->isEnabled());
+  dialogs.msgAnswers = {MsgAnswer::Yes};  // 変更を無効にしてよろしいですか, when grades had to be found
+  k->ComMAE->click();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ2"));
+  EXPECT_EQ(gData.ClassCnt, 2);  // the names of the set-up stay
   EXPECT_EQ(gData.BusyState, kBusyIdle);
   EXPECT_TRUE(main->isEnabled());
   EXPECT_TRUE(isLoaded("frmAutoReport"));

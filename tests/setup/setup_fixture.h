@@ -8,6 +8,8 @@
 
 #include "common/datainit.h"
 #include "common/filecmd.h"
+#include "common/kantan/kantan.h"
+#include "common/tileclip.h"
 #include "common/obino.h"
 #include "common/shiken.h"
 #include "mainwin/formopen.h"
@@ -18,6 +20,7 @@
 #include "setup/frmmeisyoadd.h"
 #include "setup/frmsetteiwz.h"
 #include "setup/frmsetteiwz1.h"
+#include "setup/frmsetteiwz2.h"
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
 #include "setup/setupinit.h"
@@ -54,6 +57,8 @@ protected:
   }
   std::string teacherFile(const std::vector<std::string>& lines) { return textFile("t.txt", lines); }
   static void resetSetup() {
+    gKantanN = KantanSetting{};
+    gClip = TileClipSet{};
     gFileCmd = FileCmdState{};
     gShiken = ShikenState{};
     gObi = ObiTable{};
