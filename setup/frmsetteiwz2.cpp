@@ -183,13 +183,14 @@ frmSetteiWZ2::frmSetteiWZ2() : Form("frmSetteiWZ2", Kind::Dialog) {
 void frmSetteiWZ2::buildControls() {
   ComMAE = button(this, "ｷｬﾝｾﾙ", 60, 60, 720, 540, nullptr);
   ComTugi = button(this, "次へ", 780, 60, 720, 540, nullptr);
-  Command5 = button(this, "授業追加登録   ウイザード", 1560, 60, 1260, 540, "このボタンから授業を登録してください");
-  Command5->setStyleSheet("text-align: center;");
+  // The tall buttons show their captions on two lines, broken where the
+  // caption leaves no room.
+  Command5 = button(this, "授業追加登録\nウイザード", 1560, 60, 1260, 540, "このボタンから授業を登録してください");
   Command3 = button(this, "科目追加", 2880, 60, 960, 270, "授業の登録に必要な科目を追加登録します");
   Command4 = button(this, "先生追加", 2880, 330, 960, 270, "授業の登録に必要な先生を追加登録します");
   Command2 = button(this, "ヘルプ", 4020, 60, 720, 540, "ヘルプを開きます");
-  Command1 = button(this, "簡単設定を保存", 4800, 60, 900, 540, "現在の簡単設定を保存します");
-  Command6 = button(this, "簡単設定を読込", 5760, 60, 900, 540,
+  Command1 = button(this, "簡単設定を\n保存", 4800, 60, 900, 540, "現在の簡単設定を保存します");
+  Command6 = button(this, "簡単設定を\n読込", 5760, 60, 900, 540,
                     "エクセルマクロで作成した簡単設定や保存してある簡単設定を読み込みます");
   Label1 = new QLabel(this);
   Twips::place(Label1, 60, 660, 6132, 380);

@@ -21,7 +21,8 @@ frmSetteiWZ2a::frmSetteiWZ2a() : Form("frmSetteiWZ2a", Kind::Child), Timer1(this
                             "キャンセル　（授業の簡単設定を中止する）"};
   for (int k = 0; k < 3; ++k) {
     Option1[k] = new QRadioButton(QString::fromUtf8(options[k]), this);
-    Twips::place(Option1[k], 360, 560 + 340 * k, 6800, 280);
+    // The first choice needs nearly the whole width of the dialog.
+    Twips::place(Option1[k], 200, 560 + 340 * k, 7080, 280);
   }
   Option1[0]->setChecked(true);
   Command1 = new QPushButton(QString::fromUtf8("決　定"), this);

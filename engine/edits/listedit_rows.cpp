@@ -405,8 +405,10 @@ void popKmenu(const char* first, const char* second, bool enableCut) {
 void popkbun() {
   const std::string answer = InputBox("何クラス毎に分割しますか？", "行の分割", "");
   int16_t n = 0;
-  // A count the grid can hold: numeric, within 16 bits and above 0.
-  if (Trim(answer).empty() || !IsNumeric(answer) || !CInt(Val(answer), n) || n <= 0) return;
+  // A count the grid can hold: numeric, within 16 bits and above 0. Commas
+  // read as digit-group separators, so a list of counts such as 3,3,4 passes.
+  const std::string digits = Replace(answer, ",", "");
+  if (Trim(answer).empty() || !IsNumeric(digits) || !CInt(Val(digits), n) || n <= 0) return;
   sMousePtrSET(11);
   callForms("frmSetteiWZ2", "grdjyu_BUN", {answer});
   sMousePtrSET(0);

@@ -215,10 +215,12 @@ TEST_F(ListEdit, MemberRows) {
 
 TEST_F(ListEdit, SplitHandsOnOnlyACountAbove0) {
   StubForm wizard("frmSetteiWZ2");
-  for (const char* answer : {"0", "-2", "abc", "", "40000", "3"}) dialogs.inputAnswers.push_back(answer);
-  for (int i = 0; i < 6; ++i) pop("popkbun", 0);
-  ASSERT_EQ(wizard.calls, (std::vector<std::string>{"grdjyu_BUN"}));
+  for (const char* answer : {"0", "-2", "abc", "", "40000", "3", "3,3,4", ",", "0,0"})
+    dialogs.inputAnswers.push_back(answer);
+  for (int i = 0; i < 9; ++i) pop("popkbun", 0);
+  ASSERT_EQ(wizard.calls, (std::vector<std::string>{"grdjyu_BUN", "grdjyu_BUN"}));
   EXPECT_EQ(std::get<std::string>(wizard.callArgs[0][0]), "3");
+  EXPECT_EQ(std::get<std::string>(wizard.callArgs[1][0]), "3,3,4");
   EXPECT_EQ(dialogs.shown[0].text, "何クラス毎に分割しますか？");
   EXPECT_EQ(dialogs.shown[0].title, "行の分割");
 }

@@ -1,0 +1,467 @@
+// The easy lesson-setting window as a user drives it: its grade pages, the
+// cell editors, the row operations of the pop-up menu, its buttons, the
+// choice dialog before it and how it ends.
+#include <QComboBox>
+#include <chrono>
+
+#include "common/itte.h"
+#include "common/kantan/kantansave.h"
+#include "common/kantancmd.h"
+#include "common/names/nameappend.h"
+#include "common/popitems.h"
+#include "engine/edits/listedit.h"
+#include "tests/setup/setup_fixture.h"
+
+namespace hm::test {
+namespace {
+
+class SetteiWZ2Win : public SetupTest {
+ protected:
+  // Classes 1-1..1-n1 of １年 and 2-1..2-n2 of ２年 with rooms of their
+  // names, three subjects and three teachers.
+  void school(int n1 = 5, int n2 = 2) {
+    TimetableData& d = gData;
+    auto cls = [&](const std::string& name, const char* grade) {
+      ClassRec& c = *fNameAppend(d.ClassTbl, d.ClassCnt);
+      c.Name = name;
+      c.Gakunen = grade;
+      fNameAppend(d.RoomTbl, d.RoomCnt)->Name = name;
+    };
+    for (int i = 1; i <= n1; ++i) cls("1-" + std::to_string(i), "１年");
+    for (int i = 1; i <= n2; ++i) cls("2-" + std::to_string(i), "２年");
+    for (const char* s : {"国語", "数学", "英語"}) fNameAppend(d.LessonTbl, d.LessonCnt)->Name = s;
+    for (const char* t : {"先生Ａ", "先生Ｂ", "先生Ｃ"}) fNameAppend(d.TeachTbl, d.TeachCnt)->Name = t;
+    sSlotRowsFit(d.KomaSlotC, d.KomaSlotNoC, d.ClassCnt);
+    sSlotRowsFit(d.KomaSlotR, d.KomaSlotNoR, d.RoomCnt);
+    sSlotRowsFit(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
+    sSlotRowsFit(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
+    d.AppState = kAppLoaded;
+  }
+  // The window as the menu opens it (shown modeless so the test goes on).
+  frmSetteiWZ2* open() {
+    if (!main) makeMain();
+    sKantanKeepStart();
+    sFormOpen("frmSetteiWZ2");
+    return find<frmSetteiWZ2>("frmSetteiWZ2");
+  }
+  std::string hmx(const std::vector<std::string>& lines) { return textFile("k.hmx", lines); }
+  // 簡単設定を読込 with the file.
+  void load(frmSetteiWZ2* w, const std::vector<std::string>& lines) {
+    dialogs.fileAnswers = {hmx(lines)};
+    w->Command6->click();
+  }
+  static std::vector<std::string> column(frmSetteiWZ2* w, int c) {
+    std::vector<std::string> v;
+    for (int r = 1; r < w->grdJyu->Rows(); ++r) v.push_back(w->grdJyu->TextMatrix(r, c));
+    return v;
+  }
+  static int32_t back(FlexGrid* g, int r, int c) {
+    const int r0 = g->Row(), c0 = g->Col();
+    g->setRow(r);
+    g->setCol(c);
+    const int32_t v = g->CellBackColor();
+    g->setRow(r0);
+    g->setCol(c0);
+    return v;
+  }
+  // A pop-up menu item on grid row r.
+  static void pop(int r, const char* item) {
+    gKantanN.PopRow = static_cast<int16_t>(r);
+    ASSERT_TRUE(sPopCommand(item));
+  }
+  // Opens the editor of cell (r, c) as a double click does.
+  static void edit(frmSetteiWZ2* w, int r, int c) {
+    w->grdJyu->setRow(r);
+    w->grdJyu->setCol(c);
+    w->grdJyu_DblClick();
+  }
+  static void key(QWidget* box, Qt::Key k) { QTest::keyClick(box, k); }
+  using V = std::vector<std::string>;
+};
+
+TEST_F(SetteiWZ2Win, PagesAreDrawnStoredAndFinishedAsLessons) {
+  school();
+  gUndo.ItteMode = kItteUnlimited;
+  frmSetteiWZ2* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Caption(), "簡単授業設定（１年）");
+  EXPECT_EQ(w->ComMAE->text().toStdString(), "ｷｬﾝｾﾙ");
+  EXPECT_EQ(w->ComTugi->text().toStdString(), "次へ");
+  EXPECT_EQ(w->Label1->text().toStdString(), " １年　1=1-1、2=1-2、3=1-3、4=1-4、5=1-5");
+  EXPECT_EQ(gData.BusyState, kBusyRun);
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_EQ(gKantanN.KantanGuideStep, 1);
+  EXPECT_EQ(gUi.GuideCnt, 1);
+  EXPECT_EQ(w->ComboN->count(), 36);
+  EXPECT_EQ(w->ComboN->itemText(3).toStdString(), "2②");
+  expectTextsFit(w, "empty page");
+
+  load(w, {"１年:国語,数学:先生Ａ:4②:::", "１年:理科::3:::", "２年:国語:先生Ｂ:2:::"});
+  EXPECT_EQ(gData.LessonCnt, 4);  // 理科 added
+  EXPECT_EQ(column(w, 0), (V{"国語", "数学", "理科", ""}));
+  EXPECT_EQ(column(w, 4), (V{"4②", "4②", "3", ""}));
+  EXPECT_EQ(column(w, 7), (V{"1,2,3,4,5", "1,2,3,4,5", "1,2,3,4,5", ""}));
+  EXPECT_EQ(back(w->grdJyu, 3, 2), kKantanPink);  // no teacher
+  EXPECT_EQ(back(w->grdJyu, 3, 0), -1);
+  EXPECT_EQ(back(w->grdJyu, 4, 2), -1);  // the entry row
+  EXPECT_EQ(GetSetting(kAppName, "Recent", "JFile", ""), dir.string() + "/k.hmx");
+  expectTextsFit(w, "rows loaded");
+
+  // An incomplete page asks; No keeps it.
+  dialogs.shown.clear();
+  dialogs.msgAnswers = {MsgAnswer::No};
+  w->ComTugi->click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, "入力エラー");
+  EXPECT_EQ(w->page(), 1);
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  w->ComTugi->click();
+  EXPECT_EQ(w->page(), 2);
+  EXPECT_EQ(w->Caption(), "簡単授業設定（２年）");
+  EXPECT_EQ(w->ComMAE->text().toStdString(), "戻る");
+  EXPECT_EQ(w->ComTugi->text().toStdString(), "完了");
+  EXPECT_EQ(column(w, 2), (V{"先生Ｂ", ""}));
+  // 戻る stores this page and shows the first again with its rows.
+  w->ComMAE->click();
+  EXPECT_EQ(w->page(), 1);
+  EXPECT_EQ(column(w, 0), (V{"国語", "数学", "理科", ""}));
+
+  // Rows deleted on the page are gone after a page change.
+  pop(3, "popKDEL");
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  w->ComTugi->click();
+  EXPECT_EQ(w->page(), 2);
+
+  // 完了: the changed rows may be saved (No), then they become lessons.
+  dialogs.shown.clear();
+  dialogs.msgAnswers = {MsgAnswer::No};
+  w->ComTugi->click();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ2"));
+  EXPECT_EQ(dialogs.shown.front().text, "簡単設定の内容をファイルに保存しますか？");
+  EXPECT_EQ(gData.JyugyoCnt, 12);  // 国語 and 数学 for five classes, 国語 for two
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+  ASSERT_NE(fFormFind("fmLOG"), nullptr);
+  EXPECT_EQ(fFormFind("fmLOG")->Caption(), "授業の簡単設定のログ");
+}
+
+TEST_F(SetteiWZ2Win, ASchoolInOneGradeHasOnePageThatFinishesAtOnce) {
+  school(3, 0);
+  frmSetteiWZ2* w = open();
+  EXPECT_EQ(w->Caption(), "簡単授業設定　全てのクラス（学年の設定がありません）");
+  EXPECT_EQ(w->ComMAE->text().toStdString(), "ｷｬﾝｾﾙ");
+  EXPECT_EQ(w->ComTugi->text().toStdString(), "完了");
+  // The close box asks; Cancel keeps the window.
+  dialogs.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(w->Unload());
+  EXPECT_TRUE(isLoaded("frmSetteiWZ2"));
+  dialogs.shown.clear();
+  w->ComTugi->click();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ2"));
+  EXPECT_EQ(gData.JyugyoCnt, 0);
+  EXPECT_EQ(dialogs.shown.back().title, "授業の簡単設定終了");
+}
+
+TEST_F(SetteiWZ2Win, RowOperationsOfThePopUpMenu) {
+  school(10, 0);
+  frmSetteiWZ2* w = open();
+  load(w, {"１年:国語:先生Ａ:4:::", "１年:数学:先生Ａ:3::1,2,3,4,5:", "１年:英語:先生Ｂ:2:::"});
+  ASSERT_EQ(column(w, 0), (V{"国語", "数学", "英語", ""}));
+  EXPECT_EQ(gKantanN.Changed, 0);
+
+  // 分割 2 on 1,2,3,4,5: three rows, the row below moved down by two.
+  dialogs.inputAnswers = {"2"};
+  pop(2, "popkbun");
+  EXPECT_EQ(column(w, 0), (V{"国語", "数学", "数学", "数学", "英語", ""}));
+  EXPECT_EQ(column(w, 7), (V{"1,2,3,4,5,6,7,8,9,10", "1,2", "3,4", "5", "1,2,3,4,5,6,7,8,9,10", ""}));
+  EXPECT_EQ(column(w, 4)[2], "3");
+  EXPECT_EQ(gKantanN.Changed, 1);
+  // 3,3,4 on ten classes.
+  dialogs.inputAnswers = {"3,3,4"};
+  pop(1, "popkbun");
+  EXPECT_EQ(column(w, 7)[0], "1,2,3");
+  EXPECT_EQ(column(w, 7)[1], "4,5,6");
+  EXPECT_EQ(column(w, 7)[2], "7,8,9,10");
+  EXPECT_EQ(column(w, 0)[3], "数学");
+  // A count not below the classes leaves the row; a refused answer does nothing.
+  const V before = column(w, 7);
+  dialogs.inputAnswers = {"20"};
+  pop(1, "popkbun");
+  dialogs.inputAnswers = {"0"};
+  pop(4, "popkbun");
+  EXPECT_EQ(column(w, 7), before);
+  const int rows = w->grdJyu->Rows();  // 8 data rows and the entry row
+
+  // 行削除 and 切り取り on the entry row do nothing.
+  gKantanN.RowBuf = {};
+  pop(rows - 1, "popKDEL");
+  pop(rows - 1, "popKCUT");
+  EXPECT_EQ(w->grdJyu->Rows(), rows);
+  EXPECT_EQ(column(w, 0)[rows - 3], "英語");
+  EXPECT_EQ(gKantanN.RowBuf[0], "");
+
+  // コピー enables 貼り付け; 複写行挿入 on row 3 pushes row 3 down.
+  sPopMenuOpening("popupKmenu");
+  EXPECT_FALSE(fPopItemEnabled("popKPASTE"));
+  pop(rows - 2, "popKCOPY");  // 英語
+  sPopMenuOpening("popupKmenu");
+  EXPECT_TRUE(fPopItemEnabled("popKPASTE"));
+  EXPECT_TRUE(fPopItemEnabled("popKCINS"));
+  const std::string third = column(w, 7)[2];
+  pop(3, "popKCINS");
+  EXPECT_EQ(column(w, 0)[2], "英語");
+  EXPECT_EQ(column(w, 7)[3], third);
+  EXPECT_EQ(w->grdJyu->Rows(), rows + 1);
+
+  // 貼り付け on the entry row fills it and adds a new entry row.
+  const int last = w->grdJyu->Rows() - 1;
+  pop(last, "popKPASTE");
+  EXPECT_EQ(w->grdJyu->TextMatrix(last, 0), "英語");
+  EXPECT_EQ(w->grdJyu->Rows(), last + 2);
+  EXPECT_EQ(w->grdJyu->TextMatrix(last + 1, 0), "");
+
+  // 切り取り then 貼り付げ elsewhere moves a row; 新規行挿入 leaves an empty
+  // row painted as incomplete.
+  pop(1, "popKCUT");
+  EXPECT_EQ(column(w, 7)[0], "4,5,6");
+  pop(2, "popKNINS");
+  EXPECT_EQ(w->grdJyu->TextMatrix(2, 0), "");
+  EXPECT_EQ(back(w->grdJyu, 2, 0), kKantanPink);
+  pop(2, "popKPASTE");
+  EXPECT_EQ(w->grdJyu->TextMatrix(2, 7), "1,2,3");
+  EXPECT_EQ(back(w->grdJyu, 2, 0), -1);
+
+  // 行削除 of the last data row leaves the entry row last and the current
+  // row inside the grid.
+  const int n = w->grdJyu->Rows();
+  w->grdJyu->setRow(n - 1);
+  pop(n - 2, "popKDEL");
+  EXPECT_EQ(w->grdJyu->Rows(), n - 1);
+  EXPECT_LT(w->grdJyu->Row(), w->grdJyu->Rows());
+  EXPECT_EQ(column(w, 0).back(), "");
+  EXPECT_EQ(back(w->grdJyu, n - 2, 0), -1);
+
+  // The buffer outlives the window.
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  w->ComMAE->click();
+  ASSERT_FALSE(isLoaded("frmSetteiWZ2"));
+  w = open();
+  pop(1, "popKPASTE");
+  EXPECT_EQ(w->grdJyu->TextMatrix(1, 7), "1,2,3");
+}
+
+TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {
+  school();
+  frmSetteiWZ2* w = open();
+  load(w, {"１年:国語,数学:先生Ａ,先生Ｂ:2:選択:1-2,3-4:", "１年:英語:先生Ｃ:3:::"});
+  ASSERT_EQ(column(w, 5), (V{"選択", "選択", "", ""}));
+  ASSERT_EQ(column(w, 7), (V{"1-2,3-4", "1-2,3-4", "1,2,3,4,5", ""}));
+
+  // A double click on the entry row adds a new entry row; the subject list
+  // writes name, number and the ID that follows the name.
+  edit(w, 4, 0);
+  EXPECT_EQ(w->grdJyu->Rows(), 6);
+  ASSERT_TRUE(w->comboL->isVisible());
+  EXPECT_EQ(w->grdJyu->Col(), 1);
+  w->comboL->setListIndex(2);
+  key(w->comboL, Qt::Key_Return);
+  EXPECT_FALSE(w->comboL->isVisible());
+  EXPECT_EQ(w->grdJyu->TextMatrix(4, 0), "数学");
+  EXPECT_EQ(w->grdJyu->TextMatrix(4, 1), "2");
+  EXPECT_EQ(w->grdJyu->TextMatrix(4, 8), "数学");
+  EXPECT_EQ(w->grdJyu->Col(), 2);
+  edit(w, 4, 0);
+  w->comboL->setListIndex(3);
+  key(w->comboL, Qt::Key_Return);
+  EXPECT_EQ(w->grdJyu->TextMatrix(4, 8), "英語");
+  // A lesson ID typed by hand stays when the subject changes.
+  edit(w, 4, 8);
+  w->textID->setText("X1");
+  key(w->textID, Qt::Key_Return);
+  EXPECT_EQ(w->grdJyu->Col(), 7);
+  edit(w, 4, 0);
+  w->comboL->setListIndex(1);
+  key(w->comboL, Qt::Key_Escape);  // Esc puts back the row's own subject
+  EXPECT_EQ(w->grdJyu->TextMatrix(4, 0), "英語");
+  edit(w, 4, 0);
+  w->comboL->setListIndex(1);
+  key(w->comboL, Qt::Key_Return);
+  EXPECT_EQ(w->grdJyu->TextMatrix(4, 8), "X1");
+
+  // Units chosen on one row of a group reach all its rows; Esc on a block
+  // mark leaves it.
+  edit(w, 1, 4);
+  w->ComboN->setListIndex(5);  // 3③
+  key(w->ComboN, Qt::Key_Return);
+  EXPECT_EQ(column(w, 4), (V{"3③", "3③", "3", "", ""}));
+  EXPECT_EQ(w->grdJyu->Col(), 5);
+  edit(w, 2, 4);
+  w->ComboN->setListIndex(8);
+  key(w->ComboN, Qt::Key_Escape);
+  EXPECT_EQ(w->grdJyu->TextMatrix(2, 4), "3③");
+  // A typed number past a lesson's 32 pieces is cut down and logged.
+  edit(w, 3, 4);
+  w->ComboN->setEditText("40");
+  key(w->ComboN, Qt::Key_Return);
+  EXPECT_EQ(w->grdJyu->TextMatrix(3, 4), "32");
+  EXPECT_NE(sLogText().find("単位数「40」"), std::string::npos);
+
+  // Class splits: a join without a group name is refused with a message,
+  // full-width digits are taken in half width, an emptied split of a
+  // group's second row takes the first row's.
+  dialogs.shown.clear();
+  edit(w, 3, 7);
+  w->textClass->setText("1-2,3");
+  key(w->textClass, Qt::Key_Return);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, "選択・合同・展開・ＴＴ授業名が空欄です");
+  EXPECT_EQ(w->grdJyu->TextMatrix(3, 7), "1,2,3");
+  EXPECT_EQ(w->grdJyu->Col(), 0);
+  edit(w, 3, 7);
+  w->textClass->setText(QString::fromUtf8("１，２"));
+  key(w->textClass, Qt::Key_Return);
+  EXPECT_EQ(w->grdJyu->TextMatrix(3, 7), "1,2");
+  edit(w, 1, 7);
+  w->textClass->setText("1-2-3,4");
+  key(w->textClass, Qt::Key_Return);
+  EXPECT_EQ(column(w, 7)[1], "1-2-3,4");  // the group's rows follow
+  edit(w, 2, 7);
+  w->textClass->setText("");
+  key(w->textClass, Qt::Key_Return);
+  EXPECT_EQ(w->grdJyu->TextMatrix(2, 7), "1-2-3,4");
+  edit(w, 3, 7);
+  w->textClass->setText("");
+  key(w->textClass, Qt::Key_Return);
+  EXPECT_EQ(w->grdJyu->TextMatrix(3, 7), "1,2,3,4,5");
+  EXPECT_EQ(w->grdJyu->TextMatrix(1, 7), "1-2-3,4");
+
+  // Group names: a new one takes the next place, a known one its place.
+  const std::size_t names = gKantanN.KantanSName.size();
+  edit(w, 3, 5);
+  w->TextName->setText(QString::fromUtf8("合同"));
+  key(w->TextName, Qt::Key_Return);
+  EXPECT_EQ(w->grdJyu->TextMatrix(3, 6), std::to_string(names));
+  edit(w, 4, 5);
+  w->TextName->setText(QString::fromUtf8("選択"));
+  key(w->TextName, Qt::Key_Return);
+  EXPECT_EQ(w->grdJyu->TextMatrix(4, 6), w->grdJyu->TextMatrix(1, 6));
+  EXPECT_EQ(gKantanN.KantanSName.size(), names + 1);
+  expectTextsFit(w, "editing");
+
+  // Another editor opening commits the open one.
+  edit(w, 4, 8);
+  w->textID->setText("Y2");
+  edit(w, 1, 8);
+  EXPECT_EQ(w->grdJyu->TextMatrix(4, 8), "Y2");
+}
+
+TEST_F(SetteiWZ2Win, SaveAddAndTheNoticeOfPlaceholderTeachers) {
+  school();
+  frmSetteiWZ2* w = open();
+  load(w, {"１年:国語:担任:4:::", "２年:数学:ダミー:2:::"});
+  EXPECT_EQ(gData.TeachCnt, 5);  // 担任 and ダミー stand in as teachers
+
+  // 科目追加: the name cut to its fields, the list refilled.
+  dialogs.inputAnswers = {"あいうえおかきくけこさしすせそたちつ"};
+  w->Command3->click();
+  ASSERT_EQ(gData.LessonCnt, 4);
+  EXPECT_EQ(Trim(gData.LessonTbl[4].Name), "あいうえおかきくけこさしすせそた");
+  EXPECT_EQ(Trim(gData.LessonTbl[4].Ryaku2), "あいうえおかきく");
+  EXPECT_EQ(w->comboL->count(), 5);
+  EXPECT_EQ(dialogs.messages().back(), "科目を追加しました。科目欄をダブルクリックして科目を設定してください");
+  dialogs.inputAnswers = {""};
+  w->Command4->click();
+  EXPECT_EQ(gData.TeachCnt, 5);
+
+  // 簡単設定を保存 writes the rows and clears the modified flag.
+  gKantanN.Changed = 1;
+  const std::string out = (dir / "out.hmx").string();
+  dialogs.fileAnswers = {out};
+  w->Command1->click();
+  EXPECT_TRUE(fFileExists(out));
+  EXPECT_EQ(gKantanN.Changed, 0);
+  EXPECT_EQ(GetSetting(kAppName, "Recent", "JFile", ""), out);
+
+  // The notice of 担任 and ダミー comes when such a file is taken at opening.
+  dialogs.msgAnswers = {MsgAnswer::No};
+  w->Unload();
+  std::string ini = "INIT=AUTO\r\nJKANTAN=" + out + "\r\n";
+  gData.AplPath = dir.string() + "/";
+  ASSERT_EQ(fWriteTextCp932(gData.AplPath + "gakuji.ini", ini), 0);
+  dialogs.shown.clear();
+  w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(column(w, 2), (V{"担任", ""}));
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.back().title, "注意");
+  EXPECT_EQ(dialogs.shown.back().text.rfind("担任とダミーの部分には", 0), 0u);
+}
+
+TEST_F(SetteiWZ2Win, AFileOfTheAdministrationSystemIsTakenWhenLessThanFourteenDaysOld) {
+  school();
+  const std::string f = hmx({"１年:国語:先生Ａ:4:::"});
+  gData.AplPath = dir.string() + "/";
+  ASSERT_EQ(fWriteTextCp932(gData.AplPath + "gakuji.ini", "INIT=AUTO\r\nJKANTAN=" + f + "\r\n"), 0);
+  namespace fs = std::filesystem;
+  for (int age : {13, 14}) {
+    fs::last_write_time(f, fs::file_time_type::clock::now() - std::chrono::hours(24 * age));
+    frmSetteiWZ2* w = open();
+    EXPECT_EQ(w->grdJyu->Rows(), age == 13 ? 3 : 2) << age;
+    dialogs.msgAnswers = {MsgAnswer::Yes};
+    w->ComMAE->click();
+    ASSERT_FALSE(isLoaded("frmSetteiWZ2"));
+  }
+}
+
+TEST_F(SetteiWZ2Win, TheChoiceBeforeTheWindowAndADiscardThatPutsEverythingBack) {
+  school();
+  TimetableData& d = gData;
+  d.JyugyoTbl.resize(2);
+  d.JyugyoCnt = 1;
+  d.JyugyoTbl[1].Class = 1;
+  d.JyugyoTbl[1].Lesson = 1;
+  d.JyugyoTbl[1].Teach = 1;
+  gUndo.ItteMode = kItteOff;  // nothing to undo: the kept records put it back
+  makeMain();
+  sKantanJyugyo();
+  auto* a = find<frmSetteiWZ2a>("frmSetteiWZ2a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Caption(), "登録済みの授業の扱いを指定します");
+  EXPECT_TRUE(a->Option1[0]->isChecked());
+  EXPECT_EQ(a->Timer1.Interval(), 20000);
+  expectTextsFit(a, "choice");
+  a->Command1->click();
+  EXPECT_EQ(d.JyugyoCnt, 0);
+  EXPECT_EQ(dialogs.messages().back(), "授業と選択・合同・展開・ＴＴ授業の内容を削除しました");
+  frmSetteiWZ2* w = find<frmSetteiWZ2>("frmSetteiWZ2");
+  ASSERT_NE(w, nullptr);
+  load(w, {"１年:理科:先生Ｘ:4:::"});
+  EXPECT_EQ(d.LessonCnt, 4);
+  EXPECT_EQ(d.TeachCnt, 4);
+  // No at the close box question discards: the deleted lesson is back and
+  // the names the file added are gone.
+  dialogs.msgAnswers = {MsgAnswer::No};
+  w->Unload();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ2"));
+  EXPECT_EQ(d.JyugyoCnt, 1);
+  EXPECT_EQ(d.LessonCnt, 3);
+  EXPECT_EQ(d.TeachCnt, 3);
+  EXPECT_EQ(d.BusyState, kBusyIdle);
+  EXPECT_TRUE(main->isEnabled());
+
+  // キャンセル: the setting does not start.
+  sKantanJyugyo();
+  a = find<frmSetteiWZ2a>("frmSetteiWZ2a");
+  ASSERT_NE(a, nullptr);
+  a->Option1[2]->click();
+  a->Command1->click();
+  EXPECT_FALSE(isLoaded("frmSetteiWZ2"));
+  EXPECT_EQ(d.JyugyoCnt, 1);
+  EXPECT_FALSE(gKantanN.Keep.Kept);
+  EXPECT_EQ(d.BusyState, kBusyIdle);
+  EXPECT_TRUE(main->isEnabled());
+}
+
+}  // namespace
+}  // namespace hm::test
