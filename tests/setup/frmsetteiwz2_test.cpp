@@ -354,6 +354,19 @@ TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {
   w->textID->setText("Y2");
   edit(w, 1, 8);
   EXPECT_EQ(w->grdJyu->TextMatrix(4, 8), "Y2");
+
+  // A system repaint keeps the rows not stored yet; the lesson-adding
+  // wizard (its pick dialogs are another window's) stores the page and
+  // draws it again from the stored rows.
+  const V shown = column(w, 8);
+  w->repaint();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(column(w, 8), shown);
+  w->Command5->click();
+  EXPECT_EQ(column(w, 8), shown);
+  ASSERT_EQ(gKantanN.KantanN.size(), 4u);
+  EXPECT_EQ(gKantanN.KantanN[3].Jid, "Y2");
+  EXPECT_EQ(gKantanN.KantanN[2].ClassBun, "1,2,3,4,5");
 }
 
 TEST_F(SetteiWZ2Win, SaveAddAndTheNoticeOfPlaceholderTeachers) {
