@@ -10,6 +10,7 @@
 #include "common/names/nameappend.h"
 #include "common/popitems.h"
 #include "engine/edits/listedit.h"
+#include "platform/qt/menus.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace hm::test {
@@ -249,6 +250,30 @@ TEST_F(SetteiWZ2Win, RowOperationsOfThePopUpMenu) {
   w = open();
   pop(1, "popKPASTE");
   EXPECT_EQ(w->grdJyu->TextMatrix(1, 7), "1,2,3");
+}
+
+// 行削除 chosen after a right click below all rows once took the last lesson
+// row away; there it does nothing, on a row it deletes that row.
+TEST_F(SetteiWZ2Win, DeleteFromTheRightClickMenuBelowAllRowsTakesNothing) {
+  school();
+  frmSetteiWZ2* w = open();
+  w->show();
+  load(w, {"１年:国語,数学,英語:先生Ａ:4:::"});
+  std::string opened;
+  Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* {
+    opened = m->Name();
+    return main->menus().item("popKDEL");
+  });
+  QWidget* vp = w->grdJyu->viewport();
+  const QRect last = w->grdJyu->cellRect(3, 0);
+  QTest::mouseClick(vp, Qt::RightButton, {}, QPoint(last.center().x(), last.bottom() + last.height() * 2));
+  EXPECT_EQ(opened, "popupKmenu");
+  EXPECT_EQ(gKantanN.PopRow, 4);
+  EXPECT_EQ(column(w, 0), (V{"国語", "数学", "英語", ""}));
+  QTest::mouseClick(vp, Qt::RightButton, {}, w->grdJyu->cellRect(1, 0).center());
+  Menus::setPopupChooser(nullptr);
+  EXPECT_EQ(gKantanN.PopRow, 1);
+  EXPECT_EQ(column(w, 0), (V{"数学", "英語", ""}));
 }
 
 TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {
