@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -9,6 +10,7 @@
 #include "common/kantan/kantanload.h"
 #include "common/kantan/kantanpage.h"
 #include "common/kantan/kantansave.h"
+#include "common/filecmd.h"
 #include "common/filedlg.h"
 #include "common/names/gakuji.h"
 #include "common/names/gakunen.h"
@@ -153,10 +155,17 @@ frmSetteiWZ2::frmSetteiWZ2() : Form("frmSetteiWZ2", Kind::Dialog) {
   sComboHeight(*ComboN);
   TextName->setTextU8("");
 
+  // A file chosen with 開く is the administration system's file of lessons
+  // for this opening, and read whatever its age: the user asked for it.
+  const std::string handed = std::exchange(gFileCmd.KantanFile, std::string());
+  if (!handed.empty()) gOut.GakujiIni.JKANTAN = handed;
   GakujiIniLoad();
-  const std::string& auto_ = gOut.GakujiIni.JKANTAN;
+  const std::string auto_ = gOut.GakujiIni.JKANTAN;
   std::time_t t{};
-  if (gOut.GakujiAuto == 1 && !Trim(auto_).empty() && fFileTime(auto_, t) && daysSince(t) < 14) {
+  if (!handed.empty()) {
+    sKantanLoad(handed);
+    combosFill(false);
+  } else if (gOut.GakujiAuto == 1 && !Trim(auto_).empty() && fFileTime(auto_, t) && daysSince(t) < 14) {
     sKantanLoad(auto_);
     combosFill(false);
   }

@@ -450,6 +450,11 @@ TEST_F(SetteiWZ2Win, AFileOfTheAdministrationSystemIsTakenWhenLessThanFourteenDa
     w->ComMAE->click();
     ASSERT_FALSE(isLoaded("frmSetteiWZ2"));
   }
+  // A file chosen with 開く is read whatever its age.
+  gFileCmd.KantanFile = f;
+  frmSetteiWZ2* w = open();
+  EXPECT_EQ(w->grdJyu->Rows(), 3);
+  EXPECT_EQ(gFileCmd.KantanFile, "");
 }
 
 TEST_F(SetteiWZ2Win, TheChoiceBeforeTheWindowAndADiscardThatPutsEverythingBack) {
