@@ -401,30 +401,28 @@ bool fMasterAdd(std::vector<Rec>& tbl, int16_t& cnt, const std::string& name) {
 
 }  // namespace
 
-void frmSetteiWZ2::Command3_Click() {
-  commitOpen();
-  const std::string a = InputBox("科目を追加します。追加登録する科目名を入力してください", "科目の追加", "");
-  if (a.empty()) return;
-  TimetableData& d = gData;
-  if (!fMasterAdd(d.LessonTbl, d.LessonCnt, a)) return;
-  sSlotRowsFit(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
-  combosFill(true);
-  if (gOpt.GUIDEMSG != 1)
-    MsgBox("科目を追加しました。科目欄をダブルクリックして科目を設定してください", MsgButtons::OK, MsgIcon::None,
-           "科目の追加");
-}
+void frmSetteiWZ2::Command3_Click() { masterAdd(true); }
 
-void frmSetteiWZ2::Command4_Click() {
+void frmSetteiWZ2::Command4_Click() { masterAdd(false); }
+
+void frmSetteiWZ2::masterAdd(bool subject) {
   commitOpen();
-  const std::string a = InputBox("先生を追加します。追加登録する先生名を入力してください", "先生の追加", "");
+  const char* kind = subject ? "科目" : "先生";
+  const std::string a = InputBox(std::string(kind) + "を追加します。追加登録する" + kind + "名を入力してください",
+                                 std::string(kind) + "の追加", "");
   if (a.empty()) return;
   TimetableData& d = gData;
-  if (!fMasterAdd(d.TeachTbl, d.TeachCnt, a)) return;
-  sSlotRowsFit(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
+  if (subject) {
+    if (!fMasterAdd(d.LessonTbl, d.LessonCnt, a)) return;
+    sSlotRowsFit(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
+  } else {
+    if (!fMasterAdd(d.TeachTbl, d.TeachCnt, a)) return;
+    sSlotRowsFit(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
+  }
   combosFill(true);
   if (gOpt.GUIDEMSG != 1)
-    MsgBox("先生を追加しました。先生欄をダブルクリックして先生を設定してください", MsgButtons::OK, MsgIcon::None,
-           "先生の追加");
+    MsgBox(std::string(kind) + "を追加しました。" + kind + "欄をダブルクリックして" + kind + "を設定してください",
+           MsgButtons::OK, MsgIcon::None, std::string(kind) + "の追加");
 }
 
 void frmSetteiWZ2::Command5_Click() {

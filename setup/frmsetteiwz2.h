@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "common/kantan/kantangrid.h"
@@ -106,6 +107,12 @@ private:
   void combosFill(bool always);
   // Editors
   void placeEditor(QWidget* box);
+  // Enter commits and moves on to enterCol; Esc puts the cell's value back
+  // into the editor, commits and stays in col. Other keys go to the editor.
+  void editorKey(int& key, int col, int enterCol, const std::function<void()>& restore,
+                 const std::function<void()>& commit);
+  // 科目追加 / 先生追加.
+  void masterAdd(bool subject);
   void commitOpen();
   void gridAt(int col, int row);
   void cellSet(int r, int c, const std::string& text, bool pinkRule);

@@ -4,6 +4,8 @@
 // focus or on Enter / Esc, and carries the units and the class split over to
 // every row of the same group. The rows reach the row table when the page is
 // stored.
+#include <functional>
+
 #include "common/globals.h"
 #include "common/kantan/kantan.h"
 #include "common/kantan/kantanrow.h"
@@ -192,24 +194,27 @@ void frmSetteiWZ2::comboT_LostFocus() {
   DoEvents();
 }
 
-void frmSetteiWZ2::comboL_KeyPress(int& key) {
+void frmSetteiWZ2::editorKey(int& key, int col, int enterCol, const std::function<void()>& restore,
+                             const std::function<void()>& commit) {
   if (key != 13 && key != 27) return;
   const bool enter = key == 13;
   key = 0;
-  if (!enter) comboL->setListIndex(static_cast<int>(Val(cell(editRow_, 1))));
-  comboL_LostFocus();
-  grdJyu->setCol(enter ? 2 : 0);
+  if (!enter) restore();
+  commit();
+  grdJyu->setCol(enter ? enterCol : col);
   grdJyu->setFocus();
 }
 
+void frmSetteiWZ2::comboL_KeyPress(int& key) {
+  editorKey(
+      key, 0, 2, [this] { comboL->setListIndex(static_cast<int>(Val(cell(editRow_, 1)))); },
+      [this] { comboL_LostFocus(); });
+}
+
 void frmSetteiWZ2::comboT_KeyPress(int& key) {
-  if (key != 13 && key != 27) return;
-  const bool enter = key == 13;
-  key = 0;
-  if (!enter) comboT->setListIndex(static_cast<int>(Val(cell(editRow_, 3))));
-  comboT_LostFocus();
-  grdJyu->setCol(enter ? 4 : 2);
-  grdJyu->setFocus();
+  editorKey(
+      key, 2, 4, [this] { comboT->setListIndex(static_cast<int>(Val(cell(editRow_, 3)))); },
+      [this] { comboT_LostFocus(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -336,33 +341,15 @@ void frmSetteiWZ2::textID_LostFocus() {
 }
 
 void frmSetteiWZ2::TextName_KeyPress(int& key) {
-  if (key != 13 && key != 27) return;
-  const bool enter = key == 13;
-  key = 0;
-  if (!enter) TextName->setTextU8(cell(editRow_, 5));
-  TextName_LostFocus();
-  grdJyu->setCol(enter ? 7 : 5);
-  grdJyu->setFocus();
+  editorKey(key, 5, 7, [this] { TextName->setTextU8(cell(editRow_, 5)); }, [this] { TextName_LostFocus(); });
 }
 
 void frmSetteiWZ2::textClass_KeyPress(int& key) {
-  if (key != 13 && key != 27) return;
-  const bool enter = key == 13;
-  key = 0;
-  if (!enter) textClass->setTextU8(cell(editRow_, 7));
-  textClass_LostFocus();
-  grdJyu->setCol(enter ? 0 : 7);
-  grdJyu->setFocus();
+  editorKey(key, 7, 0, [this] { textClass->setTextU8(cell(editRow_, 7)); }, [this] { textClass_LostFocus(); });
 }
 
 void frmSetteiWZ2::textID_KeyPress(int& key) {
-  if (key != 13 && key != 27) return;
-  const bool enter = key == 13;
-  key = 0;
-  if (!enter) textID->setTextU8(cell(editRow_, 8));
-  textID_LostFocus();
-  grdJyu->setCol(enter ? 7 : 8);
-  grdJyu->setFocus();
+  editorKey(key, 8, 7, [this] { textID->setTextU8(cell(editRow_, 8)); }, [this] { textID_LostFocus(); });
 }
 
 }  // namespace hm

@@ -408,9 +408,15 @@ TEST_F(SetteiWZ2Win, SaveAddAndTheNoticeOfPlaceholderTeachers) {
   EXPECT_EQ(Trim(gData.LessonTbl[4].Ryaku2), "あいうえおかきく");
   EXPECT_EQ(w->comboL->count(), 5);
   EXPECT_EQ(dialogs.messages().back(), "科目を追加しました。科目欄をダブルクリックして科目を設定してください");
-  dialogs.inputAnswers = {""};
+  dialogs.inputAnswers = {"", "山田"};
   w->Command4->click();
   EXPECT_EQ(gData.TeachCnt, 5);
+  w->Command4->click();
+  ASSERT_EQ(gData.TeachCnt, 6);
+  EXPECT_EQ(gData.TeachTbl[6].Syuyou, 1);
+  EXPECT_EQ(w->comboT->itemText(6).toStdString(), "山田");
+  EXPECT_EQ(dialogs.shown.back().title, "先生の追加");
+  EXPECT_EQ(dialogs.messages().back(), "先生を追加しました。先生欄をダブルクリックして先生を設定してください");
 
   // 簡単設定を保存 writes the rows and clears the modified flag.
   gKantanN.Changed = 1;
