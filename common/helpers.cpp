@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
 #include "platform/text.h"
 
 namespace hm {
@@ -23,13 +24,25 @@ std::function<void(int)>& pointerHook() {
 
 void setMousePointerHook(std::function<void(int pointer)> hook) { pointerHook() = std::move(hook); }
 
+void sMousePtrShow(int16_t pointer) {
+  if (pointerHook()) pointerHook()(pointer);
+}
+
+void sHelpFileOpen(const std::string& app, const std::string& file, int16_t topic) {
+  std::string path = GetSetting(app, "USER", "AplPath", "./");
+  if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += "/";
+  path += file;
+  if (!sHelpOpen(path, topic))
+    MsgBox("ヘルプを開くことができません", MsgButtons::OK, MsgIcon::Information, "WindowsHelp Error");
+}
+
 void sMousePtrSET(int16_t pointer) {
   if (pointer == 11) {
     hourglassOn();
   } else if (pointer == 0) {
     if (hourglassDepth() > 0) hourglassOff();
-  } else if (pointerHook()) {
-    pointerHook()(pointer);
+  } else {
+    sMousePtrShow(pointer);
   }
 }
 

@@ -17,6 +17,13 @@ namespace hm {
 // at once through the pointer hook and leaves the count alone.
 void sMousePtrSET(int16_t pointer);
 void setMousePointerHook(std::function<void(int pointer)> hook);
+// Shows a pointer through the pointer hook without touching the count.
+void sMousePtrShow(int16_t pointer);
+
+// Opens the help file `file` in the folder kept as USER/AplPath of
+// application `app` at a topic (0 = contents); when no viewer can show it,
+// says so in a message box.
+void sHelpFileOpen(const std::string& app, const std::string& file, int16_t topic);
 
 // True when the file can be opened for reading (quotes and one trailing
 // separator removed first); a folder is not a file. Never fails.

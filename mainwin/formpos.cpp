@@ -31,12 +31,6 @@ void centre(F& f) {
 void sFormPosSET(Form& form) { centre(form); }
 void sFormPosSET(MdiForm& form) { centre(form); }
 
-void sHelpDisp(int16_t context) {
-  std::string path = GetSetting(kAppName, "USER", "AplPath", "./");
-  if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += "/";
-  path += "devidada2018.hlp";
-  if (!sHelpOpen(path, context))
-    MsgBox("ヘルプを開くことができません", MsgButtons::OK, MsgIcon::Information, "WindowsHelp Error");
-}
+void sHelpDisp(int16_t context) { sHelpFileOpen(kAppName, "devidada2018.hlp", context); }
 
 }  // namespace hm

@@ -85,6 +85,19 @@ int32_t GetSettingLong(const std::string& app, const std::string& section, const
   return CLng(Val(v), out) ? out : def;
 }
 
+bool GetSettingBool(const std::string& app, const std::string& section, const std::string& key, bool def) {
+  std::string v;
+  if (!settingsStore().read(app, section, key, v)) return def;
+  const std::string t = lowerAscii(Trim(v));
+  if (t == "true") return true;
+  if (t == "false") return false;
+  return IsNumeric(t) ? Val(t) != 0 : def;
+}
+
+void SaveSettingBool(const std::string& app, const std::string& section, const std::string& key, bool value) {
+  SaveSetting(app, section, key, value ? "True" : "False");
+}
+
 void SaveSettingInt(const std::string& app, const std::string& section, const std::string& key, long value) {
   SaveSetting(app, section, key, std::to_string(value));
 }

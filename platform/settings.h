@@ -52,5 +52,9 @@ void DeleteSetting(const std::string& app, const std::string& section, const std
 int16_t GetSettingInt(const std::string& app, const std::string& section, const std::string& key, int16_t def);
 int32_t GetSettingLong(const std::string& app, const std::string& section, const std::string& key, int32_t def);
 void SaveSettingInt(const std::string& app, const std::string& section, const std::string& key, long value);
+// Booleans are kept as "True"/"False"; a number reads as its truth. A missing
+// key or any other text leaves def.
+bool GetSettingBool(const std::string& app, const std::string& section, const std::string& key, bool def);
+void SaveSettingBool(const std::string& app, const std::string& section, const std::string& key, bool value);
 
 }  // namespace hm

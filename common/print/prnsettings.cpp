@@ -47,15 +47,8 @@ public:
   }
   void boolean(const char* key, bool& field, bool def) {
     std::string v;
-    if (!settingsStore().read(kAppName, sec_, key, v)) {
-      field = def;
-      return;
-    }
-    std::string t = Trim(v);
-    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (t == "true") field = true;
-    else if (t == "false") field = false;
-    else if (IsNumeric(t)) field = Val(t) != 0;
+    const bool present = settingsStore().read(kAppName, sec_, key, v);
+    field = GetSettingBool(kAppName, sec_, key, present ? field : def);
   }
   // An item order: the earlier holder of a line keeps it, the count is
   // recounted; an order that prints nothing takes the default order.
