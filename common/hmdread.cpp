@@ -385,9 +385,7 @@ private:
   }
 
   // -------------------------------------------------------------------------
-  bool onlyBlanksLeft() const {
-    return text_.find_first_not_of(" \t\r\n\x1a", tok_.position()) == std::string_view::npos;
-  }
+  bool onlyBlanksLeft() const { return tok_.restIsBlank(); }
 
   int pieces() {
     TimetableData& d = gData;

@@ -27,13 +27,6 @@
 #include "platform/runtime.h"
 #include "platform/text.h"
 
-#define HME_TRY(expr)             \
-  do {                            \
-    if (const int e_ = (expr)) {  \
-      return e_;                  \
-    }                             \
-  } while (0)
-
 namespace hm {
 
 namespace {

@@ -20,6 +20,14 @@
 #include "common/fixstr.h"
 #include "platform/files.h"
 
+// Returns the error number of a read that failed.
+#define HME_TRY(expr)             \
+  do {                            \
+    if (const int e_ = (expr)) {  \
+      return e_;                  \
+    }                             \
+  } while (0)
+
 namespace hm {
 
 // Error numbers of reading timetable files, beside those of files.h.
@@ -64,6 +72,8 @@ public:
   int keyword(std::string_view expected, int16_t* count = nullptr);
 
   bool atEnd() const { return pos_ >= s_.size(); }
+  // Nothing but blanks, line ends and an end-of-file mark left.
+  bool restIsBlank() const { return s_.find_first_not_of(" \t\r\n\x1a", pos_) == std::string_view::npos; }
   std::size_t position() const { return pos_; }
 
 private:

@@ -118,11 +118,16 @@ int fNenAprilFirstWeekday(int y) {
   return ((a / 4) + (a - 1) * 365) % 7;
 }
 
-void subNenMonthDays(int y) {
+int fNenMonthLength(int y, int element) {
   static const int kDays[13] = {0, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 28, 31};
-  for (int i = 1; i <= 12; ++i) gNen.head.months[i].dayCount = static_cast<int16_t>(kDays[i]);
+  if (element < 1 || element > 12) return 0;
   const int feb = y + 1;
-  if ((feb % 4 == 0 && feb % 100 != 0) || feb % 400 == 0) gNen.head.months[11].dayCount = 29;
+  if (element == 11 && ((feb % 4 == 0 && feb % 100 != 0) || feb % 400 == 0)) return 29;
+  return kDays[element];
+}
+
+void subNenMonthDays(int y) {
+  for (int i = 1; i <= 12; ++i) gNen.head.months[i].dayCount = static_cast<int16_t>(fNenMonthLength(y, i));
 }
 
 bool fNenDateParse(std::string_view text, NenDate& out) {

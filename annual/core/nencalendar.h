@@ -16,6 +16,8 @@ int fNenAprilFirstWeekday(int year);
 // Day counts of the twelve months of school year y (February by the
 // Gregorian rule, so February 2100 has 28 days).
 void subNenMonthDays(int year);
+// Days of month table element 1..12 of school year y (0 for other elements).
+int fNenMonthLength(int year, int element);
 // Builds the record's calendar for school year y from the school week read
 // last; writes the dates into the lesson records.
 void subNenCalendarMake(int year);

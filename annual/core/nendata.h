@@ -17,7 +17,6 @@ namespace hm {
 inline constexpr const char* kNenAppName = "harumonen";
 inline constexpr int kNenDayMax = 366;
 inline constexpr int kNenTtMax = 600;
-inline constexpr int kNenEntryMax = 400;
 inline constexpr int kNenSlotMax = 96;  // slot code (day - 1) * 8 + period
 inline constexpr int kNenMemoLen = 12;
 
@@ -96,7 +95,9 @@ struct JissekiDayRec {
   int16_t reserved = 0;
   std::array<int16_t, 17> slot{};  // [0] band counter, [1..8] lesson-slot index
   int16_t entryCount = 0;
-  std::array<JissekiEntry, kNenEntryMax + 1> entries{};
+  // Element e belongs to class e of the record's class list; sized to the
+  // entries in use (0..entryCount) when the day is filled or read.
+  std::vector<JissekiEntry> entries;
 };
 
 // The record's own name lists (elements 1..count) and the maps from the
@@ -171,7 +172,6 @@ struct NenState {
   // Re-entry guards: the open command, the writer, the save command and the
   // timetable choice.
   bool guardOpen = false, guardWrite = false, guardSave = false, guardTtChoice = false;
-  int16_t hourglass = 0;
   int16_t progressFrame = 0;
   int16_t currentDay = 0;
   std::array<int16_t, 9> dayStatus{};

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "annual/core/nendata.h"
+#include "annual/core/nenui.h"
 #include "common/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -12,21 +13,30 @@
 
 namespace hm {
 
+NenUiHooks& nenUi() {
+  static NenUiHooks hooks;
+  return hooks;
+}
+
+void subNenProgress(bool reset) {
+  int16_t& frame = gNen.st.progressFrame;
+  if (reset) frame = 0;
+  frame = static_cast<int16_t>(frame % 5 + 1);
+  if (nenUi().progressStep) nenUi().progressStep(reset);
+}
+
 void subNenPointer(int16_t code) {
-  int16_t& count = gNen.st.hourglass;
+  // The count is the platform's hourglass depth, which the shared failure
+  // dialogues of the file readers lower too.
   if (code == 11) {
-    ++count;
     hourglassOn();
   } else if (code == 0) {
-    if (count > 0) {
-      --count;
-      hourglassOff();
-    }
+    hourglassOff();
   } else {
     sMousePtrShow(code);
     return;
   }
-  sMousePtrShow(count > 0 ? 11 : 0);
+  sMousePtrShow(hourglassDepth() > 0 ? 11 : 0);
 }
 
 bool fncNenFileExist(std::string_view path) {
@@ -100,7 +110,9 @@ std::string fncNenMojiLine(std::string_view text, double width, int n) {
   return line == n ? current : "";
 }
 
-std::string fncNenSlotPad(std::string_view text) {
+std::string fncNenSlotPad(std::string_view text) { return fncNenSlotPad(text, gNen.head.days, gNen.head.periods); }
+
+std::string fncNenSlotPad(std::string_view text, int days, int periods) {
   std::string s = FixLen(text, kNenSlotMax);
   std::string out;
   out.reserve(kNenSlotMax);
@@ -108,7 +120,7 @@ std::string fncNenSlotPad(std::string_view text) {
     for (int j = 1; j <= 8; ++j) {
       const std::string ch = Mid(s, (i - 1) * 8 + j, 1);
       if (ch == "0" || ch == "1") out += ch;
-      else out += (i > gNen.head.days || j > gNen.head.periods) ? "0" : "1";
+      else out += (i > days || j > periods) ? "0" : "1";
     }
   }
   return out;

@@ -36,6 +36,8 @@ std::string fncNenMojiLine(std::string_view text, double width, int n);
 // A 96-character slot text of the school week: blanks and other characters
 // than "0"/"1" become "1" inside the week's days and periods, else "0".
 std::string fncNenSlotPad(std::string_view text);
+// The same for a week of the given shape.
+std::string fncNenSlotPad(std::string_view text, int days, int periods);
 
 // Settings of harumonen: the print font and margins and the band default.
 void subNenSettingLoad();

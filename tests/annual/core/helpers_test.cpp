@@ -55,13 +55,13 @@ TEST(NenHelpers, HourglassNestsAndOtherPointersLeaveTheCount) {
   std::vector<int> shown;
   setMousePointerHook([&](int p) { shown.push_back(p); });
   subNenPointer(0);
-  EXPECT_EQ(gNen.st.hourglass, 0);
+  EXPECT_EQ(hourglassDepth(), 0);
   subNenPointer(11);
   subNenPointer(11);
   subNenPointer(0);
   EXPECT_EQ(shown.back(), 11);
   subNenPointer(99);
-  EXPECT_EQ(gNen.st.hourglass, 1);
+  EXPECT_EQ(hourglassDepth(), 1);
   EXPECT_EQ(shown.back(), 99);
   subNenPointer(0);
   EXPECT_EQ(shown.back(), 0);
