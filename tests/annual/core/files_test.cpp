@@ -94,8 +94,14 @@ TEST_F(NenFiles, CurrentTimetableRefusesOtherVersionsAndKeywords) {
       {"2005" + rest, kErrHmeKeyword},
       {Replace(golden, "\"HEAD:\"", "\"head:\""), kErrHmeKeyword},
       {golden.substr(0, golden.size() / 2), 62},
+      // Beyond the tables: 13 days, 37 pieces, 51 member rows, 11 entries in a slot.
+      {Replace(golden, "\r\n5,\"月\"", "\r\n13,\"月\""), kErrHmeSubscript},
+      {Replace(golden, "\r\n3\r\n1,1,10,1,1", "\r\n37\r\n1,1,10,1,1"), kErrHmeSubscript},
+      {Replace(golden, "\r\n2\r\n0,0,0,0,\"                                \",\"選択", "\r\n51\r\n0,0,0,0,\"                                \",\"選択"), kErrHmeSubscript},
+      {Replace(golden, "\"J-CLASS:\",3\r\n0\r\n", "\"J-CLASS:\",3\r\n11\r\n"), kErrHmeSubscript},
   };
   for (const Case& c : cases) {
+    ASSERT_NE(c.text, golden);
     gNen = NenData{};
     dlg.shown.clear();
     gNen.st.workPath = "x";
@@ -105,8 +111,10 @@ TEST_F(NenFiles, CurrentTimetableRefusesOtherVersionsAndKeywords) {
     ASSERT_EQ(dlg.shown.size(), 1u);
     EXPECT_EQ(dlg.shown[0].title, "エラー");
     EXPECT_EQ(gNen.week.format, NenTtFormat::None);  // nothing of the failed read is kept
+    if (c.want == kErrHmeSubscript)
+      EXPECT_EQ(dlg.messages().back(), "読み込み中にエラーが起きました。データを正しく読み込めませんでした。");
+    if (c.want == 62) EXPECT_EQ(dlg.messages().back(), "時間割データが壊れています。正しく読み込めませんでした。");
   }
-  EXPECT_EQ(dlg.messages().back(), "時間割データが壊れています。正しく読み込めませんでした。");
 }
 
 TEST_F(NenFiles, WeekdayLabelsGridAndPieceCounts) {
