@@ -27,23 +27,38 @@ std::vector<std::string> fRecentList() {
   return out;
 }
 
+std::vector<std::string> fRecentPaths(const std::string& app) {
+  std::vector<std::string> out;
+  const int num = GetSettingInt(app, kSec, "Num", 0);
+  for (int k = 1; k <= num; ++k) out.push_back(GetSetting(app, kSec, std::to_string(k), ""));
+  return out;
+}
+
+int16_t fRecentPush(const std::string& app, const std::string& path, int16_t defaultMax) {
+  int16_t num = GetSettingInt(app, kSec, "Num", 0);
+  const int16_t max = GetSettingInt(app, kSec, "Max", defaultMax);
+  if (path.empty()) return num;
+  std::string carry = path;
+  for (int k = 1; k <= num; ++k) {
+    const std::string old = GetSetting(app, kSec, std::to_string(k), "");
+    SaveSetting(app, kSec, std::to_string(k), carry);
+    if (old == path || old.empty()) return num;
+    carry = old;
+  }
+  // Every entry was another path; when the list is full the oldest drops out.
+  if (num >= max) return num;
+  ++num;
+  SaveSetting(app, kSec, std::to_string(num), carry);
+  SaveSetting(app, kSec, "Num", std::to_string(num));
+  return num;
+}
+
 void sRecentAdd(const std::string& path) {
   readCounts();
   if (path.empty()) return;
   SaveSetting(kAppName, "USER", "LastFile", path);
   gRecent.LastFile = path;
-  std::string carry = path;
-  for (int k = 1; k <= gRecent.RecentNum; ++k) {
-    const std::string old = key(k);
-    setKey(k, carry);
-    if (old == path || old.empty()) return;
-    carry = old;
-  }
-  // Every entry was another path.
-  if (gRecent.RecentNum >= gRecent.RecentMax) return;  // the oldest drops out
-  gRecent.RecentNum = static_cast<int16_t>(gRecent.RecentNum + 1);
-  setKey(gRecent.RecentNum, carry);
-  SaveSetting(kAppName, kSec, "Num", std::to_string(gRecent.RecentNum));
+  gRecent.RecentNum = fRecentPush(kAppName, path, 12);
 }
 
 bool sRecentDel(const std::string& path) {

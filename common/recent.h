@@ -19,6 +19,12 @@ inline RecentState gRecent;
 
 // The stored paths 1..Num (Num also read into gRecent.RecentNum).
 std::vector<std::string> fRecentList();
+// The stored paths 1..Num of application app's recent list.
+std::vector<std::string> fRecentPaths(const std::string& app);
+// Puts the path on top of application app's list (Max defaulting to
+// defaultMax) as sRecentAdd does; the number of entries after it.
+int16_t fRecentPush(const std::string& app, const std::string& path, int16_t defaultMax);
+
 // Puts the path on top: an entry already in the list moves up (exact
 // comparison, letter case counts), a new one pushes the others down; when the
 // list is full the oldest drops out. An empty path changes nothing.

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the timetable builder with an
-# optional timetable file.
+# Installs what is missing, builds, and starts a program of the suite:
+#   run.sh [file.hme]            the timetable builder
+#   run.sh harumonen [file.hmj]  the annual-record program
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/deps.sh"
 bash "$here/scripts/build.sh"
-exec "$here/build/apps/devidada2018" "$@"
+program=devidada2018
+case "${1:-}" in
+  devidada2018|harumonen) program="$1"; shift ;;
+esac
+exec "$here/build/apps/$program" "$@"

@@ -124,7 +124,7 @@ struct NenTtWeek {
   int16_t unplaced = 0;
   int16_t komaCount = 0;                 // old format: pieces read
   std::array<int16_t, 13> weekday{};     // [1..12] of each timetable day
-  NenSlotTable slots;
+  NenSlotTable slotTable;
   NenTtFormat format = NenTtFormat::None;
   int16_t made = 0;  // timetable-made flag
 };
@@ -132,14 +132,14 @@ struct NenTtWeek {
 // A class, subject or teacher of an old-format timetable.
 struct NenMasterRec {
   std::string name;   // 12 characters
-  std::string slots;  // 97 characters, one per slot code
+  std::string slotText;  // 97 characters, one per slot code
   int16_t number = 0, second = 0, third = 0;
 };
 
 // A lesson group of an old-format timetable.
 struct NenJyugyoRec {
   std::string name;
-  std::string slots;
+  std::string slotText;
   int16_t number = 0;
   int16_t blockLen = 0;
   int16_t third = 0;

@@ -333,8 +333,8 @@ std::string fNenFileText() {
     Line(out).n(d);
     Line(out).date(day.date).t(day.source).n(day.reserved).n(day.entryCount);
     {
-      Line slots(out);
-      for (int s = 0; s <= 8; ++s) slots.n(day.slot[s]);
+      Line slotLine(out);
+      for (int s = 0; s <= 8; ++s) slotLine.n(day.slot[s]);
     }
     for (int e = 1; e <= day.entryCount; ++e) {
       const JissekiEntry& en = e < static_cast<int>(day.entries.size()) ? day.entries[e] : kNoEntry;
@@ -515,6 +515,10 @@ void subNenFileRead() {
   }
 
   NenData& n = gNen;
+  // A record whose timetable ends up unread is no open record: the one
+  // before comes back then.
+  RecordRead before{n.head, n.calendar, n.jisseki, n.names};
+  const std::string beforeLoaded = n.st.loadedTimetable;
   const NenTtWeek keepWeek = n.week;
   n.head = std::move(read->head);
   n.calendar = std::move(read->calendar);
@@ -548,6 +552,13 @@ void subNenFileRead() {
     } else {
       chooseInstead("指定されている時間割データファイル(" + n.head.ttPath + ")が見つかりません。時間割ファイルを指定してください");
     }
+  }
+  if (st.workPath.empty()) {
+    n.head = std::move(before.head);
+    n.calendar = std::move(before.calendar);
+    n.jisseki = std::move(before.jisseki);
+    n.names = std::move(before.names);
+    st.loadedTimetable = beforeLoaded;
   }
   if (nenUi().statusShow) nenUi().statusShow();
   if (n.week.unplaced > 0 && !st.workPath.empty())

@@ -17,9 +17,9 @@ std::string fNenFileText();
 int subNenFileWrite();
 // Reads the record file named by the working path, then its timetable, and
 // builds the name lists. The working path is "" afterwards when the record
-// could not be read (the record in memory is then the one before), when the
-// choice of a missing timetable was cancelled, or when the timetable could
-// not be read.
+// could not be read, when the choice of a missing timetable was cancelled, or
+// when the timetable could not be read; the record in memory is then the one
+// before.
 void subNenFileRead();
 // The save commands: "" asks for a name (上書き保存 passes the record's file).
 // True when written.

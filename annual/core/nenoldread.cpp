@@ -63,7 +63,7 @@ public:
     const std::string blankWeek = fncNenSlotPad("", r_.days, r_.periods);
     int16_t maxCls = 0, maxSubject = 0, maxTeacher = 0;
     if (counts[0] < 1) {
-      r_.cls[0].slots = blankWeek;
+      r_.cls[0].slotText = blankWeek;
     } else {
       HME_TRY(masters(r_.cls, counts[0], blankWeek, maxCls, nullptr));
     }
@@ -103,8 +103,8 @@ private:
       NenMasterRec& m = table[e];
       HME_TRY(t_.text(m.name));
       m.name = FixLen(m.name, kNenMemoLen);
-      HME_TRY(t_.text(m.slots));
-      if (m.slots.empty() || m.slots == std::string(97, ' ')) m.slots = blankWeek;
+      HME_TRY(t_.text(m.slotText));
+      if (m.slotText.empty() || m.slotText == std::string(97, ' ')) m.slotText = blankWeek;
       HME_TRY(t_.int16(m.number));
       HME_TRY(t_.int16(m.second));
       HME_TRY(t_.int16(m.third));
@@ -119,7 +119,7 @@ private:
       NenJyugyoRec& g = r_.groups[e];
       HME_TRY(t_.text(g.name));
       g.name = FixLen(g.name, kNenMemoLen);
-      HME_TRY(t_.text(g.slots));
+      HME_TRY(t_.text(g.slotText));
       HME_TRY(t_.int16(g.number));
       HME_TRY(t_.int16(g.blockLen));
       HME_TRY(t_.int16(g.third));
@@ -128,9 +128,9 @@ private:
       // The first slot of every placed block; the slots inside a block are
       // not looked at.
       int k = 0;
-      const int n = std::min(Len(g.slots), kNenSlotMax);
+      const int n = std::min(Len(g.slotText), kNenSlotMax);
       for (int pos = 1; pos <= n;) {
-        if (Mid(g.slots, pos, 1) != "S") {
+        if (Mid(g.slotText, pos, 1) != "S") {
           ++pos;
           continue;
         }
@@ -226,13 +226,13 @@ void subNenJikanOldLoad() {
   n.ttTeacher = std::move(read->teacher);
   n.ttGroups = std::move(read->groups);
   n.koma = std::move(read->koma);
-  const NenSlotTable keepSlots = n.week.slots;
+  const NenSlotTable keepSlots = n.week.slotTable;
   n.week = read->week;
-  n.week.slots = keepSlots;
+  n.week.slotTable = keepSlots;
   n.week.format = NenTtFormat::Old;
   n.head.days = read->days;
   n.head.periods = read->periods;
-  const std::string& school = n.ttCls[0].slots;
+  const std::string& school = n.ttCls[0].slotText;
   sNenSlotTableSET([&](int d, int p) { return Mid(school, (d - 1) * 8 + p, 1) == "1"; });
 }
 

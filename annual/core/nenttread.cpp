@@ -26,7 +26,7 @@ struct TtRead {
   NenTtData tt;
   int16_t days = 0, periods = 0;  // the record's, raised
   std::array<int16_t, 13> weekday{};
-  NenSlotTable slots;
+  NenSlotTable slotTable;
 };
 
 class TtReader {
@@ -262,13 +262,13 @@ private:
 }  // namespace
 
 void sNenSlotTableSET(const std::function<bool(int day, int period)>& isSlot) {
-  NenSlotTable& slots = gNen.week.slots;
-  slots = NenSlotTable{};
+  NenSlotTable& table = gNen.week.slotTable;
+  table = NenSlotTable{};
   for (int i = 1; i <= kNenSlotMax; ++i) {
     if (!isSlot((i - 1) / 8 + 1, (i - 1) % 8 + 1)) continue;
-    ++slots.count;
-    slots.indexOfCode[i] = slots.count;
-    slots.codeOfIndex[slots.count] = static_cast<int16_t>(i);
+    ++table.count;
+    table.indexOfCode[i] = table.count;
+    table.codeOfIndex[table.count] = static_cast<int16_t>(i);
   }
 }
 

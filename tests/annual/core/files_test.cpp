@@ -69,15 +69,15 @@ TEST_F(NenFiles, CurrentTimetableReadsWhatTheBuilderReads) {
   EXPECT_EQ(gNenTt.lessonCount, gData.JyugyoCnt);
   EXPECT_EQ(gNen.head.days, gData.Nissuu);
   EXPECT_EQ(gNen.head.periods, std::min<int16_t>(gData.Jigensuu, 8));
-  int slots = 0;
+  int lessonSlots = 0;
   for (int d = 1; d <= gData.Nissuu; ++d)
     for (int p = 1; p <= std::min<int>(gData.Jigensuu, 8); ++p) {
       const int v = gData.SchoolGrid.at(d, p);
       const bool isSlot = v == 1 || v == 9 || v == 57;
-      slots += isSlot;
-      EXPECT_EQ(w.slots.indexOfCode[(d - 1) * 8 + p] != 0, isSlot) << d << "," << p;
+      lessonSlots += isSlot;
+      EXPECT_EQ(w.slotTable.indexOfCode[(d - 1) * 8 + p] != 0, isSlot) << d << "," << p;
     }
-  EXPECT_EQ(w.slots.count, slots);
+  EXPECT_EQ(w.slotTable.count, lessonSlots);
   for (int d = 1; d <= gData.Nissuu; ++d) EXPECT_EQ(w.weekday[d], fNenLabelWeekday(gData.YoubiLabel[d], d));
   for (int i = 1; i <= gData.ClassCnt; ++i) EXPECT_EQ(Trim(gNenTt.cls[i].name), Trim(gData.ClassTbl[i].Name.str()));
 }
@@ -111,9 +111,12 @@ TEST_F(NenFiles, CurrentTimetableRefusesOtherVersionsAndKeywords) {
     ASSERT_EQ(dlg.shown.size(), 1u);
     EXPECT_EQ(dlg.shown[0].title, "エラー");
     EXPECT_EQ(gNen.week.format, NenTtFormat::None);  // nothing of the failed read is kept
-    if (c.want == kErrHmeSubscript)
+    if (c.want == kErrHmeSubscript) {
       EXPECT_EQ(dlg.messages().back(), "読み込み中にエラーが起きました。データを正しく読み込めませんでした。");
-    if (c.want == 62) EXPECT_EQ(dlg.messages().back(), "時間割データが壊れています。正しく読み込めませんでした。");
+    }
+    if (c.want == 62) {
+      EXPECT_EQ(dlg.messages().back(), "時間割データが壊れています。正しく読み込めませんでした。");
+    }
   }
 }
 
@@ -164,8 +167,8 @@ TEST_F(NenFiles, OldTimetable) {
   EXPECT_EQ(w.format, NenTtFormat::Old);
   EXPECT_EQ(gNen.head.days, 5);
   EXPECT_EQ(gNen.head.periods, 6);
-  EXPECT_EQ(w.slots.count, 30);
-  EXPECT_EQ(w.slots.codeOfIndex[7], 9);
+  EXPECT_EQ(w.slotTable.count, 30);
+  EXPECT_EQ(w.slotTable.codeOfIndex[7], 9);
   EXPECT_EQ(w.clsCount, 2);
   EXPECT_EQ(Trim(gNen.ttSubject[2].name), "英語ＡＢ");
   EXPECT_EQ(gNen.ttGroups[1].pieceSlots[1], 7);
@@ -195,7 +198,7 @@ TEST_F(NenFiles, OldTimetable) {
       ASSERT_EQ(dlg.shown.size(), 1u);
       EXPECT_EQ(dlg.shown[0].title, "時間割ファイル読み込みエラー");
     } else {
-      EXPECT_EQ(gNen.week.slots.count, 30);
+      EXPECT_EQ(gNen.week.slotTable.count, 30);
     }
   }
 }

@@ -1,0 +1,130 @@
+#include "annual/nenwin.h"
+
+#include <QPointer>
+#include <cmath>
+
+#include "annual/core/nendata.h"
+#include "annual/core/nenhelp.h"
+#include "annual/core/nenui.h"
+#include "annual/fmdinenkan.h"
+#include "annual/nenforms.h"
+#include "mainwin/formopen.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/runtime.h"
+
+namespace hm::nen {
+
+void subNenFormCenter(Form& form) {
+  subNenPointer(11);
+  const ScreenTwips s = screenTwips();
+  const long top = std::lround(std::nearbyint(s.height * 0.97)) / 2 - std::lround(std::nearbyint(form.Height())) / 2;
+  const long left = std::lround(std::nearbyint(static_cast<double>(s.width))) / 2 -
+                    std::lround(std::nearbyint(form.Width())) / 2;
+  form.Move(static_cast<double>(left), static_cast<double>(top));
+  subNenPointer(0);
+}
+
+void subNenFormAllUnload() {
+  for (const FormInfo& f : loadedForms()) {
+    if (f.className == "fmdiNenkan" || f.className == "frmReport") continue;
+    unloadForm(f.id);
+    DoEvents();
+  }
+}
+
+void subNenMenuEnable() {
+  fmdiNenkan* main = fmdiNenkan::instance();
+  if (!main) return;
+  MenuArray& items = *main->menus().array("fmdiFileItem");
+  for (int i = 2; i <= 5; ++i) items(i).setEnabled(true);
+  main->menu("menuJisseki").setEnabled(true);
+  main->menu("menuSyukei").setEnabled(true);
+  main->menu("menuWindow").setEnabled(true);
+  main->toolButton("save")->setEnabled(true);
+  main->toolButton("print")->setEnabled(true);
+  DoEvents();
+}
+
+std::string fncNenkanFileDlg(int kind) {
+  FileDialogRequest req;
+  req.fileMustExist = true;
+  req.overwritePrompt = false;
+  switch (kind) {
+    case 1:
+      req.title = "時間割データファイルを指定してください";
+      req.defaultExt = "hme";
+      req.filter = "時間割データ (*.hme)|*.hme|時間割データ (*.hmd)|*.hmd";
+      break;
+    case 2:
+      req.title = "年間実績ファイル(*.hmj)または、年間計画ﾌｧｲﾙ(*.hmn)を指定";
+      req.defaultExt = "hmj";
+      req.filter = "年間実績データ (*.hmj)|*.hmj|年間計画データ (*.hmn)|*.hmn|すべてのファイル (*.*)|*.*";
+      break;
+    case 11:
+      req.save = true;
+      req.fileMustExist = false;
+      req.overwritePrompt = true;
+      req.title = "保存先の年間実績ファイル名を指定（入力）";
+      req.defaultExt = "hmj";
+      req.filter = "年間実績データ (*.hmj)|*.hmj";
+      break;
+    default:
+      return "";
+  }
+  return dialogs().fileDialog(req);
+}
+
+namespace {
+
+frmMsg* msgWindow(bool load) {
+  Form* f = load ? fFormLoad("frmMsg") : fFormFind("frmMsg");
+  return qobject_cast<frmMsg*>(f);
+}
+
+}  // namespace
+
+void sNenWinInit() {
+  setFormFactory("frmMsg", [] { return static_cast<Form*>(new frmMsg); });
+  setFormFactory("frmReport", [] { return static_cast<Form*>(new frmReport); });
+  setFormFactory("frmKidou", [] { return static_cast<Form*>(new frmKidou); });
+  setFormFactory("frmSinki", [] { return static_cast<Form*>(new frmSinki); });
+  sFormShowHookSET();
+  NenUiHooks& ui = nenUi();
+  ui.progressShow = [](const std::string& text) {
+    if (frmMsg* m = msgWindow(true)) {
+      m->Show();
+      m->Move(m->Left(), m->Top(), 4320, 1900);
+      m->setMessage(text);
+    }
+  };
+  ui.progressStep = [](bool) {
+    if (frmMsg* m = msgWindow(false)) m->drawFrame(gNen.st.progressFrame);
+    DoEvents();
+  };
+  ui.progressHide = [] {
+    if (frmMsg* m = msgWindow(false)) m->Hide();
+  };
+  ui.progressClose = [] {
+    if (frmMsg* m = msgWindow(false)) m->Unload();
+  };
+  ui.statusShow = [] {
+    if (Form* f = fFormLoad("frmReport")) {
+      f->Show();
+      f->update();
+    }
+  };
+  ui.statusHide = [] {
+    if (Form* f = fFormFind("frmReport")) f->Hide();
+  };
+  ui.fileDialog = [](int kind) { return fncNenkanFileDlg(kind); };
+}
+
+void Main(const std::string& commandLine) {
+  subNenTableInit();
+  auto* main = new fmdiNenkan(commandLine);
+  main->Show();
+  fFormShow("frmKidou", false);
+}
+
+}  // namespace hm::nen

@@ -1,0 +1,29 @@
+#pragma once
+// Window helpers of harumonen: centring, closing the working windows, the
+// record-present menu step, the main window's file dialogs, and the start-up
+// that registers the windows and connects the file operations to them.
+#include <string>
+
+namespace hm {
+
+class Form;
+
+namespace nen {
+
+// Centres a window at 0.97 of the screen height, with the hourglass around.
+void subNenFormCenter(Form& form);
+// Unloads every window but the main window and the status window.
+void subNenFormAllUnload();
+// The main window's menus and toolbar for an open record.
+void subNenMenuEnable();
+// The main window's dialogs of the annual files: kind 1 a timetable, 2 a
+// record or plan to open, 11 a record to save under. "" when cancelled.
+std::string fncNenkanFileDlg(int kind);
+// Registers harumonen's windows and hooks the file operations to them.
+void sNenWinInit();
+// Main: the tables, the main window (which opens the command line), then the
+// start-up dialog.
+void Main(const std::string& commandLine);
+
+}  // namespace nen
+}  // namespace hm

@@ -1,0 +1,274 @@
+// harumonen as a user meets it: the main window's file commands, the recent
+// list, the start-up dialog, the new-record dialog, the status window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <filesystem>
+
+#include "annual/core/nendata.h"
+#include "annual/core/nenfile.h"
+#include "annual/core/nenrecord.h"
+#include "annual/core/nenttread.h"
+#include "annual/core/nenui.h"
+#include "annual/fmdinenkan.h"
+#include "annual/nenforms.h"
+#include "annual/nenwin.h"
+#include "mainwin/formopen.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/qt/appfont.h"
+#include "platform/qt/classic_style.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
+#include "tests/platform_qt/texts_fit.h"
+
+namespace hm::nen {
+namespace {
+
+namespace fs = std::filesystem;
+using test::expectTextsFit;
+
+std::string golden() { return std::string(HM_TEST_DATA) + "/golden.hme"; }
+
+class NenWin : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char name[] = "test_annual";
+      static char* argv[] = {name, nullptr};
+      new QApplication(argc, argv);
+      sAppFontSET();
+      sAppStyleSET();
+    }
+    gNen = NenData{};
+    gNenTt = NenTtData{};
+    setSettingsStore(&settings);
+    setDialogService(&dlg);
+    setDoEventsHook([] { QCoreApplication::processEvents(); });
+    sNenWinInit();
+    subNenTableInit();
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "fmdiNenkan") unloadForm(f.id);
+    delete main.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setDoEventsHook(nullptr);
+    setDialogService(nullptr);
+    setSettingsStore(nullptr);
+    while (hourglassDepth() > 0) hourglassOff();
+    fs::remove_all(dir);
+  }
+  fmdiNenkan& makeMain(const std::string& commandLine = "") {
+    main = new fmdiNenkan(commandLine);
+    main->Show();
+    return *main;
+  }
+  std::vector<std::string> recentCaptions() {
+    std::vector<std::string> out;
+    MenuArray& r = *main->menus().array("menuRecent");
+    for (int k = 1; r.exists(k); ++k) out.push_back(r(k).Caption());
+    return out;
+  }
+  // A new record of 2024 on golden.hme through the dialog.
+  void newRecord() {
+    main->fmdiFileItem_Click(0);
+    auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
+    ASSERT_TRUE(s);
+    s->txtNendo->setText(QStringLiteral("2024"));
+    s->txtJikanFile->setText(QString::fromStdString(golden()));
+    s->ComOkCan[0]->click();
+  }
+  MemorySettingsStore settings;
+  ScriptedDialogs dlg;
+  QPointer<fmdiNenkan> main;
+  fs::path dir = fs::temp_directory_path() / ("nenwin_" + std::to_string(::getpid()));
+};
+
+TEST_F(NenWin, RecentListKeepsMostRecentFirst) {
+  SaveSetting("harumonen", "Recent", "Max", "3");
+  SaveSetting("harumonen", "Recent", "Num", "5");
+  for (int k = 1; k <= 5; ++k) SaveSetting("harumonen", "Recent", std::to_string(k), "f" + std::to_string(k));
+  makeMain();
+  EXPECT_EQ(recentCaptions(), (std::vector<std::string>{"f1", "f2", "f3", "f4", "f5"}));
+  main->subNenRecentAdd("new");
+  EXPECT_EQ(recentCaptions(), (std::vector<std::string>{"new", "f1", "f2", "f3", "f4"}));
+  main->subNenRecentAdd("f2");
+  EXPECT_EQ(recentCaptions(), (std::vector<std::string>{"f2", "new", "f1", "f3", "f4"}));
+  // A recent entry whose file is gone says so and stays where it is.
+  main->menuRecent_Click(3);
+  EXPECT_EQ(dlg.messages().back(), "ファイルが見つかりません。新規に年間実績を開始するか、ファイルを指定しなおしてください");
+  EXPECT_EQ(recentCaptions()[2], "f1");
+}
+
+TEST_F(NenWin, MenusFollowTheRecordAndThePrintLock) {
+  makeMain();
+  MenuArray& file = *main->menus().array("fmdiFileItem");
+  EXPECT_FALSE(file(2).Enabled());
+  EXPECT_FALSE(main->menu("menuJisseki").Enabled());
+  EXPECT_FALSE(main->toolButton("save")->isEnabled());
+  EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績");
+  newRecord();
+  EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績 (新規)");
+  EXPECT_TRUE(file(5).Enabled());
+  EXPECT_TRUE(main->menu("menuSyukei").Enabled());
+  EXPECT_TRUE(main->toolButton("print")->isEnabled());
+  Form* report = fFormFind("frmReport");
+  ASSERT_TRUE(report);
+  EXPECT_TRUE(report->Visible());
+  main->mdiMenuSave();
+  main->mdiMenuLock();
+  EXPECT_FALSE(main->menu("menuJisseki").Enabled());
+  EXPECT_FALSE(report->Visible());
+  main->mdiMenuRestore();
+  EXPECT_TRUE(main->menu("menuJisseki").Enabled());
+  EXPECT_TRUE(report->Visible());
+  expectTextsFit(report, "status");
+
+  // The status window of a 5 × 6 timetable just set up.
+  const std::vector<NenReportLine> lines = fNenReportLines();
+  EXPECT_EQ(lines[0].text, "基本設定：  5日 ×  6時間");
+  EXPECT_EQ(lines[7].text, " 2024  ( 2024/4/01 - 2025/3/31 )");
+  EXPECT_EQ(lines[9].text, "(新規)");
+  EXPECT_EQ(lines[10].text, "[対象時間割ファイル名]");
+  EXPECT_EQ(lines[11].text, golden());
+}
+
+TEST_F(NenWin, NewRecordChecksInOrder) {
+  makeMain();
+  struct Case {
+    const char* year;
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {"1900", golden(), "年度を西暦４桁(1901～2099)で入力してください"},
+      {"2100", golden(), "年度を西暦４桁(1901～2099)で入力してください"},
+      {"abc", golden(), "年度を西暦４桁(1901～2099)で入力してください"},
+      {"", golden(), "年度を西暦４桁(1901～2099)で入力してください"},
+      {"1901", "", "参照ボタンをクリックして、時間割ファイルを入力してください"},
+      {"2099", "/nowhere/x.hme", "入力された時間割ファイルが見つかりません"},
+  };
+  main->fmdiFileItem_Click(0);
+  auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
+  ASSERT_TRUE(s);
+  expectTextsFit(s);
+  for (const Case& c : cases) {
+    s->txtNendo->setText(QString::fromUtf8(c.year));
+    s->txtJikanFile->setText(QString::fromStdString(c.path));
+    s->ComOkCan[0]->click();
+    ASSERT_EQ(fFormFind("frmSinki"), s) << c.year;
+    EXPECT_EQ(dlg.messages().back(), c.message) << c.year;
+    EXPECT_EQ(dlg.shown.back().title, "年間実績の設定（入力エラー）");
+  }
+  s->ComOkCan[1]->click();
+  EXPECT_FALSE(fFormFind("frmSinki"));
+  newRecord();
+  main->fmdiFileItem_Click(0);
+  s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->txtNendo->text().toStdString(), " 2024");
+}
+
+TEST_F(NenWin, SaveQuestionAndAFailedOpenKeepTheRecord) {
+  makeMain();
+  newRecord();
+  const std::string good = (dir / "good.hmj").string();
+  dlg.fileAnswers.push_back(good);
+  main->fmdiFileItem_Click(3);
+  EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績 " + good);
+  gNen.st.modified = 1;
+
+  // Cancel keeps everything; Yes whose save dialog is cancelled stops too.
+  dlg.msgAnswers.push_back(MsgAnswer::Cancel);
+  main->fmdiFileItem_Click(1);
+  EXPECT_EQ(gNen.st.modified, 1);
+  gNen.st.recordFile.clear();
+  dlg.msgAnswers.push_back(MsgAnswer::Yes);
+  dlg.fileAnswers.push_back("");  // the save's name dialog cancelled
+  const std::size_t before = dlg.shown.size();
+  main->fmdiFileItem_Click(1);
+  EXPECT_EQ(gNen.st.modified, 1);
+  EXPECT_EQ(dlg.shown.size(), before + 2);  // the question and the save dialog, no open dialog
+  gNen.st.recordFile = good;
+
+  // No clears the flag; then a damaged record opened over the good one.
+  const std::string bad = (dir / "bad.hmj").string();
+  ASSERT_EQ(fWriteTextCp932(bad, "2024,\"\",\"\"\r\n"), 0);
+  dlg.msgAnswers.push_back(MsgAnswer::No);
+  dlg.fileAnswers.push_back(bad);
+  main->fmdiFileItem_Click(1);
+  EXPECT_EQ(gNen.st.modified, 0);
+  EXPECT_EQ(gNen.st.recordFile, good);
+  EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績 " + good);
+  EXPECT_EQ(gNen.head.year, 2024);
+  EXPECT_EQ(gNen.calendar.size(), 367u);
+}
+
+TEST_F(NenWin, PlanFileIsSavedAsARecordBesideIt) {
+  makeMain();
+  newRecord();
+  const std::string plan = (dir / "x.hmn").string();
+  gNen.st.workPath = plan;
+  ASSERT_EQ(subNenFileWrite(), 0);
+  std::string planBytes;
+  ASSERT_EQ(fReadBytes(plan, planBytes), 0);
+  dlg.fileAnswers.push_back(plan);
+  main->fmdiFileItem_Click(1);
+  EXPECT_EQ(dlg.messages().back(),
+            "年間計画ファイル(.hmn)を読み込みました。保存の際には年間実績ファイル(.hmj)として拡張子が変わって保存されます");
+  const std::string record = (dir / "x.hmj").string();
+  EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績 " + record);
+  main->fmdiFileItem_Click(2);
+  EXPECT_TRUE(fs::exists(record));
+  std::string after;
+  ASSERT_EQ(fReadBytes(plan, after), 0);
+  EXPECT_EQ(after, planBytes);
+}
+
+TEST_F(NenWin, NewUserStartsARecordSavesItAndOpensItAgain) {
+  makeMain();
+  fFormShow("frmKidou", false);
+  auto* kidou = qobject_cast<frmKidou*>(fFormFind("frmKidou"));
+  ASSERT_TRUE(kidou);
+  EXPECT_FALSE(kidou->Combo1->isVisible());
+  EXPECT_FALSE(kidou->Command1[1]->isEnabled());
+  expectTextsFit(kidou, "start-up");
+  EXPECT_FALSE(kidou->grab().toImage().isNull());
+  kidou->Command1[0]->click();
+  EXPECT_FALSE(fFormFind("frmKidou"));
+  auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
+  ASSERT_TRUE(s);
+  s->txtNendo->setText(QStringLiteral("2024"));
+  s->txtJikanFile->setText(QString::fromStdString(golden()));
+  s->ComOkCan[0]->click();
+  const std::string saved = (dir / "year.hmj").string();
+  dlg.fileAnswers.push_back(saved);
+  main->fmdiFileItem_Click(2);
+  ASSERT_TRUE(fs::exists(saved));
+  expectTextsFit(main.data(), "main");
+  const QImage shot = main->grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  EXPECT_NE(shot.pixel(5, 5), shot.pixel(shot.width() / 2, shot.height() / 2));
+  delete main.data();
+  for (const FormInfo& f : loadedForms()) unloadForm(f.id);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  gNen = NenData{};
+  makeMain(saved);
+  EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績 " + saved);
+  EXPECT_EQ(gNen.head.year, 2024);
+  EXPECT_TRUE(main->menu("menuJisseki").Enabled());
+  // The start-up dialog now offers the record saved last.
+  fFormShow("frmKidou", false);
+  kidou = qobject_cast<frmKidou*>(fFormFind("frmKidou"));
+  ASSERT_TRUE(kidou);
+  EXPECT_TRUE(kidou->Command1[1]->isEnabled());
+  EXPECT_EQ(kidou->Command1[1]->toolTip().toStdString(), saved + "を開きます");
+  EXPECT_EQ(kidou->Combo1->itemText(0).toStdString(), "以前の年間実績ファイルを指定");
+}
+
+}  // namespace
+}  // namespace hm::nen
