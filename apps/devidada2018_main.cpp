@@ -19,6 +19,7 @@
 #include "platform/qt/qt_settings.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "proposals/proposalsinit.h"
 #include "setup/setupinit.h"
 #include "views/viewsinit.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   hm::sSetupInit();
   hm::sEditorsInit();
   hm::sOptionsInit();
+  hm::sProposalsInit();
 
   int rc = 0;
   if (hm::sMainStart(hm::fCommandPath(argc, argv))) rc = app.exec();

@@ -36,6 +36,13 @@ int fGakunenIndex(const std::string& grade);
 // Lines of a drop-down list for n items: n + 1, at most 20.
 int fComboLines(int itemCount);
 
+// Trimmed name and display colour of a record. Kinds: 1 class, 2 room,
+// 3 subject, 4 teacher, 5 lesson group. The colour is the record's own while
+// its kind's name-colour switch is on, else black; an index outside the
+// table gives "" and black.
+std::string fMasterName(int kind, int idx);
+int32_t fNameColor(int kind, int idx);
+
 // The text padded with full-width blanks, cut to length characters and made
 // full-width.
 std::string fZenPad(const std::string& text, int length);

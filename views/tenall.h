@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/namelist.h"
 #include "platform/color.h"
 #include "platform/qt/draw_surface.h"
 
@@ -139,11 +140,5 @@ private:
     bool valid = false;
   } hojoShown_;
 };
-
-// Name and colour helpers the strips and the remaining-pieces window share.
-// Kinds: 1 class, 2 room, 3 subject, 4 teacher, 5 lesson group. An index
-// outside the table gives "" and black.
-std::string fMasterName(int kind, int idx);
-int32_t fNameColor(int kind, int idx);  // the record's colour when its switch is on, else black
 
 }  // namespace hm

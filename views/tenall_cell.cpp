@@ -57,36 +57,6 @@ int32_t recordColor(int kind, int idx) {
 
 }  // namespace
 
-std::string fMasterName(int kind, int idx) {
-  const TimetableData& d = gData;
-  auto name = [idx](const auto& tbl) -> std::string {
-    return idx >= 0 && idx < static_cast<int>(tbl.size()) ? Trim(tbl[idx].Name) : std::string();
-  };
-  switch (kind) {
-    case 1: return name(d.ClassTbl);
-    case 2: return name(d.RoomTbl);
-    case 3: return name(d.LessonTbl);
-    case 4: return name(d.TeachTbl);
-    case 5: return name(d.SJyugyoTbl);
-    default: return "";
-  }
-}
-
-int32_t fNameColor(int kind, int idx) {
-  const TimetableData& d = gData;
-  auto color = [idx](int32_t on, const auto& tbl) -> int32_t {
-    return on > 0 && idx >= 0 && idx < static_cast<int>(tbl.size()) ? tbl[idx].Color : kTenallBlack;
-  };
-  switch (kind) {
-    case 1: return color(d.UseColorC, d.ClassTbl);
-    case 2: return color(d.UseColorR, d.RoomTbl);
-    case 3: return color(d.UseColorL, d.LessonTbl);
-    case 4: return color(d.UseColorT, d.TeachTbl);
-    case 5: return color(d.UseColorS, d.SJyugyoTbl);
-    default: return kTenallBlack;
-  }
-}
-
 int32_t fLessonIdColor(int cls, int room, int subject, int teach, int group) {
   const TimetableData& d = gData;
   switch (gOpt.JidColorSrc) {

@@ -52,6 +52,35 @@ std::string_view fRiyuTipText(int code, int teianMode) {
   }
 }
 
+int fTeianMark(int code, int teianMode, int osidasi) {
+  const bool push = pushMode(teianMode);
+  switch (code) {
+    case 0: return 10;
+    case 10: case 11: return 33;
+    case 20: case 22: return push ? 18 : 26;
+    case 21: return 25;
+    case 24: return push ? 22 : 25;
+    case 25: return 6;
+    case 27: return push && osidasi == 0 ? 18 : 3;
+    case 30: case 31: case 32: case 33: case 36: case 37: case 38: case 39: case 40: case 42: return 34;
+    case 35: return 35;
+    case 51: case 52: case 53: case 54: return 24;
+    case 62: case 63: return 5;
+    case 98: case 99: return 0;
+    default: return code;
+  }
+}
+
+std::string_view fRiyuDispText(int code) {
+  switch (code) {
+    case 34: return "帯(スライド)指定で指定された授業間隔が確保できません";
+    case 35: return "オプションで指定された１日の空き時間が確保できません";
+    case 38: return "同じクラスの授業が連続するためここには配置出来ません";
+    case 0: case 20: case 22: case 24: case 27: return {};
+    default: return fRiyuTipText(code, 2);
+  }
+}
+
 RiyuDrop fRiyuDropAction(int code) {
   switch (code) {
     case 0:

@@ -48,6 +48,13 @@ enum RiyuCode : int16_t {
 // 2 move proposal, 5 placement. Reads OSIDASI for 27. "" = no text.
 std::string_view fRiyuTipText(int code, int teianMode);
 
+// Mark (cell of the picture strip) of a slot in the proposal window's grid.
+// A 24 outside modes 2 and 5 shows 25: the caller then reads it as 21.
+int fTeianMark(int code, int teianMode, int osidasi);
+// Reason printed under the grid when a refused slot is clicked; "" for the
+// codes that print nothing of their own.
+std::string_view fRiyuDispText(int code);
+
 // What the drop of a piece on the overview grid does with the code of its slot.
 enum class RiyuDrop { Place, AskKakutei, Refuse };
 RiyuDrop fRiyuDropAction(int code);  // reads OSIDASI for 27

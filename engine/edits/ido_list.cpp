@@ -144,7 +144,7 @@ void sOsidasiListSET(const KomaNode& reqIn) {
     if (req.Kind == 1) {
       const JyugyoRec* j = lessonAt(req.Idx);
       if (!j) return;
-      const int fresh = b.addAll(1, j->Class, day, p);
+      const int fresh = j->Class != 0 ? b.addAll(1, j->Class, day, p) : IdoCount + 1;
       if (j->Teach != 0) b.addAll(4, j->Teach, day, p);
       if (j->Room != 0) {
         const SlotRef ref = fSlotRef(2, j->Room, s);
@@ -160,7 +160,7 @@ void sOsidasiListSET(const KomaNode& reqIn) {
     for (int m = 1; m <= rows; ++m) {
       const SRow& row = g->Rows[m];
       if (!fKomaMarkOn(fKomaMarkBits(row.KomaMark), piece)) continue;
-      b.addAll(1, row.Class, day, p);
+      if (row.Class != 0) b.addAll(1, row.Class, day, p);
       if (row.Teach != 0) b.addAll(4, row.Teach, day, p);
       if (row.Room == 0) continue;
       const SlotRef ref = fSlotRef(2, row.Room, s);
@@ -171,36 +171,42 @@ void sOsidasiListSET(const KomaNode& reqIn) {
   }
 }
 
+void sIdoStepRun(KomaNode& e) {
+  int16_t len = e.BlockLen;
+  const int16_t start = static_cast<int16_t>(e.Period - (e.KomaNo - e.BlockHead));
+  const bool placed = e.Day > 0 && e.Period > 0;
+  const bool target = e.TDay > 0 && e.TPeriod > 0;
+  const auto tstart = static_cast<int16_t>(e.TPeriod - (e.KomaNo - e.BlockHead));
+  auto move = [&](auto& rec) {
+    for (int k = e.BlockHead; k < e.BlockHead + len && k <= kMaxKoma; ++k) {
+      if (k < 1) continue;
+      rec.Day[k] = target ? e.TDay : int16_t{0};
+      rec.Period[k] = target ? static_cast<int16_t>(tstart + k - e.BlockHead) : int16_t{0};
+    }
+  };
+  if (e.Kind == 1) {
+    if (!lessonAt(e.Idx)) return;
+    sItteKiokuJyu(e.Idx);
+    if (len <= 0) len = blockLenOf(1, e.Idx, e.BlockHead);
+    if (placed) subKomaGridDelJ(e.Idx, e.BlockHead, len, e.Day, start);
+    move(gData.JyugyoTbl[e.Idx]);
+    if (target) subKomaGridAddJ(e.Idx, e.BlockHead, len, e.TDay, tstart, e.BlockHead);
+  } else if (e.Kind == 2) {
+    if (!groupAt(e.Idx)) return;
+    sItteKiokuSJyu(e.Idx);
+    if (len <= 0) len = blockLenOf(2, e.Idx, e.BlockHead);
+    if (placed) subKomaGridDelS(e.Idx, e.BlockHead, len, e.Day, start);
+    move(gData.SJyugyoTbl[e.Idx]);
+    if (target) subKomaGridAddS(e.Idx, e.BlockHead, len, e.TDay, tstart);
+  }
+  e.BlockLen = len;
+}
+
 void sIdoListRun() {
-  for (int i = IdoCount; i >= 1; --i) {
+  for (int i = IdoCount; i >= 1 && i < static_cast<int>(IdoList.size()); --i) {
     KomaNode& e = IdoList[i];
     if (e.Day > 0 && e.Period > 0 && e.RoomCap > 1 && gOpt.IDOSEL == 1) sOsidasiRoomSEL(e, static_cast<int16_t>(i));
-    int16_t len = e.BlockLen;
-    const int16_t start = static_cast<int16_t>(e.Period - (e.KomaNo - e.BlockHead));
-    const bool target = e.TDay > 0 && e.TPeriod > 0;
-    const auto tstart = static_cast<int16_t>(e.TPeriod - (e.KomaNo - e.BlockHead));
-    auto move = [&](auto& rec) {
-      for (int k = e.BlockHead; k < e.BlockHead + len && k <= kMaxKoma; ++k) {
-        if (k < 1) continue;
-        rec.Day[k] = target ? e.TDay : int16_t{0};
-        rec.Period[k] = target ? static_cast<int16_t>(tstart + k - e.BlockHead) : int16_t{0};
-      }
-    };
-    if (e.Kind == 1) {
-      if (!lessonAt(e.Idx)) continue;
-      sItteKiokuJyu(e.Idx);
-      if (len <= 0) len = blockLenOf(1, e.Idx, e.BlockHead);
-      if (e.Day > 0 && e.Period > 0) subKomaGridDelJ(e.Idx, e.BlockHead, len, e.Day, start);
-      move(gData.JyugyoTbl[e.Idx]);
-      if (target) subKomaGridAddJ(e.Idx, e.BlockHead, len, e.TDay, tstart, e.BlockHead);
-    } else {
-      if (!groupAt(e.Idx)) continue;
-      sItteKiokuSJyu(e.Idx);
-      if (len <= 0) len = blockLenOf(2, e.Idx, e.BlockHead);
-      if (e.Day > 0 && e.Period > 0) subKomaGridDelS(e.Idx, e.BlockHead, len, e.Day, start);
-      move(gData.SJyugyoTbl[e.Idx]);
-      if (target) subKomaGridAddS(e.Idx, e.BlockHead, len, e.TDay, tstart);
-    }
+    sIdoStepRun(e);
   }
 }
 

@@ -37,4 +37,9 @@ void sOsidasiListSET(const KomaNode& req);
 // undo step before and rebuilds the derived slot records afterwards.
 void sIdoListRun();
 
+// Carries one entry out as sIdoListRun does (undo push, take-out, new
+// places, put-in), without the room question; a BlockLen of 0 is counted
+// and written back.
+void sIdoStepRun(KomaNode& e);
+
 }  // namespace hm

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "common/globals.h"
+#include "common/namelist.h"
 #include "common/occupancy.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 namespace hm {
 
@@ -88,5 +90,26 @@ ScopedRoomPushChooser::ScopedRoomPushChooser(RoomPushChooser* chooser) : prev_(r
   setRoomPushChooser(chooser);
 }
 ScopedRoomPushChooser::~ScopedRoomPushChooser() { setRoomPushChooser(prev_); }
+
+std::string fRSelCaption(const KomaNode& c) {
+  const TimetableData& d = gData;
+  if (c.Kind == 1) {
+    if (c.Idx < 1 || c.Idx > d.JyugyoCnt || c.Idx >= static_cast<int>(d.JyugyoTbl.size())) return "";
+    const JyugyoRec& j = d.JyugyoTbl[c.Idx];
+    return "基：" + Trim(j.Jid.view()) + fMasterName(4, j.Teach) + "：" + fMasterName(1, j.Class) + "：" +
+           fMasterName(3, j.Lesson);
+  }
+  if (c.Idx < 1 || c.Idx > d.SJyugyoCnt || c.Idx >= static_cast<int>(d.SJyugyoTbl.size())) return "";
+  const SJyugyoRec& g = d.SJyugyoTbl[c.Idx];
+  std::string out;
+  const int rows = std::min<int>(std::clamp<int>(g.RowCnt, 0, kMaxSRows), 4);
+  for (int m = 1; m <= rows; ++m) {
+    const SRow& r = g.Rows[m];
+    if (m > 1) out += "\r";
+    out += "選：" + Trim(g.Name.view()) + fMasterName(4, r.Teach) + "：" + fMasterName(1, r.Class) + "：" +
+           fMasterName(3, r.Lesson);
+  }
+  return out;
+}
 
 }  // namespace hm

@@ -14,6 +14,7 @@
 // same way, so that a pushed-out block is taken out at its own first period.
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/search/search_nodes.h"
@@ -29,6 +30,14 @@ public:
   virtual ~RoomPushChooser() = default;
   virtual int16_t chooseRoomPush() = 0;
 };
+
+// The option line of a candidate in frmRSel. A lesson:
+// "基：" + lesson ID + teacher + "：" + class + "：" + subject; a lesson group
+// one such text per member row, at most the first 4, "選：" + group name + ...,
+// joined by a carriage return. Every part trimmed.
+std::string fRSelCaption(const KomaNode& candidate);
+// Height of the dialog in twips for count candidates.
+inline int fRSelHeight(int count) { return count * 550 + 1600; }
 
 // The chooser in use; without one (nullptr) the first entry is taken, as when
 // the dialog is closed at once.

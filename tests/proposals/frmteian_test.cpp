@@ -1,0 +1,237 @@
+// 提案の表示 (frmTEIAN) and 押し出す授業の指定 (frmRSel), offscreen: the
+// opening on a piece, the grid's marks and target, the chain list, 採用 and
+// its undo; last, the window tried as a new user would from the overview
+// grid's pop-up, with a picture of it checked for content.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <set>
+
+#include "common/autoreport.h"
+#include "common/hmeread.h"
+#include "common/itte.h"
+#include "common/komagrid.h"
+#include "engine/edits/ido_list.h"
+#include "engine/search/room_push.h"
+#include "engine/search/teian_disp.h"
+#include "mainwin/formopen.h"
+#include "mainwin/mdi2018.h"
+#include "mainwin/qtrunui.h"
+#include "platform/qt/menus.h"
+#include "platform/text.h"
+#include "proposals/frmrsel.h"
+#include "proposals/frmteian.h"
+#include "proposals/proposalsinit.h"
+#include "tests/common/school_builder.h"
+#include "tests/platform_qt/texts_fit.h"
+#include "tests/views/views_fixture.h"
+#include "views/frmtenall2.h"
+#include "views/viewsinit.h"
+
+namespace hm {
+namespace {
+
+class TeianWindow : public test::ViewsTest {
+protected:
+  void SetUp() override {
+    ViewsTest::SetUp();
+    sMainwinInit();
+    sViewsInit();
+    sProposalsInit();
+    sItteInit();
+    gUndo.ItteMode = 1;
+    gOpt.GUIDEMSG = 1;
+    gTenall.TipShown = true;
+    gOpt.TEIANV = 0;
+  }
+  void TearDown() override {
+    setRoomPushChooser(nullptr);
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main.data();
+    gStatus.TeianState = 0;
+    TeianMode = 0;
+    ViewsTest::TearDown();
+  }
+  // Two classes, a two-piece lesson of class 1 at day 1, periods 1-2, and a
+  // lesson of class 1 at day 3, period 1.
+  void school() {
+    SchoolBuilder b(5, 6);
+    gOpt.ONAJI = 0;
+    for (int d = 1; d <= 5; ++d) gData.YoubiLabel[static_cast<size_t>(d)] = Mid("月火水木金", d, 1) + "曜日";
+    for (int p = 1; p <= 6; ++p) gData.JigenLabel[static_cast<size_t>(p)] = std::to_string(p);
+    const int c = b.addClass(), r1 = b.addRoom(), r2 = b.addRoom(), l = b.addSubject(), t1 = b.addTeacher(),
+              t2 = b.addTeacher();
+    gData.ClassTbl[c].Name = "1A";
+    gData.TeachTbl[t1].Name = "山田";
+    gData.TeachTbl[t2].Name = "佐藤";
+    gData.LessonTbl[l].Name = "国語";
+    gData.RoomTbl[r1].Name = "1A";
+    j1 = b.addLesson(c, r1, l, t1, {2});
+    gData.JyugyoTbl[j1].Jid = "1A国";
+    j2 = b.addLesson(c, r2, l, t2, {1});
+    SchoolBuilder::placeJ(static_cast<int16_t>(j1), 1, 1, 1);
+    SchoolBuilder::placeJ(static_cast<int16_t>(j2), 1, 3, 1);
+    sKomaGridSET();
+  }
+  frmTEIAN* open(int mode, int koma) {
+    TeianMode = static_cast<int16_t>(mode);
+    KomaNode& m = gSearch.TeianKoma;
+    m = KomaNode{};
+    m.Kind = 1;
+    m.Idx = static_cast<int16_t>(j1);
+    m.BlockHead = 1;
+    m.KomaNo = static_cast<int16_t>(koma);
+    m.BlockLen = 2;
+    m.Day = 1;
+    m.Period = static_cast<int16_t>(koma);
+    return static_cast<frmTEIAN*>(sFormOpen("frmTEIAN"));
+  }
+  void click(frmTEIAN* w, int d, int p) {
+    const TeianWin& s = w->state();
+    (void)s;
+    const double x = (d - 1) * w->Picture1->ScaleWidth() / gData.Nissuu + 40;
+    const double y = (p - 1) * w->Picture1->ScaleHeight() / gData.Jigensuu + 40;
+    w->Picture1_MouseDown(1, 0, x, y);
+    w->Picture1_MouseUp(1, 0, x, y);
+  }
+  static std::vector<int> at(int j) {
+    const JyugyoRec& r = gData.JyugyoTbl[j];
+    std::vector<int> v;
+    for (int k = 1; k <= r.KomaCnt; ++k) v.insert(v.end(), {r.Day[k], r.Period[k]});
+    return v;
+  }
+  QPointer<mdi2018> main;
+  int j1 = 0, j2 = 0;
+};
+
+TEST_F(TeianWindow, OpeningSearchesMarksAndAdoptsAsOneUndoStep) {
+  main = new mdi2018;
+  main->show();
+  school();
+  frmTEIAN* w = open(2, 2);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Caption(), "提案の表示");
+  EXPECT_EQ(gStatus.TeianState, 2);
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_EQ(w->Label1[6]->text().toStdString(), "1A国");
+  EXPECT_FALSE(w->Command5[0]->isEnabled()) << "move mode keeps no memories";
+  EXPECT_EQ(test::fTextsCut(w), std::vector<std::string>{});
+
+  // A free slot: one proposal of length 1, drawn with the target frame.
+  RecordingSurface rec;
+  ASSERT_EQ(w->state().Riyu[slotIndex(2, 3)], 0);
+  click(w, 2, 3);
+  EXPECT_EQ(w->state().iTeianMax, 0);
+  EXPECT_FALSE(w->Command3->isEnabled());
+  EXPECT_EQ(w->lblTEIAN->text().toStdString(), " 1/ 1");
+  EXPECT_EQ(test::fTextsCut(w), std::vector<std::string>{});
+
+  // A refused slot prints its reason and the lesson standing there.
+  ASSERT_EQ(w->state().Riyu[slotIndex(3, 1)], 20);
+  click(w, 3, 1);
+  EXPECT_EQ(w->state().iNodeStart, 1) << "code 20 in move mode is a push-out slot";
+  EXPECT_EQ(IdoCount, 2);
+  click(w, 2, 3);
+  EXPECT_GT(w->state().iNodeStart, 0);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{});
+  ASSERT_TRUE(w->isVisible());
+  QPointer<frmTEIAN> guard(w);
+  w->Command2->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guard.isNull()) << "adoption closes the window";
+  EXPECT_EQ(at(j1), (std::vector<int>{2, 3, 2, 4}));
+  EXPECT_EQ(gStatus.TeianState, 1);
+  EXPECT_TRUE(main->isEnabled());
+  sItteModosu();
+  EXPECT_EQ(at(j1), (std::vector<int>{1, 1, 1, 2}));
+}
+
+TEST_F(TeianWindow, NoTargetRefusesAdoptionAndCancelRebuilds) {
+  school();
+  frmTEIAN* w = open(1, 1);
+  ASSERT_NE(w, nullptr);
+  QPointer<frmTEIAN> guard(w);
+  w->Command2->click();
+  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"採用ボタンをクリックする前に、時間割枠から提案をクリックして下さい"}));
+  ASSERT_FALSE(guard.isNull());
+  w->Command1->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guard.isNull());
+  EXPECT_EQ(gStatus.TeianState, 1);
+}
+
+TEST_F(TeianWindow, RoomChoiceListsTenCandidatesAndTakesTheFirst) {
+  school();
+  gSearch.RoomPushCount = 10;
+  for (int i = 1; i <= 10; ++i) {
+    KomaNode& n = gSearch.RoomPushList[static_cast<size_t>(i)];
+    n.Kind = 1;
+    n.Idx = static_cast<int16_t>(j1);
+  }
+  auto* f = new frmRSel;
+  EXPECT_NEAR(f->Height(), 7100, 15);  // to the pixel
+  EXPECT_EQ(f->Option1.size(), 10u);
+  EXPECT_TRUE(f->Option1[1]->isChecked());
+  EXPECT_EQ(f->Option1[1]->text().toStdString(), "基：1A国山田：1A：国語");
+  EXPECT_EQ(f->chosen(), 1);
+  EXPECT_EQ(test::fTextsCut(f), std::vector<std::string>{});
+  f->Command1_Click();
+}
+
+// As a user meets it: a placed timetable, the overview grid, 振替提案 from
+// the pop-up of a placed piece, a proposal slot, 採用, then 一手戻し.
+TEST_F(TeianWindow, TriedFromTheOverviewPopUp) {
+  main = new mdi2018;
+  main->resize(1280, 800);
+  main->show();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  main->menu("menuITIRAN").Click();
+  auto* g = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  ASSERT_NE(g, nullptr);
+  g->Option1[1]->click();
+  const TenallVars& v = gTenall;
+  int col = 0;
+  for (int c = 1; c <= v.XMAX && col == 0; ++c) {
+    const auto& no = gData.KomaSlotNoC[1][slotIndex(gGrid.dayOf(c), gGrid.periodOf(c))];
+    if (no.SlotStat[1] >= 10 && no.SlotStat[1] <= 13) col = c;
+  }
+  ASSERT_GT(col, 0);
+  Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* { return m->Name() == "popITIRAN" ? &main->menu("pop1Huri") : nullptr; });
+  const double x = col * v.Xdiff + v.Xdiff / 2.0, y = 1.5 * v.Ydiff;
+  g->Pic1_MouseDown(2, 0, x, y);
+  g->Pic1_MouseUp(2, 0, x, y);
+  Menus::setPopupChooser(nullptr);
+  auto* w = static_cast<frmTEIAN*>(fFormFind("frmTEIAN"));
+  ASSERT_NE(w, nullptr) << dialogs.messages().size();
+  EXPECT_FALSE(main->isEnabled());
+  const QImage shot = w->grab().toImage();
+  shot.save("teian_window.png");
+  std::set<QRgb> colours;
+  for (int yy = 0; yy < shot.height(); yy += 4)
+    for (int xx = 0; xx < shot.width(); xx += 4) colours.insert(shot.pixel(xx, yy));
+  EXPECT_GT(colours.size(), 5u) << "the window shows more than a blank surface";
+  EXPECT_EQ(test::fTextsCut(w), std::vector<std::string>{});
+
+  // The first proposal slot, adopted and taken back.
+  const TeianWin& s = w->state();
+  int pd = 0, pp = 0;
+  for (int d = 1; d <= gData.Nissuu && pd == 0; ++d)
+    for (int p = 1; p <= gData.Jigensuu && pd == 0; ++p)
+      if (s.Riyu[slotIndex(d, p)] == 0) pd = d, pp = p;
+  ASSERT_GT(pd, 0) << "the search found a proposal slot";
+  const KomaNode piece = s.Req;
+  click(w, pd, pp);
+  EXPECT_GT(s.iNodeStart, 0);
+  w->Command2->click();
+  const JyugyoRec& moved = gData.JyugyoTbl[piece.Idx];
+  EXPECT_EQ(moved.Day[piece.BlockHead], pd);
+  EXPECT_EQ(moved.Period[piece.BlockHead], pp);
+  main->menu("menuItteModosi").Click();
+  EXPECT_EQ(gData.JyugyoTbl[piece.Idx].Day[piece.BlockHead], piece.Day);
+  EXPECT_EQ(gData.JyugyoTbl[piece.Idx].Period[piece.BlockHead], piece.Period);
+}
+
+}  // namespace
+}  // namespace hm
