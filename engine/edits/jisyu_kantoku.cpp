@@ -165,4 +165,28 @@ void sJisyuKantokuSET() {
   DoEvents();
 }
 
+JisyuOptionsOff::JisyuOptionsOff() {
+  OptionData& o = gOpt;
+  abc_ = o.ABC;
+  mask_ = o.OptMaskGrid.at(0, 0);
+  maskT_ = o.OPTMASKT;
+  onaji_ = o.ONAJI;
+  max_ = o.OPTMAX;
+  ren_ = o.OPTREN;
+  jkn_ = o.OPT1JKN;
+  o.ABC = o.OPTMASKT = o.ONAJI = o.OPTMAX = o.OPTREN = o.OPT1JKN = 0;
+  o.OptMaskGrid.at(0, 0) = 0;
+}
+
+JisyuOptionsOff::~JisyuOptionsOff() {
+  OptionData& o = gOpt;
+  o.ABC = abc_;
+  o.OptMaskGrid.at(0, 0) = mask_;
+  o.OPTMASKT = maskT_;
+  o.ONAJI = onaji_;
+  o.OPTMAX = max_;
+  o.OPTREN = ren_;
+  o.OPT1JKN = jkn_;
+}
+
 }  // namespace hm

@@ -48,4 +48,18 @@ inline constexpr const char* kJisyuSubjectAlt = "補充";
 
 void sJisyuKantokuSET();
 
+// Switches off, for its life, the options the supervision and the piece
+// rewrite ignore: ABC, the proposal mask's switch, OPTMASKT, ONAJI, OPTMAX,
+// OPTREN and OPT1JKN; puts them back on every way out.
+class JisyuOptionsOff {
+public:
+  JisyuOptionsOff();
+  ~JisyuOptionsOff();
+  JisyuOptionsOff(const JisyuOptionsOff&) = delete;
+  JisyuOptionsOff& operator=(const JisyuOptionsOff&) = delete;
+
+private:
+  int16_t abc_, mask_, maskT_, onaji_, max_, ren_, jkn_;
+};
+
 }  // namespace hm

@@ -19,6 +19,7 @@
 #include "mainwin/qtrunui.h"
 #include "platform/qt/menus.h"
 #include "platform/text.h"
+#include "proposals/frmkmkakikae.h"
 #include "proposals/frmrsel.h"
 #include "proposals/frmteian.h"
 #include "proposals/proposalsinit.h"
@@ -178,6 +179,37 @@ TEST_F(TeianWindow, RoomChoiceListsTenCandidatesAndTakesTheFirst) {
   EXPECT_EQ(f->chosen(), 1);
   EXPECT_EQ(test::fTextsCut(f), std::vector<std::string>{});
   f->Command1_Click();
+}
+
+TEST_F(TeianWindow, RewriteDialogSplitsAfterTheQuestionOrRefusesAnUnsetItem) {
+  school();
+  GrabInfo = KomaInfo{};
+  GrabInfo.Kind = 1;
+  GrabInfo.Index = j1;
+  GrabInfo.FirstKoma = 1;
+  GrabInfo.KomaHead = 1;
+  GrabInfo.Day = 1;
+  GrabInfo.Period = 1;
+  const JyugyoRec& r = gData.JyugyoTbl[j1];
+  GrabInfo.Teach = r.Teach;
+  GrabInfo.Class = r.Class;
+  GrabInfo.Lesson = r.Lesson;
+  GrabInfo.Room = r.Room;
+  auto* f = static_cast<frmKMKakikae*>(fFormLoad("frmKMKakikae"));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->comboT->currentIndex(), r.Teach);
+  EXPECT_EQ(test::fTextsCut(f), std::vector<std::string>{});
+  QPointer<frmKMKakikae> guard(f);
+  f->comboR->setCurrentIndex(0);
+  f->Command1[1]->click();
+  ASSERT_FALSE(guard.isNull());
+  f->comboR->setCurrentIndex(r.Room);
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  f->Command1[1]->click();
+  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"未設定の項目があります。駒書き換えが行えません",
+                                                          "変更がありません、駒の分割を実行しますか"}));
+  EXPECT_EQ(gData.JyugyoCnt, 2) << "the whole lesson is one block: rewritten in place";
+  EXPECT_EQ(Trim(gData.JyugyoTbl[j1].Jid.view()), "変更:1A国");
 }
 
 // As a user meets it: a placed timetable, the overview grid, 振替提案 from
