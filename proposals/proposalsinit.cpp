@@ -1,6 +1,7 @@
 #include "proposals/proposalsinit.h"
 
 #include "mainwin/formopen.h"
+#include "proposals/frmjiteachsel.h"
 #include "proposals/frmkmkakikae.h"
 #include "proposals/frmrsel.h"
 #include "proposals/frmteian.h"
@@ -9,6 +10,7 @@ namespace hm {
 
 void sProposalsInit() {
   setFormFactory("frmTEIAN", [] { return static_cast<Form*>(new frmTEIAN); });
+  setFormFactory("frmJiTeachSEL", [] { return static_cast<Form*>(new frmJiTeachSEL); });
   setFormFactory("frmKMKakikae", [] { return static_cast<Form*>(new frmKMKakikae); });
   setFormFactory("frmRSel", [] { return static_cast<Form*>(new frmRSel); });
   static RSelChooser chooser;

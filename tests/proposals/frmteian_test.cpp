@@ -19,6 +19,7 @@
 #include "mainwin/qtrunui.h"
 #include "platform/qt/menus.h"
 #include "platform/text.h"
+#include "proposals/frmjiteachsel.h"
 #include "proposals/frmkmkakikae.h"
 #include "proposals/frmrsel.h"
 #include "proposals/frmteian.h"
@@ -210,6 +211,53 @@ TEST_F(TeianWindow, RewriteDialogSplitsAfterTheQuestionOrRefusesAnUnsetItem) {
                                                           "変更がありません、駒の分割を実行しますか"}));
   EXPECT_EQ(gData.JyugyoCnt, 2) << "the whole lesson is one block: rewritten in place";
   EXPECT_EQ(Trim(gData.JyugyoTbl[j1].Jid.view()), "変更:1A国");
+}
+
+TEST_F(TeianWindow, SupervisorDialogLaysOutSixteenTeachersAndRecordsTheChoice) {
+  main = new mdi2018;
+  main->resize(1280, 800);
+  main->show();
+  school();
+  while (gData.TeachCnt < 16) {
+    const int16_t t = ++gData.TeachCnt;
+    gData.TeachTbl.resize(static_cast<size_t>(t) + 2);
+    gData.TeachTbl[t].Name = "先生" + std::to_string(t);
+    gData.TeachTbl[t].Grid = gData.SchoolGrid;
+  }
+  gData.TeachTbl[5].Grid.at(1, 1) = 57;
+  sKomaGridSET();
+  JisyuReq = JisyuReqRec{};
+  JisyuReq.Class = 1;
+  JisyuReq.Teach = gData.JyugyoTbl[j1].Teach;
+  JisyuReq.Room = gData.JyugyoTbl[j1].Room;
+  JisyuReq.Lesson = gData.JyugyoTbl[j1].Lesson;
+  JisyuReq.Kind = 1;
+  JisyuReq.Index = static_cast<int16_t>(j1);
+  JisyuReq.FirstKoma = 1;
+  JisyuReq.KomaHead = 1;
+  JisyuReq.Day = 1;
+  JisyuReq.Period = 1;
+  auto* f = static_cast<frmJiTeachSEL*>(sFormOpen("frmJiTeachSEL"));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->layout().width, 6668);
+  EXPECT_EQ(f->layout().height, 5600);
+  EXPECT_NEAR(f->Width(), 6668, 100);  // the frame as the window system draws it
+  EXPECT_EQ(f->chkSenPrn1.size(), 16u);
+  EXPECT_EQ(f->chkSenPrn1[5]->toolTip().toStdString(), "不可");
+  EXPECT_FALSE(f->chkSenPrn1[5]->isEnabled());
+  EXPECT_FALSE(f->comSenPrn1[4]->isVisible());
+  EXPECT_EQ(test::fTextsCut(f), std::vector<std::string>{});
+  // Nothing chosen: the dialog stays. Then 先生7 supervises.
+  QPointer<frmJiTeachSEL> guard(f);
+  f->comSenPrn1[0]->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(guard.isNull());
+  f->chkSenPrn1[7]->setChecked(true);
+  JisyuReq = JisyuReqRec{};  // another opening elsewhere meanwhile
+  gOpt.OPTREN = 3;
+  f->comSenPrn1[0]->click();
+  EXPECT_EQ(gData.JyugyoTbl[j1].Teach, 7);
+  EXPECT_EQ(gOpt.OPTREN, 3);
 }
 
 // As a user meets it: a placed timetable, the overview grid, 振替提案 from
