@@ -27,6 +27,12 @@ void DrawSurface::BoxFill(double x1, double y1, double x2, double y2, int32_t co
   CurrentY = y2;
 }
 
+void DrawSurface::Circle(double x, double y, double radius, int32_t color) {
+  doCircle(x, y, radius, resolve(color));
+  CurrentX = x;
+  CurrentY = y;
+}
+
 void DrawSurface::Print(const std::string& text, bool newLine) {
   doText(CurrentX, CurrentY, text, ForeColor);
   if (newLine) {
@@ -73,6 +79,14 @@ void RecordingSurface::doLine(double x1, double y1, double x2, double y2, int32_
   Item i;
   i.op = Op::Line;
   i.x1 = x1, i.y1 = y1, i.x2 = x2, i.y2 = y2;
+  i.color = color;
+  items.push_back(i);
+}
+
+void RecordingSurface::doCircle(double x, double y, double radius, int32_t color) {
+  Item i;
+  i.op = Op::Circle;
+  i.x1 = x, i.y1 = y, i.x2 = radius;
   i.color = color;
   items.push_back(i);
 }

@@ -47,6 +47,9 @@ public:
   void Box(double x1, double y1, double x2, double y2, int32_t color = UseForeColor);
   // A rectangle filled and edged in one colour.
   void BoxFill(double x1, double y1, double x2, double y2, int32_t color = UseForeColor);
+  // A circle outline of the given radius around (x, y), as the classic
+  // Circle method draws it; the pen ends at the centre.
+  void Circle(double x, double y, double radius, int32_t color = UseForeColor);
   // Text in ForeColor with its top left at CurrentX/CurrentY. With newLine the
   // pen goes to the start of the next line (x 0), otherwise to the end of the text.
   void Print(const std::string& text, bool newLine = true);
@@ -62,6 +65,7 @@ protected:
   virtual void doLine(double x1, double y1, double x2, double y2, int32_t color) = 0;
   virtual void doBox(double x1, double y1, double x2, double y2, int32_t edge, bool filled, int32_t fill) = 0;
   virtual void doText(double x, double y, const std::string& text, int32_t color) = 0;
+  virtual void doCircle(double x, double y, double radius, int32_t color) = 0;
   virtual void doPicture(const QImage& picture, double x, double y, double width, double height) = 0;
   virtual double measureWidth(const std::string& text) const = 0;
   virtual double measureHeight(const std::string& text) const = 0;
@@ -77,10 +81,10 @@ private:
 // twips wide, any other character FontSize × 20; a line is FontSize × 24 high.
 class RecordingSurface : public DrawSurface {
 public:
-  enum class Op { Cls, Line, Box, BoxFill, Text, Picture };
+  enum class Op { Cls, Line, Box, BoxFill, Text, Picture, Circle };
   struct Item {
     Op op = Op::Line;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: x1,y1 only; Picture: x2,y2 = width,height
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: x1,y1 only; Picture: x2,y2 = width,height; Circle: x2 = radius
     int32_t color = 0;                      // edge, fill, text or clear colour
     int32_t fill = -1;                      // Box with a solid interior: its colour
     std::string text;
@@ -108,6 +112,7 @@ protected:
   void doLine(double x1, double y1, double x2, double y2, int32_t color) override;
   void doBox(double x1, double y1, double x2, double y2, int32_t edge, bool filled, int32_t fill) override;
   void doText(double x, double y, const std::string& text, int32_t color) override;
+  void doCircle(double x, double y, double radius, int32_t color) override;
   void doPicture(const QImage& picture, double x, double y, double width, double height) override;
   double measureWidth(const std::string& text) const override;
   double measureHeight(const std::string& text) const override;

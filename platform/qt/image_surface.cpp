@@ -117,6 +117,15 @@ void ImageSurface::doBox(double x1, double y1, double x2, double y2, int32_t edg
   notify();
 }
 
+void ImageSurface::doCircle(double x, double y, double radius, int32_t color) {
+  QPainter& p = painter();
+  p.setPen(QPen(toQColor(color), std::max(1, DrawWidth)));
+  p.setBrush(Qt::NoBrush);
+  const int r = std::max(1, px(radius));
+  p.drawEllipse(QPoint(px(x), px(y)), r, r);
+  notify();
+}
+
 void ImageSurface::doText(double x, double y, const std::string& text, int32_t color) {
   QPainter& p = painter();
   p.setFont(currentFont());

@@ -40,6 +40,7 @@ protected:
   void doLine(double x1, double y1, double x2, double y2, int32_t color) override;
   void doBox(double x1, double y1, double x2, double y2, int32_t edge, bool filled, int32_t fill) override;
   void doText(double x, double y, const std::string& text, int32_t color) override;
+  void doCircle(double x, double y, double radius, int32_t color) override;
   void doPicture(const QImage& picture, double x, double y, double width, double height) override;
   double measureWidth(const std::string& text) const override;
   double measureHeight(const std::string& text) const override;

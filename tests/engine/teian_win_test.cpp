@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/checks/riyu_codes.h"
 #include "engine/edits/ido_list.h"
 #include "engine/search/teian_disp.h"
+#include "engine/search/teian_view.h"
 #include "platform/dialogs.h"
 #include "tests/engine/search_fixture.h"
 
@@ -388,6 +390,45 @@ TEST_F(TeianWinTest, ADirectListOfMoreThan96StepsKeepsTheFirst96ForTheView) {
   IdoCount = 100;
   fTeianDisp(w);
   EXPECT_EQ(TeianDispList[0].Idx, 96);
+}
+
+// --- graphic view -------------------------------------------------------------
+
+TEST_F(TeianWinTest, AMovedBlockOfThreeMarksItsClassTileThreeTimes) {
+  const int c = addClass(), c2 = addClass(), r = addRoom(), l = addSubject(), t = addTeacher();
+  const int j = addJyugyo(c, r, l, t, {3});
+  KomaNode s = req(1, j, 1);
+  s.KomaNo = 2;  // named by its second piece, as a slot entry names it
+  s.Day = 2;
+  s.Period = 2;
+  s.TDay = 4;
+  s.TPeriod = 3;
+  TeianDispList.fill(KomaNode{});
+  TeianDispList[0].Idx = 1;
+  TeianDispList[1] = s;
+  const TeianVGeom g = fTeianVGeom(5 * 200, 6 * 200 + 200);
+  const std::vector<TeianVMark> marks = fTeianVMarks(1, c, g);
+  int small = 0, large = 0, lines = 0;
+  for (const TeianVMark& m : marks) {
+    small += m.kind == TeianVMark::Small;
+    large += m.kind == TeianVMark::Large;
+    lines += m.kind == TeianVMark::Line;
+  }
+  EXPECT_EQ(small, 3);
+  EXPECT_EQ(large, 3);
+  EXPECT_EQ(lines, 3);
+  // The first piece leaves (2,1) for (4,2): centres one row pitch apart per piece.
+  ASSERT_FALSE(marks.empty());
+  EXPECT_EQ(marks[0].kind, TeianVMark::Large);
+  EXPECT_DOUBLE_EQ(marks[0].y1, std::nearbyint(1 * g.rowPitch + g.iconH * 0.5 + g.header));
+  EXPECT_DOUBLE_EQ(marks[1].y1, std::nearbyint(0 * g.rowPitch + g.iconH * 0.5 + g.header));
+  EXPECT_TRUE(fTeianVMarks(1, c2, g).empty());
+  // A piece sent to the remaining pieces keeps only its small circle.
+  TeianDispList[1].TDay = TeianDispList[1].TPeriod = 0;
+  EXPECT_EQ(fTeianVMarks(4, t, g).size(), 3u);
+  EXPECT_EQ(fTeianVIcon(4, 90, 0), 41);
+  EXPECT_EQ(fTeianVIcon(1, 90, 0), 90);
+  EXPECT_EQ(fTeianVIcon(1, 1, 22), 62);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "proposals/frmkmkakikae.h"
 #include "proposals/frmrsel.h"
 #include "proposals/frmteian.h"
+#include "proposals/frmteianv.h"
+#include "platform/settings.h"
 #include "proposals/proposalsinit.h"
 #include "tests/common/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
@@ -148,6 +150,35 @@ TEST_F(TeianWindow, OpeningSearchesMarksAndAdoptsAsOneUndoStep) {
   EXPECT_TRUE(main->isEnabled());
   sItteModosu();
   EXPECT_EQ(at(j1), (std::vector<int>{1, 1, 1, 2}));
+}
+
+TEST_F(TeianWindow, GraphicViewFollowsTheShownProposalAndItsSizeButtons) {
+  main = new mdi2018;
+  main->resize(1280, 800);
+  main->show();
+  school();
+  gOpt.TEIANV = 1;
+  gOpt.TenaVFLGC = gOpt.TenaVFLGT = 1;
+  frmTEIAN* w = open(2, 1);
+  ASSERT_NE(w, nullptr);
+  click(w, 3, 1);  // push-out slot: the piece and the lesson standing there
+  auto* v = static_cast<frmTeianV*>(fFormFind("frmTeianV"));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->Picture1.size(), 1u) << "the class tile";
+  EXPECT_EQ(v->Picture3.size(), 2u) << "both teachers";
+  EXPECT_TRUE(w->Command7[2]->isEnabled());
+  EXPECT_EQ(test::fTextsCut(v), std::vector<std::string>{});
+  const double tw = v->tileW();
+  w->Command7[3]->click();
+  EXPECT_LT(v->tileW(), tw);
+  for (int i = 0; i < 10; ++i) w->Command7[3]->click();
+  EXPECT_EQ(v->scale(), 5) << "tiles shrink to scale 5 and no further";
+  EXPECT_EQ(GetSetting(kAppName, "SIZE", "ViewXpT3V", ""), std::to_string(static_cast<long>(v->tileW())));
+  // A click on the grid closes the view.
+  QPointer<frmTeianV> guard(v);
+  click(w, 2, 3);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guard.isNull() || fFormFind("frmTeianV") != v || !v->isLoaded());
 }
 
 TEST_F(TeianWindow, NoTargetRefusesAdoptionAndCancelRebuilds) {
