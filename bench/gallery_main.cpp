@@ -11,6 +11,7 @@
 // It runs on any Qt platform; the test runs it offscreen. Message boxes
 // answer their default button and the settings live in memory for the run.
 // First: the generator has a member named like a keyword macro of Qt.
+#include "proposals/proposalsinit.h"
 #include "bench/school_gen.h"
 
 #include <QApplication>
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
   sSetupInit();
   sEditorsInit();
   sOptionsInit();
+  sProposalsInit();
   gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
 
   sGallerySchool();
