@@ -17,6 +17,10 @@
 
 namespace hm {
 
+// Prints the texts of the chain list or a related list on a surface: each at
+// its column × u and line × h, u and h the font size × 20 and × 24 rounded.
+void sTeianTextsPrint(DrawSurface& s, const TeianDisp& disp);
+
 class frmTEIAN : public Form {
   Q_OBJECT
 public:
@@ -68,7 +72,6 @@ private:
   void buildControls();
   void formLoad();
   void labelsSET();
-  void printTexts(const TeianDisp& disp);
 
   TeianWin w_;
   double sngFont_ = 0;

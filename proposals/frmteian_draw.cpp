@@ -162,7 +162,7 @@ void frmTEIAN::Picture1_MouseUp(int, int, double x, double y) {
       Picture1_Paint();
       const TeianDisp disp = r.action == TeianClick::Genzai ? fGenzaiJyuDisp(w_) : fAbcJyuDisp(w_);
       if (!self) return;
-      printTexts(disp);
+      sTeianTextsPrint(*Picture2, disp);
       if (r.action == TeianClick::Abc && gOpt.TEIANV == 1)
         if (Form* v = fFormFind("frmTeianV")) {
           v->Hide();
@@ -186,8 +186,7 @@ void frmTEIAN::sRiyuDisp(const std::string& text) {
   Picture2->Print(text);
 }
 
-void frmTEIAN::printTexts(const TeianDisp& disp) {
-  PictureBox& s = *Picture2;
+void sTeianTextsPrint(DrawSurface& s, const TeianDisp& disp) {
   const double u = std::round(s.FontSize * 20), h = std::round(s.FontSize * 24);
   for (const TeianText& t : disp.texts) {
     s.CurrentX = t.col * u;
@@ -205,7 +204,7 @@ void frmTEIAN::Picture2_Paint() {
   Picture2->Cls();
   const TeianDisp disp = fTeianDisp(w_);
   if (!self) return;
-  printTexts(disp);
+  sTeianTextsPrint(*Picture2, disp);
   lblTEIAN->setText(QString::fromStdString(disp.label));
   if (gOpt.TEIANV == 1 && (w_.iNodeEnd > 0 || w_.iIdoFlg == 1)) {
     sKanrenNarabi();

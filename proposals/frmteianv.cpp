@@ -25,6 +25,15 @@ const char* const kKeys[8] = {"ViewXFT3", "ViewYFT3", "ViewXpT3V", "ViewYpT3V",
 
 double getSize(const char* key) { return Val(GetSetting(kAppName, "SIZE", key, "0")); }
 
+// The hourglass for the life of a layout: every way out lowers it again.
+class HourglassScope {
+public:
+  HourglassScope() { sMousePtrSET(11); }
+  ~HourglassScope() { sMousePtrSET(0); }
+  HourglassScope(const HourglassScope&) = delete;
+  HourglassScope& operator=(const HourglassScope&) = delete;
+};
+
 std::string whole(double v) { return std::to_string(static_cast<long>(std::nearbyint(v))); }
 
 double mainHeight() {
@@ -103,7 +112,7 @@ void frmTeianV::Form_Paint() {
     for (auto& [i, p] : *m) delete p;
     m->clear();
   }
-  sMousePtrSET(11);
+  HourglassScope hourglass;
   columns_ = static_cast<int>(std::floor((Width() - 60) / (TW_ * 1.05)));
   rows_ = static_cast<int>(std::floor((Height() - 920) / (TH_ * 1.05)));
   if (columns_ <= 0) {
@@ -142,7 +151,6 @@ void frmTeianV::Form_Paint() {
     if (!self) return;
   }
   sizesSave();
-  sMousePtrSET(0);
   busy_ = false;
   DoEvents();
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QTimer>
+#include <cmath>
 #include <set>
 
 #include "common/autoreport.h"
@@ -179,6 +181,50 @@ TEST_F(TeianWindow, GraphicViewFollowsTheShownProposalAndItsSizeButtons) {
   click(w, 2, 3);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(guard.isNull() || fFormFind("frmTeianV") != v || !v->isLoaded());
+}
+
+TEST_F(TeianWindow, ChainListPrintsAtItsColumnsOnTheSurface) {
+  school();
+  frmTEIAN* w = open(2, 1);
+  ASSERT_NE(w, nullptr);
+  click(w, 3, 1);  // the piece and the lesson it pushes out
+  RecordingSurface rec(5772, 2052);
+  rec.FontSize = 5772.0 / 800;
+  const TeianDisp disp = fTeianDisp(w->state());
+  sTeianTextsPrint(rec, disp);
+  const double u = std::round(rec.FontSize * 20), h = std::round(rec.FontSize * 24);
+  const auto texts = rec.itemsOf(RecordingSurface::Op::Text);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0].text.substr(0, 5), "001: ");
+  EXPECT_EQ(texts[0].x1, 0);
+  EXPECT_EQ(texts[0].y1, 0);
+  bool ren = false, nokori = false, second = false;
+  for (const auto& t : texts) {
+    ren |= t.text == "連" && t.x1 == 7 * u && t.y1 == 0;
+    nokori |= t.text == "＝残駒＝" && t.x1 == 14 * u;
+    second |= t.text.rfind("002: ", 0) == 0 && t.y1 == 2 * h;
+  }
+  EXPECT_TRUE(ren) << "the two-period block carries 連 at 7u";
+  EXPECT_TRUE(nokori) << "the pushed lesson goes to the remaining pieces";
+  EXPECT_TRUE(second) << "step 2 starts below the two lines of step 1";
+  EXPECT_EQ(disp.label, "1/1");
+}
+
+TEST_F(TeianWindow, RoomChoiceClosedAtOnceAnswersTheFirstCandidate) {
+  school();
+  gSearch.RoomPushCount = 3;
+  for (int i = 1; i <= 3; ++i) {
+    KomaNode& n = gSearch.RoomPushList[static_cast<size_t>(i)];
+    n.Kind = 1;
+    n.Idx = static_cast<int16_t>(i == 2 ? j2 : j1);
+  }
+  QTimer::singleShot(0, [] {
+    if (auto* f = static_cast<frmRSel*>(fFormFind("frmRSel"))) f->Command1->click();
+  });
+  RSelChooser chooser;
+  EXPECT_EQ(chooser.chooseRoomPush(), 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(fFormFind("frmRSel"), nullptr);
 }
 
 TEST_F(TeianWindow, NoTargetRefusesAdoptionAndCancelRebuilds) {
