@@ -2,22 +2,6 @@
 
 namespace hm {
 
-int fBackCell(int state) {
-  switch (state) {
-    case 10: return 2;
-    case 11: case 12: case 13: return 58;
-    case 20: return 6;
-    case 21: case 22: case 23: return 62;
-    case 30: return 3;
-    case 31: case 32: case 33: return 59;
-    case 40: return 4;
-    case 41: case 42: case 43: return 60;
-    case 90: case 91: return 41;
-    case 99: return 49;
-    default: return state;  // 0, 1, 9, 17, 57 are their own cells
-  }
-}
-
 int fVerdictCell(int code, int mode, int osidasi) {
   const bool moving = mode == 2 || mode == 5;
   switch (code) {

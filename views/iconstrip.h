@@ -2,12 +2,11 @@
 // The cells of the icon strip (platform/qt/icon_strip.h) that the grids draw:
 // the background cell of a slot or piece state and the mark cell of a
 // verdict code.
+#include "engine/checks/riyu_codes.h"
 #include "platform/qt/icon_strip.h"
 
 namespace hm {
 
-// Background cell of a slot code or piece state (KomaStat).
-int fBackCell(int state);
 // Mark cell of a verdict code in search mode `mode` (TeianMode). A code 24
 // outside modes 2 and 5 shows cell 25; the caller rewrites it to 21.
 int fVerdictCell(int code, int mode, int osidasi);

@@ -48,6 +48,10 @@ enum RiyuCode : int16_t {
 // 2 move proposal, 5 placement. Reads OSIDASI for 27. "" = no text.
 std::string_view fRiyuTipText(int code, int teianMode);
 
+// Cell of the icon strip that shows a slot code or piece state (KomaStat)
+// as the background of a slot.
+int fBackCell(int state);
+
 // Mark (cell of the picture strip) of a slot in the proposal window's grid.
 // A 24 outside modes 2 and 5 shows 25: the caller then reads it as 21.
 int fTeianMark(int code, int teianMode, int osidasi);

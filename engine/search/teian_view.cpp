@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
+#include "engine/checks/riyu_codes.h"
 #include "engine/search/teian_disp.h"
 
 namespace hm {
@@ -48,19 +49,10 @@ int fTeianVIcon(int kind, int code, int stat) {
     if (code == 90 || code == 91) code = 41;
     else if (code == 99) code = 49;
   }
-  switch (stat) {
-    case 10: return 2;
-    case 11: case 12: case 13: return 58;
-    case 20: return 6;
-    case 21: case 22: case 23: return 62;
-    case 30: return 3;
-    case 31: case 32: case 33: return 59;
-    case 40: return 4;
-    case 41: case 42: case 43: return 60;
-    case 90: case 91: return 41;
-    case 99: return 49;
-    default: return code;
-  }
+  // A piece lying at the slot shows instead of the slot code.
+  const bool piece = (stat >= 10 && stat <= 13) || (stat >= 20 && stat <= 23) || (stat >= 30 && stat <= 33) ||
+                     (stat >= 40 && stat <= 43) || stat == 90 || stat == 91 || stat == 99;
+  return piece ? fBackCell(stat) : code;
 }
 
 std::vector<TeianVMark> fTeianVMarks(int kind, int index, const TeianVGeom& g) {
