@@ -159,7 +159,8 @@ void sTeianOpen(TeianWin& w) {
     SikoScope s(1);
     search(w);
   } else {
-    w.Riyu.fill(0);
+    // No search: no slot is offered.
+    w.Riyu.fill(kRiyuNotHead);
     w.iTeianSu = w.iIdoSu = 0;
   }
   // In swap mode a full room cannot be pushed out: it reads as full.
