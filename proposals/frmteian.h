@@ -21,6 +21,14 @@ namespace hm {
 // its column × u and line × h, u and h the font size × 20 and × 24 rounded.
 void sTeianTextsPrint(DrawSurface& s, const TeianDisp& disp);
 
+// The verdict grid: one mark per slot stretched over its cell, the red lines
+// of the proposal mask and the teacher mask, and the frame of the chosen
+// target in RGB(0, 5, 255). Swap mode turns a 24 into 21 as it draws.
+struct TeianGridGeom {
+  double markW = 0, markH = 0, cellW = 0, cellH = 0;
+};
+void sTeianGridPaint(DrawSurface& s, TeianWin& w, double& font, TeianGridGeom& g);
+
 class frmTEIAN : public Form {
   Q_OBJECT
 public:
@@ -76,7 +84,7 @@ private:
   TeianWin w_;
   double sngFont_ = 0;
   bool mouseDown_ = false;
-  double markW_ = 0, markH_ = 0, cellW_ = 0, cellH_ = 0;
+  TeianGridGeom grid_;
   bool busyTip_ = false, busyList_ = false;
 };
 

@@ -30,34 +30,35 @@ std::string firstChars(const std::string& s, int n) { return Left(s, n); }
 
 }  // namespace
 
-void frmTEIAN::Picture1_Paint() {
+void sTeianGridPaint(DrawSurface& s, TeianWin& w, double& font, TeianGridGeom& g) {
   const int nd = days(), np = periods();
   if (nd < 1 || np < 1) return;
-  PictureBox& s = *Picture1;
   const double W = s.ScaleWidth(), H = s.ScaleHeight();
-  markW_ = roundEven(W / nd * 0.8);
-  cellW_ = roundEven((W - 20) / nd);
-  markH_ = roundEven(H / np * 0.8);
-  cellH_ = roundEven((H - 20) / np);
-  if (sngFont_ == 0) sngFont_ = W / 20 / 4.2 / nd;
+  g.markW = roundEven(W / nd * 0.8);
+  g.cellW = roundEven((W - 20) / nd);
+  g.markH = roundEven(H / np * 0.8);
+  g.cellH = roundEven((H - 20) / np);
+  if (font == 0) font = W / 20 / 4.2 / nd;
   s.Cls();
-  s.FontSize = sngFont_ > 1 ? sngFont_ : 1;
+  s.FontSize = font > 1 ? font : 1;
   const SlotGrid& mask = gOpt.OptMaskGrid;
   for (int d = 1; d <= nd; ++d)
     for (int p = 1; p <= np; ++p) {
-      int16_t& v = w_.Riyu[slotIndex(d, p)];
+      int16_t& v = w.Riyu[slotIndex(d, p)];
       const int mark = fTeianMark(v, TeianMode, gOpt.OSIDASI);
       if (TeianMode == 1 && v == kRiyuRoomPush) v = kRiyuRoomFull;
-      const double x = (d - 1) * cellW_ + 10, y = (p - 1) * cellH_ + 10;
-      s.PaintPicture(fPicClip1().GraphicCell(mark), x, y, markW_ + 20, markH_ + 20);
-      if (mask.at(0, 0) != 0 && mask.at(d, p) > 0 && w_.iNodeStart > 0)
-        s.Line(x, y, x + markW_ + 20, y + markH_ + 20, kRed);
-      if (v == kRiyuTeaMask) s.Line(x + markW_ + 20, y, x, y + markH_ + 20, kRed);
+      const double x = (d - 1) * g.cellW + 10, y = (p - 1) * g.cellH + 10;
+      s.PaintPicture(fPicClip1().GraphicCell(mark), x, y, g.markW + 20, g.markH + 20);
+      if (mask.at(0, 0) != 0 && mask.at(d, p) > 0 && w.iNodeStart > 0)
+        s.Line(x, y, x + g.markW + 20, y + g.markH + 20, kRed);
+      if (v == kRiyuTeaMask) s.Line(x + g.markW + 20, y, x, y + g.markH + 20, kRed);
     }
-  if (w_.iDay >= 1 && w_.iJigen >= 1)
-    s.Box((w_.iDay - 1) * cellW_ + markW_ + 20, (w_.iJigen - 1) * cellH_, (w_.iDay - 1) * cellW_,
-          (w_.iJigen - 1) * cellH_ + markH_ + 20, kTargetBlue);
+  if (w.iDay >= 1 && w.iJigen >= 1)
+    s.Box((w.iDay - 1) * g.cellW + g.markW + 20, (w.iJigen - 1) * g.cellH, (w.iDay - 1) * g.cellW,
+          (w.iJigen - 1) * g.cellH + g.markH + 20, kTargetBlue);
 }
+
+void frmTEIAN::Picture1_Paint() { sTeianGridPaint(*Picture1, w_, sngFont_, grid_); }
 
 void frmTEIAN::PicY_Paint() {
   PictureBox& s = *PicY;
@@ -119,11 +120,11 @@ void frmTEIAN::PicJ_Paint() {
 void frmTEIAN::Picture1_MouseDown(int, int, double, double) { mouseDown_ = true; }
 
 void frmTEIAN::Picture1_MouseMove(int, int, double x, double y) {
-  if (busyTip_ || cellW_ == 0 || cellH_ == 0) return;
+  if (busyTip_ || grid_.cellW == 0 || grid_.cellH == 0) return;
   busyTip_ = true;
   if (x <= 0) x = 1;
   if (y <= 0) y = 1;
-  const int d = static_cast<int>(std::floor(x / cellW_)) + 1, p = static_cast<int>(std::floor(y / cellH_)) + 1;
+  const int d = static_cast<int>(std::floor(x / grid_.cellW)) + 1, p = static_cast<int>(std::floor(y / grid_.cellH)) + 1;
   std::string tip;
   if (d >= 1 && d <= days() && p >= 1 && p <= periods())
     tip = std::string(fRiyuTipText(w_.Riyu[slotIndex(d, p)], TeianMode));
@@ -134,14 +135,14 @@ void frmTEIAN::Picture1_MouseMove(int, int, double x, double y) {
 void frmTEIAN::Picture1_MouseUp(int, int, double x, double y) {
   if (x < 0 || y < 0 || !mouseDown_) return;
   mouseDown_ = false;
-  if (cellW_ == 0 || cellH_ == 0) return;
+  if (grid_.cellW == 0 || grid_.cellH == 0) return;
   QPointer<frmTEIAN> self(this);
   if (gOpt.TEIANV == 1)
     if (Form* v = fFormFind("frmTeianV")) {
       v->Unload();
       sSizeBtnENABLE(false);
     }
-  const int d = static_cast<int>(std::floor(x / cellW_)) + 1, p = static_cast<int>(std::floor(y / cellH_)) + 1;
+  const int d = static_cast<int>(std::floor(x / grid_.cellW)) + 1, p = static_cast<int>(std::floor(y / grid_.cellH)) + 1;
   const TeianClickResult r = fTeianClick(w_, d, p);
   switch (r.action) {
     case TeianClick::None:

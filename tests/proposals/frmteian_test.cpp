@@ -227,6 +227,40 @@ TEST_F(TeianWindow, RoomChoiceClosedAtOnceAnswersTheFirstCandidate) {
   EXPECT_EQ(fFormFind("frmRSel"), nullptr);
 }
 
+TEST_F(TeianWindow, VerdictGridMarksEverySlotAndFramesTheTarget) {
+  school();
+  TeianMode = 1;
+  TeianWin w;
+  w.Riyu.fill(0);
+  w.Riyu[slotIndex(1, 1)] = 24;
+  w.Riyu[slotIndex(3, 3)] = 52;
+  w.Riyu[slotIndex(4, 2)] = 22;
+  w.iDay = 2;
+  w.iJigen = 3;
+  RecordingSurface rec(2772, 1812);
+  double font = 0;
+  TeianGridGeom g;
+  sTeianGridPaint(rec, w, font, g);
+  EXPECT_EQ(g.cellW, std::nearbyint((2772 - 20) / 5.0));
+  EXPECT_EQ(g.markH, std::nearbyint(1812 / 6.0 * 0.8));
+  const auto pics = rec.itemsOf(RecordingSurface::Op::Picture);
+  ASSERT_EQ(pics.size(), 30u);
+  EXPECT_EQ(test::stripCellOf(pics[0].picture), 25) << "a 24 in swap mode shows the full room";
+  EXPECT_EQ(w.Riyu[slotIndex(1, 1)], 21);
+  EXPECT_EQ(test::stripCellOf(pics[1].picture), 10);
+  EXPECT_EQ(test::stripCellOf(pics[3 * 6 + 1].picture), 26) << "22 in swap mode";
+  EXPECT_EQ(pics[1].x1, 10);
+  EXPECT_EQ(pics[1].y1, g.cellH + 10);
+  const auto lines = rec.itemsOf(RecordingSurface::Op::Line);
+  ASSERT_EQ(lines.size(), 1u) << "the teacher mask's line";
+  EXPECT_EQ(lines[0].color, 0x0000FF);
+  const auto boxes = rec.itemsOf(RecordingSurface::Op::Box);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].color, 0xFF0500);
+  EXPECT_EQ(boxes[0].x2, g.cellW);
+  EXPECT_EQ(boxes[0].y1, 2 * g.cellH);
+}
+
 TEST_F(TeianWindow, NoTargetRefusesAdoptionAndCancelRebuilds) {
   school();
   frmTEIAN* w = open(1, 1);
