@@ -83,8 +83,8 @@ bool countdownOn() { return gOpt.OPTTRYLIMIT >= 5; }
 void countdownStart() {
   if (!countdownOn()) return;
   gRunUi.TimeLeft = gOpt.OPTTRYLIMIT;
-  runUi().sRunWinHide();
-  sRunWinLoaded();
+  // The progress window alone, with its countdown and stop button.
+  runUi().sRunWinOpen("", "", "");
   runUi().sRunClockStart(RunClock::Quiet);
 }
 
@@ -93,7 +93,6 @@ void countdownStop() {
   gRunUi.TimeLeft = gOpt.OPTTRYLIMIT;
   runUi().sRunClockStop();
   runUi().sRunWinClose();
-  sRunWinUnloaded();
 }
 
 const KomaNode& node(int i) { return gSearch.NodeList[static_cast<size_t>(i)]; }

@@ -190,6 +190,8 @@ TEST_F(TeianWinTest, AStoppedDeepPassLeavesTheShallowResult) {
     gSearch.NodeCount = deep ? int16_t{0} : int16_t{1};
   });
   TeianWin w = open(1, j, 1);
+  EXPECT_EQ(ui.events.front(), "open");
+  EXPECT_EQ(ui.events.back(), "close");
   EXPECT_EQ(w.iTeianSu, 3);
   EXPECT_EQ(w.Riyu[slotIndex(3, 2)], 0);
   EXPECT_EQ(gSearch.NodeCount, 1);

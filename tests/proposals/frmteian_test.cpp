@@ -263,8 +263,13 @@ TEST_F(TeianWindow, VerdictGridMarksEverySlotAndFramesTheTarget) {
 
 TEST_F(TeianWindow, NoTargetRefusesAdoptionAndCancelRebuilds) {
   school();
+  gOpt.OPTTRYLIMIT = 5;  // the searches run under the progress window's countdown
+  gOpt.SIKO = 6;
   frmTEIAN* w = open(1, 1);
   ASSERT_NE(w, nullptr);
+  EXPECT_EQ(fFormFind("frmMsg"), nullptr) << "the progress window is closed after the searches";
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  EXPECT_EQ(w->state().Runs, 2);
   QPointer<frmTEIAN> guard(w);
   w->Command2->click();
   EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"採用ボタンをクリックする前に、時間割枠から提案をクリックして下さい"}));
