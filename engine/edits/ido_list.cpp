@@ -144,7 +144,7 @@ void sOsidasiListSET(const KomaNode& reqIn) {
     if (req.Kind == 1) {
       const JyugyoRec* j = lessonAt(req.Idx);
       if (!j) return;
-      const int fresh = j->Class != 0 ? b.addAll(1, j->Class, day, p) : IdoCount + 1;
+      const int fresh = b.addAll(1, j->Class, day, p);
       if (j->Teach != 0) b.addAll(4, j->Teach, day, p);
       if (j->Room != 0) {
         const SlotRef ref = fSlotRef(2, j->Room, s);
@@ -160,7 +160,7 @@ void sOsidasiListSET(const KomaNode& reqIn) {
     for (int m = 1; m <= rows; ++m) {
       const SRow& row = g->Rows[m];
       if (!fKomaMarkOn(fKomaMarkBits(row.KomaMark), piece)) continue;
-      if (row.Class != 0) b.addAll(1, row.Class, day, p);
+      b.addAll(1, row.Class, day, p);
       if (row.Teach != 0) b.addAll(4, row.Teach, day, p);
       if (row.Room == 0) continue;
       const SlotRef ref = fSlotRef(2, row.Room, s);
