@@ -25,8 +25,6 @@ double roundEven(double v) { return std::nearbyint(v); }
 int days() { return std::clamp<int>(gData.Nissuu, 0, kMaxDays); }
 int periods() { return std::clamp<int>(gData.Jigensuu, 0, kMaxPeriods); }
 
-// The first character of a text (UTF-8).
-std::string firstChars(const std::string& s, int n) { return Left(s, n); }
 
 }  // namespace
 
@@ -78,14 +76,14 @@ void frmTEIAN::PicY_Paint() {
   for (int i = 1; i <= nd; ++i) {
     if (band) continue;
     const std::string label = gData.YoubiLabel[static_cast<size_t>(i)];
-    const std::string first = firstChars(label, 1);
+    const std::string first = hm::Left(label, 1);
     s.CurrentY = row;
     if (std::find(std::begin(weekdays), std::end(weekdays), first) != std::end(weekdays)) {
       s.CurrentX = b * 20 * (i - 1) + (b - a) * 10;
       s.Print(first, false);
     } else {
       s.CurrentX = b * 20 * (i - 1) + 10;
-      s.Print(firstChars(label, 3), false);
+      s.Print(hm::Left(label, 3), false);
     }
   }
 }
@@ -105,14 +103,14 @@ void frmTEIAN::PicJ_Paint() {
     const bool two = Len(label) > 1 && s.CurrentX > 10;
     if (two) {
       s.CurrentX = s.Width() - 32 * f;
-      s.Print(firstChars(label, 1), false);
+      s.Print(hm::Left(label, 1), false);
       s.CurrentX = s.Width() - 19 * f;
       if (band) s.Print(std::to_string(p));
       else s.Print(Mid(label, 2, 1), false);
     } else {
       s.CurrentX = s.Width() - 20 * f;
       if (band) s.Print(std::to_string(p));
-      else s.Print(firstChars(label, 1), false);
+      else s.Print(hm::Left(label, 1), false);
     }
   }
 }

@@ -56,7 +56,6 @@ TEST_F(JisyuSel, CategoriesOfTheTeachersAtTheSlot) {
   addJyugyo(c, r, l, own, {1});
   gData.TeachTbl[homeroom].Grid.at(2, 3) = 57;
   // A group of 7 rows: only the teacher's own row's class counts.
-  std::vector<SRow> rows;
   addGroup({row(c, r, l, 0, {}), row(c2, r, l, teamBig, {}), row(c2, r, l, 0, {}), row(c2, r, l, 0, {}),
             row(c2, r, l, 0, {}), row(c2, r, l, 0, {}), row(c2, r, l, 0, {})},
            {1});

@@ -82,7 +82,6 @@ TEST_F(Kakikae, SameValuesSplitTheBlockOffWithAChangedId) {
 TEST_F(Kakikae, AGroupPieceGetsItsOwnRowUpTo40Rows) {
   ScriptedDialogs dlg;
   ScopedDialogService ds(&dlg);
-  std::vector<SRow> rows;
   const int g = addGroup({row(c, r, l, t, {1, 2})}, {2});
   placeS(g, 1, 1, 1);
   rebuild();

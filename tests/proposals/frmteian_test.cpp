@@ -95,8 +95,6 @@ protected:
     return static_cast<frmTEIAN*>(sFormOpen("frmTEIAN"));
   }
   void click(frmTEIAN* w, int d, int p) {
-    const TeianWin& s = w->state();
-    (void)s;
     const double x = (d - 1) * w->Picture1->ScaleWidth() / gData.Nissuu + 40;
     const double y = (p - 1) * w->Picture1->ScaleHeight() / gData.Jigensuu + 40;
     w->Picture1_MouseDown(1, 0, x, y);
