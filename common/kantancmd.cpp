@@ -7,6 +7,7 @@
 #include "common/itte.h"
 #include "common/kantan/kantan.h"
 #include "common/komagrid.h"
+#include "common/names/nendo.h"
 #include "common/refresh.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -18,11 +19,6 @@ namespace hm {
 namespace {
 
 constexpr const char* kStatus = "frmAutoReport";
-
-std::function<void()>& nendoHook() {
-  static std::function<void()> h;
-  return h;
-}
 
 void sPushAll() {
   sItteKiokuCls(0);
@@ -135,16 +131,11 @@ void sKantanNendo() {
   const int16_t mode = gUndo.ItteMode;
   gUndo.ItteMode = kItteOff;
   subFormsUnloadExcept(kMainFormName);
-  if (nendoHook()) {
-    auto run = nendoHook();
-    run();
-  }
+  NendoCHG();
   gUndo.ItteMode = mode;
   sKomaGridSET();
   sAllFormReDisp();
 }
-
-void setNendoChgHook(std::function<void()> hook) { nendoHook() = std::move(hook); }
 
 void sJNameOpen(bool basic) {
   gData.BusyState = kBusyRun;

@@ -7,7 +7,6 @@
 // (platform/forms.h); a window not built yet is skipped and the command ends
 // quietly.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace hm {
@@ -30,9 +29,10 @@ void sKantanJyugyo();
 void sKantanKaigi();
 // 試験時間割の作成.
 void sKantanTest();
-// 年度変更(持ち上がり）: the year change runs with the undo history off.
+// 年度変更(持ち上がり）: the year change (common/names/nendo.h) runs with the
+// undo history off and every other window closed; the slot grids are rebuilt
+// and the views refreshed afterwards, also after a stop.
 void sKantanNendo();
-void setNendoChgHook(std::function<void()> hook);
 // 基本設定変更 (basic true) and 時間割名変更: busy while the dialog is open.
 void sJNameOpen(bool basic);
 

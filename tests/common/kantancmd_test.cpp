@@ -33,7 +33,6 @@ protected:
   }
   void TearDown() override {
     setFormShowHook(nullptr);
-    setNendoChgHook(nullptr);
     sItteInit();
     DataTest::TearDown();
   }
@@ -131,10 +130,21 @@ TEST_F(KantanCmd, ExamTimetable) {
 
 TEST_F(KantanCmd, YearChangeRunsWithoutUndo) {
   masters();
-  int16_t seen = -1;
-  setNendoChgHook([&seen] { seen = gUndo.ItteMode; });
+  gData.ClassTbl[1].Name = "1-1";
+  gData.ClassTbl[1].Gakunen = "１年";
+  sItteStepOpen();
+  sItteKiokuCls(0);
+  sItteStepOpen();
+  sItteKiokuCls(0);
+  // Cancel: the memory is kept whole.
+  dialogs.inputAnswers = {""};
   sKantanNendo();
-  EXPECT_EQ(seen, kItteOff);
+  EXPECT_EQ(gUndo.ItteDepth, 2);
+  // An answer: every step is gone, not only the oldest as with the memory on.
+  dialogs.inputAnswers = {"0"};
+  sKantanNendo();
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+  EXPECT_EQ(fItteTop(kUndoCls), 0);
   EXPECT_EQ(gUndo.ItteMode, kItteUnlimited);
 }
 
