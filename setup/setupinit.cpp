@@ -5,6 +5,7 @@
 #include "setup/frmsetteiwz.h"
 #include "setup/frmsetteiwz1.h"
 #include "setup/frmsetteiwz2.h"
+#include "setup/frmsetteiwz3.h"
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
 
@@ -19,6 +20,7 @@ void sSetupInit() {
   setFormFactory("frmSetteiWZ2a", [] { return static_cast<Form*>(new frmSetteiWZ2a); });
   setFormFactory("frmSetteiWZ2", [] { return static_cast<Form*>(new frmSetteiWZ2); });
   setFormFactory("frmMeisyoAdd", [] { return static_cast<Form*>(new frmMeisyoAdd); });
+  setFormFactory("frmSetteiWZ3", [] { return static_cast<Form*>(new frmSetteiWZ3); });
 }
 
 }  // namespace hm
