@@ -335,6 +335,8 @@ GyojiResult fGyojiTouroku(GyojiForm& f) {
   f.GyojiNo = ev;
   sKomaGridSET();
   fFormShow("frmSJyugyo", false);
+  // An editor that was open already lists the groups as they were.
+  callForms("frmSJyugyo", "SentakuCHG2");
   callForms("frmSJyugyo", "ComboS_ListIndex", {static_cast<int32_t>(ev)});
   sOtherFormReDisp(kWindow);
   return GyojiResult::Done;
