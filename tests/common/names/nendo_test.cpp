@@ -95,6 +95,11 @@ TEST_F(Nendo, ElementarySchoolMovesUpAndGetsItsNewFirstGrade) {
   gData.SJyugyoTbl[1].RowCnt = 1;
   gData.SJyugyoTbl[1].Rows[1].Class = 16;  // 6-1
   gData.ClassTbl[14].HomeRoom = 14;
+  gData.TeachTbl[t5].HomeClass = 14;
+  gData.TeachTbl[t6].HomeClass = 16;
+  gData.LessonTbl.assign(2, {});
+  gData.LessonCnt = 1;
+  gData.LessonTbl[1].UseRoom = 14;
 
   dialogs.inputAnswers = {"４"};
   dialogs.msgAnswers = {MsgAnswer::No};
@@ -135,6 +140,9 @@ TEST_F(Nendo, ElementarySchoolMovesUpAndGetsItsNewFirstGrade) {
   EXPECT_EQ(Trim(gData.RoomTbl[gData.JyugyoTbl[1].Room].Name), "6-2");
   EXPECT_EQ(gData.ClassTbl[c62].HomeRoom, gData.JyugyoTbl[1].Room);
   EXPECT_EQ(gData.SJyugyoTbl[1].Rows[1].Class, 0);
+  EXPECT_EQ(gData.LessonTbl[1].UseRoom, gData.JyugyoTbl[1].Room);
+  EXPECT_EQ(gData.TeachTbl[t5].HomeClass, c62);
+  EXPECT_EQ(gData.TeachTbl[t6].HomeClass, 0);
   // Teachers: the leaving grade's go to the lowest grade, homerooms follow.
   EXPECT_EQ(gData.TeachTbl[t6].Gakunen, "１年");
   EXPECT_EQ(gData.TeachTbl[t6].HomeClassName, "");
