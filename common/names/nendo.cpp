@@ -12,6 +12,7 @@
 #include "common/helpers.h"
 #include "common/itte.h"
 #include "common/names/gakunen.h"
+#include "common/names/nameappend.h"
 #include "common/renumber.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
@@ -138,14 +139,11 @@ template <class Rec>
 void createFirst(std::vector<Rec>& tbl, int16_t& cnt, std::vector<KomaSlotRow>& slot,
                  std::vector<KomaSlotNoRow>& slotNo, int n, const std::string& grade, const std::string& prefix,
                  const std::string& shortPrefix) {
-  const TimetableData& d = gData;
   tbl.reserve(tbl.size() + n);
   for (int v = n; v >= 1; --v) {
     Rec r{};
     ++cnt;
-    r.No = cnt;
-    r.GakuMark = d.SchoolGakuMark;
-    r.Grid = d.SchoolGrid;
+    sNameRecFrame(r, cnt);
     r.Syuyou = 1;
     r.Gakunen = grade;
     const std::string num = std::to_string(v);

@@ -8,6 +8,7 @@
 #include "common/helpers.h"
 #include "common/itte.h"
 #include "common/komagrid.h"
+#include "common/names/nameappend.h"
 #include "common/refresh.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr const char* kGyoji = "行事";
 constexpr const char* kWindow = "frmSetteiWZ3";
 constexpr const char* kTitleNoTime = "行事時間の指定がありません";
+constexpr int kFixed = kStatGroupFixed;
 
 SNameChain* gChain = nullptr;
 
@@ -73,19 +75,15 @@ int16_t eventSubject(const std::string& name) {
     if (Trim(l.Name) == name) return static_cast<int16_t>(i);
   }
   sItteKiokuLes(0);
-  const int16_t n = ++d.LessonCnt;
-  if (static_cast<int>(d.LessonTbl.size()) < n + 1) d.LessonTbl.resize(n + 1);
-  if (static_cast<int>(d.KomaSlotL.size()) < n + 1) d.KomaSlotL.resize(n + 1);
-  if (static_cast<int>(d.KomaSlotNoL.size()) < n + 1) d.KomaSlotNoL.resize(n + 1);
-  LessonRec l{};
-  l.No = n;
-  l.Name = name;
-  l.Ryaku1 = name;
-  l.Ryaku2 = name;
-  l.GakuMark = d.SchoolGakuMark;
-  l.Syuyou = 1;
-  l.Grid = d.SchoolGrid;
-  d.LessonTbl[n] = l;
+  LessonRec* l = fNameAppend(d.LessonTbl, d.LessonCnt);
+  if (!l) return 0;
+  const int16_t n = d.LessonCnt;
+  sNameRecFrame(*l, n);
+  l->Name = name;
+  l->Ryaku1 = name;
+  l->Ryaku2 = name;
+  l->Syuyou = 1;
+  sSlotRowsFit(d.KomaSlotL, d.KomaSlotNoL, n);
   d.KomaSlotL[n] = KomaSlotRow{};
   d.KomaSlotNoL[n] = KomaSlotNoRow{};
   return n;
@@ -141,9 +139,8 @@ void writeEvent(const GyojiForm& f, SJyugyoRec& g) {
         g.BlockHead[k] = static_cast<int16_t>(k);
         g.Stat[k] = kStatGroupFixed;
         if (p > 1 && f.Mark.at(day, p - 1) == kGyojiEvent && k > 1) {
-          g.Stat[k - 1] = static_cast<int16_t>(g.Stat[k - 1] == kStatGroupFixed ? kStatGroupFixed + kPlaceFirst
-                                                                                 : kStatGroupFixed + kPlaceMiddle);
-          g.Stat[k] = static_cast<int16_t>(kStatGroupFixed + kPlaceLast);
+          g.Stat[k - 1] = static_cast<int16_t>(kFixed + (g.Stat[k - 1] == kFixed ? kPlaceFirst : kPlaceMiddle));
+          g.Stat[k] = static_cast<int16_t>(kFixed + kPlaceLast);
           g.BlockId[k] = g.BlockId[k - 1];
         }
       }
