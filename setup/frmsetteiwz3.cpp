@@ -12,8 +12,6 @@ namespace hm {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 constexpr double kFormWidth = 5100;
 constexpr double kFormHeight = 6200;
 

@@ -355,6 +355,9 @@ bool ScriptedSNameChain::runSNameChain() {
   for (int16_t t : teachers) gJun.TeachChk.at(t).Chk = 1;
   for (int16_t c : classes) gJun.ClassChk.at(c).Chk = 1;
   SJyugyoRec& g = d.SJyugyoTbl.at(gSNameReq.Group);
+  // The naming step's unit count.
+  g.KomaCnt = gSNameReq.Tani;
+  for (int j = gSNameReq.Tani + 1; j <= kMaxKoma; ++j) g.Stat[j] = g.Day[j] = g.Period[j] = g.BlockId[j] = g.BlockHead[j] = 0;
   const std::size_t rows = std::min<std::size_t>(std::max(teachers.size(), classes.size()), kMaxSRows);
   g.RowCnt = static_cast<int16_t>(rows);
   for (std::size_t r = 1; r <= rows; ++r) {

@@ -82,8 +82,9 @@ public:
 void setSNameChain(SNameChain* chain);
 
 // Test stand-in. With cancel set it does what the chain's cancel does (Result
-// 2, the caller's undo step undone); otherwise it ticks the given teachers
-// and classes and writes one member row per chosen teacher and class.
+// 2, the caller's undo step undone); otherwise it sets the group's number of
+// pieces as the naming step does, ticks the given teachers and classes and
+// writes one member row per chosen teacher and class.
 class ScriptedSNameChain : public SNameChain {
 public:
   bool cancel = false;

@@ -261,6 +261,7 @@ TEST_F(Gyoji, ModifyingTakesTheChosenEventAndAnExistingSubject) {
   EXPECT_EQ(chain.seen.back().Group, 2);
   const SJyugyoRec& g = gData.SJyugyoTbl[2];
   EXPECT_EQ(Trim(g.TextA[0]), "行事");
+  EXPECT_EQ(g.KomaCnt, 2);
   EXPECT_EQ(g.Day[1], 5);
   EXPECT_EQ(g.Stat[1], 41);
   EXPECT_EQ(g.Stat[2], 43);
