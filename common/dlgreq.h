@@ -13,7 +13,7 @@
 //             reads it and becomes non-zero when the user cancelled (1 in the
 //             naming step, 2 in the teacher step, 4 in the class step), the
 //             chain having undone the caller's undo step
-//   gJun      the work lists of the chain's choice steps: per teacher and per
+//   gChkList  the work lists of the chain's choice steps: per teacher and per
 //             class (index = record index) its order number and tick; the
 //             caller that reads the ticks erases the lists when done
 #include <cstdint>
@@ -54,6 +54,6 @@ struct JunLists {
   std::vector<JunRec> TeachChk;
   std::vector<JunRec> ClassChk;
 };
-inline JunLists gJun;
+inline JunLists gChkList;
 
 }  // namespace hm

@@ -103,8 +103,8 @@ struct Keep {
 
 void takeOff(const GyojiForm& f) {
   TimetableData& d = gData;
-  const std::vector<JunRec>& T = gJun.TeachChk;
-  const std::vector<JunRec>& C = gJun.ClassChk;
+  const std::vector<JunRec>& T = gChkList.TeachChk;
+  const std::vector<JunRec>& C = gChkList.ClassChk;
   for (int i = 1; i <= d.JyugyoCnt; ++i) {
     JyugyoRec& r = d.JyugyoTbl[i];
     if (r.KomaCnt < 1 || !(chosen(C, r.Class) || chosen(T, r.Teach))) continue;
@@ -149,9 +149,9 @@ void writeEvent(const GyojiForm& f, SJyugyoRec& g) {
       const int16_t tea = m == kGyojiEvent ? kSlotLesson : kSlotForbidden;
       if (m == kGyojiEvent) d.SchoolGrid.at(day, p) = kSlotLesson;
       for (int c = 1; c <= d.ClassCnt; ++c)
-        if (chosen(gJun.ClassChk, c)) d.ClassTbl[c].Grid.at(day, p) = cls;
+        if (chosen(gChkList.ClassChk, c)) d.ClassTbl[c].Grid.at(day, p) = cls;
       for (int t = 1; t <= d.TeachCnt; ++t)
-        if (chosen(gJun.TeachChk, t)) d.TeachTbl[t].Grid.at(day, p) = tea;
+        if (chosen(gChkList.TeachChk, t)) d.TeachTbl[t].Grid.at(day, p) = tea;
     }
 }
 
@@ -317,18 +317,18 @@ GyojiResult fGyojiTouroku(GyojiForm& f) {
   gSNameReq = {Trim(g.Name), Trim(g.Ryaku1), Trim(g.Ryaku2), static_cast<int16_t>(E), ev,
                static_cast<int16_t>(modify ? 10 : 9)};
   gSNameReq.Result = 0;
-  gJun = JunLists{};
+  gChkList = JunLists{};
 
   const bool shown = gChain ? gChain->runSNameChain() : fFormShow("frmSName", true);
   if (!shown || gSNameReq.Result != 0) {
     undoRegistration(keep, shown);
-    gJun = JunLists{};
+    gChkList = JunLists{};
     return GyojiResult::Cancelled;
   }
 
   takeOff(f);
   writeEvent(f, d.SJyugyoTbl[ev]);
-  gJun = JunLists{};
+  gChkList = JunLists{};
   f.GyojiNo = ev;
   sKomaGridSET();
   fFormShow("frmSJyugyo", false);
@@ -350,10 +350,10 @@ bool ScriptedSNameChain::runSNameChain() {
     return true;
   }
   TimetableData& d = gData;
-  gJun.TeachChk.assign(d.TeachCnt + 1, {});
-  gJun.ClassChk.assign(d.ClassCnt + 1, {});
-  for (int16_t t : teachers) gJun.TeachChk.at(t).Chk = 1;
-  for (int16_t c : classes) gJun.ClassChk.at(c).Chk = 1;
+  gChkList.TeachChk.assign(d.TeachCnt + 1, {});
+  gChkList.ClassChk.assign(d.ClassCnt + 1, {});
+  for (int16_t t : teachers) gChkList.TeachChk.at(t).Chk = 1;
+  for (int16_t c : classes) gChkList.ClassChk.at(c).Chk = 1;
   SJyugyoRec& g = d.SJyugyoTbl.at(gSNameReq.Group);
   // The naming step's unit count.
   g.KomaCnt = gSNameReq.Tani;

@@ -70,7 +70,7 @@ GyojiResult fGyojiTouroku(GyojiForm& f);
 
 // The lesson-group registration chain (its first window frmSName), run modal
 // on gSNameReq; it writes the group's member rows and leaves the teachers and
-// classes chosen ticked in gJun. Without one installed the chain's window is
+// classes chosen ticked in gChkList. Without one installed the chain's window is
 // shown by name; when that window is not there the registration is
 // cancelled as if the user had.
 class SNameChain {
