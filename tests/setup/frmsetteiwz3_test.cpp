@@ -3,6 +3,8 @@
 // change tried from the menu on a saved timetable.
 #include "setup/frmsetteiwz3.h"
 
+#include <QTimer>
+
 #include "common/hmeread.h"
 #include "common/hmewrite.h"
 #include "common/itte.h"
@@ -125,6 +127,24 @@ TEST_F(SetteiWZ3, RegistrationClosesTheWizardAndARefusalKeepsItOpen) {
   EXPECT_EQ(gData.JyugyoTbl[1].Day[1], 0);
   EXPECT_EQ(gData.SJyugyoTbl[1].Stat[1], 41);
   EXPECT_EQ(gData.KomaSlotC[1][slotIndex(3, 2)].SlotCnt, 0) << "the slot records were rebuilt without the lesson";
+}
+
+TEST_F(SetteiWZ3, TheMenuOpensItModalAndItsCancelChangesNothing) {
+  mdi2018& m = makeMain();
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = find<frmSetteiWZ3>("frmSetteiWZ3");
+    if (!w) return;
+    seen = w->isVisible() && w->isModal();
+    w->state().Mark.at(1, 1) = kGyojiEvent;
+    w->Command1->click();
+  });
+  m.menu("menuKantanG").Click();
+  flushDeletes();
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(isLoaded("frmSetteiWZ3"));
+  EXPECT_EQ(gData.SJyugyoCnt, 0);
+  EXPECT_TRUE(m.isEnabled());
 }
 
 // A new user's year change: a saved two-grade timetable opened, 年度変更,
