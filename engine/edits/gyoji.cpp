@@ -69,10 +69,13 @@ void pieceOff(Rec& r, int j, int blockLo, int blockHi) {
 // The event subject: the first subject of that name, else a new one.
 int16_t eventSubject(const std::string& name) {
   TimetableData& d = gData;
+  // A subject keeps 16 characters of the name: a long name finds the subject
+  // it made before.
+  const std::string kept = Trim(FixStr<16>(name));
   for (int i = 1; i <= d.LessonCnt; ++i) {
     LessonRec& l = d.LessonTbl[i];
     l.Name = Trim(l.Name);
-    if (Trim(l.Name) == name) return static_cast<int16_t>(i);
+    if (Trim(l.Name) == kept) return static_cast<int16_t>(i);
   }
   sItteKiokuLes(0);
   LessonRec* l = fNameAppend(d.LessonTbl, d.LessonCnt);

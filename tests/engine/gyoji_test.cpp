@@ -104,6 +104,14 @@ TEST_F(Gyoji, EventPiecesFormOneBlockPerRunOfADay) {
     EXPECT_EQ(Trim(gData.LessonTbl[g.Rows[1].Lesson].Name), "新規行事");
   }
   EXPECT_EQ(gData.LessonCnt, 3) << "the event subject is added once, then found by name";
+  // A name longer than a subject's 16 characters finds its subject too.
+  for (int run = 0; run < 2; ++run) {
+    f = GyojiForm{};
+    f.Name = "とても長い名前の学校行事を登録してみる";
+    f.Mark.at(5, 6) = kGyojiEvent;
+    ASSERT_EQ(fGyojiTouroku(f), GyojiResult::Done);
+  }
+  EXPECT_EQ(gData.LessonCnt, 4);
 }
 
 TEST_F(Gyoji, MarkedPeriodsOfChosenClassesAndTeachersComeOff) {
