@@ -108,7 +108,129 @@ void appendNokori(NokoriRec&& e, int& n) {
   d.NokoriList[n] = e;
 }
 
+// What the last rebuild inside a KomaGridQuickScope read and counted.
+struct GridMemo {
+  int scopes = 0;
+  bool valid = false;
+  std::vector<int16_t> seen;  // the values walkInputs gave, in order
+  SlotGrid school;
+  int32_t komaSuu = 0, nokoriSuu = 0;
+  int64_t kept = 0;
+};
+GridMemo& gridMemo() {
+  static GridMemo m;
+  return m;
+}
+
+// Gives, in a fixed order, every value besides the tables and the own grids
+// that decides what a rebuild writes (the school week apart); stops when
+// give returns false. The rebuild writes Stat and repairs references, so the
+// values after a rebuild are the ones a following rebuild would start from.
+template <class Give>
+bool walkInputs(Give give) {
+  const TimetableData& d = gData;
+  const SlotExtent& ex = fSlotExtent();
+  const auto size = [](std::size_t n) { return static_cast<int16_t>(std::min<std::size_t>(n, 32767)); };
+  const int16_t head[] = {d.ClassCnt,   d.RoomCnt,    d.LessonCnt,           d.TeachCnt,
+                          static_cast<int16_t>(std::clamp<int32_t>(d.JyugyoCnt, -1, 32767)),
+                          static_cast<int16_t>(std::clamp<int32_t>(d.SJyugyoCnt, -1, 32767)),
+                          size(d.JyugyoTbl.size()), size(d.SJyugyoTbl.size()),
+                          size(d.KomaSlotC.size()), size(d.KomaSlotR.size()), size(d.KomaSlotL.size()),
+                          size(d.KomaSlotT.size()), gOpt.GCSFLG, gOpt.GCSFLG2,
+                          static_cast<int16_t>(ex.Days), static_cast<int16_t>(ex.Periods)};
+  for (int16_t v : head)
+    if (!give(v)) return false;
+  const auto pieces = [&](const auto& r) {
+    const int n = pieceCount(r);
+    for (int j = 1; j <= n; ++j)
+      if (!give(r.BlockId[j]) || !give(r.Day[j]) || !give(r.Period[j]) || !give(r.Stat[j]) || !give(r.BlockHead[j]))
+        return false;
+    return true;
+  };
+  const int jyuCnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
+  for (int i = 1; i <= jyuCnt; ++i) {
+    const JyugyoRec& r = d.JyugyoTbl[i];
+    if (!give(r.KomaCnt) || !give(r.Class) || !give(r.Room) || !give(r.Lesson) || !give(r.Teach) || !pieces(r))
+      return false;
+  }
+  const int sjyuCnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
+  for (int i = 1; i <= sjyuCnt; ++i) {
+    const SJyugyoRec& g = d.SJyugyoTbl[i];
+    if (!give(g.KomaCnt) || !give(g.RowCnt)) return false;
+    const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
+    for (int row = 1; row <= rows; ++row) {
+      const SRow& m = g.Rows[row];
+      if (!give(m.Class) || !give(m.Room) || !give(m.Lesson) || !give(m.Teach)) return false;
+      const std::string_view mark = m.KomaMark.view();
+      if (!give(static_cast<int16_t>(mark.size()))) return false;
+      for (unsigned char c : mark)
+        if (!give(c)) return false;
+    }
+    if (!pieces(g)) return false;
+  }
+  return true;
+}
+
+// The tables and records are as the last rebuild left them: nothing to do
+// but restore the counts.
+bool fQuickRebuild() {
+  GridMemo& m = gridMemo();
+  if (m.scopes <= 0 || !m.valid || !fSlotJournalRestored() || !(gData.SchoolGrid == m.school)) return false;
+  std::size_t at = 0;
+  const bool same = walkInputs([&](int16_t v) { return at < m.seen.size() && m.seen[at++] == v; });
+  if (!same || at != m.seen.size()) return false;
+  gData.KomaSuu = m.komaSuu;
+  gData.NokoriSuu = m.nokoriSuu;
+  ++m.kept;
+  sSlotJournalStart();
+  return true;
+}
+
+// Busy counts of the classes and teachers the candidate lists count.
+void sBusyRescan() {
+  const TimetableData& d = gData;
+  sBusyCountsRescan(std::min<int>(d.ClassCnt, static_cast<int>(d.KomaSlotC.size()) - 1),
+                    std::min<int>(d.TeachCnt, static_cast<int>(d.KomaSlotT.size()) - 1));
+}
+
+void sRememberRebuild() {
+  GridMemo& m = gridMemo();
+  if (m.scopes <= 0) return;
+  m.seen.clear();
+  walkInputs([&](int16_t v) {
+    m.seen.push_back(v);
+    return true;
+  });
+  m.school = gData.SchoolGrid;
+  m.komaSuu = gData.KomaSuu;
+  m.nokoriSuu = gData.NokoriSuu;
+  m.valid = true;
+  sSlotJournalStart();
+  sBusyRescan();
+}
+
+// A scope's start and end forget the last rebuild: anything may have been
+// written outside a scope.
+void sForgetRebuild() {
+  gridMemo().valid = false;
+  sSlotJournalStop();
+  sBusyCountsOff();
+}
+
 }  // namespace
+
+KomaGridQuickScope::KomaGridQuickScope() {
+  ++gridMemo().scopes;
+  sForgetRebuild();
+  sBusyRescan();  // the candidate lists read them before the first rebuild
+}
+
+KomaGridQuickScope::~KomaGridQuickScope() {
+  --gridMemo().scopes;
+  sForgetRebuild();
+}
+
+int64_t fKomaGridKeptCount() { return gridMemo().kept; }
 
 bool fJyugyoKanzen(const JyugyoRec& r) {
   return r.Class != 0 && r.Lesson != 0 && (r.Room != 0 || gOpt.GCSFLG2 >= 5) && (r.Teach != 0 || gOpt.GCSFLG >= 5);
@@ -127,6 +249,13 @@ bool fSJyugyoKanzen(const SJyugyoRec& g) {
 }
 
 void sKomaGridSET() {
+  if (fQuickRebuild()) {
+    DoEvents();
+    sNokoriListSET();
+    return;
+  }
+  sSlotJournalStop();
+  sBusyCountsOff();
   TimetableData& d = gData;
   const SlotExtent extent = fSlotExtent();
   resetTable(d.KomaSlotC, std::max<int>(d.ClassCnt, 0) + 2, extent);
@@ -176,6 +305,7 @@ void sKomaGridSET() {
         });
   }
 
+  sRememberRebuild();
   DoEvents();
   sNokoriListSET();
 }

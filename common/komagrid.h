@@ -35,6 +35,25 @@ bool fJyugyoKanzen(const JyugyoRec& rec);
 // set unless GCSFLG2 / GCSFLG is on (not 0).
 bool fSJyugyoKanzen(const SJyugyoRec& rec);
 
+// Inside the placement passes the slot records change only through the
+// occupancy routines, and most rebuilds there find nothing to change: the
+// trials put back what they took out. While a KomaGridQuickScope lives, a
+// rebuild first checks whether the records it reads are as the previous
+// rebuild left them and every slot written since holds again what it held
+// (occupancy.h, the write journal); if so it keeps the tables and only
+// recounts and relists, with the same result as clearing and refilling them.
+// Outside such a scope every rebuild clears and refills. Nobody may write
+// the tables but the occupancy routines while a scope lives.
+class KomaGridQuickScope {
+public:
+  KomaGridQuickScope();
+  ~KomaGridQuickScope();
+  KomaGridQuickScope(const KomaGridQuickScope&) = delete;
+  KomaGridQuickScope& operator=(const KomaGridQuickScope&) = delete;
+};
+// Rebuilds that kept the tables, since the program started (for the tests).
+int64_t fKomaGridKeptCount();
+
 // Counts of incomplete lessons and incomplete lesson-group member rows that
 // the preparation of a creation run reports; sKomaAllDel clears them.
 inline int16_t BasicErrCount = 0;

@@ -1,6 +1,8 @@
 #include "common/occupancy.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <cstring>
 #include <string_view>
 
@@ -45,6 +47,89 @@ SlotExtent& slotExtent() {
   return e;
 }
 
+// The write journal. A place is saved once per journal start: stamps equal
+// to the serial mark the places saved since.
+struct SlotSave {
+  int16_t kind, e, s;
+  KomaSlot slot;
+  KomaSlotNo no;
+};
+struct GridSave {
+  bool group;
+  int16_t idx;
+  SlotGrid grid;
+};
+struct SlotJournal {
+  bool on = false;
+  bool full = false;
+  uint32_t serial = 0;
+  std::array<std::vector<uint32_t>, 5> slotStamp;  // by kind, e * kSlotCount + s
+  std::array<std::vector<uint32_t>, 2> gridStamp;  // lessons, groups
+  std::vector<SlotSave> slots;
+  std::vector<GridSave> grids;
+};
+// Beyond this many saved places a rebuild is cheaper than the comparison.
+constexpr std::size_t kJournalMax = 4096;
+
+SlotJournal gJournal;
+SlotJournal& journal() { return gJournal; }
+
+struct BusyState {
+  bool on = false;
+  BusyCounts c;
+};
+BusyState gBusy;
+
+// The count of slot s changes by `by` when row e of a kind the counts follow
+// becomes busy (1) or free (-1).
+void noteBusy(int kind, int e, int s, int by) {
+  if (!gBusy.on || by == 0) return;
+  BusyCounts& c = gBusy.c;
+  if (kind == 1 && e >= 1 && e <= c.ClassRows) c.Class[s] = static_cast<int16_t>(c.Class[s] + by);
+  if (kind == 4 && e >= 1 && e <= c.TeachRows) c.Teach[s] = static_cast<int16_t>(c.Teach[s] + by);
+}
+
+bool firstTouch(std::vector<uint32_t>& stamps, std::size_t at, std::size_t size, uint32_t serial) {
+  if (stamps.size() < size) stamps.resize(size, 0);
+  if (stamps[at] == serial) return false;
+  stamps[at] = serial;
+  return true;
+}
+
+void noteSlot(int kind, int e, int s) {
+  SlotJournal& j = journal();
+  if (!j.on || j.full) return;
+  SlotRef r = fSlotRef(kind, e, s);
+  if (!r) return;
+  const std::size_t rows = slotTable(kind)->size();
+  if (!firstTouch(j.slotStamp[kind], static_cast<std::size_t>(e) * kSlotCount + s, rows * kSlotCount, j.serial)) return;
+  if (j.slots.size() >= kJournalMax) {
+    j.full = true;
+    return;
+  }
+  j.slots.push_back({static_cast<int16_t>(kind), static_cast<int16_t>(e), static_cast<int16_t>(s), *r.slot, *r.no});
+}
+
+void noteGrid(bool group, int idx, const SlotGrid& grid) {
+  SlotJournal& j = journal();
+  if (!j.on || j.full) return;
+  const std::size_t size = group ? gData.SJyugyoTbl.size() : gData.JyugyoTbl.size();
+  if (!firstTouch(j.gridStamp[group ? 1 : 0], static_cast<std::size_t>(idx), size, j.serial)) return;
+  if (j.grids.size() >= kJournalMax) {
+    j.full = true;
+    return;
+  }
+  j.grids.push_back({group, static_cast<int16_t>(idx), grid});
+}
+
+bool sameSlot(const KomaSlot& a, const KomaSlot& b) {
+  return a.SlotCnt == b.SlotCnt && a.SlotIdx == b.SlotIdx && a.SlotHead == b.SlotHead;
+}
+bool sameSlotNo(const KomaSlotNo& a, const KomaSlotNo& b) {
+  return a.FirstKoma == b.FirstKoma && a.SlotStat == b.SlotStat && a.SlotFileInt == b.SlotFileInt &&
+         a.SlotFileByte == b.SlotFileByte;
+}
+
 // A lesson entry carries 10..28, a group entry 29 and above.
 bool isGroupEntry(int stat) { return stat >= 29; }
 
@@ -53,8 +138,8 @@ bool isGroupEntry(int stat) { return stat >= 29; }
 struct EntityRows {
   KomaSlotRow* slot[5]{};
   KomaSlotNoRow* no[5]{};
-  EntityRows(int cls, int room, int subject, int teach) {
-    const int refs[5] = {0, cls, room, subject, teach};
+  int refs[5];
+  EntityRows(int cls, int room, int subject, int teach) : refs{0, cls, room, subject, teach} {
     for (int kind = 1; kind <= 4; ++kind) {
       auto* t = slotTable(kind);
       auto* n = slotNoTable(kind);
@@ -68,7 +153,13 @@ struct EntityRows {
   void add(int s, int16_t idx, int16_t head, int16_t first, int16_t stat) const {
     sSlotExtentNoteSlot(s);
     for (int kind = 1; kind <= 4; ++kind)
-      if (slot[kind]) sSlotEntryAdd((*slot[kind])[s], (*no[kind])[s], idx, head, first, stat);
+      if (slot[kind]) noteSlot(kind, refs[kind], s);
+    for (int kind = 1; kind <= 4; ++kind)
+      if (slot[kind]) {
+        KomaSlot& k = (*slot[kind])[s];
+        if (k.SlotCnt <= 0) noteBusy(kind, refs[kind], s, 1);
+        sSlotEntryAdd(k, (*no[kind])[s], idx, head, first, stat);
+      }
   }
 };
 
@@ -79,6 +170,8 @@ struct EntityRows {
 void delEntries(int kind, int e, int s, int idx, int first, bool group) {
   SlotRef r = fSlotRef(kind, e, s);
   if (!r) return;
+  noteSlot(kind, e, s);
+  const bool busy = r.slot->SlotCnt > 0;
   const int cnt = std::clamp<int>(r.slot->SlotCnt, 0, kSlotEntries);
   for (int pos = 1; pos <= cnt; ++pos) {
     if (pos > r.slot->SlotCnt) break;
@@ -86,6 +179,7 @@ void delEntries(int kind, int e, int s, int idx, int first, bool group) {
         isGroupEntry(r.no->SlotStat[pos]) == group)
       sSlotEntryDel(*r.slot, *r.no, pos);
   }
+  noteBusy(kind, e, s, static_cast<int>(r.slot->SlotCnt > 0) - static_cast<int>(busy));
 }
 
 void enterJ(int16_t jyu, int16_t koma, int16_t len, int16_t day, int16_t period, int base) {
@@ -98,6 +192,7 @@ void enterJ(int16_t jyu, int16_t koma, int16_t len, int16_t day, int16_t period,
     r.Stat[q] = stat;
     const int s = cellOf(day, period + k);
     if (s < 0) continue;
+    noteGrid(false, jyu, r.Grid);
     r.Grid.v[s] = stat;
     rows.add(s, jyu, r.BlockHead[q], koma, stat);
   }
@@ -117,6 +212,7 @@ void enterS(int16_t sjyu, int16_t koma, int16_t len, int16_t day, int16_t period
       g.Stat[q] = stat;
       const int s = cellOf(day, period + k);
       if (s < 0) continue;
+      noteGrid(true, sjyu, g.Grid);
       g.Grid.v[s] = stat;
       rows.add(s, sjyu, g.BlockHead[q], koma, stat);
     }
@@ -257,6 +353,7 @@ void subKomaGridDelJ(int16_t jyu, int16_t koma, int16_t& len, int16_t day, int16
   for (int k = 0; k < len; ++k) {
     const int s = cellOf(day, period + k);
     if (s < 0) continue;
+    noteGrid(false, jyu, r.Grid);
     r.Grid.v[s] = gData.SchoolGrid.v[s];
     for (int kind = 1; kind <= 4; ++kind) delEntries(kind, refs[kind], s, jyu, koma, false);
   }
@@ -276,10 +373,81 @@ void subKomaGridDelS(int16_t sjyu, int16_t koma, int16_t& len, int16_t day, int1
       if (!fKomaMarkOn(bits, koma + k)) continue;
       const int s = cellOf(day, period + k);
       if (s < 0) continue;
+      noteGrid(true, sjyu, g.Grid);
       g.Grid.v[s] = gData.SchoolGrid.v[s];
       for (int kind = 1; kind <= 4; ++kind) delEntries(kind, refs[kind], s, sjyu, koma, true);
     }
   }
 }
+
+// ---------------------------------------------------------------------------
+
+void sSlotJournalStart() {
+  SlotJournal& j = journal();
+  j.on = true;
+  j.full = false;
+  j.slots.clear();
+  j.grids.clear();
+  if (++j.serial == 0) {
+    // After a wrap-around old stamps could pass for new ones.
+    for (auto& v : j.slotStamp) std::fill(v.begin(), v.end(), 0);
+    for (auto& v : j.gridStamp) std::fill(v.begin(), v.end(), 0);
+    j.serial = 1;
+  }
+}
+
+void sSlotJournalStop() {
+  SlotJournal& j = journal();
+  j.on = false;
+  j.slots.clear();
+  j.grids.clear();
+}
+
+bool fSlotJournalRestored() {
+  const SlotJournal& j = journal();
+  if (!j.on || j.full) return false;
+  for (const SlotSave& v : j.slots) {
+    const SlotRef r = fSlotRef(v.kind, v.e, v.s);
+    if (!r || !sameSlot(*r.slot, v.slot) || !sameSlotNo(*r.no, v.no)) return false;
+  }
+  const TimetableData& d = gData;
+  for (const GridSave& v : j.grids) {
+    const bool inTable = v.group ? v.idx < static_cast<int>(d.SJyugyoTbl.size()) : v.idx < static_cast<int>(d.JyugyoTbl.size());
+    if (!inTable) return false;
+    const SlotGrid& now = v.group ? d.SJyugyoTbl[v.idx].Grid : d.JyugyoTbl[v.idx].Grid;
+    if (!(now == v.grid)) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+
+void sBusyCountsRescan(int classRows, int teachRows) {
+  const TimetableData& d = gData;
+  BusyCounts& c = gBusy.c;
+  c.ClassRows = std::clamp<int>(classRows, 0, static_cast<int>(d.KomaSlotC.size()) - 1);
+  c.TeachRows = std::clamp<int>(teachRows, 0, static_cast<int>(d.KomaSlotT.size()) - 1);
+  c.Class.fill(0);
+  c.Teach.fill(0);
+  // Beyond the slot extent nothing was ever entered.
+  const SlotExtent& ex = slotExtent();
+  const auto count = [&](const std::vector<KomaSlotRow>& tbl, int rows, std::array<int16_t, kSlotCount>& out) {
+    for (int e = 1; e <= rows; ++e) {
+      const KomaSlotRow& row = tbl[e];
+      for (int p = 0; p <= ex.Periods; ++p)
+        for (int day = 0; day <= ex.Days; ++day) {
+          const int s = slotIndex(day, p);
+          out[s] = static_cast<int16_t>(out[s] + static_cast<int>(row[s].SlotCnt > 0));
+        }
+    }
+  };
+  count(d.KomaSlotC, c.ClassRows, c.Class);
+  count(d.KomaSlotT, c.TeachRows, c.Teach);
+  gBusy.on = true;
+}
+
+void sBusyCountsOff() { gBusy.on = false; }
+
+const BusyCounts* fBusyCounts() { return gBusy.on ? &gBusy.c : nullptr; }
 
 }  // namespace hm

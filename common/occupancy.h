@@ -19,6 +19,7 @@
 // A group block is entered, per member row, only at the pieces the row takes
 // part in ("○" in its KomaMark). Reference 0 enters element 0 of that kind;
 // a reference beyond the tables is passed over.
+#include <array>
 #include <cstdint>
 
 #include "common/records.h"
@@ -66,5 +67,32 @@ struct SlotExtent {
 const SlotExtent& fSlotExtent();
 void sSlotExtentNote(int day, int period);
 inline void sSlotExtentNoteSlot(int s) { sSlotExtentNote(s % kGridDays, s / kGridDays); }
+
+// Write journal, for the rebuild's quick check (komagrid.h). While it is on,
+// the first write to a slot list (entity, slot) or to the own Grid of a
+// lesson or group after sSlotJournalStart saves what it held; later writes
+// there save nothing. fSlotJournalRestored tells whether every saved place
+// holds again what it held at the start, i.e. whether the occupancy routines
+// left the tables as they found them (a trial puts back what it took out).
+// Only the six routines above note their writes.
+void sSlotJournalStart();
+void sSlotJournalStop();
+// False when the journal is off or ran out of room.
+bool fSlotJournalRestored();
+
+// Busy counts: per slot, how many classes (rows 1..ClassRows of KomaSlotC)
+// and teachers (rows 1..TeachRows of KomaSlotT) hold an entry there. A
+// rescan counts them from the tables and switches them on; from then on the
+// occupancy routines keep them in step with every entry they add or take
+// out, until sBusyCountsOff. Writers other than the six routines do not, so
+// the counts are on only where those are the only writers (komagrid.h).
+struct BusyCounts {
+  int ClassRows = 0, TeachRows = 0;
+  std::array<int16_t, kSlotCount> Class{}, Teach{};
+};
+void sBusyCountsRescan(int classRows, int teachRows);
+void sBusyCountsOff();
+// nullptr while the counts are off.
+const BusyCounts* fBusyCounts();
 
 }  // namespace hm

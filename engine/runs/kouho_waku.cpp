@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/globals.h"
+#include "common/occupancy.h"
 #include "platform/runtime.h"
 
 namespace hm {
@@ -145,24 +146,36 @@ void sKouhoWakuSET() {
   resetSlotMap(k, D, P);
   shuffleSlotMap(k, k.A, D, P);
 
-  // Tightness: free teachers minus free classes. Counted entity by entity so
-  // that each entity's slot row is read in one sweep.
-  for (int d = 1; d <= D; ++d)
-    for (int p = 1; p <= P; ++p) k.Tight[slotIndex(d, p)] = static_cast<int16_t>(data.TeachCnt - data.ClassCnt);
-  const auto countBusy = [&](const std::vector<KomaSlotRow>& tbl, int cnt, int sign) {
-    const int rows = std::min<int>(cnt, static_cast<int>(tbl.size()) - 1);
-    for (int e = 1; e <= rows; ++e) {
-      const KomaSlotRow& row = tbl[e];
-      for (int p = 1; p <= P; ++p)
-        for (int d = 1; d <= D; ++d) {
-          const int s = slotIndex(d, p);
-          // Without a branch: whether a slot is busy follows no pattern.
-          k.Tight[s] = static_cast<int16_t>(k.Tight[s] + sign * static_cast<int>(row[s].SlotCnt > 0));
-        }
-    }
-  };
-  countBusy(data.KomaSlotC, data.ClassCnt, 1);   // a busy class is one free class less
-  countBusy(data.KomaSlotT, data.TeachCnt, -1);  // a busy teacher one free teacher less
+  // Tightness: free teachers minus free classes. The busy counts kept in step
+  // with the occupancy give it at once; without them each entity's slot row
+  // is read in one sweep.
+  const int16_t base = static_cast<int16_t>(data.TeachCnt - data.ClassCnt);
+  const int classRows = std::min<int>(data.ClassCnt, static_cast<int>(data.KomaSlotC.size()) - 1);
+  const int teachRows = std::min<int>(data.TeachCnt, static_cast<int>(data.KomaSlotT.size()) - 1);
+  const BusyCounts* busy = fBusyCounts();
+  if (busy && busy->ClassRows == std::max(classRows, 0) && busy->TeachRows == std::max(teachRows, 0)) {
+    for (int d = 1; d <= D; ++d)
+      for (int p = 1; p <= P; ++p) {
+        const int s = slotIndex(d, p);
+        k.Tight[s] = static_cast<int16_t>(base + busy->Class[s] - busy->Teach[s]);
+      }
+  } else {
+    for (int d = 1; d <= D; ++d)
+      for (int p = 1; p <= P; ++p) k.Tight[slotIndex(d, p)] = base;
+    const auto countBusy = [&](const std::vector<KomaSlotRow>& tbl, int rows, int sign) {
+      for (int e = 1; e <= rows; ++e) {
+        const KomaSlotRow& row = tbl[e];
+        for (int p = 1; p <= P; ++p)
+          for (int d = 1; d <= D; ++d) {
+            const int s = slotIndex(d, p);
+            // Without a branch: whether a slot is busy follows no pattern.
+            k.Tight[s] = static_cast<int16_t>(k.Tight[s] + sign * static_cast<int>(row[s].SlotCnt > 0));
+          }
+      }
+    };
+    countBusy(data.KomaSlotC, classRows, 1);   // a busy class is one free class less
+    countBusy(data.KomaSlotT, teachRows, -1);  // a busy teacher one free teacher less
+  }
   const int tight = buildTan(k, D, P);
 
   // Preferred block starts, day by day in ranking order.

@@ -172,6 +172,7 @@ void sikoJFirst(int16_t type, Cursors& c) {
 
 int16_t subSikoRenJ(int16_t type) {
   if (gData.JyugyoCnt <= 0) return 0;
+  const KomaGridQuickScope quick;
   const bool restricted = restrictedJ();
   if (restricted) gPlace.ChangeRec[2] = 0;
   const int16_t savedMode = TeianMode, savedSiko = gOpt.SIKO;
@@ -223,6 +224,7 @@ int16_t subSikoRenJ(int16_t type) {
 
 int16_t subSikoJ(int16_t type) {
   if (gData.JyugyoCnt <= 0) return 0;
+  const KomaGridQuickScope quick;
   const int16_t savedMode = TeianMode, savedSiko = gOpt.SIKO;
   Cursors c;
   if (type == 2 || type == 3) sikoJFirst(type, c);
@@ -272,6 +274,7 @@ int16_t subSikoJ(int16_t type) {
 
 int16_t subSaisikoJ(int16_t mode) {
   if (gData.JyugyoCnt <= 0) return 0;
+  const KomaGridQuickScope quick;
   KaizenCnt1 = 0;
   KaizenCnt2 = 0;
   const bool restricted = restrictedJ();
@@ -327,6 +330,7 @@ int16_t subSaisikoJ(int16_t mode) {
 
 int16_t subSaisikoOneJ(int16_t mode, int16_t& lesson, int16_t& piece) {
   if (gData.JyugyoCnt <= 0) return 0;
+  const KomaGridQuickScope quick;
   int16_t result = 0;
   KaizenCnt1 = 0;
   KaizenCnt2 = 0;
