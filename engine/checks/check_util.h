@@ -18,12 +18,25 @@ inline bool isFixedStat(int stat) { return (stat >= 20 && stat <= 23) || (stat >
 inline bool isNormalStat(int stat) { return (stat >= 10 && stat <= 13) || (stat >= 30 && stat <= 33); }
 inline bool isNormalGroupStat(int stat) { return stat >= 30 && stat <= 33; }
 
+// The codes a rule names, as a set fixed when the program is compiled: a
+// test is one bit. Only codes 0..127 can be named (the build fails on others).
+class CodeSet {
+public:
+  consteval CodeSet(std::initializer_list<int> set) {
+    for (int c : set) {
+      if (c < 0 || c >= 128) codeOutOfRange();
+      bits_[c >> 6] |= uint64_t{1} << (c & 63);
+    }
+  }
+  constexpr bool has(int v) const { return v >= 0 && v < 128 && ((bits_[v >> 6] >> (v & 63)) & 1) != 0; }
+
+private:
+  static void codeOutOfRange() {}  // not constant: a code beyond 127 stops the build
+  uint64_t bits_[2]{};
+};
+
 // v is one of the codes of a rule's set.
-inline bool oneOf(int v, std::initializer_list<int> set) {
-  for (int c : set)
-    if (v == c) return true;
-  return false;
-}
+inline bool oneOf(int v, const CodeSet& set) { return set.has(v); }
 
 inline bool markOn(const FixStr<32>& mark, int j) { return mark.charAt(j) == "○"; }
 

@@ -201,16 +201,16 @@ int consecutiveRun(const Run& x, const Member& m, const DayTables& T, int d, int
 void freePeriods(Run& x, const Member& m, const DayTables& T, int d, int p);
 
 // Cells of day d whose code is in set become code.
-void markDay(Run& x, int d, std::initializer_list<int> set, int16_t code);
+void markDay(Run& x, int d, const CodeSet& set, int16_t code);
 // A8 at position q: the room (with its repair of a negative entry count).
-void roomStep(Run& x, Member& m, int d, int q, int16_t& code, std::initializer_list<int> set);
+void roomStep(Run& x, Member& m, int d, int q, int16_t& code, const CodeSet& set);
 // A5: the teacher with this class right before or after the block.
 void tclsStep(Run& x, const Member& m, const DayTables& T, int d, int p, int16_t& code);
 // A6: the subject group right before or after the block; true when the
 // positions end.
 bool notndmStep(Run& x, const Member& m, const DayTables& T, int d, int p, int16_t& code);
 // B5a..B5e.
-void b5Steps(Run& x, const Member& m, const DayTables& T, int d, int p, int koma, std::initializer_list<int> limitSet,
-             std::initializer_list<int> renSet);
+void b5Steps(Run& x, const Member& m, const DayTables& T, int d, int p, int koma, const CodeSet& limitSet,
+             const CodeSet& renSet);
 
 }  // namespace hm::vg

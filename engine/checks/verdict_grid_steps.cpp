@@ -199,14 +199,14 @@ void freePeriods(Run& x, const Member& m, const DayTables& T, int d, int p) {
   if (gOpt.OPTGOZEN > 0 && morning == 0 && gOpt.OPT1JKN > 0 && te.NoBreak <= 0) code = kRiyuAki;
 }
 
-void markDay(Run& x, int d, std::initializer_list<int> set, int16_t code) {
+void markDay(Run& x, int d, const CodeSet& set, int16_t code) {
   for (int t = 1; t <= x.P; ++t)
     if (oneOf(x.cell(d, t), set)) x.at(d, t) = code;
 }
 
 // A8 for one position q: the room. Group rows compare only the indexes of
 // the class's and room's first occupants and add their room share.
-void roomStep(Run& x, Member& m, int d, int q, int16_t& code, std::initializer_list<int> set) {
+void roomStep(Run& x, Member& m, int d, int q, int16_t& code, const CodeSet& set) {
   if (!m.hasRoom) return;
   KomaSlot& rs = gData.KomaSlotR[m.r][slotIndex(d, q)];
   if (rs.SlotCnt < 0) rs.SlotCnt = 0;  // a broken count is repaired where it is read
@@ -266,8 +266,8 @@ bool notndmStep(Run& x, const Member& m, const DayTables& T, int d, int p, int16
 // B5: daily limit, occupancy, consecutive periods, free periods, the class
 // twice a day. limitSet / renSet are the code sets of the daily limit and of
 // the consecutive count without band timetable.
-void b5Steps(Run& x, const Member& m, const DayTables& T, int d, int p, int koma, std::initializer_list<int> limitSet,
-             std::initializer_list<int> renSet) {
+void b5Steps(Run& x, const Member& m, const DayTables& T, int d, int p, int koma, const CodeSet& limitSet,
+             const CodeSet& renSet) {
   int16_t& code = x.at(d, p);
   if (const int limit = dayLimit(m); limit > 0) {
     int X = T.dayLimitCount;
