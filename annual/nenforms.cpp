@@ -55,24 +55,6 @@ QImage animationFrame(int n) {
   return img;
 }
 
-// The start-up picture: the program's name on a calm field.
-QImage startPicture() {
-  const QSize size(Twips::toPixels(8256), Twips::toPixels(6060));
-  QImage img(size, QImage::Format_RGB32);
-  QPainter p(&img);
-  QLinearGradient g(0, 0, 0, size.height());
-  g.setColorAt(0, QColor(224, 240, 255));
-  g.setColorAt(1, QColor(160, 200, 240));
-  p.fillRect(img.rect(), g);
-  p.setPen(QColor(32, 64, 128));
-  p.setFont(fJapaneseFont(24));
-  p.drawText(img.rect().adjusted(0, 0, 0, -size.height() / 4), Qt::AlignCenter, QStringLiteral("年間実績"));
-  p.setFont(fJapaneseFont(12));
-  p.drawText(img.rect().adjusted(0, size.height() / 4, 0, 0), Qt::AlignCenter,
-             QString::fromUtf8(kNenCaption));
-  return img;
-}
-
 void noControlBox(QWidget* form) {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -166,7 +148,7 @@ frmKidou::frmKidou() : Form("frmKidou", Kind::Dialog), Timer1(this, 1000, false)
   Picture1 = new PictureBox(this);
   Picture1->AutoSize = true;
   Picture1->Move(20, 960);
-  Picture1->setPicture(startPicture());
+  Picture1->setPicture(fStartPicture(QStringLiteral("ハルモのルカノ時間割\n年間実績")));
   Timer1.Timer = [this] { raise(); };
   Timer2.Timer = [this] {
     Timer2.setEnabled(false);

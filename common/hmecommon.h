@@ -3,6 +3,7 @@
 // failed read, the failure dialogue with its Retry for a disk that may come
 // back, the header's date and time, the master records' lines and the
 // teacher's packed text.
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,5 +98,56 @@ int fHmeReadFields(HmeTokenizer& t, TeachRec& r);
 // not reach keep their values. 0, or the error number (13 or 6) of a
 // character 2 or characters 3-4 that are no number.
 int fHmeTeachPackedRead(const std::string& packed, TeachRec& r);
+
+// One line at a time: items separated by single commas, CR LF at the end.
+class LineOut {
+public:
+  explicit LineOut(std::string& out) : out_(out) {}
+
+  LineOut& num(long v) {
+    sep();
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, r.ptr);
+    return *this;
+  }
+  // A text between quotes; a double quote inside becomes "＂" so that it
+  // cannot close the item early.
+  LineOut& txt(std::string_view s) {
+    sep();
+    out_ += '"';
+    for (std::size_t p = 0;;) {
+      const std::size_t q = s.find('"', p);
+      if (q == std::string_view::npos) {
+        out_.append(s.substr(p));
+        break;
+      }
+      out_.append(s.substr(p, q - p));
+      out_ += "＂";
+      p = q + 1;
+    }
+    out_ += '"';
+    return *this;
+  }
+  // An item written as it stands (a date between number signs).
+  LineOut& raw(std::string_view item) {
+    sep();
+    out_.append(item);
+    return *this;
+  }
+  void end() {
+    out_ += "\r\n";
+    first_ = true;
+  }
+
+private:
+  void sep() {
+    if (!first_) out_ += ',';
+    first_ = false;
+  }
+  std::string& out_;
+  bool first_ = true;
+};
+
 
 }  // namespace hm

@@ -31,50 +31,6 @@ namespace {
 
 bool gSaveGuard = false;
 
-// One line at a time: items separated by single commas, CR LF at the end.
-class LineOut {
-public:
-  explicit LineOut(std::string& out) : out_(out) {}
-
-  LineOut& num(long v) {
-    sep();
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
-    return *this;
-  }
-  // A text between quotes; a double quote inside becomes "＂" so that it
-  // cannot close the item early.
-  LineOut& txt(std::string_view s) {
-    sep();
-    out_ += '"';
-    for (std::size_t p = 0;;) {
-      const std::size_t q = s.find('"', p);
-      if (q == std::string_view::npos) {
-        out_.append(s.substr(p));
-        break;
-      }
-      out_.append(s.substr(p, q - p));
-      out_ += "＂";
-      p = q + 1;
-    }
-    out_ += '"';
-    return *this;
-  }
-  void end() {
-    out_ += "\r\n";
-    first_ = true;
-  }
-
-private:
-  void sep() {
-    if (!first_) out_ += ',';
-    first_ = false;
-  }
-  std::string& out_;
-  bool first_ = true;
-};
-
 class HmeBuilder {
 public:
   HmeBuilder(std::string& out, bool forBackup) : out_(out), backup_(forBackup) {}

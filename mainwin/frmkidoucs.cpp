@@ -1,6 +1,5 @@
 #include "mainwin/frmkidoucs.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
 
@@ -15,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/picture_box.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -23,21 +23,6 @@
 namespace hm {
 
 namespace {
-
-// The start-up picture shown below the button band.
-QPixmap startPicture() {
-  const QSize size(Twips::toPixels(8256), Twips::toPixels(6060));
-  QImage img(size, QImage::Format_RGB32);
-  QPainter p(&img);
-  QLinearGradient g(0, 0, 0, size.height());
-  g.setColorAt(0, QColor(224, 240, 255));
-  g.setColorAt(1, QColor(160, 200, 240));
-  p.fillRect(img.rect(), g);
-  p.setPen(QColor(40, 60, 120));
-  p.setFont(fJapaneseFont(24));
-  p.drawText(img.rect(), Qt::AlignCenter, QString::fromUtf8("ハルモのルカノ時間割\n2018 Pro"));
-  return QPixmap::fromImage(img);
-}
 
 QPushButton* button(QWidget* parent, const char* caption, const char* tip, const char* back, double left,
                     double top, double width) {
@@ -73,7 +58,7 @@ frmKidouCS::frmKidouCS() : Form("frmKidouCS", Kind::Dialog), Timer1(this, 1000, 
   Twips::place(Combo1, 120, 523, 5532, 312);
   connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
   Picture1 = new QLabel(this);
-  Picture1->setPixmap(startPicture());
+  Picture1->setPixmap(QPixmap::fromImage(fStartPicture(QString::fromUtf8("ハルモのルカノ時間割\n2018 Pro"))));
   Picture1->adjustSize();
   Picture1->move(Twips::toPixels(20), Twips::toPixels(980));
   Timer1.Timer = [this] { Timer1_Timer(); };

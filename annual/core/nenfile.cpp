@@ -27,43 +27,13 @@ constexpr const char* kZeroDate = "#1899-12-30#";
 // ---------------------------------------------------------------------------
 // Writing
 
-class Line {
-public:
-  explicit Line(std::string& out) : out_(out) {}
-  ~Line() { out_ += "\r\n"; }
-  Line& n(long v) {
-    sep();
-    out_ += std::to_string(v);
-    return *this;
-  }
-  // A double quote would end the item early; it is kept as its full-width form.
-  Line& t(std::string_view s) {
-    sep();
-    out_ += '"';
-    out_ += Replace(s, "\"", "＂");
-    out_ += '"';
-    return *this;
-  }
-  Line& date(const NenDate& d) {
-    sep();
-    if (d.isZero()) {
-      out_ += kZeroDate;
-      return *this;
-    }
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "#%04d-%02d-%02d#", d.year, d.month, d.day);
-    out_ += buf;
-    return *this;
-  }
-
-private:
-  void sep() {
-    if (!first_) out_ += ',';
-    first_ = false;
-  }
-  std::string& out_;
-  bool first_ = true;
-};
+// A date item, #yyyy-mm-dd#; the zero date as kZeroDate.
+std::string dateItem(const NenDate& d) {
+  if (d.isZero()) return kZeroDate;
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "#%04d-%02d-%02d#", d.year, d.month, d.day);
+  return buf;
+}
 
 std::string periodText(const std::string& month, const std::string& day) {
   return day.empty() ? month : month + "/" + day;
@@ -304,47 +274,45 @@ std::string fNenFileText() {
   const NenRecordHead& h = n.head;
   std::string out;
   out.reserve(1 << 20);
-  Line(out).n(h.year).t(h.ttPath).t(h.reserved).t(periodText(h.kikan.StartMonth, h.kikan.StartDay))
-      .t(periodText(h.kikan.EndMonth, h.kikan.EndDay)).t(h.obi).t(digits(h.days, 3) + digits(h.periods, 2));
+  LineOut line(out);
+  line.num(h.year).txt(h.ttPath).txt(h.reserved).txt(periodText(h.kikan.StartMonth, h.kikan.StartDay))
+      .txt(periodText(h.kikan.EndMonth, h.kikan.EndDay)).txt(h.obi).txt(digits(h.days, 3) + digits(h.periods, 2)).end();
   for (int i = 0; i <= 12; ++i) {
     const NenMonth& m = h.months[i];
-    if (i == 0) Line(out).n(0).n(0).t("");
-    else Line(out).n(m.year).n(m.month).t(m.label);
+    if (i == 0) line.num(0).num(0).txt("").end();
+    else line.num(m.year).num(m.month).txt(m.label).end();
   }
-  Line(out).t("カレンダ");
+  line.txt("カレンダ").end();
   static const NenDayRec kNoDay;
   for (int d = 1; d <= kNenDayMax; ++d) {
     const NenDayRec& day = d < static_cast<int>(n.calendar.size()) ? n.calendar[d] : kNoDay;
-    Line(out).n(day.length).n(day.monthIndex).n(day.day).n(day.weekday).n(day.ttDay).t(Trim(day.memo)).t(Trim(day.event));
-    for (int s = 0; s <= 8; ++s) Line(out).n(day.status[s]);
+    line.num(day.length).num(day.monthIndex).num(day.day).num(day.weekday).num(day.ttDay).txt(Trim(day.memo))
+        .txt(Trim(day.event)).end();
+    for (int s = 0; s <= 8; ++s) line.num(day.status[s]).end();
   }
   auto list = [&](const char* title, const std::vector<std::string>& names, int16_t count) {
-    Line(out).t(title).n(count);
-    for (int i = 1; i <= count; ++i) Line(out).t(i < static_cast<int>(names.size()) ? names[i] : "");
+    line.txt(title).num(count).end();
+    for (int i = 1; i <= count; ++i) line.txt(i < static_cast<int>(names.size()) ? names[i] : "").end();
   };
   list("クラス名", n.names.cls, n.names.clsCount);
   list("科目名", n.names.subject, n.names.subjectCount);
   list("先生名", n.names.teacher, n.names.teacherCount);
-  Line(out).t("実績データ明細");
+  line.txt("実績データ明細").end();
   static const JissekiDayRec kNoRecord;
   static const JissekiEntry kNoEntry;
   for (int d = 1; d <= kNenDayMax; ++d) {
     const JissekiDayRec& day = d < static_cast<int>(n.jisseki.size()) ? n.jisseki[d] : kNoRecord;
-    Line(out).n(d);
-    Line(out).date(day.date).t(day.source).n(day.reserved).n(day.entryCount);
-    {
-      Line slotLine(out);
-      for (int s = 0; s <= 8; ++s) slotLine.n(day.slot[s]);
-    }
+    line.num(d).end();
+    line.raw(dateItem(day.date)).txt(day.source).num(day.reserved).num(day.entryCount).end();
+    for (int s = 0; s <= 8; ++s) line.num(day.slot[s]);
+    line.end();
     for (int e = 1; e <= day.entryCount; ++e) {
       const JissekiEntry& en = e < static_cast<int>(day.entries.size()) ? day.entries[e] : kNoEntry;
-      Line(out).n(en.cls);
-      {
-        Line t(out);
-        for (int p = 1; p <= 8; ++p) t.n(en.teacher[p]);
-      }
-      Line s(out);
-      for (int p = 1; p <= 8; ++p) s.n(en.subject[p]);
+      line.num(en.cls).end();
+      for (int p = 1; p <= 8; ++p) line.num(en.teacher[p]);
+      line.end();
+      for (int p = 1; p <= 8; ++p) line.num(en.subject[p]);
+      line.end();
     }
   }
   return out;

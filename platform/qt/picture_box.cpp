@@ -1,9 +1,11 @@
 #include "platform/qt/picture_box.h"
 
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt/appfont.h"
 #include "platform/qt/input_codes.h"
 #include "platform/qt/twips.h"
 
@@ -89,6 +91,20 @@ void PictureBox::keyPressEvent(QKeyEvent* e) {
   int ascii = keyAscii(e);
   if (KeyPress && ascii != 0) KeyPress(ascii);
   if (code == 0 && ascii == 0) QWidget::keyPressEvent(e);
+}
+
+QImage fStartPicture(const QString& text) {
+  const QSize size(Twips::toPixels(8256), Twips::toPixels(6060));
+  QImage img(size, QImage::Format_RGB32);
+  QPainter p(&img);
+  QLinearGradient g(0, 0, 0, size.height());
+  g.setColorAt(0, QColor(224, 240, 255));
+  g.setColorAt(1, QColor(160, 200, 240));
+  p.fillRect(img.rect(), g);
+  p.setPen(QColor(40, 60, 120));
+  p.setFont(fJapaneseFont(24));
+  p.drawText(img.rect(), Qt::AlignCenter, text);
+  return img;
 }
 
 }  // namespace hm

@@ -58,4 +58,8 @@ private:
   bool afterDblClick_ = false;
 };
 
+// The picture of the programs' start-up dialogs: the text in large letters
+// on a calm field, 8256 × 6060 twips.
+QImage fStartPicture(const QString& text);
+
 }  // namespace hm
