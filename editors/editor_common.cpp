@@ -1,8 +1,12 @@
 #include "editors/editor_common.h"
 
+#include <QEvent>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QWidget>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/globals.h"
 #include "engine/edits/jyugyo_cell.h"
@@ -81,6 +85,45 @@ std::array<CellCombo*, 4> fItemCombosMake(QWidget* parent, const QFont& font,
     boxes[col - kJyuColTeach] = b;
   }
   return boxes;
+}
+
+}  // namespace hm
+
+namespace hm {
+
+FormMouse::FormMouse(QWidget* form, int16_t& state, std::function<void()> click)
+    : QObject(form), state_(state), click_(std::move(click)) {
+  form->setMouseTracking(true);
+  form->installEventFilter(this);
+}
+
+bool FormMouse::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parent()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        state_ = 1;
+        pressed_ = true;
+        break;
+      case QEvent::MouseButtonDblClick:
+        state_ = 1;
+        pressed_ = false;
+        break;
+      case QEvent::MouseMove:
+        state_ = 2;
+        break;
+      case QEvent::MouseButtonRelease: {
+        state_ = 0;
+        const auto* form = static_cast<QWidget*>(parent());
+        const bool click = pressed_ && form->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+        pressed_ = false;
+        if (click && click_) click_();
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace hm

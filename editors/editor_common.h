@@ -1,7 +1,9 @@
 #pragma once
 // What the lesson table and the lesson-group editor share: the cell combos'
-// item lists, the window size settings and the load labels.
+// item lists, the window size settings, the load labels and the mouse state
+// of the bare form.
 #include <QLabel>
+#include <QObject>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -37,5 +39,24 @@ void sEditorSizeSave(const Form& f, const FlexGrid& grid, const char* section);
 // routine finds too many pieces) and the count.
 void sJCountLabelsShow(const std::array<QLabel*, 2>& lblT, const std::array<QLabel*, 2>& lblC, const JCountLabel& tea,
                        const JCountLabel& cls);
+
+// The mouse over an editor's bare form (the window itself, not its
+// controls): state 1 after a button went down, 2 after a move (with or
+// without a button), 0 after a button came up. A button that comes up after
+// going down on the form is a click, reported after the state is back at 0;
+// the second press of a double-click is no click. The tracker is a child of
+// the form and watches it from creation on.
+class FormMouse : public QObject {
+public:
+  FormMouse(QWidget* form, int16_t& state, std::function<void()> click = {});
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  int16_t& state_;
+  std::function<void()> click_;
+  bool pressed_ = false;
+};
 
 }  // namespace hm

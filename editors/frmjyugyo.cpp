@@ -54,6 +54,7 @@ QLabel* label(QWidget* parent, const char* caption, double left, double top, dou
 
 frmJyugyo::frmJyugyo() : Form("frmJyugyo") {
   buildControls();
+  new FormMouse(this, mintFormMouse);
   publish("subJCount", [this](const FormArgs& a) {
     const int32_t* j = a.empty() ? nullptr : std::get_if<int32_t>(&a[0]);
     subJCount(static_cast<int16_t>(j ? *j : 0));
@@ -322,18 +323,6 @@ void frmJyugyo::showEvent(QShowEvent* e) {
   Form_Paint();
 }
 
-void frmJyugyo::mousePressEvent(QMouseEvent* e) {
-  mintFormMouse = 1;
-  Form::mousePressEvent(e);
-}
-void frmJyugyo::mouseMoveEvent(QMouseEvent* e) {
-  mintFormMouse = 2;
-  Form::mouseMoveEvent(e);
-}
-void frmJyugyo::mouseReleaseEvent(QMouseEvent* e) {
-  mintFormMouse = 0;
-  Form::mouseReleaseEvent(e);
-}
 void frmJyugyo::mouseDoubleClickEvent(QMouseEvent* e) {
   Form_DblClick();
   Form::mouseDoubleClickEvent(e);

@@ -147,9 +147,6 @@ public:
 protected:
   void Form_Unload(int& cancel) override;
   void Form_Resize() override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   // Showing the window paints it, as the window's paint event would.
   void showEvent(QShowEvent* e) override;

@@ -68,6 +68,7 @@ void setFore(QWidget* w, int32_t bgr) {
 
 frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo") {
   buildControls();
+  new FormMouse(this, mintFormMouse, [this] { Form_Click(); });
   publish("subSJCount", [this](const FormArgs& a) {
     const int32_t* r = a.empty() ? nullptr : std::get_if<int32_t>(&a[0]);
     subSJCount(static_cast<int16_t>(r ? *r : 0));
@@ -389,6 +390,11 @@ void frmSJyugyo::Form_DblClick() {
   Form_Paint();
 }
 
+void frmSJyugyo::Form_Click() {
+  grdSJyu->setFocus();
+  DoEvents();
+}
+
 void frmSJyugyo::showEvent(QShowEvent* e) {
   Form::showEvent(e);
   Form_Paint();
@@ -474,7 +480,16 @@ void frmSJyugyo::writeRow(int r, int m, bool stale) {
 
 void frmSJyugyo::Form_Paint() {
   if (grdSJyu->isHidden() || grdSJyu->Rows() <= 1 || !hasGroup() || paintFlag_.isSet()) return;
-  ReentryGuard guard(paintFlag_);
+  {
+    ReentryGuard guard(paintFlag_);
+    paintBody();
+  }
+  // The yield comes after the flag is down, so a paint that arrived meanwhile
+  // draws again.
+  DoEvents();
+}
+
+void frmSJyugyo::paintBody() {
   JyuGridMute mute(grdSJyu);
   const int c0 = grdSJyu->Col();
   int r0 = grdSJyu->Row();

@@ -45,6 +45,8 @@ public:
   void SentakuCHG2();
   void Form_DblClick();
   void Form_Paint();
+  // A click on the bare form puts the focus back on the member grid.
+  void Form_Click();
 
   // ---- grid events ----
   void grdSJyu_DblClick();
@@ -117,6 +119,7 @@ private:
   void placeEditor(QWidget* box);
   void closeEditors();
   void showFollowOn(int col, int row);
+  void paintBody();
   void writeRow(int r, int m, bool stale);
   void unitBacks(int r, int m);
   bool hasGroup() const;

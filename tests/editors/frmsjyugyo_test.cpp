@@ -16,6 +16,7 @@
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
 #include "platform/form_loader.h"
+#include "platform/runtime.h"
 #include "platform/text.h"
 #include "tests/common/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
@@ -206,6 +207,53 @@ TEST_F(SJyugyoWindow, ChoosingFromCodeShowsTheGroupAndEscStillLeadsOnToTheSubjec
   QTest::keyClick(w->comboT, Qt::Key_Escape);
   EXPECT_EQ(gUndo.ItteStep, 0) << "the same teacher opens no step";
   EXPECT_TRUE(w->comboL->isVisible()) << "Esc still leads on to the subject";
+}
+
+// A point of the window that no control covers.
+QPoint bareSpot(QWidget* form) {
+  for (int y = 2; y < form->height(); y += 3)
+    for (int x = 2; x < form->width(); x += 3)
+      if (!form->childAt(x, y)) return {x, y};
+  return {-1, -1};
+}
+
+void sendMouse(QWidget* form, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  QMouseEvent e(type, QPointF(at), form->mapToGlobal(QPointF(at)), button,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+  QCoreApplication::sendEvent(form, &e);
+}
+
+TEST_F(SJyugyoWindow, TheBareFormTracksTheMouseAndAClickGivesTheGridTheFocus) {
+  gData.SJyugyoTbl[b.addGroup({{1, 1, 1, 1, 1u}}, {1})].Name = "一";
+  open();
+  w->show();
+  const QPoint p = bareSpot(w);
+  ASSERT_GE(p.x(), 0);
+  w->Command1->setFocus();
+  sendMouse(w, QEvent::MouseMove, p, Qt::NoButton);
+  EXPECT_EQ(frmSJyugyo::mintFormMouse, 2) << "a move without a button counts";
+  sendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+  EXPECT_EQ(frmSJyugyo::mintFormMouse, 1);
+  int turns = 0;
+  setDoEventsHook([&turns] { ++turns; });
+  sendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton);
+  EXPECT_EQ(frmSJyugyo::mintFormMouse, 0);
+  EXPECT_EQ(w->focusWidget(), w->grdSJyu) << "the click hands the focus to the grid";
+  EXPECT_GE(turns, 1) << "and yields";
+
+  // The paint yields last, with its flag already down: a paint asked for
+  // during that turn draws.
+  int nested = 0;
+  setDoEventsHook([this, &nested] {
+    if (nested++ == 0) {
+      w->grdSJyu->setTextMatrix(1, 0, "");
+      w->Form_Paint();
+    }
+  });
+  w->Form_Paint();
+  setDoEventsHook(nullptr);
+  ASSERT_GE(nested, 1) << "the paint yields";
+  EXPECT_EQ(cell(1, 0), " 1") << "the paint asked for in the yield rewrote the row";
 }
 
 TEST_F(SJyugyoWindow, NewUserEditsAGroupFromTheMenuAndUndoesBackToTheStart) {
