@@ -245,6 +245,12 @@ struct UiState {
   // dialog's kind (0 lessons, 1 lesson groups), current lesson and group.
   int16_t JyuAddRow = 0;
   int16_t JIDKind = 0, JIDJyuNo = 0, JIDSJyuNo = 0;
+  // The lesson group last made current by a group command of the group
+  // editor (the group deletion dialog opens with it ticked).
+  int16_t SJyuCurNo = 0;
+  // Font size (7, 10, 13) of the teacher and of the subject check lists,
+  // kept as FontRatioT / FontRatioL of section SIZE.
+  int16_t FontRatioT = 10, FontRatioL = 10;
 
   // Remembered window heights (0 = designed height).
   int32_t TeianHeight = 0, JyugyoHeight = 0, SJyugyoHeight = 0;

@@ -1,6 +1,7 @@
 #include "editors/editor_common.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QWidget>
@@ -124,6 +125,91 @@ bool FormMouse::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+}  // namespace hm
+
+#include "common/globals.h"
+#include "platform/color.h"
+#include "platform/qt/icon_strip.h"
+#include "platform/text.h"
+
+namespace hm {
+
+KakuteiPics fKakuteiPicsMake(QWidget* form) {
+  KakuteiPics k;
+  k.Label4 = new QLabel(QString::fromUtf8("確定授業設定ウインドウ"), form);
+  Twips::place(k.Label4, 5750, 60, 2050, 240);
+  k.PicY = new PictureBox(form);
+  k.PicY->Move(6470, 330, 1330, 230);
+  k.PicJ = new PictureBox(form);
+  k.PicJ->Move(6240, 560, 230, 1440);
+  k.Picture1 = new PictureBox(form);
+  k.Picture1->Move(6470, 560, 1330, 1440);
+  // Drawn into their images when the data change, shown again as they are
+  // on every repaint.
+  for (PictureBox* p : {k.PicY, k.PicJ, k.Picture1}) {
+    p->AutoRedraw = true;
+    p->setBackColor(RGB(255, 255, 255));
+  }
+  k.Picture1->setToolTip(QString::fromUtf8(kKakuteiHoverDefault));
+  return k;
+}
+
+void sKakuteiPicJPaint(PictureBox& PicJ) {
+  const int P = gData.Jigensuu;
+  if (P < 1 || P > kMaxPeriods) return;
+  PicJ.Cls();
+  const double W = PicJ.ScaleWidth();
+  const double s0 = PicJ.ScaleHeight() / P / 20;
+  const double s = std::min(s0, W / 20);
+  PicJ.FontSize = s;
+  const auto rows = fKakuteiPeriodLabels(P, gOpt.OBIFLG > 0);
+  for (int i = 1; i <= static_cast<int>(rows.size()); ++i)
+    for (const KakuteiLabel& l : rows[i - 1]) {
+      PicJ.CurrentX = W - l.fromRight * s;
+      PicJ.CurrentY = (s0 - s) * 10 + 20 * s0 * (i - 1);
+      PicJ.Print(l.text, false);
+    }
+  PicJ.update();
+}
+
+void sKakuteiPicYPaint(PictureBox& PicY) {
+  PicY.Cls();
+  PicY.update();
+  const int D = gData.Nissuu;
+  if (D < 1 || D > kMaxDays || gOpt.OBIFLG > 0) return;
+  const double s0 = PicY.ScaleWidth() / D / 20;
+  const double s = std::min(s0, PicY.ScaleHeight() / 20);
+  PicY.FontSize = s;
+  for (int i = 1; i <= D; ++i) {
+    const std::string& day = gData.YoubiLabel[i];
+    PicY.CurrentX = fKakuteiWeekday(day) ? (s0 - s) * 10 + 20 * s0 * (i - 1) : 20 * s0 * (i - 1) + 10;
+    PicY.CurrentY = PicY.ScaleHeight() - 20 * s;
+    PicY.Print(fKakuteiDayLabel(day), false);
+  }
+}
+
+KakuteiGeom sKakuteiMarksDraw(PictureBox& pic, int selectedPiece,
+                              const std::function<KakuteiMark(int d, int p)>& markOf) {
+  const int D = gData.Nissuu, P = gData.Jigensuu;
+  const KakuteiGeom g = fKakuteiGeom(pic.ScaleWidth(), pic.ScaleHeight(), D, P);
+  pic.Cls();
+  pic.ForeColor = 0;
+  for (int d = 1; d <= D; ++d)
+    for (int p = 1; p <= P; ++p) {
+      const double x = fKakuteiX(g, d), y = fKakuteiY(g, p);
+      const KakuteiMark m = markOf(d, p);
+      const QImage cell = fPicClip1().GraphicCell(m.mark);
+      if (!cell.isNull()) pic.PaintPicture(cell, x, y, g.imgW, g.imgH);
+      if (m.piece <= 0) continue;
+      pic.CurrentX = x;
+      pic.CurrentY = y;
+      pic.Print(Str(m.piece), false);
+      if (selectedPiece == m.piece) pic.Box(x, y, x + g.imgW - 11, y + g.imgH - 21, RGB(0, 128, 255));
+    }
+  pic.update();
+  return g;
 }
 
 }  // namespace hm

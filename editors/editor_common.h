@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "engine/checks/jcount_label.h"
+#include "engine/checks/kakutei_view.h"
+#include "platform/qt/picture_box.h"
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form.h"
@@ -39,6 +41,25 @@ void sEditorSizeSave(const Form& f, const FlexGrid& grid, const char* section);
 // routine finds too many pieces) and the count.
 void sJCountLabelsShow(const std::array<QLabel*, 2>& lblT, const std::array<QLabel*, 2>& lblC, const JCountLabel& tea,
                        const JCountLabel& cls);
+
+// The fixed-lesson window (確定授業設定ウインドウ) of an editor: its label, the
+// day labels above, the period labels left and the slots, at the top right
+// of the window; the slots show the default explanation as tooltip.
+struct KakuteiPics {
+  QLabel* Label4 = nullptr;
+  PictureBox* PicY = nullptr;
+  PictureBox* PicJ = nullptr;
+  PictureBox* Picture1 = nullptr;
+};
+KakuteiPics fKakuteiPicsMake(QWidget* form);
+// The period and the day labels of the school week.
+void sKakuteiPicJPaint(PictureBox& PicJ);
+void sKakuteiPicYPaint(PictureBox& PicY);
+// Draws the week: per slot the mark image markOf(d, p) gives, stretched to
+// the image size, its piece number and, around the selected piece, a frame.
+// Returns the geometry (the cell sizes the clicks and the hover read).
+KakuteiGeom sKakuteiMarksDraw(PictureBox& pic, int selectedPiece,
+                              const std::function<KakuteiMark(int d, int p)>& markOf);
 
 // The mouse over an editor's bare form (the window itself, not its
 // controls): state 1 after a button went down, 2 after a move (with or

@@ -1,7 +1,9 @@
 #include "editors/editorsinit.h"
 
 #include "editors/frmjyugyo.h"
+#include "editors/frmosel.h"
 #include "editors/frmsjyugyo.h"
+#include "engine/edits/gyo_edit.h"
 #include "mainwin/formopen.h"
 
 namespace hm {
@@ -9,6 +11,8 @@ namespace hm {
 void sEditorsInit() {
   setFormFactory("frmJyugyo", [] { return static_cast<Form*>(new frmJyugyo); });
   setFormFactory("frmSJyugyo", [] { return static_cast<Form*>(new frmSJyugyo); });
+  for (int step = 0; step < kGyoEditSteps; ++step)
+    setFormFactory(kGyoEditStep[step].form, [step] { return static_cast<Form*>(new frmOSel(step)); });
 }
 
 }  // namespace hm

@@ -14,6 +14,7 @@
 #include "editors/jyugrid_mute.h"
 #include "engine/checks/jcount_label.h"
 #include "engine/edits/jyugyo_cell.h"
+#include "engine/edits/jyugyo_cmd.h"
 #include "engine/edits/sjyugyo_edit.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
@@ -28,8 +29,8 @@ namespace hm {
 namespace {
 
 constexpr const char* kHeads[7] = {"", "授業ID", "先生", "科目", "クラス", "教室", "時数"};
-constexpr double kColW[7] = {0, 980, 1080, 1080, 900, 900, 460};
-constexpr double kUnitColW = 250;
+constexpr const double* kColW = kSJyuColWidths;
+constexpr double kUnitColW = kJyuUnitColWidth;
 constexpr const char* kTip = "選択科目ごとに授業の組み合わせを設定します";
 constexpr const char* kSection = "SSIZE";
 constexpr int32_t kWindowBack = static_cast<int32_t>(0x80000005u);
@@ -49,9 +50,9 @@ QPushButton* button(QWidget* parent, const char* caption, double left, double to
   return b;
 }
 
-QLabel* label(QWidget* parent, const char* caption, double left, double top, double width) {
+QLabel* label(QWidget* parent, const char* caption, double left, double top, double width, double height = 240) {
   auto* l = new QLabel(QString::fromUtf8(caption), parent);
-  Twips::place(l, left, top, width, 240);
+  Twips::place(l, left, top, width, height);
   return l;
 }
 
@@ -139,6 +140,8 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo") {
   }
   sSSizeLoad();
   Form_Resize();
+  PicJ_Paint();
+  PicY_Paint();
   Form_Paint();
   grdSJyu_SelChange();
   if (gSNameReq.Mode < 8 &&
@@ -148,56 +151,63 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo") {
 
 void frmSJyugyo::buildControls() {
   setCaption("選択・合同・展開・TT授業の設定");
-  Command1 = button(this, "閉じる", 120, 60, 800);
-  Command6 = button(this, "一手戻し", 960, 60, 1000);
-  Command7 = button(this, "一手戻しUndo", 2000, 60, 1300);
-  Command9 = button(this, "カラー設定", 3340, 60, 1100);
+  // Three rows of buttons left of the fixed-lesson window, the group's name,
+  // counts and loads below them, its type, units and short names beside.
+  Command1 = button(this, "閉じる", 120, 60, 620);
+  Command2 = button(this, "ヘルプ", 760, 60, 620);
+  Command5 = button(this, "マークヘルプ", 1400, 60, 1080);
+  Command6 = button(this, "一手戻し", 2500, 60, 880);
+  Command7 = button(this, "一手戻しUndo", 3400, 60, 1240);
+  Command9 = button(this, "カラー設定", 4660, 60, 1060);
   const char* caps[6] = {"変更", "追加登録", "選択授業削除", "全複写", "全貼付", "選択授業Jump"};
-  const double lefts[6] = {120, 840, 1760, 3000, 3840, 4680};
-  const double widths[6] = {680, 880, 1200, 800, 800, 1300};
-  for (int i = 0; i < 6; ++i) Command3[i] = button(this, caps[i], lefts[i], 460, widths[i]);
-  Command4[0] = button(this, "次へ", 6040, 460, 700);
-  Command4[1] = button(this, "前へ", 6780, 460, 700);
+  const double lefts[6] = {120, 740, 1660, 2880, 3600, 4320};
+  const double widths[6] = {600, 900, 1200, 700, 700, 1400};
+  for (int i = 0; i < 6; ++i) Command3[i] = button(this, caps[i], lefts[i], 420, widths[i]);
+  Command4[0] = button(this, "次へ", 120, 780, 600);
+  Command4[1] = button(this, "前へ", 740, 780, 600);
+  Command8 = button(this, "並べ替え", 1360, 780, 900);
+  Command10 = button(this, "未設定チェック", 2280, 780, 1300);
+  Command11 = button(this, "授業ＩＤ設定", 3600, 780, 1300);
+  Command12 = button(this, "表示幅を戻す", 4920, 780, 1300);
+  buildKakutei();
 
   Frame1 = new QGroupBox(this);
-  Twips::place(Frame1, 120, 860, 4380, 1240);
-  label(Frame1, "選択授業名", 60, 140, 1000);
+  Twips::place(Frame1, 120, 1130, 3440, 1025);
+  label(Frame1, "選択授業名", 60, 140, 960);
   ComboS = new CellCombo(Frame1);
   ComboS->setEditable(true);
-  Twips::place(ComboS, 1080, 100, 1800, 300);
-  lblK[0] = label(Frame1, "選択授業登録数", 2940, 60, 1420);
-  lblK[1] = label(Frame1, "0", 2940, 300, 1400);
-  lblT[0] = label(Frame1, "", 60, 560, 2900);
-  lblT[1] = label(Frame1, "0/0", 3000, 560, 1200);
-  lblC[0] = label(Frame1, "", 60, 860, 2900);
-  lblC[1] = label(Frame1, "0/0", 3000, 860, 1200);
+  Twips::place(ComboS, 1040, 100, 2340, 300);
+  lblK[0] = label(Frame1, "選択授業登録数", 60, 390, 1300, 210);
+  lblK[1] = label(Frame1, "0", 1380, 390, 600, 210);
+  lblT[0] = label(Frame1, "", 60, 605, 2300, 210);
+  lblT[1] = label(Frame1, "0/0", 2380, 605, 1000, 210);
+  lblC[0] = label(Frame1, "", 60, 820, 2300, 200);
+  lblC[1] = label(Frame1, "0/0", 2380, 820, 1000, 200);
   lblT[0]->setToolTip(QString::fromUtf8(
       "先生の授業がオプションなどを考慮して残り駒が非常に出やすいと判断されると赤い字で表示されます"));
   lblC[0]->setToolTip(QString::fromUtf8("クラスの授業可能時間数を超過すると赤い字で表示されます"));
 
-  label(this, "授業タイプ", 4520, 900, 900);
+  label(this, "授業タイプ", 3640, 1180, 820);
   ComboZ = new CellCombo(this);
   ComboZ->setEditable(true);
-  Twips::place(ComboZ, 5440, 860, 2200, 300);
-  label(this, "単位", 4520, 1240, 900);
+  Twips::place(ComboZ, 4480, 1140, 1740, 300);
+  label(this, "単位", 3640, 1500, 380);
   ComboN = new CellCombo(this);
   ComboN->setEditable(true);
-  Twips::place(ComboN, 5440, 1200, 900, 300);
-  auto* ry1 = label(this, "略称１", 4520, 1580, 900);
-  auto* ry2 = label(this, "略称２", 4520, 1900, 900);
-  (void)ry1;
-  (void)ry2;
-  TextRY1 = new CellText(this);
-  Twips::place(TextRY1, 5440, 1540, 2200, 300);
-  TextRY1->setTextU8("略称１");
+  Twips::place(ComboN, 4040, 1460, 960, 300);
+  label(this, "略称２", 5020, 1500, 580);
   TextRY2 = new CellText(this);
-  Twips::place(TextRY2, 5440, 1860, 1200, 300);
+  Twips::place(TextRY2, 5600, 1460, 620, 300);
   TextRY2->setTextU8("略称２");
+  label(this, "略称１", 3640, 1820, 560);
+  TextRY1 = new CellText(this);
+  Twips::place(TextRY1, 4480, 1780, 1740, 300);
+  TextRY1->setTextU8("略称１");
   // Fixed controls of the window, not cell editors.
   TextRY1->show();
   TextRY2->show();
+  buildCommands();
 
-  connect(Command1, &QPushButton::clicked, this, [this] { Unload(); });
   // Choosing an entry, by the user or from code (other windows choose a
   // group so), runs the Click; refilling the list does not.
   connect(ComboS, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) {
@@ -280,7 +290,11 @@ void frmSJyugyo::Form_Resize() {
   const double pt = std::max(grdSJyu->font().pointSizeF(), 1.0);
   mintDispRows = static_cast<int16_t>(static_cast<int>((Height() - 2760) / pt / 22) - 1);
   gUi.SJyugyoHeight = static_cast<int32_t>(Height());
-  if (Visible()) Form_Paint();
+  if (Visible()) {
+    PicY_Paint();
+    PicJ_Paint();
+    Form_Paint();
+  }
 }
 
 // ---------------------------------------------------------------------------

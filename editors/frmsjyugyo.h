@@ -14,7 +14,8 @@
 //
 // Files: frmsjyugyo.cpp (window, load, size settings, grid procedures, the
 // paint), frmsjyugyo_edit.cpp (group-level editors, member editors and the
-// grid's events).
+// grid's events), frmsjyugyo_kakutei.cpp (the fixed-lesson window),
+// frmsjyugyo_cmd.cpp (the command buttons).
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,10 +26,16 @@
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form.h"
+#include "platform/qt/picture_box.h"
+#include "common/records.h"
 
 class QGroupBox;
 
 namespace hm {
+
+// Default widths of grid columns 0..6 (column 6 the member's hours); the
+// unit columns are as in the lesson table.
+inline constexpr double kSJyuColWidths[7] = {0, 980, 1080, 1080, 900, 900, 460};
 
 class frmSJyugyo : public Form {
   Q_OBJECT
@@ -70,7 +77,28 @@ public:
   void TextRY_KeyPress(int which, int& key);
   void TextRY_LostFocus(int which);
 
-  void Picture1_Paint() {}
+  // ---- commands ----
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click(int index);
+  void Command4_Click(int index);
+  void Command5_Click();
+  void Command6_Click();
+  void Command7_Click();
+  void Command8_Click();
+  void Command9_Click();
+  void Command10_Click();
+  void Command11_Click();
+  void Command12_Click();
+
+  // ---- the fixed-lesson window of the current group ----
+  void Picture1_Paint();
+  void PicJ_Paint();
+  void PicY_Paint();
+  void Picture1_MouseDown(int button, int shift, double x, double y);
+  void Picture1_MouseMove(int button, int shift, double x, double y);
+  void Picture1_MouseUp(int button, int shift, double x, double y);
+
   CellCombo* comboOf(int col) const;
 
   FlexGrid* grdSJyu = nullptr;
@@ -86,10 +114,20 @@ public:
   CellText* TextRY2 = nullptr;
   QGroupBox* Frame1 = nullptr;
   std::array<QLabel*, 2> lblK{}, lblT{}, lblC{};
-  QPushButton* Command1 = nullptr;  // 閉じる
-  QPushButton* Command6 = nullptr;  // 一手戻し
-  QPushButton* Command7 = nullptr;  // 一手戻しUndo
-  QPushButton* Command9 = nullptr;  // カラー設定
+  QPushButton* Command1 = nullptr;   // 閉じる
+  QPushButton* Command2 = nullptr;   // ヘルプ
+  QPushButton* Command5 = nullptr;   // マークヘルプ
+  QPushButton* Command6 = nullptr;   // 一手戻し
+  QPushButton* Command7 = nullptr;   // 一手戻しUndo
+  QPushButton* Command8 = nullptr;   // 並べ替え
+  QPushButton* Command9 = nullptr;   // カラー設定
+  QPushButton* Command10 = nullptr;  // 未設定チェック
+  QPushButton* Command11 = nullptr;  // 授業ＩＤ設定
+  QPushButton* Command12 = nullptr;  // 表示幅を戻す
+  QLabel* Label4 = nullptr;          // 確定授業設定ウインドウ
+  PictureBox* Picture1 = nullptr;    // the slots
+  PictureBox* PicJ = nullptr;        // period labels
+  PictureBox* PicY = nullptr;        // day labels
   std::array<QPushButton*, 6> Command3{};  // 変更, 追加登録, 選択授業削除, 全複写, 全貼付, 選択授業Jump
   std::array<QPushButton*, 2> Command4{};  // 次へ, 前へ
 
@@ -101,6 +139,11 @@ public:
   static inline int16_t mintEditStop = 0;
   static inline int16_t mintStampT = -1, mintStampL = -1, mintStampC = -1, mintStampR = -1;
   static inline int16_t mintFormMouse = 0;
+  static inline int16_t mintPicDown = 0;
+  static inline int32_t mlngCellW = 0, mlngCellH = 0;
+  // The copy of 全複写 for 全貼付 (whose button a new window keeps disabled
+  // until the first 全複写).
+  static inline SJyugyoRec mSJyuCopy{};
 
 protected:
   void Form_Unload(int& cancel) override;
@@ -124,7 +167,14 @@ private:
   void unitBacks(int r, int m);
   bool hasGroup() const;
 
+  void buildKakutei();
+  void buildCommands();
+  int16_t groupAdd();
+  void groupShow(int16_t g);
+  void gridReset();
+
   ReentryFlag paintFlag_, selFlag_, scrollFlag_, clickFlag_;
+  ReentryFlag picFlag_, hoverFlag_, cmd3Flag_, cmd4Flag_, undoFlag_, redoFlag_;
   bool drawingType_ = false;
   bool fillingS_ = false;
 };

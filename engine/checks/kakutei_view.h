@@ -51,6 +51,21 @@ struct KakuteiHover {
 inline constexpr const char* kKakuteiHoverDefault = "クリックして確定授業を設定/解除";
 KakuteiHover fKakuteiHover(int16_t jyu, int d, int p);
 
+// The same window for lesson group g. The drawing judges a slot against every
+// member row (class, room, subject) and, for the teacher, against the rows
+// taking part in the pieces first..last of the selected block, once per such
+// piece; the hover looks only at the rows taking part in the start piece.
+struct KakuteiBlock {
+  int first = 0, last = 0;
+};
+// The pieces (of all 32 places) sharing the block id of piece `piece`.
+KakuteiBlock fKakuteiBlockSJ(int16_t g, int piece);
+KakuteiMark fKakuteiMarkSJ(int16_t g, const KakuteiBlock& block, int d, int p);
+// The hover's start piece for grid column col: col − 6 within the group's
+// pieces, else piece 1.
+int fKakuteiStartPieceSJ(int16_t g, int col);
+KakuteiHover fKakuteiHoverSJ(int16_t g, int start, int d, int p);
+
 // Whether the lesson can be shown at all: pieces, a class and a subject,
 // and a teacher unless lessons without one take part (GCSFLG).
 bool fKakuteiShowable(int16_t jyu);

@@ -23,4 +23,11 @@ bool fHomeroomSubject(int16_t subject);
 // through the dialog service.
 KakuteiClick sKakuteiClick(int16_t jyu, int curCol, int day, int period);
 
+// The same click in the fixed-lesson window of the group editor, on a block
+// of lesson group g: its checks run over the member rows taking part, a
+// check result of 30 is waived on an LHR slot while the block fits in the
+// day, the room question lists the full rooms. Cancel leaves repaint false;
+// every other way the caller rebuilds and refreshes every view.
+KakuteiClick sKakuteiClickSJ(int16_t g, int curCol, int day, int period);
+
 }  // namespace hm

@@ -252,4 +252,85 @@ unsigned sSJyuRefRepair(int16_t g, int row) {
   return marks;
 }
 
+int16_t sSJyuAdd() {
+  TimetableData& d = gData;
+  sItteStepOpen();
+  sItteKiokuSJyu(d.SJyugyoCnt + 1);
+  const int16_t g = static_cast<int16_t>(d.SJyugyoCnt + 1);
+  d.SJyugyoCnt = g;
+  d.SJyugyoTbl.resize(static_cast<std::size_t>(g) + 2);
+  d.SJyugyoTbl[0].Name = "";
+  d.SJyugyoTbl[0].Ryaku1 = "";
+  d.SJyugyoTbl[0].Ryaku2 = "";
+  SJyugyoRec& s = d.SJyugyoTbl[g];
+  s = SJyugyoRec{};
+  s.No = g;
+  s.Grid = d.SchoolGrid;
+  const std::string name = "選択" + Str(g);
+  s.Name = name;
+  s.Ryaku1 = name;
+  s.Ryaku2 = Left(name, 8);
+  s.KomaCnt = 1;
+  s.Stat[1] = 30;
+  s.BlockId[1] = 1;
+  s.BlockHead[1] = 1;
+  return g;
+}
+
+bool fSJyuIncomplete(int16_t g, bool rowsOnly) {
+  const TimetableData& d = gData;
+  if (!fSJyuValid(g)) return false;
+  const SJyugyoRec& s = d.SJyugyoTbl[g];
+  if (!rowsOnly && (s.RowCnt <= 0 || s.KomaCnt <= 0)) return true;
+  const int rows = std::clamp<int>(s.RowCnt, 0, kMaxSRows);
+  auto bad = [](int16_t v, int16_t cnt) { return v <= 0 || v > cnt; };
+  for (int r = 1; r <= rows; ++r) {
+    const SRow& m = s.Rows[r];
+    if (bad(m.Class, d.ClassCnt) || bad(m.Room, d.RoomCnt) || bad(m.Lesson, d.LessonCnt) || bad(m.Teach, d.TeachCnt))
+      return true;
+  }
+  return false;
+}
+
+int16_t fSJyuIncompleteFind(int16_t cur) {
+  const int n = gData.SJyugyoCnt;
+  if (!fSJyuValid(cur)) return 0;
+  for (int i = 2; i <= n; ++i) {
+    int g = cur + i - 1;
+    if (g > n) g -= n;
+    if (fSJyuIncomplete(static_cast<int16_t>(g), false)) return static_cast<int16_t>(g);
+  }
+  return fSJyuIncomplete(cur, true) ? cur : 0;
+}
+
+bool sSJyuPaste(int16_t g, const SJyugyoRec& copy) {
+  if (!fSJyuValid(g)) return false;
+  sItteStepOpen();
+  sItteKiokuSJyu(g);
+  SJyugyoRec& s = gData.SJyugyoTbl[g];
+  for (int r = 0; r <= kMaxSRows; ++r) {
+    s.Rows[r].Class = copy.Rows[r].Class;
+    s.Rows[r].Room = copy.Rows[r].Room;
+    s.Rows[r].Lesson = copy.Rows[r].Lesson;
+    s.Rows[r].Teach = copy.Rows[r].Teach;
+    s.Rows[r].KomaMark = copy.Rows[r].KomaMark;
+  }
+  s.RowCnt = copy.RowCnt;
+  s.KomaCnt = copy.KomaCnt;
+  s.BlockId = copy.BlockId;
+  s.Day = copy.Day;
+  s.Period = copy.Period;
+  s.Stat = copy.Stat;
+  s.BlockHead = copy.BlockHead;
+  return true;
+}
+
+bool sSJyuColorSET(int16_t g, int32_t color) {
+  if (!fSJyuValid(g) || gData.SJyugyoTbl[g].Color == color) return false;
+  sItteStepOpen();
+  sItteKiokuSJyu(g);
+  gData.SJyugyoTbl[g].Color = color;
+  return true;
+}
+
 }  // namespace hm

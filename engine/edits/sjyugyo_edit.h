@@ -96,4 +96,27 @@ int16_t fSJyuPrevTeach(int16_t g, int row);
 // or outside, the cells the drawing marks.
 unsigned sSJyuRefRepair(int16_t g, int row);
 
+// ---- the group editor's commands ----
+
+// 追加登録: opens an undo step (holding "no group g yet"), appends group g =
+// count + 1 named "選択" + Str(g) (short name 2 cut to 8), without member
+// rows, with one normal single piece. Returns g.
+int16_t sSJyuAdd();
+
+// A group is incomplete when it has no member row or no piece, or a member
+// row names a class, room, subject or teacher that is 0 or beyond its
+// master. With rowsOnly the two counts are not looked at.
+bool fSJyuIncomplete(int16_t g, bool rowsOnly);
+// 未設定チェック: from the group after cur, wrapping, the first incomplete
+// group; cur itself (its rows only) last. 0 when every group is complete.
+int16_t fSJyuIncompleteFind(int16_t cur);
+
+// 全貼付: the copy's member rows (items and marks, not their IDs) and its
+// piece table go into group g, as one undo step; name, short names, type
+// and colour stay. False when g is no group.
+bool sSJyuPaste(int16_t g, const SJyugyoRec& copy);
+
+// カラー設定: a colour other than the group's is stored as one undo step.
+bool sSJyuColorSET(int16_t g, int32_t color);
+
 }  // namespace hm

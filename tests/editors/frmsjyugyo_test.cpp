@@ -5,8 +5,10 @@
 
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
+#include "common/dlgreq.h"
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "editors/editorsinit.h"
@@ -244,16 +246,141 @@ TEST_F(SJyugyoWindow, TheBareFormTracksTheMouseAndAClickGivesTheGridTheFocus) {
   // The paint yields last, with its flag already down: a paint asked for
   // during that turn draws.
   int nested = 0;
-  setDoEventsHook([this, &nested] {
-    if (nested++ == 0) {
-      w->grdSJyu->setTextMatrix(1, 0, "");
-      w->Form_Paint();
-    }
+  bool inHook = false;
+  setDoEventsHook([this, &nested, &inHook] {
+    if (inHook) return;
+    inHook = true;
+    ++nested;
+    w->grdSJyu->setTextMatrix(1, 0, "");
+    w->Form_Paint();
+    inHook = false;
   });
   w->Form_Paint();
   setDoEventsHook(nullptr);
   ASSERT_GE(nested, 1) << "the paint yields";
   EXPECT_EQ(cell(1, 0), " 1") << "the paint asked for in the yield rewrote the row";
+}
+
+// The group registration dialog as the commands meet it: shown modally, it
+// answers (No undoes the caller's step) and closes.
+class SNameStandIn : public Form {
+public:
+  static inline std::function<void()> answer;
+  static inline std::vector<SNameReq> requests;
+  SNameStandIn() : Form("frmSName", Kind::Dialog) {}
+
+protected:
+  void showEvent(QShowEvent* e) override {
+    Form::showEvent(e);
+    requests.push_back(gSNameReq);
+    QTimer::singleShot(0, this, [this] {
+      if (answer) answer();
+      Unload();
+    });
+  }
+};
+
+class SJyugyoCommands : public SJyugyoWindow {
+protected:
+  void SetUp() override {
+    SJyugyoWindow::SetUp();
+    setFormFactory("frmSName", [] { return static_cast<Form*>(new SNameStandIn); });
+    SNameStandIn::answer = nullptr;
+    SNameStandIn::requests.clear();
+    for (int i = 1; i <= 5; ++i) {
+      const int16_t g = b.addGroup({{1, 1, 1, 1, 1u}, {2, 2, 2, 2, 1u}}, {1});
+      gData.SJyugyoTbl[g].Name = "群" + std::to_string(i);
+      gData.SJyugyoTbl[g].TextA[0] = "選択";
+      gData.SJyugyoTbl[g].TextA[1] = "ID" + std::to_string(i);
+    }
+    gData.SJyugyoTbl[2].RowCnt = 1;
+    gData.SJyugyoTbl[2].Rows[1].Teach = 2;
+    b.placeS(2, 1, 3, 3, true);
+    sKomaGridSET();
+  }
+};
+
+TEST_F(SJyugyoCommands, AddingAGroupAndDecliningRemovesItAgain) {
+  open();
+  gSNameReq.Tani = 0;
+  SNameStandIn::answer = [] {
+    EXPECT_EQ(gData.SJyugyoCnt, 6);
+    EXPECT_EQ(Trim(gData.SJyugyoTbl[6].Name.view()), "選択 6");
+    EXPECT_EQ(frmSJyugyo::mintSJyuNo, 6) << "the new group is current at once";
+    EXPECT_EQ(gData.SJyugyoTbl[6].Stat[1], 30);
+    sItteModosu();  // No
+  };
+  w->Command3[1]->click();
+  ASSERT_EQ(SNameStandIn::requests.size(), 1u);
+  EXPECT_EQ(SNameStandIn::requests[0].Mode, 0);
+  EXPECT_EQ(SNameStandIn::requests[0].Tani, 4);
+  EXPECT_EQ(SNameStandIn::requests[0].Name, "選択 6");
+  EXPECT_EQ(gData.SJyugyoCnt, 5);
+  EXPECT_EQ(frmSJyugyo::mintSJyuNo, 5) << "the last group is shown";
+  EXPECT_EQ(w->ComboS->ListIndex(), 5);
+}
+
+TEST_F(SJyugyoCommands, NextAndPreviousAtTheEnds) {
+  open();
+  w->ComboS->setListIndex(5);
+  dialogs.msgAnswers = {MsgAnswer::OK};
+  w->Command4[0]->click();
+  EXPECT_EQ(dialogs.shown.back().text, "次はありません。新しい選択科目を登録しますか？");
+  EXPECT_EQ(dialogs.shown.back().title, "次の選択科目");
+  EXPECT_EQ(gData.SJyugyoCnt, 6) << "OK adds a group";
+  EXPECT_EQ(frmSJyugyo::mintSJyuNo, 6);
+  w->ComboS->setListIndex(1);
+  dialogs.msgAnswers = {MsgAnswer::OK};
+  w->Command4[1]->click();
+  EXPECT_EQ(dialogs.shown.back().text, "前はありません。末尾に移動しますか？");
+  EXPECT_EQ(frmSJyugyo::mintSJyuNo, 6) << "OK jumps to the last group";
+  w->Command4[1]->click();
+  EXPECT_EQ(frmSJyugyo::mintSJyuNo, 5);
+  EXPECT_EQ(w->ComboS->ListIndex(), 5);
+}
+
+TEST_F(SJyugyoCommands, CopyAndPasteAWholeGroupInOneStep) {
+  open();
+  EXPECT_FALSE(w->Command3[4]->isEnabled()) << "全貼付 waits for 全複写";
+  w->ComboS->setListIndex(2);
+  w->Command3[3]->click();
+  EXPECT_TRUE(w->Command3[4]->isEnabled());
+  w->Command4[0]->click();
+  ASSERT_EQ(frmSJyugyo::mintSJyuNo, 3);
+  const SJyugyoRec before = gData.SJyugyoTbl[3];
+  const int32_t step = gUndo.ItteStep;
+  w->Command3[4]->click();
+  const SJyugyoRec& g3 = gData.SJyugyoTbl[3];
+  EXPECT_EQ(gUndo.ItteStep, step + 1);
+  EXPECT_EQ(g3.RowCnt, 1);
+  EXPECT_EQ(g3.Rows[1].Teach, 2);
+  EXPECT_EQ(g3.Day[1], 3);
+  EXPECT_EQ(g3.Stat[1], 40) << "placed and fixed where the copied group is";
+  EXPECT_EQ(Trim(g3.Name.view()), "群3");
+  EXPECT_EQ(Trim(g3.TextA[0].view()), "選択");
+  EXPECT_EQ(Trim(g3.TextA[1].view()), "ID3");
+  EXPECT_EQ(w->grdSJyu->Rows(), 3);
+  sItteModosu();
+  EXPECT_EQ(gData.SJyugyoTbl[3].RowCnt, before.RowCnt);
+  EXPECT_EQ(gData.SJyugyoTbl[3].Stat, before.Stat);
+  EXPECT_EQ(gData.SJyugyoTbl[3].Day, before.Day);
+  test::expectTextsFit(w, "five groups");
+}
+
+TEST_F(SJyugyoCommands, TheFixedLessonWindowFixesAndTakesOffFromAClick) {
+  open();
+  w->show();
+  w->ComboS->setListIndex(1);
+  ASSERT_GT(frmSJyugyo::mlngCellW, 0);
+  const double x = frmSJyugyo::mlngCellW * 1.5, y = frmSJyugyo::mlngCellH * 0.5;  // day 2, period 1
+  w->Picture1_MouseDown(1, 0, x, y);
+  w->Picture1_MouseUp(1, 0, x, y);
+  EXPECT_EQ(gData.SJyugyoTbl[1].Stat[1], 40);
+  EXPECT_EQ(gData.SJyugyoTbl[1].Day[1], 2);
+  w->Picture1_MouseMove(0, 0, x, y);
+  EXPECT_EQ(w->Picture1->toolTip().toStdString(), "確定選択授業として配置されています");
+  w->Picture1_MouseUp(1, 0, x, y);
+  EXPECT_EQ(gData.SJyugyoTbl[1].Stat[1], 40) << "a release without a press does nothing";
 }
 
 TEST_F(SJyugyoWindow, NewUserEditsAGroupFromTheMenuAndUndoesBackToTheStart) {
