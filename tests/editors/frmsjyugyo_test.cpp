@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <set>
 
 #include "common/dlgreq.h"
@@ -261,20 +262,22 @@ TEST_F(SJyugyoWindow, TheBareFormTracksTheMouseAndAClickGivesTheGridTheFocus) {
   EXPECT_EQ(cell(1, 0), " 1") << "the paint asked for in the yield rewrote the row";
 }
 
-// The group registration dialog as the commands meet it: shown modally, it
-// answers (No undoes the caller's step) and closes.
-class SNameStandIn : public Form {
+// A dialog of another window as the commands meet it: shown modally, it
+// answers (the registration dialog's No undoes the caller's step; a
+// deletion or sort dialog changes the groups in a step of its own, or
+// nothing on a cancel) and closes.
+class StandIn : public Form {
 public:
-  static inline std::function<void()> answer;
+  static inline std::map<std::string, std::function<void()>> answers;
   static inline std::vector<SNameReq> requests;
-  SNameStandIn() : Form("frmSName", Kind::Dialog) {}
+  explicit StandIn(const std::string& name) : Form(name, Kind::Dialog) {}
 
 protected:
   void showEvent(QShowEvent* e) override {
     Form::showEvent(e);
-    requests.push_back(gSNameReq);
+    if (ClassName() == "frmSName") requests.push_back(gSNameReq);
     QTimer::singleShot(0, this, [this] {
-      if (answer) answer();
+      if (auto it = answers.find(ClassName()); it != answers.end() && it->second) it->second();
       Unload();
     });
   }
@@ -284,9 +287,10 @@ class SJyugyoCommands : public SJyugyoWindow {
 protected:
   void SetUp() override {
     SJyugyoWindow::SetUp();
-    setFormFactory("frmSName", [] { return static_cast<Form*>(new SNameStandIn); });
-    SNameStandIn::answer = nullptr;
-    SNameStandIn::requests.clear();
+    for (const char* name : {"frmSName", "frmSDelete", "frmSSort"})
+      setFormFactory(name, [name] { return static_cast<Form*>(new StandIn(name)); });
+    StandIn::answers.clear();
+    StandIn::requests.clear();
     for (int i = 1; i <= 5; ++i) {
       const int16_t g = b.addGroup({{1, 1, 1, 1, 1u}, {2, 2, 2, 2, 1u}}, {1});
       gData.SJyugyoTbl[g].Name = "群" + std::to_string(i);
@@ -303,7 +307,7 @@ protected:
 TEST_F(SJyugyoCommands, AddingAGroupAndDecliningRemovesItAgain) {
   open();
   gSNameReq.Tani = 0;
-  SNameStandIn::answer = [] {
+  StandIn::answers["frmSName"] = [] {
     EXPECT_EQ(gData.SJyugyoCnt, 6);
     EXPECT_EQ(Trim(gData.SJyugyoTbl[6].Name.view()), "選択 6");
     EXPECT_EQ(frmSJyugyo::mintSJyuNo, 6) << "the new group is current at once";
@@ -311,13 +315,59 @@ TEST_F(SJyugyoCommands, AddingAGroupAndDecliningRemovesItAgain) {
     sItteModosu();  // No
   };
   w->Command3[1]->click();
-  ASSERT_EQ(SNameStandIn::requests.size(), 1u);
-  EXPECT_EQ(SNameStandIn::requests[0].Mode, 0);
-  EXPECT_EQ(SNameStandIn::requests[0].Tani, 4);
-  EXPECT_EQ(SNameStandIn::requests[0].Name, "選択 6");
+  ASSERT_EQ(StandIn::requests.size(), 1u);
+  EXPECT_EQ(StandIn::requests[0].Mode, 0);
+  EXPECT_EQ(StandIn::requests[0].Tani, 4);
+  EXPECT_EQ(StandIn::requests[0].Name, "選択 6");
   EXPECT_EQ(gData.SJyugyoCnt, 5);
   EXPECT_EQ(frmSJyugyo::mintSJyuNo, 5) << "the last group is shown";
   EXPECT_EQ(w->ComboS->ListIndex(), 5);
+}
+
+TEST_F(SJyugyoCommands, ACancelledDeletionOrSortRenumbersNothingAndRedoStays) {
+  open();
+  w->ComboN->setListIndex(2);
+  w->ComboN_LostFocus();
+  sItteModosu();
+  ASSERT_EQ(gData.SJyugyoTbl[1].KomaCnt, 1);
+  const int32_t step = gUndo.ItteStep;
+  w->Command3[2]->click();  // 選択授業削除, cancelled
+  w->Command8->click();     // 並べ替え, cancelled
+  EXPECT_EQ(gUndo.ItteStep, step);
+  EXPECT_TRUE(gUndo.ItteRedoDepth != 0 && gUndo.ItteRedoDepth != gUndo.ItteDepth) << "redo stays";
+  sItteModosiUndo();
+  EXPECT_EQ(gData.SJyugyoTbl[1].KomaCnt, 2);
+
+  // A deletion that happened: the groups are renumbered, the editor shows
+  // the new last group.
+  w->ComboS->setListIndex(5);
+  StandIn::answers["frmSDelete"] = [] {
+    sItteStepOpen();
+    sItteKiokuSJyu(0);
+    gData.SJyugyoCnt = 4;
+  };
+  w->Command3[2]->click();
+  EXPECT_EQ(frmSJyugyo::mintSJyuNo, 4);
+  EXPECT_EQ(w->ComboS->count(), 5);
+  EXPECT_EQ(gUi.SJyuCurNo, 5) << "the dialog opened with the current group";
+}
+
+TEST_F(SJyugyoCommands, IncompleteCheckAndColour) {
+  gData.UseColorS = 1;  // カラー設定 is enabled only with group colours on
+  open();
+  w->ComboS->setListIndex(4);
+  w->Command10->click();
+  EXPECT_EQ(dialogs.shown.back().title, "未設定項目チェック") << "every group complete";
+  gData.SJyugyoTbl[2].Rows[1].Room = 0;
+  w->Command10->click();
+  EXPECT_EQ(frmSJyugyo::mintSJyuNo, 2) << "the search wraps past the last group";
+  const int32_t step = gUndo.ItteStep;
+  dialogs.colorAnswers = {gData.SJyugyoTbl[2].Color, 0x00FF00};
+  w->Command9->click();
+  EXPECT_EQ(gUndo.ItteStep, step) << "the same colour is no change";
+  w->Command9->click();
+  EXPECT_EQ(gUndo.ItteStep, step + 1);
+  EXPECT_EQ(gData.SJyugyoTbl[2].Color, 0x00FF00);
 }
 
 TEST_F(SJyugyoCommands, NextAndPreviousAtTheEnds) {

@@ -170,6 +170,27 @@ TEST_F(GyoEdit, TheCloseBoxCancelsAndTheFontSizeIsKept) {
   EXPECT_EQ(shown.size(), 1u);
 }
 
+TEST_F(GyoEdit, AMemberRowChangesInItsGroupAsOneUndoStep) {
+  const int16_t g = b.addGroup({{1, 1, 1, 1, 1u}, {2, 2, 2, 2, 1u}}, {1});
+  b.placeS(g, 1, 2, 2);
+  sKomaGridSET();
+  const int32_t step = gUndo.ItteStep;
+  onShown("frmOTeachSEL", [](frmOSel* d) {
+    EXPECT_TRUE(d->chkSenPrn1[2]->isChecked()) << "the member row's teacher";
+    pick(d, 3, 2);
+  });
+  gUi.PopMemberGroup = g;
+  gUi.PopMemberRow = 2;
+  listedit::popSJEDIT();
+  const SJyugyoRec& s = gData.SJyugyoTbl[g];
+  EXPECT_EQ(s.Rows[2].Teach, 3);
+  EXPECT_EQ(s.Rows[1].Teach, 1);
+  EXPECT_EQ(s.Day[1], 2) << "the free teacher keeps the piece in place";
+  EXPECT_EQ(gUndo.ItteStep, step + 1);
+  sItteModosu();
+  EXPECT_EQ(gData.SJyugyoTbl[g].Rows[2].Teach, 2);
+}
+
 TEST_F(GyoEdit, NewUserEditsALessonRowAndUndoesItInOneStep) {
   main = new mdi2018;
   main->resize(1280, 900);
