@@ -9,6 +9,7 @@
 #include "mainwin/mainstart.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
+#include "master/frmmastera.h"
 #include "options/optionsinit.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   hm::sEditorsInit();
   hm::sOptionsInit();
   hm::sProposalsInit();
+  hm::sMasterInit();
 
   int rc = 0;
   if (hm::sMainStart(hm::fCommandPath(argc, argv))) rc = app.exec();

@@ -224,6 +224,10 @@ struct UiState {
   // Master tile lists: 属性表示 and the short-name-2 switches.
   int16_t ZokuseiC = 0, ZokuseiR = 0, ZokuseiL = 0, ZokuseiT = 0;
   int16_t RyakFLGC = 0, RyakFLGR = 0, RyakFLGL = 0, RyakFLGT = 0;
+  // 1 while the tile list of the kind is loaded (the teacher flag also while
+  // the bulk teacher-unavailability window is); the sheets repaint their
+  // record's tile only then.
+  int16_t ClassAOpen = 0, RoomAOpen = 0, LessonAOpen = 0, TeachAOpen = 0;
   // Lesson-group tile list: [1..5] 授業ＩＤ, 先生, 科目, クラス, 教室, [6] 属性表示,
   // [0] how many of 1..5 are shown.
   std::array<int16_t, 7> SentakuAShow{};

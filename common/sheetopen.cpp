@@ -25,6 +25,7 @@ KindInfo info(SheetKind k) {
   switch (k) {
     case SheetKind::Class: return {"frmClassS", "lblClass.Caption"};
     case SheetKind::Room: return {"frmRoomS", "lblRoom.Caption"};
+    case SheetKind::Lesson: return {"frmLessonS", "lblLesson.Caption"};
     default: return {"frmTeachS", "LblTeach.Caption"};
   }
 }
@@ -39,6 +40,7 @@ void writeState(SheetKind k, int x, int16_t state) {
     case SheetKind::Class: put(d.ClassTbl, d.ClassCnt); break;
     case SheetKind::Room: put(d.RoomTbl, d.RoomCnt); break;
     case SheetKind::Teach: put(d.TeachTbl, d.TeachCnt); break;
+    case SheetKind::Lesson: put(d.LessonTbl, d.LessonCnt); break;
   }
 }
 
@@ -75,12 +77,23 @@ void sSheetNew(SheetKind kind, int x, int16_t state) {
     case SheetKind::Class: SheetClassNo = no; break;
     case SheetKind::Room: SheetRoomNo = no; break;
     case SheetKind::Teach: SheetTeachNo = no; break;
+    case SheetKind::Lesson: SheetLessonNo = no; break;
   }
   writeState(kind, x, state);
   for (int t = 0; t < kSheetTries; ++t) {
     if (fFormShow(info(kind).window, false) || !fFormShowNoMemory()) return;
     MsgBox("メモリが不足しています", MsgButtons::OK, MsgIcon::None, "システムリソース不足");
   }
+}
+
+bool fSheetBringUp(SheetKind kind, int x) {
+  for (const FormInfo& f : loadedForms()) {
+    if (f.className != info(kind).window || fSheetShown(f.id, kind) != x) continue;
+    setFormWindowState(f.id, WindowStateNormal);
+    formZOrder(f.id);
+    return true;
+  }
+  return false;
 }
 
 void sSheetsFront(SheetKind kind, int x) {

@@ -1,8 +1,8 @@
 #pragma once
-// Opening the detail sheets of classes, rooms and teachers from the grid
-// views and the remaining-piece lists. Several sheets of one kind may be open;
+// Opening the detail sheets of classes, rooms, teachers and subjects from
+// the grid views, the remaining-piece lists and the tile lists. Several sheets of one kind may be open;
 // each publishes its record index as the value "<label>.Caption" (lblClass,
-// lblRoom, LblTeach: the number with a leading blank) and a procedure of the
+// lblRoom, LblTeach, lblLesson: the number with a leading blank) and a procedure of the
 // same name that takes a new index, and redraws on "Form_Paint". An open
 // sheet is pointed at the new record instead of a second one being opened,
 // and further sheets of the kind that already show that record are closed, so
@@ -16,7 +16,7 @@
 
 namespace hm {
 
-enum class SheetKind { Class, Room, Teach };
+enum class SheetKind { Class, Room, Teach, Lesson };
 
 // Points the first open sheet of the kind at record x (state written, normal
 // window state, label, Form_Paint; brought to the front as well when front)
@@ -28,6 +28,10 @@ bool fSheetRetarget(SheetKind kind, int x, int16_t state, bool front);
 // in front. A sheet that cannot be created for want of resources is asked for
 // again after "メモリが不足しています", a few times at most.
 void sSheetNew(SheetKind kind, int x, int16_t state);
+
+// The first open sheet of the kind that shows record x: normal window state
+// and in front. False when none shows x.
+bool fSheetBringUp(SheetKind kind, int x);
 
 // Every open sheet of the kind that shows record x comes to the front.
 void sSheetsFront(SheetKind kind, int x);

@@ -9,9 +9,9 @@
 
 namespace hm {
 
-// The record index a newly created class, room or teacher sheet shows; the
+// The record index a newly created class, room, teacher or subject sheet shows; the
 // opener sets it before it creates the sheet.
-inline int16_t SheetClassNo = 0, SheetRoomNo = 0, SheetTeachNo = 0;
+inline int16_t SheetClassNo = 0, SheetRoomNo = 0, SheetTeachNo = 0, SheetLessonNo = 0;
 
 // Tens digit of value = new hide digit, units digit = new mode digit; a digit
 // other than 0 or 1 leaves that digit alone. kind "C", "R", "L", "T" or ""

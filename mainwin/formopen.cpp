@@ -60,6 +60,13 @@ Form* fFormLoad(const std::string& className) {
   return make();
 }
 
+Form* fFormNew(const std::string& className) {
+  auto it = factories().find(className);
+  if (it == factories().end() || !it->second) return nullptr;
+  auto make = it->second;
+  return make();
+}
+
 Form* sFormOpen(const std::string& className) {
   QPointer<Form> f = fFormLoad(className);
   if (!f || !f->isLoaded()) return nullptr;

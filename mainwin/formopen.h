@@ -24,6 +24,11 @@ Form* fFormFind(const std::string& className);
 // shown); null when there is neither.
 Form* fFormLoad(const std::string& className);
 
+// A further window of the class from its factory (loaded, not shown), for
+// windows of which several may be open (the detail sheets); null when the
+// class has no factory.
+Form* fFormNew(const std::string& className);
+
 // The standard opening of a window from a menu: show it modeless, bring it to
 // the front, normal window state, one turn of the message loop. A window that
 // is open already is only brought forward and restored. Returns the window,

@@ -46,6 +46,11 @@ frmMeisyoAdd::frmMeisyoAdd() : Form("frmMeisyoAdd", Kind::Dialog) {
   Meisyou = new QLabel(QString::fromUtf8("名称"), this);
   Twips::place(Meisyou, 120, 1620, 1000, 260);
   Meisyou->setVisible(false);
+  // The tile list that opens the dialog names its kind here first.
+  publish("Meisyou", [this](const FormArgs& a) {
+    if (!a.empty() && std::holds_alternative<std::string>(a[0]))
+      Meisyou->setText(QString::fromStdString(std::get<std::string>(a[0])));
+  });
   TextJikanFile->installEventFilter(this);
   TextCSVFile->installEventFilter(this);
   connect(ComJikanFile, &QPushButton::clicked, this, [this] { ComJikanFile_Click(); });

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "common/itte.h"
+#include "platform/dialogs.h"
 #include "platform/text.h"
 
 namespace hm {
@@ -82,5 +84,70 @@ void sColorAutoCls() { colorByGrade(gData.ClassTbl, gData.ClassCnt); }
 void sColorAutoRom() { colorByGrade(gData.RoomTbl, gData.RoomCnt); }
 void sColorAutoLsn() { colorByGroup(gData.LessonTbl, gData.LessonCnt); }
 void sColorAutoTea() { colorByGroup(gData.TeachTbl, gData.TeachCnt); }
+
+bool fColorKindSET(int kind, bool clear) {
+  TimetableData& d = gData;
+  struct Kind {
+    int16_t count;
+    void (*push)(int32_t);
+    void (*rule)();
+  };
+  const Kind kinds[] = {{0, nullptr, nullptr},
+                        {d.ClassCnt, sItteKiokuCls, sColorAutoCls},
+                        {d.RoomCnt, sItteKiokuRoom, sColorAutoRom},
+                        {d.LessonCnt, sItteKiokuLes, sColorAutoLsn},
+                        {d.TeachCnt, sItteKiokuTea, sColorAutoTea},
+                        {d.SJyugyoCnt, sItteKiokuSJyu, sColorAutoSJyu}};
+  if (kind < 1 || kind > 5 || kinds[kind].count <= 0) return false;
+  sItteStepOpen();
+  kinds[kind].push(0);
+  if (!clear) {
+    kinds[kind].rule();
+    return true;
+  }
+  auto zero = [](auto& tbl, int cnt) {
+    for (int i = 1; i <= cnt && i < static_cast<int>(tbl.size()); ++i) tbl[i].Color = 0;
+  };
+  switch (kind) {
+    case 1: zero(d.ClassTbl, d.ClassCnt); break;
+    case 2: zero(d.RoomTbl, d.RoomCnt); break;
+    case 3: zero(d.LessonTbl, d.LessonCnt); break;
+    case 4: zero(d.TeachTbl, d.TeachCnt); break;
+    default: zero(d.SJyugyoTbl, d.SJyugyoCnt); break;
+  }
+  return true;
+}
+
+void sColorDialog(int32_t& color) {
+  int32_t chosen = color;
+  if (dialogs().colorDialog(chosen)) color = chosen;
+}
+
+void sColorAutoSJyu() {
+  TimetableData& d = gData;
+  const int last = lastOf(d.SJyugyoTbl, d.SJyugyoCnt);
+  for (int j = 1; j <= last; ++j) d.SJyugyoTbl[j].Color = 0;
+  std::string head;
+  int p = 0;
+  for (int j = 1; j <= last; ++j) {
+    SJyugyoRec& g = d.SJyugyoTbl[j];
+    const std::string key = Left(g.Name.view(), 3);
+    if (j > 1 && key == head) {
+      g.Color = d.SJyugyoTbl[j - 1].Color;
+      continue;
+    }
+    head = key;
+    if (++p > kPaletteLast) p = 1;
+    g.Color = gNames.NameColor[p];
+    // A prefix that comes back after others takes its earlier colour; the
+    // palette still moves on, so the groups after it keep their places.
+    for (int k = j - 1; k >= 1; --k) {
+      if (Left(d.SJyugyoTbl[k].Name.view(), 3) == key) {
+        g.Color = d.SJyugyoTbl[k].Color;
+        break;
+      }
+    }
+  }
+}
 
 }  // namespace hm

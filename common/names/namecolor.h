@@ -14,12 +14,29 @@
 //
 // Each works on records 1..count of its kind, takes no undo step, sets no
 // switch and refreshes nothing.
+#include <cstdint>
+
 namespace hm {
 
 void sColorAutoCls();
 void sColorAutoRom();
 void sColorAutoLsn();
 void sColorAutoTea();
+// Lesson groups by the first three characters of the name field: a run of
+// equal prefixes shares one colour; each new run takes the next palette entry
+// (1 after 32), except that a prefix seen before takes the colour of its
+// nearest earlier group while the palette index still moves on.
+void sColorAutoSJyu();
+
+// 自動設定 (clear false) or 全クリア (clear true) of one kind, 1 classes,
+// 2 rooms, 3 subjects, 4 teachers, 5 lesson groups, as one undo step that
+// remembers every record of the kind. A kind without records takes no step:
+// false. Switches and views are the caller's.
+bool fColorKindSET(int kind, bool clear);
+
+// The colour dialog opened on color; OK stores the chosen colour, Cancel
+// leaves it. No undo step and no refresh: the callers do those.
+void sColorDialog(int32_t& color);
 
 // The names the set-up and import windows know them by.
 inline void subClsColorSET() { sColorAutoCls(); }

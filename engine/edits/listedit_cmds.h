@@ -12,6 +12,10 @@ void sMasterCopy(Master k);
 void sMasterPaste(Master k);
 void sMasterDel(Master k);
 void sMasterOpen(Master k);
+// 追加 of a tile list: a last record "新規" (the school week, the school's
+// level marks) as one undo step, its tile loaded; returns the new count (the
+// count unchanged for groups, which have no 追加 here).
+int sMasterAppend(Master k);
 
 void popJNINS();
 void popJCINS();

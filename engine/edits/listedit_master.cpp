@@ -476,6 +476,26 @@ void sMasterDel(Master m) {
   });
 }
 
+int sMasterAppend(Master m) {
+  int added = 0;
+  withKind(m, [&added](auto k) {
+    using R = std::decay_t<decltype(k.tbl[0])>;
+    sItteStepOpen();
+    k.push(k.cnt + 1);
+    ++k.cnt;
+    growTo(k.tbl, k.cnt + 1);
+    growTo(k.slot, k.cnt + 1);
+    growTo(k.slotNo, k.cnt + 1);
+    DoEvents();
+    callForms(k.list, "Picture1_Load", {static_cast<int32_t>(k.cnt)});
+    k.tbl[k.cnt] = fNewMaster<R>(k.cnt);
+    k.slot[k.cnt] = KomaSlotRow{};
+    k.slotNo[k.cnt] = KomaSlotNoRow{};
+    added = k.cnt;
+  });
+  return added;
+}
+
 void sMasterOpen(Master m) {
   static const char* const kLists[] = {"frmClassA", "frmRoomA", "frmLessonA", "frmTeachA", "frmSentakuA"};
   const int16_t sel[] = {gUi.PopClassNo, gUi.PopRoomNo, gUi.PopSubjectNo, gUi.PopTeacherNo, gUi.PopGroupNo};

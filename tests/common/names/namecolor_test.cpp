@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/itte.h"
 #include "tests/common/names/names_fixture.h"
 
 namespace hm {
@@ -77,6 +78,38 @@ TEST_F(NameColor, CountersWrapAndSaturate) {
   gData.ClassCnt = 0;
   sColorAutoCls();  // an empty list changes nothing
   EXPECT_EQ(gData.ClassTbl[1].Color, gNames.NameColor[1]);
+}
+
+TEST_F(NameColor, LessonGroupsByNamePrefixWithTheIndexStillMoving) {
+  const char* const names[] = {"理科選択A", "理科選択B", "数学選択", "理科選択C", "国語選択"};
+  gData.SJyugyoCnt = 5;
+  gData.SJyugyoTbl.assign(6, SJyugyoRec{});
+  for (int i = 0; i < 5; ++i) gData.SJyugyoTbl[i + 1].Name = names[i];
+  sColorAutoSJyu();
+  EXPECT_EQ(palette(gData.SJyugyoTbl, gData.SJyugyoCnt), (std::vector<int>{1, 1, 2, 1, 4}));
+}
+
+TEST_F(NameColor, KindCommandsAreOneUndoStepAndSkipAnEmptyKind) {
+  put(gData.ClassTbl, gData.ClassCnt, {{"１組", "１年"}, {"２組", "１年"}}, true);
+  EXPECT_FALSE(fColorKindSET(2, true));  // no room: no step
+  EXPECT_EQ(gUndo.ItteStep, 0);
+  ASSERT_TRUE(fColorKindSET(1, false));
+  EXPECT_EQ(gData.ClassTbl[1].Color, 16744448);
+  EXPECT_EQ(gData.ClassTbl[2].Color, 16744448);
+  ASSERT_TRUE(fColorKindSET(1, true));
+  EXPECT_EQ(gUndo.ItteStep, 2);
+  EXPECT_EQ(gData.ClassTbl[1].Color, 0);
+  sItteModosu();
+  EXPECT_EQ(gData.ClassTbl[2].Color, 16744448);
+}
+
+TEST_F(NameColor, ColourDialogCancelKeepsTheColour) {
+  int32_t c = 255;
+  dialogs.colorAnswers = {-1, 0x00FF00};
+  sColorDialog(c);
+  EXPECT_EQ(c, 255);
+  sColorDialog(c);
+  EXPECT_EQ(c, 0x00FF00);
 }
 
 }  // namespace

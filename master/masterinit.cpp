@@ -1,0 +1,13 @@
+#include "mainwin/formopen.h"
+#include "master/frmcolor.h"
+#include "master/frmmastera.h"
+
+namespace hm {
+
+void sMasterInit() {
+  for (TileKind k : {TileKind::Class, TileKind::Room, TileKind::Subject, TileKind::Teacher})
+    setFormFactory(fTileListName(k), [k] { return static_cast<Form*>(new frmMasterA(k)); });
+  setFormFactory("frmColor", [] { return static_cast<Form*>(new frmColor); });
+}
+
+}  // namespace hm

@@ -1,0 +1,200 @@
+// The tile lists as windows, offscreen: opening and closing with their sizes,
+// 追加, the switches, 検索 and 並べ替え, the right click; last, the class list
+// tried as a new user would from the main window's menu.
+#include "master/frmmastera.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <set>
+
+#include "common/globals.h"
+#include "common/sheetstate.h"
+#include "platform/qt/menus.h"
+#include "platform/text.h"
+#include "tests/master/master_fixture.h"
+#include "tests/platform_qt/texts_fit.h"
+
+namespace hm {
+namespace {
+
+using namespace school;
+
+class TileList : public test::MasterTest {
+protected:
+  void classes(int n) {
+    for (int i = 1; i <= n; ++i) gData.ClassTbl[addClass()].Name = std::to_string(i) + "組";
+  }
+};
+
+TEST_F(TileList, OpensWithItsDesignAndFits) {
+  classes(3);
+  for (const char* n : {"frmClassA", "frmLessonA", "frmTeachA", "frmRoomA"}) {
+    frmMasterA* w = list(n);
+    ASSERT_NE(w, nullptr) << n;
+    EXPECT_EQ(w->page().PageCols > 0, true);
+    test::expectTextsFit(w, n);
+  }
+  EXPECT_EQ(gUi.ClassAOpen, 1);
+  frmMasterA* c = static_cast<frmMasterA*>(fFormFind("frmClassA"));
+  EXPECT_EQ(c->Caption(), "クラス");
+  EXPECT_EQ(c->page().PageSize, 24);
+  EXPECT_DOUBLE_EQ(c->page().TileScale, 6.5);
+  ASSERT_TRUE(c->Picture1.count(3));
+  EXPECT_TRUE(c->Picture1[3]->isVisible());
+}
+
+TEST_F(TileList, AddOnAFullPageMovesToTheNewRecordsPageAsOneStep) {
+  classes(12);
+  gUi.View[kViewC] = {650, 6 * 682 + 90, 910, 2 * 956 + 1140};  // a page of 6 × 2
+  frmMasterA* w = list("frmClassA");
+  ASSERT_EQ(w->page().PageSize, 12);
+  const int32_t step = gUndo.ItteStep;
+  w->Command2->click();
+  EXPECT_EQ(gData.ClassCnt, 13);
+  EXPECT_EQ(Trim(gData.ClassTbl[13].Name), "新規");
+  EXPECT_EQ(gData.ClassTbl[13].No, 13);
+  EXPECT_EQ(gUndo.ItteStep, step + 1);
+  EXPECT_EQ(w->page().TopTile, 13);
+  ASSERT_TRUE(w->Picture1.count(13));
+  EXPECT_TRUE(w->Picture1[13]->isVisible());
+  sItteModosu();
+  EXPECT_EQ(gData.ClassCnt, 12);
+}
+
+TEST_F(TileList, CloseKeepsTheRestoredSizeInOrder) {
+  classes(2);
+  main = new mdi2018;
+  main->resize(1200, 800);
+  main->show();
+  frmMasterA* w = list("frmClassA");
+  const double width = w->Width(), height = w->Height();
+  w->setWindowState(WindowStateMaximized);
+  QCoreApplication::processEvents();
+  w->Command1->click();
+  QCoreApplication::processEvents();
+  const ViewGeom& g = gUi.View[kViewC];
+  EXPECT_NEAR(g.XF, width, 20);
+  EXPECT_NEAR(g.YF, height, 20);
+  EXPECT_EQ(get("SIZE", "ViewXpC"), "650");
+  EXPECT_EQ(get("SIZE", "ViewYFC"), std::to_string(g.YF));
+  EXPECT_EQ(gUi.ClassAOpen, 0);
+}
+
+TEST_F(TileList, ColourSwitchAsksOnlyWhenEveryColourIsZero) {
+  classes(2);
+  frmMasterA* w = list("frmClassA");
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  w->Check2->setChecked(true);
+  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"クラスのカラーを自動設定しますか"}));
+  EXPECT_NE(gData.ClassTbl[1].Color, 0);
+  EXPECT_EQ(gUndo.ItteStep, 0) << "no undo step";
+  w->Check2->setChecked(false);
+  gData.ClassTbl[1].Color = 0;
+  w->Check2->setChecked(true);  // class 2 still has its colour
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+  w->CheckR->setChecked(true);
+  EXPECT_EQ(get("SIZE", "RyakFLGC"), "1");
+  w->Check1->setChecked(true);
+  EXPECT_FALSE(w->CheckR->isEnabled());
+  EXPECT_EQ(gUi.ZokuseiC, 1);
+}
+
+TEST_F(TileList, SearchOfBlanksIsCancelAndNoMatchIsTold) {
+  for (const char* n : {"国語", "数学"}) gData.LessonTbl[addSubject()].Name = n;
+  frmMasterA* w = list("frmLessonA");
+  dialogs.inputAnswers = {"   ", "理科"};
+  w->Command6->click();
+  EXPECT_TRUE(dialogs.messages().empty()) << "blanks: nothing opens, nothing is told";
+  w->Command6->click();
+  EXPECT_EQ(dialogs.messages().back(), "[理科]を含む科目が見つかりませんでした");
+}
+
+TEST_F(TileList, CancelledSortLeavesDataAndHistoryAlone) {
+  classes(3);
+  frmMasterA* w = list("frmClassA");
+  gData.DataChanged = 0;
+  w->Command4->click();  // no sort dialog applies an order
+  EXPECT_EQ(gUndo.ItteStep, 0);
+  EXPECT_EQ(gData.DataChanged, 0);
+}
+
+TEST_F(TileList, RightClickRemembersTheTileAndThePage) {
+  classes(3);
+  main = new mdi2018;
+  main->show();
+  frmMasterA* w = list("frmClassA");
+  std::string opened;
+  Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* {
+    opened = m->Name();
+    return nullptr;
+  });
+  QTest::mouseClick(w->Picture1[2], Qt::LeftButton);
+  EXPECT_EQ(opened, "");
+  QTest::mouseClick(w->Picture1[2], Qt::RightButton);
+  Menus::setPopupChooser(nullptr);
+  EXPECT_EQ(opened, "popupClass");
+  EXPECT_EQ(gUi.PopClassNo, 2);
+  EXPECT_EQ(gUi.PopPageTop, 1);
+}
+
+TEST_F(TileList, LoadErrorTextIsSigned) { EXPECT_EQ(fLoadErrorText(9), "Load Error  9"); }
+
+int inkedColours(const QImage& img) {
+  std::set<QRgb> colours;
+  for (int y = 0; y < img.height(); y += 2)
+    for (int x = 0; x < img.width(); x += 2) colours.insert(img.pixel(x, y));
+  return static_cast<int>(colours.size());
+}
+
+TEST_F(TileList, NewUserPagesZoomsAndAddsFromTheMenu) {
+  for (int i = 1; i <= 30; ++i) gData.ClassTbl[addClass()].Name = "1年" + std::to_string(i) + "組";
+  addRoom();
+  addSubject();
+  addTeacher();
+  gData.LessonTbl[1].Ryaku2 = "国";
+  const int16_t j = addJyugyo(1, 1, 1, 1, {1, 2});
+  placeJ(j, 1, 1, 1);
+  placeJ(j, 2, 2, 3);
+  rebuild();
+  main = new mdi2018;
+  main->resize(1400, 900);
+  main->show();
+  main->subMenuSET();
+  main->menu("menuClass").Click();
+  auto* w = static_cast<frmMasterA*>(fFormFind("frmClassA"));
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->Visible());
+  const int size = w->page().PageSize;
+  ASSERT_GT(size, 0);
+  w->Command3[0]->click();
+  EXPECT_EQ(w->page().TopTile, size + 1) << "次頁";
+  w->Command3[2]->click();
+  EXPECT_DOUBLE_EQ(w->page().TileScale, 8.5) << "拡大";
+  EXPECT_EQ(gUi.View[kViewC].Xp, 850);
+  w->Check1->click();
+  EXPECT_EQ(gUi.ZokuseiC, 1) << "属性表示";
+  w->Command2->click();
+  EXPECT_EQ(gData.ClassCnt, 31);
+  EXPECT_TRUE(w->Picture1.count(31) && w->Picture1[31]->isVisible()) << "the new record's page";
+  test::expectTextsFit(w, "attribute view");
+  w->Command1->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fFormFind("frmClassA"), nullptr);
+
+  main->menu("menuClass").Click();
+  w = static_cast<frmMasterA*>(fFormFind("frmClassA"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->page().TopTile, 1) << "the page is not kept between openings";
+  EXPECT_EQ(gUi.View[kViewC].Xp, 850) << "the zoom is";
+  w->Check1->click();
+  QCoreApplication::processEvents();
+  const QImage shot = w->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  shot.save("frmclassa_window.png");
+  EXPECT_GT(inkedColours(shot), 6) << "the list is not blank";
+  EXPECT_GT(inkedColours(w->Picture1[1]->image()), 4) << "the tile shows its week";
+}
+
+}  // namespace
+}  // namespace hm
