@@ -71,7 +71,7 @@ bool fSheetRetarget(SheetKind kind, int x, int16_t state, bool front) {
   return reused;
 }
 
-void sSheetNew(SheetKind kind, int x, int16_t state) {
+void sSheetStartSET(SheetKind kind, int x) {
   const auto no = static_cast<int16_t>(x);
   switch (kind) {
     case SheetKind::Class: SheetClassNo = no; break;
@@ -79,6 +79,10 @@ void sSheetNew(SheetKind kind, int x, int16_t state) {
     case SheetKind::Teach: SheetTeachNo = no; break;
     case SheetKind::Lesson: SheetLessonNo = no; break;
   }
+}
+
+void sSheetNew(SheetKind kind, int x, int16_t state) {
+  sSheetStartSET(kind, x);
   writeState(kind, x, state);
   for (int t = 0; t < kSheetTries; ++t) {
     if (fFormShow(info(kind).window, false) || !fFormShowNoMemory()) return;

@@ -29,6 +29,9 @@ bool fSheetRetarget(SheetKind kind, int x, int16_t state, bool front);
 // again after "メモリが不足しています", a few times at most.
 void sSheetNew(SheetKind kind, int x, int16_t state);
 
+// The record a new sheet of the kind takes when it loads (SheetClassNo ...).
+void sSheetStartSET(SheetKind kind, int x);
+
 // The first open sheet of the kind that shows record x: normal window state
 // and in front. False when none shows x.
 bool fSheetBringUp(SheetKind kind, int x);

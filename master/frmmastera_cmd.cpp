@@ -108,13 +108,7 @@ bool everyColorZero(TileKind k) {
 
 // A new sheet of the kind for record i, in front.
 void openNewSheet(SheetKind k, int i) {
-  const auto no = static_cast<int16_t>(i);
-  switch (k) {
-    case SheetKind::Class: SheetClassNo = no; break;
-    case SheetKind::Room: SheetRoomNo = no; break;
-    case SheetKind::Lesson: SheetLessonNo = no; break;
-    case SheetKind::Teach: SheetTeachNo = no; break;
-  }
+  sSheetStartSET(k, i);
   QPointer<Form> f = fFormNew(sheetWindow(k));
   if (f && f->isLoaded()) f->Show();
   if (f && f->isLoaded()) f->ZOrder();

@@ -1,5 +1,7 @@
 #include "views/iconstrip.h"
 
+#include "engine/checks/tilezoku.h"
+
 namespace hm {
 
 int fVerdictCell(int code, int mode, int osidasi) {

@@ -195,6 +195,13 @@ int fTileCell(TileKind k, int code, int stat) {
   int cell = code;
   if (code == 90 || code == 91) cell = k == TileKind::Teacher ? 41 : k == TileKind::Subject ? 33 : code;
   if (code == 99 && (k == TileKind::Teacher || k == TileKind::Subject)) cell = 49;
+  if (const int piece = fKomaStatCell(stat); piece >= 0) return piece;
+  if (stat == 90 || stat == 91) return k == TileKind::Subject ? 33 : 41;
+  if (stat == 99) return 49;
+  return cell;
+}
+
+int fKomaStatCell(int stat) {
   switch (stat) {
     case 10: return 2;
     case 11: case 12: case 13: return 58;
@@ -204,9 +211,7 @@ int fTileCell(TileKind k, int code, int stat) {
     case 31: case 32: case 33: return 59;
     case 40: return 4;
     case 41: case 42: case 43: return 60;
-    case 90: case 91: return k == TileKind::Subject ? 33 : 41;
-    case 99: return 49;
-    default: return cell;
+    default: return -1;
   }
 }
 

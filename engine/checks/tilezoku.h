@@ -44,5 +44,7 @@ TileRow fTileTotalB(int16_t needed, int16_t basic, int16_t group, int16_t result
 // → 41, subject → 33, 99 → 49 for both) unless the first piece's KomaStat
 // overrides it. A value outside 0..63 draws nothing.
 int fTileCell(TileKind k, int code, int stat);
+// The strip cell of a placed piece's KomaStat (10..43), -1 for any other value.
+int fKomaStatCell(int stat);
 
 }  // namespace hm

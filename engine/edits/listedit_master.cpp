@@ -210,8 +210,9 @@ void sMenuAfterTake(const char* prefix, bool cut) {
 }
 
 // Makes room at sel for one more record: count + 1, records sel.. move up.
+// One more record at the end, remembered as not existing before, its tile loaded.
 template <class R>
-void sOpenGap(Kind<R>& k, int sel) {
+void sGrowOne(Kind<R>& k) {
   k.push(k.cnt + 1);
   ++k.cnt;
   growTo(k.tbl, k.cnt + 1);
@@ -219,6 +220,11 @@ void sOpenGap(Kind<R>& k, int sel) {
   growTo(k.slotNo, k.cnt + 1);
   DoEvents();
   callForms(k.list, "Picture1_Load", {static_cast<int32_t>(k.cnt)});
+}
+
+template <class R>
+void sOpenGap(Kind<R>& k, int sel) {
+  sGrowOne(k);
   for (int c = k.cnt; c >= sel + 1; --c) {
     k.push(c - 1);
     copyAt(k, c - 1, c);
@@ -481,13 +487,7 @@ int sMasterAppend(Master m) {
   withKind(m, [&added](auto k) {
     using R = std::decay_t<decltype(k.tbl[0])>;
     sItteStepOpen();
-    k.push(k.cnt + 1);
-    ++k.cnt;
-    growTo(k.tbl, k.cnt + 1);
-    growTo(k.slot, k.cnt + 1);
-    growTo(k.slotNo, k.cnt + 1);
-    DoEvents();
-    callForms(k.list, "Picture1_Load", {static_cast<int32_t>(k.cnt)});
+    sGrowOne(k);
     k.tbl[k.cnt] = fNewMaster<R>(k.cnt);
     k.slot[k.cnt] = KomaSlotRow{};
     k.slotNo[k.cnt] = KomaSlotNoRow{};
