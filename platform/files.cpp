@@ -328,6 +328,18 @@ bool fFileTime(const std::string& path, std::time_t& t) {
   return true;
 }
 
+int fWriteProbe(const std::string& path) {
+  if (path.empty() || fFolderExists(path)) return kErrPathAccess;
+  const std::string folder = folderOf(path);
+  std::string probe;
+  int fd = -1;
+  const int e = openTemp(folder, "." + baseOf(path).substr(0, kTempNameKeep) + ".hm-probe-", probe, fd);
+  if (e != 0) return e == ENOENT ? kErrPathNotFound : fErrFromErrno(e);
+  const int ce = closeFd(fd);
+  if (::unlink(probe.c_str()) != 0) return fErrFromErrno(errno);
+  return ce == 0 ? kErrNone : fErrFromErrno(ce);
+}
+
 int fKill(const std::string& path) {
   if (path.empty()) return kErrPathAccess;
   if (::unlink(path.c_str()) != 0) {

@@ -61,6 +61,12 @@ bool fFileTime(const std::string& path, std::time_t& t);
 // Deletes a file; 0 or an error number.
 int fKill(const std::string& path);
 
+// Whether a file could be written at path, found without touching anything
+// there: a new file of a name nobody else uses is created exclusively in
+// path's folder, closed and removed again. A path naming a folder fails
+// (75). 0 or an error number.
+int fWriteProbe(const std::string& path);
+
 // Notes the process's current folder and makes it current again when the
 // scope ends, whatever happened in between (a reader that fails half-way, a
 // file dialog that moved it).

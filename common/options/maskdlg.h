@@ -1,0 +1,85 @@
+#pragma once
+// The class and subject mask dialogs (クラスマスクの設定, 科目マスクの設定)
+// without their windows: the sizing and paging, where each box goes, and
+// what a box, 全選択, 全解除, the grade and department additions, the page
+// switch, the subject list size and the closing do to the records' mask
+// flags. The two dialogs are one design; the subject dialog adds the list
+// size and the department addition.
+//
+// A flag is written to its record the moment its box changes. Mask flags
+// travel in the timetable file, so a changed flag marks the timetable
+// modified. No undo step is kept.
+#include <string>
+#include <vector>
+
+namespace hm {
+
+enum class MaskKind { Class, Subject };
+
+struct MaskDlg {
+  MaskKind Kind = MaskKind::Class;
+  int N = 0;              // classes or subjects
+  int Ratio = 10;         // list size (subject dialog)
+  int Rows = 20;          // boxes per column
+  double Width = 6668;    // outer size of the dialog, twips
+  double Height = 5600;
+  bool ToTopLeft = false; // narrowed to the screen: moved to the top left corner
+  int Columns = 1, PerPage = 20, Pages = 1, Page = 1;
+  bool PageSwitch = false;     // 表示頁切替 shown and enabled
+  double PageSwitchLeft = 5640;
+  std::vector<bool> Ticked;    // [1..N]
+};
+
+inline constexpr double kMaskTemplateW = 1280, kMaskTemplateH = 220, kMaskPageSwitchW = 1212;
+inline constexpr int kMaskHelpTopic = 2630;
+
+// The width a dialog may use: the width the platform grants it, but no more
+// than the main window's width less 300 when the grant is wider than that.
+double fMaskAvailWidth(double granted, double mainWidth);
+
+// Opening: the list size (subject dialog; stored again as FontRatioL), the
+// sizing and paging on page 1, and the boxes ticked from the records.
+void sMaskDlgOpen(MaskDlg& d, MaskKind kind, double available);
+
+// Sizing and paging for the available width. keepPage keeps the current
+// page while it still exists (the re-layout of a size choice).
+void sMaskDlgSize(MaskDlg& d, double available, bool keepPage);
+
+// Where box i (1..N) goes on its page and its size, font scale and page.
+struct MaskBoxPlace {
+  double left = 0, top = 0, width = 0, height = 0;
+  double fontScale = 1;
+  int page = 1;
+};
+MaskBoxPlace fMaskBoxPlace(const MaskDlg& d, int i);
+
+// The record's name, trimmed.
+std::string fMaskName(const MaskDlg& d, int i);
+
+// Box i set to ticked or not: the record's flag follows at once. False
+// (nothing done) when the box already had that state.
+bool fMaskBoxSet(MaskDlg& d, int i, bool ticked);
+
+// 全選択 (tick) or 全解除 (untick) over every page; the number of boxes
+// changed.
+int sMaskAll(MaskDlg& d, bool tick);
+
+// The grade addition: entry is the chosen entry of the grade list, index its
+// position (0 the blank entry, 1 "学年指定"). Asks, ticks every item of that
+// grade and says when none has it. The number of boxes changed.
+int sMaskGakunenAdd(MaskDlg& d, int index, const std::string& entry);
+// The department addition of the subject dialog: as the grade addition over
+// the subject groups (1 "科(ｺﾒﾝﾄ)指定"); says nothing when none matched.
+int sMaskKaAdd(MaskDlg& d, int index, const std::string& entry);
+
+// 表示頁切替: the next page, after the last page the first.
+void sMaskPageNext(MaskDlg& d);
+
+// The subject list size chosen (7, 10, 13): stored as FontRatioL, then the
+// sizing again, keeping the page while it exists.
+void sMaskSizeSet(MaskDlg& d, int ratio, double available);
+
+// Closing: every flag written once more from its box.
+void sMaskDlgClose(MaskDlg& d);
+
+}  // namespace hm
