@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/refresh.h"
 #include "options/frmmasksel.h"
 #include "options/frmoptioncs.h"
 #include "options/frmoptionv.h"
@@ -84,6 +85,12 @@ TEST_F(OptionVWindow, ANewUserTicksBlueFramesAndMasksEveryClass) {
   for (int i = 1; i <= 12; ++i) EXPECT_EQ(gData.ClassTbl[i].Mask, 1) << i;
   EXPECT_EQ(gData.DataChanged, 1);
   EXPECT_FALSE(isLoaded("frmMClassSEL"));
+
+  // The related-information views switch CSv3 through sOptionCSv3Call.
+  gOpt.CSv3 = 1;
+  sOptionCSv3Call();
+  EXPECT_TRUE(cs->Check[kCSCheckv3]->isChecked());
+  EXPECT_EQ(opt("OPTION", "CSv3"), "1");
 
   cs->Command1->click();  // 閉じる unloads
   flushDeletes();
@@ -175,6 +182,9 @@ TEST_F(OptionVWindow, TheSubjectMaskPagesAndChangesItsSize) {
       dialogs.msgAnswers = {MsgAnswer::OK};
       d.Combo1->setCurrentIndex(2);
       d.Combo1_Click(2);  // the first subject group after 科(ｺﾒﾝﾄ)指定 is "" (subject 1 has none)
+      dialogs.shown.clear();
+      d.Command1->click();  // ﾍﾙﾌﾟ: this platform has no help viewer
+      EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"ヘルプを開くことができません"});
       d.Unload();
     });
   });
