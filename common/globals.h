@@ -255,6 +255,9 @@ struct UiState {
   // Font size (7, 10, 13) of the teacher and of the subject check lists,
   // kept as FontRatioT / FontRatioL of section SIZE.
   int16_t FontRatioT = 10, FontRatioL = 10;
+  // The option the bulk option windows edit (先生個別オプション 0..5, 科目個別
+  // オプション 0..3); kept while the program runs.
+  int16_t TeaOptNo = 0, LsnOptNo = 0;
 
   // Remembered window heights (0 = designed height).
   int32_t TeianHeight = 0, JyugyoHeight = 0, SJyugyoHeight = 0;
