@@ -1,6 +1,7 @@
 #include "options/optionsinit.h"
 
 #include "mainwin/formopen.h"
+#include "options/frmbulkopt.h"
 #include "options/frmmasksel.h"
 #include "options/frmoption.h"
 #include "options/frmoptioncs.h"
@@ -14,6 +15,10 @@ void sOptionsInit() {
   setFormFactory("frmOptionCS", [] { return static_cast<Form*>(new frmOptionCS); });
   setFormFactory("frmMClassSEL", [] { return static_cast<Form*>(new frmMClassSEL); });
   setFormFactory("frmMASKLessonSEL", [] { return static_cast<Form*>(new frmMASKLessonSEL); });
+  setFormFactory("frmTeachOPTSel", [] { return static_cast<Form*>(new frmTeachOPTSel); });
+  setFormFactory("frmLessonOPTSel", [] { return static_cast<Form*>(new frmLessonOPTSel); });
+  setFormFactory("frmTeachOPTSet", [] { return static_cast<Form*>(new frmTeachOPTSet); });
+  setFormFactory("frmLessonOPTSet", [] { return static_cast<Form*>(new frmLessonOPTSet); });
 }
 
 }  // namespace hm
