@@ -283,7 +283,6 @@ struct GakujiIniRec {
 struct OutputState {
   std::string gstrPrtReg = "0";  // current print settings set
   std::string gstrCSVReg = "0";  // current text-output settings set
-  int16_t PrnPageSel = -1;       // -1 all pages
   // Shared messages of the print and output code.
   std::string PrnErrMsg, OutEndMsg, FileErrMsg;
   // School-administration export: per field 1..18 its position (0 = not output).

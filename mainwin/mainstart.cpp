@@ -61,7 +61,6 @@ bool sMainStart(const std::string& commandLine) {
 
   std::error_code ec;
   std::filesystem::current_path(d.AplPath, ec);
-  gOut.PrnPageSel = -1;
   sMousePtrSET(11);
   gUi.TeianHeight = 0;
   gUi.JyugyoHeight = 0;

@@ -1,0 +1,253 @@
+#include "print/engine/prncell.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "common/fixstr.h"
+#include "common/globals.h"
+#include "common/print/prnsettings.h"
+#include "platform/text.h"
+
+namespace hm {
+
+namespace {
+
+// The characters of a UTF-8 text, one string each.
+std::vector<std::string_view> chars(std::string_view s) {
+  std::vector<std::string_view> out;
+  while (!s.empty()) {
+    const int n = fixstr_detail::charBytes(s);
+    out.push_back(s.substr(0, static_cast<std::size_t>(n)));
+    s.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+// Two bytes in code page 932. ASCII and the half-width katakana take one;
+// a character the code page lacks is written as "?" and takes one too.
+bool twoBytes(std::string_view ch) {
+  const auto c0 = static_cast<unsigned char>(ch[0]);
+  if (c0 < 0x80) return false;
+  if (ch.size() == 3 && c0 == 0xEF) {
+    const unsigned cp = ((c0 & 0x0Fu) << 12) | ((static_cast<unsigned char>(ch[1]) & 0x3Fu) << 6) |
+                        (static_cast<unsigned char>(ch[2]) & 0x3Fu);
+    if (cp >= 0xFF61 && cp <= 0xFF9F) return false;
+  }
+  return LenB(ch) == 2;
+}
+
+template <class Rec>
+std::string nameOf(const std::vector<Rec>& tbl, int index, int ryaku) {
+  if (index < 0 || index >= static_cast<int>(tbl.size())) return "";
+  const Rec& r = tbl[static_cast<std::size_t>(index)];
+  if (ryaku == 1) return Trim(r.Ryaku1.view());
+  if (ryaku == 2) return Trim(r.Ryaku2.view());
+  return Trim(r.Name.view());
+}
+
+template <class Rec>
+void colorBySwitch(PrintTarget& t, int32_t sw, const std::vector<Rec>& tbl, int count, int index) {
+  if (sw == 1 && index <= count) {
+    if (index < 0 || index >= static_cast<int>(tbl.size())) return;
+    t.ForeColor = tbl[static_cast<std::size_t>(index)].Color;
+  } else {
+    if (index < 0) return;
+    t.ForeColor = 0;
+  }
+}
+
+template <class Rec>
+void colorOf(PrintTarget& t, const std::vector<Rec>& tbl, int index) {
+  if (index < 0 || index >= static_cast<int>(tbl.size())) return;
+  t.ForeColor = tbl[static_cast<std::size_t>(index)].Color;
+}
+
+}  // namespace
+
+std::string fncMojiLine(const std::string& text, int width, int n) {
+  const std::string s = Trim(text);
+  if (s.empty()) return "";
+  int line = 1;
+  std::string cur;
+  float w = 0;
+  for (std::string_view ch : chars(s)) {
+    if (twoBytes(ch)) {
+      if (w + 1 > width) {
+        if (line == n) return cur;
+        ++line;
+        cur.clear();
+        w = 0;
+      }
+      cur += ch;
+      w += 1;
+    } else {
+      const float c = w + 0.567f;
+      if (c > width) {
+        if (line == n) return cur + std::string(ch);
+        ++line;
+        cur.clear();
+        w = 0;
+      } else {
+        cur += ch;
+        w = c;
+      }
+    }
+  }
+  return line == n ? cur : "";
+}
+
+std::string fncClsHead(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return "";
+  const auto ca = chars(a), cb = chars(b);
+  std::string out;
+  for (std::size_t i = 0; i < std::min(ca.size(), cb.size()); ++i) {
+    if (ca[i] != cb[i]) break;
+    out += ca[i];
+    if (toNarrow(ca[i]) == "-") break;
+  }
+  return out;
+}
+
+std::string fncClsTail(const std::string& name, std::string& beginning) {
+  if (name.empty() || beginning.empty()) return "、" + name;
+  const auto cn = chars(name), cb = chars(beginning);
+  // A name shorter than the beginning cannot continue it: it starts a new
+  // run of the list, as a name sharing nothing does.
+  if (cn.size() < cb.size()) {
+    beginning.clear();
+    return "、" + name;
+  }
+  for (std::size_t p = 0; p < cb.size(); ++p) {
+    if (cn[p] == cb[p]) continue;
+    beginning = Left(name, static_cast<int>(p));
+    if (!beginning.empty()) return Mid(name, static_cast<int>(p) + 1);
+    return "、" + name;
+  }
+  return Mid(name, static_cast<int>(cb.size()) + 1);
+}
+
+std::string prnStarMark(int stat) {
+  if (gPrnSet.PRNStar == 0) return "";
+  return (stat >= 20 && stat <= 23) || (stat >= 40 && stat <= 43) ? "☆" : "";
+}
+
+int prnSmallText(PrintTarget& target, std::string& text) {
+  const double s = target.FontSize;
+  target.FontSize = s / 2.25;
+  const int rc = target.Print(text, PrintEnd::Semicolon);
+  target.FontSize = s;
+  text.clear();
+  return rc;
+}
+
+std::string htmColorCode(int32_t color) {
+  const auto c = static_cast<uint32_t>(color) & 0xFFFFFFu;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "\"#%02X%02X%02X\"", c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu);
+  return buf;
+}
+
+std::string fPrnEntityName(int kind, int index, int ryaku) {
+  const TimetableData& d = gData;
+  switch (kind) {
+    case 1: return nameOf(d.TeachTbl, index, ryaku);
+    case 2: return nameOf(d.LessonTbl, index, ryaku);
+    case 3: return nameOf(d.ClassTbl, index, ryaku);
+    case 4: return nameOf(d.RoomTbl, index, ryaku);
+    case 5: return nameOf(d.SJyugyoTbl, index, ryaku);
+    default: return "";
+  }
+}
+
+int prnSenUchiwake(PrintTarget& target, int /*lineHeight*/, int group, int itemKind, int piece, int rowKind,
+                   int rowEntity) {
+  const TimetableData& d = gData;
+  const PrintSettings& p = gPrnSet;
+  const auto field = [](const SRow& row, int kind) -> int {
+    switch (kind) {
+      case 1: return row.Teach;
+      case 2: return row.Lesson;
+      case 3: return row.Class;
+      case 4: return row.Room;
+      default: return -1;
+    }
+  };
+  const int L = std::max<int>(p.Letters, 1);
+  std::string t;
+  int q = 0;
+  std::string beginning;
+  if (group >= 0 && group < static_cast<int>(d.SJyugyoTbl.size()) && piece >= 1 && piece <= kMaxKoma) {
+    const SJyugyoRec& g = d.SJyugyoTbl[static_cast<std::size_t>(group)];
+    const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
+    const bool rowKnown = rowKind >= 1 && rowKind <= 4;
+    for (int r = 1; r <= rows; ++r) {
+      const SRow& row = g.Rows[static_cast<std::size_t>(r)];
+      if (p.SenMeiflg != 0 && rowKnown && field(row, rowKind) != rowEntity) continue;
+      if (row.KomaMark.charAt(piece) != "○") continue;
+      const int e = field(row, itemKind);
+      if (e == q) continue;
+      const std::string name = fPrnEntityName(itemKind, e, p.Ryaku);
+      const std::string cut = fncMojiLine(name, L, 1);
+      if (itemKind == 1 || itemKind == 2 || p.SenClsflg == 0) {
+        q = e;
+        if (!t.empty()) t += "、";
+        t += cut;
+        continue;
+      }
+      if (beginning.empty() && q != 0) beginning = fncClsHead(fPrnEntityName(itemKind, q, p.Ryaku), name);
+      std::string part;
+      if (t.empty()) {
+        part = cut;
+      } else {
+        part = fncClsTail(name, beginning);
+        for (int r2 = 1; r2 < r && rowKnown; ++r2) {
+          const SRow& o = g.Rows[static_cast<std::size_t>(r2)];
+          if (field(o, itemKind) == e && field(o, rowKind) == rowEntity) {
+            part.clear();
+            break;
+          }
+        }
+      }
+      q = e;
+      t += Trim(part);
+    }
+  }
+  prnColorSen(target, group);
+  const int len = Len(t);
+  if (p.Senflg == 1 && len > L) {
+    const double x = target.CurrentX;
+    const double s = target.FontSize;
+    target.FontSize = len < 2 * L ? L * s / len - 0.1 : s / 2 - 0.1;
+    int rc = target.Print(fncMojiLine(t, 2 * L, 1));
+    if (rc == 0 && len > 2 * L) {
+      target.CurrentX = x;
+      rc = target.Print(fncMojiLine(t, 2 * L, 2));
+    }
+    target.FontSize = s;
+    return rc;
+  }
+  return target.Print(fncMojiLine(t, L, 1));
+}
+
+void prnColorCls(PrintTarget& t, int i) { colorBySwitch(t, gData.UseColorC, gData.ClassTbl, gData.ClassCnt, i); }
+void prnColorRom(PrintTarget& t, int i) { colorBySwitch(t, gData.UseColorR, gData.RoomTbl, gData.RoomCnt, i); }
+void prnColorLsn(PrintTarget& t, int i) { colorBySwitch(t, gData.UseColorL, gData.LessonTbl, gData.LessonCnt, i); }
+void prnColorSen(PrintTarget& t, int i) {
+  colorBySwitch(t, gData.UseColorS, gData.SJyugyoTbl, gData.SJyugyoCnt, i);
+}
+void prnColorTea(PrintTarget& t, int i) { colorBySwitch(t, gData.UseColorT, gData.TeachTbl, gData.TeachCnt, i); }
+
+void prnColorCell(PrintTarget& t, int cls, int room, int subject, int teacher) {
+  const TimetableData& d = gData;
+  switch (gOpt.JidColorSrc) {
+    case 0: t.ForeColor = 0; break;
+    case 1: colorOf(t, d.ClassTbl, cls); break;
+    case 2: colorOf(t, d.RoomTbl, room); break;
+    case 3: colorOf(t, d.LessonTbl, subject); break;
+    case 4: colorOf(t, d.TeachTbl, teacher); break;
+    default: break;
+  }
+}
+
+}  // namespace hm

@@ -1,0 +1,58 @@
+#pragma once
+// The pieces every printed cell, list cell and lesson-settings line is made
+// of, shared with the text and HTML writers: wrapping by full-width width,
+// the compressed class lists ("1-123"), the fixed mark, small text, HTML
+// colours, the member names of a lesson group and the colour setters.
+#include <cstdint>
+#include <string>
+
+#include "platform/printer.h"
+
+namespace hm {
+
+// Line n (from 1) of the trimmed text wrapped at width full-width
+// characters: a character of two bytes in code page 932 weighs 1, any other
+// 0.567. A two-byte character that would pass the width starts the next
+// line; a one-byte one still ends the current line. "" when there is no line n.
+std::string fncMojiLine(const std::string& text, int width, int n);
+
+// The common beginning of two names, cut just after its first hyphen; ""
+// when either is empty.
+std::string fncClsHead(const std::string& a, const std::string& b);
+// The part of name to write after beginning; beginning is narrowed to what
+// name still shares with it. "、" + name when they share nothing.
+std::string fncClsTail(const std::string& name, std::string& beginning);
+
+// "☆" for a fixed piece (20..23, 40..43) while PRNStar is on, else "".
+std::string prnStarMark(int stat);
+// Prints text at size ÷ 2.25 without ending the line and empties it.
+int prnSmallText(PrintTarget& target, std::string& text);
+// "\"#RRGGBB\"" of a colour 0x00BBGGRR.
+std::string htmColorCode(int32_t color);
+
+// The name of an entity (kind 1 teacher .. 4 room, 5 lesson group) in the
+// form ryaku picks (0 name, 1 short name 1, 2 short name 2; any other value
+// the name), trimmed; "" for an index outside the table.
+std::string fPrnEntityName(int kind, int index, int ryaku);
+
+// Prints the item names (item kind 1..4) of the member rows of group that
+// take part in piece, in the group's colour, as one line (or two smaller
+// ones with Senflg 1); rowKind and rowEntity say whose sheet or list row is
+// being printed. lineHeight is not used.
+int prnSenUchiwake(PrintTarget& target, int lineHeight, int group, int itemKind, int piece, int rowKind,
+                   int rowEntity);
+
+// The fore colour for a name: the record's colour while its switch is
+// exactly 1 and the index is not above the count, else black. A negative
+// index leaves the colour as it was.
+void prnColorCls(PrintTarget& target, int index);
+void prnColorRom(PrintTarget& target, int index);
+void prnColorLsn(PrintTarget& target, int index);
+void prnColorSen(PrintTarget& target, int index);
+void prnColorTea(PrintTarget& target, int index);
+// The fore colour of a lesson-ID text by JidColorSrc: 0 black, 1 class,
+// 2 room, 3 subject, 4 teacher colour. An index outside the table or any
+// other source leaves the colour as it was.
+void prnColorCell(PrintTarget& target, int cls, int room, int subject, int teacher);
+
+}  // namespace hm

@@ -1,0 +1,56 @@
+#include "print/engine/prnrun.h"
+
+#include "common/names/namewrite.h"
+#include "common/print/prnsettings.h"
+
+namespace hm {
+
+namespace {
+
+const std::vector<int16_t>& targets(int kind) { return gPrnRun.TargetList[static_cast<std::size_t>(kind)]; }
+
+std::array<PrnKindEntry, kPrnKindMax + 1> makeTable() {
+  std::array<PrnKindEntry, kPrnKindMax + 1> t;
+  t[32].text[kPrnPlain] = [] { csvClsName("クラス名出力.txt", targets(kPrnClass), gPrnRun.TextPreview); };
+  t[33].text[kPrnPlain] = [] { csvRomName("教室名出力.txt", targets(kPrnRoom), gPrnRun.TextPreview); };
+  t[34].text[kPrnPlain] = [] {
+    csvLsnName("科目名出力.txt", targets(kPrnLesson), gPrnRun.TextPreview, gPrnRun.ElectiveNames);
+  };
+  t[35].text[kPrnPlain] = [] { csvTeaName("先生名出力.txt", targets(kPrnTeach), gPrnRun.TextPreview); };
+  return t;
+}
+
+std::array<PrnKindEntry, kPrnKindMax + 1>& table() {
+  static std::array<PrnKindEntry, kPrnKindMax + 1> t = makeTable();
+  return t;
+}
+
+}  // namespace
+
+PrnKindEntry& prnKindEntry(int16_t kind) {
+  if (kind >= 0 && kind <= kPrnKindMax) return table()[static_cast<std::size_t>(kind)];
+  static PrnKindEntry none;
+  none = PrnKindEntry{};
+  return none;
+}
+
+bool fPrnKindThreeWay(int16_t kind) { return kind == 7 || kind == 8 || kind == 11 || kind == 12 || kind == 13; }
+
+const PrnDrawFn& fPrnDrawOf(int16_t kind) {
+  const PrnKindEntry& e = prnKindEntry(kind);
+  if (!fPrnKindThreeWay(kind)) return e.draw[kPrnPlain];
+  if (gPrnSet.Tateflg == 1) return e.draw[kPrnTate];
+  if (gPrnSet.PrnALL == 1) return e.draw[kPrnAll];
+  return e.draw[kPrnPlain];
+}
+
+const PrnWriteFn& fPrnTextOf(int16_t kind) {
+  const PrnKindEntry& e = prnKindEntry(kind);
+  if (!fPrnKindThreeWay(kind)) return e.text[kPrnPlain];
+  // The text values are in force here: Tateflg is the text set's.
+  if (gPrnSet.Tateflg == 1) return e.text[kPrnTate];
+  if (gTxtSet.CSVALL == 1) return e.text[kPrnAll];
+  return e.text[kPrnPlain];
+}
+
+}  // namespace hm
