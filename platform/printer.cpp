@@ -38,7 +38,8 @@ int PrintTarget::BoxFill(double x1, double y1, double x2, double y2, int32_t col
 }
 
 int PrintTarget::Print(const std::string& text, PrintEnd end) {
-  const int rc = text.empty() ? 0 : doText(dx(CurrentX), dy(CurrentY), text, resolve(-1));
+  // The draw mode blackens lines and boxes only; text keeps its colour.
+  const int rc = text.empty() ? 0 : doText(dx(CurrentX), dy(CurrentY), text, ForeColor);
   switch (end) {
     case PrintEnd::NewLine:
       CurrentX = ScaleLeft;

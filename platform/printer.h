@@ -56,7 +56,7 @@ public:
   bool FontItalic = false;
   bool FontStrikethru = false;
   bool FontUnderline = false;
-  int DrawMode = 13;      // 13 draws in the given colour, 1 draws every line black
+  int DrawMode = 13;      // 13 draws in the given colour, 1 draws every line and box black (not text)
   int DrawWidth = 1;      // device pixels
   int FillStyle = 1;      // 0 solid interior of Box, 1 transparent
 

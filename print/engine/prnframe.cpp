@@ -42,6 +42,11 @@ bool PrnFrame::step(const std::function<int()>& draw) {
     if (draw() == 0) return true;
     const int held = hourglass_;
     idle();
+    if (okOnly_) {
+      DoEvents();
+      MsgBox(gOut.PrnErrMsg, MsgButtons::OK, MsgIcon::None, "プリンタエラー");
+      return false;
+    }
     const MsgAnswer a = MsgBox(gOut.PrnErrMsg, MsgButtons::RetryCancel, MsgIcon::None, "プリンタエラー");
     if (a != MsgAnswer::Retry) return false;
     for (int i = 0; i < held; ++i) busy();

@@ -55,6 +55,8 @@ public:
 
   // The hourglass for the run, taken back before any message and at the end.
   void busy();
+  // The error tail offers OK only and ends the routine (no retry).
+  void okOnly() { okOnly_ = true; }
 
 private:
   void idle();
@@ -62,6 +64,7 @@ private:
   double fontSize_;
   int hourglass_ = 0;
   bool done_ = false;
+  bool okOnly_ = false;
 };
 
 }  // namespace hm

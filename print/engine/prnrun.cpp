@@ -2,6 +2,9 @@
 
 #include "common/names/namewrite.h"
 #include "common/print/prnsettings.h"
+#include "print/engine/prnjikan.h"
+#include "print/engine/prnjyuset.h"
+#include "print/engine/prnnokori.h"
 
 namespace hm {
 
@@ -11,6 +14,16 @@ const std::vector<int16_t>& targets(int kind) { return gPrnRun.TargetList[static
 
 std::array<PrnKindEntry, kPrnKindMax + 1> makeTable() {
   std::array<PrnKindEntry, kPrnKindMax + 1> t;
+  t[1].draw[kPrnPlain] = prnTeaJyuSet;
+  t[2].draw[kPrnPlain] = prnClsJyuSet;
+  t[3].draw[kPrnPlain] = prnSenJyuSet;
+  t[4].draw[kPrnPlain] = prnTeaJikan;
+  t[5].draw[kPrnPlain] = prnClsJikan;
+  t[10].draw[kPrnPlain] = prnRomJikan;
+  t[6].draw[kPrnPlain] = prnNOKORI;
+  t[54].draw[kPrnPlain] = prnFurikaeTea;
+  t[55].draw[kPrnPlain] = prnFurikaeCls;
+  t[56].draw[kPrnPlain] = prnFurikaeRom;
   t[32].text[kPrnPlain] = [] { csvClsName("クラス名出力.txt", targets(kPrnClass), gPrnRun.TextPreview); };
   t[33].text[kPrnPlain] = [] { csvRomName("教室名出力.txt", targets(kPrnRoom), gPrnRun.TextPreview); };
   t[34].text[kPrnPlain] = [] {

@@ -37,6 +37,8 @@ TEST(PrintTargetTest, DrawModeOneDrawsBlackAndFailuresAreReported) {
   EXPECT_EQ(t.items[0].color, 0x0000FF);
   EXPECT_EQ(t.items[1].color, 0);
   EXPECT_EQ(t.items[1].drawWidth, 3);
+  t.Print("name");  // coloured names stay coloured on a black-ruled page
+  EXPECT_EQ(t.items[2].color, 0x0000FF);
   t.NewPage();
   EXPECT_EQ(t.Page(), 2);
   t.failing = true;
