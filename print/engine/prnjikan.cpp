@@ -359,54 +359,38 @@ bool SheetRun::totals() {
   return true;
 }
 
+// The sheet of an entity kind; swap: against the slot records as read.
+void runSheets(PrintTarget& t, int entity, bool swap) {
+  TimetableData& d = gData;
+  const PrintSettings& p = gPrnSet;
+  const auto make = [&]() -> SheetKind {
+    switch (entity) {
+      case kPrnTeach:
+        return {kPrnTeach, p.TPFlg, "<先生の時間割>", "先生名  ", "　　　  ", d.KomaSlotT, d.KomaSlotNoT,
+                {Item::Subject, Item::Subject, Item::Class, Item::Id, Item::Room}, &d.LoadedSlotT, &d.LoadedSlotNoT};
+      case kPrnClass:
+        return {kPrnClass, p.CPFlg, "<クラスの時間割>", "クラス名  ", "　　　　  ", d.KomaSlotC, d.KomaSlotNoC,
+                {Item::Subject, Item::Subject, Item::Teacher, Item::Id, Item::Room}, &d.LoadedSlotC, &d.LoadedSlotNoC};
+      default:
+        return {kPrnRoom, p.RPFlg, "<教室の時間割>", "教室名  ", "　　　  ", d.KomaSlotR, d.KomaSlotNoR,
+                {Item::Subject, Item::Subject, Item::Teacher, Item::Id, Item::Class}, &d.LoadedSlotR, &d.LoadedSlotNoR};
+    }
+  };
+  SheetKind k = make();
+  if (!swap) {
+    k.readSlots = nullptr;
+    k.readSlotNos = nullptr;
+  }
+  SheetRun(t, k).run();
+}
+
 }  // namespace
 
-void prnTeaJikan(PrintTarget& t, int16_t) {
-  TimetableData& d = gData;
-  const SheetKind k{kPrnTeach, gPrnSet.TPFlg, "<先生の時間割>", "先生名  ", "　　　  ", d.KomaSlotT, d.KomaSlotNoT,
-                    {Item::Subject, Item::Subject, Item::Class, Item::Id, Item::Room}};
-  SheetRun(t, k).run();
-}
-
-void prnClsJikan(PrintTarget& t, int16_t) {
-  TimetableData& d = gData;
-  const SheetKind k{kPrnClass, gPrnSet.CPFlg, "<クラスの時間割>", "クラス名  ", "　　　　  ", d.KomaSlotC,
-                    d.KomaSlotNoC, {Item::Subject, Item::Subject, Item::Teacher, Item::Id, Item::Room}};
-  SheetRun(t, k).run();
-}
-
-void prnRomJikan(PrintTarget& t, int16_t) {
-  TimetableData& d = gData;
-  const SheetKind k{kPrnRoom, gPrnSet.RPFlg, "<教室の時間割>", "教室名  ", "　　　  ", d.KomaSlotR, d.KomaSlotNoR,
-                    {Item::Subject, Item::Subject, Item::Teacher, Item::Id, Item::Class}};
-  SheetRun(t, k).run();
-}
-
-void prnFurikaeTea(PrintTarget& t, int16_t) {
-  TimetableData& d = gData;
-  SheetKind k{kPrnTeach, gPrnSet.TPFlg, "<先生の時間割>", "先生名  ", "　　　  ", d.KomaSlotT, d.KomaSlotNoT,
-              {Item::Subject, Item::Subject, Item::Class, Item::Id, Item::Room}};
-  k.readSlots = &d.LoadedSlotT;
-  k.readSlotNos = &d.LoadedSlotNoT;
-  SheetRun(t, k).run();
-}
-
-void prnFurikaeCls(PrintTarget& t, int16_t) {
-  TimetableData& d = gData;
-  SheetKind k{kPrnClass, gPrnSet.CPFlg, "<クラスの時間割>", "クラス名  ", "　　　　  ", d.KomaSlotC, d.KomaSlotNoC,
-              {Item::Subject, Item::Subject, Item::Teacher, Item::Id, Item::Room}};
-  k.readSlots = &d.LoadedSlotC;
-  k.readSlotNos = &d.LoadedSlotNoC;
-  SheetRun(t, k).run();
-}
-
-void prnFurikaeRom(PrintTarget& t, int16_t) {
-  TimetableData& d = gData;
-  SheetKind k{kPrnRoom, gPrnSet.RPFlg, "<教室の時間割>", "教室名  ", "　　　  ", d.KomaSlotR, d.KomaSlotNoR,
-              {Item::Subject, Item::Subject, Item::Teacher, Item::Id, Item::Class}};
-  k.readSlots = &d.LoadedSlotR;
-  k.readSlotNos = &d.LoadedSlotNoR;
-  SheetRun(t, k).run();
-}
+void prnTeaJikan(PrintTarget& t, int16_t) { runSheets(t, kPrnTeach, false); }
+void prnClsJikan(PrintTarget& t, int16_t) { runSheets(t, kPrnClass, false); }
+void prnRomJikan(PrintTarget& t, int16_t) { runSheets(t, kPrnRoom, false); }
+void prnFurikaeTea(PrintTarget& t, int16_t) { runSheets(t, kPrnTeach, true); }
+void prnFurikaeCls(PrintTarget& t, int16_t) { runSheets(t, kPrnClass, true); }
+void prnFurikaeRom(PrintTarget& t, int16_t) { runSheets(t, kPrnRoom, true); }
 
 }  // namespace hm

@@ -4,6 +4,7 @@
 #include "bench/school_gen.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "common/datainit.h"
 #include "common/globals.h"
@@ -50,29 +53,61 @@ void drawTitlePage(PrintTarget& t, int16_t) {
   f.finish();
 }
 
-TEST(PrnPdfTest, ADispatchedRunPrintsARealPage) {
-  for (const char* tool : {"pdftoppm", "pdftotext"})
-    if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
-  test::ensureQtApp();
+// The PDF printer behind the dispatcher: the print dialog answered OK, the
+// file asked for afterwards answered with a file of a temporary folder.
+class PrnPdfTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (const char* tool : {"pdftoppm", "pdftotext", "pdfinfo"})
+      if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    test::ensureQtApp();
+    ASSERT_TRUE(dir.isValid());
+    pdf = dir.filePath("out.pdf");
+    setSettingsStore(&settings);
+    dialogs.fileAnswers.push_back(pdf.toStdString());
+    prn = std::make_unique<QtPrinters>();
+    ASSERT_TRUE(prn->setCurrent(kPdfPrinterName));
+    prn->dialogHook = [](QDialog& dlg) {
+      dlg.accept();
+      return true;
+    };
+    setPrinterService(prn.get());
+    sDataInit();
+    prnSetteiLoad(false);
+    gPrnRun = PrintRunState{};
+  }
+  void TearDown() override {
+    setPrinterService(nullptr);
+    setSettingsStore(nullptr);
+    gPrnRun = PrintRunState{};
+  }
+  // Dark pixels of a page at a low resolution.
+  int darkPixels(int page) {
+    run("pdftoppm", {"-r", "20", "-gray", "-f", QString::number(page), "-l", QString::number(page), pdf,
+                     dir.filePath("p")});
+    QDir d(dir.path());
+    const QStringList pgm = d.entryList({"p-*.pgm"});
+    if (pgm.isEmpty()) return -1;
+    QImage img(d.filePath(pgm.first()));
+    for (const QString& f : pgm) d.remove(f);
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 128;
+    return dark;
+  }
+  QString pageText(int page) {
+    return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"}).simplified();
+  }
+
   QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString pdf = dir.filePath("out.pdf");
-
+  QString pdf;
   MemorySettingsStore settings;
-  setSettingsStore(&settings);
   ScriptedDialogs dialogs;
-  ScopedDialogService scoped(&dialogs);
-  // The PDF printer asks where to write once the print dialog has chosen it.
-  dialogs.fileAnswers.push_back(pdf.toStdString());
-  QtPrinters prn;
-  ASSERT_TRUE(prn.setCurrent(kPdfPrinterName));
-  prn.dialogHook = [](QDialog& dlg) {
-    dlg.accept();
-    return true;
-  };
-  setPrinterService(&prn);
-  prnSetteiLoad(false);
+  ScopedDialogService scoped{&dialogs};
+  std::unique_ptr<QtPrinters> prn;
+};
 
+TEST_F(PrnPdfTest, ADispatchedRunPrintsARealPage) {
   gData.JikanwariName = "2年";
   gData.SaveDate = "2018/04/01";
   gData.SaveTime = "15:04:05";
@@ -83,79 +118,37 @@ TEST(PrnPdfTest, ADispatchedRunPrintsARealPage) {
   prnKindEntry(kSpareKind).draw[kPrnPlain] = drawTitlePage;
   prnOutput();
   prnKindEntry(kSpareKind) = PrnKindEntry{};
-  setPrinterService(nullptr);
-  setSettingsStore(nullptr);
 
   EXPECT_EQ(gPrnDlg.PrnDlgCancelled, 0);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"印刷が終了しました"});
   ASSERT_TRUE(QFile::exists(pdf));
-  run("pdftoppm", {"-r", "30", "-gray", pdf, dir.filePath("p")});
-  QImage img(dir.filePath("p-1.pgm"));
-  ASSERT_FALSE(img.isNull());
-  int dark = 0;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 128;
-  EXPECT_GT(dark, 50);
-  const QString text = run("pdftotext", {pdf, "-"});
+  EXPECT_GT(darkPixels(1), 20);
   // pdftotext gives the ideographic space back as a plain one.
-  EXPECT_TRUE(text.simplified().contains(QString::fromUtf8("2年(2018/04/01 15:04:05 )"))) << text.toStdString();
+  EXPECT_TRUE(pageText(1).contains(QString::fromUtf8("2年(2018/04/01 15:04:05 )"))) << pageText(1).toStdString();
 }
 
 // Class sheets of a generated school as a new user prints them: 30 classes,
 // 5 days, four sheets a page fitted to the paper, four letters a name.
-TEST(PrnPdfTest, ClassSheetsOfAGeneratedSchoolFourToAPage) {
-  for (const char* tool : {"pdftoppm", "pdftotext", "pdfinfo"})
-    if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
-  test::ensureQtApp();
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString pdf = dir.filePath("sheets.pdf");
-
-  MemorySettingsStore settings;
-  setSettingsStore(&settings);
-  ScriptedDialogs dialogs;
-  ScopedDialogService scoped(&dialogs);
-  dialogs.fileAnswers.push_back(pdf.toStdString());
-  QtPrinters prn;
-  ASSERT_TRUE(prn.setCurrent(kPdfPrinterName));
-  prn.dialogHook = [](QDialog& dlg) {
-    dlg.accept();
-    return true;
-  };
-  setPrinterService(&prn);
-  sDataInit();
+TEST_F(PrnPdfTest, ClassSheetsOfAGeneratedSchoolFourToAPage) {
   gen::sSchoolGen(30, 7);
   gData.Nissuu = 5;
   sKomaGridSET();
-  prnSetteiLoad(false);
   gPrnSet.Orientation = 2;  // landscape
   gPrnSet.Pagesizeflg = 1;
   gPrnSet.NumPerPage = 4;
   gPrnSet.Letters = 4;
-  gPrnRun = PrintRunState{};
   gPrnRun.TargetList[kPrnClass] = {30};
   for (int16_t c = 1; c <= 30; ++c) gPrnRun.TargetList[kPrnClass].push_back(c);
   gPrnSet.PrnBANGO = 5;
   prnOutput();
-  setPrinterService(nullptr);
-  setSettingsStore(nullptr);
 
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"印刷が終了しました"});
   ASSERT_TRUE(QFile::exists(pdf));
   const QString info = run("pdfinfo", {pdf});
   EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+8\\b"))) << info.toStdString();
-  run("pdftoppm", {"-r", "20", "-gray", pdf, dir.filePath("p")});
   for (int page = 1; page <= 8; ++page) {
-    QImage img(dir.filePath(QString("p-%1.pgm").arg(page)));
-    ASSERT_FALSE(img.isNull()) << page;
-    int dark = 0;
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 128;
-    EXPECT_GT(dark, 200) << page;
-  }
-  for (int page = 1; page <= 8; ++page) {
-    const QString text =
-        run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"}).simplified();
+    EXPECT_GT(darkPixels(page), 200) << page;
+    const QString text = pageText(page);
     EXPECT_TRUE(text.contains(QString::fromUtf8("<クラスの時間割>"))) << page;
     for (int c = (page - 1) * 4 + 1; c <= std::min(30, page * 4); ++c) {
       const QString name = QString::fromStdString(Trim(gData.ClassTbl[c].Name.view()));
