@@ -191,7 +191,9 @@ TEST_F(PrnJikanTest, TeacherAndClassSheetsWithTheirTotals) {
   EXPECT_TRUE(has(" 22  時間　＋他　 2  時間"));
   EXPECT_TRUE(has(" 1 ページ"));
   for (const auto& it : prn.page.items)
-    if (it.text == " 22  時間　＋他　 2  時間") EXPECT_EQ(it.color, 0);
+    if (it.text == " 22  時間　＋他　 2  時間") {
+      EXPECT_EQ(it.color, 0);
+    }
 
   prn.page.items.clear();
   gOpt.OPTLCNT = 1;
