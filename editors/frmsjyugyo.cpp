@@ -88,6 +88,11 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo") {
     const int32_t* i = a.empty() ? nullptr : std::get_if<int32_t>(&a[0]);
     if (i && *i >= 1 && *i <= gData.SJyugyoCnt) ComboS->setListIndex(*i);
   });
+  // Other windows switch the editor to a group by choosing it here.
+  publish("ComboS.ListIndex", [this](const FormArgs& a) {
+    const int32_t* g = a.empty() ? nullptr : std::get_if<int32_t>(&a[0]);
+    if (g && *g >= 0 && *g < ComboS->ListCount()) ComboS->setListIndex(*g);
+  });
 
   // ---- load ----
   DoEvents();

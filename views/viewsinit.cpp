@@ -4,6 +4,8 @@
 #include "views/frmmark.h"
 #include "views/frmnokori.h"
 #include "views/frmtenall2.h"
+#include "views/jdetail.h"
+#include "views/jtiles.h"
 #include "views/viewsutil.h"
 
 namespace hm {
@@ -12,6 +14,13 @@ void sViewsInit() {
   setFormFactory("frmTenall2", [] { return static_cast<Form*>(new frmTenall2); });
   setFormFactory("frmNOKORI", [] { return static_cast<Form*>(new frmNOKORI); });
   setFormFactory("frmMark", [] { return static_cast<Form*>(new frmMark); });
+  setFormFactory("frmClassJA", [] { return static_cast<Form*>(new frmClassJA); });
+  setFormFactory("frmTeachJA", [] { return static_cast<Form*>(new frmTeachJA); });
+  setFormFactory("frmLessonJA", [] { return static_cast<Form*>(new frmLessonJA); });
+  // A detail window shows the entity its opening index names (gUi.OpenClassNo...).
+  setFormFactory("frmClassJS", [] { return static_cast<Form*>(new frmClassJS); });
+  setFormFactory("frmTeachJS", [] { return static_cast<Form*>(new frmTeachJS); });
+  setFormFactory("frmLessonJS", [] { return static_cast<Form*>(new frmLessonJS); });
   setViewOpener([](const std::string& className) { sFormOpen(className); });
 }
 

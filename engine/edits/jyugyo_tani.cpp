@@ -41,8 +41,10 @@ void taniSlots(Rec& r, int16_t newCount, int16_t single, bool clearBlocks, Mark 
   TimetableData& d = gData;
   const int oldN = std::clamp<int>(r.KomaCnt, 0, kMaxKoma);
   const int newN = std::clamp<int>(newCount, 0, kMaxKoma);
+  // Only a placed piece holds a cell of the lesson's own grid; an unplaced
+  // one (day and period 0) has none to give back.
   auto cellOk = [](int day, int period) {
-    return day >= 0 && day < kGridDays && period >= 0 && period < kGridPeriods;
+    return day >= 1 && day < kGridDays && period >= 1 && period < kGridPeriods;
   };
   for (int j = newN + 1; j <= oldN; ++j)
     if (cellOk(r.Day[j], r.Period[j])) r.Grid.at(r.Day[j], r.Period[j]) = d.SchoolGrid.at(r.Day[j], r.Period[j]);

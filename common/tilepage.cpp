@@ -1,0 +1,108 @@
+#include "common/tilepage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hm {
+
+namespace {
+
+constexpr double kGap = 1.05;
+
+int16_t fitCount(double room, double tile) {
+  if (tile <= 0) return 0;
+  const double n = std::floor(room / (tile * kGap));
+  return static_cast<int16_t>(std::clamp(n, -32768.0, 32767.0));
+}
+
+int32_t roundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+}  // namespace
+
+void sTileGeomDefaults(ViewGeom& g) {
+  if (g.XF <= 0 || g.YF <= 0) {
+    g.XF = 5920;
+    g.YF = 4068;
+  }
+  if (g.Xp <= 0 || g.Yp <= 0) {
+    g.Xp = 1100;
+    g.Yp = 380;
+  }
+}
+
+void sTilePageFirstLayout(TilePage& page, const ViewGeom& g, double winW, double winH) {
+  page.ColCount = std::max<int16_t>(1, fitCount(winW - 60, g.Xp));
+  page.RowCount = std::max<int16_t>(1, fitCount(winH - 820, g.Yp));
+  page.TilesPerPage = static_cast<int16_t>(std::min(32767, page.ColCount * page.RowCount));
+}
+
+void sTilePageLayout(TilePage& page, const ViewGeom& g, double& winW, double& winH, int count) {
+  page.ColCount = fitCount(winW - 60, g.Xp);
+  page.RowCount = fitCount(winH - 820, g.Yp);
+  // A window too small for one tile grows to hold one; a negative quotient
+  // (a window narrower than the margins) is treated the same way.
+  if (page.ColCount <= 0) {
+    winW = g.Xp * kGap;
+    page.ColCount = 1;
+  }
+  if (page.RowCount <= 0) {
+    winH = g.Yp * kGap + 822;
+    page.RowCount = 1;
+  }
+  page.TilesPerPage = static_cast<int16_t>(std::min(32767, page.ColCount * page.RowCount));
+  const float sw = static_cast<float>(g.Xp) / 155.0f;
+  const float sh = static_cast<float>(g.Yp) / 50.0f;
+  page.TileScale = std::min(sw, sh);
+  if (page.TilesPerPage > 1) page.FirstNo = static_cast<int16_t>(page.FirstNo / page.TilesPerPage * page.TilesPerPage + 1);
+  if (page.FirstNo > count || page.FirstNo < 1) page.FirstNo = 1;
+}
+
+double fTileLeft(const TilePage& page, const ViewGeom& g, int i) {
+  const int cols = std::max<int>(1, page.ColCount);
+  return ((i - 1) % cols) * g.Xp * kGap + 10;
+}
+
+double fTileTop(const TilePage& page, const ViewGeom& g, int i) {
+  const int cols = std::max<int>(1, page.ColCount);
+  const int per = std::max<int>(1, page.TilesPerPage);
+  return ((i - 1) % per) / cols * g.Yp * kGap + 480;
+}
+
+bool fTileOnPage(const TilePage& page, int i, int count) {
+  return i >= 1 && i <= count && i >= page.FirstNo && i < page.FirstNo + page.TilesPerPage;
+}
+
+bool fTileDiscard(const TilePage& page, int count) { return count > 0 && page.TilesPerPage < count; }
+
+bool sTilePageNext(TilePage& page, int count) {
+  if (page.FirstNo + page.TilesPerPage > count) return false;
+  page.FirstNo = static_cast<int16_t>(page.FirstNo + page.TilesPerPage);
+  return true;
+}
+
+bool sTilePagePrev(TilePage& page) {
+  if (page.FirstNo < 2) return false;
+  page.FirstNo = static_cast<int16_t>(page.FirstNo - page.TilesPerPage);
+  if (page.FirstNo <= 0) page.FirstNo = 1;
+  return true;
+}
+
+bool sTileZoomIn(TilePage& page, ViewGeom& g, double mainWidth) {
+  if (!(mainWidth > g.Xp + 100) || page.TileScale <= 0) return false;
+  const double s = page.TileScale;
+  g.Xp = roundEven((s + 1) * g.Xp / s);
+  g.Yp = roundEven((s + 1) * g.Yp / s);
+  page.TileScale = static_cast<float>(s + 1);
+  return true;
+}
+
+bool sTileZoomOut(TilePage& page, ViewGeom& g) {
+  if (!(page.TileScale > 2)) return false;
+  const double s = page.TileScale;
+  g.Xp = roundEven((s - 1) * g.Xp / s);
+  g.Yp = roundEven((s - 1) * g.Yp / s);
+  page.TileScale = static_cast<float>(s - 1);
+  return true;
+}
+
+}  // namespace hm

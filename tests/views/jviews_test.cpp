@@ -1,0 +1,284 @@
+// The lesson views: the tile windows クラス別の授業 / 先生別の授業 / 科目別の授業
+// and the detail windows with their in-place editing.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+#include <algorithm>
+
+#include "common/hmeread.h"
+#include "common/itte.h"
+#include "mainwin/formopen.h"
+#include "mainwin/mdi2018.h"
+#include "mainwin/qtrunui.h"
+#include "platform/text.h"
+#include "tests/engine/school_builder.h"
+#include "tests/platform_qt/texts_fit.h"
+#include "tests/views/views_fixture.h"
+#include "views/jdetail.h"
+#include "views/jtiles.h"
+#include "views/viewsinit.h"
+
+namespace hm {
+namespace {
+
+using namespace school;
+
+class JViewsTest : public test::ViewsTest {
+protected:
+  void SetUp() override {
+    ViewsTest::SetUp();
+    sMainwinInit();
+    sViewsInit();
+    sItteInit();
+    gOpt.GUIDEMSG = 1;
+  }
+  void TearDown() override {
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main.data();
+    ViewsTest::TearDown();
+  }
+  void smallSchool(int classes) {
+    week(5, 6);
+    for (int i = 1; i <= classes; ++i) gData.ClassTbl[addClass()].Name = "C" + std::to_string(i);
+    gData.RoomTbl[addRoom()].Name = "R1";
+    gData.LessonTbl[addSubject()].Name = "国語";
+    gData.LessonTbl[addSubject()].Name = "数学";
+    gData.TeachTbl[addTeacher()].Name = "山田";
+    gData.TeachTbl[addTeacher()].Name = "佐藤";
+  }
+  static std::vector<JDetailWindow*> details(const char* name) {
+    std::vector<JDetailWindow*> v;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* d = qobject_cast<JDetailWindow*>(w); d && d->isLoaded() && d->ClassName() == name) v.push_back(d);
+    return v;
+  }
+  QPointer<mdi2018> main;
+};
+
+TEST_F(JViewsTest, TileWindowPagesZoomsAndStoresItsSizesOnClose) {
+  smallSchool(45);
+  QPointer<JTileWindow> w = static_cast<JTileWindow*>(sFormOpen("frmClassJA"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Caption(), "クラス別の授業");
+  EXPECT_EQ(w->page().TilesPerPage, 40);
+  ASSERT_NE(w->tile(40), nullptr);
+  EXPECT_TRUE(w->tile(40)->isVisible());
+  EXPECT_EQ(w->tile(41), nullptr);
+  test::expectTextsFit(w);
+  w->Command3[0]->click();  // 次頁
+  EXPECT_EQ(w->page().FirstNo, 41);
+  ASSERT_NE(w->tile(45), nullptr);
+  w->Command3[0]->click();  // nothing past the last page
+  EXPECT_EQ(w->page().FirstNo, 41);
+  w->Command3[1]->click();  // 前頁
+  EXPECT_EQ(w->page().FirstNo, 1);
+  w->Command3[2]->click();  // 拡大
+  EXPECT_EQ(gUi.View[kViewC2].Xp, 1255);
+  EXPECT_EQ(gUi.View[kViewC2].Yp, 434);
+  ASSERT_TRUE(w->Unload());
+  EXPECT_EQ(get("SIZE", "ViewXpC2"), "1255");
+  EXPECT_EQ(get("SIZE", "ViewYpC2"), "434");
+  EXPECT_NE(get("SIZE", "ViewXFC2"), "<none>");
+}
+
+TEST_F(JViewsTest, SearchOpensTheDetailWindowsOfMatchingNames) {
+  smallSchool(1);
+  gData.TeachTbl[addTeacher()].Name = "山本";
+  QPointer<JTileWindow> w = static_cast<JTileWindow*>(sFormOpen("frmTeachJA"));
+  ASSERT_TRUE(w);
+  ASSERT_NE(w->Command6, nullptr);
+  test::expectTextsFit(w);
+  // Blanks alone are no search: nothing opens, nothing is reported.
+  dialogs.inputAnswers = {"  ", "山", "xyz"};
+  w->Command6->click();
+  EXPECT_TRUE(details("frmTeachJS").empty());
+  EXPECT_TRUE(dialogs.messages().empty());
+  w->Command6->click();
+  std::vector<int> shown;
+  for (JDetailWindow* d : details("frmTeachJS")) shown.push_back(d->entity());
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<int>{1, 3}));
+  w->Command6->click();
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0], "[xyz]を含む先生が見つかりませんでした");
+  // Closing the tile window closes its detail windows.
+  ASSERT_TRUE(w->Unload());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(details("frmTeachJS").empty());
+}
+
+TEST_F(JViewsTest, DetailWindowStepsWrapsAndKeepsOneWindowPerEntity) {
+  smallSchool(3);
+  addJyugyo(1, 1, 1, 1, {1, 1});
+  rebuild();
+  sJDetailOpen(JKind::Class, 3);
+  auto open = details("frmClassJS");
+  ASSERT_EQ(open.size(), 1u);
+  JDetailWindow* w = open[0];
+  EXPECT_EQ(w->Caption(), "クラスの詳細（C3)");
+  EXPECT_EQ(w->lblIndex->text().toStdString(), " 3");
+  EXPECT_EQ(w->Label1->text().toStdString(), "合計  0 時間");
+  test::expectTextsFit(w);
+  w->Command4->click();  // 次へ on the last class wraps to 1
+  EXPECT_EQ(w->entity(), 1);
+  EXPECT_EQ(w->grdJyu->Rows(), 2);
+  EXPECT_EQ(w->Label1->text().toStdString(), "合計  2 時間");
+  EXPECT_FALSE(sJDetailOpen(JKind::Class, 2));
+  EXPECT_TRUE(sJDetailOpen(JKind::Class, 2));  // fronted, not opened twice
+  EXPECT_EQ(details("frmClassJS").size(), 2u);
+  // 次へ onto the class another window shows fronts that one and closes this.
+  QPointer<JDetailWindow> first(w);
+  w->Command4->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(first && first->isLoaded());
+  EXPECT_EQ(details("frmClassJS").size(), 1u);
+}
+
+TEST_F(JViewsTest, DetailSizesAreStoredAndCorrected) {
+  main = new mdi2018;  // detail windows are child windows of the main window
+  main->resize(1280, 900);
+  main->show();
+  smallSchool(1);
+  put("CSIZE", "MeW", "3000");
+  put("CSIZE", "MeH", "3999");
+  sJDetailOpen(JKind::Class, 1);
+  JDetailWindow* w = details("frmClassJS").at(0);
+  EXPECT_NEAR(w->Width(), 5860, 20);
+  EXPECT_NEAR(w->Height(), 4720, 20);
+  EXPECT_EQ(w->grdJyu->ColWidth(6), 0);
+  ASSERT_TRUE(w->Unload());
+  EXPECT_EQ(get("CSIZE", "COLW06"), "0");
+  EXPECT_NE(get("CSIZE", "MeW"), "3000");
+}
+
+TEST_F(JViewsTest, UnitsOfAMemberLineAreRefusedWithTheWindowsTitle) {
+  smallSchool(1);
+  addGroup({row(1, 1, 1, 1, {1, 2})}, {1, 1});
+  rebuild();
+  for (JKind k : {JKind::Class, JKind::Teach}) {
+    dialogs.shown.clear();
+    sJDetailOpen(k, 1);
+    JDetailWindow* w = details(fJKindInfo(k).detail).at(0);
+    ASSERT_EQ(w->grdJyu->Rows(), 2);
+    EXPECT_EQ(w->grdJyu->TextMatrix(1, 5), " 2");
+    w->grdJyu->setRow(1);
+    w->grdJyu->setCol(5);
+    w->grdJyu_DblClick();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "ここからは変更できません。選択授業の設定を使って変更して下さい");
+    EXPECT_EQ(dialogs.shown[0].title, k == JKind::Teach ? "注意" : "注意!!");
+    EXPECT_FALSE(w->ComboN->isVisible());
+  }
+}
+
+TEST_F(JViewsTest, UnsetTeacherOpensOnUnsetAndEscLeavesTheLine) {
+  smallSchool(1);
+  const int j1 = addJyugyo(1, 1, 1, 2, {1});
+  const int j2 = addJyugyo(1, 1, 1, 0, {1});
+  rebuild();
+  sJDetailOpen(JKind::Class, 1);
+  JDetailWindow* w = details("frmClassJS").at(0);
+  w->show();
+  // Teacher set on the first line: the combo shows it; then on the unset line
+  // it opens on 未設定, so leaving it stores nobody.
+  w->grdJyu->setRow(1);
+  w->grdJyu->setCol(2);
+  w->grdJyu_DblClick();
+  ASSERT_TRUE(w->comboT->isVisible());
+  EXPECT_EQ(w->comboT->ListIndex(), 2);
+  w->comboT->setListIndex(1);
+  int esc = 27;
+  w->combo_KeyPress(w->comboT, esc);
+  EXPECT_FALSE(w->comboT->isVisible());
+  EXPECT_EQ(gData.JyugyoTbl[j1].Teach, 2);
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+  w->grdJyu->setRow(2);
+  w->grdJyu->setCol(2);
+  w->grdJyu_DblClick();
+  EXPECT_EQ(w->comboT->ListIndex(), 0);
+  w->combo_LostFocus(w->comboT);
+  EXPECT_EQ(gData.JyugyoTbl[j2].Teach, 0);
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+  // Units: 未設定 is 0 pieces, in a step of its own.
+  w->grdJyu->setRow(2);
+  w->grdJyu->setCol(5);
+  w->grdJyu_DblClick();
+  ASSERT_TRUE(w->ComboN->isVisible());
+  EXPECT_EQ(w->ComboN->ListIndex(), 1);
+  w->ComboN->setListIndex(0);
+  int enter = 13;
+  w->combo_KeyPress(w->ComboN, enter);
+  EXPECT_EQ(gData.JyugyoTbl[j2].KomaCnt, 0);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  EXPECT_EQ(w->grdJyu->TextMatrix(2, 5), " 0");
+}
+
+TEST_F(JViewsTest, TeacherTilesToSubjectChangeAndUndoAsAUserWould) {
+  main = new mdi2018;
+  main->resize(1280, 900);
+  main->show();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  sItteInit();
+  main->menu("menuTJyugyo").Click();
+  auto* tiles = static_cast<JTileWindow*>(fFormFind("frmTeachJA"));
+  ASSERT_NE(tiles, nullptr);
+  ASSERT_GE(gData.TeachCnt, 1);
+  QCoreApplication::processEvents();
+  const QImage shot = tiles->grab().toImage();
+  bool varied = false;
+  for (int y = 0; y < shot.height() && !varied; y += 3)
+    for (int x = 0; x < shot.width() && !varied; x += 3) varied = shot.pixel(x, y) != shot.pixel(0, 0);
+  EXPECT_TRUE(varied) << "the tile window is blank";
+  shot.save("jviews_teach_tiles.png");
+  test::expectTextsFit(tiles);
+
+  // The first teacher with a lesson line.
+  int t = 0, line = 0;
+  JDetailWindow* w = nullptr;
+  for (int i = 1; i <= gData.TeachCnt && !w; ++i) {
+    tiles->Picture1_DblClick(i);
+    for (JDetailWindow* d : details("frmTeachJS"))
+      for (int r = 1; r < d->grdJyu->Rows(); ++r)
+        if (d->entity() == i && d->grdJyu->TextMatrix(r, 7).empty()) {
+          w = d, t = i, line = r;
+          break;
+        }
+  }
+  ASSERT_NE(w, nullptr);
+  test::expectTextsFit(w);
+  const int16_t j = fJCellNo(w->grdJyu->TextMatrix(line, 6));
+  const int16_t oldSubject = gData.JyugyoTbl[j].Lesson;
+  const int16_t newSubject = oldSubject == 1 ? 2 : 1;
+  w->grdJyu->setRow(line);
+  w->grdJyu->setCol(2);  // 科目
+  w->grdJyu_DblClick();
+  ASSERT_TRUE(w->comboL->isVisible());
+  EXPECT_EQ(w->comboL->ListIndex(), oldSubject);
+  w->comboL->setListIndex(newSubject);
+  QTest::keyClick(w->comboL, Qt::Key_Return);
+  EXPECT_FALSE(w->comboL->isVisible());
+  EXPECT_EQ(gData.JyugyoTbl[j].Lesson, newSubject);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  EXPECT_TRUE(w->Command9->isEnabled());
+  bool shown = false;
+  for (int r = 1; r < w->grdJyu->Rows(); ++r)
+    if (fJCellNo(w->grdJyu->TextMatrix(r, 6)) == j && w->grdJyu->TextMatrix(r, 7).empty())
+      shown = w->grdJyu->TextMatrix(r, 2) == Trim(gData.LessonTbl[newSubject].Name);
+  EXPECT_TRUE(shown);
+  // The timetable follows: a placed piece of the lesson is entered under the new subject.
+  const JyugyoRec& l = gData.JyugyoTbl[j];
+  for (int k = 1; k <= l.KomaCnt; ++k) {
+    if (l.Day[k] < 1 || l.Period[k] < 1) continue;
+    EXPECT_GE(gData.KomaSlotL[newSubject][slotIndex(l.Day[k], l.Period[k])].SlotCnt, 1);
+  }
+  w->Command9->click();  // 一手戻し
+  EXPECT_EQ(gData.JyugyoTbl[j].Lesson, oldSubject);
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+  (void)t;
+}
+
+}  // namespace
+}  // namespace hm
