@@ -217,27 +217,17 @@ bool JDetailWindow::eventFilter(QObject* watched, QEvent* e) {
 
 void JDetailWindow::Command1_Click() { Unload(); }
 
-void JDetailWindow::Command4_Click() {
-  int index = entity() + 1;
-  setWindowState(WindowStateNormal);
-  if (index > fJKindCount(kind_)) index = 1;
-  for (const FormInfo& f : loadedForms()) {
-    if (f.className != ClassName() || f.id == formId()) continue;
-    std::string v;
-    if (!formProperty(f.id, std::string(fJKindInfo(kind_).label) + ".Caption", v) || Val(v) != index) continue;
-    setFormWindowState(f.id, WindowStateNormal);
-    formZOrder(f.id);
-    Unload();
-    return;
-  }
-  setIndex(index);
-  Form_Paint();
-}
+void JDetailWindow::Command4_Click() { stepTo(entity() + 1); }
 
-void JDetailWindow::Command5_Click() {
-  int index = entity() - 1;
+void JDetailWindow::Command5_Click() { stepTo(entity() - 1); }
+
+// 次へ / 前へ: the entity beyond either end wraps round; a window that shows
+// it already comes to the front in place of this one.
+void JDetailWindow::stepTo(int index) {
   setWindowState(WindowStateNormal);
-  if (index <= 0) index = fJKindCount(kind_);
+  const int count = fJKindCount(kind_);
+  if (index > count) index = 1;
+  if (index <= 0) index = count;
   for (const FormInfo& f : loadedForms()) {
     if (f.className != ClassName() || f.id == formId()) continue;
     std::string v;

@@ -79,6 +79,7 @@ protected:
 
 private:
   void setIndex(int index);
+  void stepTo(int index);
   CellCombo* comboOfCol(int col) const;  // the editor over a column, or null
   int16_t itemOfCombo(const CellCombo* box) const;
   void fillCombo(CellCombo* box);

@@ -41,17 +41,6 @@ int16_t itemOf(const R& r, int16_t item) {
   return 0;
 }
 
-int16_t itemCount(int16_t item) {
-  const TimetableData& d = gData;
-  switch (item) {
-    case 1: return d.ClassCnt;
-    case 2: return d.RoomCnt;
-    case 3: return d.LessonCnt;
-    case 4: return d.TeachCnt;
-  }
-  return 0;
-}
-
 template <class T>
 std::string nameIn(const std::vector<T>& tbl, int16_t cnt, int i) {
   if (i < 1 || i > cnt || i >= static_cast<int>(tbl.size())) return "";
@@ -69,7 +58,7 @@ std::string itemName(int16_t item, int16_t ref) {
   return "";
 }
 
-bool refValid(int16_t item, int16_t ref) { return ref >= 1 && ref <= itemCount(item); }
+bool refValid(int16_t item, int16_t ref) { return ref >= 1 && ref <= fJItemCount(item); }
 
 int lessonCount() { return std::min<int>(gData.JyugyoCnt, static_cast<int>(gData.JyugyoTbl.size()) - 1); }
 int groupCount() { return std::min<int>(gData.SJyugyoCnt, static_cast<int>(gData.SJyugyoTbl.size()) - 1); }
@@ -92,7 +81,18 @@ int16_t countOf(int16_t item, int16_t index) {
 
 const JKindInfo& fJKindInfo(JKind kind) { return kInfo[static_cast<int>(kind)]; }
 
-int16_t fJKindCount(JKind kind) { return itemCount(entityItem(kind)); }
+int16_t fJItemCount(int16_t item) {
+  const TimetableData& d = gData;
+  switch (item) {
+    case 1: return d.ClassCnt;
+    case 2: return d.RoomCnt;
+    case 3: return d.LessonCnt;
+    case 4: return d.TeachCnt;
+  }
+  return 0;
+}
+
+int16_t fJKindCount(JKind kind) { return fJItemCount(entityItem(kind)); }
 
 std::string fJKindName(JKind kind, int index) {
   return itemName(entityItem(kind), static_cast<int16_t>(std::clamp(index, -1, 32767)));

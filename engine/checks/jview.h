@@ -35,6 +35,10 @@ struct JKindInfo {
 };
 const JKindInfo& fJKindInfo(JKind kind);
 
+// The count of the master list an item code (1 class, 2 room, 3 subject,
+// 4 teacher) refers to; 0 for other codes.
+int16_t fJItemCount(int16_t item);
+
 // The entity count of a kind, and its record's trimmed name ("" outside 1..count).
 int16_t fJKindCount(JKind kind);
 std::string fJKindName(JKind kind, int index);

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/itte.h"
 #include "common/komagrid.h"
+#include "engine/checks/jview.h"
 #include "engine/edits/jyugyo_tani.h"
 #include "engine/edits/koumoku_chg.h"
 
@@ -32,17 +33,6 @@ int16_t& field(R& r, int16_t item) {
     case 3: return r.Lesson;
     default: return r.Teach;
   }
-}
-
-int16_t masterCount(int16_t item) {
-  const TimetableData& d = gData;
-  switch (item) {
-    case 1: return d.ClassCnt;
-    case 2: return d.RoomCnt;
-    case 3: return d.LessonCnt;
-    case 4: return d.TeachCnt;
-  }
-  return 0;
 }
 
 // The line's reference holder: the lesson or the member row.
@@ -72,7 +62,7 @@ int16_t fJViewTaniOf(int16_t jyu) { return lessonOk(jyu) ? gData.JyugyoTbl[jyu].
 
 bool sJViewItemCommit(int16_t group, int16_t no, int16_t item, int v) {
   const int16_t cur = fJViewItemOf(group, no, item);
-  if (cur < 0 || v < 1 || v > masterCount(item) || v == cur) return false;
+  if (cur < 0 || v < 1 || v > fJItemCount(item) || v == cur) return false;
   const auto nv = static_cast<int16_t>(v);
   sItteStepOpen();
   if (group != 0) sItteKiokuSJyu(group);
