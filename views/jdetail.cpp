@@ -39,7 +39,7 @@ constexpr const char* kFillers[] = {"prnClsJYUGYO", "prnTeaJYUGYO", "prnLsnJYUGY
 
 }  // namespace
 
-JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(kind) {
+JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(kind), early_(gJViewEarly) {
   const JKindInfo& info = fJKindInfo(kind);
   setCaption(info.detailCaption);
   Command1 = button(this, "閉じる", 60, 60, 840, 300);
@@ -67,6 +67,16 @@ JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(
   if (kind != JKind::Teach) comboT = combo(this, "comboT", 1452);
   if (kind != JKind::Class) comboC = combo(this, "comboC", 1452);
   ComboN = combo(this, "ComboN", 732, true);
+  if (early_) {
+    Twips::place(Command1, 60, 60, 972, 300);
+    Twips::place(Command4, 1200, 60, 660, 270);
+    Twips::place(Command5, 1920, 60, 660, 270);
+    Twips::place(Label1, 2880, 120, 1500, 240);
+    Twips::place(grdJyu, 57, 480, 5639, 3612);
+    grdJyu->setToolTipText("");
+    Twips::place(lblIndex, 120, 480, 132, 132);
+    for (QWidget* c : std::initializer_list<QWidget*>{Command12, Command9, Command10, CheckSS}) c->hide();
+  }
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -94,16 +104,18 @@ JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(
 
   // Load.
   const int index = fJOpenNo(kind);
-  gData.DataChanged = 1;
+  if (!early_) gData.DataChanged = 1;
   setIndex(index);
   Move(Left(), Top(), 5860, 4720);
   setCaption(std::string(info.detailCaption) + "（" + fJKindName(kind, index) + ")");
   LineCount = fncJCount(kind, static_cast<int16_t>(index));
-  fillCombo(comboR);
-  fillCombo(kind == JKind::Lesson ? comboC : comboL);
-  fillCombo(kind == JKind::Teach ? comboC : comboT);
+  if (!early_) {
+    fillCombo(comboR);
+    fillCombo(kind == JKind::Lesson ? comboC : comboL);
+    fillCombo(kind == JKind::Teach ? comboC : comboT);
+  }
   grdJyu->setEnabled(false);
-  grdJyu->setCols(9);
+  grdJyu->setCols(early_ ? 8 : 9);
   grdJyu->setFixedCols(0);
   grdJyu->setRows(LineCount + 1);
   grdJyu->setFixedRows(1);
@@ -114,6 +126,18 @@ JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(
   for (int c = 0; c <= 4; ++c) grdJyu->setColAlignment(c, AlignLeftCenter);
   grdJyu->setColAlignment(5, AlignRightCenter);
   for (int c = 6; c <= 8; ++c) grdJyu->setColWidth(c, 0);
+  if (early_) {
+    for (int c = 0; c <= 5; ++c) grdJyu->setColWidth(c, 900);
+    loading_ = false;
+    Form_Paint();
+    if (!isLoaded()) return;
+    if (grdJyu->Rows() > 1) {
+      grdJyu->setRow(1);
+      grdJyu->setCol(1);
+    }
+    grdJyu->setEnabled(true);
+    return;
+  }
   ComboN->setEnabled(false);
   ComboN->clear();
   ComboN->AddItem("未設定");
@@ -147,12 +171,12 @@ void JDetailWindow::Form_Paint() {
     return;
   }
   setCaption(std::string(fJKindInfo(kind_).detailCaption) + "（" + fJKindName(kind_, index) + ")");
-  CheckSS->setEnabled(false);
-  {
+  if (!early_) {
+    CheckSS->setEnabled(false);
     const QSignalBlocker block(CheckSS);
     CheckSS->setChecked(gUi.SVIEWFLG != 0);
+    CheckSS->setEnabled(true);
   }
-  CheckSS->setEnabled(true);
   const JLoad load = fJLoad(kind_, static_cast<int16_t>(index));
   const int32_t color = fJDetailTotalColor(kind_, load.result);
   QPalette pal = Label1->palette();
@@ -181,7 +205,7 @@ void JDetailWindow::prnJYUGYO() {
   grdJyu->setRedraw(false);
   setCaption(std::string(fJKindInfo(kind_).detailCaption) + "（" + fJKindName(kind_, index) + ")");
   LineCount = fncJCount(kind_, static_cast<int16_t>(index));
-  const std::vector<JRow> rows = fJViewRows(kind_, static_cast<int16_t>(index), gUi.SVIEWFLG != 0);
+  const std::vector<JRow> rows = fJViewRows(kind_, static_cast<int16_t>(index), gUi.SVIEWFLG != 0, early_);
   grdJyu->setRows(static_cast<int>(rows.size()) + 1);
   const int fill = grdJyu->FillStyle;
   grdJyu->FillStyle = FillSingle;
@@ -211,7 +235,7 @@ void JDetailWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 bool JDetailWindow::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == grdJyu && e->type() == QEvent::FocusOut && isLoaded()) sSizeSave();
+  if (watched == grdJyu && e->type() == QEvent::FocusOut && isLoaded() && !early_) sSizeSave();
   return Form::eventFilter(watched, e);
 }
 
@@ -266,7 +290,14 @@ void JDetailWindow::CheckSS_Click() {
 }
 
 void JDetailWindow::Form_Resize() {
-  if (!Visible() || !grdJyu) return;
+  if (!grdJyu) return;
+  if (early_) {
+    if (WindowState() == WindowStateMinimized) return;
+    if (Width() > 400) Twips::place(grdJyu, 57, 480, Width() - 120, Twips::fromPixelsF(grdJyu->height()));
+    if (Height() > 1020) Twips::place(grdJyu, 57, 480, Twips::fromPixelsF(grdJyu->width()), Height() - 860);
+    return;
+  }
+  if (!Visible()) return;
   if (WindowState() != WindowStateMinimized) {
     if (Width() > 500) Twips::place(grdJyu, 60, 720, Width() - 200, Twips::fromPixelsF(grdJyu->height()));
     if (Height() > 1300) Twips::place(grdJyu, 60, 720, Twips::fromPixelsF(grdJyu->width()), Height() - 1280);
@@ -276,7 +307,7 @@ void JDetailWindow::Form_Resize() {
 
 void JDetailWindow::Form_Unload(int& cancel) {
   (void)cancel;
-  sSizeSave();
+  if (!early_) sSizeSave();
 }
 
 void JDetailWindow::sSizeSave() {

@@ -23,10 +23,20 @@
 
 namespace hm {
 
+// The band-slide tool's earlier form of the class and teacher windows, which
+// the windows take when this switch is on as they are created. Tile windows:
+// no search, guide or tooltips, names in black, a teacher pink exactly when
+// overloaded, a plain click opens the detail window, that tool's six-entry
+// pop-up. Detail windows: 閉じる, 次へ, 前へ and the total only, eight
+// columns of single lines without 未設定 or colours in columns 2 to 4, no
+// editing (a double click only brings the record up), no stored sizes.
+inline bool gJViewEarly = false;
+
 class JDetailWindow : public Form {
   Q_OBJECT
 public:
   explicit JDetailWindow(JKind kind);
+  bool early() const { return early_; }
 
   void Form_Paint();
   void Form_DblClick();
@@ -88,6 +98,7 @@ private:
   void bringUpEditor(int16_t group, int16_t no);
 
   JKind kind_;
+  bool early_ = false;
   int16_t stampR_ = -1, stampL_ = -1, stampT_ = -1, stampC_ = -1;
   ReentryFlag paintFlag_, undoFlag_, redoFlag_;
   bool loading_ = true;

@@ -90,6 +90,12 @@ void JDetailWindow::grdJyu_DblClick() {
   const int16_t N = fJCellNo(grdJyu->TextMatrix(R, 6));
   grdJyu->setRow(R);
   grdJyu->setCol(C);
+  if (early_) {
+    // Nothing is edited here: the record only comes up in its editor.
+    if (G > gData.SJyugyoCnt || (G == 0 && (N < 1 || N > gData.JyugyoCnt))) return;
+    bringUpEditor(G, N);
+    return;
+  }
   if (G != 0) {
     EditSJyuNo = G;
     EditNo = N;

@@ -24,6 +24,7 @@ namespace hm {
 namespace {
 
 constexpr const char* kTemplateTip = "ダブルクリックで詳細表示、右クリックでメニュー選択";
+constexpr const char* kTemplateTipEarly = "ﾀﾞﾌﾞﾙｸﾘｯｸで詳細表示、右クリックでメニュー選択";
 
 // Pop-up entries shown per kind (the others are hidden).
 bool popupShown(JKind kind, int entry) {
@@ -62,13 +63,13 @@ double mainWidth() {
 
 }  // namespace
 
-JTileWindow::JTileWindow(JKind kind) : Form(fJKindInfo(kind).tiles), kind_(kind) {
+JTileWindow::JTileWindow(JKind kind) : Form(fJKindInfo(kind).tiles), kind_(kind), early_(gJViewEarly) {
   const JKindInfo& info = fJKindInfo(kind);
   setCaption(info.tileCaption);
   Command1 = new QPushButton(QString::fromUtf8("閉じる"), this);
   Twips::place(Command1, 60, 60, 972, 300);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  const bool wide = kind != JKind::Class;
+  const bool wide = kind != JKind::Class && !early_;
   const char* const plain[] = {"次頁", "前頁", "拡大", "縮小"};
   const char* const spaced[] = {"次 頁", "前 頁", "拡 大", "縮 小"};
   for (int k = 0; k < 4; ++k) {
@@ -96,7 +97,7 @@ JTileWindow::JTileWindow(JKind kind) : Form(fJKindInfo(kind).tiles), kind_(kind)
   setEnabled(false);
   page_.FirstNo = 1;
   sMousePtrSET(11);
-  sFormEnable(ClassName(), false);
+  if (!early_) sFormEnable(ClassName(), false);
   sKomaGridSET();
   ViewGeom& g = geom();
   if (g.XF <= 0 || g.YF <= 0) g.XF = 0;
@@ -112,10 +113,10 @@ JTileWindow::JTileWindow(JKind kind) : Form(fJKindInfo(kind).tiles), kind_(kind)
     t->show();
   }
   sMousePtrSET(0);
-  sFormEnable(ClassName(), true);
+  if (!early_) sFormEnable(ClassName(), true);
   setEnabled(true);
   DoEvents();
-  if (sGuideMsgSET(info.guideTiles, {fJTileGuide(kind_)})) sInfoShow();
+  if (!early_ && sGuideMsgSET(info.guideTiles, {fJTileGuide(kind_)})) sInfoShow();
 }
 
 ViewGeom& JTileWindow::geom() const { return gUi.View[fJKindInfo(kind_).view]; }
@@ -131,7 +132,7 @@ PictureBox* JTileWindow::makeTile(int i) {
   t->setObjectName(QString("Picture1_%1").arg(i));
   t->AutoRedraw = true;
   t->setBackColor(0xE0E0E0);
-  t->setToolTip(QString::fromUtf8(kTemplateTip));
+  t->setToolTip(QString::fromUtf8(early_ && kind_ == JKind::Teach ? kTemplateTipEarly : kTemplateTip));
   t->DblClick = [this, i] { Picture1_DblClick(i); };
   t->MouseUp = [this, i](int button, int, double, double) { Picture1_MouseUp(i, button); };
   t->hide();
@@ -154,7 +155,8 @@ void JTileWindow::Form_Paint() {
   if (WindowState() == WindowStateMinimized || page_.ColCount == 0) return;
   sMousePtrSET(11);
   const bool marked = gData.BusyState == kBusyIdle;
-  if (marked) gData.BusyState = kBusyTilePaint;
+  if (early_) gData.BusyState = kBusyRun;
+  else if (marked) gData.BusyState = kBusyTilePaint;
   const ViewGeom& g = geom();
   double w = Width(), h = Height();
   const int count = fJKindCount(kind_);
@@ -175,20 +177,20 @@ void JTileWindow::Form_Paint() {
     }
   }
   sMousePtrSET(0);
-  if (marked && gData.BusyState == kBusyTilePaint) gData.BusyState = kBusyIdle;
+  if (early_ || (marked && gData.BusyState == kBusyTilePaint)) gData.BusyState = kBusyIdle;
 }
 
 void JTileWindow::Picture1_Paint(int i) {
   PictureBox* t = tile(i);
   if (page_.TileScale <= 0 || !t || t->isHidden()) return;
   const JLoad load = fJLoad(kind_, static_cast<int16_t>(i));
-  const JTileLook look = fJTileLook(kind_, load, gData.Nissuu, gData.Jigensuu);
+  const JTileLook look = fJTileLook(kind_, load, gData.Nissuu, gData.Jigensuu, early_);
   t->setBackColor(look.back);
   t->Cls();
-  t->setToolTip(QString::fromUtf8(look.tip.empty() ? kTemplateTip : look.tip.c_str()));
+  if (!early_) t->setToolTip(QString::fromUtf8(look.tip.empty() ? kTemplateTip : look.tip.c_str()));
   const double s = page_.TileScale;
   t->FontSize = s;
-  t->ForeColor = nameSwitch(kind_) > 0 ? recordColor(kind_, i) : 0;
+  t->ForeColor = !early_ && nameSwitch(kind_) > 0 ? recordColor(kind_, i) : 0;
   t->CurrentX = s * 5;
   t->CurrentY = s * 2;
   t->Print(fJKindName(kind_, i) + fJKindInfo(kind_).suffix);
@@ -240,7 +242,7 @@ void JTileWindow::Picture1_DblClick(int i) {
   fJOpenNo(kind_) = i;
   setWindowState(WindowStateNormal);
   PictureBox* t = tile(i);
-  if (kind_ == JKind::Teach && t && t->BackColor == 0xCCCCFF) {
+  if (!early_ && kind_ == JKind::Teach && t && t->BackColor == 0xCCCCFF) {
     if (gOpt.GUIDEMSG == 0)
       MsgBox(std::string("先生に割り当てられている授業や選択・合同・展開・ＴＴ授業の合計時数が配置可能な数を超えています。") +
                  "\r\r" + "授業の登録内容を確認し、指定されているオプション条件を緩めるかいくつかの授業を他の先生に変更してください。" +
@@ -288,14 +290,26 @@ void JTileWindow::Command6_Click() {
 }
 
 void JTileWindow::Picture1_MouseUp(int i, int button) {
-  if (button != 2) return;
+  if (button != 2) {
+    // In the earlier form a plain click opens the detail window.
+    if (early_) Picture1_DblClick(i);
+    return;
+  }
   gUi.PopClassNo = static_cast<int16_t>(i);
   gUi.PopPageTop = page_.FirstNo;
   MdiForm* main = MdiForm::instance();
   if (!main) return;
-  if (MenuArray* a = main->menus().array("menuClassJM"))
-    for (int e = 1; e <= 10; ++e)
-      if (MenuItem* m = a->item(e)) m->setVisible(popupShown(kind_, e));
+  if (MenuArray* a = main->menus().array("menuClassJM")) {
+    // The earlier tool's pop-up has six entries: 1 クラス, 2 先生, 3 授業,
+    // 4 選択授業, 5 and 6 詳細 of the class and teacher windows.
+    const bool cls = kind_ == JKind::Class;
+    for (int e = 1; e <= 10; ++e) {
+      MenuItem* m = a->item(e);
+      if (!m) continue;
+      if (!early_) m->setVisible(popupShown(kind_, e));
+      else if (e <= 6) m->setVisible(e == 3 || e == 4 || (cls ? e == 1 || e == 5 : e == 2 || e == 6));
+    }
+  }
   if (MenuItem* m = main->menus().item("popupClassJ")) main->menus().PopupMenu(m);
 }
 

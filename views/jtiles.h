@@ -17,6 +17,7 @@
 #include "engine/checks/jview.h"
 #include "platform/qt/form.h"
 #include "platform/qt/picture_box.h"
+#include "views/jdetail.h"
 
 namespace hm {
 
@@ -24,6 +25,7 @@ class JTileWindow : public Form {
   Q_OBJECT
 public:
   explicit JTileWindow(JKind kind);
+  bool early() const { return early_; }
 
   void Form_Paint();
   void Command1_Click();
@@ -53,6 +55,7 @@ private:
   void openDetail(int i);
 
   JKind kind_;
+  bool early_ = false;
   TilePage page_;
   std::map<int, PictureBox*> tiles_;
   ReentryFlag dblFlag_, searchFlag_;

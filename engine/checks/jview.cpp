@@ -133,14 +133,15 @@ bool fSJyuIncomplete(int16_t g) {
   return false;
 }
 
-std::vector<JRow> fJViewRows(JKind kind, int16_t entity, bool multiLine) {
+std::vector<JRow> fJViewRows(JKind kind, int16_t entity, bool multiLine, bool early) {
+  if (early) multiLine = false;
   const JKindInfo& info = fJKindInfo(kind);
   const int16_t own = entityItem(kind);
   std::vector<JRow> rows;
   rows.reserve(static_cast<size_t>(fncJCount(kind, entity)));
   for (int g = 1; g <= groupCount(); ++g) {
     const SJyugyoRec& s = gData.SJyugyoTbl[g];
-    const bool incomplete = fSJyuIncomplete(static_cast<int16_t>(g));
+    const bool incomplete = !early && fSJyuIncomplete(static_cast<int16_t>(g));
     const int pieces = std::clamp<int>(s.KomaCnt, 0, kMaxKoma);
     auto member = [&](int k, bool multi) {
       const SRow& m = s.Rows[k];
@@ -155,6 +156,7 @@ std::vector<JRow> fJViewRows(JKind kind, int16_t entity, bool multiLine) {
         if (refValid(item, ref)) row[2 + c] = {itemName(item, ref), kJColorName};
         else if (multi) row[2 + c] = {"未設定", kJColorPink};
         else row[2 + c] = {"", kJColorName};
+        if (early) row[2 + c].back = kJColorGrid;
       }
       int units = 0;
       for (int j = 1; j <= pieces; ++j)
@@ -183,7 +185,8 @@ std::vector<JRow> fJViewRows(JKind kind, int16_t entity, bool multiLine) {
     for (int c = 0; c < 3; ++c) {
       const int16_t item = info.items[c];
       const int16_t ref = itemOf(l, item);
-      if (refValid(item, ref)) row[2 + c] = {itemName(item, ref), kJColorName};
+      if (early) row[2 + c] = {itemName(item, ref), kJColorGrid};
+      else if (refValid(item, ref)) row[2 + c] = {itemName(item, ref), kJColorName};
       else row[2 + c] = {"未設定", kJColorPink};
     }
     row[5] = {Str(l.KomaCnt), kJColorGrid};
@@ -196,8 +199,13 @@ std::vector<JRow> fJViewRows(JKind kind, int16_t entity, bool multiLine) {
 
 int16_t fJCellNo(const std::string& text) { return CIntClamp(Val(text)); }
 
-JTileLook fJTileLook(JKind kind, const JLoad& l, int days, int periods) {
+JTileLook fJTileLook(JKind kind, const JLoad& l, int days, int periods, bool early) {
   JTileLook look;
+  if (early) {
+    if (kind != JKind::Lesson && l.result > 0) look.back = 0xCCCCFF;
+    else if (kind == JKind::Class && l.result < 0) look.back = 0xFFCCCC;
+    return look;
+  }
   switch (kind) {
     case JKind::Class:
       if (l.result > 0) {

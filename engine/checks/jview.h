@@ -81,7 +81,9 @@ using JRow = std::array<JCell, 8>;
 // order (single-line mode: the entity's own member rows; multi-line mode,
 // any non-zero SVIEWFLG: every member row of each group it takes part in),
 // then the lesson lines in lesson order.
-std::vector<JRow> fJViewRows(JKind kind, int16_t entity, bool multiLine);
+// The band-slide tool's earlier form (early): single lines only, no
+// incompleteness, no 未設定 and no colours in columns 2 to 4.
+std::vector<JRow> fJViewRows(JKind kind, int16_t entity, bool multiLine, bool early = false);
 
 // " 3" from a line's JJ / SS text; 0 for an empty or non-number text.
 int16_t fJCellNo(const std::string& text);
@@ -91,7 +93,9 @@ struct JTileLook {
   int32_t back = 0xE0E0E0;
   std::string tip;  // empty: the template's tooltip
 };
-JTileLook fJTileLook(JKind kind, const JLoad& load, int days, int periods);
+// The earlier form colours a teacher pink exactly when the result is above 0
+// and sets no tooltip.
+JTileLook fJTileLook(JKind kind, const JLoad& load, int days, int periods, bool early = false);
 // "合計:  32  時間" (the number as a list prints it) and "合計  32 時間".
 std::string fJTileTotal(int needed);
 std::string fJDetailTotal(int needed);

@@ -59,6 +59,13 @@ TEST_F(JView, TileLooksFollowTheLoadCount) {
   EXPECT_EQ(fJTileLook(JKind::Class, even, 5, 6).back, 0xE0E0E0);
   EXPECT_EQ(fJTileLook(JKind::Lesson, over, 5, 6).back, 0xE0E0E0);
   EXPECT_TRUE(fJTileLook(JKind::Lesson, over, 5, 6).tip.empty());
+  // The earlier form: pink exactly when overloaded, no tooltips.
+  JLoad tight;
+  tight.needed = 20, tight.avail = 24, tight.result = -4;
+  EXPECT_EQ(fJTileLook(JKind::Teach, tight, 5, 6, true).back, 0xE0E0E0);
+  EXPECT_EQ(fJTileLook(JKind::Teach, over, 5, 6, true).back, 0xCCCCFF);
+  EXPECT_EQ(fJTileLook(JKind::Class, under, 5, 6, true).back, 0xFFCCCC);
+  EXPECT_TRUE(fJTileLook(JKind::Teach, over, 5, 6, true).tip.empty());
   EXPECT_EQ(fJTileTotal(32), "合計:  32  時間");
   EXPECT_EQ(fJDetailTotal(0), "合計  0 時間");
   EXPECT_EQ(fJDetailTotalColor(JKind::Class, -1), 0xFF0000);

@@ -216,6 +216,37 @@ TEST_F(JViewsTest, UnsetTeacherOpensOnUnsetAndEscLeavesTheLine) {
   EXPECT_EQ(w->grdJyu->TextMatrix(2, 5), " 0");
 }
 
+TEST_F(JViewsTest, EarlierFormOpensOnAClickAndEditsNothing) {
+  smallSchool(1);
+  addJyugyo(1, 1, 1, 0, {1});
+  rebuild();
+  gJViewEarly = true;
+  QPointer<JTileWindow> t = static_cast<JTileWindow*>(sFormOpen("frmTeachJA"));
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->Command6, nullptr);
+  EXPECT_EQ(t->Command3[0]->text().toStdString(), "次頁");
+  test::expectTextsFit(t);
+  QPointer<JTileWindow> w = static_cast<JTileWindow*>(sFormOpen("frmClassJA"));
+  ASSERT_TRUE(w);
+  gData.DataChanged = 0;
+  w->Picture1_MouseUp(1, 1);  // a plain left click opens the detail window
+  gJViewEarly = false;
+  const auto open = details("frmClassJS");
+  ASSERT_EQ(open.size(), 1u);
+  JDetailWindow* d = open[0];
+  EXPECT_EQ(gData.DataChanged, 0);
+  EXPECT_EQ(d->grdJyu->Cols(), 8);
+  ASSERT_EQ(d->grdJyu->Rows(), 2);
+  EXPECT_EQ(d->grdJyu->TextMatrix(1, 2), "");  // an unset teacher, no 未設定
+  EXPECT_FALSE(d->CheckSS->isVisible());
+  test::expectTextsFit(d);
+  d->grdJyu->setRow(1);
+  d->grdJyu->setCol(2);
+  d->grdJyu_DblClick();
+  EXPECT_FALSE(d->comboT->isVisible());
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+}
+
 TEST_F(JViewsTest, TeacherTilesToSubjectChangeAndUndoAsAUserWould) {
   main = new mdi2018;
   main->resize(1280, 900);
