@@ -83,11 +83,6 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo") {
   publish("Form_DblClick", [this] { Form_DblClick(); });
   publish("Form_Paint", [this] { Form_Paint(); });
   publishValue("mintSJyuNo", [] { return Str(mintSJyuNo); });
-  // Another window (the school-event wizard) shows a group by its index.
-  publish("ComboS_ListIndex", [this](const FormArgs& a) {
-    const int32_t* i = a.empty() ? nullptr : std::get_if<int32_t>(&a[0]);
-    if (i && *i >= 1 && *i <= gData.SJyugyoCnt) ComboS->setListIndex(*i);
-  });
   // Other windows switch the editor to a group by choosing it here.
   publish("ComboS.ListIndex", [this](const FormArgs& a) {
     const int32_t* g = a.empty() ? nullptr : std::get_if<int32_t>(&a[0]);

@@ -337,7 +337,7 @@ GyojiResult fGyojiTouroku(GyojiForm& f) {
   fFormShow("frmSJyugyo", false);
   // An editor that was open already lists the groups as they were.
   callForms("frmSJyugyo", "SentakuCHG2");
-  callForms("frmSJyugyo", "ComboS_ListIndex", {static_cast<int32_t>(ev)});
+  callForms("frmSJyugyo", "ComboS.ListIndex", {static_cast<int32_t>(ev)});
   sOtherFormReDisp(kWindow);
   return GyojiResult::Done;
 }
