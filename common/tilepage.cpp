@@ -19,7 +19,7 @@ int32_t roundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 }  // namespace
 
-void sTileGeomDefaults(ViewGeom& g) {
+void sJTileGeomDefaults(ViewGeom& g) {
   if (g.XF <= 0 || g.YF <= 0) {
     g.XF = 5920;
     g.YF = 4068;
@@ -30,13 +30,13 @@ void sTileGeomDefaults(ViewGeom& g) {
   }
 }
 
-void sTilePageFirstLayout(TilePage& page, const ViewGeom& g, double winW, double winH) {
+void sJTilePageFirstLayout(JTilePage& page, const ViewGeom& g, double winW, double winH) {
   page.ColCount = std::max<int16_t>(1, fitCount(winW - 60, g.Xp));
   page.RowCount = std::max<int16_t>(1, fitCount(winH - 820, g.Yp));
   page.TilesPerPage = static_cast<int16_t>(std::min(32767, page.ColCount * page.RowCount));
 }
 
-void sTilePageLayout(TilePage& page, const ViewGeom& g, double& winW, double& winH, int count) {
+void sJTilePageLayout(JTilePage& page, const ViewGeom& g, double& winW, double& winH, int count) {
   page.ColCount = fitCount(winW - 60, g.Xp);
   page.RowCount = fitCount(winH - 820, g.Yp);
   // A window too small for one tile grows to hold one; a negative quotient
@@ -57,37 +57,37 @@ void sTilePageLayout(TilePage& page, const ViewGeom& g, double& winW, double& wi
   if (page.FirstNo > count || page.FirstNo < 1) page.FirstNo = 1;
 }
 
-double fTileLeft(const TilePage& page, const ViewGeom& g, int i) {
+double fJTileLeft(const JTilePage& page, const ViewGeom& g, int i) {
   const int cols = std::max<int>(1, page.ColCount);
   return ((i - 1) % cols) * g.Xp * kGap + 10;
 }
 
-double fTileTop(const TilePage& page, const ViewGeom& g, int i) {
+double fJTileTop(const JTilePage& page, const ViewGeom& g, int i) {
   const int cols = std::max<int>(1, page.ColCount);
   const int per = std::max<int>(1, page.TilesPerPage);
   return ((i - 1) % per) / cols * g.Yp * kGap + 480;
 }
 
-bool fTileOnPage(const TilePage& page, int i, int count) {
+bool fJTileOnPage(const JTilePage& page, int i, int count) {
   return i >= 1 && i <= count && i >= page.FirstNo && i < page.FirstNo + page.TilesPerPage;
 }
 
-bool fTileDiscard(const TilePage& page, int count) { return count > 0 && page.TilesPerPage < count; }
+bool fJTileDiscard(const JTilePage& page, int count) { return count > 0 && page.TilesPerPage < count; }
 
-bool sTilePageNext(TilePage& page, int count) {
+bool sJTilePageNext(JTilePage& page, int count) {
   if (page.FirstNo + page.TilesPerPage > count) return false;
   page.FirstNo = static_cast<int16_t>(page.FirstNo + page.TilesPerPage);
   return true;
 }
 
-bool sTilePagePrev(TilePage& page) {
+bool sJTilePagePrev(JTilePage& page) {
   if (page.FirstNo < 2) return false;
   page.FirstNo = static_cast<int16_t>(page.FirstNo - page.TilesPerPage);
   if (page.FirstNo <= 0) page.FirstNo = 1;
   return true;
 }
 
-bool sTileZoomIn(TilePage& page, ViewGeom& g, double mainWidth) {
+bool sJTileZoomIn(JTilePage& page, ViewGeom& g, double mainWidth) {
   if (!(mainWidth > g.Xp + 100) || page.TileScale <= 0) return false;
   const double s = page.TileScale;
   g.Xp = roundEven((s + 1) * g.Xp / s);
@@ -96,7 +96,7 @@ bool sTileZoomIn(TilePage& page, ViewGeom& g, double mainWidth) {
   return true;
 }
 
-bool sTileZoomOut(TilePage& page, ViewGeom& g) {
+bool sJTileZoomOut(JTilePage& page, ViewGeom& g) {
   if (!(page.TileScale > 2)) return false;
   const double s = page.TileScale;
   g.Xp = roundEven((s - 1) * g.Xp / s);

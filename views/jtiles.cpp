@@ -102,14 +102,14 @@ JTileWindow::JTileWindow(JKind kind) : Form(fJKindInfo(kind).tiles), kind_(kind)
   ViewGeom& g = geom();
   if (g.XF <= 0 || g.YF <= 0) g.XF = 0;
   const bool unsetWindow = g.XF <= 0;
-  sTileGeomDefaults(g);
+  sJTileGeomDefaults(g);
   if (unsetWindow) Move(Left(), Top(), 5920, 4068);
   else Move(Left(), Top(), g.XF, g.YF);
-  sTilePageFirstLayout(page_, g, Width(), Height());
+  sJTilePageFirstLayout(page_, g, Width(), Height());
   const int count = fJKindCount(kind_);
   for (int i = 1; i <= std::min<int>(count, page_.TilesPerPage); ++i) {
     PictureBox* t = makeTile(i);
-    t->Move(fTileLeft(page_, g, i), fTileTop(page_, g, i), g.Xp, g.Yp);
+    t->Move(fJTileLeft(page_, g, i), fJTileTop(page_, g, i), g.Xp, g.Yp);
     t->show();
   }
   sMousePtrSET(0);
@@ -141,7 +141,7 @@ PictureBox* JTileWindow::makeTile(int i) {
 }
 
 void JTileWindow::discardTiles() {
-  if (!fTileDiscard(page_, fJKindCount(kind_))) return;
+  if (!fJTileDiscard(page_, fJKindCount(kind_))) return;
   for (auto& [i, t] : tiles_) t->deleteLater();
   tiles_.clear();
 }
@@ -160,18 +160,18 @@ void JTileWindow::Form_Paint() {
   const ViewGeom& g = geom();
   double w = Width(), h = Height();
   const int count = fJKindCount(kind_);
-  sTilePageLayout(page_, g, w, h, count);
+  sJTilePageLayout(page_, g, w, h, count);
   if (w != Width() || h != Height()) {
     // The resize this raises lays out again; the guard below keeps it from nesting.
     page_.ColCount = 0;
     Move(Left(), Top(), w, h);
-    sTilePageLayout(page_, g, w, h, count);
+    sJTilePageLayout(page_, g, w, h, count);
   }
   if (count > 0) {
     for (auto& [i, t] : tiles_) t->hide();
     for (int i = page_.FirstNo; i <= count && i < page_.FirstNo + page_.TilesPerPage; ++i) {
       PictureBox* t = makeTile(i);
-      t->Move(fTileLeft(page_, g, i), fTileTop(page_, g, i), g.Xp, g.Yp);
+      t->Move(fJTileLeft(page_, g, i), fJTileTop(page_, g, i), g.Xp, g.Yp);
       t->show();
       Picture1_Paint(i);
     }
@@ -210,22 +210,22 @@ void JTileWindow::Command3_Click(int index) {
     case 0:
       if (page_.FirstNo + page_.TilesPerPage > count) return;
       discardTiles();
-      sTilePageNext(page_, count);
+      sJTilePageNext(page_, count);
       break;
     case 1:
       if (page_.FirstNo < 2) return;
       discardTiles();
-      sTilePagePrev(page_);
+      sJTilePagePrev(page_);
       break;
     case 2:
       if (!(mainWidth() > g.Xp + 100)) return;
       discardTiles();
-      sTileZoomIn(page_, g, mainWidth());
+      sJTileZoomIn(page_, g, mainWidth());
       break;
     case 3:
       if (!(page_.TileScale > 2)) return;
       discardTiles();
-      sTileZoomOut(page_, g);
+      sJTileZoomOut(page_, g);
       break;
     default: return;
   }

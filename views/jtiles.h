@@ -36,7 +36,7 @@ public:
   void Picture1_Paint(int index);
 
   JKind kind() const { return kind_; }
-  const TilePage& page() const { return page_; }
+  const JTilePage& page() const { return page_; }
   // The tile of entity i when it exists (null otherwise).
   PictureBox* tile(int i) const;
 
@@ -56,7 +56,7 @@ private:
 
   JKind kind_;
   bool early_ = false;
-  TilePage page_;
+  JTilePage page_;
   std::map<int, PictureBox*> tiles_;
   ReentryFlag dblFlag_, searchFlag_;
 };
