@@ -1,8 +1,8 @@
 #pragma once
 // Pages of tiles in the lesson-hour tile windows (one tile per class, teacher,
-// subject or room; the master tile lists keep theirs in tilelayout.h): how many columns and rows fit the window, where tile i
-// sits, paging by whole pages, and zooming the tile size by one step of the
-// text scale. Sizes in twips. The window keeps a JTilePage and the stored
+// subject or room; the master tile lists keep theirs in tilelayout.h): how
+// many columns and rows fit the window, where tile i sits, paging by whole
+// pages, and zooming the tile size by one step of the text scale. Sizes in twips. The window keeps a JTilePage and the stored
 // geometry (ViewGeom: Xp/Yp tile width and height, XF/YF window width and
 // height, 0 = not set); the window draws what these give.
 #include <cstdint>
