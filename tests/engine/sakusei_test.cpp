@@ -32,6 +32,7 @@ protected:
     CheckTest::SetUp();
     gRunUi = RunUiState{};
     gJun = SakuseiChkState{};
+    TeianMode = 0;  // earlier tests of the same process may leave a proposal mode
     sLogSet("");
   }
   void TearDown() override {
