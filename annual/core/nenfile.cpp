@@ -243,8 +243,9 @@ void progressClose() {
   if (nenUi().progressClose) nenUi().progressClose();
 }
 
-// Looks a name up in a list (first match from 1) or appends it.
-int16_t listIndex(std::vector<std::string>& names, int16_t& count, const std::string& name) {
+}  // namespace
+
+int16_t fNenListIndex(std::vector<std::string>& names, int16_t& count, const std::string& name) {
   for (int i = 1; i <= count && i < static_cast<int>(names.size()); ++i)
     if (names[i] == name) return static_cast<int16_t>(i);
   if (count >= 32766) return 0;
@@ -253,6 +254,8 @@ int16_t listIndex(std::vector<std::string>& names, int16_t& count, const std::st
   names[count] = name;
   return count;
 }
+
+namespace {
 
 template <class Rec>
 std::string nameAt(const std::vector<Rec>& table, int i) {
@@ -344,7 +347,7 @@ void subNenListBuild() {
   auto build = [&](int count, auto nameOf, std::vector<std::string>& names, int16_t& listCount,
                    std::vector<int16_t>& map) {
     map.assign(std::max(count, 0) + 1, 0);
-    for (int i = 1; i <= count; ++i) map[i] = listIndex(names, listCount, nameOf(i));
+    for (int i = 1; i <= count; ++i) map[i] = fNenListIndex(names, listCount, nameOf(i));
   };
   if (current) {
     const NenTtData& t = gNenTt;
@@ -363,8 +366,8 @@ void subNenListBuild() {
   l.mapGroupSubject.assign(std::max(groups, 0) + 1, 0);
   l.mapGroupTeacher.assign(std::max(groups, 0) + 1, 0);
   for (int g = 1; g <= groups; ++g) {
-    l.mapGroupSubject[g] = listIndex(l.subject, l.subjectCount, fncNenGroupLessonName(g));
-    l.mapGroupTeacher[g] = listIndex(l.teacher, l.teacherCount, fncNenGroupTeacherName(g));
+    l.mapGroupSubject[g] = fNenListIndex(l.subject, l.subjectCount, fncNenGroupLessonName(g));
+    l.mapGroupTeacher[g] = fNenListIndex(l.teacher, l.teacherCount, fncNenGroupTeacherName(g));
   }
 }
 

@@ -5,7 +5,9 @@
 // and the choice of a timetable. Code page 932, CR LF, items separated by
 // commas, texts in double quotes (a double quote inside is written "＂"),
 // dates as #yyyy-mm-dd#.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hm {
 
@@ -34,6 +36,9 @@ void subNenListBuild();
 // teacher names.
 std::string fncNenGroupLessonName(int group);
 std::string fncNenGroupTeacherName(int group);
+// The index of a name in a name list (first match from 1), appending it when
+// it is not there; 0 when the list is full (16-bit count).
+int16_t fNenListIndex(std::vector<std::string>& names, int16_t& count, const std::string& name);
 // Reads the timetable at path with the reader its name calls for, then builds
 // the lists.
 void sNenTimetableLoad(const std::string& path);
