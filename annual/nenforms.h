@@ -14,6 +14,11 @@
 
 namespace hm::nen {
 
+// A button or a label placed in twips; an invalid colour keeps the style's.
+QPushButton* button(QWidget* parent, const char* caption, double l, double t, double w, double h, QColor back,
+                    const char* tip = nullptr);
+QLabel* label(QWidget* parent, const char* text, double l, double t, double w, double h, bool right = false);
+
 class frmMsg : public Form {
   Q_OBJECT
 public:

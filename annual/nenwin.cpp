@@ -7,7 +7,9 @@
 #include "annual/core/nenhelp.h"
 #include "annual/core/nenui.h"
 #include "annual/fmdinenkan.h"
+#include "annual/nencalset.h"
 #include "annual/nenforms.h"
+#include "annual/nenkikan.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -89,6 +91,9 @@ void sNenWinInit() {
   setFormFactory("frmReport", [] { return static_cast<Form*>(new frmReport); });
   setFormFactory("frmKidou", [] { return static_cast<Form*>(new frmKidou); });
   setFormFactory("frmSinki", [] { return static_cast<Form*>(new frmSinki); });
+  setFormFactory("frmCalSet", [] { return static_cast<Form*>(new frmCalSet); });
+  for (NenKikanKind k : {NenKikanKind::Input, NenKikanKind::Holiday, NenKikanKind::Reset, NenKikanKind::Delete})
+    setFormFactory("frmKikan" + std::to_string(static_cast<int>(k)), [k] { return static_cast<Form*>(new frmKikanRange(k)); });
   sFormShowHookSET();
   NenUiHooks& ui = nenUi();
   ui.progressShow = [](const std::string& text) {

@@ -5,6 +5,7 @@
 #include "annual/core/nendata.h"
 #include "annual/core/nenday.h"
 #include "annual/core/nenhelp.h"
+#include "platform/color.h"
 #include "platform/text.h"
 
 namespace hm {
@@ -48,9 +49,9 @@ std::vector<NenCalBox> fNenMonthBoxes(const NenMonthGrid& grid, bool recordMode)
       NenCalBox b;
       b.row = r, b.col = c, b.day = d;
       const int s = day.status[0];
-      if (s == kNenStatMixed || s == kNenStatEvent) b.rgb = dim ? 0xE0E000 : 0xFFFF00;
-      else if (s == kNenStatHoliday) b.rgb = dim ? 0xE00000 : 0xFF0000;
-      else b.rgb = dim ? 0xE0E0E0 : 0xFFFFFF;
+      if (s == kNenStatMixed || s == kNenStatEvent) b.color = dim ? RGB(224, 224, 0) : RGB(255, 255, 0);
+      else if (s == kNenStatHoliday) b.color = dim ? RGB(224, 0, 0) : RGB(255, 0, 0);
+      else b.color = dim ? RGB(224, 224, 224) : RGB(255, 255, 255);
       b.dayText = std::to_string(day.day) + "日 ";
       if (day.length != kNenLenNormal && day.length != kNenLenNormal10) b.minutes = std::to_string(day.length * 5) + "分";
       b.memo = firstLine(day.memo);

@@ -18,7 +18,7 @@ void sNenMonthGrid(int m, NenMonthGrid& grid);
 
 struct NenCalBox {
   int row = 0, col = 0, day = 0;  // day index
-  uint32_t rgb = 0;               // 0xRRGGBB
+  int32_t color = 0;              // RGB()
   std::string dayText;            // "5日 "
   std::string minutes;            // "45分" for a shortened day, else ""
   std::string memo, event;        // first lines, five full-width characters

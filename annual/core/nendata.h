@@ -174,6 +174,7 @@ struct NenState {
   bool guardOpen = false, guardWrite = false, guardSave = false, guardTtChoice = false;
   int16_t progressFrame = 0;
   int16_t currentDay = 0;
+  std::string captionPrefix;  // "2024/5/13 （月）": the day windows' captions start with it
   std::array<int16_t, 9> dayStatus{};
   std::string rangeStartMonth, rangeStartDay, rangeEndMonth, rangeEndDay;
   int16_t calendarMonth = 0;

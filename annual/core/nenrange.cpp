@@ -204,7 +204,7 @@ void sNenKikanRun(NenKikanKind kind, NenRange r) {
   }
   gNen.st.modified = 1;
   subNenPointer(0);
-  gNen.st.calendarMonth = static_cast<int16_t>(r.startMonth);
+  gNen.st.calendarMonth = static_cast<int16_t>(r.startMonth - 1);  // 0-based, as the view keeps it
 }
 
 int fNenDayStatusOf(const std::array<int16_t, 9>& status, int periods, int weekday) {
@@ -242,7 +242,7 @@ void sNenCalChilApply(NenRange r, const NenCalChilValues& v) {
     day.event = FixLen(Trim(v.event), kNenMemoLen);
   }
   subNenPointer(0);
-  gNen.st.calendarMonth = static_cast<int16_t>(r.startMonth);
+  gNen.st.calendarMonth = static_cast<int16_t>(r.startMonth - 1);  // 0-based, as the view keeps it
 }
 
 }  // namespace hm

@@ -48,7 +48,7 @@ void sNenKikan5Day(int d);
 
 // The work of a range window after its run was confirmed: the range is
 // resolved and the window's operation runs for every day; then the modified
-// flag is set and the calendar month becomes the start month. The bulk input
+// flag is set and the calendar month (0-based) becomes the start month. The bulk input
 // reports when nothing was taken.
 void sNenKikanRun(NenKikanKind kind, NenRange r);
 

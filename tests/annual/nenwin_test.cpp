@@ -7,12 +7,15 @@
 #include <filesystem>
 
 #include "annual/core/nendata.h"
+#include "annual/core/nencalendar.h"
 #include "annual/core/nenfile.h"
 #include "annual/core/nenrecord.h"
 #include "annual/core/nenttread.h"
 #include "annual/core/nenui.h"
 #include "annual/fmdinenkan.h"
+#include "annual/nencalset.h"
 #include "annual/nenforms.h"
+#include "annual/nenkikan.h"
 #include "annual/nenwin.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
@@ -268,6 +271,89 @@ TEST_F(NenWin, NewUserStartsARecordSavesItAndOpensItAgain) {
   EXPECT_TRUE(kidou->Command1[1]->isEnabled());
   EXPECT_EQ(kidou->Command1[1]->toolTip().toStdString(), saved + "を開きます");
   EXPECT_EQ(kidou->Combo1->itemText(0).toStdString(), "以前の年間実績ファイルを指定");
+}
+
+
+TEST_F(NenWin, BulkInputOverAReversedRangeThenTheMonthView) {
+  makeMain();
+  newRecord();
+  main->fmdiJissekiItem_Click(12);
+  auto* k = qobject_cast<frmKikanRange*>(fFormFind("frmKikan2"));
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->Caption(), "授業実績一括入力");
+  EXPECT_EQ(k->Label2[0]->text().toStdString(), "入力開始日付");
+  EXPECT_EQ(k->cmbNenGetu[0]->currentText().toStdString(), "2024/4");
+  EXPECT_EQ(k->hinichi[1]->currentText().toStdString(), " 1");
+  EXPECT_FALSE(k->changed);
+  expectTextsFit(k, "range");
+  k->cmbNenGetu[0]->setCurrentIndex(2);
+  EXPECT_EQ(k->hinichi[0]->count(), 30);
+  k->hinichi[0]->setCurrentIndex(9);  // 2024/6/10
+  k->cmbNenGetu[1]->setCurrentIndex(1);
+  EXPECT_EQ(k->hinichi[1]->currentText().toStdString(), "31");
+  k->hinichi[1]->setCurrentIndex(2);  // 2024/5/3
+  gNen.st.modified = 0;
+  k->ComOkCancel[0]->click();
+  EXPECT_FALSE(fFormFind("frmKikan2"));
+  EXPECT_EQ(gNen.st.rangeStartMonth, "2024/5");
+  EXPECT_EQ(gNen.st.rangeEndDay, "10");
+  EXPECT_EQ(gNen.st.modified, 1);
+  const int d = fNenDayIndex(2024, {2024, 5, 13});
+  EXPECT_EQ(gNen.jisseki[d].entryCount, gNen.names.clsCount);
+  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->Caption(), "授業実績の入力");
+  EXPECT_EQ(view->cmbNenGetu->currentIndex(), 1);
+  expectTextsFit(view, "month");
+
+  // The next range window shows the last range.
+  main->fmdiJissekiItem_Click(1);
+  auto* h = qobject_cast<frmKikanRange*>(fFormFind("frmKikan3"));
+  ASSERT_TRUE(h);
+  EXPECT_FALSE(fFormFind("frmCalSet"));
+  EXPECT_EQ(h->Caption(), "休業一括入力");
+  EXPECT_EQ(h->hinichi[0]->currentText().toStdString(), " 3");
+  EXPECT_EQ(h->cmbNenGetu[1]->currentText().toStdString(), "2024/6");
+  // A list without a selection: the warning, the window stays.
+  h->hinichi[0]->setCurrentIndex(-1);
+  h->ComOkCancel[0]->click();
+  EXPECT_EQ(dlg.messages().back(), "期間の指定で未入力の部分があります");
+  EXPECT_TRUE(fFormFind("frmKikan3"));
+  // The close box after a change asks; Cancel acts as No.
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  const auto before = gNen.calendar;
+  h->Unload();
+  EXPECT_EQ(dlg.messages().back(), "指定期間に休業を一括して設定しますか？");
+  EXPECT_FALSE(fFormFind("frmKikan3"));
+  EXPECT_EQ(gNen.calendar[d].status, before[d].status);
+}
+
+TEST_F(NenWin, MonthViewTakesItsChangesOnlyWithoutCancel) {
+  makeMain();
+  newRecord();
+  gNen.st.modified = 0;
+  gNen.st.calendarMonth = 3;
+  main->fmdiJissekiItem_Click(0);
+  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->Caption(), "カレンダ設定");
+  EXPECT_EQ(view->cmbNenGetu->currentIndex(), 3);
+  view->ComCal[1]->click();
+  EXPECT_EQ(view->cmbNenGetu->currentIndex(), 4);
+  view->ComOkCancel[0]->click();
+  EXPECT_EQ(gNen.st.modified, 1);
+  EXPECT_EQ(gNen.st.calendarMonth, 4);
+
+  gNen.st.modified = 0;
+  main->fmdiJissekiItem_Click(11);
+  view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  ASSERT_TRUE(view);
+  gNen.calendarWork[40].memo = "変更";
+  view->ComCal[0]->click();
+  view->ComOkCancel[1]->click();
+  EXPECT_EQ(gNen.st.modified, 0);
+  EXPECT_EQ(gNen.st.calendarMonth, 3);
+  EXPECT_NE(gNen.calendar[40].memo, "変更");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "annual/core/nencalview.h"
 #include "annual/core/nendata.h"
 #include "annual/core/nenttread.h"
+#include "platform/color.h"
 #include "platform/text.h"
 
 namespace hm {
@@ -62,18 +63,18 @@ TEST_F(NenCalView, BoxesShowColoursMinutesAndFirstLines) {
       if (b.day == day) return b;
     return NenCalBox{};
   };
-  EXPECT_EQ(boxOf(d, true).rgb, 0xE00000u);
-  EXPECT_EQ(boxOf(d, false).rgb, 0xFF0000u);
+  EXPECT_EQ(boxOf(d, true).color, RGB(224, 0, 0));
+  EXPECT_EQ(boxOf(d, false).color, RGB(255, 0, 0));
   gNen.jisseki[d].entryCount = 1;
-  EXPECT_EQ(boxOf(d, true).rgb, 0xFF0000u);
+  EXPECT_EQ(boxOf(d, true).color, RGB(255, 0, 0));
   EXPECT_EQ(boxOf(d, true).dayText, "3日 ");
   EXPECT_EQ(boxOf(d, true).minutes, "");
   EXPECT_EQ(boxOf(d, true).memo, "憲法記念日");
   const NenCalBox b = boxOf(e, true);
   EXPECT_EQ(b.minutes, "45分");
-  EXPECT_EQ(b.rgb, 0xE0E000u);
+  EXPECT_EQ(b.color, RGB(224, 224, 0));
   EXPECT_EQ(b.memo, "避難訓練の");
-  EXPECT_EQ(boxOf(e + 1, true).rgb, 0xE0E0E0u);
+  EXPECT_EQ(boxOf(e + 1, true).color, RGB(224, 224, 224));
 }
 
 TEST_F(NenCalView, ClosingTakesTheWorkingCopyUnlessCancelled) {

@@ -238,7 +238,7 @@ TEST_F(NenDayOps, BulkInputIsIdempotentNumbersBandsAndFillsEvents) {
   sNenKikanRun(NenKikanKind::Input, {2, 13, 2, 16});
   EXPECT_TRUE(dlg.shown.empty());
   EXPECT_EQ(gNen.st.modified, 1);
-  EXPECT_EQ(gNen.st.calendarMonth, 2);
+  EXPECT_EQ(gNen.st.calendarMonth, 1);
   EXPECT_EQ(gNen.jisseki[mon].slot[1], 29);
   EXPECT_EQ(gNen.jisseki[mon].slot[0], 4);
   EXPECT_EQ(gNen.jisseki[mon + 1].slot[1], 0);
@@ -314,7 +314,9 @@ TEST_F(NenDayOps, ResetKnowsEveryHolidayNameTheCalendarWrites) {
     subNenCalendarMake(y);
     for (int d = 1; d <= kNenDayMax; ++d) {
       const std::string memo = Trim(gNen.calendar[d].memo);
-      if (!memo.empty()) EXPECT_TRUE(fNenIsHolidayName(memo)) << y << " " << memo;
+      if (!memo.empty()) {
+        EXPECT_TRUE(fNenIsHolidayName(memo)) << y << " " << memo;
+      }
     }
   }
   subNenCalendarMake(2020);
@@ -363,7 +365,7 @@ TEST_F(NenDayOps, RangeSettingOfTheWorkingCalendar) {
   EXPECT_EQ(gNen.calendarWork[sat].status, gNen.calendar[sat].status);
   EXPECT_EQ(gNen.calendarWork[mon].status[0], kNenStatHoliday);
   EXPECT_EQ(gNen.calendarWork[mon].status[1], 0);
-  EXPECT_EQ(gNen.st.calendarMonth, 4);
+  EXPECT_EQ(gNen.st.calendarMonth, 3);
   off.skipWeekend = false;
   off.status[1] = kNenStatLesson;
   sNenCalChilApply({4, 20, 5, 31}, off);
