@@ -1,13 +1,20 @@
 #include "annual/nencalset.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+
 #include "annual/core/nendata.h"
 #include "annual/core/nenhelp.h"
 #include "annual/fmdinenkan.h"
 #include "annual/nenforms.h"
-#include <QPainter>
+#include "annual/nenkikan.h"
+#include "annual/nenwin.h"
+#include "platform/dialogs.h"
+#include "platform/color.h"
 #include "platform/forms.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 namespace hm::nen {
 
@@ -23,6 +30,14 @@ QImage weekdayHeading(int i) {
   p.drawText(img.rect(), Qt::AlignCenter, QString::fromUtf8(kNames[i]));
   return img;
 }
+
+constexpr int32_t kStripRed = RGB(255, 0, 0), kStripCyan = RGB(0, 255, 255), kStripYellow = RGB(255, 255, 0);
+
+int32_t stripColour(int status) {
+  return status == kNenStatNone ? kStripRed : status == kNenStatLesson ? kStripCyan : kStripYellow;
+}
+
+int periodCount() { return std::clamp<int>(gNen.head.periods, 1, 8); }
 
 }  // namespace
 
@@ -153,6 +168,168 @@ void frmCalSet::ComOkCancel_Click(int index) {
 void frmCalSet::Form_Unload(int& cancel) {
   (void)cancel;
   sNenCalWorkClose(result == 2, cmbNenGetu->currentIndex(), mode_);
+}
+
+frmCalChilSet::frmCalChilSet() : Form("frmCalChilSet", Kind::Dialog) {
+  setCaption("休業・行事の一括設定");
+  const int periods = periodCount();
+  filling_ = true;
+  ComOkCancel[0] = button(this, "O K", 0, 20, 800, 360, QColor());
+  ComOkCancel[1] = button(this, "ｷｬﾝｾﾙ", 820, 20, 800, 360, QColor());
+  ComOkCancel[2] = button(this, "ﾍﾙﾌﾟ", 1640, 20, 800, 360, QColor());
+  ComOkCancel[0]->setDefault(true);
+  for (int i = 0; i < 3; ++i) connect(ComOkCancel[i], &QPushButton::clicked, this, [this, i] { ComOkCancel_Click(i); });
+  struct Legend {
+    int index;
+    const char* text;
+    double boxX, labelX;
+  } const legends[3] = {{1, "授業", 2480, 2700}, {0, "休業", 3101, 3316}, {3, "行事", 3723, 3960}};
+  for (const Legend& l : legends) {
+    picBOX[l.index] = new PictureBox(this);
+    picBOX[l.index]->AutoRedraw = true;
+    picBOX[l.index]->Move(l.boxX, 100, 200, 240);
+    picBOX[l.index]->setBackColor(stripColour(l.index));
+    picBOX[l.index]->Click = [this, i = l.index] { picBOX_Click(i); };
+    Label1[l.index] = label(this, l.text, l.labelX, 120, 560, 240);
+    Label1[l.index]->installEventFilter(this);
+  }
+  Label3[0] = label(this, "メモ", 120, 510, 460, 240);
+  txtGyoji[0] = new QLineEdit(this);
+  Twips::place(txtGyoji[0], 600, 480, 1980, 300);
+  Label2[0] = label(this, "行事", 2280, 510, 460, 240);
+  txtGyoji[1] = new QLineEdit(this);
+  Twips::place(txtGyoji[1], 2760, 480, 1800, 300);
+  picDaySet = new PictureBox(this);
+  picDaySet->AutoRedraw = true;
+  picDaySet->Move(0, 840, periods * 600 + 100, 850);
+  picDaySet->MouseDown = [this](int, int, double x, double y) { picDaySet_MouseDown(x, y); };
+  Label2[2] = label(this, "設定開始日付", 120, 1800, 1320, 240);
+  Label2[1] = label(this, "設定終了日付", 1920, 1800, 1320, 240);
+  const double left[2] = {240, 1920};
+  for (int k = 0; k < 2; ++k) {
+    cmbNenGetu[k] = new QComboBox(this);
+    Twips::place(cmbNenGetu[k], left[k], 2040, 1200, 300);
+    hinichi[k] = new QComboBox(this);
+    Twips::place(hinichi[k], left[k], 2400, 1200, 300);
+  }
+  Label3[2] = label(this, "－", 1440, 2100, 480, 240);
+  Label3[1] = label(this, "－", 1440, 2460, 480, 240);
+  Label3[1]->setAlignment(Qt::AlignCenter);
+  Label3[2]->setAlignment(Qt::AlignCenter);
+  struct Opt {
+    int code;
+    const char* text;
+    double top;
+  } const options[5] = {{0, "通常授業", 1800}, {9, "４５分授業", 2040}, {6, "３０分授業", 2280}, {5, "２５分授業", 2520},
+                        {3, "１５分授業", 2760}};
+  for (const Opt& o : options) {
+    Option1[o.code] = new QRadioButton(QString::fromUtf8(o.text), this);
+    Twips::place(Option1[o.code], 3240, o.top, 1400, 240);
+    connect(Option1[o.code], &QRadioButton::toggled, this, [this] { changed = true; });
+  }
+  Option1[0]->setChecked(true);
+  Check1 = new QCheckBox(QStringLiteral("土曜と日曜は設定を行わない"), this);
+  Twips::place(Check1, 240, 2760, 2900, 300);
+
+  // Load.
+  Move(Left(), Top(), periods * 600 + 180 < 4600 ? 4660 : periods * 600 + 180, 3620);
+  for (int k = 0; k < 2; ++k)
+    for (int m = 1; m <= 12; ++m) cmbNenGetu[k]->addItem(QString::fromStdString(gNen.head.months[m].label));
+  const int d = gNen.st.currentDay;
+  const NenDayRec day = d >= 1 && d < static_cast<int>(gNen.calendarWork.size()) ? gNen.calendarWork[d] : NenDayRec{};
+  const int m = std::clamp<int>(day.monthIndex, 1, 12);
+  for (int k = 0; k < 2; ++k) {
+    cmbNenGetu[k]->setCurrentIndex(m - 1);
+    sNenDayListFill(hinichi[k], m);
+    hinichi[k]->setCurrentIndex(std::max<int>(day.day, 1) - 1);
+    connect(cmbNenGetu[k], &QComboBox::currentIndexChanged, this, [this, k] { cmbNenGetu_Click(k); });
+    connect(hinichi[k], &QComboBox::currentIndexChanged, this, [this] { changed = true; });
+  }
+  subNenFormCenter(*this);
+  drawStrip();
+  txtGyoji[0]->setText(QString::fromStdString(Trim(day.memo)));
+  txtGyoji[1]->setText(QString::fromStdString(Trim(day.event)));
+  const int code = day.length == 3 || day.length == 5 || day.length == 6 || day.length == 9 ? day.length : 0;
+  Option1[code]->setChecked(true);
+  for (QLineEdit* t : txtGyoji) connect(t, &QLineEdit::textChanged, this, [this] { changed = true; });
+  filling_ = false;
+  // Loading itself counts as a change: closing by the close box always asks.
+  changed = true;
+}
+
+bool frmCalChilSet::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress)
+    for (int i : {0, 1, 3})
+      if (o == Label1[i]) {
+        picBOX_Click(i);
+        return true;
+      }
+  return Form::eventFilter(o, e);
+}
+
+void frmCalChilSet::cmbNenGetu_Click(int index) {
+  if (filling_) return;
+  filling_ = true;
+  sNenDayListFill(hinichi[index], cmbNenGetu[index]->currentIndex() + 1);
+  hinichi[index]->setCurrentIndex(index == 0 ? 0 : hinichi[index]->count() - 1);
+  filling_ = false;
+  changed = true;
+}
+
+void frmCalChilSet::drawStrip() {
+  PictureBox& pic = *picDaySet;
+  pic.Cls();
+  for (int b = 1; b <= periodCount(); ++b) {
+    pic.BoxFill(b * 600 - 580, 240, b * 600 - 40, 750, stripColour(gNen.st.dayStatus[b]));
+    pic.CurrentX = b * 600 - 580;
+    pic.CurrentY = 20;
+    pic.Print(std::to_string(b) + "時限");
+  }
+  pic.update();
+}
+
+void frmCalChilSet::picDaySet_MouseDown(double x, double y) {
+  if (y <= 240) return;
+  const int a = static_cast<int>(x / 600) + 1;
+  if (a < 1 || a > periodCount()) return;
+  changed = true;
+  gNen.st.dayStatus[a] = static_cast<int16_t>(fNenStripNext(gNen.st.dayStatus[a]));
+  drawStrip();
+}
+
+void frmCalChilSet::picBOX_Click(int index) {
+  changed = true;
+  for (int p = 1; p <= periodCount(); ++p) gNen.st.dayStatus[p] = static_cast<int16_t>(index);
+  drawStrip();
+}
+
+void frmCalChilSet::ComOkCancel_Click(int index) {
+  if (index == 2) {
+    subNenHelp(6500);
+    return;
+  }
+  result = index == 0 ? 1 : 2;
+  Unload();
+}
+
+void frmCalChilSet::Form_Unload(int& cancel) {
+  (void)cancel;
+  if (result == 0)
+    result = MsgBox("指定期間のカレンダに設定しますか？", MsgButtons::YesNoCancel, MsgIcon::None, "カレンダ設定入力") ==
+                     MsgAnswer::Yes
+                 ? 1
+                 : 2;
+  if (result != 1) return;
+  NenCalChilValues v;
+  for (int code : {0, 3, 5, 6, 9})
+    if (Option1[code]->isChecked()) v.length = code;
+  for (int p = 1; p <= 8; ++p) v.status[p] = gNen.st.dayStatus[p];
+  v.memo = txtGyoji[0]->text().toStdString();
+  v.event = txtGyoji[1]->text().toStdString();
+  v.skipWeekend = Check1->isChecked();
+  const NenRange r{cmbNenGetu[0]->currentIndex() + 1, hinichi[0]->currentIndex() + 1, cmbNenGetu[1]->currentIndex() + 1,
+                   hinichi[1]->currentIndex() + 1};
+  sNenCalChilApply(r, v);
 }
 
 }  // namespace hm::nen

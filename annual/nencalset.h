@@ -2,7 +2,10 @@
 // The month calendar view (frmCalSet): one month of the school-year calendar
 // as day boxes; a click opens the day's holiday and event setting (calendar
 // mode) or its lesson settings (lesson-record mode).
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,6 +45,40 @@ private:
   int mode_ = 0;
   int16_t help_ = 6500;
   bool clickBusy_ = false;
+};
+
+// 休業・行事の一括設定 (frmCalChilSet): lesson length, period statuses, memo
+// and event of the current day, written into every day of a range of the
+// working calendar when it closes with a run.
+class frmCalChilSet : public Form {
+  Q_OBJECT
+public:
+  frmCalChilSet();
+  void ComOkCancel_Click(int index);
+  void cmbNenGetu_Click(int index);
+  void picDaySet_MouseDown(double x, double y);
+  void picBOX_Click(int index);
+  void drawStrip();
+
+  QPushButton* ComOkCancel[3];
+  PictureBox* picBOX[4] = {};  // 0 休業, 1 授業, 3 行事
+  QLabel* Label1[4] = {};
+  QLineEdit* txtGyoji[2];
+  QLabel *Label2[3], *Label3[3];
+  PictureBox* picDaySet;
+  QComboBox* cmbNenGetu[2];
+  QComboBox* hinichi[2];
+  QRadioButton* Option1[10] = {};  // by length code 0, 3, 5, 6, 9
+  QCheckBox* Check1;
+  int result = 0;
+  bool changed = false;
+
+protected:
+  void Form_Unload(int& cancel) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+  bool filling_ = false;
 };
 
 }  // namespace hm::nen

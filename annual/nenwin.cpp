@@ -92,6 +92,7 @@ void sNenWinInit() {
   setFormFactory("frmKidou", [] { return static_cast<Form*>(new frmKidou); });
   setFormFactory("frmSinki", [] { return static_cast<Form*>(new frmSinki); });
   setFormFactory("frmCalSet", [] { return static_cast<Form*>(new frmCalSet); });
+  setFormFactory("frmCalChilSet", [] { return static_cast<Form*>(new frmCalChilSet); });
   for (NenKikanKind k : {NenKikanKind::Input, NenKikanKind::Holiday, NenKikanKind::Reset, NenKikanKind::Delete})
     setFormFactory("frmKikan" + std::to_string(static_cast<int>(k)), [k] { return static_cast<Form*>(new frmKikanRange(k)); });
   sFormShowHookSET();

@@ -356,5 +356,54 @@ TEST_F(NenWin, MonthViewTakesItsChangesOnlyWithoutCancel) {
   EXPECT_NE(gNen.calendar[40].memo, "変更");
 }
 
+
+TEST_F(NenWin, HolidayAndEventSettingWritesTheWorkingCalendar) {
+  makeMain();
+  newRecord();
+  main->fmdiJissekiItem_Click(0);
+  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  ASSERT_TRUE(view);
+  const int d = fNenDayIndex(2024, {2024, 5, 13});
+  gNen.calendarWork[d].length = 10;
+  gNen.calendarWork[d].status[0] = 0;
+  view->dayPrepare(d, 0);
+  EXPECT_EQ(gNen.st.captionPrefix, "2024/5/13 （月）");
+  auto* c = new frmCalChilSet;
+  c->Show();
+  EXPECT_EQ(c->Caption(), "休業・行事の一括設定");
+  EXPECT_EQ(c->hinichi[1]->currentText().toStdString(), "13");
+  EXPECT_TRUE(c->Option1[0]->isChecked());
+  expectTextsFit(c, "day");
+  c->ComOkCancel[0]->click();
+  EXPECT_EQ(gNen.calendarWork[d].status[0], 1);
+  EXPECT_EQ(gNen.calendarWork[d].length, 0);
+
+  // 7/20 to 8/31 all 休業, weekends left alone; a strip click cycles.
+  view->dayPrepare(fNenDayIndex(2024, {2024, 7, 22}), 0);
+  c = new frmCalChilSet;
+  c->picDaySet_MouseDown(700, 400);
+  EXPECT_EQ(gNen.st.dayStatus[2], 0);
+  c->picDaySet_MouseDown(700, 400);
+  EXPECT_EQ(gNen.st.dayStatus[2], 3);
+  c->picDaySet_MouseDown(700, 200);
+  EXPECT_EQ(gNen.st.dayStatus[2], 3);
+  c->picBOX_Click(0);
+  c->hinichi[0]->setCurrentIndex(19);
+  c->cmbNenGetu[1]->setCurrentIndex(4);
+  c->Check1->setChecked(true);
+  dlg.msgAnswers = {MsgAnswer::Yes};
+  c->Unload();
+  EXPECT_EQ(dlg.messages().back(), "指定期間のカレンダに設定しますか？");
+  const int sat = fNenDayIndex(2024, {2024, 7, 20});
+  EXPECT_EQ(gNen.calendarWork[sat + 2].status[0], 9);
+  EXPECT_EQ(gNen.calendarWork[sat + 2].status[1], 0);
+  EXPECT_EQ(gNen.calendarWork[fNenDayIndex(2024, {2024, 8, 30})].status[0], 9);
+  EXPECT_EQ(gNen.calendarWork[sat + 7].status, gNen.calendar[sat + 7].status);
+  EXPECT_EQ(gNen.st.calendarMonth, 3);
+  // The view takes it with O K.
+  view->ComOkCancel[0]->click();
+  EXPECT_EQ(gNen.calendar[sat + 2].status[0], 9);
+}
+
 }  // namespace
 }  // namespace hm::nen
