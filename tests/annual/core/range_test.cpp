@@ -2,6 +2,7 @@
 
 #include "annual/core/nencalendar.h"
 #include "annual/core/nenday.h"
+#include "annual/core/nendayedit.h"
 #include "annual/core/nendata.h"
 #include "annual/core/nenrange.h"
 #include "annual/core/nenttread.h"
@@ -371,6 +372,95 @@ TEST_F(NenDayOps, RangeSettingOfTheWorkingCalendar) {
   sNenCalChilApply({4, 20, 5, 31}, off);
   EXPECT_EQ(gNen.calendarWork[sat].status[0], kNenStatSaturday);
   EXPECT_EQ(gNen.calendarWork[sat + 1].status[0], kNenStatLesson);
+}
+
+TEST_F(NenDayOps, DayWindowSavesClearsAndSteps) {
+  gNen.head.ttPath = "t.hme";
+  const int d = dayOf(2024, 5, 13);
+  sNenKikanRun(NenKikanKind::Input, {2, 13, 2, 13});
+  gNen.jisseki[d].source = "old.hme";
+  openWorkCopies();
+  NenDayEdit ed;
+  sNenDayOpen(ed, d);
+  EXPECT_EQ(gNen.st.captionPrefix, "2024/5/13 （月）");
+
+  // Nothing changed: nothing written.
+  ed.closeMode = 1;
+  sNenDayClose(ed, "");
+  EXPECT_EQ(gNen.jisseki[d].source, "old.hme");
+
+  // Only the memo: the records kept, their source the record's timetable.
+  sNenDayOpen(ed, d);
+  ed.modified = true, ed.clear = false, ed.closeMode = 1;
+  sNenDayClose(ed, " 遠足 ");
+  EXPECT_EQ(gNen.jisseki[d].source, "t.hme");
+  EXPECT_EQ(gNen.jisseki[d].entries[1].subject[1], 1);
+  EXPECT_EQ(Trim(gNen.calendarWork[d].memo), "遠足");
+
+  // Clear all, then O K: an empty day.
+  sNenDayOpen(ed, d);
+  sNenDayClearAll(ed);
+  ed.closeMode = 1;
+  sNenDayClose(ed, "");
+  EXPECT_EQ(gNen.jisseki[d].entryCount, 0);
+  EXPECT_EQ(gNen.jisseki[d].slot, (std::array<int16_t, 17>{}));
+  EXPECT_EQ(gNen.jisseki[d].source, "");
+
+  // An import, then a confirmed discard: the record as before.
+  sNenKikanRun(NenKikanKind::Input, {2, 13, 2, 13});
+  const JissekiDayRec before = gNen.jisseki[d];
+  sNenDayOpen(ed, d);
+  EXPECT_TRUE(sNenImport(d, 1, 6, 1, 2, false));
+  gNen.jissekiWork[d].entries[1].subject[1] = 3;
+  ed.modified = true, ed.clear = false;
+  dlg.msgAnswers = {MsgAnswer::Cancel};  // the close box: Cancel acts as No
+  sNenDayClose(ed, "");
+  EXPECT_EQ(dlg.shown.back().text, "設定内容を保存しますか？");
+  EXPECT_EQ(gNen.jisseki[d].entries[1].subject[1], before.entries[1].subject[1]);
+  EXPECT_EQ(gNen.jissekiWork[d].entries[1].subject[1], before.entries[1].subject[1]);
+
+  // Steps: ▼ on day 365 of a year without day 366 stays.
+  sNenDayOpen(ed, 365);
+  sNenDayStep(ed, true, "");
+  EXPECT_EQ(ed.day, 365);
+  sNenDayStep(ed, false, "");
+  EXPECT_EQ(ed.day, 364);
+  sNenDayOpen(ed, 1);
+  sNenDayStep(ed, false, "");
+  EXPECT_EQ(ed.day, 1);
+}
+
+TEST_F(NenDayOps, LengthCycleAndEventFill) {
+  const int d = dayOf(2024, 5, 15);
+  openWorkCopies();
+  const int want[] = {9, 6, 5, 3, 0};
+  gNen.calendarWork[d].length = 10;
+  for (int w : want) {
+    sNenLengthCycle(d);
+    EXPECT_EQ(gNen.calendarWork[d].length, w);
+  }
+  gNen.calendarWork[d].length = 4;
+  sNenLengthCycle(d);
+  EXPECT_EQ(gNen.calendarWork[d].length, 4);
+  EXPECT_EQ(fNenLengthLabel(9), "45分授業");
+  EXPECT_EQ(fNenLengthLabel(10), "通常授業");
+
+  NenDayEdit ed;
+  sNenDayOpen(ed, d);
+  gNen.calendarWork[d].status[5] = kNenStatEvent;
+  gNen.calendarWork[d].event = FixLen("国語", 12);  // already a subject
+  gNen.jissekiWork[d].entries.assign(3, {});
+  gNen.jissekiWork[d].entries[2].subject[5] = 2;
+  sNenGyojiSET(ed, 1, 4, 1, 2);  // no event period in the range
+  EXPECT_FALSE(ed.modified);
+  sNenGyojiSET(ed, 1, 6, 1, 2);
+  EXPECT_EQ(gNen.names.subjectCount, 3);
+  EXPECT_EQ(gNen.jissekiWork[d].entries[1].subject[5], 1);
+  EXPECT_EQ(gNen.jissekiWork[d].entries[2].subject[5], 2);
+  EXPECT_TRUE(ed.modified);
+  EXPECT_FALSE(ed.clear);
+  sNenGyojiSET(ed, 5, 5, 2, 2, true);
+  EXPECT_EQ(gNen.jissekiWork[d].entries[2].subject[5], 1);
 }
 
 }  // namespace
