@@ -8,6 +8,7 @@
 #include "annual/core/nenui.h"
 #include "annual/fmdinenkan.h"
 #include "annual/nencalset.h"
+#include "annual/nenday2.h"
 #include "annual/nenforms.h"
 #include "annual/nenkikan.h"
 #include "mainwin/formopen.h"
@@ -93,6 +94,7 @@ void sNenWinInit() {
   setFormFactory("frmSinki", [] { return static_cast<Form*>(new frmSinki); });
   setFormFactory("frmCalSet", [] { return static_cast<Form*>(new frmCalSet); });
   setFormFactory("frmCalChilSet", [] { return static_cast<Form*>(new frmCalChilSet); });
+  setFormFactory("frmCalChilSet2", [] { return static_cast<Form*>(new frmCalChilSet2); });
   for (NenKikanKind k : {NenKikanKind::Input, NenKikanKind::Holiday, NenKikanKind::Reset, NenKikanKind::Delete})
     setFormFactory("frmKikan" + std::to_string(static_cast<int>(k)), [k] { return static_cast<Form*>(new frmKikanRange(k)); });
   sFormShowHookSET();

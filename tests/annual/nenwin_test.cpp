@@ -14,6 +14,7 @@
 #include "annual/core/nenui.h"
 #include "annual/fmdinenkan.h"
 #include "annual/nencalset.h"
+#include "annual/nenday2.h"
 #include "annual/nenforms.h"
 #include "annual/nenkikan.h"
 #include "annual/nenwin.h"
@@ -403,6 +404,58 @@ TEST_F(NenWin, HolidayAndEventSettingWritesTheWorkingCalendar) {
   // The view takes it with O K.
   view->ComOkCancel[0]->click();
   EXPECT_EQ(gNen.calendar[sat + 2].status[0], 9);
+}
+
+
+TEST_F(NenWin, DayWindowChangesASubjectThatSurvivesSaveAndReopen) {
+  makeMain();
+  newRecord();
+  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  main->fmdiJissekiItem_Click(11);
+  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  ASSERT_TRUE(view);
+  const int d = fNenDayIndex(2024, {2024, 5, 13});
+  view->dayPrepare(d, 0);
+  auto* w = new frmCalChilSet2;
+  w->Show();
+  EXPECT_EQ(w->Caption(), "2024/5/13 （月）の授業を記録");
+  EXPECT_EQ(w->Grid1->Rows(), 2 * gNen.names.clsCount + 1);
+  expectTextsFit(w, "day");
+  // A subject cell: the chooser, another subject.
+  w->Grid1->setRow(1);
+  w->Grid1->setCol(1);
+  w->Grid1_DblClick();
+  ASSERT_TRUE(w->Combo[0]->isVisible());
+  const int was = gNen.jissekiWork[d].entries[1].subject[1];
+  const int other = was == 1 ? 2 : 1;
+  w->Combo[0]->setCurrentIndex(other);
+  w->chooserApply(0);
+  EXPECT_EQ(w->Grid1->TextMatrix(1, 1), gNen.names.subject[other]);
+  // Steps keep every chooser entry once.
+  const int entries = w->Combo[0]->count();
+  dlg.msgAnswers = {MsgAnswer::No};
+  w->ComCal_Click(1);
+  w->ComCal_Click(0);
+  EXPECT_EQ(w->Combo[0]->count(), entries);
+  EXPECT_EQ(gNen.jisseki[d].entries[1].subject[1], was);
+  w->Grid1->setRow(1);
+  w->Grid1->setCol(1);
+  w->Grid1_DblClick();
+  w->Combo[0]->setCurrentIndex(other);
+  w->chooserApply(0);
+  w->ComOkCancel[0]->click();
+  EXPECT_EQ(gNen.jisseki[d].entries[1].subject[1], other);
+  view->ComOkCancel[0]->click();
+  EXPECT_EQ(gNen.st.modified, 1);
+
+  const std::string path = (dir / "y.hmj").string();
+  gNen.st.workPath = path;
+  ASSERT_EQ(subNenFileWrite(), 0);
+  gNen.jisseki[d].entries[1].subject[1] = 0;
+  gNen.st.workPath = path;
+  subNenFileRead();
+  ASSERT_FALSE(gNen.st.workPath.empty());
+  EXPECT_EQ(gNen.jisseki[d].entries[1].subject[1], other);
 }
 
 }  // namespace
