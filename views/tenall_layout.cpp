@@ -52,7 +52,12 @@ void sTenallStripSize(int iNokoriDisp, double width, TenallGeom& g) {
 
 void sTenallLayout(TenallVars& v, double height, double width, int rows, int colCount, int disp2, bool minimised,
                    TenallGeom& g) {
-  g.height = std::max(height, kTenallMinHeight);
+  sGridLayout(v, height, width, rows, colCount, disp2, minimised, GridLayoutRule{2380, kTenallMinHeight, gUi.FontRatio, false}, g);
+}
+
+void sGridLayout(TenallVars& v, double height, double width, int rows, int colCount, int disp2, bool minimised,
+                 const GridLayoutRule& rule, TenallGeom& g) {
+  g.height = std::max(height, rule.minHeight);
   g.width = std::max(width, kTenallMinWidth);
   if (!minimised) {
     const double h = g.height, w = g.width;
@@ -61,9 +66,10 @@ void sTenallLayout(TenallVars& v, double height, double width, int rows, int col
     if (v.YMAX > rows) v.YMAX = static_cast<int16_t>(rows + 3 * disp2);
     // The zoom slider can ask for fewer than one row; keep one.
     if (v.YMAX < 1) v.YMAX = 1;
-    v.Ydiff = roundL((h - 2380) / (v.YMAX + 2));
+    const int32_t least = rule.holdDiff ? 1 : INT32_MIN;
+    v.Ydiff = std::max(roundL((h - rule.margin) / (v.YMAX + 2)), least);
     v.Hiritu = std::clamp<int16_t>(v.Hiritu, 1, 20);
-    v.Xdiff = roundL(v.Hiritu * static_cast<double>(v.Ydiff) / 5);
+    v.Xdiff = std::max(roundL(v.Hiritu * static_cast<double>(v.Ydiff) / 5), least);
     // A zero column width leaves the columns as they were.
     if (v.Xdiff != 0) {
       const double x = std::floor((w - 650) / v.Xdiff + 0.5) - 1;
@@ -73,13 +79,13 @@ void sTenallLayout(TenallVars& v, double height, double width, int rows, int col
 
     const int lines = std::max<int>(v.iLcnt, 1);
     g.pic1W = w - 650;
-    g.pic1H = h - 2380 - v.Ydiff - 3.0 * disp2 * v.Ydiff;
-    g.fontSize = v.Ydiff / (lines + 0.5) / 21 * fFontRatioUsed(gUi.FontRatio) / 10;
+    g.pic1H = h - rule.margin - v.Ydiff - 3.0 * disp2 * v.Ydiff;
+    g.fontSize = v.Ydiff / (lines + 0.5) / 21 * fFontRatioUsed(rule.fontRatio) / 10;
 
     int16_t a = roundI(v.Ydiff * 0.04);
     if (a > 20) a = 21;
     v.aida = a;
-    v.Xdiff = roundL((w - 650) / (v.XMAX + 1));
+    v.Xdiff = std::max(roundL((w - 650) / (v.XMAX + 1)), least);
     if (v.Ydiff != 0) v.Hiritu = roundI(static_cast<double>(v.Xdiff) / v.Ydiff * 5);
     g.narrowEnabled = v.Hiritu > 1 && v.XMAX != 0;
     if (!g.narrowEnabled) v.Hiritu = 1;

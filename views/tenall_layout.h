@@ -34,9 +34,23 @@ constexpr double kTenallMinWidth = 5120;
 
 // Character size ratio held to 7..12 (a stored 0 would give no text at all).
 int fFontRatioUsed(int stored);
+
+// What differs between the layouts of the grid windows: the height the
+// controls above and below the grid take, the character size ratio, and
+// whether a cell size that rounds to 0 is held at 1.
+struct GridLayoutRule {
+  double margin = 2380;
+  double minHeight = kTenallMinHeight;
+  int fontRatio = 10;
+  bool holdDiff = false;
+};
+
 // The whole layout pass over the cells and the controls (rows: rows of the
 // view; colCount: slot columns of the week). With minimised set only the
 // remaining strip is sized.
+void sGridLayout(TenallVars& v, double height, double width, int rows, int colCount, int disp2, bool minimised,
+                 const GridLayoutRule& rule, TenallGeom& g);
+// The overview grid's pass: margin 2380 and the overview's character size.
 void sTenallLayout(TenallVars& v, double height, double width, int rows, int colCount, int disp2,
                    bool minimised, TenallGeom& g);
 // Only the remaining strip's size (also used by the opening).

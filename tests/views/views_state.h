@@ -5,11 +5,13 @@
 #include "engine/edits/komainfo.h"
 #include "views/gridshare.h"
 #include "views/tenall.h"
+#include "views/tenav.h"
 
 namespace hm::test {
 
 inline void resetViewsState() {
   gTenall = TenallVars{};
+  gTenav = TenavVars{};
   gGrid = GridShare{};
   GrabInfo = DropInfo = ClickInfo = SelInfo = KomaInfo{};
   gRiyuGrid.fill(0);
