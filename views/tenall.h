@@ -60,6 +60,9 @@ struct TenallVars {
   int16_t iSizeSEL = 1;             // screen design 1..4
   std::string sSizeNo;              // its suffix; "" until a design was chosen
   int16_t iNokoriDisp = 10, Nstart = 1;
+  // Character size ratio of a window with its own (the auxiliary grid's
+  // FontRatiov2); 0 takes the overview grid's.
+  int16_t OwnFontRatio = 0;
 
   std::array<int16_t, 9> HojoRows{};  // recent rows of the auxiliary strip
   int16_t iLastHojoRow = 0;

@@ -108,7 +108,8 @@ void TenallGrid::siCRLTJSClear() {
 
 double TenallGrid::fStdFont() const {
   const int lines = std::max<int>(v_.iLcnt, 1);
-  return v_.Ydiff / (lines + 0.5) / 21.0 * fFontRatioUsed(gUi.FontRatio) / 10.0;
+  const int ratio = v_.OwnFontRatio != 0 ? v_.OwnFontRatio : gUi.FontRatio;
+  return v_.Ydiff / (lines + 0.5) / 21.0 * fFontRatioUsed(ratio) / 10.0;
 }
 
 void TenallGrid::sGridDisp() {

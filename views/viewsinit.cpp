@@ -6,12 +6,14 @@
 #include "views/frmtenall2.h"
 #include "views/jdetail.h"
 #include "views/jtiles.h"
+#include "views/frmtenav2.h"
 #include "views/viewsutil.h"
 
 namespace hm {
 
 void sViewsInit() {
   setFormFactory("frmTenall2", [] { return static_cast<Form*>(new frmTenall2); });
+  setFormFactory("frmTenav2", [] { return static_cast<Form*>(new frmTenav2); });
   setFormFactory("frmNOKORI", [] { return static_cast<Form*>(new frmNOKORI); });
   setFormFactory("frmMark", [] { return static_cast<Form*>(new frmMark); });
   setFormFactory("frmClassJA", [] { return static_cast<Form*>(new frmClassJA); });

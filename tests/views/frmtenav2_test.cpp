@@ -1,0 +1,152 @@
+// 補助一覧表示 as a user meets it: a placed timetable read from a file, the
+// overview grid opened from the menu and the auxiliary grid from its button;
+// designs named, the room list, 横幅一杯, and a picture of the window
+// (tenav_window.png).
+#include "views/frmtenav2.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPointer>
+#include <set>
+
+#include "common/hmeread.h"
+#include "mainwin/formopen.h"
+#include "mainwin/mdi2018.h"
+#include "mainwin/qtrunui.h"
+#include "platform/qt/menus.h"
+#include "tests/platform_qt/texts_fit.h"
+#include "tests/views/views_fixture.h"
+#include "views/frmtenall2.h"
+#include "views/tenav.h"
+#include "views/viewsinit.h"
+
+namespace hm {
+namespace {
+
+class TenavWindowTest : public test::ViewsTest {
+protected:
+  void SetUp() override {
+    ViewsTest::SetUp();
+    setSettingsStore(&store);
+    sMainwinInit();
+    sViewsInit();
+    gOpt.GUIDEMSG = 1;
+    gTenall.TipShown = true;
+    main = new mdi2018;
+    main->resize(1280, 800);
+    main->show();
+    ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+    main->menu("menuITIRAN").Click();
+    all = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+    ASSERT_NE(all, nullptr);
+  }
+  void TearDown() override {
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main.data();
+    ViewsTest::TearDown();
+    setSettingsStore(nullptr);
+  }
+  frmTenav2* openAux() {
+    all->Command11->click();
+    QCoreApplication::processEvents();
+    return static_cast<frmTenav2*>(fFormFind("frmTenav2"));
+  }
+  static int colours(const QImage& img) {
+    std::set<QRgb> c;
+    for (int y = 0; y < img.height(); y += 3)
+      for (int x = 0; x < img.width(); x += 3) c.insert(img.pixel(x, y));
+    return static_cast<int>(c.size());
+  }
+
+  MemorySettingsStore store;
+  QPointer<mdi2018> main;
+  frmTenall2* all = nullptr;
+};
+
+TEST_F(TenavWindowTest, OpensFromTheOverviewGridAndIsUsedLikeIt) {
+  frmTenav2* w = openAux();
+  ASSERT_NE(w, nullptr);
+  const TenallVars& v = gTenav.grid;
+  EXPECT_EQ(w->Caption(), "補助一覧表示");
+  EXPECT_TRUE(w->isEnabled());
+  EXPECT_TRUE(main->menu("menuITIRAN").Checked());
+  EXPECT_EQ(v.sSizeNo, "1");
+  EXPECT_EQ(v.ViewKind, kTenallClass);
+  EXPECT_EQ(v.YMAX, 8);
+  EXPECT_GT(colours(w->Pic1->image()), 4);
+  test::expectTextsFit(w, "opened");
+
+  // Design 2 named on first use, with the naming prompt and its own font rule.
+  dialogs.inputAnswers.push_back("ｸﾗｽ用");
+  w->Option2[2]->click();
+  EXPECT_EQ(dialogs.shown.back().title, "表示設定名変更");
+  EXPECT_EQ(dialogs.shown.back().text,
+            "四文字以下で「ｸﾗｽ用」や「教師用」など分かり易い表示設定名を入力してください");
+  EXPECT_EQ(w->Option2[2]->text().toStdString(), "ｸﾗｽ用");
+  EXPECT_DOUBLE_EQ(w->Option2[2]->font().pointSizeF(), 7);
+  EXPECT_EQ(GetSetting(kAppName, "v2SIZE2", "SetteiName"), "ｸﾗｽ用");
+  EXPECT_EQ(GetSetting(kAppName, "v2SIZE", "iSizeSEL"), "2");
+
+  w->Option1[2]->click();  // 教室
+  EXPECT_EQ(v.ViewKind, kTenallRoom);
+  EXPECT_EQ(w->Check1[0]->text().toStdString(), "先生名");
+  EXPECT_EQ(w->Check1[3]->text().toStdString(), "クラス名");
+  w->Command9->click();  // 横幅一杯
+  EXPECT_EQ(v.XMAX, gGrid.ColCount);
+  EXPECT_EQ(GetSetting(kAppName, "v2SIZE2", "iYokoFLG"), "1");
+  w->Command7->click();  // 全体表示
+  EXPECT_EQ(w->Command7->text().toStdString(), "部分表示");
+  w->Option4[12]->click();
+  EXPECT_EQ(GetSetting(kAppName, "SIZE2", "FontRatiov2"), "12");
+  QCoreApplication::processEvents();
+  const QImage shot = w->grab().toImage();
+  shot.save("tenav_window.png");
+  EXPECT_GT(colours(shot), 8);
+  EXPECT_GT(colours(w->Pic1->image()), 4);
+
+  // The overview grid's designs keep their names and sections.
+  EXPECT_EQ(gGrid.DesignName[2], "");
+  EXPECT_EQ(GetSetting(kAppName, "SIZE2", "SetteiName", "<none>"), "<none>");
+  EXPECT_EQ(all->Option2[2]->text().toStdString(), "デザイン２");
+
+  // Closing writes the sizes of the design and unticks the menu entry.
+  ASSERT_TRUE(w->Unload());
+  EXPECT_FALSE(main->menu("menuITIRAN").Checked());
+  EXPECT_NE(GetSetting(kAppName, "v2SIZE2", "Ydiff", "<none>"), "<none>");
+  EXPECT_NE(GetSetting(kAppName, "v2SIZE", "ATOP", "<none>"), "<none>");
+}
+
+TEST_F(TenavWindowTest, ReopeningReadsTheFitFlagOfThePreviousDesign) {
+  SaveSetting(kAppName, "v2SIZE1", "iYokoFLG", "1");
+  frmTenav2* w = openAux();
+  ASSERT_NE(w, nullptr);
+  // First opening of the run: the plain section, never written.
+  EXPECT_EQ(gTenav.grid.iYokoFLG, 0);
+  ASSERT_TRUE(w->Unload());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w = openAux();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(gTenav.grid.iYokoFLG, 1);
+}
+
+TEST_F(TenavWindowTest, NamesAndTheLastShownItem) {
+  for (auto [n, pt] : {std::pair{1, 8.0}, {3, 8.0}, {4, 7.0}, {5, 6.0}, {6, 5.5}, {9, 5.5}})
+    EXPECT_DOUBLE_EQ(fTenavNameFont(n), pt) << n;
+  SaveSetting(kAppName, "v2SIZE3", "SetteiName", "教師用");
+  frmTenav2* w = openAux();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Option2[3]->text().toStdString(), "教師用");
+  EXPECT_EQ(w->Option2[2]->text().toStdString(), "デザイン２");
+  EXPECT_EQ(gTenav.DesignName[3], "教師用");
+  w->Check1[1]->click();
+  w->Check1[0]->click();
+  EXPECT_TRUE(w->Check1[0]->isChecked());
+  EXPECT_EQ(dialogs.shown.back().text, "どれかひとつにチェックをつける必要があります");
+  EXPECT_EQ(GetSetting(kAppName, "v2SIZE1", "Chk10"), "1");
+}
+
+}  // namespace
+}  // namespace hm

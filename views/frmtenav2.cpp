@@ -1,0 +1,620 @@
+// The auxiliary overview grid window: controls, opening, layout pass,
+// repaint, closing, designs and the buttons.
+#include "views/frmtenav2.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/runui.h"
+#include "engine/edits/komainfo.h"
+#include "platform/dialogs.h"
+#include "platform/qt/appfont.h"
+#include "platform/qt/input_codes.h"
+#include "platform/qt/twips.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "views/gridshare.h"
+#include "views/tenav.h"
+#include "views/viewsutil.h"
+
+namespace hm {
+
+namespace {
+
+constexpr const char* kNameTitle = "表示設定名変更";
+constexpr const char* kNamePrompt =
+    "四文字以下で「ｸﾗｽ用」や「教師用」など分かり易い表示設定名を入力してください";
+
+QString qs(const char* s) { return QString::fromUtf8(s); }
+
+template <class W>
+W* placed(W* w, double l, double t, double wd, double h) {
+  Twips::place(w, l, t, wd, h);
+  return w;
+}
+
+double absSetting(const std::string& section, const char* key, double def) {
+  const std::string s = GetSetting(kAppName, section, key, "");
+  if (s.empty() || !IsNumeric(s)) return def;
+  return std::fabs(Val(s));
+}
+
+int16_t atLeastOne(int16_t v, int16_t fallback) { return v < 1 ? fallback : v; }
+
+std::string sizeText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(static_cast<float>(v)));
+  return buf;
+}
+
+void forgetGrab() {
+  GrabInfo.RowAxis = 0;
+  GrabInfo.Teach = 0;
+  GrabInfo.Class = 0;
+}
+
+}  // namespace
+
+frmTenav2::frmTenav2()
+    : Form("frmTenav2"),
+      Pic1(new PictureBox(this)),
+      Timer1(this, 1000, false),
+      unusedStrip2_(new PictureBox(this)),
+      unusedStrip3_(new PictureBox(this)),
+      grid_(gTenav.grid, *Pic1, *unusedStrip2_, *unusedStrip3_) {
+  setCaption("補助一覧表示");
+  buildControls();
+  publish("Form_Paint", [this] { Form_Paint(); });
+  publish("reDisp", [this] { reDisp(); });
+  publish("sNarabiSET", [] { sNarabiSET(); });
+  publish("siCRLTJSClear", [this] { grid_.siCRLTJSClear(); });
+  Form_Load();
+}
+
+frmTenav2::~frmTenav2() = default;
+
+void frmTenav2::buildControls() {
+  setFont(fJapaneseFont(8));
+  unusedStrip2_->hide();
+  unusedStrip3_->hide();
+  Com1 = placed(new QPushButton(qs("閉じる"), this), 60, 80, 768, 960);
+  Frame2 = placed(new QGroupBox(qs("画面デザイン"), this), 960, 0, 1356, 1080);
+  const char* const designs[] = {"", "デザイン１", "デザイン２", "デザイン３", "デザイン４"};
+  const double designTop[] = {0, 240, 440, 640, 840};
+  for (int n = 1; n <= 4; ++n) Option2[n] = placed(new QRadioButton(qs(designs[n]), Frame2), 60, designTop[n], 1200, 180);
+  Frame1 = placed(new QGroupBox(qs("一覧"), this), 2400, 0, 860, 1080);
+  Option1[0] = placed(new QRadioButton(qs("先生"), Frame1), 60, 200, 700, 240);
+  Option1[1] = placed(new QRadioButton(qs("クラス"), Frame1), 60, 450, 700, 240);
+  Option1[2] = placed(new QRadioButton(qs("教室"), Frame1), 60, 720, 700, 240);
+  Option1[1]->setChecked(true);
+  Frame3 = placed(new QGroupBox(qs("表示項目"), this), 3360, 0, 1332, 1080);
+  Check1[0] = placed(new QCheckBox(qs("先生名"), Frame3), 60, 240, 1092, 200);
+  Check1[1] = placed(new QCheckBox(qs("科目(選択)名"), Frame3), 60, 450, 1200, 200);
+  Check1[3] = placed(new QCheckBox(qs("教室名"), Frame3), 60, 660, 1092, 200);
+  Check1[2] = placed(new QCheckBox(qs("授業ID"), Frame3), 60, 860, 1092, 200);
+  Check1[0]->setChecked(true);
+  Check1[1]->setChecked(true);
+  Command9 = placed(new QPushButton(qs("横幅一杯"), this), 4740, 20, 900, 240);
+  Command7 = placed(new QPushButton(qs("全体表示"), this), 5680, 20, 900, 240);
+  Command2[0] = placed(new QPushButton(qs("|<<"), this), 4740, 260, 900, 220);
+  Command2[1] = placed(new QPushButton(qs(">>|"), this), 5680, 260, 900, 220);
+  Command1[1] = placed(new QPushButton(qs("縮小"), this), 4740, 485, 490, 230);
+  Command1[0] = placed(new QPushButton(qs("拡大"), this), 6080, 485, 490, 230);
+  Slider1 = placed(new QSlider(Qt::Horizontal, this), 5220, 500, 860, 210);
+  Slider1->setMinimum(1);
+  // The frame's title as a label beside the buttons, as in the overview
+  // grid: a title above them would not leave them room in the band.
+  Frame4 = placed(new QGroupBox(QString(), this), 4800, 715, 2180, 365);
+  placed(new QLabel(qs("文字サイズ"), Frame4), 120, 110, 765, 220);
+  Option4[12] = placed(new QRadioButton(qs("大"), Frame4), 900, 110, 420, 220);
+  Option4[10] = placed(new QRadioButton(qs("中"), Frame4), 1320, 110, 420, 220);
+  Option4[7] = placed(new QRadioButton(qs("小"), Frame4), 1740, 110, 420, 220);
+  Pic1->AutoRedraw = true;
+  Pic1->Move(240, 1100, 11000, 3000);
+  Vbar = new QScrollBar(Qt::Vertical, this);
+  Hbar = new QScrollBar(Qt::Horizontal, this);
+  for (QScrollBar* b : {Vbar, Hbar}) {
+    b->setMinimum(1);
+    b->setTracking(false);
+  }
+
+  connect(Com1, &QPushButton::clicked, this, [this] { Com1_Click(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+  connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+  for (int i = 0; i < 2; ++i) {
+    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+  }
+  for (int i = 0; i < 4; ++i) connect(Check1[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
+  for (int i = 0; i < 3; ++i) connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+  for (int n = 1; n <= 4; ++n) {
+    connect(Option2[n], &QRadioButton::clicked, this, [this, n] { Option2_Click(n); });
+    Option2[n]->installEventFilter(this);
+  }
+  for (auto& [f, o] : Option4) {
+    const int ratio = f;
+    connect(o, &QRadioButton::clicked, this, [this, ratio] { Option4_Click(ratio); });
+  }
+  connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
+  connect(Hbar, &QScrollBar::valueChanged, this, [this] { Hbar_Change(); });
+  connect(Vbar, &QScrollBar::valueChanged, this, [this] { Vbar_Change(); });
+  Timer1.Timer = [this] { Timer1_Timer(); };
+  Pic1->KeyPress = [this](int& k) { escStop(k); };
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+void frmTenav2::Form_Load() {
+  TenavVars& t = gTenav;
+  TenallVars& v = t.grid;
+  loading_ = true;
+  sMousePtrSET(11);
+  sMainMenuCheck("menuITIRAN", true);
+  sNarabiSET();
+  sSlotNoSET();
+  hide();
+  // The fit-width flag of the design of the previous opening in this run
+  // (the plain section at the first opening).
+  v.iYokoFLG = GetSettingInt(kAppName, fTenavSection(), "iYokoFLG", 0);
+
+  for (int n = 1; n <= 4; ++n) {
+    t.DesignName[n] = GetSetting(kAppName, "v2SIZE" + std::to_string(n), "SetteiName", "");
+    if (!t.DesignName[n].empty()) setDesignCaption(n, t.DesignName[n]);
+  }
+  int16_t sel = GetSettingInt(kAppName, "v2SIZE", "iSizeSEL", 1);
+  if (sel < 1 || sel > 4) sel = 1;
+  v.iSizeSEL = sel;
+  Option2[sel]->setEnabled(false);
+  Option2[sel]->setChecked(true);
+  Option2[sel]->setEnabled(true);
+  v.sSizeNo = std::to_string(sel);
+  const std::string sec = fTenavSection();
+  v.YMAX = atLeastOne(GetSettingInt(kAppName, sec, "YMAX", 8), 8);
+  v.XMAX = atLeastOne(GetSettingInt(kAppName, sec, "XMAX", 12), 12);
+  v.Hiritu = atLeastOne(GetSettingInt(kAppName, sec, "Hiritu", 4), 8);
+  t.FontRatiov2 = GetSettingInt(kAppName, "SIZE" + v.sSizeNo, "FontRatiov2", 10);
+  v.OwnFontRatio = t.FontRatiov2;
+  if (Option4.count(t.FontRatiov2)) {
+    const QSignalBlocker b(Option4[t.FontRatiov2]);
+    Option4[t.FontRatiov2]->setChecked(true);
+  }
+
+  setEnabled(false);
+  const double height = fTenavOpenHeight(absSetting(sec, "TenaHei", 7830));
+  const double width = fTenavOpenWidth(absSetting(sec, "Tenawid", 14820));
+  const double top = absSetting("v2SIZE", "ATOP", 240), left = absSetting("v2SIZE", "ALEFT", 240);
+  v.Check1 = {1, 1, 0, 0};
+  const int16_t defaults[4] = {1, 1, 0, 0};
+  for (int i = 0; i < 4; ++i)
+    setCheck1(i, GetSettingInt(kAppName, sec, "Chk1" + std::to_string(i), defaults[i]) != 0 ? 1 : 0);
+  Move(left, top, width, height);
+
+  Timer1.setEnabled(true);
+  Show();
+  v.Nstart = 1;
+  grid_.sRoomRowsSET();
+
+  std::optional<int32_t> storedYdiff;
+  const std::string ys = GetSetting(kAppName, sec, "Ydiff", "");
+  if (!ys.empty() && IsNumeric(ys)) storedYdiff = static_cast<int32_t>(std::clamp(Val(ys), -2.0e9, 2.0e9));
+  TenallGeom g;
+  int sliderValue = 1;
+  v.ViewKind = kTenallClass;
+  sTenavOpenGeom(v, Height(), Width(), grid_.rowCount(), gGrid.ColCount, t.FontRatiov2, storedYdiff, g, sliderValue);
+  for (QWidget* w : {static_cast<QWidget*>(Vbar), static_cast<QWidget*>(Hbar), static_cast<QWidget*>(Slider1)})
+    w->setEnabled(false);
+  Pic1->Move(g.pic1L, g.pic1T, g.pic1W, std::max(g.pic1H, 15.0));
+  Pic1->FontSize = g.fontSize;
+  {
+    const QSignalBlocker b1(Vbar), b2(Hbar), b3(Slider1);
+    Twips::place(Vbar, g.vbarL, g.vbarT, g.vbarW, std::max(g.vbarH, 15.0));
+    Vbar->setRange(1, g.vbarMax);
+    Vbar->setPageStep(g.vbarLarge);
+    Vbar->setValue(1);
+    Twips::place(Hbar, g.hbarL, g.hbarT, g.hbarW, g.hbarH);
+    Hbar->setRange(1, g.hbarMax);
+    Hbar->setPageStep(g.hbarLarge);
+    Hbar->setValue(1);
+    Slider1->setRange(1, g.sliderMax);
+    Slider1->setValue(sliderValue);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(Vbar), static_cast<QWidget*>(Hbar), static_cast<QWidget*>(Slider1)})
+    w->setEnabled(true);
+  setEnabled(true);
+  loading_ = false;
+  DoEvents();
+  sMousePtrSET(0);
+
+  const int kind = std::clamp<int>(GetSettingInt(kAppName, sec, "AOption", 1), 0, 2);
+  if (kind != kTenallClass) {
+    Option1[kind]->setChecked(true);
+    Option1_Click(kind);
+  }
+
+  if (gOpt.SINTYOK > 0 && gData.BusyState != kBusyIdle) {
+    if (v.YMAX == grid_.rowCount()) {
+      v.iZentaiFLG = -1;
+      v.XMAX = gGrid.ColCount;
+      v.Hiritu = static_cast<int16_t>(std::nearbyint(static_cast<double>(v.Xdiff) / std::max<int32_t>(v.Ydiff, 1) * 5));
+      Command7->setText(qs("部分表示"));
+    } else {
+      Command7->setText(qs("全体表示"));
+      v.iZentaiFLG = 0;
+    }
+  }
+
+  if (!t.GuideQueued) {
+    t.GuideQueued = true;
+    UiState& u = gUi;
+    for (auto& m : u.GuideMsg) m.clear();
+    u.GuideMsg[1] = "ＡＩ一覧表示の補助表示です。配置された授業を先生・クラス・教室で一覧出来ます。\r\r"
+                    "この補助表示を見ながら、ＡＩ一覧表示でコマの配置調整を行います";
+    u.GuideCnt = 1;
+    u.GuidePos = 0;
+    runUi().sInfoViewShow();
+  }
+  Form_Paint();
+}
+
+// ---------------------------------------------------------------------------
+// Layout pass, repaint, closing
+
+void frmTenav2::Form_Resize() {
+  if (loading_ || !isEnabled() || !Visible()) return;
+  ReentryGuard guard(resizeFlag_);
+  if (!guard) return;
+  TenavVars& t = gTenav;
+  TenallVars& v = t.grid;
+  auto scrollers = [this](bool on) {
+    for (QWidget* w : {static_cast<QWidget*>(Vbar), static_cast<QWidget*>(Hbar), static_cast<QWidget*>(Slider1)})
+      w->setEnabled(on);
+  };
+  scrollers(false);
+  if (WindowState() != WindowStateMinimized) {
+    if (Height() < kTenavMinHeight) setHeight(kTenavMinHeight);
+    if (Width() < kTenallMinWidth) setWidth(kTenallMinWidth);
+    v.iLcnt = fTenallLines(v);
+    if (v.iLcnt != 0) {
+      TenallGeom g;
+      g.pic1L = 240;
+      g.pic1T = 1100;
+      sGridLayout(v, Height(), Width(), grid_.rowCount(), gGrid.ColCount, 0, false, fTenavRule(t.FontRatiov2), g);
+      {
+        const QSignalBlocker b1(Slider1), b2(Vbar), b3(Hbar);
+        Slider1->setMaximum(g.sliderMax);
+        Pic1->Move(g.pic1L, g.pic1T, g.pic1W, std::max(g.pic1H, 15.0));
+        Pic1->FontSize = g.fontSize;
+        Command2[0]->setEnabled(g.narrowEnabled);
+        Twips::place(Vbar, g.vbarL, g.vbarT, g.vbarW, std::max(g.vbarH, 15.0));
+        Vbar->setPageStep(g.vbarLarge);
+        Vbar->setMaximum(g.vbarMax);
+        Twips::place(Hbar, g.hbarL, g.hbarT, g.hbarW, g.hbarH);
+        Hbar->setPageStep(g.hbarLarge);
+        Hbar->setMaximum(g.hbarMax);
+      }
+      v.Ystart = Vbar->value();
+      v.Xstart = Hbar->value();
+      Pic1->Cls();
+      grid_.sGridDisp();
+      v.HojoRows.fill(0);
+      saveSizes();
+    }
+  }
+  scrollers(true);
+}
+
+void frmTenav2::Form_Paint() {
+  {
+    ReentryGuard guard(paintFlag_);
+    if (!guard) return;
+    grid_.sGridDisp();
+  }
+  saveSizes();
+}
+
+void frmTenav2::saveSizes() {
+  const TenallVars& v = gTenav.grid;
+  const std::string sec = fTenavSection();
+  const std::pair<const char*, std::string> values[] = {
+      {"YMAX", std::to_string(v.YMAX)},     {"XMAX", std::to_string(v.XMAX)},   {"Hiritu", std::to_string(v.Hiritu)},
+      {"TenaHei", sizeText(Height())},      {"Tenawid", sizeText(Width())},     {"Ydiff", std::to_string(v.Ydiff)},
+      {"Xdiff", std::to_string(v.Xdiff)}};
+  std::string all = sec;
+  for (const auto& [k, val] : values) all += "|" + val;
+  // The live repaint of a run writes only what changed.
+  if (all == savedSizes_) return;
+  for (const auto& [k, val] : values) SaveSetting(kAppName, sec, k, val);
+  savedSizes_ = all;
+}
+
+void frmTenav2::saveYoko() { SaveSettingInt(kAppName, fTenavSection(), "iYokoFLG", gTenav.grid.iYokoFLG); }
+
+void frmTenav2::Form_Unload(int& cancel) {
+  (void)cancel;
+  if (WindowState() == WindowStateMinimized) {
+    setWindowState(WindowStateNormal);
+    DoEvents();
+  }
+  savedSizes_.clear();
+  saveSizes();
+  SaveSetting(kAppName, "v2SIZE", "ATOP", sizeText(Top()));
+  SaveSetting(kAppName, "v2SIZE", "ALEFT", sizeText(Left()));
+  sMainMenuCheck("menuITIRAN", false);
+  forgetGrab();
+  Timer1.setEnabled(false);
+}
+
+void frmTenav2::Com1_Click() { Unload(); }
+
+// ---------------------------------------------------------------------------
+// Designs, list kind, shown items, text size
+
+void frmTenav2::setDesignCaption(int n, const std::string& name) {
+  if (n < 1 || n > 4) return;
+  Option2[n]->setText(QString::fromStdString(name));
+  QFont f = Option2[n]->font();
+  f.setPointSizeF(fTenavNameFont(Len(Trim(name))));
+  Option2[n]->setFont(f);
+}
+
+void frmTenav2::Option2_Click(int index) {
+  TenavVars& t = gTenav;
+  TenallVars& v = t.grid;
+  if (index < 1 || index > 4) return;
+  if (!fOwnEnabled(Option2[std::clamp<int>(v.iSizeSEL, 1, 4)])) return;
+  v.sSizeNo = std::to_string(index);
+  const std::string sec = fTenavSection();
+  if (t.DesignName[index].empty() && Visible()) {
+    const std::string answer = Trim(InputBox(kNamePrompt, kNameTitle, t.DesignName[index]));
+    if (!answer.empty()) {
+      setDesignCaption(index, answer);
+      t.DesignName[index] = answer;
+    }
+    SaveSetting(kAppName, sec, "SetteiName", t.DesignName[index]);
+  }
+  v.YMAX = atLeastOne(GetSettingInt(kAppName, sec, "YMAX", v.YMAX), 8);
+  v.XMAX = atLeastOne(GetSettingInt(kAppName, sec, "XMAX", v.XMAX), 12);
+  v.Hiritu = atLeastOne(GetSettingInt(kAppName, sec, "Hiritu", v.Hiritu), 8);
+  v.Ydiff = GetSettingLong(kAppName, sec, "Ydiff",
+                           static_cast<int32_t>(std::lround((Height() - 2320) / (std::max<int>(v.YMAX, 1) + 2))));
+  v.Xdiff = GetSettingLong(kAppName, sec, "Xdiff", static_cast<int32_t>(std::lround(v.Hiritu * static_cast<double>(v.Ydiff) / 5)));
+  v.iYokoFLG = GetSettingInt(kAppName, sec, "iYokoFLG", v.iYokoFLG);
+  t.FontRatiov2 = GetSettingInt(kAppName, "SIZE" + v.sSizeNo, "FontRatiov2", t.FontRatiov2);
+  v.OwnFontRatio = t.FontRatiov2;
+  if (Option4.count(t.FontRatiov2)) {
+    const QSignalBlocker b(Option4[t.FontRatiov2]);
+    Option4[t.FontRatiov2]->setChecked(true);
+  }
+  setEnabled(false);
+  if (WindowState() == WindowStateNormal)
+    Move(Left(), Top(), absSetting(sec, "Tenawid", Width()), absSetting(sec, "TenaHei", Height()));
+  const int16_t defaults[4] = {1, 1, 0, 0};
+  for (int i = 0; i < 4; ++i)
+    setCheck1(i, GetSettingInt(kAppName, sec, "Chk1" + std::to_string(i), defaults[i]) != 0 ? 1 : 0);
+  setEnabled(true);
+  const int kind = std::clamp<int>(GetSettingInt(kAppName, sec, "AOption", 1), 0, 2);
+  if (!Option1[kind]->isChecked()) {
+    Option1[kind]->setChecked(true);
+    Option1_Click(kind);
+  }
+  v.iSizeSEL = static_cast<int16_t>(index);
+  SaveSettingInt(kAppName, "v2SIZE", "iSizeSEL", index);
+  Form_Resize();
+}
+
+void frmTenav2::Option2_DblClick(int index) {
+  if (index < 1 || index > 4) return;
+  TenavVars& t = gTenav;
+  t.grid.sSizeNo = std::to_string(index);
+  const std::string answer = InputBox(kNamePrompt, kNameTitle, t.DesignName[index]);
+  if (!answer.empty()) {
+    const std::string name = Trim(answer);
+    setDesignCaption(index, name);
+    t.DesignName[index] = name;
+  }
+  SaveSetting(kAppName, fTenavSection(), "SetteiName", t.DesignName[index]);
+}
+
+void frmTenav2::Option1_Click(int index) {
+  TenallVars& v = gTenav.grid;
+  if (index < 0 || index > 2) return;
+  v.ViewKind = static_cast<int16_t>(index);
+  Vbar->setValue(1);
+  static const char* const first[] = {"クラス名", "先生名", "先生名"};
+  static const char* const fourth[] = {"教室名", "教室名", "クラス名"};
+  Check1[0]->setText(qs(first[index]));
+  Check1[3]->setText(qs(fourth[index]));
+  const std::string sec = fTenavSection();
+  SaveSettingInt(kAppName, sec, "AOption", index);
+  for (int i = 0; i < 4; ++i) SaveSettingInt(kAppName, sec, "Chk1" + std::to_string(i), Check1[i]->isChecked() ? 1 : 0);
+  if (isEnabled()) Form_Resize();
+  DoEvents();
+}
+
+void frmTenav2::setCheck1(int index, int value) {
+  if ((Check1[index]->isChecked() ? 1 : 0) == value) return;
+  {
+    const QSignalBlocker b(Check1[index]);
+    Check1[index]->setChecked(value != 0);
+  }
+  Check1_Click(index);
+}
+
+void frmTenav2::Check1_Click(int index) {
+  TenallVars& v = gTenav.grid;
+  for (int i = 0; i < 4; ++i) v.Check1[i] = Check1[i]->isChecked() ? 1 : 0;
+  v.iLcnt = fTenallLines(v);
+  if (v.iLcnt == 0) {
+    MsgBox("どれかひとつにチェックをつける必要があります", MsgButtons::OK, MsgIcon::Information, "表示項目の選択");
+    setCheck1(index, 1);
+  }
+  SaveSettingInt(kAppName, fTenavSection(), "Chk1" + std::to_string(index), Check1[index]->isChecked() ? 1 : 0);
+  Form_Resize();
+  DoEvents();
+}
+
+void frmTenav2::Option4_Click(int ratio) {
+  TenavVars& t = gTenav;
+  t.FontRatiov2 = static_cast<int16_t>(ratio);
+  t.grid.OwnFontRatio = t.FontRatiov2;
+  SaveSettingInt(kAppName, "SIZE" + t.grid.sSizeNo, "FontRatiov2", ratio);
+  Form_Resize();
+}
+
+// ---------------------------------------------------------------------------
+// Rows, cell width, whole list, fit width
+
+void frmTenav2::Command1_Click(int index) {
+  TenallVars& v = gTenav.grid;
+  Slider1->setEnabled(false);
+  v.iYokoFLG = 0;
+  saveYoko();
+  if (index == 0 && v.YMAX > 1) --v.YMAX;
+  if (index == 1 && v.YMAX < Slider1->maximum()) ++v.YMAX;
+  Slider1->setValue(Slider1->maximum() + Slider1->minimum() - v.YMAX);
+  Slider1->setEnabled(true);
+  Form_Resize();
+}
+
+void frmTenav2::Slider1_Change() {
+  if (!isEnabled()) return;
+  TenallVars& v = gTenav.grid;
+  v.YMAX = static_cast<int16_t>(Slider1->maximum() + Slider1->minimum() - Slider1->value());
+  if (!fOwnEnabled(Slider1)) return;
+  if (v.iZentaiFLG == 0) v.iYokoFLG = 0;
+  saveYoko();
+  Form_Resize();
+}
+
+void frmTenav2::Command2_Click(int index) {
+  ReentryGuard guard(command2Flag_);
+  if (!guard) return;
+  TenallVars& v = gTenav.grid;
+  v.iYokoFLG = 0;
+  saveYoko();
+  const double w = Width();
+  auto fit = [&](int h) { return fTenallFit(w, v.Ydiff, h); };
+  if (index == 1) {
+    ++v.Hiritu;
+    while (v.Hiritu < 20 && fit(v.Hiritu) == v.XMAX) ++v.Hiritu;
+    if (v.Hiritu >= 20) {
+      v.Hiritu = 20;
+      Command2[1]->setEnabled(false);
+    }
+    Command2[0]->setEnabled(true);
+  } else {
+    --v.Hiritu;
+    while (v.Hiritu > 1 && fit(v.Hiritu) == v.XMAX) --v.Hiritu;
+    const int lastFit = fit(v.Hiritu);
+    if (v.Hiritu <= 1 || v.XMAX == 0) {
+      v.Hiritu = 1;
+      Command2[0]->setEnabled(false);
+    }
+    if (lastFit > 8 * gData.Nissuu) Command2[0]->setEnabled(false);
+    Command2[1]->setEnabled(true);
+  }
+  Form_Resize();
+  DoEvents();
+}
+
+void frmTenav2::Command7_Click() {
+  ReentryGuard guard(command7Flag_);
+  if (!guard) return;
+  TenallVars& v = gTenav.grid;
+  const bool whole = sTenavWholeList(v, grid_.rowCount(), gGrid.ColCount, Slider1->maximum());
+  Command7->setText(qs(whole ? "部分表示" : "全体表示"));
+  saveYoko();
+  Slider1->setValue(Slider1->minimum());
+  Form_Resize();
+  DoEvents();
+}
+
+void frmTenav2::Command9_Click() {
+  ReentryGuard guard(command9Flag_);
+  if (!guard) return;
+  TenallVars& v = gTenav.grid;
+  const int value = sTenavFitWidth(v, Height(), Width(), gGrid.ColCount, Slider1->minimum(), Slider1->maximum());
+  saveYoko();
+  Command7->setText(qs("全体表示"));
+  Slider1->setEnabled(false);
+  Slider1->setValue(value);
+  Slider1->setEnabled(true);
+  Form_Resize();
+  DoEvents();
+}
+
+// ---------------------------------------------------------------------------
+// Timer, scrolling, keys, the drop hook
+
+void frmTenav2::Timer1_Timer() {
+  if (gData.BusyState == kBusyIdle) {
+    Timer1.setEnabled(false);
+    setEnabled(true);
+  }
+  Form_Paint();
+}
+
+void frmTenav2::scrollRedraw(int firstCol) {
+  TenallVars& v = gTenav.grid;
+  setEnabled(false);
+  for (int c = firstCol; c <= v.XMAX; ++c)
+    for (int r = 0; r <= v.YMAX; ++r) grid_.Disp1(c, r, grid_.fDGuideMark(c, r, GrabInfo.Kind, GrabInfo.Index));
+  Pic1->show();
+  setEnabled(true);
+}
+
+void frmTenav2::Hbar_Change() {
+  if (loading_) return;
+  gTenav.grid.Xstart = Hbar->value();
+  scrollRedraw(1);  // the row heads stay
+}
+
+void frmTenav2::Vbar_Change() {
+  if (loading_) return;
+  gTenav.grid.Ystart = Vbar->value();
+  scrollRedraw(0);
+}
+
+void frmTenav2::Pic1_DragDrop(QWidget* source, double x, double y) {
+  (void)source;
+  (void)x;
+  (void)y;
+  forgetGrab();
+}
+
+void frmTenav2::escStop(int keyAscii) {
+  if (keyAscii == KeyCodeEscape && gData.BusyState == kBusyRun) gRun.StopReq = kStopRequested;
+}
+
+void frmTenav2::keyPressEvent(QKeyEvent* e) {
+  escStop(keyAscii(e));
+  Form::keyPressEvent(e);
+}
+
+bool frmTenav2::event(QEvent* e) {
+  // Losing the focus forgets the grabbed piece.
+  if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::FocusOut) forgetGrab();
+  return Form::event(e);
+}
+
+bool frmTenav2::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick)
+    for (int n = 1; n <= 4; ++n)
+      if (watched == Option2[n]) {
+        Option2_DblClick(n);
+        return true;
+      }
+  if (event->type() == QEvent::KeyPress) escStop(keyAscii(static_cast<QKeyEvent*>(event)));
+  return Form::eventFilter(watched, event);
+}
+
+}  // namespace hm

@@ -1,0 +1,100 @@
+#pragma once
+// The auxiliary overview grid 補助一覧表示: a second, independent view of the
+// whole timetable beside the overview grid, rows of teachers, classes or
+// room seats against the usable slots of the week, in four named screen
+// designs of its own. The cells are drawn by TenallGrid over gTenav.grid;
+// the arithmetic of the opening and of the fit buttons is in tenav.h.
+//
+// Dropping a piece on this grid is not handled yet: Pic1 accepts nothing
+// (the hook is Pic1_DragDrop).
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <array>
+#include <map>
+
+#include "platform/forms.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_timer.h"
+#include "platform/qt/picture_box.h"
+#include "views/tenall.h"
+
+namespace hm {
+
+class frmTenav2 : public Form {
+  Q_OBJECT
+public:
+  // Creating the window runs its opening.
+  frmTenav2();
+  ~frmTenav2() override;
+
+  void Form_Paint();
+  void reDisp() { Form_Resize(); }
+  TenallGrid& grid() { return grid_; }
+
+  void Check1_Click(int index);
+  void Com1_Click();
+  void Command1_Click(int index);
+  void Command2_Click(int index);
+  void Command7_Click();
+  void Command9_Click();
+  void Option1_Click(int index);
+  void Option2_Click(int index);
+  void Option2_DblClick(int index);
+  void Option4_Click(int ratio);
+  void Slider1_Change();
+  void Timer1_Timer();
+  void Hbar_Change();
+  void Vbar_Change();
+  // The drop on the grid (a later addition); nothing happens yet.
+  void Pic1_DragDrop(QWidget* source, double x, double y);
+
+  QPushButton* Com1 = nullptr;             // 閉じる
+  QGroupBox* Frame1 = nullptr;             // 一覧
+  QGroupBox* Frame2 = nullptr;             // 画面デザイン
+  QGroupBox* Frame3 = nullptr;             // 表示項目
+  QGroupBox* Frame4 = nullptr;             // 文字サイズ
+  std::array<QRadioButton*, 3> Option1{};  // 先生, クラス, 教室
+  std::array<QRadioButton*, 5> Option2{};  // デザイン１..４ at 1..4
+  std::map<int, QRadioButton*> Option4;    // 12 大, 10 中, 7 小
+  std::array<QCheckBox*, 4> Check1{};
+  QPushButton* Command9 = nullptr;         // 横幅一杯
+  QPushButton* Command7 = nullptr;         // 全体表示 / 部分表示
+  std::array<QPushButton*, 2> Command2{};  // |<<, >>|
+  std::array<QPushButton*, 2> Command1{};  // 拡大, 縮小
+  QSlider* Slider1 = nullptr;
+  PictureBox* Pic1;  // the grid
+  QScrollBar* Vbar = nullptr;
+  QScrollBar* Hbar = nullptr;
+  FormTimer Timer1;
+
+protected:
+  void Form_Load();
+  void Form_Unload(int& cancel) override;
+  void Form_Resize() override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void buildControls();
+  void setDesignCaption(int n, const std::string& name);
+  void setCheck1(int index, int value);
+  void saveSizes();
+  void saveYoko();
+  void scrollRedraw(int firstCol);
+  void escStop(int keyAscii);
+
+  // The drawer's two strips, never shown: this window has none.
+  PictureBox* unusedStrip2_;
+  PictureBox* unusedStrip3_;
+  TenallGrid grid_;
+  bool loading_ = false;
+  ReentryFlag resizeFlag_, paintFlag_, command2Flag_, command7Flag_, command9Flag_;
+  std::string savedSizes_;
+};
+
+}  // namespace hm
