@@ -148,6 +148,8 @@ void frmTenav2::buildControls() {
   connect(Vbar, &QScrollBar::valueChanged, this, [this] { Vbar_Change(); });
   Timer1.Timer = [this] { Timer1_Timer(); };
   Pic1->KeyPress = [this](int& k) { escStop(k); };
+  Pic1->setMouseTracking(true);
+  Pic1->MouseMove = [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); };
 }
 
 // ---------------------------------------------------------------------------
@@ -582,6 +584,21 @@ void frmTenav2::Vbar_Change() {
   if (loading_) return;
   gTenav.grid.Ystart = Vbar->value();
   scrollRedraw(0);
+}
+
+void frmTenav2::Pic1_MouseMove(int button, int shift, double x, double y) {
+  (void)button;
+  (void)shift;
+  if (!isEnabled()) return;
+  ReentryGuard guard(moveFlag_);
+  if (!guard) return;
+  TenallVars& v = gTenav.grid;
+  // Cell sizes are held at 1 or more by the layout; the guard keeps a
+  // window that never ran one from dividing by zero.
+  v.iDropCol = static_cast<int16_t>(std::clamp(std::floor(x / std::max<int32_t>(v.Xdiff, 1)), 0.0, 32767.0));
+  v.iDropRow = static_cast<int16_t>(std::clamp(std::floor(y / std::max<int32_t>(v.Ydiff, 1)), 0.0, 32767.0));
+  // Nothing is redrawn: with nothing grabbed only the tooltip changes.
+  Pic1->setToolTip(QString::fromStdString(grid_.fPic1TipText()));
 }
 
 void frmTenav2::Pic1_DragDrop(QWidget* source, double x, double y) {

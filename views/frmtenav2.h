@@ -49,6 +49,8 @@ public:
   void Timer1_Timer();
   void Hbar_Change();
   void Vbar_Change();
+  // The pointer over the grid: the tooltip of the cell under it.
+  void Pic1_MouseMove(int button, int shift, double x, double y);
   // The drop on the grid (a later addition); nothing happens yet.
   void Pic1_DragDrop(QWidget* source, double x, double y);
 
@@ -93,7 +95,7 @@ private:
   PictureBox* unusedStrip3_;
   TenallGrid grid_;
   bool loading_ = false;
-  ReentryFlag resizeFlag_, paintFlag_, command2Flag_, command7Flag_, command9Flag_;
+  ReentryFlag moveFlag_, resizeFlag_, paintFlag_, command2Flag_, command7Flag_, command9Flag_;
   std::string savedSizes_;
 };
 

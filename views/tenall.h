@@ -63,6 +63,9 @@ struct TenallVars {
   // Character size ratio of a window with its own (the auxiliary grid's
   // FontRatiov2); 0 takes the overview grid's.
   int16_t OwnFontRatio = 0;
+  // Drawn for the auxiliary grid: no auxiliary strip to fill, and an empty
+  // room seat has no tooltip.
+  bool Aux = false;
 
   std::array<int16_t, 9> HojoRows{};  // recent rows of the auxiliary strip
   int16_t iLastHojoRow = 0;

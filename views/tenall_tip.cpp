@@ -93,7 +93,7 @@ void TenallGrid::sTipKomaGET(const TenallSlot& s, int mode, int16_t& cls, int16_
       cls = row.Class, room = row.Room, subject = row.Lesson, teach = row.Teach;
     }
   }
-  if (related > 0) sHojoReDisp(related, false);
+  if (related > 0 && !v_.Aux) sHojoReDisp(related, false);
 }
 
 std::string TenallGrid::fNokoriTipText(int pos) const {
@@ -140,6 +140,7 @@ std::string TenallGrid::fPic1TipText() {
   if (rm < 1 || rm > g.RoomCnt || !fEntitySlot(kTenallRoom, rm, d, p, sl)) return "";
   sTipKomaGET(sl, 4, cls, room, subject, teach, lesson, group);
   if (sl.no->SlotStat[1] == 0) {
+    if (v_.Aux) return "";
     if (d == 0) return fRoomTipText(static_cast<int16_t>(rm));
     return sl.code == kSlotNone ? "授業なし" : "";
   }
@@ -173,7 +174,7 @@ std::string TenallGrid::fPic1TipText() {
     tip = groupTip(teach, cls, idx, subject, room) + note();
   }
   DoEvents();
-  if (teach > 0) sHojoReDisp(teach, false);
+  if (teach > 0 && !v_.Aux) sHojoReDisp(teach, false);
   return tip;
 }
 

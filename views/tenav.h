@@ -20,7 +20,11 @@ namespace hm {
 struct TenavVars {
   // List kind, shown items, cell sizes, room rows, recent rows, design in use
   // (grid.sSizeNo stays "" until the first opening of the run chose one).
-  TenallVars grid;
+  TenallVars grid = [] {
+    TenallVars v;
+    v.Aux = true;
+    return v;
+  }();
   // Names of this window's screen designs, apart from the overview grid's.
   std::array<std::string, 5> DesignName;
   int16_t FontRatiov2 = 10;

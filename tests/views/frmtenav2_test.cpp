@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <algorithm>
 #include <set>
 
 #include "common/hmeread.h"
@@ -146,6 +147,31 @@ TEST_F(TenavWindowTest, NamesAndTheLastShownItem) {
   EXPECT_TRUE(w->Check1[0]->isChecked());
   EXPECT_EQ(dialogs.shown.back().text, "どれかひとつにチェックをつける必要があります");
   EXPECT_EQ(GetSetting(kAppName, "v2SIZE1", "Chk10"), "1");
+}
+
+TEST_F(TenavWindowTest, TooltipsDescribeTheCellUnderThePointer) {
+  frmTenav2* w = openAux();
+  ASSERT_NE(w, nullptr);
+  const TenallVars& v = gTenav.grid;
+  auto tipsOfView = [&](int kind) {
+    w->Option1[kind]->click();
+    std::set<std::string> tips;
+    for (int r = 1; r <= v.YMAX; ++r)
+      for (int c = 1; c <= v.XMAX; ++c) {
+        w->Pic1_MouseMove(0, 0, c * v.Xdiff + v.Xdiff / 2.0, r * v.Ydiff + v.Ydiff / 2.0);
+        tips.insert(w->Pic1->toolTip().toStdString());
+      }
+    return tips;
+  };
+  const auto teach = tipsOfView(0);
+  EXPECT_TRUE(std::any_of(teach.begin(), teach.end(), [](const std::string& t) { return t.rfind("先生:", 0) == 0; }));
+  // An empty room seat says nothing, not even 授業なし.
+  const auto room = tipsOfView(2);
+  EXPECT_TRUE(room.count(""));
+  EXPECT_FALSE(room.count("授業なし"));
+  // The pointer over the row heads of the room list: nothing either.
+  w->Pic1_MouseMove(0, 0, v.Xdiff / 2.0, v.Ydiff * 1.5);
+  EXPECT_EQ(w->Pic1->toolTip().toStdString(), "");
 }
 
 }  // namespace
