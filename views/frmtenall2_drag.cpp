@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "engine/edits/komainfo.h"
 #include "engine/edits/tenaosi.h"
+#include "views/tenall_slot.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
@@ -58,24 +59,7 @@ void frmTenall2::wireDrag() {
                        [this](QWidget* src, double x, double y) { Pic3_DragDrop(src, x, y); }});
 }
 
-DropPlace frmTenall2::fCellPlace(int c, int r) const {
-  const TenallVars& v = gTenall;
-  DropPlace at;
-  const int col = c >= 1 ? static_cast<int>(v.Xstart + c - 1) : 0;
-  at.day = std::max<int>(gGrid.dayOf(col), 0);
-  at.period = std::max<int>(gGrid.periodOf(col), 0);
-  const int row = r >= 1 ? static_cast<int>(v.Ystart + r - 1) : 0;
-  at.view = v.ViewKind;
-  if (v.ViewKind == kTenallRoom) {
-    if (row >= 1 && row < static_cast<int>(v.RoomRows.size())) {
-      at.entity = v.RoomRows[row].Room;
-      at.lane = v.RoomRows[row].Lane;
-    }
-  } else {
-    at.entity = row;
-  }
-  return at;
-}
+DropPlace frmTenall2::fCellPlace(int c, int r) const { return fGridCellPlace(gTenall, c, r); }
 
 int frmTenall2::fStripPos(double x) const {
   const double slot = Pic3->Width() / std::max<int>(gTenall.iNokoriDisp, 1);

@@ -14,6 +14,7 @@
 #include "common/helpers.h"
 #include "common/runui.h"
 #include "engine/edits/komainfo.h"
+#include "engine/edits/sheet_dblclick.h"
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/input_codes.h"
@@ -22,6 +23,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "views/gridshare.h"
+#include "views/tenall_slot.h"
 #include "views/tenav.h"
 #include "views/viewsutil.h"
 
@@ -149,6 +151,8 @@ void frmTenav2::buildControls() {
   Timer1.Timer = [this] { Timer1_Timer(); };
   Pic1->KeyPress = [this](int& k) { escStop(k); };
   Pic1->setMouseTracking(true);
+  Pic1->MouseUp = [this](int b, int s, double x, double y) { Pic1_MouseUp(b, s, x, y); };
+  Pic1->DblClick = [this] { Pic1_DblClick(); };
   Pic1->MouseMove = [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); };
 }
 
@@ -599,6 +603,27 @@ void frmTenav2::Pic1_MouseMove(int button, int shift, double x, double y) {
   v.iDropRow = static_cast<int16_t>(std::clamp(std::floor(y / std::max<int32_t>(v.Ydiff, 1)), 0.0, 32767.0));
   // Nothing is redrawn: with nothing grabbed only the tooltip changes.
   Pic1->setToolTip(QString::fromStdString(grid_.fPic1TipText()));
+}
+
+void frmTenav2::Pic1_MouseUp(int button, int shift, double x, double y) {
+  (void)button;
+  (void)shift;
+  const TenallVars& v = gTenav.grid;
+  iUpCol = static_cast<int16_t>(std::clamp(std::floor(x / std::max<int32_t>(v.Xdiff, 1)), 0.0, 32767.0));
+  iUpRow = static_cast<int16_t>(std::clamp(std::floor(y / std::max<int32_t>(v.Ydiff, 1)), 0.0, 32767.0));
+}
+
+void frmTenav2::Pic1_DblClick() {
+  if (gData.BusyState > 0) return;
+  ReentryGuard guard(dblFlag_);
+  if (!guard) return;
+  Pic1->setEnabled(false);
+  // The head row and the space below the last row name no entity: the
+  // sheets' choice opens nothing there.
+  const DropPlace at = fGridCellPlace(gTenav.grid, iUpCol, iUpRow);
+  sTenallDblClick(at.view, at.entity, at.lane, at.day, at.period);
+  Pic1->setEnabled(true);
+  DoEvents();
 }
 
 void frmTenav2::Pic1_DragDrop(QWidget* source, double x, double y) {

@@ -51,6 +51,9 @@ public:
   void Vbar_Change();
   // The pointer over the grid: the tooltip of the cell under it.
   void Pic1_MouseMove(int button, int shift, double x, double y);
+  void Pic1_MouseUp(int button, int shift, double x, double y);
+  // Detail sheets of the cell of the last release over the grid.
+  void Pic1_DblClick();
   // The drop on the grid (a later addition); nothing happens yet.
   void Pic1_DragDrop(QWidget* source, double x, double y);
 
@@ -95,7 +98,8 @@ private:
   PictureBox* unusedStrip3_;
   TenallGrid grid_;
   bool loading_ = false;
-  ReentryFlag moveFlag_, resizeFlag_, paintFlag_, command2Flag_, command7Flag_, command9Flag_;
+  int16_t iUpCol = 0, iUpRow = 0;  // cell of the last release over the grid
+  ReentryFlag dblFlag_, moveFlag_, resizeFlag_, paintFlag_, command2Flag_, command7Flag_, command9Flag_;
   std::string savedSizes_;
 };
 

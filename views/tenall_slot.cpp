@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
+#include "views/gridshare.h"
 
 namespace hm {
 
@@ -99,6 +100,24 @@ int fSlotPiece(const TenallSlot& s, int view, int r, TenallVars& v, int& member)
     v.siTeach = row.Teach;
   }
   return 2;
+}
+
+DropPlace fGridCellPlace(const TenallVars& v, int c, int r) {
+  DropPlace at;
+  const int col = c >= 1 ? static_cast<int>(v.Xstart + c - 1) : 0;
+  at.day = std::max<int>(gGrid.dayOf(col), 0);
+  at.period = std::max<int>(gGrid.periodOf(col), 0);
+  const int row = r >= 1 ? static_cast<int>(v.Ystart + r - 1) : 0;
+  at.view = v.ViewKind;
+  if (v.ViewKind == kTenallRoom) {
+    if (row >= 1 && row < static_cast<int>(v.RoomRows.size())) {
+      at.entity = v.RoomRows[row].Room;
+      at.lane = v.RoomRows[row].Lane;
+    }
+  } else {
+    at.entity = row;
+  }
+  return at;
 }
 
 }  // namespace hm

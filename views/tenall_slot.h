@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/records.h"
+#include "engine/edits/tenaosi.h"
 #include "views/tenall.h"
 
 namespace hm {
@@ -21,6 +22,11 @@ struct TenallSlot {
 bool fEntitySlot(int kind, int idx, int d, int p, TenallSlot& out);
 // The same for grid row r of the current view (a room row gives its room and lane).
 bool fTenallSlot(const TenallVars& v, int r, int d, int p, TenallSlot& out);
+
+// Day, period and row (teacher, class, or room and seat) of screen cell
+// (c, r) of a grid over v; the head column gives day and period 0, the head
+// row and rows beyond the room rows entity 0.
+DropPlace fGridCellPlace(const TenallVars& v, int c, int r);
 
 // The piece of entry s.e: fills the si fields of v and returns its kind (1
 // lesson, 2 lesson group; 0 when the entry's state is neither). For a group

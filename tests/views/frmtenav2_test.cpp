@@ -13,6 +13,7 @@
 
 #include "common/hmeread.h"
 #include "mainwin/formopen.h"
+#include "platform/forms.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
 #include "platform/qt/menus.h"
@@ -172,6 +173,29 @@ TEST_F(TenavWindowTest, TooltipsDescribeTheCellUnderThePointer) {
   // The pointer over the row heads of the room list: nothing either.
   w->Pic1_MouseMove(0, 0, v.Xdiff / 2.0, v.Ydiff * 1.5);
   EXPECT_EQ(w->Pic1->toolTip().toStdString(), "");
+}
+
+TEST_F(TenavWindowTest, DoubleClickOpensTheSheetsOfTheRowOnly) {
+  frmTenav2* w = openAux();
+  ASSERT_NE(w, nullptr);
+  std::vector<std::string> opened;
+  setFormShowHook([&](const std::string& name, bool) {
+    opened.push_back(name);
+    return true;
+  });
+  const TenallVars& v = gTenav.grid;
+  auto dblAt = [&](int c, int r) {
+    opened.clear();
+    w->Pic1_MouseUp(1, 0, c * v.Xdiff + 5.0, r * v.Ydiff + 5.0);
+    w->Pic1_DblClick();
+    return opened;
+  };
+  // The head row and below the last row: nothing.
+  EXPECT_TRUE(dblAt(1, 0).empty());
+  EXPECT_TRUE(dblAt(1, v.YMAX + 3).empty());
+  // A class row's name: that class's sheet.
+  EXPECT_EQ(dblAt(0, 1), std::vector<std::string>{"frmClassS"});
+  setFormShowHook(nullptr);
 }
 
 }  // namespace
