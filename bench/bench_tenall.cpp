@@ -17,9 +17,17 @@
 //   BM_TenallDropRepaint        press, drop on a slot where the piece moves
 //                               (pushing out what stands there), rebuild and
 //                               full repaint; the undo between runs is not timed
+//
+// The auxiliary grid 補助一覧表示 over the same drawer and school:
+//   BM_TenavRepaintTeachWhole   full repaint of the whole teacher list, every
+//                               column (its paint: the grid alone)
+//   BM_TenavPointerMove         a pointer move with nothing grabbed: the
+//                               tooltip of the cell; counter "drawn" is what
+//                               it drew (nothing)
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -33,6 +41,7 @@
 #include "tests/common/school_builder.h"
 #include "views/gridshare.h"
 #include "views/tenall.h"
+#include "views/tenav.h"
 
 namespace {
 
@@ -248,5 +257,52 @@ void BM_TenallDropRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TenallDropRepaint)->Unit(benchmark::kMillisecond);
+
+void setTenavTeachWhole(TenallGrid& grid) {
+  TenallVars& v = gTenav.grid;
+  v = TenavVars{}.grid;
+  v.ViewKind = kTenallTeach;
+  v.XMAX = static_cast<int16_t>(kDays * kPeriods);
+  v.YMAX = static_cast<int16_t>(gData.TeachCnt);
+  v.Xdiff = 14170 / (v.XMAX + 1);
+  v.Ydiff = std::max(6210 / (v.YMAX + 1), 1);
+  v.aida = 2;
+  v.Check1 = {1, 1, 0, 0};
+  v.iLcnt = 2;
+  grid.sRoomRowsSET();
+}
+
+void BM_TenavRepaintTeachWhole(benchmark::State& state) {
+  ensureGuiApp();
+  buildSchool();
+  ImageSurface pic1(QSize(14170 / 15, 6210 / 15)), unused2(QSize(1, 1)), unused3(QSize(1, 1));
+  TenallGrid grid(gTenav.grid, pic1, unused2, unused3);
+  setTenavTeachWhole(grid);
+  pic1.FontSize = grid.fStdFont();
+  for (auto _ : state) {
+    grid.sGridDisp();
+    benchmark::DoNotOptimize(pic1.image().constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * (kDays * kPeriods + 1) * (gData.TeachCnt + 1));
+}
+BENCHMARK(BM_TenavRepaintTeachWhole)->Unit(benchmark::kMillisecond);
+
+void BM_TenavPointerMove(benchmark::State& state) {
+  ensureGuiApp();
+  buildSchool();
+  RecordingSurface pic1(14170, 6210), pic2(1, 1), pic3(1, 1);
+  TenallGrid grid(gTenav.grid, pic1, pic2, pic3);
+  setTenavTeachWhole(grid);
+  TenallVars& v = gTenav.grid;
+  int16_t c = 1;
+  for (auto _ : state) {
+    v.iDropCol = c;
+    v.iDropRow = static_cast<int16_t>(1 + c % v.YMAX);
+    c = static_cast<int16_t>(c % v.XMAX + 1);
+    benchmark::DoNotOptimize(grid.fPic1TipText());
+  }
+  state.counters["drawn"] = static_cast<double>(pic1.items.size() + pic2.items.size() + pic3.items.size());
+}
+BENCHMARK(BM_TenavPointerMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

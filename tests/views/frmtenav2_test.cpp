@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPointer>
 #include <algorithm>
 #include <set>
@@ -173,6 +174,21 @@ TEST_F(TenavWindowTest, TooltipsDescribeTheCellUnderThePointer) {
   // The pointer over the row heads of the room list: nothing either.
   w->Pic1_MouseMove(0, 0, v.Xdiff / 2.0, v.Ydiff * 1.5);
   EXPECT_EQ(w->Pic1->toolTip().toStdString(), "");
+}
+
+TEST_F(TenavWindowTest, TimerStopsAtItsFirstQuietTickAndEscStopsARun) {
+  frmTenav2* w = openAux();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->Timer1.Enabled());
+  gData.BusyState = kBusyRun;
+  w->Timer1_Timer();
+  EXPECT_TRUE(w->Timer1.Enabled());
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  QCoreApplication::sendEvent(w, &esc);
+  EXPECT_EQ(gRun.StopReq, kStopRequested);
+  gData.BusyState = kBusyIdle;
+  w->Timer1_Timer();
+  EXPECT_FALSE(w->Timer1.Enabled());
 }
 
 TEST_F(TenavWindowTest, DoubleClickOpensTheSheetsOfTheRowOnly) {
