@@ -4,9 +4,9 @@
 #include "views/frmmark.h"
 #include "views/frmnokori.h"
 #include "views/frmtenall2.h"
+#include "views/frmtenav2.h"
 #include "views/jdetail.h"
 #include "views/jtiles.h"
-#include "views/frmtenav2.h"
 #include "views/viewsutil.h"
 
 namespace hm {
