@@ -110,6 +110,7 @@ int32_t& fJOpenNo(JKind kind) {
 int16_t fncClsJCount(int16_t cls) { return countOf(1, cls); }
 int16_t fncTeaJCount(int16_t tea) { return countOf(4, tea); }
 int16_t fncLsnJCount(int16_t lsn) { return countOf(3, lsn); }
+int16_t fncRomJCount(int16_t rom) { return countOf(2, rom); }
 int16_t fncJCount(JKind kind, int16_t index) { return countOf(entityItem(kind), index); }
 
 JLoad fJLoad(JKind kind, int16_t index) {

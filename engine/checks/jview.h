@@ -46,10 +46,13 @@ std::string fJKindName(JKind kind, int index);
 // Index a new detail window of the kind reads when it loads.
 int32_t& fJOpenNo(JKind kind);
 
-// Lessons plus lesson-group member rows that take part with the entity.
+// Lessons plus lesson-group member rows that take part with the entity,
+// whatever their marks; 0 for index 0. The lesson-settings prints count
+// their lines with them too.
 int16_t fncClsJCount(int16_t cls);
 int16_t fncTeaJCount(int16_t tea);
 int16_t fncLsnJCount(int16_t lsn);
+int16_t fncRomJCount(int16_t rom);
 int16_t fncJCount(JKind kind, int16_t index);
 
 // The load count of the kind (subClsJCount...): needed and usable periods,

@@ -18,35 +18,6 @@ namespace hm {
 
 namespace {
 
-int fieldOf(int entity, int16_t t, int16_t l, int16_t c, int16_t r) {
-  switch (entity) {
-    case kPrnTeach: return t;
-    case kPrnLesson: return l;
-    case kPrnClass: return c;
-    default: return r;
-  }
-}
-
-int16_t linesOf(int entity, int16_t index) {
-  const TimetableData& d = gData;
-  if (index == 0) return 0;
-  int n = 0;
-  const int lessons = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
-  for (int j = 1; j <= lessons; ++j) {
-    const JyugyoRec& r = d.JyugyoTbl[static_cast<std::size_t>(j)];
-    n += fieldOf(entity, r.Teach, r.Lesson, r.Class, r.Room) == index;
-  }
-  const int groups = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
-  for (int g = 1; g <= groups; ++g) {
-    const SJyugyoRec& s = d.SJyugyoTbl[static_cast<std::size_t>(g)];
-    for (int k = 1; k <= std::clamp<int>(s.RowCnt, 0, kMaxSRows); ++k) {
-      const SRow& r = s.Rows[static_cast<std::size_t>(k)];
-      n += fieldOf(entity, r.Teach, r.Lesson, r.Class, r.Room) == index;
-    }
-  }
-  return static_cast<int16_t>(std::min(n, 32767));
-}
-
 // Hours and meetings over the pieces counted (all, or a member row's "○").
 template <class Rec>
 std::pair<int, int> hoursOf(const Rec& rec, const SRow* row) {
@@ -292,11 +263,6 @@ void JyuSetRun::run() {
 }  // namespace
 
 std::string fPrnHoursText(int hours, int meetings) { return two(hours) + "(" + two(meetings) + "）"; }
-
-int16_t fncTeaJCount(int16_t index) { return linesOf(kPrnTeach, index); }
-int16_t fncClsJCount(int16_t index) { return linesOf(kPrnClass, index); }
-int16_t fncRomJCount(int16_t index) { return linesOf(kPrnRoom, index); }
-int16_t fncLsnJCount(int16_t index) { return linesOf(kPrnLesson, index); }
 
 void prnTeaJyuSet(PrintTarget& t, int16_t) { JyuSetRun(t, 1).run(); }
 void prnClsJyuSet(PrintTarget& t, int16_t) { JyuSetRun(t, 2).run(); }
