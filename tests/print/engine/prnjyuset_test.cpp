@@ -48,12 +48,13 @@ protected:
     const auto t = target.texts();
     return std::find(t.begin(), t.end(), s) != t.end();
   }
-  // Appends a copy of a record at count + 1, keeping one spare element.
+  // Appends a copy of a record at count + 1, keeping one spare element (the
+  // record is taken by value: it may be an element of the table itself).
   template <class Rec>
-  static int16_t append(std::vector<Rec>& tbl, int16_t& cnt, const Rec& r) {
+  static int16_t append(std::vector<Rec>& tbl, int16_t& cnt, Rec r) {
     ++cnt;
     tbl.resize(std::max<std::size_t>(tbl.size(), static_cast<std::size_t>(cnt) + 2));
-    tbl[static_cast<std::size_t>(cnt)] = r;
+    tbl[static_cast<std::size_t>(cnt)] = std::move(r);
     return cnt;
   }
   int16_t cls = 0, room = 0, subj = 0, tea = 0, lesson = 0, group = 0;
@@ -134,8 +135,9 @@ TEST_F(PrnJyuSetTest, ALongBlockBreaksInsideAndRepeatsItsHead) {
   for (const auto& it : target.items) {
     if (it.text == "山田") ++labels[it.page];
     ids += it.text == "K1";
-    if (it.op == RecordingPrintTarget::Op::Text && it.text != " ")
+    if (it.op == RecordingPrintTarget::Op::Text && it.text != " ") {
       EXPECT_LT((it.y1 + target.ScaleTop) / gPrnRun.RowHeight, 10) << it.text;
+    }
   }
   // Page 1 is not left blank; six lines a page, each page with the label again.
   EXPECT_EQ(labels, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
