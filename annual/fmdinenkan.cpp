@@ -276,25 +276,17 @@ void fmdiNenkan::captionSET(const std::string& recordFile) {
   setCaption(recordFile.empty() ? std::string(kNenCaption) : std::string(kNenCaption) + " " + recordFile);
 }
 
+// The menu entries 1..Num show the stored paths; a new entry is enabled.
 void fmdiNenkan::subNenRecentLoad() {
   MenuArray& recent = *menus().array("menuRecent");
   const std::vector<std::string> paths = fRecentPaths(kNenAppName);
-  for (std::size_t k = 0; k < paths.size(); ++k) {
-    MenuItem* e = recent.Load(static_cast<int>(k) + 1);
-    e->setCaption(paths[k]);
-    e->setEnabled(true);
-  }
+  for (std::size_t k = 0; k < paths.size(); ++k) recent.Load(static_cast<int>(k) + 1)->setCaption(paths[k]);
 }
 
 void fmdiNenkan::subNenRecentAdd(const std::string& path) {
   if (path.empty()) return;
   fRecentPush(kNenAppName, path, 10);
-  MenuArray& recent = *menus().array("menuRecent");
-  const std::vector<std::string> paths = fRecentPaths(kNenAppName);
-  for (std::size_t k = 0; k < paths.size(); ++k) {
-    MenuItem* e = recent.Load(static_cast<int>(k) + 1);
-    e->setCaption(paths[k]);
-  }
+  subNenRecentLoad();
 }
 
 bool fmdiNenkan::saveQuestion(bool exiting, bool fromFileMenu) {

@@ -5,7 +5,9 @@
 //
 //   hm-gallery OUTDIR        writes OUTDIR/<window>.png for each registered
 //                            window and OUTDIR/mdi2018.png for the main
-//                            window; exits 1 when a window does not open or
+//                            window, then harumonen's main window
+//                            (fmdiNenkan.png) and windows (<window>_nen.png);
+//                            exits 1 when a window does not open or
 //                            its picture is blank (one colour only)
 //
 // It runs on any Qt platform; the test runs it offscreen. Message boxes
@@ -22,6 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "annual/core/nendata.h"
+#include "annual/core/nenrecord.h"
+#include "annual/fmdinenkan.h"
+#include "annual/nenwin.h"
 #include "common/globals.h"
 #include "common/komagrid.h"
 #include "common/runlog.h"
@@ -34,6 +40,7 @@
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
+#include "master/frmmastera.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
@@ -127,6 +134,7 @@ int main(int argc, char** argv) {
   sEditorsInit();
   sOptionsInit();
   sProposalsInit();
+  sMasterInit();
   gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
 
   sGallerySchool();
@@ -153,6 +161,33 @@ int main(int argc, char** argv) {
     if (f.className != "mdi2018") unloadForm(f.id);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete main.data();
+
+  // harumonen: its own main window and windows (some share class names with
+  // the builder's, so they register only now), with a new record on the
+  // gallery's timetable file.
+  nen::sNenWinInit();
+  subNenTableInit();
+  QPointer<nen::fmdiNenkan> nenMain = new nen::fmdiNenkan("");
+  nenMain->resize(1280, 900);
+  nenMain->show();
+  sNenSinkiBuild(2024, std::string(HM_GALLERY_DATA) + "/golden.hme", false);
+  nen::subNenMenuEnable();
+  if (!fShot(nenMain, out.filePath(QStringLiteral("fmdiNenkan.png")))) ok = false;
+  for (const char* name : {"frmReport", "frmMsg", "frmKidou", "frmSinki"}) {
+    QPointer<Form> f = fFormLoad(name);
+    if (!f) {
+      std::fprintf(stderr, "does not open: %s\n", name);
+      ok = false;
+      continue;
+    }
+    f->Show();
+    if (!fShot(f, out.filePath(QString::fromUtf8(name) + QStringLiteral("_nen.png")))) ok = false;
+    if (f) f->Hide();
+  }
+  for (const FormInfo& f : loadedForms())
+    if (f.className != "fmdiNenkan") unloadForm(f.id);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete nenMain.data();
   setDoEventsHook(nullptr);
   setSettingsStore(nullptr);
   return ok ? 0 : 1;

@@ -90,11 +90,11 @@ public:
     std::string_view unused;
     if (int e = tok_.item(unused)) return e;
     if (int e = classes()) return e;
-    skipTo("LDATA:");
+    tok_.skipTo("LDATA:");
     if (int e = subjects()) return e;
-    skipTo("TDATA:");
+    tok_.skipTo("TDATA:");
     if (int e = teachers()) return e;
-    skipTo("SDATA:");
+    tok_.skipTo("SDATA:");
     if (int e = groups()) return e;
     if (sel_.J)
       if (int e = pieces()) return e;
@@ -165,12 +165,6 @@ private:
     std::string_view v;
     for (long i = 0; i < items; ++i)
       if (tok_.item(v) != 0) return;
-  }
-
-  void skipTo(std::string_view marker) {
-    std::string_view v;
-    while (tok_.item(v) == 0)
-      if (v == marker) return;
   }
 
   // The grid of a new master record.
@@ -394,7 +388,7 @@ private:
     growSlots(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
     growSlots(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
     DoEvents();
-    skipTo("KDATA:");
+    tok_.skipTo("KDATA:");
     if (!pieceBlock) return 0;
 
     std::array<int16_t, 8> rec{};

@@ -71,6 +71,19 @@ public:
   // keyword then fails with 1099.
   int keyword(std::string_view expected, int16_t* count = nullptr);
 
+  // Drops n items; the error of the first that is missing.
+  int skip(int n) {
+    std::string_view v;
+    for (int i = 0; i < n; ++i) HME_TRY(item(v));
+    return 0;
+  }
+  // Drops items up to and with the text marker, or to the end of the file.
+  void skipTo(std::string_view marker) {
+    std::string_view v;
+    while (item(v) == 0)
+      if (v == marker) return;
+  }
+
   bool atEnd() const { return pos_ >= s_.size(); }
   // Nothing but blanks, line ends and an end-of-file mark left.
   bool restIsBlank() const { return s_.find_first_not_of(" \t\r\n\x1a", pos_) == std::string_view::npos; }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/globals.h"
+#include "common/itte.h"
 #include "engine/edits/jyugyo_cell.h"
 #include "mainwin/combos.h"
 #include "platform/qt/twips.h"
@@ -210,6 +211,14 @@ KakuteiGeom sKakuteiMarksDraw(PictureBox& pic, int selectedPiece,
     }
   pic.update();
   return g;
+}
+
+void sEditorUndoClick(ReentryFlag& flag, bool redo) {
+  if (gData.BusyState > 0) return;
+  ReentryGuard guard(flag);
+  if (!guard) return;
+  if (redo) sItteModosiUndo();
+  else sItteModosu();
 }
 
 }  // namespace hm

@@ -80,4 +80,8 @@ private:
   bool pressed_ = false;
 };
 
+// The editors' 一手戻す (redo false) and 一手戻しUndo (redo true) buttons:
+// nothing while the program is busy or while the button's own step runs.
+void sEditorUndoClick(ReentryFlag& flag, bool redo);
+
 }  // namespace hm

@@ -11,6 +11,7 @@
 #include "common/itte.h"
 #include "common/renumber.h"
 #include "common/tea_picker.h"
+#include "editors/editor_common.h"
 #include "editors/frmjyugyo.h"
 #include "editors/jyugrid_mute.h"
 #include "engine/edits/jyugyo_cell.h"
@@ -89,19 +90,9 @@ void frmJyugyo::Command5_Click() {
   if (Form* f = fFormLoad("frmMark")) f->Show();
 }
 
-void frmJyugyo::Command6_Click() {
-  if (gData.BusyState > 0) return;
-  ReentryGuard guard(undoFlag_);
-  if (!guard) return;
-  sItteModosu();
-}
+void frmJyugyo::Command6_Click() { sEditorUndoClick(undoFlag_, false); }
 
-void frmJyugyo::Command9_Click() {
-  if (gData.BusyState > 0) return;
-  ReentryGuard guard(redoFlag_);
-  if (!guard) return;
-  sItteModosiUndo();
-}
+void frmJyugyo::Command9_Click() { sEditorUndoClick(redoFlag_, true); }
 
 void frmJyugyo::Command11_Click() {
   gUi.JIDKind = 0;

@@ -11,6 +11,7 @@
 #include "common/komagrid.h"
 #include "common/refresh.h"
 #include "common/renumber.h"
+#include "editors/editor_common.h"
 #include "editors/frmsjyugyo.h"
 #include "editors/jyugrid_mute.h"
 #include "engine/edits/jyugyo_cell.h"
@@ -79,19 +80,9 @@ void frmSJyugyo::Command2_Click() {
 
 void frmSJyugyo::Command5_Click() { fFormShow("frmMark", false); }
 
-void frmSJyugyo::Command6_Click() {
-  if (gData.BusyState > 0) return;
-  ReentryGuard guard(undoFlag_);
-  if (!guard) return;
-  sItteModosu();
-}
+void frmSJyugyo::Command6_Click() { sEditorUndoClick(undoFlag_, false); }
 
-void frmSJyugyo::Command7_Click() {
-  if (gData.BusyState > 0) return;
-  ReentryGuard guard(redoFlag_);
-  if (!guard) return;
-  sItteModosiUndo();
-}
+void frmSJyugyo::Command7_Click() { sEditorUndoClick(redoFlag_, true); }
 
 void frmSJyugyo::gridReset() {
   JyuGridMute mute(grdSJyu);

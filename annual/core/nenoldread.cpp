@@ -38,19 +38,19 @@ public:
     HME_TRY(t_.int16(days));
     HME_TRY(t_.int16(pieces));
     HME_TRY(t_.int16(unplaced));
-    HME_TRY(skip(1));
+    HME_TRY(t_.skip(1));
     int16_t counts[7] = {};
     for (int16_t& c : counts) HME_TRY(t_.int16(c));
     // A slot text describes 12 days of 8 periods; the week never passes them.
     r_.periods = std::min<int16_t>(std::max(r_.periods, periods), 8);
     r_.days = std::min<int16_t>(std::max(r_.days, days), 12);
     if (marker != 0 || r_.days <= 0 || r_.periods <= 0) return kErrOldFormat;
-    HME_TRY(skip(40));
+    HME_TRY(t_.skip(40));
     for (int a = 1; a <= 6; ++a) {
       HME_TRY(t_.int16(r_.week.weekday[a]));
       HME_TRY(t_.int16(r_.week.weekday[a + 6]));
     }
-    HME_TRY(skip(1));
+    HME_TRY(t_.skip(1));
 
     r_.week.clsCount = counts[0];
     r_.week.subjectCount = counts[1];
@@ -68,16 +68,16 @@ public:
       HME_TRY(masters(r_.cls, counts[0], blankWeek, maxCls, nullptr));
     }
     subNenProgress();
-    skipTo("LDATA:");
+    t_.skipTo("LDATA:");
     HME_TRY(masters(r_.subject, counts[1], blankWeek, maxSubject, &maxCls));
     subNenProgress();
-    skipTo("TDATA:");
+    t_.skipTo("TDATA:");
     HME_TRY(masters(r_.teacher, counts[2], blankWeek, maxTeacher, nullptr));
     subNenProgress();
-    skipTo("SDATA:");
+    t_.skipTo("SDATA:");
     if (counts[4] > 0) HME_TRY(groups(counts[4], maxCls, maxSubject, maxTeacher));
     subNenProgress();
-    skipTo("KDATA:");
+    t_.skipTo("KDATA:");
     if (pieces > 0) HME_TRY(koma());
     r_.week.komaCount = static_cast<int16_t>(r_.koma.size() - 1);
     subNenProgress();
@@ -85,18 +85,6 @@ public:
   }
 
 private:
-  int skip(int n) {
-    std::string_view v;
-    for (int i = 0; i < n; ++i) HME_TRY(t_.item(v));
-    return 0;
-  }
-  // Drops items up to and with the marker, or to the end of the file.
-  void skipTo(std::string_view marker) {
-    std::string_view v;
-    while (t_.item(v) == 0)
-      if (v == marker) return;
-  }
-
   int masters(std::vector<NenMasterRec>& table, int16_t count, const std::string& blankWeek, int16_t& maxNumber,
               const int16_t* maxCls) {
     for (int e = 0; e <= count; ++e) {

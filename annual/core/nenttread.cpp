@@ -60,20 +60,15 @@ private:
     out = FixLen(out, n);
     return 0;
   }
-  int skip(int n) {
-    std::string_view v;
-    for (int i = 0; i < n; ++i) HME_TRY(t_.item(v));
-    return 0;
-  }
 
   int first() {
     int32_t version = 0;
     HME_TRY(t_.int32(version));
     if (version < 2000 || version > 2004) return kErrHmeKeyword;
-    HME_TRY(skip(2));
+    HME_TRY(t_.skip(2));
     HME_TRY(t_.text(tt_.head.saveDate));
     HME_TRY(t_.text(tt_.head.saveTime));
-    return skip(1);
+    return t_.skip(1);
   }
 
   int head() {
@@ -102,7 +97,7 @@ private:
     for (auto& row : h.combos)
       for (int16_t& v : row) HME_TRY(t_.int16(v));
     for (int16_t& v : h.options) HME_TRY(t_.int16(v));
-    return skip(6);
+    return t_.skip(6);
   }
 
   int masters(const char* keyword, std::vector<NenTtMasterRec>& table, int16_t& outCount) {
@@ -123,7 +118,7 @@ private:
       HME_TRY(t_.text(m.text2));
       HME_TRY(t_.text(m.text3));
       HME_TRY(t_.int16(m.sheet));
-      HME_TRY(skip(1));
+      HME_TRY(t_.skip(1));
     }
     outCount = n;
     return 0;
@@ -150,7 +145,7 @@ private:
       HME_TRY(t_.int16(m.dayLimit));
       HME_TRY(t_.int16(m.mask));
       HME_TRY(t_.int16(m.sheet));
-      HME_TRY(skip(1));
+      HME_TRY(t_.skip(1));
     }
     tt_.teacherCount = n;
     return 0;
@@ -180,7 +175,7 @@ private:
       HME_TRY(fixed(g.ryaku1, 16));
       HME_TRY(fixed(g.ryaku2, 16));
       HME_TRY(t_.int16(g.fileValue));
-      HME_TRY(skip(1));
+      HME_TRY(t_.skip(1));
       HME_TRY(count(g.rowCount, 0, 50));
       g.rows.assign(g.rowCount + 1, NenTtMember{});
       for (NenTtMember& m : g.rows) {
@@ -210,7 +205,7 @@ private:
       HME_TRY(fixed(l.id2, 4));
       HME_TRY(fixed(l.ryaku, 4));
       HME_TRY(t_.int16(l.fileValue));
-      HME_TRY(skip(1));
+      HME_TRY(t_.skip(1));
       HME_TRY(t_.int16(l.cls));
       HME_TRY(t_.int16(l.subject));
       HME_TRY(t_.int16(l.room));

@@ -126,6 +126,34 @@ bool roomFull(const JyugyoRec& L, int16_t jyu, int day, int period) {
   return r.full && r.fixed > 0;
 }
 
+// The piece a click on a cell of code c means (a free cell: the piece of the
+// current unit column, else piece 1; a taken cell: the piece standing there)
+// and the first piece and length of its block.
+struct ClickedBlock {
+  int piece = 1, first = 0, n = 0;
+  int last() const { return first + n - 1; }
+};
+
+template <class Rec>
+ClickedBlock clickedBlock(const Rec& r, int K, int c, int curCol, int day, int period) {
+  ClickedBlock b;
+  if (c <= 1 || c == 9) {
+    if (curCol >= 7 && curCol - 6 <= K) b.piece = curCol - 6;
+  } else {
+    for (int j = 1; j <= K; ++j)
+      if (r.Day[j] == day && r.Period[j] == period) {
+        b.piece = j;
+        break;
+      }
+  }
+  for (int j = 1; j <= K; ++j)
+    if (r.BlockId[j] == r.BlockId[b.piece]) {
+      if (b.first == 0) b.first = j;
+      ++b.n;
+    }
+  return b;
+}
+
 }  // namespace
 
 bool fHomeroomSubject(int16_t subject) {
@@ -145,23 +173,8 @@ KakuteiClick sKakuteiClick(int16_t jyu, int curCol, int day, int period) {
   if (K < 1) return res;
 
   const int c = L.Grid.at(day, period);
-  int piece = 1;
-  if (c <= 1 || c == 9) {
-    if (curCol >= 7 && curCol - 6 <= K) piece = curCol - 6;
-  } else {
-    for (int j = 1; j <= K; ++j)
-      if (L.Day[j] == day && L.Period[j] == period) {
-        piece = j;
-        break;
-      }
-  }
-  int first = 0, n = 0;
-  for (int j = 1; j <= K; ++j)
-    if (L.BlockId[j] == L.BlockId[piece]) {
-      if (first == 0) first = j;
-      ++n;
-    }
-  const int last = first + n - 1;
+  const ClickedBlock block = clickedBlock(L, K, c, curCol, day, period);
+  const int first = block.first, n = block.n, last = block.last();
   auto moveOn = [&] {
     res.moveOn = true;
     res.nextCol = static_cast<int16_t>(last >= K ? 7 : first + n + 6);
@@ -240,23 +253,8 @@ KakuteiClick sKakuteiClickSJ(int16_t g, int curCol, int day, int period) {
   const int rows = std::clamp<int>(G.RowCnt, 0, kMaxSRows);
 
   const int c = G.Grid.at(day, period);
-  int piece = 1;
-  if (c <= 1 || c == 9) {
-    if (curCol >= 7 && curCol - 6 <= K) piece = curCol - 6;
-  } else {
-    for (int j = 1; j <= K; ++j)
-      if (G.Day[j] == day && G.Period[j] == period) {
-        piece = j;
-        break;
-      }
-  }
-  int first = 0, n = 0;
-  for (int j = 1; j <= K; ++j)
-    if (G.BlockId[j] == G.BlockId[piece]) {
-      if (first == 0) first = j;
-      ++n;
-    }
-  const int last = first + n - 1;
+  const ClickedBlock block = clickedBlock(G, K, c, curCol, day, period);
+  const int first = block.first, n = block.n, last = block.last();
   auto moveOn = [&] {
     res.moveOn = true;
     res.nextCol = static_cast<int16_t>(last >= K ? 7 : first + n + 6);

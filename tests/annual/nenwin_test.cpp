@@ -234,6 +234,12 @@ TEST_F(NenWin, PlanFileIsSavedAsARecordBesideIt) {
 
 TEST_F(NenWin, NewUserStartsARecordSavesItAndOpensItAgain) {
   makeMain();
+  // The progress window as the file operations show it.
+  nenUi().progressShow(golden() + "を読み込み中です");
+  auto* msg = qobject_cast<frmMsg*>(fFormFind("frmMsg"));
+  ASSERT_TRUE(msg);
+  expectTextsFit(msg, "progress");
+  nenUi().progressClose();
   fFormShow("frmKidou", false);
   auto* kidou = qobject_cast<frmKidou*>(fFormFind("frmKidou"));
   ASSERT_TRUE(kidou);
