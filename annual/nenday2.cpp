@@ -48,11 +48,20 @@ frmCalChilSet2::frmCalChilSet2() : Form("frmCalChilSet2", Kind::Dialog) {
   Label5 = label(this, "通常授業", 4360, 120, 1400, 240);
   label(this, "メモ", 60, 540, 500, 240);
   txtGyoji = new QLineEdit(this);
-  Twips::place(txtGyoji, 600, 510, 2000, 300);
-  label(this, "行事", 2700, 540, 500, 240);
+  Twips::place(txtGyoji, 600, 510, 1800, 300);
+  label(this, "行事", 2480, 540, 500, 240);
   txtGyoji1 = new QLineEdit(this);
   txtGyoji1->setReadOnly(true);
-  Twips::place(txtGyoji1, 3240, 510, 2000, 300);
+  Twips::place(txtGyoji1, 3000, 510, 1500, 300);
+  // The legend of the period strip's colours.
+  static const struct { int index; const char* text; } kLegend[] = {{0, "休業"}, {1, "授業"}, {3, "行事"}};
+  for (int i = 0; i < 3; ++i) {
+    const int x = 4620 + 570 * i, index = kLegend[i].index;
+    picBOX[index] = new PictureBox(this);
+    picBOX[index]->Move(x, 580, 160, 160);
+    picBOX[index]->setBackColor(periodColour(index == 3 ? 2 : index));
+    Label1[index] = label(this, kLegend[i].text, x + 200, 540, 380, 240);
+  }
   label(this, "前回取込んだ時間割", 60, 900, 2000, 240);
   Label4[0] = label(this, "", 2100, 900, 4300, 240);
   label(this, "今回取り込む時間割", 60, 1160, 2000, 240);
@@ -107,7 +116,7 @@ void frmCalChilSet2::fill() {
   setCaption(gNen.st.captionPrefix + "の授業を記録");
   const double width = periods < 6 ? 6648 : periods * 864 + 1524;
   Move(Left(), Top(), width, 5500);
-  Twips::place(Grid1, 60, 2280, periods <= 6 ? 6468 : periods * 864 + 1284, 5500 - 2280 - 500);
+  Form_Resize();
   subNenFormCenter(*this);
   const bool obi = !gNen.head.obi.empty();
   Command2[0]->setVisible(obi);
@@ -123,6 +132,17 @@ void frmCalChilSet2::fill() {
   const std::string len = fNenLengthLabel(gNen.calendarWork[d].length);
   if (!len.empty()) Label5->setText(QString::fromStdString(len));
   filling_ = false;
+}
+
+void frmCalChilSet2::Form_Resize() {
+  if (!Grid1) return;
+  if (Height() < 5500) {
+    setHeight(5500);
+    return;
+  }
+  // The grid takes what is left below the period strip.
+  const int periods = periodCount();
+  Twips::place(Grid1, 60, 2280, periods <= 6 ? 6468 : periods * 864 + 1284, std::max(600.0, ScaleHeight() - 2340));
 }
 
 void frmCalChilSet2::subDaySetDISP() {

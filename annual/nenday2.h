@@ -45,12 +45,15 @@ public:
   QPushButton* Command1[3];
   QPushButton* Command2[2];
   PictureBox* picDaySet;
-  FlexGrid* Grid1;
+  PictureBox* picBOX[4] = {};  // legend boxes 0, 1 and 3
+  QLabel* Label1[4] = {};
+  FlexGrid* Grid1 = nullptr;
   QComboBox* Combo[3];  // Combo0 subjects, Combo1 teachers, Combo2 slots
   NenDayEdit ed;
 
 protected:
   void Form_Unload(int& cancel) override;
+  void Form_Resize() override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -464,5 +464,67 @@ TEST_F(NenWin, DayWindowChangesASubjectThatSurvivesSaveAndReopen) {
   EXPECT_EQ(gNen.jisseki[d].entries[1].subject[1], other);
 }
 
+
+TEST_F(NenWin, DayWindowKeysHeadersLegendAndSize) {
+  makeMain();
+  newRecord();
+  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  main->fmdiJissekiItem_Click(11);
+  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  ASSERT_TRUE(view);
+  const int d = fNenDayIndex(2024, {2024, 5, 13});
+  view->dayPrepare(d, 0);
+  auto* w = new frmCalChilSet2;
+  w->Show();
+  ASSERT_GE(gNen.names.clsCount, 2);
+  // The legend carries the strip's three colours.
+  EXPECT_EQ(w->Label1[0]->text(), "休業");
+  EXPECT_EQ(w->Label1[1]->text(), "授業");
+  EXPECT_EQ(w->Label1[3]->text(), "行事");
+  // Never lower than 5500; the grid follows the height.
+  w->setHeight(3000);
+  EXPECT_GE(w->Height(), 5499);
+  const int gridWas = w->Grid1->height();
+  w->setHeight(7000);
+  EXPECT_GT(w->Grid1->height(), gridWas);
+  // A header double click only tells which header it was, then parks.
+  w->Grid1->setRow(0);
+  w->Grid1->setCol(2);
+  w->Grid1_DblClick();
+  EXPECT_EQ(dlg.messages().back(), "時限欄がクリックされました");
+  EXPECT_EQ(w->Grid1->Row(), w->Grid1->Rows() - 1);
+  w->Grid1->setRow(3);
+  w->Grid1->setCol(0);
+  w->Grid1_DblClick();
+  EXPECT_EQ(dlg.messages().back(), "クラス欄がクリックされました");
+  // Delete clears subjects and teachers of the selection only.
+  JissekiDayRec& rec = gNen.jissekiWork[d];
+  ASSERT_NE(rec.entries[1].subject[1], 0);
+  const int keep = rec.entries[2].subject[3];
+  w->Grid1->setRow(1);
+  w->Grid1->setCol(1);
+  w->Grid1->setRowSel(2);
+  w->Grid1->setColSel(2);
+  int key = 46;
+  w->Grid1_KeyDown(key);
+  EXPECT_EQ(rec.entries[1].subject[1], 0);
+  EXPECT_EQ(rec.entries[1].teacher[2], 0);
+  EXPECT_EQ(rec.entries[2].subject[3], keep);
+  EXPECT_EQ(w->Grid1->TextMatrix(1, 1), "");
+  // Esc parks the cursor, so a command then covers the whole day.
+  w->Grid1->setRow(1);
+  w->Grid1->setCol(1);
+  key = 27;
+  w->Grid1_KeyDown(key);
+  int pa = 0, pb = 0, ca = 0, cb = 0;
+  w->commandRange(pa, pb, ca, cb);
+  EXPECT_EQ(pa, 1);
+  EXPECT_EQ(ca, 1);
+  EXPECT_EQ(cb, gNen.names.clsCount);
+  expectTextsFit(w, "day keys");
+  dlg.msgAnswers = {MsgAnswer::Yes};
+  w->ComOkCancel[1]->click();
+}
+
 }  // namespace
 }  // namespace hm::nen
