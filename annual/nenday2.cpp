@@ -136,7 +136,7 @@ void frmCalChilSet2::fill() {
 
 void frmCalChilSet2::Form_Resize() {
   if (!Grid1) return;
-  if (Height() < 5500) {
+  if (Height() < 5500 - 15) {  // within a pixel of the floor
     setHeight(5500);
     return;
   }

@@ -1,6 +1,7 @@
 #include "annual/nenkikan.h"
 
 #include "annual/core/nendata.h"
+#include "annual/core/nenjisu.h"
 #include "annual/core/nenhelp.h"
 #include "annual/nenforms.h"
 #include "annual/nenwin.h"
@@ -19,7 +20,8 @@ struct KikanTexts {
 };
 
 const KikanTexts& textsOf(NenKikanKind kind) {
-  static const KikanTexts kTexts[4] = {
+  static const KikanTexts kTexts[5] = {
+      {"frmKikan", "計算期間", "計算開始日付", "計算終了日付", "計算期間の設定内容を変更しますか？", "カレンダ設定", 6600},
       {"frmKikan2", "授業実績一括入力", "入力開始日付", "入力終了日付", "指定期間に授業実績データを一括して登録しますか？",
        "授業実績一括入力", 6670},
       {"frmKikan3", "休業一括入力", "休業開始日付", "休業終了日付", "指定期間に休業を一括して設定しますか？", "休業一括入力",
@@ -29,7 +31,7 @@ const KikanTexts& textsOf(NenKikanKind kind) {
       {"frmKikan5", "授業実績一括解除", "削除開始日付", "削除終了日付",
        "指定期間の授業と行事の実績データを一括して削除しますか？", "授業実績一括削除", 6672},
   };
-  return kTexts[static_cast<int>(kind) - 2];
+  return kTexts[static_cast<int>(kind) - 1];
 }
 
 }  // namespace
@@ -66,7 +68,9 @@ frmKikanRange::frmKikanRange(NenKikanKind kind) : Form(textsOf(kind).className),
     for (int m = 1; m <= 12; ++m) cmbNenGetu[k]->addItem(QString::fromStdString(gNen.head.months[m].label));
     cmbNenGetu[k]->setEnabled(true);
   }
-  const NenRange r = fNenRangePreset();
+  // The calculation period shows its stored texts; a text that matches no
+  // month leaves that side unchosen.
+  const NenRange r = kind == NenKikanKind::Calc ? fNenKikanPreset() : fNenRangePreset();
   cmbNenGetu[0]->setCurrentIndex(r.startMonth - 1);
   cmbNenGetu[1]->setCurrentIndex(r.endMonth - 1);
   sNenDayListFill(hinichi[0], r.startMonth);
@@ -119,11 +123,24 @@ void frmKikanRange::ComOkCancel_Click(int index) {
 void frmKikanRange::Form_Unload(int& cancel) {
   (void)cancel;
   const KikanTexts& t = textsOf(kind_);
+  const bool calc = kind_ == NenKikanKind::Calc;
   if (result == 0) {
-    if (!changed) return;
-    result = MsgBox(t.question, MsgButtons::YesNoCancel, MsgIcon::None, t.title) == MsgAnswer::Yes ? 1 : 2;
+    // Unchanged, the calculation period takes what it shows without asking;
+    // the range windows do nothing.
+    if (!changed) {
+      if (!calc) return;
+      result = 1;
+    } else {
+      result = MsgBox(t.question, MsgButtons::YesNoCancel, MsgIcon::None, t.title) == MsgAnswer::Yes ? 1 : 2;
+    }
   }
   if (result != 1) return;
+  if (calc) {
+    for (int k = 0; k < 2; ++k)
+      if (cmbNenGetu[k]->currentIndex() < 0 || hinichi[k]->currentIndex() < 0) return;
+    sNenKikanTake(range());
+    return;
+  }
   sNenKikanRun(kind_, range());
   fFormShow("frmCalSet", false);
 }

@@ -10,6 +10,7 @@
 #include "annual/nencalset.h"
 #include "annual/nenday2.h"
 #include "annual/nenforms.h"
+#include "annual/nenjisuwin.h"
 #include "annual/nenkikan.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
@@ -95,6 +96,12 @@ void sNenWinInit() {
   setFormFactory("frmCalSet", [] { return static_cast<Form*>(new frmCalSet); });
   setFormFactory("frmCalChilSet", [] { return static_cast<Form*>(new frmCalChilSet); });
   setFormFactory("frmCalChilSet2", [] { return static_cast<Form*>(new frmCalChilSet2); });
+  setFormFactory("frmJyuDilgClass", [] { return static_cast<Form*>(new frmJyuDilg(false)); });
+  setFormFactory("frmJyuDilgTea", [] { return static_cast<Form*>(new frmJyuDilg(true)); });
+  setFormFactory("frmJyuDilgClassA", [] { return static_cast<Form*>(new frmJyuDilgA(false)); });
+  setFormFactory("frmJyuDilgTeaA", [] { return static_cast<Form*>(new frmJyuDilgA(true)); });
+  setFormFactory("frmJisuSum", [] { return static_cast<Form*>(new frmJisuSum); });
+  setFormFactory("frmKikan", [] { return static_cast<Form*>(new frmKikanRange(NenKikanKind::Calc)); });
   for (NenKikanKind k : {NenKikanKind::Input, NenKikanKind::Holiday, NenKikanKind::Reset, NenKikanKind::Delete})
     setFormFactory("frmKikan" + std::to_string(static_cast<int>(k)), [k] { return static_cast<Form*>(new frmKikanRange(k)); });
   sFormShowHookSET();

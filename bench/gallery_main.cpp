@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
   sNenSinkiBuild(2024, std::string(HM_GALLERY_DATA) + "/golden.hme", false);
   nen::subNenMenuEnable();
   if (!fShot(nenMain, out.filePath(QStringLiteral("fmdiNenkan.png")))) ok = false;
-  for (const char* name : {"frmReport", "frmMsg", "frmKidou", "frmSinki"}) {
+  for (const char* name : {"frmReport", "frmMsg", "frmKidou", "frmSinki", "frmKikan", "frmJyuDilgClass", "frmJyuDilgTea",
+                           "frmJyuDilgClassA", "frmJyuDilgTeaA", "frmJisuSum"}) {
     QPointer<Form> f = fFormLoad(name);
     if (!f) {
       std::fprintf(stderr, "does not open: %s\n", name);

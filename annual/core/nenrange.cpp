@@ -73,13 +73,17 @@ NenRange fNenRangePreset() {
   return r;
 }
 
-bool sNenRangeResolve(NenRange& r, int& first, int& last) {
+void sNenRangeOrder(NenRange& r) {
   if (r.endMonth < r.startMonth) {
     std::swap(r.startMonth, r.endMonth);
     std::swap(r.startDay, r.endDay);
   } else if (r.endMonth == r.startMonth && r.endDay < r.startDay) {
     std::swap(r.startDay, r.endDay);
   }
+}
+
+bool sNenRangeResolve(NenRange& r, int& first, int& last) {
+  sNenRangeOrder(r);
   NenState& st = gNen.st;
   st.rangeStartMonth = gNen.head.months[std::clamp(r.startMonth, 1, 12)].label;
   st.rangeStartDay = fNenDayText(r.startDay);

@@ -27,13 +27,17 @@ std::vector<std::string> fNenDayTexts(int m);
 // What the lists show when a range window opens: April 1 to April 1, or the
 // last range used by any range window.
 NenRange fNenRangePreset();
+// Exchanges a reversed range: months and days together, or the days alone
+// within one month.
+void sNenRangeOrder(NenRange& r);
 // Exchanges a reversed range, stores it as the last range and finds its
 // first and last day index by date. False (no day to process) when either
 // date matches no day record.
 bool sNenRangeResolve(NenRange& r, int& first, int& last);
 
-// The four range windows, by the number of their class name.
-enum class NenKikanKind { Input = 2, Holiday = 3, Reset = 4, Delete = 5 };
+// The range windows, by the number of their class name; Calc is the
+// calculation period window frmKikan, which only stores its four texts.
+enum class NenKikanKind { Calc = 1, Input = 2, Holiday = 3, Reset = 4, Delete = 5 };
 
 // True when the memo names a national holiday: the fixed names and every name
 // the calendar writes.

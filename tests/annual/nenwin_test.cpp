@@ -9,12 +9,14 @@
 #include "annual/core/nendata.h"
 #include "annual/core/nencalendar.h"
 #include "annual/core/nenfile.h"
+#include "annual/core/nenjisu.h"
 #include "annual/core/nenrecord.h"
 #include "annual/core/nenttread.h"
 #include "annual/core/nenui.h"
 #include "annual/fmdinenkan.h"
 #include "annual/nencalset.h"
 #include "annual/nenday2.h"
+#include "annual/nenjisuwin.h"
 #include "annual/nenforms.h"
 #include "annual/nenkikan.h"
 #include "annual/nenwin.h"
@@ -25,6 +27,7 @@
 #include "platform/qt/classic_style.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::nen {
@@ -524,6 +527,114 @@ TEST_F(NenWin, DayWindowKeysHeadersLegendAndSize) {
   expectTextsFit(w, "day keys");
   dlg.msgAnswers = {MsgAnswer::Yes};
   w->ComOkCancel[1]->click();
+}
+
+
+TEST_F(NenWin, TallyWindowsShowTheHeadlessTallies) {
+  makeMain();
+  newRecord();
+  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  ASSERT_GE(gNen.names.clsCount, 2);
+  // One class window: its rows are the class tally's, ▼ stops at the last class.
+  main->fmdiSyukeiItem_Click(10);
+  auto* cls = qobject_cast<frmJyuDilg*>(fFormFind("frmJyuDilgClass"));
+  ASSERT_TRUE(cls);
+  EXPECT_EQ(cls->Caption(), "クラス単位の年間時数計算");
+  EXPECT_EQ(cls->Label1->text().toStdString(), fNenKikanLabel());
+  subNenJisuCls(1);
+  ASSERT_GT(gJisu.JisuClsCount, 0);
+  EXPECT_EQ(cls->grid->Rows(), gJisu.JisuClsCount + 1);
+  EXPECT_EQ(cls->grid->TextMatrix(1, 3), fNenPadCut(fNenFmtTenths(gJisu.JisuClsList[1].sum), 6, 8));
+  EXPECT_EQ(cls->grd1lblTotal->text().toStdString(), fNenPadCut(fNenFmtTenths(gJisu.JisuClsList[0].sum), 6, 8));
+  expectTextsFit(cls, "class tally");
+  EXPECT_FALSE(cls->grab().toImage().isNull());
+  cls->cmbJyuDilg1->setCurrentIndex(cls->listed - 1);
+  cls->ComCal_Click(1);
+  EXPECT_EQ(cls->cmbJyuDilg1->currentIndex(), cls->listed - 1);
+  // A class without lessons: one empty row and 0.0.
+  for (auto& day : gNen.jisseki)
+    for (size_t e = 1; e < day.entries.size(); ++e)
+      if (e == 2) day.entries[e] = JissekiEntry{static_cast<int16_t>(e)};
+  cls->cmbJyuDilg1->setCurrentIndex(1);
+  EXPECT_EQ(cls->grid->Rows(), 2);
+  EXPECT_EQ(cls->grid->TextMatrix(1, 1), "");
+  EXPECT_EQ(Trim(cls->grd1lblTotal->text().toStdString()), "0.0");
+
+  // The teacher window leaves group texts out.
+  main->fmdiSyukeiItem_Click(20);
+  EXPECT_FALSE(fFormFind("frmJyuDilgClass"));
+  auto* tea = qobject_cast<frmJyuDilg*>(fFormFind("frmJyuDilgTea"));
+  ASSERT_TRUE(tea);
+  for (int i = 0; i < tea->cmbJyuDilg1->count(); ++i) EXPECT_NE(tea->cmbJyuDilg1->itemText(i).left(1), "(");
+  expectTextsFit(tea, "teacher tally");
+
+  // The matrices: figures and colours of the headless matrix.
+  main->fmdiSyukeiItem_Click(12);
+  auto* ca = qobject_cast<frmJyuDilgA*>(fFormFind("frmJyuDilgClassA"));
+  ASSERT_TRUE(ca);
+  const NenJisuMatrix m = fNenClassMatrix();
+  int shown = 0;
+  for (int s = 1; s <= m.cols; ++s) {
+    EXPECT_EQ(ca->grid->ColWidth(s + 1) > 0, m.used[s]) << s;
+    for (int c = 1; c <= m.rows; ++c)
+      if (m.figure[c][s] > 0) {
+        EXPECT_EQ(ca->grid->TextMatrix(c, s + 1), fNenPadCut(fNenFmtTenths(m.figure[c][s]), 6, 7));
+        ++shown;
+      }
+  }
+  EXPECT_GT(shown, 0);
+  ca->Check1->setChecked(true);
+  EXPECT_EQ(ca->Caption(), "クラスの授業実績一覧　（偏差）");
+  expectTextsFit(ca, "class matrix");
+  EXPECT_FALSE(ca->grab().toImage().isNull());
+  main->fmdiSyukeiItem_Click(22);
+  auto* ta = qobject_cast<frmJyuDilgA*>(fFormFind("frmJyuDilgTeaA"));
+  ASSERT_TRUE(ta);
+  EXPECT_EQ(ta->grid->Rows(), gNen.names.teacherCount + 1);
+  expectTextsFit(ta, "teacher matrix");
+
+  // Possible hours.
+  main->fmdiSyukeiItem_Click(30);
+  auto* sum = qobject_cast<frmJisuSum*>(fFormFind("frmJisuSum"));
+  ASSERT_TRUE(sum);
+  EXPECT_EQ(sum->LGoukei->text().left(5), "合計時間数");
+  EXPECT_NE(sum->LGoukei->text().toStdString().find("授業可能"), std::string::npos);
+  EXPECT_NE(sum->LGoukei->text().toStdString(), "合計時間数     授業可能0.0時間　　　行事0.0時間");
+  expectTextsFit(sum, "possible hours");
+  EXPECT_FALSE(sum->grab().toImage().isNull());
+  sum->Unload();
+}
+
+TEST_F(NenWin, CalculationPeriodWindowAsksOnlyAfterAChange) {
+  makeMain();
+  newRecord();
+  const CalcPeriod before = gNen.head.kikan;
+  auto* k = new frmKikanRange(NenKikanKind::Calc);
+  k->Show();
+  EXPECT_EQ(k->Caption(), "計算期間");
+  EXPECT_EQ(k->cmbNenGetu[0]->currentIndex(), 0);
+  EXPECT_EQ(k->hinichi[1]->currentText().toStdString(), before.EndDay);
+  expectTextsFit(k, "calc period");
+  // A changed day and the close box: No keeps the stored period.
+  k->hinichi[0]->setCurrentIndex(9);
+  dlg.msgAnswers = {MsgAnswer::No};
+  k->Unload();
+  EXPECT_EQ(dlg.messages().back(), "計算期間の設定内容を変更しますか？");
+  EXPECT_EQ(gNen.head.kikan.StartDay, before.StartDay);
+  // March to April with O K: stored as April to March, days exchanged.
+  k = new frmKikanRange(NenKikanKind::Calc);
+  k->Show();
+  k->cmbNenGetu[0]->setCurrentIndex(11);
+  k->hinichi[0]->setCurrentIndex(9);
+  k->cmbNenGetu[1]->setCurrentIndex(0);
+  k->hinichi[1]->setCurrentIndex(19);
+  const size_t asked = dlg.messages().size();
+  k->ComOkCancel[0]->click();
+  EXPECT_EQ(dlg.messages().size(), asked);
+  EXPECT_EQ(gNen.head.kikan.StartMonth, gNen.head.months[1].label);
+  EXPECT_EQ(gNen.head.kikan.StartDay, "20");
+  EXPECT_EQ(gNen.head.kikan.EndMonth, gNen.head.months[12].label);
+  EXPECT_EQ(gNen.head.kikan.EndDay, "10");
 }
 
 }  // namespace

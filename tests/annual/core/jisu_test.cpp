@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "annual/core/nencalendar.h"
+#include "annual/core/nenday.h"
+#include "annual/core/nendata.h"
+#include "annual/core/nenjisu.h"
+#include "annual/core/nenttread.h"
+#include "common/records.h"
+#include "platform/text.h"
+
+namespace hm {
+namespace {
+
+// School year 2024 (April 1 is a Monday), a Monday-to-Friday week of six
+// periods, three classes. The timetable had three teachers; after them the
+// record lists two group teacher texts and a teacher that a later timetable
+// added.
+class NenJisu : public ::testing::Test {
+protected:
+  void SetUp() override {
+    gNen = NenData{};
+    gNenTt = NenTtData{};
+    gJisu = NenJisuTables{};
+    gNen.head.year = 2024;
+    gNen.head.days = 5;
+    gNen.head.periods = 6;
+    for (int t = 1; t <= 5; ++t) gNen.week.weekday[t] = static_cast<int16_t>(t - 1);
+    sNenSlotTableSET([](int d, int p) { return d <= 5 && p <= 6; });
+    sNenRecordClear();
+    subNenCalendarMake(2024);
+    NenNameList& l = gNen.names;
+    l.cls = {"", "1-1", "1-2", "1-3"};
+    l.clsCount = 3;
+    l.subject = {"", "国語", "数学", "体育"};
+    l.subjectCount = 3;
+    l.teacher = {"", "山田", "佐藤", "山田太郎", "(山田、佐藤)", "(山田太郎、佐藤)", "鈴木"};
+    l.teacherCount = 6;
+    gNen.week.teacherCount = 3;
+    gNen.week.format = NenTtFormat::Current;
+    gNen.head.kikan.StartIndex = 1;
+    gNen.head.kikan.EndIndex = 365;
+    for (auto& d : gNen.calendar) d.length = 0;
+  }
+
+  static void put(int d, int c, int p, int s, int t) {
+    JissekiDayRec& rec = gNen.jisseki[d];
+    sNenEntriesEnsure(rec, 3);
+    rec.entryCount = 3;
+    rec.entries[c].subject[p] = static_cast<int16_t>(s);
+    rec.entries[c].teacher[p] = static_cast<int16_t>(t);
+  }
+  // n periods of subject s by teacher t for class c, one a day from day d.
+  static void periods(int c, int s, int t, int n, int d = 1, int p = 1) {
+    for (int k = 0; k < n; ++k) put(d + k, c, p, s, t);
+  }
+};
+
+TEST_F(NenJisu, DayWeightFollowsTheLengthCode) {
+  const std::pair<int, int> cases[] = {{0, 10}, {10, 10}, {9, 9}, {1, 1}, {5, 5}, {8, 8}, {-1, 10}, {11, 10}};
+  for (auto [code, w] : cases) EXPECT_EQ(fNenDayWeightOfCode(code), w) << code;
+  gNen.calendar[3].length = 9;
+  EXPECT_EQ(fNenDayWeight(3), 9);
+}
+
+TEST_F(NenJisu, ClassTallyRowsBySubjectThenFirstLesson) {
+  put(1, 1, 1, 2, 2);  // 数学 佐藤 first
+  put(1, 1, 2, 2, 1);  // 数学 山田
+  put(2, 1, 1, 1, 1);  // 国語 山田
+  put(2, 1, 2, 2, 2);  // 数学 佐藤 again
+  put(2, 1, 3, 0, 1);  // a teacher without a subject is not counted
+  gNen.calendar[2].length = 9;
+  subNenJisuCls(1);
+  ASSERT_EQ(gJisu.JisuClsCount, 3);
+  const auto& r = gJisu.JisuClsList;
+  EXPECT_EQ(r[1].subject, 1);
+  EXPECT_EQ(r[1].sum, 9);
+  EXPECT_EQ(r[2].teacher, 2);  // 佐藤 came first in 数学
+  EXPECT_EQ(r[2].sum, 19);
+  EXPECT_EQ(r[3].teacher, 1);
+  EXPECT_EQ(r[0].sum, r[1].sum + r[2].sum + r[3].sum);
+  EXPECT_EQ(Len(r[2].subjectName), 30);
+  EXPECT_EQ(Trim(r[2].teacherName), "佐藤");
+  // A class without lessons: no rows and a total of 0.
+  subNenJisuCls(3);
+  EXPECT_EQ(gJisu.JisuClsCount, 0);
+  EXPECT_EQ(gJisu.JisuClsList[0].sum, 0);
+}
+
+TEST_F(NenJisu, TeacherTallyCountsAJointPeriodOnceAndKeepsSubjectZero) {
+  put(1, 1, 1, 3, 1);  // 体育 山田 with 1-1 and 1-2 at once
+  put(1, 2, 1, 3, 1);
+  put(1, 3, 2, 0, 1);  // no subject: a row of subject 0
+  subNenJisuTea(1);
+  ASSERT_EQ(gJisu.JisuTeaCount, 3);
+  const auto& r = gJisu.JisuTeaList;
+  EXPECT_EQ(r[0].sum, 20);
+  EXPECT_EQ(r[1].subject, 0);
+  EXPECT_EQ(Trim(r[1].subjectName), "");
+  EXPECT_EQ(r[2].cls, 1);
+  EXPECT_EQ(r[3].cls, 2);
+  EXPECT_EQ(r[2].sum, 10);
+  EXPECT_EQ(Len(r[3].clsName), 12);
+}
+
+TEST_F(NenJisu, GroupTextsShareTheirNamesExactly) {
+  // Teacher numbers: 1 山田, 2 佐藤, 3 山田太郎, 4 (山田、佐藤), 5 (山田太郎、佐藤), 6 鈴木 (added later).
+  const struct { int t, p; bool of; } cases[] = {
+      {4, 1, true},  {4, 2, true},  {5, 1, false}, {5, 3, true},
+      {3, 1, false}, {6, 1, false}, {1, 1, true},  {6, 6, true},
+  };
+  for (auto c : cases) EXPECT_EQ(fNenTeacherOf(c.t, c.p), c.of) << c.t << " for " << c.p;
+  put(1, 1, 1, 1, 4);
+  put(2, 1, 1, 1, 5);
+  subNenJisuTea(1);
+  EXPECT_EQ(gJisu.JisuTeaList[0].sum, 10);
+  subNenJisuTea(2);
+  EXPECT_EQ(gJisu.JisuTeaList[0].sum, 20);
+}
+
+TEST_F(NenJisu, SummaryColumnsTakeChosenSubjectsAndEachTeacherOnce) {
+  gNen.st.NenSelLsn = {0, 1, 1, 0};
+  put(1, 1, 1, 1, 3);  // 国語 山田太郎
+  put(1, 1, 2, 1, 1);  // 国語 山田: contained in 山田太郎, not appended
+  put(1, 1, 3, 1, 2);  // 国語 佐藤
+  put(1, 1, 4, 3, 2);  // 体育 is not chosen
+  put(1, 2, 1, 2, 0);  // 数学 without a teacher
+  subNenJisuIchiranClear();
+  subNenJisuIchiran(1);
+  subNenJisuIchiran(2);
+  const auto& t = gJisu.JisuIchiranTable;
+  EXPECT_EQ(t[0][0].number, 2);
+  EXPECT_EQ(t[0][1].number, 1);
+  EXPECT_EQ(t[0][1].hours, 30);
+  EXPECT_EQ(t[1][1].teachers, "山田太郎、佐藤");
+  EXPECT_EQ(t[3][1].hours, 0);
+  EXPECT_EQ(t[3][0].number, 0);
+  EXPECT_EQ(t[2][2].hours, 10);
+  EXPECT_EQ(t[2][2].teachers, "");
+  EXPECT_EQ(t[0][2].name, "1-2");
+}
+
+TEST_F(NenJisu, NumberTexts) {
+  EXPECT_EQ(fNenFmtTenths(12345), "1,234.5");
+  EXPECT_EQ(fNenFmtPer35(12345), "35.3");
+  EXPECT_EQ(fNenFmtTenths(0), "0.0");
+  EXPECT_EQ(fNenFmtTenths(-22), "-2.2");
+  EXPECT_EQ(fNenFmtTenths(12345, false), "1234.5");
+  EXPECT_EQ(fNenPadCut(fNenFmtTenths(12345), 6, 8), " 1,234.5");
+  EXPECT_EQ(fNenPadCut(fNenFmtTenths(5), 6, 7), "    0.5");
+}
+
+TEST_F(NenJisu, ClassMatrixAveragesPerSubject) {
+  periods(1, 2, 1, 10);
+  periods(2, 2, 2, 12);
+  periods(3, 2, 1, 14);
+  gNen.calendar[40].length = 5;
+  put(40, 3, 1, 2, 2);  // 14.5 hours in all
+  put(50, 1, 2, 2, 2);  // a second teacher of 数学 in 1-1 adds to its figure
+  gNen.jisseki[50].entries[1].subject[2] = 0;
+  const NenJisuMatrix m = fNenClassMatrix();
+  EXPECT_EQ(m.figure[1][2], 100);
+  EXPECT_EQ(m.figure[3][2], 145);
+  EXPECT_EQ(m.average[2], 122);
+  EXPECT_EQ(m.mark[1][2], NenJisuMark::Below);
+  EXPECT_EQ(m.mark[2][2], NenJisuMark::Below);
+  EXPECT_EQ(m.mark[3][2], NenJisuMark::Above);
+  EXPECT_EQ(fNenFmtTenths(m.figure[3][2] - m.average[2]), "2.3");
+  EXPECT_EQ(fNenFmtTenths(m.figure[2][2] - m.average[2]), "-0.2");
+  EXPECT_FALSE(m.used[1]);
+  EXPECT_TRUE(m.used[2]);
+  EXPECT_EQ(m.total[3], 145);
+}
+
+TEST_F(NenJisu, TeacherMatrixIsTheTallyOfEveryTeacherInOnePass) {
+  // 鈴木: 12.5 hours with 1-1, 13.0 with 1-2.
+  periods(1, 1, 6, 12, 1, 5);
+  gNen.calendar[60].length = 5;
+  put(60, 1, 5, 1, 6);
+  periods(2, 1, 6, 13, 100, 5);
+  // Group texts and a joint period of 山田 and his group.
+  put(200, 1, 3, 3, 4);
+  put(200, 2, 3, 3, 1);
+  put(200, 3, 3, 3, 2);
+  put(201, 3, 3, 0, 5);
+  periods(3, 2, 1, 4, 210);
+  const NenJisuMatrix m = fNenTeacherMatrix();
+  EXPECT_EQ(m.figure[6][1], 125);
+  EXPECT_EQ(m.mark[6][1], NenJisuMark::Below);
+  EXPECT_EQ(m.mark[6][2], NenJisuMark::None);
+  EXPECT_EQ(m.total[1], 50);  // the joint period once
+  for (int t = 1; t <= gNen.names.teacherCount; ++t) {
+    subNenJisuTea(t);
+    EXPECT_EQ(m.total[t], gJisu.JisuTeaList[0].sum) << t;
+    std::vector<int> byClass(4, 0);
+    for (int k = 1; k <= gJisu.JisuTeaCount; ++k) byClass[gJisu.JisuTeaList[k].cls] += gJisu.JisuTeaList[k].sum;
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(m.figure[t][c], byClass[c]) << t << "," << c;
+  }
+}
+
+TEST_F(NenJisu, PossibleHoursFromTheCalendarAndTheWeek) {
+  gNenTt.head.days = 5;
+  gNenTt.head.periods = 6;
+  for (int k = 1; k <= 5; ++k)
+    for (int j = 1; j <= 6; ++j) gNenTt.head.week.at(k, j) = 1;
+  gNenTt.head.week.at(3, 6) = 0;  // Wednesday's sixth period has no lesson frame
+  gNen.head.kikan.StartIndex = 1;  // Monday April 1 ..
+  gNen.head.kikan.EndIndex = 7;    // .. Sunday April 7
+  for (int d = 1; d <= 7; ++d) gNen.calendar[d].status = {};
+  for (int d = 1; d <= 5; ++d) {
+    gNen.calendar[d].status[0] = kNenStatLesson;
+    for (int j = 1; j <= 6; ++j) gNen.calendar[d].status[j] = kNenStatLesson;
+  }
+  gNen.calendar[2].length = 9;                          // Tuesday 45分
+  gNen.calendar[4].status[2] = kNenStatEvent;           // Thursday: an event period
+  gNen.calendar[5].status[3] = kNenStatMixed;           // Friday: also an event
+  gNen.calendar[6].status[0] = kNenStatHoliday;         // Saturday closed ..
+  gNen.calendar[6].status[1] = kNenStatLesson;          // .. whatever its periods say
+  NenPossibleHours h = fNenPossibleHours();
+  EXPECT_EQ(h.cols, 7);
+  EXPECT_EQ(h.rows, 6);
+  EXPECT_EQ(h.possible[1][1], 10);
+  EXPECT_EQ(h.possible[1][2], 9);
+  EXPECT_EQ(h.possible[6][3], 0);
+  EXPECT_EQ(h.possible[2][4], 0);
+  EXPECT_EQ(h.event[2][4], 10);
+  EXPECT_EQ(h.event[3][5], 10);
+  EXPECT_EQ(h.possible[1][6], 0);
+  gNenTt.head.days = 12;
+  EXPECT_EQ(fNenPossibleHours().cols, 14);
+  // An old-format record takes the week from its own tables.
+  gNen.week.format = NenTtFormat::Old;
+  sNenSlotTableSET([](int d, int p) { return d <= 5 && p <= 5; });
+  h = fNenPossibleHours();
+  EXPECT_EQ(h.cols, 7);
+  EXPECT_EQ(h.rows, 6);
+  EXPECT_EQ(h.possible[5][1], 10);
+  EXPECT_EQ(h.possible[6][1], 0);
+}
+
+TEST_F(NenJisu, CalculationPeriodIsStoredInOrder) {
+  // Month positions: 1 April .. 12 March.
+  sNenKikanTake({12, 10, 1, 20});
+  const CalcPeriod& k = gNen.head.kikan;
+  EXPECT_EQ(k.StartMonth, gNen.head.months[1].label);
+  EXPECT_EQ(k.StartDay, "20");
+  EXPECT_EQ(k.EndMonth, gNen.head.months[12].label);
+  EXPECT_EQ(k.EndDay, "10");
+  sNenKikanTake({3, 20, 3, 5});
+  EXPECT_EQ(k.StartDay, " 5");
+  EXPECT_EQ(k.EndDay, "20");
+  EXPECT_EQ(fNenKikanLabel(), "計算期間 ( " + gNen.head.months[3].label + "/ 5 - " + gNen.head.months[3].label + "/20 )");
+  const NenRange r = fNenKikanPreset();
+  EXPECT_EQ(r.startMonth, 3);
+  EXPECT_EQ(r.startDay, 5);
+  EXPECT_EQ(r.endDay, 20);
+}
+
+}  // namespace
+}  // namespace hm
