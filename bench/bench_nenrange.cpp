@@ -7,6 +7,7 @@
 
 #include "annual/core/nencalendar.h"
 #include "annual/core/nendata.h"
+#include "annual/core/nenjisu.h"
 #include "annual/core/nenrange.h"
 #include "annual/core/nenttread.h"
 #include "common/records.h"
@@ -79,5 +80,25 @@ void BM_BulkInputYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BulkInputYear)->Arg(1)->Arg(0)->ArgNames({"current"})->Unit(benchmark::kMillisecond);
+
+// The teacher matrix of a year of records: 120 teachers (ten of them group
+// texts), 60 classes, every period of every lesson day recorded.
+void BM_TeacherMatrixYear(benchmark::State& state) {
+  makeYear(true);
+  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  NenNameList& l = gNen.names;
+  for (int t = 91; t <= 110; ++t) l.teacher.push_back("先生" + std::to_string(t));
+  for (int g = 0; g < 10; ++g)
+    l.teacher.push_back("(先生" + std::to_string(g * 3 + 1) + "、先生" + std::to_string(g * 3 + 2) + ")");
+  l.teacherCount = 120;
+  gNen.week.teacherCount = 110;
+  gNen.head.kikan.StartIndex = 1;
+  gNen.head.kikan.EndIndex = 365;
+  for (auto _ : state) {
+    NenJisuMatrix m = fNenTeacherMatrix();
+    benchmark::DoNotOptimize(m.figure.data());
+  }
+}
+BENCHMARK(BM_TeacherMatrixYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
