@@ -5,6 +5,7 @@
 
 #include "annual/core/nendata.h"
 #include "annual/core/nenhelp.h"
+#include "annual/core/nenout.h"
 #include "annual/core/nenrecord.h"
 #include "annual/fmdinenkan.h"
 #include "annual/nenwin.h"
@@ -96,11 +97,12 @@ void frmMsg::drawFrame(int frame) {
 }
 
 void frmMsg::Timer2_Timer() {
-  NenPrnProgress& pr = gNenPrn;
+  NenPrnRun& pr = gNenPrn;
   picBOX->Cls();
-  const std::string text = fNenProgressText(pr.NenPrnTotal, pr.NenPrnDone, pr.NenPrnUnit);
+  int total = pr.NenPrnTotal, done = pr.NenPrnDone;
+  const std::string text = fNenProgressText(total, done, pr.NenPrnUnit);
   // The bar is drawn from the count before it is capped.
-  picBOX->BoxFill(0, 0, static_cast<double>(pr.NenPrnDone) / pr.NenPrnTotal * 4000, 372, 0x008000);
+  picBOX->BoxFill(0, 0, static_cast<double>(pr.NenPrnDone) / std::max(total, 1) * 4000, 372, 0x008000);
   picBOX->CurrentX = 40;
   picBOX->CurrentY = 120;
   picBOX->Print(text);

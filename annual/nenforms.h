@@ -34,13 +34,6 @@ public:
   FormTimer Timer2;
 };
 
-// The output run's counters the progress bar shows.
-struct NenPrnProgress {
-  int NenPrnTotal = 0, NenPrnDone = 0;
-  std::string NenPrnUnit;
-};
-inline NenPrnProgress gNenPrn;
-
 class frmReport : public Form {
   Q_OBJECT
 public:

@@ -11,6 +11,9 @@
 #include "annual/nenday2.h"
 #include "annual/nenforms.h"
 #include "annual/nenjisuwin.h"
+#include "annual/nenoutwin.h"
+#include "annual/core/nenout.h"
+#include "platform/printer.h"
 #include "annual/nenkikan.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
@@ -96,6 +99,24 @@ void sNenWinInit() {
   setFormFactory("frmCalSet", [] { return static_cast<Form*>(new frmCalSet); });
   setFormFactory("frmCalChilSet", [] { return static_cast<Form*>(new frmCalChilSet); });
   setFormFactory("frmCalChilSet2", [] { return static_cast<Form*>(new frmCalChilSet2); });
+  setFormFactory("frmSenPrn1", [] { return static_cast<Form*>(new frmSenPrn1); });
+  for (int which : {2, 3, 6})
+    setFormFactory("fmdcPrnFrm" + std::to_string(which), [which] { return static_cast<Form*>(new fmdcPrnFrmSel(which)); });
+  setFormFactory("fmdcPrnSettei", [] { return static_cast<Form*>(new fmdcPrnSetteiNen); });
+  NenOutHooks& out = nenOutHooks();
+  out.printDialog = [] {
+    DeviceSettings dev;
+    printers().values(dev);
+    if (printers().printDialog(dev, 2320)) {
+      sNenPrinterTake(dev);
+      return true;
+    }
+    // A cancelled print dialog puts the main window's menus back.
+    if (fmdiNenkan* m = fmdiNenkan::instance()) m->mdiMenuRestore();
+    return false;
+  };
+  out.showChoice = [] { fFormShow("frmSenPrn1", false); };
+  out.doEvents = [] { DoEvents(); };
   setFormFactory("frmJyuDilgClass", [] { return static_cast<Form*>(new frmJyuDilg(false)); });
   setFormFactory("frmJyuDilgTea", [] { return static_cast<Form*>(new frmJyuDilg(true)); });
   setFormFactory("frmJyuDilgClassA", [] { return static_cast<Form*>(new frmJyuDilgA(false)); });
@@ -116,6 +137,14 @@ void sNenWinInit() {
   ui.progressStep = [](bool) {
     if (frmMsg* m = msgWindow(false)) m->drawFrame(gNen.st.progressFrame);
     DoEvents();
+  };
+  ui.progressBar = [](bool on) {
+    if (frmMsg* m = msgWindow(false)) {
+      m->Timer2.setInterval(on ? 1000 : 0);
+      m->Timer2.setEnabled(on);
+      m->picBOX->setVisible(on);
+      if (on) m->Timer2_Timer();
+    }
   };
   ui.progressHide = [] {
     if (frmMsg* m = msgWindow(false)) m->Hide();

@@ -12,6 +12,8 @@ struct NenUiHooks {
   std::function<void(const std::string& text)> progressShow;  // 4320 × 1900 twips
   std::function<void(bool reset)> progressStep;
   std::function<void()> progressHide, progressClose;
+  // The bar of an output run: started (1000 ms) and shown, or stopped and hidden.
+  std::function<void(bool on)> progressBar;
   std::function<void()> statusShow, statusHide;
   // The main window's dialogs: kind 1 chooses a timetable, kind 11 names an
   // annual record to save. "" when cancelled.

@@ -17,6 +17,9 @@
 #include "annual/nencalset.h"
 #include "annual/nenday2.h"
 #include "annual/nenjisuwin.h"
+#include "annual/nenoutwin.h"
+#include "annual/core/nenout.h"
+#include "annual/core/nenhelp.h"
 #include "annual/nenforms.h"
 #include "annual/nenkikan.h"
 #include "annual/nenwin.h"
@@ -635,6 +638,143 @@ TEST_F(NenWin, CalculationPeriodWindowAsksOnlyAfterAChange) {
   EXPECT_EQ(gNen.head.kikan.StartDay, "20");
   EXPECT_EQ(gNen.head.kikan.EndMonth, gNen.head.months[12].label);
   EXPECT_EQ(gNen.head.kikan.EndDay, "10");
+}
+
+
+TEST_F(NenWin, ChoiceWindowsLayOutTheirBoxesInPages) {
+  makeMain();
+  gNenPrn.NenPrnTitle = "クラスの授業実績印刷";
+  gNenPrn.NenPrnButton = "印刷";
+  gNenPrn.NenPrnKind = 2;
+  NenNameList& l = gNen.names;
+  auto classes = [&](int n) {
+    l.cls.assign(1, "");
+    for (int c = 1; c <= n; ++c) l.cls.push_back("クラス" + std::to_string(c));
+    l.clsCount = static_cast<int16_t>(n);
+  };
+  classes(17);
+  auto* w = qobject_cast<fmdcPrnFrmSel*>(fFormLoad("fmdcPrnFrm2"));
+  ASSERT_TRUE(w);
+  w->Show();
+  EXPECT_NEAR(w->Width(), 6668, 15);
+  EXPECT_NEAR(w->Height(), 5400, 15);
+  EXPECT_EQ(w->pages, 1);
+  EXPECT_EQ(w->Caption(), "クラスの授業実績印刷");
+  EXPECT_EQ(w->comSen[0]->text(), "印刷");
+  expectTextsFit(w, "class choice");
+  // 全選択 then ｷｬﾝｾﾙ keeps the ticks for the next opening.
+  w->comSen_Click(2);
+  w->comSen_Click(1);
+  EXPECT_EQ(gNen.st.NenSelCls[17], 1);
+  EXPECT_EQ(gNenPrn.NenPrnTotal, 17);
+  EXPECT_TRUE(fFormFind("frmSenPrn1"));
+  w = qobject_cast<fmdcPrnFrmSel*>(fFormLoad("fmdcPrnFrm2"));
+  EXPECT_TRUE(w->chkSen[5]->isChecked());
+  // Nothing ticked: the message, the window stays.
+  w->comSen_Click(3);
+  w->comSen_Click(0);
+  EXPECT_EQ(dlg.messages().back(), "何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。");
+  EXPECT_TRUE(fFormFind("fmdcPrnFrm2"));
+  w->Unload();
+
+  // 300 classes on a screen 15360 wide: 11 columns of 20, two pages.
+  classes(300);
+  sNenChoiceMaxWidthSET(15360);
+  w = qobject_cast<fmdcPrnFrmSel*>(fFormLoad("fmdcPrnFrm2"));
+  EXPECT_EQ(w->pages, 2);
+  EXPECT_EQ(w->perPage, 220);
+  EXPECT_FALSE(w->comSenPrn1->isHidden());
+  EXPECT_FALSE(w->chkSen[220]->isHidden());
+  EXPECT_TRUE(w->chkSen[221]->isHidden());
+  w->comSenPrn1_Click();
+  EXPECT_TRUE(w->chkSen[1]->isHidden());
+  EXPECT_FALSE(w->chkSen[300]->isHidden());
+  w->comSenPrn1_Click();
+  EXPECT_FALSE(w->chkSen[1]->isHidden());
+  w->Unload();
+  sNenChoiceMaxWidthSET(0);
+
+  // 45 subjects: 5668 widened to 6768; a long name in a smaller font.
+  l.subject.assign(1, "");
+  for (int s = 1; s <= 45; ++s) l.subject.push_back(s == 3 ? "とても長い科目の名前です１２" : "科目" + std::to_string(s));
+  l.subjectCount = 45;
+  auto* sub = qobject_cast<fmdcPrnFrmSel*>(fFormLoad("fmdcPrnFrm6"));
+  ASSERT_TRUE(sub);
+  EXPECT_NEAR(sub->Width(), 6768, 15);
+  EXPECT_NEAR(sub->chkSen[3]->font().pointSizeF(), sub->chkSen[1]->font().pointSizeF() * 6 / 14, 0.1);
+  sub->Unload();
+}
+
+TEST_F(NenWin, OutputChoiceLocksTheMenusAndWritesTheSummaryFile) {
+  makeMain();
+  newRecord();
+  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  main->fmdiFileItem_Click(5);
+  auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
+  ASSERT_TRUE(choice);
+  EXPECT_FALSE(main->menu("menuSyukei").Enabled());
+  expectTextsFit(choice, "output choice");
+  choice->comSenakuPrn1_Click(7);
+  EXPECT_EQ(gNenPrn.NenPrnKind, 5);
+  auto* cls = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(cls);
+  cls->chkSen[1]->setChecked(true);
+  cls->chkSen[2]->setChecked(true);
+  cls->comSen_Click(0);
+  auto* sub = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm6"));
+  ASSERT_TRUE(sub);
+  EXPECT_EQ(gNenPrn.NenPrnTotal, 2);
+  sub->comSen_Click(2);
+  const std::string out = (dir / "sum.txt").string();
+  dlg.fileAnswers = {out};
+  sub->comSen_Click(0);
+  EXPECT_EQ(dlg.messages().back(), "CSVﾌｧｲﾙへの出力が終了しました");
+  std::string bytes;
+  ASSERT_EQ(fReadBytes(out, bytes), 0);
+  const std::string text = fromCp932(bytes);
+  EXPECT_NE(text.find(gNen.names.cls[1]), std::string::npos);
+  EXPECT_NE(text.find(gNen.names.cls[2]), std::string::npos);
+  EXPECT_EQ(gNenPrn.NenPrnDone, 2);
+  // The choice is shown again with the menus still locked; 終了 unlocks them.
+  choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
+  ASSERT_TRUE(choice);
+  EXPECT_TRUE(choice->isVisible());
+  EXPECT_FALSE(main->menu("menuSyukei").Enabled());
+  choice->comSenakuPrn1_Click(3);
+  EXPECT_TRUE(main->menu("menuSyukei").Enabled());
+}
+
+TEST_F(NenWin, PrintSettingsRoundTheFontAndKeepItOverARestart) {
+  makeMain();
+  gNen.st.font = NenPrintFont{};
+  auto* w = qobject_cast<fmdcPrnSetteiNen*>(fFormLoad("fmdcPrnSettei"));
+  ASSERT_TRUE(w);
+  w->Show();
+  expectTextsFit(w, "print settings");
+  nenFontDialog() = [](NenFontChoice& c) {
+    c.size = 10.5;
+    c.italic = true;
+    return true;
+  };
+  w->comPrnSetFont_Click();
+  EXPECT_EQ(gNen.st.font.size, 10);
+  nenFontDialog() = [](NenFontChoice& c) {
+    c.size = 11.5;
+    c.italic = true;
+    return true;
+  };
+  w->comPrnSetFont_Click();
+  EXPECT_EQ(gNen.st.font.size, 12);
+  w->cmbPrnSet1->setCurrentIndex(20);
+  w->comPrnSetOK_Click(0);
+  gNen.st.font = NenPrintFont{};
+  subNenSettingLoad();
+  EXPECT_TRUE(gNen.st.font.italic);
+  EXPECT_EQ(gNen.st.font.size, 12);
+  EXPECT_EQ(gNen.st.font.yOffset, 20);
+  EXPECT_EQ(fNenPaperName(9), "A4、210 x 297 mm");
+  EXPECT_EQ(fNenPaperName(42), "ユーザー定義のサイズ");
+  EXPECT_EQ(fNenPaperName(43), "はがき　100×148mm");
 }
 
 }  // namespace

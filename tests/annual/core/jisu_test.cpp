@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "annual/core/nencalendar.h"
 #include "annual/core/nenday.h"
 #include "annual/core/nendata.h"
 #include "annual/core/nenjisu.h"
+#include "annual/core/nenout.h"
 #include "annual/core/nenttread.h"
 #include "common/records.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace hm {
@@ -253,6 +259,119 @@ TEST_F(NenJisu, CalculationPeriodIsStoredInOrder) {
   EXPECT_EQ(r.startMonth, 3);
   EXPECT_EQ(r.startDay, 5);
   EXPECT_EQ(r.endDay, 20);
+}
+
+
+// The CSV files: a period of the whole year as a new record stores it.
+class NenCsv : public NenJisu {
+protected:
+  void SetUp() override {
+    NenJisu::SetUp();
+    setDialogService(&dlg);
+    CalcPeriod& k = gNen.head.kikan;
+    k.StartMonth = "2024/4", k.StartDay = "01", k.EndMonth = "2025/3", k.EndDay = "31";
+    gNen.names.cls = {"", "1年1組", "1年2組", "1年3組"};
+    gNen.st.NenSelCls = {0, 1, 1, 1, 0};
+    gNen.st.NenSelLsn = {0, 1, 1, 1, 0};
+    gNen.st.NenSelTea = {0, 1, 1, 0, 0, 0, 0, 0};
+    path = (std::filesystem::temp_directory_path() / ("nencsv_" + std::to_string(::getpid()) + ".txt")).string();
+  }
+  void TearDown() override {
+    setDialogService(nullptr);
+    std::filesystem::remove(path);
+  }
+  static std::string read(const std::string& p) {
+    std::string bytes;
+    EXPECT_EQ(fReadBytes(p, bytes), 0);
+    return fromCp932(bytes);
+  }
+  ScriptedDialogs dlg;
+  std::string path;
+};
+
+TEST_F(NenCsv, SummaryAndDifferenceFiles) {
+  periods(1, 1, 1, 35);         // 1年1組 国語 35 hours
+  periods(1, 2, 2, 12, 1, 2);   // 数学 12 ..
+  gNen.calendar[200].length = 5;
+  put(200, 1, 3, 2, 2);         // .. and a half: 12.5
+  periods(2, 1, 1, 10);
+  periods(2, 3, 2, 4, 1, 2);    // 体育 is not chosen below
+  periods(3, 1, 1, 20);
+  gNen.st.NenSelLsn = {0, 1, 1, 0, 0};
+  dlg.fileAnswers = {path};
+  csvNenIchiran();
+  EXPECT_EQ(dlg.shown.back().text, "CSVﾌｧｲﾙへの出力が終了しました");
+  const std::string text = read(path);
+  EXPECT_EQ(text,
+            "\"＜年間授業実績一覧表＞\",,\"計算期間\",\" ( \",\"2024/4/01\",\" から \",\"2025/3/31\",\"まで )\"\r\n"
+            "\"\"\r\n"
+            "\"　\",\" 合 計 \",\"国語\",\"数学\",\r\n"
+            "\"1年1組\",\"+47.5\",\"+35\",\"+12.5\",\r\n"
+            "\"1年2組\",\"+10\",\"+10\",\"+0\",\r\n"
+            "\"1年3組\",\"+20\",\"+20\",\"+0\",\r\n");
+  // 国語 10, 20 and 35: the average 21.7; 数学 only in 1年1組; totals 25.8.
+  dlg.fileAnswers = {path};
+  csvNenHensa();
+  const std::string diff = read(path);
+  EXPECT_NE(diff.find("\"1年2組\",\"-15.8\",\"-11.7\",\"-12.5\",\r\n"), std::string::npos) << diff;
+  EXPECT_NE(diff.find("\"1年1組\",\"+21.7\",\"+13.3\",\"+0.0\",\r\n"), std::string::npos) << diff;
+}
+
+TEST_F(NenCsv, DifferenceOfTwoClassesAroundTheirAverage) {
+  periods(1, 1, 1, 10);
+  periods(2, 1, 1, 20);
+  periods(3, 2, 1, 15);
+  gNen.st.NenSelLsn = {0, 1, 0, 0, 0};
+  subNenJisuIchiranClear();
+  for (int c = 1; c <= 3; ++c) subNenJisuIchiran(c);
+  const std::string text = fNenCsvIchiranText(true);
+  EXPECT_NE(text.find("\"1年1組\",\"-5.0\",\"-5.0\",\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"1年2組\",\"+5.0\",\"+5.0\",\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"1年3組\",\"-15.0\",\"-15.0\",\r\n"), std::string::npos) << text;
+}
+
+TEST_F(NenCsv, ClassAndTeacherFilesInBlocks) {
+  periods(1, 1, 1, 3);
+  periods(2, 1, 1, 3);  // 山田 teaches 1年1組 and 1年2組 together
+  gNen.st.NenSelCls = {0, 1, 0, 1, 0};
+  const std::string cls = fNenCsvClsText();
+  EXPECT_NE(cls.find("\"クラス名\",\"1年1組\"\r\n\"科目名\",\"先生名\",\"授業実績時数\",\"授業時数/35h\"\r\n"
+                     "\"国語\",\"山田\",\"3.0\",\"0.1\"\r\n\"合計時間\",\"3.0\"\r\n\" \"\r\n\"クラス名\",\"1年3組\"\r\n"),
+            std::string::npos)
+      << cls;
+  EXPECT_TRUE(cls.ends_with("\"合計時間\",\"0.0\"\r\n"));
+  gNen.st.NenSelTea = {0, 1, 0, 0, 0, 0, 0, 0};
+  const std::string tea = fNenCsvTeaText();
+  EXPECT_NE(tea.find("\"国語\",\"1年1組\",\"3.0\",\"0.1\"\r\n\"国語\",\"1年2組\",\"3.0\",\"0.1\"\r\n\"合計時間\",\"3.0\"\r\n"),
+            std::string::npos)
+      << tea;
+  EXPECT_EQ(tea.find("\" \"\r\n"), std::string::npos);
+}
+
+TEST_F(NenCsv, CancelAndFailureLeaveTheFileAsItWas) {
+  ASSERT_EQ(fWriteBytesAtomic(path, "before"), 0);
+  dlg.fileAnswers = {""};
+  csvNenCls();
+  EXPECT_TRUE(dlg.shown.size() == 1 && dlg.shown[0].kind == "file");
+  std::string bytes;
+  fReadBytes(path, bytes);
+  EXPECT_EQ(bytes, "before");
+  // A folder cannot be written: the open error, nothing tallied.
+  dlg.fileAnswers = {std::filesystem::temp_directory_path().string()};
+  gJisu.JisuClsCount = 7;
+  csvNenCls();
+  EXPECT_EQ(dlg.shown.back().text, "指定のﾌｧｲﾙはｵｰﾌﾟﾝできません。出力を中止します。他ｱﾌﾟﾘｹｰｼｮﾝで使用中かもしれません");
+  EXPECT_EQ(dlg.shown.back().title, "オープンエラー");
+  EXPECT_EQ(gJisu.JisuClsCount, 7);
+}
+
+TEST_F(NenCsv, NumberTextsOfTheSummaryFiles) {
+  EXPECT_EQ(fNenCsvPlus(350), "+35");
+  EXPECT_EQ(fNenCsvPlus(125), "+12.5");
+  EXPECT_EQ(fNenCsvPlus(0), "+0");
+  EXPECT_EQ(fNenCsvDiff(0), "+0.0");
+  EXPECT_EQ(fNenCsvDiff(-5), "-5.0");
+  EXPECT_EQ(fNenCsvDiff(2.25), "+2.3");
 }
 
 }  // namespace
