@@ -9,6 +9,7 @@
 #include "annual/core/nendata.h"
 #include "annual/core/nenhelp.h"
 #include "annual/core/nenout.h"
+#include "annual/core/nenprint.h"
 #include "annual/core/nenttread.h"
 #include "annual/fmdinenkan.h"
 #include "annual/nenforms.h"
@@ -272,6 +273,95 @@ void fmdcPrnFrmSel::Form_Unload(int& cancel) {
     fFormShow("fmdcPrnFrm6", false);
     return;
   }
+  subNenOutput();
+}
+
+// ---------------------------------------------------------------------------
+// カレンダ印刷
+
+fmdcPrnFrm1Nen::fmdcPrnFrm1Nen() : Form("fmdcPrnFrm1") {
+  Label1 = label(this, "印刷する年月のチェックボックスをオンにしてください。", 48, 48, 1788, 588);
+  Label1->setWordWrap(true);
+  Label1->setAutoFillBackground(true);
+  Label1->setStyleSheet("background-color: rgb(192, 255, 192);");
+  static const char* const kButtons[4] = {"印刷", "ｷｬﾝｾﾙ", "全選択", "全解除"};
+  static const double kPlaces[4][2] = {{1872, 0}, {1872, 336}, {2880, 0}, {2880, 336}};
+  for (int i = 0; i < 4; ++i) {
+    comSen[i] = button(this, kButtons[i], kPlaces[i][0], kPlaces[i][1], 972, 300, QColor());
+    connect(comSen[i], &QPushButton::clicked, this, [this, i] { comSen_Click(i); });
+  }
+  comSen[0]->setDefault(true);
+  static const char* const kOptions[6] = {"６文字印刷", "７文字印刷", "８文字印刷", "９文字印刷", "10文字印刷", "12文字印刷"};
+  for (int i = 0; i < 6; ++i) {
+    optKekaFontPrn[i] = new QRadioButton(QString::fromUtf8(kOptions[i]), this);
+    Twips::place(optKekaFontPrn[i], i < 3 ? 3888 : 5040, (i % 3) * 240, 1300, 240);
+    optKekaFontPrn[i]->setEnabled(i == 0);
+  }
+  optKekaFontPrn[0]->setChecked(true);
+
+  // Load: the options that fit across the paper.
+  std::vector<int16_t>& mon = gNen.st.NenSelMon;
+  if (mon.size() < 13) mon.resize(13, 0);
+  subNenPointer(11);
+  const NenPrintFont& f = gNen.st.font;
+  PrintTarget& t = printers().target();
+  const double w = t.ScaleLeft + t.ScaleWidth() - f.xOffset * 56.7;
+  const int k = fncNenCalChars(f.size, w);
+  if (k == 0) {
+    optKekaFontPrn[0]->setEnabled(false);
+    MsgBox("指定のサイズでは横が切れてしまいます。「印刷設定」で小さいフォントサイズを指定するか、大きな用紙を指定してください。",
+           MsgButtons::OK, MsgIcon::None, "印刷設定をやり直してください");
+  }
+  for (int i = 1; i <= k - 1 && i < 6; ++i) optKekaFontPrn[i]->setEnabled(true);
+  setCaption(gNenPrn.NenPrnTitle);
+  Move(Left(), Top(), 6468, 2500);
+  for (int i = 1; i <= 12; ++i) {
+    chkSen[i] = new QCheckBox(QString::fromStdString(Trim(gNen.head.months[i].label)), this);
+    Twips::place(chkSen[i], ((i - 1) / 4 + 1) * 1600 - 1200, ((i - 1) % 4) * 250 + 750, 1500, 200);
+    chkSen[i]->setChecked(mon[i] == 1);
+  }
+  subNenPointer(0);
+}
+
+void fmdcPrnFrm1Nen::comSen_Click(int index) {
+  if (index == 0) {
+    bool any = false;
+    for (int i = 1; i <= 12; ++i) any = any || chkSen[i]->isChecked();
+    if (!any) {
+      MsgBox("何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。", MsgButtons::OK,
+             MsgIcon::None, "印刷対象を選択してください");
+      return;
+    }
+    confirmed = true;
+    Unload();
+    return;
+  }
+  if (index == 1) {
+    confirmed = false;
+    Unload();
+    return;
+  }
+  for (int i = 1; i <= 12; ++i) {
+    chkSen[i]->setChecked(index == 2);
+    gNen.st.NenSelMon[i] = index == 2 ? 1 : 0;
+  }
+}
+
+void fmdcPrnFrm1Nen::Form_Unload(int& cancel) {
+  (void)cancel;
+  int ticked = 0;
+  for (int i = 1; i <= 12; ++i) {
+    gNen.st.NenSelMon[i] = chkSen[i]->isChecked() ? 1 : 0;
+    ticked += chkSen[i]->isChecked();
+  }
+  gNenPrn.NenPrnTotal = static_cast<int16_t>(ticked);
+  Hide();
+  if (!confirmed) {
+    fFormShow("frmSenPrn1", false);
+    return;
+  }
+  for (int i = 0; i < 6; ++i)
+    if (optKekaFontPrn[i]->isChecked()) gNenPrn.NenCalChars = static_cast<int16_t>(fNenCalCharsOf(i));
   subNenOutput();
 }
 

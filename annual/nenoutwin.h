@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,23 @@ private:
   void showPage(bool on);
   int which_;
   std::vector<int> numbers_;  // the entry number of box i
+};
+
+// カレンダ印刷: the months and the characters per day cell.
+class fmdcPrnFrm1Nen : public Form {
+  Q_OBJECT
+public:
+  fmdcPrnFrm1Nen();
+  void comSen_Click(int index);
+
+  QLabel* Label1;
+  QPushButton* comSen[4] = {};
+  QRadioButton* optKekaFontPrn[6] = {};
+  QCheckBox* chkSen[13] = {};  // 1..12
+  bool confirmed = false;
+
+protected:
+  void Form_Unload(int& cancel) override;
 };
 
 // The widest width a choice window may take, in twips; the windows ask it so

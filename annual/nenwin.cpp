@@ -13,6 +13,7 @@
 #include "annual/nenjisuwin.h"
 #include "annual/nenoutwin.h"
 #include "annual/core/nenout.h"
+#include "annual/core/nenprint.h"
 #include "platform/printer.h"
 #include "annual/nenkikan.h"
 #include "mainwin/formopen.h"
@@ -100,6 +101,8 @@ void sNenWinInit() {
   setFormFactory("frmCalChilSet", [] { return static_cast<Form*>(new frmCalChilSet); });
   setFormFactory("frmCalChilSet2", [] { return static_cast<Form*>(new frmCalChilSet2); });
   setFormFactory("frmSenPrn1", [] { return static_cast<Form*>(new frmSenPrn1); });
+  setFormFactory("fmdcPrnFrm1", [] { return static_cast<Form*>(new fmdcPrnFrm1Nen); });
+  sNenPrintInit();
   for (int which : {2, 3, 6})
     setFormFactory("fmdcPrnFrm" + std::to_string(which), [which] { return static_cast<Form*>(new fmdcPrnFrmSel(which)); });
   setFormFactory("fmdcPrnSettei", [] { return static_cast<Form*>(new fmdcPrnSetteiNen); });

@@ -6,7 +6,9 @@
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
+#include "platform/printer.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
   hm::setSettingsStore(&settings);
   hm::QtDialogs dialogs;
   hm::setDialogService(&dialogs);
+  hm::QtPrinters printers;
+  hm::setPrinterService(&printers);
   hm::setDoEventsHook([] { QApplication::processEvents(); });
   hm::setHourglassHook([](bool busy) {
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -32,6 +36,7 @@ int main(int argc, char** argv) {
   const int rc = app.exec();
   hm::setDoEventsHook(nullptr);
   hm::setHourglassHook(nullptr);
+  hm::setPrinterService(nullptr);
   hm::setDialogService(nullptr);
   hm::setSettingsStore(nullptr);
   return rc;

@@ -8,15 +8,22 @@
 #include "annual/core/nencalendar.h"
 #include "annual/core/nendata.h"
 #include "annual/core/nenjisu.h"
+#include "annual/core/nenout.h"
+#include "annual/core/nenprint.h"
 #include "annual/core/nenrange.h"
 #include "annual/core/nenttread.h"
 #include "common/records.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
 
 namespace {
 
 using namespace hm;
 
 constexpr int kClasses = 60, kDays = 5, kPeriods = 8;
+
+// Answers the end message of a print without a window.
+ScriptedDialogs quiet;
 
 void makeYear(bool current) {
   gNen = NenData{};
@@ -100,5 +107,36 @@ void BM_TeacherMatrixYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TeacherMatrixYear)->Unit(benchmark::kMillisecond);
+
+// The class records of 60 classes over a year, printed on the recording
+// target, and the class CSV text of the same classes.
+void yearForReports() {
+  makeYear(true);
+  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  gNen.head.kikan.StartIndex = 1;
+  gNen.head.kikan.EndIndex = 365;
+  gNen.st.NenSelCls.assign(kClasses + 2, 1);
+}
+
+void BM_ClassRecordsYear(benchmark::State& state) {
+  yearForReports();
+  setDialogService(&quiet);
+  for (auto _ : state) {
+    RecordingPrintTarget t;
+    prnNenCls(t);
+    benchmark::DoNotOptimize(t.items.data());
+  }
+  setDialogService(nullptr);
+}
+BENCHMARK(BM_ClassRecordsYear)->Unit(benchmark::kMillisecond);
+
+void BM_ClassCsvYear(benchmark::State& state) {
+  yearForReports();
+  for (auto _ : state) {
+    std::string text = fNenCsvClsText();
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_ClassCsvYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace

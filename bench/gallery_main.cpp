@@ -174,7 +174,8 @@ int main(int argc, char** argv) {
   nen::subNenMenuEnable();
   if (!fShot(nenMain, out.filePath(QStringLiteral("fmdiNenkan.png")))) ok = false;
   for (const char* name : {"frmReport", "frmMsg", "frmKidou", "frmSinki", "frmKikan", "frmJyuDilgClass", "frmJyuDilgTea",
-                           "frmJyuDilgClassA", "frmJyuDilgTeaA", "frmJisuSum"}) {
+                           "frmJyuDilgClassA", "frmJyuDilgTeaA", "frmJisuSum", "frmSenPrn1", "fmdcPrnFrm1",
+                           "fmdcPrnFrm2", "fmdcPrnFrm3", "fmdcPrnFrm6", "fmdcPrnSettei"}) {
     QPointer<Form> f = fFormLoad(name);
     if (!f) {
       std::fprintf(stderr, "does not open: %s\n", name);

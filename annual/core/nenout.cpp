@@ -86,17 +86,6 @@ void finishFile(const std::string& path, const std::string& text) {
   doEvents();
 }
 
-// Fills the summary table from the chosen classes.
-void ichiranFill() {
-  subNenJisuIchiranClear();
-  const int classes = gNen.names.clsCount;
-  for (int c = 1; c <= classes; ++c) {
-    if (!chosen(gNen.st.NenSelCls, c)) continue;
-    subNenJisuIchiran(c);
-    progressStep();
-  }
-}
-
 }  // namespace
 
 const std::vector<NenPrnKindRec>& fNenPrnKinds() {
@@ -194,24 +183,41 @@ std::string fNenCsvDiff(double d) {
   return std::string(d < 0 && r != 0 ? "-" : "+") + buf;
 }
 
+int sNenIchiranFill() {
+  subNenJisuIchiranClear();
+  const int classes = gNen.names.clsCount;
+  int n = 0;
+  for (int c = 1; c <= classes; ++c) {
+    if (!chosen(gNen.st.NenSelCls, c)) continue;
+    subNenJisuIchiran(c);
+    progressStep();
+    ++n;
+  }
+  return n;
+}
+
+std::vector<float> fNenIchiranAverages() {
+  const auto& t = gJisu.JisuIchiranTable;
+  const int subjects = gNen.names.subjectCount, classes = gNen.names.clsCount;
+  std::vector<float> avg(std::max(subjects, 0) + 2, 0.0f);
+  for (int s = 0; s <= subjects && s < static_cast<int>(t.size()); ++s) {
+    if (t[s][0].name.empty()) continue;
+    float sum = 0.0f;
+    int n = 0;
+    for (int k = 1; k <= classes && k < static_cast<int>(t[s].size()); ++k)
+      if (t[s][k].hours > 0) {
+        sum = static_cast<float>(sum + static_cast<float>(t[s][k].hours) / 10.0f);
+        ++n;
+      }
+    if (n > 0) avg[s] = sum / static_cast<float>(n);
+  }
+  return avg;
+}
+
 std::string fNenCsvIchiranText(bool hensa) {
   const auto& t = gJisu.JisuIchiranTable;
   const int subjects = gNen.names.subjectCount, classes = gNen.names.clsCount;
-  // Subject averages in single precision; 0 stands for the class totals.
-  std::vector<float> avg(subjects + 1, 0.0f);
-  if (hensa) {
-    for (int s = 0; s <= subjects && s < static_cast<int>(t.size()); ++s) {
-      if (t[s][0].name.empty()) continue;
-      float sum = 0.0f;
-      int n = 0;
-      for (int k = 1; k <= classes && k < static_cast<int>(t[s].size()); ++k)
-        if (t[s][k].hours > 0) {
-          sum = static_cast<float>(sum + static_cast<float>(t[s][k].hours) / 10.0f);
-          ++n;
-        }
-      if (n > 0) avg[s] = sum / static_cast<float>(n);
-    }
-  }
+  const std::vector<float> avg = hensa ? fNenIchiranAverages() : std::vector<float>(subjects + 1, 0.0f);
   auto number = [&](int s, int hours) {
     if (!hensa) return fNenCsvPlus(hours);
     const float d = static_cast<float>(hours) / 10.0f - avg[s];
@@ -290,7 +296,7 @@ void csvNenIchiran() {
   if (path.empty()) return;
   subNenPointer(11);
   subKikanIndex();
-  ichiranFill();
+  sNenIchiranFill();
   const std::string text = fNenCsvIchiranText(false);
   subNenPointer(0);
   finishFile(path, text);
@@ -301,7 +307,7 @@ void csvNenHensa() {
   if (path.empty()) return;
   subNenPointer(11);
   subKikanIndex();
-  ichiranFill();
+  sNenIchiranFill();
   const std::string text = fNenCsvIchiranText(true);
   subNenPointer(0);
   finishFile(path, text);

@@ -73,6 +73,13 @@ std::string fNenCsvIchiranText(bool hensa);
 std::string fNenCsvClsText();
 std::string fNenCsvTeaText();
 
+// The subject averages of the summary table in single precision (entry 0
+// the class totals): only classes with hours count.
+std::vector<float> fNenIchiranAverages();
+// Fills the summary table from the chosen classes, one progress step each;
+// the number of columns filled.
+int sNenIchiranFill();
+
 // Number texts of the summary and difference files.
 std::string fNenCsvPlus(long tenths);
 std::string fNenCsvDiff(double d);

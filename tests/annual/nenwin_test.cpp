@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <filesystem>
 
 #include "annual/core/nendata.h"
@@ -28,6 +34,8 @@
 #include "platform/files.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/print_script.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -775,6 +783,86 @@ TEST_F(NenWin, PrintSettingsRoundTheFontAndKeepItOverARestart) {
   EXPECT_EQ(fNenPaperName(9), "A4、210 x 297 mm");
   EXPECT_EQ(fNenPaperName(42), "ユーザー定義のサイズ");
   EXPECT_EQ(fNenPaperName(43), "はがき　100×148mm");
+}
+
+
+QString runTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(NenWin, ClassRecordsPrintToAPdfAsANewUserWould) {
+  for (const char* tool : {"pdftoppm", "pdftotext"})
+    if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+  QtPrinters prn;
+  ASSERT_TRUE(prn.setCurrent(kPdfPrinterName));
+  prn.dialogHook = [](QDialog& d) {
+    d.accept();
+    return true;
+  };
+  setPrinterService(&prn);
+  makeMain();
+  newRecord();
+  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  main->fmdiFileItem_Click(5);
+  auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
+  ASSERT_TRUE(choice);
+  choice->comSenakuPrn1_Click(1);
+  auto* cls = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(cls);
+  cls->chkSen[1]->setChecked(true);
+  cls->chkSen[2]->setChecked(true);
+  const QString pdf = QString::fromStdString((dir / "cls.pdf").string());
+  dlg.fileAnswers = {pdf.toStdString()};
+  cls->comSen_Click(0);
+  setPrinterService(nullptr);
+  EXPECT_EQ(dlg.messages().back(), "印刷が終了しました");
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = runTool("pdftotext", {pdf, "-"});
+  EXPECT_TRUE(text.contains(QString::fromStdString(gNen.names.cls[1]))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromStdString(gNen.names.cls[2])));
+  runTool("pdftoppm", {"-r", "20", "-gray", "-f", "1", "-l", "1", pdf, QString::fromStdString((dir / "p").string())});
+  QDir d(QString::fromStdString(dir.string()));
+  const QStringList pgm = d.entryList({"p-*.pgm"});
+  ASSERT_FALSE(pgm.isEmpty());
+  QImage img(d.filePath(pgm.first()));
+  int dark = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 20);
+  EXPECT_TRUE(fFormFind("frmSenPrn1")->isVisible());
+}
+
+
+TEST_F(NenWin, CalendarPrintChoiceOffersTheWidthsThatFit) {
+  makeMain();
+  newRecord();
+  // Landscape paper wide enough for seven cells of twelve characters.
+  ScriptedPrinters prn;
+  prn.add("P");
+  prn.current = 0;
+  prn.page.setSize(20000, 11000, 21000, 11906);
+  setPrinterService(&prn);
+  gNenPrn.NenPrnTitle = "カレンダ印刷";
+  gNenPrn.NenPrnKind = 1;
+  auto* w = qobject_cast<fmdcPrnFrm1Nen*>(fFormLoad("fmdcPrnFrm1"));
+  ASSERT_TRUE(w);
+  w->Show();
+  expectTextsFit(w, "calendar choice");
+  EXPECT_EQ(w->chkSen[1]->text().toStdString(), gNen.head.months[1].label);
+  w->comSen_Click(0);
+  EXPECT_EQ(dlg.messages().back(), "何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。");
+  w->comSen_Click(2);
+  EXPECT_EQ(gNen.st.NenSelMon[12], 1);
+  EXPECT_TRUE(w->optKekaFontPrn[5]->isEnabled());
+  w->optKekaFontPrn[2]->setChecked(true);
+  w->comSen_Click(0);
+  EXPECT_EQ(gNenPrn.NenPrnTotal, 12);
+  EXPECT_EQ(gNenPrn.NenCalChars, 8);
+  EXPECT_EQ(gNenPrn.NenPrnCancel, 1);  // the print dialog was cancelled
+  setPrinterService(nullptr);
 }
 
 }  // namespace

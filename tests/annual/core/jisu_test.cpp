@@ -8,10 +8,13 @@
 #include "annual/core/nendata.h"
 #include "annual/core/nenjisu.h"
 #include "annual/core/nenout.h"
+#include "annual/core/nenprint.h"
 #include "annual/core/nenttread.h"
 #include "common/records.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
 #include "platform/text.h"
 
 namespace hm {
@@ -372,6 +375,153 @@ TEST_F(NenCsv, NumberTextsOfTheSummaryFiles) {
   EXPECT_EQ(fNenCsvDiff(0), "+0.0");
   EXPECT_EQ(fNenCsvDiff(-5), "-5.0");
   EXPECT_EQ(fNenCsvDiff(2.25), "+2.3");
+}
+
+
+// The prints on the recording target: A4-like, no offsets, 10-point font
+// (column unit 201, line 240, 62 lines a page).
+class NenPrint : public NenCsv {
+protected:
+  void SetUp() override {
+    NenCsv::SetUp();
+    gNen.st.font = NenPrintFont{};
+    gNen.st.font.xOffset = gNen.st.font.yOffset = 0;
+    gNenPrn = NenPrnRun{};
+  }
+  std::vector<RecordingPrintTarget::Item> textsAt(const std::string& prefix) const {
+    std::vector<RecordingPrintTarget::Item> out;
+    for (const auto& it : t.items)
+      if (it.op == RecordingPrintTarget::Op::Text && it.text.rfind(prefix, 0) == 0) out.push_back(it);
+    return out;
+  }
+  RecordingPrintTarget t{11000, 16000, 11906, 16838};
+};
+
+TEST_F(NenPrint, TeacherRecordsLineByLine) {
+  put(1, 1, 1, 1, 1);
+  put(1, 2, 2, 2, 1);
+  put(1, 3, 3, 3, 1);
+  gNen.st.NenSelTea = {0, 1, 0, 0, 0, 0, 0, 0};
+  prnNenTea(t);
+  const double h = 240;
+  EXPECT_EQ(textsAt("＜先生の年間授業実績＞").at(0).y1, 0);
+  EXPECT_EQ(textsAt("先生名　山田").at(0).y1, 2 * h);
+  EXPECT_EQ(textsAt("(選択)科目名").at(0).y1, 3 * h);
+  EXPECT_EQ(textsAt("体育").at(0).y1, 6 * h);
+  EXPECT_EQ(textsAt("　　合計時間　").at(0).y1, 7 * h);
+  EXPECT_EQ(textsAt("3.0").at(0).y1, 7 * h);
+  EXPECT_EQ(textsAt("    1.0      ").size(), 3u);
+  EXPECT_EQ(t.items.back().op, RecordingPrintTarget::Op::EndDoc);
+  EXPECT_EQ(dlg.messages().back(), "印刷が終了しました");
+  EXPECT_EQ(gNenPrn.NenPrnDone, 1);
+}
+
+TEST_F(NenPrint, ALongBlockGoesOnUnderItsHeadingOnTheNextPage) {
+  NenNameList& l = gNen.names;
+  for (int s = 4; s <= 20; ++s) l.subject.push_back("科目" + std::to_string(s));
+  l.subjectCount = 20;
+  int d = 1;
+  for (int s = 1; s <= 20; ++s)
+    for (int c = 1; c <= 3; ++c) put(d++, c, 1, s, 1);
+  gNen.st.NenSelTea = {0, 1, 0, 0, 0, 0, 0, 0};
+  prnNenTea(t);
+  const auto names = textsAt("先生名　山田");
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].page, 2);  // 65 lines do not fit below the heading of page 1
+  EXPECT_EQ(names[1].page, 3);
+  EXPECT_EQ(textsAt("(選択)科目名").size(), 2u);
+  for (const auto& it : t.items) EXPECT_LT(it.y1, 16000) << it.text;
+}
+
+TEST_F(NenPrint, ClassRecordsFitNamesAndOpenABlockColumnOnWidePaper) {
+  gNen.names.subject[1] = "あいうえおかきくけこさしすせそたちつてと";
+  gNen.names.teacher[2] = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ";
+  put(1, 1, 1, 1, 2);
+  gNen.st.NenSelCls = {0, 1, 0, 0, 0};
+  prnNenCls(t);
+  EXPECT_NEAR(textsAt("あいうえおかきくけこさしすせそたちつてと ").at(0).fontSize, 8.0, 1e-9);
+  EXPECT_NEAR(textsAt("あいうえおかきくけこさしすせそたちつてとなに").at(0).fontSize, 5.12, 1e-9);
+  // Landscape paper with room for two block columns: a block that does not
+  // fit below goes to the top of the second column of the same page.
+  RecordingPrintTarget wide(20000, 3000, 21000, 3800);
+  for (int c = 1; c <= 3; ++c) {
+    put(2, c, 1, 2, 1);
+    put(3, c, 1, 3, 2);
+  }
+  gNen.st.NenSelCls = {0, 1, 1, 1, 0};
+  prnNenCls(wide);
+  std::vector<RecordingPrintTarget::Item> names;
+  for (const auto& it : wide.items)
+    if (it.text.rfind("クラス名　", 0) == 0) names.push_back(it);
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names[1].page, 1);
+  EXPECT_GT(names[1].x1, names[0].x1 + 46 * 201);
+  EXPECT_EQ(names[1].y1, 2 * 240);
+}
+
+TEST_F(NenPrint, SummaryAndDifferenceTables) {
+  periods(1, 1, 1, 12);
+  periods(2, 1, 1, 12);
+  gNen.calendar[100].length = 5;
+  put(100, 2, 1, 1, 1);  // 12.5 hours
+  put(101, 3, 1, 2, 2);
+  gNen.names.subject[2] = "数学基礎演習";  // six characters
+  gNen.st.NenSelLsn = {0, 1, 1, 0, 0};
+  prnNenIchiran(t);
+  EXPECT_EQ(textsAt("    12.").size(), 1u);  // 1年1組's total: no decimal forced
+  EXPECT_EQ(textsAt("   12.0").size(), 1u);
+  EXPECT_EQ(textsAt("   12.5").size(), 2u);
+  const auto math = textsAt("数学基礎演習");
+  ASSERT_EQ(math.size(), 1u);
+  const double b = math[0].fontSize / 0.6;
+  EXPECT_NEAR(textsAt("国語").at(0).fontSize, b, 1e-9);
+  t.items.clear();
+  prnNenHensa(t);
+  // 国語 12.0 and 12.5: average 12.25; 1年3組 has none and shows minus it.
+  EXPECT_EQ(textsAt("  -12.3").size(), 1u);
+}
+
+TEST_F(NenPrint, CalendarGridsHeadsAndPageNumbers) {
+  // School year 2025: June 1 2025 is a Sunday (30 days), February 2027 of
+  // school year 2026 begins on a Monday.
+  auto yearOf = [](int y) {
+    gNen.head.year = static_cast<int16_t>(y);
+    subNenCalendarMake(y);
+  };
+  yearOf(2025);
+  EXPECT_EQ(fncNenCalGrid(3), 0);
+  EXPECT_NE(gNenCalGrid[0][6], 0);
+  EXPECT_EQ(gNenCalGrid[0][0], 0);
+  EXPECT_EQ(gNen.calendar[gNenCalGrid[5][0]].day, 30);
+  yearOf(2026);
+  EXPECT_EQ(fncNenCalGrid(11), 1);
+  EXPECT_EQ(fncNenCalGrid(13), 1);
+  // The twelve-character option needs room for twelve characters.
+  const double u = 10 * 20 + 1;
+  EXPECT_EQ(fncNenCalChars(10, 7 * (11 * u + 40) + 1), 5);
+  EXPECT_EQ(fncNenCalChars(10, 7 * (12 * u + 40) + 1), 6);
+  const std::pair<int, int> blanks[] = {{6, 3}, {7, 4}, {8, 4}, {9, 4}, {10, 5}, {12, 6}};
+  gNen.calendar[5].length = 9;
+  gNen.st.NenSelMon = {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (auto [c, n] : blanks) {
+    t.items.clear();
+    prnNenCalendar(t, c);
+    EXPECT_EQ(textsAt(std::string(n, ' ') + "月曜日").size(), 3u) << c;
+  }
+  EXPECT_EQ(textsAt("　　45分授業").size(), 1u);
+  const auto pages = textsAt(" 1 ページ");
+  EXPECT_EQ(pages.size(), 1u);
+  EXPECT_EQ(textsAt(" 2 ページ").size(), 1u);  // June starts page 2
+  EXPECT_EQ(gNenPrn.NenPrnDone, 6 * 3);
+}
+
+TEST_F(NenPrint, APrinterFailureIsReportedAndTheDocumentDropped) {
+  put(1, 1, 1, 1, 1);
+  gNen.st.NenSelTea = {0, 1, 0, 0, 0, 0, 0, 0};
+  t.failing = true;
+  prnNenTea(t);
+  EXPECT_EQ(dlg.messages().back(), "印刷の際にプリンタでエラーが発生しました。エラーを解除してから再試行してください");
+  EXPECT_EQ(hourglassDepth(), 0);
 }
 
 }  // namespace
