@@ -8,16 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/controls.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_timer.h"
 #include "platform/qt/picture_box.h"
 
 namespace hm::nen {
-
-// A button or a label placed in twips; an invalid colour keeps the style's.
-QPushButton* button(QWidget* parent, const char* caption, double l, double t, double w, double h, QColor back,
-                    const char* tip = nullptr);
-QLabel* label(QWidget* parent, const char* text, double l, double t, double w, double h, bool right = false);
 
 class frmMsg : public Form {
   Q_OBJECT

@@ -89,18 +89,24 @@ std::string fJyokyo2() {
   return "状況２";
 }
 
+std::array<std::string, 3> fReportFileLines() {
+  const TimetableData& d = gData;
+  std::array<std::string, 3> out;
+  out[0] = d.DataFolder.empty() && d.DataName.empty() ? "ファイル名：新規" : "ファイル名：" + d.DataFolder + d.DataName;
+  const std::string title = Trim(d.JikanwariName);
+  out[1] = title.empty() ? "　時間割名：未設定" : "　時間割名：" + title;
+  int y = 0, m = 0, dd = 0;
+  out[2] = parseDate(Trim(d.SaveDate), y, m, dd) ? "　保存日付：" + FormatDate(y, m, dd) + "　" + timeText(d.SaveTime)
+                                                 : "　保存日付：未保存";
+  return out;
+}
+
 ReportLines fReportLines(bool jyugyoMenuOn, bool backupRunning) {
   TimetableData& d = gData;
   ReportLines out;
   out.caption = gOpt.gstrOptReg == "4" ? "時間割情報  ★全体オプションを解除中★" : "時間割情報";
 
-  out.label1[0] = d.DataFolder.empty() && d.DataName.empty() ? "ファイル名：新規" : "ファイル名：" + d.DataFolder + d.DataName;
-  const std::string title = Trim(d.JikanwariName);
-  out.label1[1] = title.empty() ? "　時間割名：未設定" : "　時間割名：" + title;
-  int y = 0, m = 0, dd = 0;
-  out.label1[2] = parseDate(Trim(d.SaveDate), y, m, dd)
-                      ? "　保存日付：" + FormatDate(y, m, dd) + "　" + timeText(d.SaveTime)
-                      : "　保存日付：未保存";
+  out.label1 = fReportFileLines();
 
   std::string hint;
   int rank = 0;

@@ -37,6 +37,9 @@ struct ReportLines {
 // reads "自動バックアップ中".
 ReportLines fReportLines(bool jyugyoMenuOn, bool backupRunning);
 
+// The file, timetable-name and last-save lines.
+std::array<std::string, 3> fReportFileLines();
+
 // The 状況２ line alone.
 std::string fJyokyo2();
 

@@ -15,7 +15,7 @@ constexpr const char* kStatusForm = "frmAutoReport";
 int walk(const std::function<void(const FormInfo&)>& act) {
   DoEvents();
   for (const FormInfo& f : loadedForms()) {
-    if (f.className == kMainFormName || !isFormLoaded(f.id)) continue;
+    if (f.className == kMainFormName || f.className == kToolMainFormName || !isFormLoaded(f.id)) continue;
     act(f);
     DoEvents();
   }

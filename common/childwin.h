@@ -1,7 +1,7 @@
 #pragma once
 // Closing or enabling the child windows before a command replaces the data or
 // starts a run. Each walks the loaded windows (platform/forms.h) in load order,
-// leaves the main window mdi2018 alone, yields after each window, and returns
+// leaves the main window (mdi2018, or mdi2010 of the band-slide tool) alone, yields after each window, and returns
 // the number of loaded windows minus one, so 0 means only the main window is
 // left. A window whose own close handling refuses stays and is counted.
 #include <string>
@@ -9,6 +9,7 @@
 namespace hm {
 
 inline constexpr const char* kMainFormName = "mdi2018";
+inline constexpr const char* kToolMainFormName = "mdi2010";
 
 int subFormsEnabled(bool enabled);
 int subFormsUnload();

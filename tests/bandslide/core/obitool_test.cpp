@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "bandslide/core/obitool.h"
+#include "common/datainit.h"
+#include "common/globals.h"
+#include "platform/dialogs.h"
+#include "common/recent.h"
+#include "platform/settings.h"
+
+namespace hm {
+namespace {
+
+class ObiTool : public ::testing::Test {
+protected:
+  void SetUp() override {
+    setSettingsStore(&settings);
+    setDialogService(&dlg);
+    gObi = ObiToolState{};
+    sDataInitObi();
+    gData.DataFolder.clear();
+    gData.DataName.clear();
+    gData.DataFile.clear();
+  }
+  void TearDown() override {
+    setDialogService(nullptr);
+    setSettingsStore(nullptr);
+  }
+  MemorySettingsStore settings;
+  ScriptedDialogs dlg;
+};
+
+TEST_F(ObiTool, SettingsDefaultsAndTheToolsTables) {
+  EXPECT_EQ(gObi.obi.Start, 1);
+  EXPECT_EQ(gObi.obi.Day, 5);
+  EXPECT_EQ(gObi.obi.Hour, 6);
+  EXPECT_EQ(gObi.obi.FJ[3], "");
+  EXPECT_EQ(gNames.GakunenName[16], "ほか");
+  EXPECT_EQ(gNames.GakunenName[17], "");
+  EXPECT_EQ(gNames.NameColor[6], RGB(0, 192, 64));
+  SaveSetting(kAppName, "OBI", "Start", "7");
+  SaveSetting(kAppName, "OBI", "FJ2", "朝会");
+  SaveSetting(kAppName, "USER", "TANK", "1");
+  sDataInitObi();
+  EXPECT_EQ(gObi.obi.Start, 7);
+  EXPECT_EQ(gObi.obi.FJ[2], "朝会");
+  EXPECT_EQ(gData.SchoolGakuMark.str(), "　　　短　　");
+}
+
+TEST_F(ObiTool, NamesPathsAndCaption) {
+  EXPECT_EQ(fObiCommandPath("  \"/tmp/a b.hme\"  "), "/tmp/a b.hme");
+  EXPECT_TRUE(fObiIsHme("X.HME"));
+  EXPECT_FALSE(fObiIsHme("x.hmd"));
+  const std::pair<const char*, const char*> names[] = {
+      {"SCHOOL.HMD", "SCHOOL.hme"}, {"data", "data.hme"},         {"a.b.old", "a.hme"},
+      {"hmdlist.txt", "hmdlist.hme"}, {"hmd_x.hmd", "hmd_x.hme"}};
+  for (auto [from, to] : names) EXPECT_EQ(fObiHmeName(from), to) << from;
+  gData.DataName = "x.hme";
+  EXPECT_EQ(fObiCaption(), "ハルモのルカノ時間割  帯スライドツール x.hme");
+}
+
+TEST_F(ObiTool, StatusLines) {
+  TimetableData& d = gData;
+  ObiReportLines l = fObiReportLines();
+  EXPECT_EQ(l.label1[0], "ファイル名：新規");
+  EXPECT_EQ(l.label1[1], "　時間割名：未設定");
+  EXPECT_EQ(l.label1[2], "　保存日付：未保存");
+  EXPECT_EQ(l.label2[0], "　基本設定：未設定");
+  EXPECT_EQ(l.label3[2], "状況２： 時間割ファイルを開いてください");
+  d.Nissuu = 5, d.Jigensuu = 6;
+  d.ClassCnt = d.RoomCnt = d.LessonCnt = d.TeachCnt = 3;
+  d.SJyugyoCnt = 3;
+  l = fObiReportLines();
+  EXPECT_EQ(l.label2[0], "　基本設定：　5日　×6時限");
+  EXPECT_EQ(l.label2[5], "　授業: 基本  +　選択 3");
+  EXPECT_EQ(l.label3[2], "状況２： 授業が未設定です。");
+  d.JyugyoCnt = 10;
+  d.KomaSuu = 1234, d.NokoriSuu = 56, d.NokoriListSuu = 56;
+  EXPECT_EQ(fObiReportLines().label3[0], "授業駒数: 1,234　(残り駒 56)");
+  const struct { long t, r; const char* text; } rows[] = {
+      {100, 100, "状況２： 帯スライドを行えます"}, {100, 60, "状況２： 帯スライドを行えますす"},
+      {100, 40, "状況２"},                        {100, 30, "状況２： 帯スライドを行えます"},
+      {100, 0, "状況２： 帯スライドを行えます"},   {0, 0, "状況２"}};
+  for (auto r : rows) {
+    d.KomaSuu = r.t, d.NokoriSuu = r.r, d.NokoriListSuu = r.r;
+    EXPECT_EQ(fObiJoukyou2(), r.text) << r.t << "/" << r.r;
+  }
+  d.RoomCnt = 0;
+  EXPECT_EQ(fObiJoukyou2(), "状況２： 登録が不完全な時間割データです");
+  d.RoomCnt = 3;
+  // An old-format read: changed, and marked as slid.
+  gObi.EditState = 1;
+  l = fObiReportLines();
+  EXPECT_EQ(l.label3[1], "状況１： 変更がありました");
+  EXPECT_EQ(l.label3[2], "状況２： 帯スライドを実行しました");
+  gObi.ActionText = "帯スライド処理を行いました";
+  gObi.statusAlt = 0;
+  EXPECT_EQ(fObiReportLines().label3[1], "状況１： 帯スライド処理を行いました");
+  // The incomplete-lesson warning waits for the alternation.
+  gObi.EditState = 0;
+  d.NokoriListSuu = 10, d.NokoriSuu = 12;
+  gObi.statusAlt = 2;
+  EXPECT_EQ(fObiReportLines().label3[1], "状況１");
+  EXPECT_EQ(fObiReportLines().label3[1], "状況１: 授業または選択授業の不完全なものが残り駒として認識されています");
+}
+
+TEST_F(ObiTool, MenuStatesFollowTheReadAndTheEdits) {
+  ObiMenus m = fObiMenus(kAppNoData);
+  EXPECT_FALSE(m.saveAs || m.print || m.slide || m.view || m.window);
+  gObi.readOk = true;
+  m = fObiMenus(kAppLoaded);
+  EXPECT_TRUE(m.saveAs && m.print && m.slide && m.view && m.window);
+  gObi.EditState = 1;
+  EXPECT_FALSE(fObiMenus(kAppLoaded).slide);
+  // A failed read leaves nothing to slide or save.
+  gObi.EditState = 0;
+  gObi.readOk = false;
+  m = fObiMenus(kAppLoaded);
+  EXPECT_FALSE(m.saveAs || m.slide);
+  EXPECT_TRUE(m.view);
+}
+
+TEST_F(ObiTool, ReadingAndSavingAsTheToolDoes) {
+  const std::string golden = std::string(HM_TEST_DATA) + "/golden.hme";
+  std::string folder = std::string(HM_TEST_DATA) + "/", name = "golden.hme";
+  ASSERT_EQ(sObiRead(folder, name), 0);
+  EXPECT_TRUE(gObi.readOk);
+  EXPECT_EQ(gObi.EditState, 0);
+  EXPECT_GT(gData.ClassCnt, 0);
+  // A file that is no timetable: the data are empty again.
+  EXPECT_NE(sObiRead(folder, "CMakeLists.txt.hme"), 0);
+  EXPECT_FALSE(gObi.readOk);
+  EXPECT_EQ(gData.ClassCnt, 0);
+  // Yes to the save question with a cancelled Save As stops the command.
+  ASSERT_EQ(sObiRead(folder, name), 0);
+  gObi.EditState = 1;
+  dlg.msgAnswers = {MsgAnswer::Yes};
+  dlg.fileAnswers = {""};
+  EXPECT_FALSE(fObiSaveQuestion("保存の確認", false));
+  // A failed write adds nothing to the recent list.
+  dlg.fileAnswers = {"/nonexistent-folder/x.hme"};
+  const std::vector<std::string> before = fRecentPaths(kAppName);
+  EXPECT_FALSE(sObiSaveAs());
+  EXPECT_EQ(fRecentPaths(kAppName), before);
+  EXPECT_EQ(gData.DataName, "golden.hme");
+}
+
+}  // namespace
+}  // namespace hm
