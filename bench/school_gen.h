@@ -754,4 +754,65 @@ inline void sSchoolGen(int classes, uint64_t seed, Fill fill = Fill::Loose) {
   b.build();
 }
 
+// Places the blocks of the generated lessons and lesson groups first-fit
+// (day by day, period by period) where every class, teacher and room of
+// the block is still free, in the records only; the caller rebuilds the
+// slot records (sKomaGridSET). Blocks that find no room stay unplaced.
+// For the prints and outputs, which want a week that looks lived in.
+inline void sSchoolPlaceFirstFit() {
+  TimetableData& d = gData;
+  const int days = d.Nissuu, periods = d.Jigensuu;
+  std::vector<SlotGrid> c(d.ClassTbl.size()), t(d.TeachTbl.size()), r(d.RoomTbl.size());
+  const auto slotFree = [&](const std::vector<std::array<int, 3>>& who, int day, int p) {
+    if (d.SchoolGrid.at(day, p) <= 0) return false;
+    for (const auto& [cls, tea, room] : who)
+      if ((cls > 0 && c[cls].at(day, p)) || (tea > 0 && t[tea].at(day, p)) || (room > 0 && r[room].at(day, p)))
+        return false;
+    return true;
+  };
+  const auto take = [&](const std::vector<std::array<int, 3>>& who, int day, int p) {
+    for (const auto& [cls, tea, room] : who) {
+      if (cls > 0) c[cls].at(day, p) = 1;
+      if (tea > 0) t[tea].at(day, p) = 1;
+      if (room > 0) r[room].at(day, p) = 1;
+    }
+  };
+  // Puts every block of rec for the members who; base the state of a piece.
+  const auto placeAll = [&](auto& rec, const std::vector<std::array<int, 3>>& who, int base) {
+    for (int j = 1; j <= rec.KomaCnt; ++j) {
+      if (rec.BlockId[j] != j) continue;
+      int len = 0;
+      while (j + len <= rec.KomaCnt && rec.BlockId[j + len] == j) ++len;
+      bool done = false;
+      for (int day = 1; day <= days && !done; ++day) {
+        bool used = false;  // one block of a lesson a day
+        for (int k = 1; k < j && !used; ++k) used = rec.Day[k] == day;
+        if (used) continue;
+        for (int p = 1; p + len - 1 <= periods && !done; ++p) {
+          bool ok = true;
+          for (int k = 0; k < len && ok; ++k) ok = slotFree(who, day, p + k);
+          if (!ok) continue;
+          for (int k = 0; k < len; ++k) {
+            take(who, day, p + k);
+            rec.Day[j + k] = static_cast<int16_t>(day);
+            rec.Period[j + k] = static_cast<int16_t>(p + k);
+            rec.Stat[j + k] = static_cast<int16_t>(base + komaPlaceOf(k, len));
+          }
+          done = true;
+        }
+      }
+    }
+  };
+  for (int g = 1; g <= d.SJyugyoCnt; ++g) {
+    SJyugyoRec& rec = d.SJyugyoTbl[g];
+    std::vector<std::array<int, 3>> who;
+    for (int k = 1; k <= rec.RowCnt; ++k) who.push_back({rec.Rows[k].Class, rec.Rows[k].Teach, rec.Rows[k].Room});
+    placeAll(rec, who, kStatGroup);
+  }
+  for (int j = 1; j <= d.JyugyoCnt; ++j) {
+    JyugyoRec& rec = d.JyugyoTbl[j];
+    placeAll(rec, {{rec.Class, rec.Teach, rec.Room}}, kStatLesson);
+  }
+}
+
 }  // namespace hm::gen

@@ -238,6 +238,24 @@ void prnColorSen(PrintTarget& t, int i) {
 }
 void prnColorTea(PrintTarget& t, int i) { colorBySwitch(t, gData.UseColorT, gData.TeachTbl, gData.TeachCnt, i); }
 
+void prnColorOf(PrintTarget& t, int kind, int index) {
+  switch (kind) {
+    case 1: prnColorTea(t, index); break;
+    case 2: prnColorLsn(t, index); break;
+    case 3: prnColorCls(t, index); break;
+    default: prnColorRom(t, index); break;
+  }
+}
+
+int fSRowField(const SRow& row, int kind) {
+  switch (kind) {
+    case 1: return row.Teach;
+    case 2: return row.Lesson;
+    case 3: return row.Class;
+    default: return row.Room;
+  }
+}
+
 void prnColorCell(PrintTarget& t, int cls, int room, int subject, int teacher) {
   const TimetableData& d = gData;
   switch (gOpt.JidColorSrc) {

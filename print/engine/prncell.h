@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/records.h"
 #include "platform/printer.h"
 
 namespace hm {
@@ -50,6 +51,11 @@ void prnColorRom(PrintTarget& target, int index);
 void prnColorLsn(PrintTarget& target, int index);
 void prnColorSen(PrintTarget& target, int index);
 void prnColorTea(PrintTarget& target, int index);
+// The colour setter of an entity kind (1 teacher .. 4 room).
+void prnColorOf(PrintTarget& target, int kind, int index);
+// The field of a member row for an entity kind (1 teacher .. 4 room).
+int fSRowField(const SRow& row, int kind);
+
 // The fore colour of a lesson-ID text by JidColorSrc: 0 black, 1 class,
 // 2 room, 3 subject, 4 teacher colour. An index outside the table or any
 // other source leaves the colour as it was.

@@ -51,30 +51,12 @@ const SlotGrid* gridOf(int entity, int e) {
   }
 }
 
-void colorOf(PrintTarget& t, int entity, int e) {
-  switch (entity) {
-    case kPrnTeach: prnColorTea(t, e); break;
-    case kPrnLesson: prnColorLsn(t, e); break;
-    case kPrnClass: prnColorCls(t, e); break;
-    default: prnColorRom(t, e); break;
-  }
-}
-
 int entityOf(Item it) {
   switch (it) {
     case Item::Teacher: return kPrnTeach;
     case Item::Subject: return kPrnLesson;
     case Item::Class: return kPrnClass;
     default: return kPrnRoom;
-  }
-}
-
-int rowField(const SRow& row, int entity) {
-  switch (entity) {
-    case kPrnTeach: return row.Teach;
-    case kPrnLesson: return row.Lesson;
-    case kPrnClass: return row.Class;
-    default: return row.Room;
   }
 }
 
@@ -176,7 +158,7 @@ bool SheetRun::sheet(int e) {
   }
   if (L * D > 7 && !print(p.gintNNoPage == 0 || p.gintNNoPageT != 0 ? k_.word : k_.blank, PrintEnd::Semicolon))
     return false;
-  colorOf(t_, k_.entity, e);
+  prnColorOf(t_, k_.entity, e);
   if (p.RyakuM >= 0 && p.RyakuM <= 2 && !print(fPrnEntityName(k_.entity, e, p.RyakuM))) return false;
   t_.ForeColor = 0;
   for (int d = 1; d <= D; ++d) {
@@ -269,7 +251,7 @@ bool SheetRun::slot(int e, int d, int q) {
     const int rows = std::clamp<int>(grp->RowCnt, 0, kMaxSRows);
     for (int rr = 1; rr <= rows && row == 0; ++rr) {
       const SRow& sr = grp->Rows[static_cast<std::size_t>(rr)];
-      if (rowField(sr, k_.entity) == e && sr.KomaMark.charAt(m) == "○") row = rr;
+      if (fSRowField(sr, k_.entity) == e && sr.KomaMark.charAt(m) == "○") row = rr;
     }
   }
   const int L = std::max<int>(p.Letters, 1);
@@ -296,7 +278,7 @@ bool SheetRun::slot(int e, int d, int q) {
                           : it == Item::Teacher ? les->Teach
                           : it == Item::Class  ? les->Class
                                                : les->Room;
-          colorOf(t_, ent, idx);
+          prnColorOf(t_, ent, idx);
           ok = print(fncMojiLine(cellName(ent, idx, p.Ryaku), L, 1));
         }
       } else if (grp) {
@@ -313,8 +295,8 @@ bool SheetRun::slot(int e, int d, int q) {
           ok = print(fncMojiLine(cellName(5, x, p.Ryaku), L, 1));
         } else if (sr) {
           const int ent = entityOf(it);
-          const int idx = rowField(*sr, ent);
-          colorOf(t_, ent, idx);
+          const int idx = fSRowField(*sr, ent);
+          prnColorOf(t_, ent, idx);
           ok = print(fncMojiLine(cellName(ent, idx, p.Ryaku), L, 1));
         }
       }

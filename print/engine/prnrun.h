@@ -47,6 +47,9 @@ struct PrintRunState {
   int16_t WrapLetters = 0;       // letter count for cutting and wrapping names
   int16_t ListDays = 1, ListEntities = 0, ListPerPage = 1;
   std::vector<int16_t> ThickMark;
+  // The teacher lists' too-small warning was given (periods across, down):
+  // once per process and layout.
+  int16_t SizeWarnFlg = 0, SizeWarnFlgTate = 0;
 
   // The chosen entities per kind (index kPrnTeach..kPrnRoom): element 0 the
   // count, 1..count record indexes in output order.

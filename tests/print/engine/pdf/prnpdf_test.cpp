@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "common/datainit.h"
@@ -155,6 +156,66 @@ TEST_F(PrnPdfTest, ClassSheetsOfAGeneratedSchoolFourToAPage) {
       EXPECT_TRUE(text.contains(name)) << "page " << page << " class " << name.toStdString();
     }
   }
+}
+
+
+// The teacher list of a generated school as a new user prints it: every
+// teacher, periods across and then down, each to a PDF of its own.
+TEST_F(PrnPdfTest, TeacherListOfAGeneratedSchoolAcrossAndDown) {
+  gen::sSchoolGen(30, 11);
+  gen::sSchoolPlaceFirstFit();
+  sKomaGridSET();
+  const int n = gData.TeachCnt;
+  ASSERT_GT(n, 1);
+  gPrnRun.TargetList[kPrnTeach] = {static_cast<int16_t>(n)};
+  for (int16_t t = 1; t <= n; ++t) gPrnRun.TargetList[kPrnTeach].push_back(t);
+  const QString first = QString::fromStdString(Trim(gData.TeachTbl[1].Name.view()));
+  const QString last = QString::fromStdString(Trim(gData.TeachTbl[static_cast<std::size_t>(n)].Name.view()));
+  gPrnSet.PrnBANGO = 7;
+  gPrnSet.Letters = 4;
+  for (int16_t tate : {0, 1}) {
+    pdf = dir.filePath(tate ? "tate.pdf" : "across.pdf");
+    dialogs.fileAnswers.clear();
+    dialogs.fileAnswers.push_back(pdf.toStdString());
+    gPrnSet.Tateflg = tate;
+    gPrnRun.Mode = kPrnToPrinter;
+    prnOutput();
+    ASSERT_TRUE(QFile::exists(pdf)) << tate;
+    const QString info = run("pdfinfo", {pdf});
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+    ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+    const int pages = m.captured(1).toInt();
+    EXPECT_GT(pages, 1) << tate;
+    QString all;
+    for (int page = 1; page <= pages; ++page) {
+      EXPECT_GT(darkPixels(page), 200) << "form " << tate << " page " << page;
+      all += pageText(page);
+    }
+    EXPECT_TRUE(all.contains(QString::fromUtf8("＜先生の授業一覧＞"))) << tate;
+    EXPECT_TRUE(all.contains(first)) << tate << " " << first.toStdString();
+    EXPECT_TRUE(all.contains(last)) << tate << " " << last.toStdString();
+  }
+  const auto m = dialogs.messages();
+  EXPECT_EQ(std::count(m.begin(), m.end(), "印刷が終了しました"), 2);
+}
+
+// A 72 pt font with nine letters a name cannot hold one day or one row on
+// A4 portrait: the list still ends, one slot group a page.
+TEST_F(PrnPdfTest, AHugeFontStillEndsWithPages) {
+  gen::sSchoolGen(4, 5);
+  sKomaGridSET();
+  gPrnSet.FontSize = 72;
+  gPrnSet.Letters = 9;
+  gPrnSet.Orientation = 1;
+  gPrnRun.TargetList[kPrnClass] = {2, 1, 2};
+  gPrnSet.PrnBANGO = 8;
+  prnOutput();
+  EXPECT_EQ(gPrnRun.ListDays, 1);
+  EXPECT_EQ(gPrnRun.ListPerPage, 1);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString info = run("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+[1-9]"))) << info.toStdString();
+  EXPECT_GT(darkPixels(1), 20);
 }
 
 }  // namespace
