@@ -125,7 +125,7 @@ void AcrossRun::run() {
         k_.mark(static_cast<int16_t>(i));
         if (!f_.step([&] { return headAcross(t_, k_, 1, count_); })) return;
       } else if (row > K || i == 1) {
-        if (!fPrnListBreak(f_, t_, k_, i, [&] { return headAcross(t_, k_, s, count_); }, stopped_)) return;
+        if (!fPrnListBreak(f_, t_, k_.mark, i, [&] { return headAcross(t_, k_, s, count_); }, stopped_)) return;
         if (stopped_) break;
         row = 1;
       }
@@ -152,24 +152,7 @@ bool AcrossRun::row(int e, int r, int s) {
     DoEvents();
   }
   if (!k_.teacher) return true;
-  // The teacher's total: counted slots, and "+" the not-counted ones below.
-  const std::size_t eu = static_cast<std::size_t>(e);
-  const auto jisu = [&](int row) {
-    const std::vector<int16_t>& v = gOut.TeachJisu[static_cast<std::size_t>(row)];
-    return eu < v.size() ? v[eu] : int16_t{0};
-  };
-  t_.ForeColor = 0;
-  t_.CurrentX = z.W * (D * z.P + 1) + z.C * (gPrnSet.Letters - 1) / 2 + 20;
-  t_.CurrentY = top + 20;
-  const std::string first = fncMojiLine(std::to_string(jisu(z.n <= 1 ? 0 : 1)), z.letters, 1);
-  if (!f_.step([&] { return t_.Print(first); })) return false;
-  if (z.n >= 2 && jisu(2) > 0) {
-    t_.CurrentX = z.W * (D * z.P + 1) + z.C * (gPrnSet.Letters - 1) / 2 + 20;
-    t_.CurrentY = top + z.L + 20;
-    const std::string plus = fncMojiLine("+" + std::to_string(jisu(2)), z.letters, 1);
-    if (!f_.step([&] { return t_.Print(plus); })) return false;
-  }
-  return true;
+  return fPrnListTotal(f_, t_, e, z, z.W * (D * z.P + 1) + z.C * (gPrnSet.Letters - 1) / 2 + 20, top + 20);
 }
 
 void runAcross(PrintTarget& t, int entity) { AcrossRun(t, fPrnListKind(entity)).run(); }

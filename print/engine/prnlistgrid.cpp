@@ -115,6 +115,55 @@ int grid(PrintTarget& t, double x0, double y0, int P, double W, double H, int D,
 
 }  // namespace
 
+namespace {
+
+// rows: the page's rows come from here; kindOf(i) the entity kind of row i;
+// split the first row of the second kind (0: one kind).
+void markRows(const std::vector<AllRowRec>& rows, int first, int capacity, const auto& kindOf, int split) {
+  const PrintSettings& p = gPrnSet;
+  std::vector<int16_t>& mark = gPrnRun.ThickMark;
+  const int cap = std::max(capacity, 0);
+  mark.assign(static_cast<std::size_t>(cap) + 2, 0);
+  const int n = rows.empty() ? 0 : std::clamp<int>(rows[0].Entity, 0, static_cast<int>(rows.size()) - 1);
+  const bool fifth = p.gintPrintKeiN == 0 && p.gintPrintKeiL == 0;
+  // The list position of the entity of row i: entities counted by their first row.
+  int position = 0;
+  for (int i = 1; i < std::max(first, 1) && i <= n; ++i) position += rows[static_cast<std::size_t>(i)].Layer == 1;
+  for (int i = std::max(first, 1); i <= first + cap && i <= n; ++i) {
+    const AllRowRec& row = rows[static_cast<std::size_t>(i)];
+    const bool starts = row.Layer == 1;
+    position += starts;
+    const std::size_t k = static_cast<std::size_t>(i - first + 1);
+    if (split > 0 && i == split) {
+      mark[k] = 1;
+      continue;
+    }
+    if (!starts) continue;
+    if (fifth) {
+      if (position % 5 == 1) mark[k] = 1;
+      continue;
+    }
+    if (i == first) continue;
+    const Attr e = attrAt(kindOf(i), row.Entity);
+    const Attr q = attrAt(kindOf(i - 1), rows[static_cast<std::size_t>(i - 1)].Entity);
+    if ((p.gintPrintKeiN == 1 && differs(e.a, q.a)) || (p.gintPrintKeiL == 1 && differs(e.b, q.b))) mark[k] = 1;
+  }
+}
+
+}  // namespace
+
+void prnKeiMarkAll(int kind, int16_t first) {
+  const int cap = kind == kPrnTeach ? gPrnRun.ListEntities : gPrnRun.ListPerPage;
+  markRows(gPrnRun.AllRowList, first, cap, [kind](int) { return kind; }, 0);
+}
+
+void prnKeiMarkAllClsTea(const std::vector<AllRowRec>& rows, int classRows, int16_t first) {
+  const int n = rows.empty() ? 0 : rows[0].Entity;
+  markRows(rows, first, gPrnRun.ListPerPage,
+           [classRows](int i) { return i <= classRows ? int{kPrnClass} : int{kPrnTeach}; },
+           n > classRows ? classRows + 1 : 0);
+}
+
 void prnKeiMarkCls(int16_t first) { markOne(kPrnClass, first, gPrnRun.ListPerPage); }
 void prnKeiMarkRom(int16_t first) { markOne(kPrnRoom, first, gPrnRun.ListPerPage); }
 void prnKeiMarkTea(int16_t first) { markOne(kPrnTeach, first, gPrnRun.ListEntities); }

@@ -13,7 +13,10 @@
 // a thick line in front of every day, and the entity lines.
 #include <cstdint>
 
+#include <vector>
+
 #include "platform/printer.h"
+#include "print/engine/prnallrows.h"
 
 namespace hm {
 
@@ -24,6 +27,15 @@ void prnKeiMarkLsn(int16_t first);
 // Classes at positions 1..Cc, then teachers: the first teacher is always
 // marked, and classes and teachers are compared among themselves only.
 void prnKeiMarkClsTea(int16_t first);
+
+// The all-details pages, whose rows are the layers of the entities of
+// gPrnRun.AllRowList: a line is thick only where the page's rows change to a
+// new entity, by the same rules over the entities' list positions
+// (kind: the entity kind of the rows). The class-and-teacher form takes
+// class rows then teacher rows (classRows of them) and always marks the
+// first teacher row.
+void prnKeiMarkAll(int kind, int16_t first);
+void prnKeiMarkAllClsTea(const std::vector<AllRowRec>& rows, int classRows, int16_t first);
 
 // (x0, y0) the top-left corner, P periods a day, W the column width, H the
 // row height, D days on the page, N entities on the page. Periods across:

@@ -142,7 +142,7 @@ bool fPrnListStart(PrnFrame& f, PrintTarget& t, const PrnListKind& k, bool tate,
   return true;
 }
 
-bool fPrnListBreak(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int i, const std::function<int()>& head,
+bool fPrnListBreak(PrnFrame& f, PrintTarget& t, void (*mark)(int16_t), int i, const std::function<int()>& head,
                    bool& stopped) {
   const PrnFrame::Break b = f.pageBreak();
   if (b == PrnFrame::Break::Fail) return false;
@@ -155,12 +155,12 @@ bool fPrnListBreak(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int i, con
   sPrnListFont(t);
   t.CurrentX = 0;
   t.CurrentY = 0;
-  k.mark(static_cast<int16_t>(i));
+  mark(static_cast<int16_t>(i));
   return f.step(head);
 }
 
 bool fPrnListName(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, const PrnListSize& z, double x,
-                  double yName, double ySecond) {
+                  double yName, double ySecond, double xSecond) {
   const PrintSettings& p = gPrnSet;
   prnColorOf(t, k.entity, e);
   const double g = t.FontSize;
@@ -177,13 +177,31 @@ bool fPrnListName(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, cons
   if (z.n > 1) {
     const std::string second = secondLine(k.entity, e);
     shrunk(second);
-    t.CurrentX = x;
+    t.CurrentX = xSecond < 0 ? x : xSecond;
     t.CurrentY = ySecond;
     if (!f.step([&] { return t.Print(second); })) return false;
     t.FontSize = g;
   }
   t.ForeColor = 0;
   return true;
+}
+
+bool fPrnListTotal(PrnFrame& f, PrintTarget& t, int teacher, const PrnListSize& z, double x, double y) {
+  const std::size_t eu = static_cast<std::size_t>(teacher);
+  const auto jisu = [&](int row) {
+    const std::vector<int16_t>& v = gOut.TeachJisu[static_cast<std::size_t>(row)];
+    return eu < v.size() ? v[eu] : int16_t{0};
+  };
+  t.ForeColor = 0;
+  t.CurrentX = x;
+  t.CurrentY = y;
+  const std::string first = fncMojiLine(std::to_string(jisu(z.n <= 1 ? 0 : 1)), z.letters, 1);
+  if (!f.step([&] { return t.Print(first); })) return false;
+  if (z.n < 2 || jisu(2) <= 0) return true;
+  t.CurrentX = x;
+  t.CurrentY = y + z.L;
+  const std::string plus = fncMojiLine("+" + std::to_string(jisu(2)), z.letters, 1);
+  return f.step([&] { return t.Print(plus); });
 }
 
 bool fPrnListCell(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, int d, int p, const PrnListSize& z,

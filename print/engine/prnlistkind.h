@@ -60,14 +60,17 @@ void sPrnListFont(PrintTarget& t);
 bool fPrnListStart(PrnFrame& f, PrintTarget& t, const PrnListKind& k, bool tate, int count);
 // The page break before list position i: the next page set up, the row
 // marks from i and the head. stopped: a preview has its page. False: end.
-bool fPrnListBreak(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int i, const std::function<int()>& head,
+bool fPrnListBreak(PrnFrame& f, PrintTarget& t, void (*mark)(int16_t), int i, const std::function<int()>& head,
                    bool& stopped);
 
 // The name (by RyakuM) at (x, yName), moved down 20 twips per point a long
 // name shrinks, and with more than one item line the second line at
-// (x, ySecond); in the entity's colour, black afterwards.
+// (xSecond, ySecond); in the entity's colour, black afterwards.
 bool fPrnListName(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, const PrnListSize& z, double x,
-                  double yName, double ySecond);
+                  double yName, double ySecond, double xSecond = -1);
+// A teacher's total at (x, y) in black: with one item line the sum, else the
+// counted slots and below them "+" the not-counted ones, when there are any.
+bool fPrnListTotal(PrnFrame& f, PrintTarget& t, int teacher, const PrnListSize& z, double x, double y);
 // The cell of entity e at day d, period p with its top-left corner (x, y):
 // the first entry's items, the changed marking, the star and the diagonal.
 bool fPrnListCell(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, int d, int p, const PrnListSize& z,

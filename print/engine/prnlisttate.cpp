@@ -126,7 +126,7 @@ void TateRun::run() {
         k_.mark(static_cast<int16_t>(i));
         if (!f_.step([&] { return headTate(t_, k_, 1); })) return;
       } else if (c > K || i == 1) {
-        if (!fPrnListBreak(f_, t_, k_, i, [&] { return headTate(t_, k_, s); }, stopped_)) return;
+        if (!fPrnListBreak(f_, t_, k_.mark, i, [&] { return headTate(t_, k_, s); }, stopped_)) return;
         if (stopped_) break;
         c = 1;
       }
@@ -151,24 +151,9 @@ bool TateRun::column(int e, int c, int s) {
   const int D = gPrnRun.ListDays;
   if (k_.teacher) {
     // The teacher's total in the total row under the day block.
-    const std::size_t eu = static_cast<std::size_t>(e);
-    const auto jisu = [&](int row) {
-      const std::vector<int16_t>& v = gOut.TeachJisu[static_cast<std::size_t>(row)];
-      return eu < v.size() ? v[eu] : int16_t{0};
-    };
-    const double tx = x + z.C * (gPrnSet.Letters - 1) / 2 + 40;
     const double base = (D * z.P + 2) * z.H;
-    double ty = z.n <= 1 ? base + z.L + 40 : z.n == 2 ? base + 40 : base - z.L + 40;
-    t_.CurrentX = tx;
-    t_.CurrentY = ty;
-    const std::string first = fncMojiLine(std::to_string(jisu(z.n <= 1 ? 0 : 1)), z.letters, 1);
-    if (!f_.step([&] { return t_.Print(first); })) return false;
-    if (z.n >= 2 && jisu(2) >= 1) {
-      t_.CurrentX = tx;
-      t_.CurrentY = ty + z.L;
-      const std::string plus = fncMojiLine("+" + std::to_string(jisu(2)), z.letters, 1);
-      if (!f_.step([&] { return t_.Print(plus); })) return false;
-    }
+    const double ty = z.n <= 1 ? base + z.L + 40 : z.n == 2 ? base + 40 : base - z.L + 40;
+    if (!fPrnListTotal(f_, t_, e, z, x + z.C * (gPrnSet.Letters - 1) / 2 + 40, ty)) return false;
   }
   lastDays_ = 0;
   for (int d = s, j = 1; d < s + D && d <= z.days; ++d, ++j) {

@@ -5,6 +5,7 @@
 #include "print/engine/prnjikan.h"
 #include "print/engine/prnjyuset.h"
 #include "print/engine/prnlist.h"
+#include "print/engine/prnlistall.h"
 #include "print/engine/prnnokori.h"
 
 namespace hm {
@@ -23,12 +24,16 @@ std::array<PrnKindEntry, kPrnKindMax + 1> makeTable() {
   t[10].draw[kPrnPlain] = prnRomJikan;
   t[6].draw[kPrnPlain] = prnNOKORI;
   t[7].draw[kPrnTate] = prnTeaListTate;
+  t[7].draw[kPrnAll] = prnTeaListAll;
   t[7].draw[kPrnPlain] = prnTeaList;
   t[8].draw[kPrnTate] = prnClsListTate;
+  t[8].draw[kPrnAll] = prnClsListAll;
   t[8].draw[kPrnPlain] = prnClsList;
   t[11].draw[kPrnTate] = prnRomListTate;
+  t[11].draw[kPrnAll] = prnRomListAll;
   t[11].draw[kPrnPlain] = prnRomList;
   t[12].draw[kPrnTate] = prnLsnListTate;
+  t[12].draw[kPrnAll] = prnLsnListAll;
   t[12].draw[kPrnPlain] = prnLsnList;
   t[54].draw[kPrnPlain] = prnFurikaeTea;
   t[55].draw[kPrnPlain] = prnFurikaeCls;

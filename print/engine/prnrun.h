@@ -16,6 +16,7 @@
 
 #include "common/records.h"
 #include "platform/printer.h"
+#include "print/engine/prnallrows.h"
 
 namespace hm {
 
@@ -50,6 +51,13 @@ struct PrintRunState {
   // The teacher lists' too-small warning was given (periods across, down):
   // once per process and layout.
   int16_t SizeWarnFlg = 0, SizeWarnFlgTate = 0;
+  // The rows of the all-details lists (element 0: the count) and the copies
+  // of the class and teacher rows; two entries each from the start.
+  std::vector<AllRowRec> AllRowList = std::vector<AllRowRec>(2);
+  std::vector<AllRowRec> AllRowListCls = std::vector<AllRowRec>(2);
+  std::vector<AllRowRec> AllRowListTea = std::vector<AllRowRec>(2);
+  // The all-details teacher list's own too-small warning.
+  int16_t SizeWarnFlgAll = 0;
 
   // The chosen entities per kind (index kPrnTeach..kPrnRoom): element 0 the
   // count, 1..count record indexes in output order.

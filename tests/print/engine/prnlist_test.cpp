@@ -6,6 +6,7 @@
 #include <map>
 
 #include "common/komagrid.h"
+#include "print/engine/prnlistall.h"
 #include "print/engine/prnlistgrid.h"
 #include "print/engine/prnrun.h"
 #include "tests/common/school_builder.h"
@@ -215,6 +216,45 @@ TEST_F(PrnListRunTest, APageTooSmallForOneRowOrDayStillEnds) {
   }
 }
 
+
+TEST_F(PrnListRunTest, AllDetailsRowsRepeatTheNameOnANewPage) {
+  const auto list = named(kPrnClass, "C", 3);
+  // Two lessons of every class in the same slot: two rows each.
+  const int16_t t = b->addTeacher(), r = b->addRoom(), s = b->addSubject();
+  for (int i = 1; i <= 3; ++i)
+    for (int k = 0; k < 2; ++k) b->placeJ(b->addLesson(list[static_cast<std::size_t>(i)], r, s, t, {1}), 1, 1, 1);
+  sKomaGridSET();
+  page(7200, 5700);  // three rows a page
+  prnClsListAll(prn.page, 0);
+  EXPECT_EQ(gPrnRun.AllRowList[0].Entity, 6);
+  const std::vector<std::vector<std::string>> want = {{"C1", "C2"}, {"C2", "C3"}, {"C1", "C2"}, {"C2", "C3"}};
+  EXPECT_EQ(pages("C"), want);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"印刷が終了しました"});
+
+  // Thick lines only where the rows change to an entity at a fifth position.
+  gPrnRun.AllRowList.assign(1, {});
+  for (int e = 1; e <= 10; ++e)
+    for (int16_t layer = 1; layer <= 2; ++layer) gPrnRun.AllRowList.push_back({static_cast<int16_t>(e), layer});
+  gPrnRun.AllRowList[0].Entity = 20;
+  gPrnRun.ListPerPage = 10;
+  prnKeiMarkAll(kPrnClass, 3);
+  std::vector<int> marks;
+  for (std::size_t k = 0; k < gPrnRun.ThickMark.size(); ++k)
+    if (gPrnRun.ThickMark[k]) marks.push_back(static_cast<int>(k));
+  EXPECT_EQ(marks, std::vector<int>{9});  // row 11, the first of the sixth class
+}
+
+TEST_F(PrnListRunTest, CancelInTheErrorBoxEndsAnAllDetailsListQuietly) {
+  named(kPrnLesson, "S", 3);
+  page(10000, 12500);
+  setDoEventsHook([this] { prn.page.failing = true; });
+  dialogs.msgAnswers.push_back(MsgAnswer::Cancel);
+  prnLsnListAll(prn.page, 0);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{gOut.PrnErrMsg});
+  EXPECT_EQ(hourglassDepth(), 0);
+  EXPECT_TRUE(std::none_of(prn.page.items.begin(), prn.page.items.end(),
+                           [](const auto& it) { return it.op == Op::EndDoc; }));
+}
 
 // One page of each layout on a small school of 5 days of 6 periods, on a
 // page large enough for everything.

@@ -218,5 +218,42 @@ TEST_F(PrnPdfTest, AHugeFontStillEndsWithPages) {
   EXPECT_GT(darkPixels(1), 20);
 }
 
+
+// The all-details class list of a generated 60-class school printed to PDF,
+// then previewed at its last page.
+TEST_F(PrnPdfTest, AllDetailsClassListOfSixtyClasses) {
+  gen::sSchoolGen(60, 3);
+  gen::sSchoolPlaceFirstFit();
+  sKomaGridSET();
+  const int n = gData.ClassCnt;
+  gPrnRun.TargetList[kPrnClass] = {static_cast<int16_t>(n)};
+  for (int16_t c = 1; c <= n; ++c) gPrnRun.TargetList[kPrnClass].push_back(c);
+  gPrnSet.PrnBANGO = 8;
+  gPrnSet.PrnALL = 1;
+  gPrnSet.Orientation = 2;
+  prnOutput();
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(run("pdfinfo", {pdf}));
+  ASSERT_TRUE(m.hasMatch());
+  const int pages = m.captured(1).toInt();
+  EXPECT_GT(pages, 2);
+  for (int page : {1, pages / 2, pages}) EXPECT_GT(darkPixels(page), 200) << page;
+  const QString all = run("pdftotext", {pdf, "-"});
+  EXPECT_TRUE(all.contains(QString::fromUtf8("＜クラスの授業一覧＞")));
+  EXPECT_TRUE(all.contains(QString::fromStdString(Trim(gData.ClassTbl[1].Name.view()))));
+  EXPECT_TRUE(all.contains(QString::fromStdString(Trim(gData.ClassTbl[static_cast<std::size_t>(n)].Name.view()))));
+
+  RecordingPrintTarget picture(prn->target().ScaleWidth(), prn->target().ScaleHeight(), 9000, 6000);
+  gPrnRun.Mode = kPrnToPreview;
+  gPrnRun.WantedPage = static_cast<int16_t>(pages);
+  gPrnRun.LastPage = static_cast<int16_t>(pages);
+  prnPreviewPage(picture, gPrnRun.WantedPage);
+  EXPECT_EQ(gPrnRun.PageNo, pages);
+  EXPECT_EQ(gPrnRun.LastPage, pages);  // no page after the last
+  gPrnRun.WantedPage = static_cast<int16_t>(pages - 1);
+  prnPreviewPage(picture, gPrnRun.WantedPage);
+  EXPECT_EQ(gPrnRun.LastPage, pages);
+}
+
 }  // namespace
 }  // namespace hm

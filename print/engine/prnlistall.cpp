@@ -1,0 +1,206 @@
+// The all-details lists with periods across (PrnALL): one row per layer of
+// an entity (prnallrows.h), the name on the entity's first row and on the
+// first row of every page.
+#include <algorithm>
+#include <cmath>
+
+#include "common/globals.h"
+#include "common/itteview.h"
+#include "common/print/prnsettings.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+#include "print/engine/prnallrows.h"
+#include "print/engine/prncell.h"
+#include "print/engine/prnframe.h"
+#include "print/engine/prnlist.h"
+#include "print/engine/prnlistall.h"
+#include "print/engine/prnlistgrid.h"
+#include "print/engine/prnlistkind.h"
+#include "print/engine/prnrun.h"
+
+namespace hm {
+
+namespace {
+
+int floorDiv(double a, double b) { return b > 0 ? static_cast<int>(std::floor(a / b)) : 1; }
+
+int head(PrintTarget& t, int kind, int s, int rows) {
+  const auto first = static_cast<int16_t>(s);
+  const auto n = static_cast<int16_t>(rows);
+  switch (kind) {
+    case kPrnClass: return prnClsListHead(t, first, n);
+    case kPrnRoom: return prnRomListHead(t, first, n);
+    case kPrnTeach: return prnTeaListHead(t, first, n);
+    default: return prnLsnListHead(t, first, n);
+  }
+}
+
+void buildRows(int kind) {
+  const std::vector<int16_t>& targets = gPrnRun.TargetList[static_cast<std::size_t>(kind)];
+  switch (kind) {
+    case kPrnClass: prnAllRowsCls(targets); break;
+    case kPrnRoom: prnAllRowsRom(targets); break;
+    case kPrnTeach: prnAllRowsTea(targets); break;
+    default: prnAllRowsLsn(targets); break;
+  }
+}
+
+void markClass(int16_t first) { prnKeiMarkAll(kPrnClass, first); }
+void markRoom(int16_t first) { prnKeiMarkAll(kPrnRoom, first); }
+void markTeach(int16_t first) { prnKeiMarkAll(kPrnTeach, first); }
+void markLesson(int16_t first) { prnKeiMarkAll(kPrnLesson, first); }
+
+class AllRun {
+public:
+  AllRun(PrintTarget& t, int kind)
+      : t_(t), kind_(kind), k_(fPrnListKind(kind)), f_(t), index_(kind),
+        mark_(kind == kPrnClass ? markClass : kind == kPrnRoom ? markRoom : kind == kPrnTeach ? markTeach : markLesson) {}
+  void run();
+
+private:
+  bool row(const AllRowRec& row, int r, int s, bool named);
+
+  PrintTarget& t_;
+  int kind_;
+  const PrnListKind& k_;
+  PrnFrame f_;
+  PrnAllIndex index_;
+  void (*mark_)(int16_t);
+  int items_ = 0;  // item lines, 0 when no item is printed
+  bool stopped_ = false;
+};
+
+void AllRun::run() {
+  const PrintSettings& p = gPrnSet;
+  PrintRunState& r = gPrnRun;
+  buildRows(kind_);
+  const std::vector<AllRowRec> rows = r.AllRowList;
+  const int n = std::clamp<int>(rows[0].Entity, 0, static_cast<int>(rows.size()) - 1);
+  for (int j = 1; j <= 4; ++j) items_ += (*k_.order)[static_cast<std::size_t>(j)] > 0;
+  if (!fPrnListStart(f_, t_, k_, false, n)) return;
+  PrnListSize z = fPrnListSize(k_);
+  z.H = z.L * items_ + 40;
+  const double SW = t_.ScaleWidth(), SH = t_.ScaleHeight();
+  // At least one day and one row a page, however small the page.
+  const double nameCol = (k_.teacher ? 2 : 1) * z.C * p.Letters;
+  r.ListDays = CIntClamp(std::max(floorDiv((SW + t_.ScaleLeft - nameCol) / z.W, z.P), 1));
+  const int perPage = std::max(floorDiv(SH + t_.ScaleTop - 3 * z.L - 1, z.H) - 1, 1);
+  if (k_.teacher) {
+    r.ListEntities = CIntClamp(perPage);
+    sPrnListSizeWarn(r.SizeWarnFlgAll, n, perPage);
+    r.ListDays = static_cast<int16_t>(std::min<int>(r.ListDays, std::max<int>(z.days, 1)));
+  } else {
+    r.ListPerPage = CIntClamp(perPage);
+  }
+  const int K = fPrnListCapacity(k_);
+  bool begun = false;
+  const auto memo = [&] {
+    if (!f_.step([&] { return t_.Print(""); })) return false;
+    t_.CurrentY -= z.L / 2 - 20;
+    return f_.step([&] { return t_.Print(p.CMTTEXT); });
+  };
+  for (int s = 1; s <= z.days && !stopped_; s += r.ListDays) {
+    t_.ForeColor = 0;
+    int rr = 0;
+    for (int i = 1; i <= n; ++i) {
+      ++rr;
+      if (!begun) {
+        begun = true;
+        mark_(static_cast<int16_t>(i));
+        if (!f_.step([&] { return head(t_, kind_, 1, n); })) return;
+      } else if (rr > K || i == 1) {
+        if (!fPrnListBreak(f_, t_, mark_, i, [&] { return head(t_, kind_, s, n); }, stopped_)) return;
+        if (stopped_) break;
+        rr = 1;
+      }
+      const AllRowRec& ro = rows[static_cast<std::size_t>(i)];
+      if (!row(ro, rr, s, rr == 1 || ro.Layer == 1)) return;
+    }
+    // The room list closes every strip with the memo.
+    if (kind_ == kPrnRoom && p.CMTFlg == 1 && !stopped_ && !memo()) return;
+  }
+  if (kind_ != kPrnRoom && p.CMTFlg == 1 && !memo()) return;
+  f_.finish(true, false);
+}
+
+bool AllRun::row(const AllRowRec& ro, int r, int s, bool named) {
+  const PrintSettings& p = gPrnSet;
+  PrnListSize z = fPrnListSize(k_);
+  z.H = z.L * items_ + 40;
+  z.n = std::max(items_, 1);
+  const int e = ro.Entity;
+  const double top = r * z.H + 2 * z.L;
+  const int D = gPrnRun.ListDays;
+  if (named) {
+    if (!fPrnListName(f_, t_, k_, e, z, kind_ == kPrnClass ? 30 : 20, top + 20, top + z.L + 20, 20)) return false;
+    if (k_.teacher && !fPrnListTotal(f_, t_, e, z, z.W * (D * z.P + 1) + z.C * (p.Letters - 1) / 2 + 20, top + 20))
+      return false;
+  }
+  const SlotGrid* own = nullptr;
+  if (kind_ == kPrnClass && e >= 0 && e < static_cast<int>(gData.ClassTbl.size())) own = &gData.ClassTbl[e].Grid;
+  if (kind_ == kPrnRoom && e >= 0 && e < static_cast<int>(gData.RoomTbl.size())) own = &gData.RoomTbl[e].Grid;
+  if (kind_ == kPrnTeach && e >= 0 && e < static_cast<int>(gData.TeachTbl.size())) own = &gData.TeachTbl[e].Grid;
+  const ItemOrder& order = *k_.order;
+  AllItemRec item;
+  for (int d = s, j = 1; d < s + D && d <= z.days; ++d, ++j) {
+    for (int per = 1; per <= z.P; ++per) {
+      const std::vector<PrnAllElem>& el = index_.at(e, d, per);
+      item = AllItemRec{};
+      if (ro.Layer >= 1 && ro.Layer <= static_cast<int>(el.size()))
+        sPrnAllItemOf(el[static_cast<std::size_t>(ro.Layer - 1)], item);
+      const double x = ((j - 1) * z.P + per) * z.W;
+      if (item.SrcKind != 0) {
+        bool bold = p.FontBold, italic = p.FontItalic;
+        if (p.IttePrint > 0 && fItteHenkouCHK(item.SrcKind, item.SrcIdx, 0, static_cast<int16_t>(d),
+                                               static_cast<int16_t>(per)) > 0) {
+          bold = !bold;
+          italic = !italic;
+        }
+        t_.FontBold = bold;
+        t_.FontItalic = italic;
+        std::string star = item.Star;
+        for (int line = 1; line <= items_; ++line)
+          for (int it : {1, 2, 4, 3}) {
+            if (it == 3) t_.ForeColor = 0;
+            if (order[static_cast<std::size_t>(it)] != line) continue;
+            // The subject list's class and the teacher list's subject sit 10 twips further left.
+            const bool left = (kind_ == kPrnLesson && it == 2) || (kind_ == kPrnTeach && it == 1);
+            t_.CurrentX = x + (left ? 20 : 30);
+            t_.CurrentY = r * z.H + z.L * (line + 1) + 20;
+            if (!f_.step([&] { return prnSmallText(t_, star); })) return false;
+            std::string text;
+            if (it == 3) {
+              prnColorCell(t_, item.Class, item.Room, item.Lesson, item.Teach);
+              text = fncMojiLine(item.Jid, z.letters, 1);
+            } else {
+              const int ent = k_.item[static_cast<std::size_t>(it)];
+              const int idx = ent == kPrnTeach    ? item.Teach
+                              : ent == kPrnLesson ? item.Lesson
+                              : ent == kPrnClass  ? item.Class
+                                                  : item.Room;
+              prnColorOf(t_, ent, idx);
+              if (p.Ryaku >= 0 && p.Ryaku <= 2) text = fncMojiLine(fPrnEntityName(ent, idx, p.Ryaku), z.letters, 1);
+            }
+            if (!f_.step([&] { return t_.Print(text); })) return false;
+          }
+        t_.FontBold = p.FontBold;
+        t_.FontItalic = p.FontItalic;
+      }
+      if (p.Naname == 0 && own) {
+        const int v = own->at(d, per);
+        if ((v == 0 || v >= 90) && !f_.step([&] { return t_.Line(x, top, x + z.W, top + z.H, 0); })) return false;
+      }
+    }
+    DoEvents();
+  }
+  return true;
+}
+
+}  // namespace
+
+void prnClsListAll(PrintTarget& t, int16_t) { AllRun(t, kPrnClass).run(); }
+void prnRomListAll(PrintTarget& t, int16_t) { AllRun(t, kPrnRoom).run(); }
+void prnLsnListAll(PrintTarget& t, int16_t) { AllRun(t, kPrnLesson).run(); }
+void prnTeaListAll(PrintTarget& t, int16_t) { AllRun(t, kPrnTeach).run(); }
+
+}  // namespace hm
