@@ -136,60 +136,17 @@ bool AllRun::row(const AllRowRec& ro, int r, int s, bool named) {
     if (k_.teacher && !fPrnListTotal(f_, t_, e, z, z.W * (D * z.P + 1) + z.C * (p.Letters - 1) / 2 + 20, top + 20))
       return false;
   }
-  const SlotGrid* own = nullptr;
-  if (kind_ == kPrnClass && e >= 0 && e < static_cast<int>(gData.ClassTbl.size())) own = &gData.ClassTbl[e].Grid;
-  if (kind_ == kPrnRoom && e >= 0 && e < static_cast<int>(gData.RoomTbl.size())) own = &gData.RoomTbl[e].Grid;
-  if (kind_ == kPrnTeach && e >= 0 && e < static_cast<int>(gData.TeachTbl.size())) own = &gData.TeachTbl[e].Grid;
-  const ItemOrder& order = *k_.order;
   AllItemRec item;
+  // The subject list's class and the teacher list's subject sit 10 twips further left.
+  const int leftItem = kind_ == kPrnLesson ? 2 : kind_ == kPrnTeach ? 1 : 0;
   for (int d = s, j = 1; d < s + D && d <= z.days; ++d, ++j) {
     for (int per = 1; per <= z.P; ++per) {
       const std::vector<PrnAllElem>& el = index_.at(e, d, per);
       item = AllItemRec{};
       if (ro.Layer >= 1 && ro.Layer <= static_cast<int>(el.size()))
         sPrnAllItemOf(el[static_cast<std::size_t>(ro.Layer - 1)], item);
-      const double x = ((j - 1) * z.P + per) * z.W;
-      if (item.SrcKind != 0) {
-        bool bold = p.FontBold, italic = p.FontItalic;
-        if (p.IttePrint > 0 && fItteHenkouCHK(item.SrcKind, item.SrcIdx, 0, static_cast<int16_t>(d),
-                                               static_cast<int16_t>(per)) > 0) {
-          bold = !bold;
-          italic = !italic;
-        }
-        t_.FontBold = bold;
-        t_.FontItalic = italic;
-        std::string star = item.Star;
-        for (int line = 1; line <= items_; ++line)
-          for (int it : {1, 2, 4, 3}) {
-            if (it == 3) t_.ForeColor = 0;
-            if (order[static_cast<std::size_t>(it)] != line) continue;
-            // The subject list's class and the teacher list's subject sit 10 twips further left.
-            const bool left = (kind_ == kPrnLesson && it == 2) || (kind_ == kPrnTeach && it == 1);
-            t_.CurrentX = x + (left ? 20 : 30);
-            t_.CurrentY = r * z.H + z.L * (line + 1) + 20;
-            if (!f_.step([&] { return prnSmallText(t_, star); })) return false;
-            std::string text;
-            if (it == 3) {
-              prnColorCell(t_, item.Class, item.Room, item.Lesson, item.Teach);
-              text = fncMojiLine(item.Jid, z.letters, 1);
-            } else {
-              const int ent = k_.item[static_cast<std::size_t>(it)];
-              const int idx = ent == kPrnTeach    ? item.Teach
-                              : ent == kPrnLesson ? item.Lesson
-                              : ent == kPrnClass  ? item.Class
-                                                  : item.Room;
-              prnColorOf(t_, ent, idx);
-              if (p.Ryaku >= 0 && p.Ryaku <= 2) text = fncMojiLine(fPrnEntityName(ent, idx, p.Ryaku), z.letters, 1);
-            }
-            if (!f_.step([&] { return t_.Print(text); })) return false;
-          }
-        t_.FontBold = p.FontBold;
-        t_.FontItalic = p.FontItalic;
-      }
-      if (p.Naname == 0 && own) {
-        const int v = own->at(d, per);
-        if ((v == 0 || v >= 90) && !f_.step([&] { return t_.Line(x, top, x + z.W, top + z.H, 0); })) return false;
-      }
+      if (!fPrnListItemCell(f_, t_, k_, e, item, items_, d, per, z, ((j - 1) * z.P + per) * z.W, top, leftItem))
+        return false;
     }
     DoEvents();
   }

@@ -8,6 +8,7 @@
 #include "common/itteview.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "print/engine/prnallrows.h"
 #include "print/engine/prncell.h"
 #include "print/engine/prnframe.h"
 #include "print/engine/prnlistgrid.h"
@@ -62,6 +63,18 @@ std::string secondLine(int entity, int e) {
       break;
   }
   return "";
+}
+
+// The line through a cell where the entity has no lesson frame or is
+// forbidden, unless Naname is set; color -1 the fore colour.
+bool diagonal(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, int d, int p, const PrnListSize& z, double x,
+              double y, int32_t color) {
+  if (gPrnSet.Naname != 0) return true;
+  const SlotGrid* g = ownGrid(k.entity, e);
+  if (!g) return true;
+  const int v = g->at(d, p);
+  if (v != 0 && v < 90) return true;
+  return f.step([&] { return t.Line(x, y, x + z.W, y + z.H, color); });
 }
 
 }  // namespace
@@ -125,9 +138,9 @@ void sPrnListFont(PrintTarget& t) {
   r.ColUnit = CIntClamp(whole + 10);
 }
 
-bool fPrnListStart(PrnFrame& f, PrintTarget& t, const PrnListKind& k, bool tate, int count) {
+bool fPrnListStart(PrnFrame& f, PrintTarget& t, const PrnListKind& k, bool tate, int count, int items) {
   const PrintSettings& p = gPrnSet;
-  const auto n = static_cast<int16_t>(fPrnListSize(k).n);
+  const auto n = static_cast<int16_t>(items >= 0 ? items : fPrnListSize(k).n);
   const auto c = static_cast<int16_t>(count);
   if (p.Pagesizeflg == 1 || p.Widthsizeflg == 1) {
     if (tate) k.teacher ? prnFitListTateTea(c, n) : prnFitListTate(c, n);
@@ -205,7 +218,7 @@ bool fPrnListTotal(PrnFrame& f, PrintTarget& t, int teacher, const PrnListSize& 
 }
 
 bool fPrnListCell(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, int d, int p, const PrnListSize& z,
-                  double x, double y) {
+                  double x, double y, bool blackId) {
   const TimetableData& data = gData;
   const PrintSettings& ps = gPrnSet;
   const std::size_t eu = static_cast<std::size_t>(e);
@@ -255,10 +268,10 @@ bool fPrnListCell(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, int 
         bool senUchiwake = false;
         if (item == 3) {
           if (les) {
-            prnColorCell(t, les->Class, les->Room, les->Lesson, les->Teach);
+            if (!blackId) prnColorCell(t, les->Class, les->Room, les->Lesson, les->Teach);
             text = fncMojiLine(std::string(les->Jid.view()), L, 1);
           } else if (row) {
-            prnColorCell(t, row->Class, row->Room, row->Lesson, row->Teach);
+            if (!blackId) prnColorCell(t, row->Class, row->Room, row->Lesson, row->Teach);
             text = fncMojiLine(std::string(grp->TextA[static_cast<std::size_t>(rowNo)].view()), L, 1);
           }
         } else {
@@ -289,12 +302,49 @@ bool fPrnListCell(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, int 
     t.FontBold = ps.FontBold;
     t.FontItalic = ps.FontItalic;
   }
-  if (ps.Naname != 0) return true;
-  const SlotGrid* g = ownGrid(k.entity, e);
-  if (!g) return true;
-  const int v = g->at(d, p);
-  if (v != 0 && v < 90) return true;
-  return f.step([&] { return t.Line(x, y, x + z.W, y + z.H); });
+  return diagonal(f, t, k, e, d, p, z, x, y, -1);
+}
+
+bool fPrnListItemCell(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, const AllItemRec& item, int lines,
+                      int d, int p, const PrnListSize& z, double x, double y, int leftItem) {
+  const PrintSettings& ps = gPrnSet;
+  if (item.SrcKind != 0) {
+    bool bold = ps.FontBold, italic = ps.FontItalic;
+    if (ps.IttePrint > 0 &&
+        fItteHenkouCHK(item.SrcKind, item.SrcIdx, 0, static_cast<int16_t>(d), static_cast<int16_t>(p)) > 0) {
+      bold = !bold;
+      italic = !italic;
+    }
+    t.FontBold = bold;
+    t.FontItalic = italic;
+    std::string star = item.Star;
+    const ItemOrder& order = *k.order;
+    for (int line = 1; line <= lines; ++line)
+      for (int it : {1, 2, 4, 3}) {
+        if (it == 3) t.ForeColor = 0;
+        if (order[static_cast<std::size_t>(it)] != line) continue;
+        t.CurrentX = x + (it == leftItem ? 20 : 30);
+        t.CurrentY = y + (line - 1) * z.L + 20;
+        if (!f.step([&] { return prnSmallText(t, star); })) return false;
+        std::string text;
+        if (it == 3) {
+          prnColorCell(t, item.Class, item.Room, item.Lesson, item.Teach);
+          text = fncMojiLine(item.Jid, z.letters, 1);
+        } else {
+          const int ent = k.item[static_cast<std::size_t>(it)];
+          const int idx = ent == kPrnTeach    ? item.Teach
+                          : ent == kPrnLesson ? item.Lesson
+                          : ent == kPrnClass  ? item.Class
+                                              : item.Room;
+          prnColorOf(t, ent, idx);
+          text = cellName(ent, idx, z.letters);
+        }
+        if (!f.step([&] { return t.Print(text); })) return false;
+      }
+    t.FontBold = ps.FontBold;
+    t.FontItalic = ps.FontItalic;
+  }
+  return diagonal(f, t, k, e, d, p, z, x, y, 0);
 }
 
 int fPrnListTitle(PrintTarget& t, const std::string& title, const PrnListSize& z) {

@@ -57,7 +57,8 @@ void sPrnListFont(PrintTarget& t);
 // The start of a run: the fit when the print set asks for one (count
 // entities), the page set-up with the fitted font, the hourglass, and the
 // teacher totals. False when the page set-up failed.
-bool fPrnListStart(PrnFrame& f, PrintTarget& t, const PrnListKind& k, bool tate, int count);
+// items: the item lines to fit, when not the kind's own.
+bool fPrnListStart(PrnFrame& f, PrintTarget& t, const PrnListKind& k, bool tate, int count, int items = -1);
 // The page break before list position i: the next page set up, the row
 // marks from i and the head. stopped: a preview has its page. False: end.
 bool fPrnListBreak(PrnFrame& f, PrintTarget& t, void (*mark)(int16_t), int i, const std::function<int()>& head,
@@ -73,8 +74,15 @@ bool fPrnListName(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, cons
 bool fPrnListTotal(PrnFrame& f, PrintTarget& t, int teacher, const PrnListSize& z, double x, double y);
 // The cell of entity e at day d, period p with its top-left corner (x, y):
 // the first entry's items, the changed marking, the star and the diagonal.
+// blackId: the lesson ID in black (the teacher rows of the class-and-teacher list).
 bool fPrnListCell(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, int d, int p, const PrnListSize& z,
-                  double x, double y);
+                  double x, double y, bool blackId = false);
+// The cell of an all-details row: the fetched item on lines 1..lines at
+// (x + 30, or + 20 for item leftItem), the changed marking, the star, and
+// the black diagonal where the row entity e has no frame or is forbidden.
+struct AllItemRec;
+bool fPrnListItemCell(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, const AllItemRec& item, int lines,
+                      int d, int p, const PrnListSize& z, double x, double y, int leftItem = 0);
 // The title line and the page number of a list page at (2 × C, 0).
 int fPrnListTitle(PrintTarget& t, const std::string& title, const PrnListSize& z);
 // The teacher lists' warning that the fitted font cannot hold every

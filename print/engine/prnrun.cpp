@@ -4,6 +4,7 @@
 #include "common/print/prnsettings.h"
 #include "print/engine/prnjikan.h"
 #include "print/engine/prnjyuset.h"
+#include "print/engine/prnclstea.h"
 #include "print/engine/prnlist.h"
 #include "print/engine/prnlistall.h"
 #include "print/engine/prnnokori.h"
@@ -35,6 +36,9 @@ std::array<PrnKindEntry, kPrnKindMax + 1> makeTable() {
   t[12].draw[kPrnTate] = prnLsnListTate;
   t[12].draw[kPrnAll] = prnLsnListAll;
   t[12].draw[kPrnPlain] = prnLsnList;
+  t[13].draw[kPrnTate] = prnClsTeaListTate;
+  t[13].draw[kPrnAll] = prnClsTeaListAll;
+  t[13].draw[kPrnPlain] = prnClsTeaList;
   t[54].draw[kPrnPlain] = prnFurikaeTea;
   t[55].draw[kPrnPlain] = prnFurikaeCls;
   t[56].draw[kPrnPlain] = prnFurikaeRom;

@@ -58,6 +58,8 @@ struct PrintRunState {
   std::vector<AllRowRec> AllRowListTea = std::vector<AllRowRec>(2);
   // The all-details teacher list's own too-small warning.
   int16_t SizeWarnFlgAll = 0;
+  // The class-and-teacher list's (days down) own too-small warning.
+  int16_t SizeWarnFlgClsTea = 0;
 
   // The chosen entities per kind (index kPrnTeach..kPrnRoom): element 0 the
   // count, 1..count record indexes in output order.

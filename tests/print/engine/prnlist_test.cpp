@@ -1,5 +1,7 @@
 #include "print/engine/prnlist.h"
 
+#include "print/engine/prnclstea.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,6 +112,8 @@ TEST(PrnListOnPage, RowsOfEachPageOfABlock) {
       {25, 10, {10, 10, 5}},
       {6, 3, {3, 3, 3}},
       {2, 3, {2, 2}},
+      {25, 10, {10, 10, 5, 10, 10, 5}},
+      {18, 12, {12, 6, 12, 6}},
   };
   for (const auto& c : cases)
     for (std::size_t i = 0; i < c.pages.size(); ++i)
@@ -145,15 +149,21 @@ protected:
     sKomaGridSET();
     return list;
   }
-  // The names of the prefix on every recorded page.
-  std::vector<std::vector<std::string>> pages(const std::string& prefix) const {
+  // The names of the prefix on every recorded page; nameColumn: only those
+  // in the name column of a list with periods across.
+  std::vector<std::vector<std::string>> pages(const std::string& prefix, bool nameColumn = false) const {
     std::vector<std::vector<std::string>> out;
     for (const auto& it : prn.page.items) {
       if (it.op != Op::Text || it.text.rfind(prefix, 0) != 0) continue;
+      if (nameColumn && it.x1 + prn.page.ScaleLeft > 600) continue;
       if (static_cast<int>(out.size()) < it.page) out.resize(static_cast<std::size_t>(it.page));
       out[static_cast<std::size_t>(it.page - 1)].push_back(it.text);
     }
     return out;
+  }
+  bool has(const std::string& s) const {
+    const auto t = prn.page.texts();
+    return std::find(t.begin(), t.end(), s) != t.end();
   }
   std::unique_ptr<SchoolBuilder> b;
 };
@@ -254,6 +264,72 @@ TEST_F(PrnListRunTest, CancelInTheErrorBoxEndsAnAllDetailsListQuietly) {
   EXPECT_EQ(hourglassDepth(), 0);
   EXPECT_TRUE(std::none_of(prn.page.items.begin(), prn.page.items.end(),
                            [](const auto& it) { return it.op == Op::EndDoc; }));
+}
+
+TEST_F(PrnListRunTest, ClassesAndTeachersShareThePages) {
+  named(kPrnClass, "C", 8);
+  const int16_t r = b->addRoom(), s = b->addSubject();
+  std::vector<int16_t> teachers{12};
+  for (int i = 1; i <= 12; ++i) {
+    const int16_t t = b->addTeacher();
+    gData.TeachTbl[t].Name = "T" + std::to_string(i);
+    teachers.push_back(t);
+  }
+  gPrnRun.TargetList[kPrnTeach] = teachers;
+  const int16_t j = b->addLesson(gPrnRun.TargetList[kPrnClass][1], r, s, teachers[1], {1});
+  gData.JyugyoTbl[j].Jid = "ID1";
+  gData.ClassTbl[gPrnRun.TargetList[kPrnClass][1]].Color = 0x0000FF;
+  gData.UseColorC = 1;
+  gOpt.JidColorSrc = 1;  // lesson IDs in the class's colour
+  b->placeJ(j, 1, 1, 1);
+  sKomaGridSET();
+  page(10000, 12500);
+  prnClsTeaList(prn.page, 0);
+  EXPECT_EQ(gPrnRun.ListPerPage, 10);
+  const auto classes = pages("C", true), tea = pages("T", true);
+  ASSERT_EQ(classes.size(), 1u);
+  EXPECT_EQ(classes[0].size(), 8u);
+  ASSERT_EQ(tea.size(), 2u);
+  EXPECT_EQ(tea[0], (std::vector<std::string>{"T1", "T2"}));
+  EXPECT_EQ(tea[1].size(), 10u);
+  EXPECT_TRUE(has("＜クラスと先生の授業一覧＞  2年( 未保存 )"));
+  // The ID in the class row takes the class's colour, in the teacher row black.
+  std::vector<int32_t> idColours;
+  for (const auto& it : prn.page.items)
+    if (it.op == Op::Text && it.text == "ID1") idColours.push_back(it.color);
+  EXPECT_EQ(idColours, (std::vector<int32_t>{0x0000FF, 0}));
+
+  // All details: three classes of two rows and four teachers, five rows a page.
+  const int16_t t = teachers[1];
+  for (int i = 1; i <= 3; ++i)
+    for (int k = 0; k < 2; ++k) b->placeJ(b->addLesson(gPrnRun.TargetList[kPrnClass][i], r, s, t, {1}), 1, 2, 1);
+  sKomaGridSET();
+  gPrnRun.TargetList[kPrnClass] = {3, gPrnRun.TargetList[kPrnClass][1], gPrnRun.TargetList[kPrnClass][2],
+                                   gPrnRun.TargetList[kPrnClass][3]};
+  gPrnRun.TargetList[kPrnTeach] = {4, teachers[2], teachers[3], teachers[4], teachers[5]};
+  prn.page.items.clear();
+  page(10000, 7800);  // five rows a page
+  prnClsTeaListAll(prn.page, 0);
+  EXPECT_EQ(gPrnRun.ListPerPage, 5);
+  EXPECT_EQ(pages("C", true), (std::vector<std::vector<std::string>>{{"C1", "C2", "C3"}, {"C3"}}));
+  EXPECT_EQ(pages("T", true), (std::vector<std::vector<std::string>>{{}, {"T2", "T3", "T4", "T5"}}));
+}
+
+TEST_F(PrnListRunTest, TheTotalLabelOfTheDaysDownFrame) {
+  gPrnSet.CPFlg = {1, 1, 0, 0, 0};
+  gPrnSet.TPFlg = {1, 1, 0, 0, 0};
+  gPrnRun.RowHeight = 240;
+  gPrnRun.ColUnit = 210;
+  gPrnRun.ListDays = 4;
+  gPrnRun.ListPerPage = 12;
+  ASSERT_EQ(prnClsTeaListTateHead(prn.page, 1, 10, 8), 0);
+  const RecordingPrintTarget::Item* total = nullptr;
+  for (const auto& it : prn.page.items)
+    if (it.op == Op::Text && it.text == " 計") total = &it;
+  ASSERT_TRUE(total);
+  // (D × P + 1) × R + (L + 1) × CellH + 60 with R = 280.
+  EXPECT_DOUBLE_EQ(total->y1 - prn.page.ScaleTop, (4 * 2 + 1) * 280 + 2 * 240 + 60);
+  EXPECT_TRUE(has("月1"));
 }
 
 // One page of each layout on a small school of 5 days of 6 periods, on a
@@ -389,6 +465,14 @@ TEST_F(PrnListPageTest, TeacherTotalsSumOrCountedAndNotCounted) {
     EXPECT_TRUE(has("22"));
     EXPECT_FALSE(has("+2"));
   }
+}
+
+TEST_F(PrnListPageTest, ClassAndTeacherListDaysDownWithTheTotals) {
+  gPrnRun.TargetList[kPrnClass] = {1, c1};
+  prnClsTeaListTate(prn.page, 1);
+  for (const char* text : {"＜クラスと先生の授業一覧＞    2年( 未保存 )", "1-1", "山田", "国語", "20", "+2", " 計"})
+    EXPECT_TRUE(has(text)) << text;
+  EXPECT_EQ(diagonals(), 2);  // the class's two closed slots; the teacher has none
 }
 
 TEST_F(PrnListPageTest, DiagonalsOnlyWhereTheEntityHasNoFrameOrIsForbidden) {
