@@ -4,9 +4,9 @@
 #include "common/print/prnsettings.h"
 #include "print/engine/prnjikan.h"
 #include "print/engine/prnjyuset.h"
-#include "print/engine/prnclstea.h"
-#include "print/engine/prnlist.h"
-#include "print/engine/prnlistall.h"
+#include "print/engine/lists/prnclstea.h"
+#include "print/engine/lists/prnlist.h"
+#include "print/engine/lists/prnlistall.h"
 #include "print/engine/prnnokori.h"
 
 namespace hm {

@@ -16,7 +16,7 @@
 
 #include "common/records.h"
 #include "platform/printer.h"
-#include "print/engine/prnallrows.h"
+#include "print/engine/lists/prnallrows.h"
 
 namespace hm {
 

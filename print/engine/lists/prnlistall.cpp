@@ -9,13 +9,13 @@
 #include "common/print/prnsettings.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
-#include "print/engine/prnallrows.h"
+#include "print/engine/lists/prnallrows.h"
 #include "print/engine/prncell.h"
 #include "print/engine/prnframe.h"
-#include "print/engine/prnlist.h"
-#include "print/engine/prnlistall.h"
-#include "print/engine/prnlistgrid.h"
-#include "print/engine/prnlistkind.h"
+#include "print/engine/lists/prnlist.h"
+#include "print/engine/lists/prnlistall.h"
+#include "print/engine/lists/prnlistgrid.h"
+#include "print/engine/lists/prnlistkind.h"
 #include "print/engine/prnrun.h"
 
 namespace hm {

@@ -1,6 +1,6 @@
-#include "print/engine/prnlist.h"
+#include "print/engine/lists/prnlist.h"
 
-#include "print/engine/prnclstea.h"
+#include "print/engine/lists/prnclstea.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <map>
 
 #include "common/komagrid.h"
-#include "print/engine/prnlistall.h"
-#include "print/engine/prnlistgrid.h"
+#include "print/engine/lists/prnlistall.h"
+#include "print/engine/lists/prnlistgrid.h"
 #include "print/engine/prnrun.h"
 #include "tests/common/school_builder.h"
 #include "tests/print/engine/prnengine_fixture.h"

@@ -1,4 +1,4 @@
-#include "print/engine/prnlistgrid.h"
+#include "print/engine/lists/prnlistgrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "print/engine/prnallrows.h"
+#include "print/engine/lists/prnallrows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "print/engine/prnlist.h"
+#include "print/engine/lists/prnlist.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "print/engine/prncell.h"
 #include "print/engine/prndayhead.h"
 #include "print/engine/prnframe.h"
-#include "print/engine/prnlistgrid.h"
-#include "print/engine/prnlistkind.h"
+#include "print/engine/lists/prnlistgrid.h"
+#include "print/engine/lists/prnlistkind.h"
 #include "print/engine/prnpageset.h"
 #include "print/engine/prnrun.h"
 

@@ -1,4 +1,4 @@
-#include "print/engine/prnlistkind.h"
+#include "print/engine/lists/prnlistkind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include "common/itteview.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
-#include "print/engine/prnallrows.h"
+#include "print/engine/lists/prnallrows.h"
 #include "print/engine/prncell.h"
 #include "print/engine/prnframe.h"
-#include "print/engine/prnlistgrid.h"
+#include "print/engine/lists/prnlistgrid.h"
 #include "print/engine/prnpageset.h"
 #include "print/engine/prnrun.h"
 

@@ -1,4 +1,4 @@
-#include "print/engine/prnclstea.h"
+#include "print/engine/lists/prnclstea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +10,13 @@
 #include "common/print/prnsettings.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
-#include "print/engine/prnallrows.h"
+#include "print/engine/lists/prnallrows.h"
 #include "print/engine/prncell.h"
 #include "print/engine/prndayhead.h"
 #include "print/engine/prnframe.h"
-#include "print/engine/prnlist.h"
-#include "print/engine/prnlistgrid.h"
-#include "print/engine/prnlistkind.h"
+#include "print/engine/lists/prnlist.h"
+#include "print/engine/lists/prnlistgrid.h"
+#include "print/engine/lists/prnlistkind.h"
 #include "print/engine/prnpageset.h"
 #include "print/engine/prnrun.h"
 
