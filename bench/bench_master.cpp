@@ -3,6 +3,10 @@
 // rooms, 24 subjects and 40 teachers with a week of 6 days × 7 periods and
 // most pieces placed. Each tile of a page is laid out and drawn, with its
 // lesson-load count. Target: under 50 ms.
+//
+// And the class detail sheet's grid in adjust mode on a full week of 12 days
+// × 16 periods: every cell drawn with its texts and rated for its frame.
+// Target: under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +19,8 @@
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
 #include "master/frmmastera.h"
+#include "master/sheetdraw.h"
+#include "platform/qt/image_surface.h"
 #include "platform/qt/twips.h"
 #include "tests/engine/school_builder.h"
 
@@ -69,5 +75,31 @@ void BM_AllFormReDispFourLists(benchmark::State& state) {
   delete main;
 }
 BENCHMARK(BM_AllFormReDispFourLists)->Unit(benchmark::kMillisecond);
+
+void BM_ClassSheetAdjustPaint(benchmark::State& state) {
+  ensureApp();
+  sDataInit();
+  week(12, 16);
+  const int16_t c = addClass();
+  for (int i = 1; i <= 12; ++i) {
+    gData.RoomTbl[addRoom()].Name = "教室" + std::to_string(i);
+    gData.LessonTbl[addSubject()].Name = "科目" + std::to_string(i);
+    gData.TeachTbl[addTeacher()].Name = "先生" + std::to_string(i);
+  }
+  // Twelve lessons of sixteen single pieces, one a day each: every cell holds a piece.
+  for (int k = 1; k <= 12; ++k) {
+    const int16_t j = addJyugyo(c, k, k, k, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    for (int p = 1; p <= 16; ++p) placeJ(j, p, 1 + (k + p) % 12, p);
+  }
+  rebuild();
+  gOpt.JOHOV = 0;
+  ImageSurface s(QSize(Twips::toPixels(3980), Twips::toPixels(2720)));
+  SheetPaint p;
+  p.rec = c;
+  p.adjust = true;
+  p.cellFont = 4;
+  for (auto _ : state) sSheetGridDraw(s, p);
+}
+BENCHMARK(BM_ClassSheetAdjustPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace

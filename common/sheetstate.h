@@ -7,11 +7,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/records.h"
+
 namespace hm {
 
 // The record index a newly created class, room, teacher or subject sheet shows; the
 // opener sets it before it creates the sheet.
 inline int16_t SheetClassNo = 0, SheetRoomNo = 0, SheetTeachNo = 0, SheetLessonNo = 0;
+
+// The grid copy buffers of 複写 and 貼付, one per kind and shared by every open
+// sheet of that kind; gUi.SheetCopiedC ... say whether one was filled since
+// the data were created (sDataInit clears them).
+inline SlotGrid SheetCopyC, SheetCopyR, SheetCopyL, SheetCopyT;
 
 // Tens digit of value = new hide digit, units digit = new mode digit; a digit
 // other than 0 or 1 leaves that digit alone. kind "C", "R", "L", "T" or ""

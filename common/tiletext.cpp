@@ -33,7 +33,46 @@ bool rowFieldIs(const SRow& row, int k, int x, bool allowClass, bool allowSubjec
   }
 }
 
+template <class Rec>
+std::string shownName(const Rec& r) {
+  for (const std::string n : {Trim(r.Ryaku2), Trim(r.Ryaku1)})
+    if (!n.empty() && n != "新規") return n;
+  return Trim(r.Name);
+}
+
+std::vector<NameRun> memberRuns(int16_t g, int16_t kind, int16_t x, int16_t pos, bool teachers) {
+  const TimetableData& d = gData;
+  std::vector<NameRun> out;
+  if (!inRange(g, d.SJyugyoCnt, d.SJyugyoTbl.size())) return out;
+  if (teachers ? (kind < 1 || kind > 3) : (kind < 2 || kind > 4)) return out;
+  const SJyugyoRec& grp = d.SJyugyoTbl[g];
+  int n = 0;
+  for (int k = 1; k <= rowCount(grp); ++k) {
+    const SRow& row = grp.Rows[k];
+    if (!rowFieldIs(row, kind, x, true, true) || !takesPart(row, pos)) continue;
+    if (++n > 1) out.push_back({",", 0});
+    if (n == 3) {
+      out.push_back({"他", 0});
+      break;
+    }
+    const int e = teachers ? row.Teach : row.Class;
+    if (teachers && e >= 0 && e < static_cast<int>(d.TeachTbl.size()))
+      out.push_back({shownName(d.TeachTbl[e]), d.UseColorT >= 1 ? d.TeachTbl[e].Color : 0});
+    else if (!teachers && e >= 0 && e < static_cast<int>(d.ClassTbl.size()))
+      out.push_back({shownName(d.ClassTbl[e]), d.UseColorC >= 1 ? d.ClassTbl[e].Color : 0});
+  }
+  return out;
+}
+
 }  // namespace
+
+std::vector<NameRun> sSJTeachDisp(int16_t g, int16_t kind, int16_t x, int16_t pos) {
+  return memberRuns(g, kind, x, pos, true);
+}
+
+std::vector<NameRun> sSJClassDisp(int16_t g, int16_t kind, int16_t x, int16_t pos) {
+  return memberRuns(g, kind, x, pos, false);
+}
 
 std::string fClassTipText(int16_t cls) {
   const TimetableData& d = gData;

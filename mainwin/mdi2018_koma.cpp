@@ -49,32 +49,6 @@ void sEnd() {
 
 void sInfo(const char* title, const char* text) { MsgBox(text, MsgButtons::OK, MsgIcon::Information, title); }
 
-// The message of a take-off that kept pieces; the chosen-lesson commands word
-// it a little differently from 全駒はずし.
-void sHazusiMsg(const HazusiMet& met, bool all) {
-  if (met.fixed && met.masked)
-    sInfo("マスクが有効で確定授業があります",
-          all ? "マスクされた授業や確定授業は駒はずしできませんでした。マスクを無効にし、確定授業は通常授業に変えてから作業して下さい"
-              : "マスクされた授業や確定授業は駒はずしできませんでした。マスクを外したり通常授業に変えてから作業して下さい");
-  else if (met.fixed)
-    sInfo("確定授業があります", "確定授業は駒はずしできませんでした。通常授業に変えてから作業して下さい");
-  else if (met.masked)
-    sInfo("マスクが有効です", all ? "マスクされた授業は駒はずしできませんでした。オプションのマスクを無効にしてから作業して下さい"
-                                  : "マスクされた授業は駒はずしできませんでした。マスクを外してから作業して下さい");
-}
-
-// Places the chosen pieces by a continue run limited to them.
-void sShiteiRun(int16_t limit, const char* prefix) {
-  sKouhoWakuSET();
-  gRunUi.SakuseiTarget = prefix;
-  gRunUi.SakuseiLimit = limit;
-  gPlace.ShiteiMode = limit;
-  subSakuseiZoku(0);
-  gRunUi.SakuseiTarget.clear();
-  gRunUi.SakuseiLimit = 0;
-  gPlace.ShiteiMode = 0;
-}
-
 }  // namespace
 
 void mdi2018::connectKomaCommands() {

@@ -1,12 +1,14 @@
 #include "mainwin/formopen.h"
 #include "master/frmcolor.h"
 #include "master/frmmastera.h"
+#include "master/frmsheet.h"
 
 namespace hm {
 
 void sMasterInit() {
   for (TileKind k : {TileKind::Class, TileKind::Room, TileKind::Subject, TileKind::Teacher})
     setFormFactory(fTileListName(k), [k] { return static_cast<Form*>(new frmMasterA(k)); });
+  sSheetInit();
   setFormFactory("frmColor", [] { return static_cast<Form*>(new frmColor); });
 }
 

@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "common/globals.h"
+#include "common/runui.h"
 #include "engine/checks/masks.h"
+#include "engine/runs/kouho_waku.h"
+#include "engine/runs/place_state.h"
+#include "engine/runs/sakusei.h"
+#include "platform/dialogs.h"
 
 namespace hm {
 
@@ -126,6 +131,30 @@ void sTanKomaKaijo() {
     for (int j = 1; j <= n; ++j)
       if (fAtSlot(r, j) && r.Stat[j] == kStatLessonFixed) r.Stat[j] = kStatLesson;
   }
+}
+
+void sHazusiMsg(const HazusiMet& met, bool all) {
+  auto info = [](const char* title, const char* text) { MsgBox(text, MsgButtons::OK, MsgIcon::Information, title); };
+  if (met.fixed && met.masked)
+    info("マスクが有効で確定授業があります",
+         all ? "マスクされた授業や確定授業は駒はずしできませんでした。マスクを無効にし、確定授業は通常授業に変えてから作業して下さい"
+             : "マスクされた授業や確定授業は駒はずしできませんでした。マスクを外したり通常授業に変えてから作業して下さい");
+  else if (met.fixed)
+    info("確定授業があります", "確定授業は駒はずしできませんでした。通常授業に変えてから作業して下さい");
+  else if (met.masked)
+    info("マスクが有効です", all ? "マスクされた授業は駒はずしできませんでした。オプションのマスクを無効にしてから作業して下さい"
+                                 : "マスクされた授業は駒はずしできませんでした。マスクを外してから作業して下さい");
+}
+
+void sShiteiRun(int16_t limit, const std::string& prefix) {
+  sKouhoWakuSET();
+  gRunUi.SakuseiTarget = prefix;
+  gRunUi.SakuseiLimit = limit;
+  gPlace.ShiteiMode = limit;
+  subSakuseiZoku(0);
+  gRunUi.SakuseiTarget.clear();
+  gRunUi.SakuseiLimit = 0;
+  gPlace.ShiteiMode = 0;
 }
 
 }  // namespace hm

@@ -12,6 +12,7 @@
 // switch is on and the lesson's entity (for a group: that of any member row
 // taking part in the piece) carries the mask flag.
 #include <cstdint>
+#include <string>
 
 namespace hm {
 
@@ -34,6 +35,15 @@ bool fKomaMasked(int kind, int idx, int j);
 // the placed pieces of one lesson / lesson group.
 void sShiteiJyu(int16_t lesson, ShiteiOp op, HazusiMet& met);
 void sShiteiSJyu(int16_t group, ShiteiOp op, HazusiMet& met);
+
+// The message of a take-off that kept pieces (none when it kept nothing); the
+// chosen-lesson commands word it a little differently from 全駒はずし (all).
+void sHazusiMsg(const HazusiMet& met, bool all);
+
+// Places the chosen pieces by a continue run limited to them (limit 1 the
+// chosen lessons and lesson groups, 2 the chosen lesson groups); prefix is
+// put before "時間割を作成します" in the time-limit dialog.
+void sShiteiRun(int16_t limit, const std::string& prefix);
 
 // 単駒すべて駒はずし: every lesson's placed single normal pieces (state 10)
 // that are not masked go off.

@@ -1,0 +1,137 @@
+#pragma once
+// The detail sheets of classes and subjects (frmClassS, frmLessonS) without
+// their windows: the sizes of their frame, the geometry of the week grid, the
+// clicks on the grid and on its day and period headers, the grid tools, the
+// commands on all pieces of the record, the name and attribute fields, the
+// subject's conditions and used room, and the grid's tooltip. The windows in
+// master/ call these and draw what they give.
+//
+// Every edit is one undo step (sItteStepOpen, then the push of each record
+// about to change); a field whose new value equals the stored one opens
+// none. A position outside the days × periods of the week changes nothing.
+// The record's tile is repainted while its tile list is open; wider
+// refreshes are said per procedure.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/records.h"
+#include "common/sheetopen.h"
+
+namespace hm {
+
+// The frame of one kind of sheet, in twips.
+struct SheetFrame {
+  int32_t gridMinW, gridMinH;    // a stored grid size below these at opening ...
+  int32_t gridOpenW, gridOpenH;  // ... is replaced by these
+  double addW;                   // window width = grid width + addW
+  double addHidden, addShown;    // window height = grid height + these (upper part hidden / shown)
+  double gridTopShown, headTopShown, gridTopHidden, headTopHidden;  // Picture1 and PicJ, PicY
+  double minWinH;                // a lower window height is raised to this
+  double divX, divY;             // CellFont divisors at a resize
+  double imageX, imageY;         // image factors of the grid cells
+};
+const SheetFrame& fSheetFrame(SheetKind k);
+
+// The record a new sheet shows: the kind's start index (SheetClassNo,
+// SheetLessonNo ...) held to 1..count; 0 when the kind has no record.
+int fSheetOpenIndex(SheetKind k);
+// The shared grid size (ViewSXPic, ViewSYPic) as a new sheet of the kind
+// takes it; the replacement is stored back.
+void sSheetGridAtOpen(SheetKind k, int32_t& width, int32_t& height);
+// Font size of the grid texts: W / 20 / divX / days, or when smaller
+// (H − 40) / 20 / divY / periods.
+double fSheetCellFont(double w, double h, int days, int periods, double divX, double divY);
+
+// Records of the sheets' kinds.
+int fSheetCount(SheetKind k);
+SlotGrid* fSheetGrid(SheetKind k, int rec);  // null outside 1..count
+int16_t* fSheetMode(SheetKind k, int rec);   // SheetMode; null outside 1..count
+std::string fSheetName(SheetKind k, int rec);
+int32_t fSheetColor(SheetKind k, int rec);
+bool fSheetColorOn(SheetKind k);  // the kind's name-colour switch
+// The slot records of the record at (day, period); null outside.
+const KomaSlot* fSheetSlot(SheetKind k, int rec, int day, int period);
+const KomaSlotNo* fSheetSlotNo(SheetKind k, int rec, int day, int period);
+
+// Geometry of the week grid W × H twips, days × periods (rounded half to even).
+struct SheetGeom {
+  int32_t ColW = 0, RowH = 0, KomaW = 0, KomaH = 0;
+};
+SheetGeom fSheetGeom(SheetKind k, double w, double h, int days, int periods);
+// The slot under (x, y) of the grid; false outside the days × periods or
+// before the grid was measured.
+bool fSheetSlotAt(const SheetGeom& g, double x, double y, int days, int periods, int& day, int& period);
+// The day (period) under a header position: ((pos − 1) / (extent / n))
+// rounded down, plus 1; 0 outside 1..n and for a position outside 1..extent.
+int fSheetHeadIndex(double pos, double extent, int n);
+
+// Images of the icon strip: the record's own value in settings mode (subject
+// 90 and 91 → 33, 99 → 49), and in adjust mode the first piece's KomaStat
+// (0 = none: the settings image; class 90/91 → 41, subject → 33, 99 → 49).
+int fSheetSetCell(SheetKind k, int value);
+int fSheetAdjustCell(SheetKind k, int stat, int value);
+
+// Settings-mode click on a slot (one undo step, also when nothing changes).
+// Class: 授業なし takes the school week's value; 授業あり becomes 0, after
+// "この時間に配置されている授業を残り駒にして変更しますか？" (OK takes every
+// piece there off) when pieces stand there. Subject: 90/91 becomes the school
+// week's value, anything else 90; pieces stay. Returns the slot's new image,
+// -1 outside the week.
+int sSheetSlotClick(SheetKind k, int rec, int day, int period);
+// Adjust-mode click: the teachers of the pieces at the slot get their sheets
+// (subTeachSOpen), after "クリックした授業の先生ウインドウを開きますか？"
+// unless RENDO is 1. An empty slot does nothing.
+void sSheetTeachOpen(SheetKind k, int rec, int day, int period);
+// The tooltip of a slot: the first piece's teacher, subject or class, room,
+// and "、ほか n" for more. On the class sheet the piece is kept in hoverNo and
+// hoverKind (1 lesson, 2 group); an empty slot keeps them.
+std::string fSheetTipText(SheetKind k, int rec, int day, int period, int16_t& hoverNo, int16_t& hoverKind);
+
+// Header click on day (dayLine) or period index: one undo step; the line is
+// reset to the school week when it is switched off anywhere (class: differs
+// from the school week; subject: holds 90), else switched off: class 0 with
+// normal pieces taken off, subject 90 with pieces kept; cells whose first
+// piece is fixed stay. False (nothing) for an index outside the week.
+bool sSheetLineClick(SheetKind k, int rec, bool dayLine, int index);
+
+// Grid tools: 0 複写 (no undo step), 1 貼付 (the message "複写が行われて
+// いません" without a copy; false then), 2 全禁制, 3 全解除, 4 2・4を禁制に.
+bool sSheetGridTool(SheetKind k, int rec, int tool);
+
+// Commands on all pieces of the record's lessons and lesson groups: 3 確定
+// 授業へ, 4 通常授業へ, 5 駒はずし, 6 駒入れ (a continue run titled name +
+// "の"); one undo step of every lesson and group, then the slot records are
+// rebuilt and every view refreshed. Refused with "駒入れの作業中は他の操作を
+// 行わないでください" while a long run or a list painting is busy: false.
+bool sSheetAllKoma(SheetKind k, int rec, int index);
+// Undo and redo of the sheets' buttons; nothing while BusyState is above 0.
+void sSheetUndo(bool redo);
+
+// Leaving name box index (0 name, 1 short name 1, 2 short name 2); boxes are
+// the three boxes' texts and get the stored values back. A changed name
+// renews short names still unset, "新規" or equal to the old name, and on the
+// class sheet the homeroom class texts of the teachers that held the old
+// name.
+void sSheetNameLeave(SheetKind k, int rec, int index, std::array<std::string, 3>& boxes);
+// Leaving the comment box (class) or the subject-group box (subject).
+void sSheetTextLeave(SheetKind k, int rec, const std::string& text);
+void sSheetGradeSet(SheetKind k, int rec, const std::string& grade);
+// School level 0..5 (小 中 高 専 大 他): always one undo step.
+void sSheetLevelSet(SheetKind k, int rec, int level);
+// The level a marks text selects: the first position holding its letter, else 5.
+int fSheetLevel(const FixStr<6>& marks);
+// カラー設定: the colour dialog on black; OK with another colour stores it;
+// Cancel changes nothing. True when the colour changed.
+bool sSheetColorPick(SheetKind k, int rec);
+
+// Subject conditions 1 ノーカウント, 2 ２時限可, 3 連続不可, 4 午前: one undo step,
+// then every view is refreshed.
+void sLessonCondSet(int rec, int which, int16_t value);
+int16_t fLessonCond(int rec, int which);
+// The used room (0 普通教室): a changed room is one undo step; with lessons or
+// groups in the data "既に登録済みの授業も使用教室を変更しますか？" Yes carries it
+// into them (sLessonUseRoomCHG) and refreshes every view.
+void sLessonUseRoomSet(int rec, int16_t room);
+
+}  // namespace hm

@@ -1,0 +1,726 @@
+#include "master/frmsheet.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/refresh.h"
+#include "engine/edits/listedit_cmds.h"
+#include "mainwin/combos.h"
+#include "mainwin/formopen.h"
+#include "master/sheetdraw.h"
+#include "platform/dialogs.h"
+#include "platform/qt/appfont.h"
+#include "platform/qt/color.h"
+#include "platform/qt/icon_strip.h"
+#include "platform/qt/twips.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+namespace hm {
+
+namespace {
+
+struct KindText {
+  const char* window;
+  const char* label;     // the index label
+  const char* caption;   // "クラスの詳細（"
+  const char* nameLabel; // "クラス名"
+  const char* addAsk;
+  const char* addTitle;
+  int guideFlag;
+  const char* guideNew;
+  const char* guideAdjust;
+  const char* guideSet1;
+  const char* guideSet2;
+};
+
+const KindText& kindText(SheetKind k) {
+  static const KindText kClass{
+      "frmClassS", "lblClass", "クラスの詳細（", "クラス名", "新しいクラスを追加しますか", "次のクラス", 16,
+      "名称や略称を編集します。下の時間割表示部分をクリックして授業のあり／なしを変更します。",
+      "動かしたい授業をダブルクリックすると受け持っているの先生の詳細設定のウインドウが開き振替提案ができます",
+      "[複写]ボタンで授業のあり／なしを記憶して、べつのクラスで貼り付けて設定できます。",
+      "担任の設定は「先生」の詳細設定でおこないます"};
+  static const KindText kLesson{
+      "frmLessonS", "lblLesson", "科目の詳細（", "科目名", "新しい科目を追加しますか", "次の科目", 18,
+      "名称や略称を編集します。下の時間割表示部分をクリックして科目禁制の設定／解除を変更します。",
+      "全体オプションより、個別オプションが優先されます",
+      "[複写]ボタンで科目禁制の設定を記憶して、べつの科目で貼り付けて設定できます。",
+      "科目禁制はこの時限からの授業の開始を制限します"};
+  return k == SheetKind::Lesson ? kLesson : kClass;
+}
+
+template <class W>
+W* place(W* w, double l, double t, double wd, double h, double points = 8) {
+  Twips::place(w, l, t, wd, h);
+  w->setFont(fJapaneseFont(points));
+  return w;
+}
+
+
+int32_t argInt(const FormArgs& a) {
+  if (a.empty()) return 0;
+  if (std::holds_alternative<int32_t>(a[0])) return std::get<int32_t>(a[0]);
+  if (std::holds_alternative<double>(a[0])) return static_cast<int32_t>(std::lround(std::get<double>(a[0])));
+  return static_cast<int32_t>(std::lround(Val(std::get<std::string>(a[0]))));
+}
+
+}  // namespace
+
+frmSheetS::frmSheetS(SheetKind kind) : Form(kindText(kind).window), kind_(kind) {
+  design();
+  load();
+}
+
+frmSheetS::~frmSheetS() = default;
+
+void frmSheetS::design() {
+  const bool les = kind_ == SheetKind::Lesson;
+  const KindText& t = kindText(kind_);
+  setCaption(t.caption + std::string(")"));
+  auto button = [this](const char* caption, double l, double tp, double w, double h) {
+    auto* b = place(new QPushButton(QString::fromUtf8(caption), this), l, tp, w, h);
+    b->setAutoDefault(false);
+    return b;
+  };
+  Picture3 = new PictureBox(this);
+  Picture3->Move(0, 0, 1140, 6000);
+  Picture3->AutoRedraw = true;
+  Picture3->lower();
+  Command1 = button("閉じる", 60, 60, 972, 310);
+  Command4 = button("次へ", 60, 420, 972, 270);
+  Command5 = button("前へ", 60, 720, 972, 270);
+  comMODE = button("上部を隠す", 60, 1050, 972, les ? 270 : 240);
+  Command2 = button("手直しへ", 60, les ? 1360 : 1300, 972, les ? 270 : 240);
+  Command6 = button("カラー設定", 60, les ? 1680 : 1560, 972, 300);
+  const double frameTop = les ? 2040 : 1920;
+
+  Frame2 = place(new QGroupBox(QString::fromUtf8("設定モード"), this), 20, frameTop, 1092, 2295);
+  const int legend[2] = {les ? 1 : 0, les ? 33 : 1};
+  const char* legendText[2] = {les ? "授業可" : "授業なし", les ? "科目禁制" : "授業あり"};
+  for (int i = 0; i < 2; ++i) {
+    auto* box = new PictureBox(Frame2);
+    box->Move(80, 300 + i * 300, 300, 240);
+    box->AutoRedraw = true;
+    Picture2[legend[i]] = box;
+    Label2[legend[i]] = place(new QLabel(QString::fromUtf8(legendText[i]), Frame2), 420, 300 + i * 300, 660, 240);
+  }
+  const char* tools[5] = {"複写", "貼付", "全禁制", "全解除", "2・4を禁制に"};
+  for (int i = 0; i < (les ? 5 : 2); ++i) {
+    Command3[i] = place(new QPushButton(QString::fromUtf8(tools[i]), Frame2), 60, 960 + i * 260, 972, 250);
+    Command3[i]->setAutoDefault(false);
+    connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
+  }
+
+  Frame3 = place(new QGroupBox(QString::fromUtf8("手直しモード"), this), 20, frameTop, 1092, 2292);
+  const char* cmds[4] = {"確定授業へ", "通常授業へ", "駒はずし", "駒入れ"};
+  for (int i = 3; i <= 6; ++i) {
+    Command7[i] = place(new QPushButton(QString::fromUtf8(cmds[i - 3]), Frame3), 60, 300 + (i - 3) * 320, 972, 300);
+    Command7[i]->setAutoDefault(false);
+    connect(Command7[i], &QPushButton::clicked, this, [this, i] { Command7_Click(i); });
+  }
+  Command9 = place(new QPushButton(QString::fromUtf8("一手戻し"), Frame3), 60, 1620, 972, 300);
+  Command10 = place(new QPushButton(QString::fromUtf8("一手戻しUndo"), Frame3), 40, 1940, 1012, 300, 7);
+  Frame3->hide();
+
+  lblIndex = new QLabel(this);
+  Twips::place(lblIndex, 120, 1080, 132, 132);
+  lblIndex->hide();
+
+  // Upper part.
+  // The subject sheet's rows lie closer: smaller captions.
+  const double labH = les ? 186 : 240, labPt = les ? 7.5 : 8;
+  const double labTop = les ? 24 : 120, boxTop = les ? 210 : 360, row2Lab = les ? 500 : 720, row2Box = les ? 680 : 960;
+  const char* names[3] = {t.nameLabel, "略称１", "略称２"};
+  const double lefts[3] = {1200, 2280, 3360};
+  for (int i = 0; i < 3; ++i) {
+    Label1[i] = place(new QLabel(QString::fromUtf8(names[i]), this), lefts[i], labTop, 1000, labH, labPt);
+    txtName[i] = place(new QLineEdit(this), lefts[i], boxTop, 1040, 300);
+    txtName[i]->installEventFilter(this);
+  }
+  if (!les) {
+    txtName[0]->setToolTip(QString::fromUtf8("クラス（モームルーム）名を入力します"));
+    txtName[1]->setToolTip(QString::fromUtf8("４文字程度の略称"));
+    txtName[2]->setToolTip(QString::fromUtf8("２文字程度の略称"));
+  }
+  Label1[5] = place(new QLabel(QString::fromUtf8(les ? "使用教室" : "担任"), this), 1200, row2Lab, 1000, les ? 180 : 240, labPt);
+  Label1[3] = place(new QLabel(QString::fromUtf8("学年"), this), 2280, row2Lab, 1000, les ? 180 : 240, labPt);
+  Label1[4] = place(new QLabel(QString::fromUtf8("科・ｺﾒﾝﾄ"), this), 3360, row2Lab, 1000, les ? 180 : 240, labPt);
+  if (les) {
+    Combo1 = place(new QComboBox(this), 1200, row2Box, 1040, 300);
+    Combo1->installEventFilter(this);
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  } else {
+    Text1[0] = place(new QLineEdit(this), 1200, row2Box, 1040, 300);
+    Text1[0]->setEnabled(false);
+    Text1[0]->setToolTip(QString::fromUtf8("担任は先生の設定で指定します"));
+  }
+  Combo2 = place(new QComboBox(this), 2280, row2Box, 1040, 300);
+  Combo2->setToolTip(QString::fromUtf8("学年を選択します（省略可）"));
+  Combo2->installEventFilter(this);
+  connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+  Text1[2] = place(new QLineEdit(this), 3360, row2Box, 1040, 300);
+  if (!les) Text1[2]->setToolTip(QString::fromUtf8("省略可"));
+  Text1[2]->installEventFilter(this);
+  for (QLineEdit* e : {txtName[0], txtName[1], txtName[2], Text1[2]}) {
+    // A typed double quote would break the stored lines: it becomes a single one.
+    connect(e, &QLineEdit::textEdited, this, [e](const QString& s) {
+      QString v = s;
+      v.replace(QChar('"'), QChar('\'')).replace(QChar(0x201D), QChar(0x2019));
+      if (v != s) {
+        const int pos = e->cursorPosition();
+        e->setText(v);
+        e->setCursorPosition(pos);
+      }
+    });
+  }
+  // The subject sheet's conditions run the width of the sheet under the
+  // school-level buttons, which stand there in two columns.
+  Frame1 = place(new QGroupBox(this), les ? 4480 : 4440, 0, les ? 1040 : 612, les ? 760 : 1332);
+  const char* levels[6] = {"小", "中", "高", "専", "大", "他"};
+  for (int i = 0; i < 6; ++i) {
+    OptGaku[i] = les ? place(new QRadioButton(QString::fromUtf8(levels[i]), Frame1), 60 + (i / 3) * 480,
+                             60 + (i % 3) * 220, 460, 210, 7.5)
+                     : place(new QRadioButton(QString::fromUtf8(levels[i]), Frame1), 80, 40 + i * 210, 500, 210, 7.5);
+    connect(OptGaku[i], &QRadioButton::clicked, this, [this, i] { OptGaku_Click(i); });
+  }
+  if (les) {
+    const char* checks[5] = {"", "授業としてカウントしない(ノーカウント)", "", "２単位の時二日連続で配置しない(連続不可)",
+                             "２単位の時どちらか一つは午前に配置"};
+    const double tops[5] = {0, 980, 1580, 1180, 1380};
+    for (int i = 1; i <= 4; ++i) {
+      Check[i] = place(new QCheckBox(QString::fromUtf8(checks[i]), this), 1200, tops[i], 4320, 200, 7);
+      connect(Check[i], &QCheckBox::clicked, this, [this, i] { Check_Click(i); });
+    }
+  }
+
+  PicY = new PictureBox(this);
+  PicY->AutoRedraw = true;
+  PicJ = new PictureBox(this);
+  PicJ->AutoRedraw = true;
+  Picture1 = new PictureBox(this);
+  Picture1->AutoRedraw = true;
+  Picture1->setMouseTracking(true);
+  Picture1->MouseDown = [this](int b, int, double x, double y) { Picture1_MouseDown(b, x, y); };
+  Picture1->MouseMove = [this](int, int, double x, double y) { Picture1_MouseMove(x, y); };
+  Picture1->MouseUp = [this](int b, int, double x, double y) { Picture1_MouseUp(b, x, y); };
+  PicY->MouseDown = [this](int, int, double x, double) { PicY_MouseDown(x); };
+  PicY->MouseUp = [this](int b, int, double x, double) { PicY_MouseUp(b, x); };
+  PicJ->MouseDown = [this](int, int, double, double y) { PicJ_MouseDown(y); };
+  PicJ->MouseUp = [this](int b, int, double, double y) { PicJ_MouseUp(b, y); };
+  if (les) {
+    PicY->setToolTip(QString::fromUtf8("曜日をクリックで曜日単位に科目禁制をon/off"));
+    PicJ->setToolTip(QString::fromUtf8("時限をクリックで時限単位に科目禁制をon/off"));
+  }
+
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(comMODE, &QPushButton::clicked, this, [this] { comMODE_Click(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+  connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+  connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+
+  publish("Form_Paint", [this] { Form_Paint(); });
+  publish("Picture1_Paint", [this] { Picture1_Paint(); });
+  publish("Form_DblClick", [this] { Form_DblClick(); });
+  if (!les) publish("Text1UpDate", [this] { Text1UpDate(); });
+  const std::string caption = std::string(t.label) + ".Caption";
+  publishValue(caption, [this] { return Str(iRecNo); });
+  publish(caption, [this](const FormArgs& a) { setIndex(argInt(a)); });
+}
+
+void frmSheetS::setIndex(int rec) {
+  iRecNo = rec;
+  lblIndex->setText(QString::fromStdString(Str(rec)));
+}
+
+void frmSheetS::load() {
+  QPointer<frmSheetS> self(this);
+  setEnabled(false);
+  const bool les = kind_ == SheetKind::Lesson;
+  setIndex(fSheetOpenIndex(kind_));
+  gData.DataChanged = 1;
+  HoverNo = HoverKind = 0;
+  HeadDownFLG = 0;
+  if (les) {
+    Check[2]->setText(QString::fromUtf8(gOpt.OBIFLG < 1 ? "１日に２度授業しない指定でも1日２時限まで配置(２時限可)"
+                                                        : "帯で指定された間隔より短い間隔でも配置"));
+    Check[3]->setVisible(gOpt.OBIFLG < 1);
+    Check[4]->setVisible(gOpt.OBIFLG < 1);
+    fillUsedRooms();
+  }
+  const SheetFrame& f = fSheetFrame(kind_);
+  UiState& u = gUi;
+  int32_t w = u.ViewSXPic, h = u.ViewSYPic;
+  sSheetGridAtOpen(kind_, w, h);
+  u.ViewSXPic = w;
+  u.ViewSYPic = h;
+  const int16_t* mode = fSheetMode(kind_, iRecNo);
+  KakusuFLG = mode ? *mode / 10 : 0;
+  TenaosiFLG = mode ? *mode % 10 : 0;
+  Picture1->Move(1320, KakusuFLG == 1 ? f.gridTopHidden : f.gridTopShown, w, h);
+  CellFont = fSheetCellFont(w, h, gData.Nissuu, gData.Jigensuu, 4.2, 2.5);
+  Move(Left(), Top(), w + f.addW, h + (KakusuFLG == 1 ? f.addHidden : f.addShown));
+  for (auto& [cell, box] : Picture2) {
+    box->PaintPicture(fPicClip1().GraphicCell(cell), 0, 0, box->ScaleWidth(), box->ScaleHeight());
+    box->update();
+  }
+  Form_Paint();
+  if (!self) return;
+  setEnabled(true);
+  // The beginner guide: a record still named 新規 is guided at every opening.
+  const std::string name = fSheetName(kind_, iRecNo);
+  const KindText& t = kindText(kind_);
+  std::vector<std::string> guide;
+  if (name == "新規") {
+    guide = {std::string(t.guideNew) + "\r\r" + "[次へ]ボタンをクリックすると一つ先に進みます"};
+  } else if (u.GuideFlg[t.guideFlag] == 0) {
+    guide = {TenaosiFLG == 1 ? std::string(t.guideAdjust) : std::string(t.guideSet1) + "\r\r" + t.guideSet2};
+    u.GuideFlg[t.guideFlag] = 1;
+  }
+  if (!guide.empty()) {
+    sGuideMsgQueue(guide);
+    if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+  }
+}
+
+void frmSheetS::fillUsedRooms() {
+  Combo1->setEnabled(false);
+  Combo1->clear();
+  const TimetableData& d = gData;
+  if (d.RoomCnt < 1) {
+    Combo1->addItem(QString::fromUtf8("＊"));
+    return;
+  }
+  Combo1->addItem(QString::fromUtf8("普通教室"));
+  for (int r = 1; r <= d.RoomCnt && r < static_cast<int>(d.RoomTbl.size()); ++r)
+    Combo1->addItem(QString::fromStdString(Trim(d.RoomTbl[r].Name)));
+  sComboHeight(*Combo1);
+  Combo1->setEnabled(true);
+}
+
+void frmSheetS::fillColour() {
+  const int32_t c = fSheetColor(kind_, iRecNo);
+  const bool on = fSheetColorOn(kind_);
+  for (QLineEdit* e : txtName) {
+    QPalette p = e->palette();
+    p.setColor(QPalette::Text, on ? toQColor(c) : Qt::black);
+    e->setPalette(p);
+  }
+  Command6->setEnabled(on);
+  Picture3->setBackColor(on && c != 0 ? c : fromQColor(QApplication::palette().color(QPalette::Button)));
+  Picture3->Cls();
+  Picture3->update();
+}
+
+void frmSheetS::upperPart(bool shown) {
+  const bool les = kind_ == SheetKind::Lesson;
+  for (QWidget* w : {static_cast<QWidget*>(txtName[0]), static_cast<QWidget*>(txtName[1]),
+                     static_cast<QWidget*>(txtName[2]), static_cast<QWidget*>(Combo2),
+                     static_cast<QWidget*>(Text1[2]), static_cast<QWidget*>(Frame1)})
+    w->setVisible(shown);
+  for (QLabel* l : Label1) l->setVisible(shown);
+  if (Text1[0]) Text1[0]->setVisible(shown);
+  if (les) {
+    Combo1->setVisible(shown);
+    Check[1]->setVisible(shown);
+    Check[2]->setVisible(shown);
+    // The band option hides the other two for good; otherwise they go with
+    // the upper part rather than lie over the grid that moves up.
+    Check[3]->setVisible(shown && gOpt.OBIFLG <= 0);
+    Check[4]->setVisible(shown && gOpt.OBIFLG <= 0);
+  }
+  if (shown) Combo2->setEnabled(true);
+  comMODE->setText(QString::fromUtf8(shown ? "上部を隠す" : "全て表示"));
+}
+
+void frmSheetS::Form_Paint() {
+  if (painting_) return;
+  const int count = fSheetCount(kind_);
+  iRecNo = static_cast<int>(std::lround(Val(lblIndex->text().toStdString())));
+  if (iRecNo < 1 || iRecNo > count) {
+    QTimer::singleShot(0, this, [this] { Unload(); });
+    return;
+  }
+  painting_ = true;
+  QPointer<frmSheetS> self(this);
+  const bool les = kind_ == SheetKind::Lesson;
+  const SheetFrame& f = fSheetFrame(kind_);
+  const TimetableData& d = gData;
+  if (les) {
+    Check[2]->setText(QString::fromUtf8(gOpt.OBIFLG > 0 ? "帯で指定された間隔より短い間隔でも配置"
+                                                        : "１日に２度授業しない指定でも1日２時限まで配置(２時限可)"));
+    Check[3]->setVisible(gOpt.OBIFLG <= 0);
+    Check[4]->setVisible(gOpt.OBIFLG <= 0);
+  }
+  fillColour();
+  std::array<std::string, 3> names;
+  std::string comment, grade;
+  FixStr<6> marks;
+  if (kind_ == SheetKind::Class) {
+    const ClassRec& r = d.ClassTbl[iRecNo];
+    names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
+    comment = Trim(r.Comment);
+    grade = r.Gakunen;
+    marks = r.GakuMark;
+    Text1[0]->setText(QString::fromStdString(Trim(r.Tannin)));
+  } else {
+    const LessonRec& r = d.LessonTbl[iRecNo];
+    names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
+    comment = Trim(r.Comment);
+    grade = r.Gakunen;
+    marks = r.GakuMark;
+    for (int i = 1; i <= 4; ++i) {
+      Check[i]->setEnabled(false);
+      Check[i]->setChecked(fLessonCond(iRecNo, i) != 0);
+      Check[i]->setEnabled(true);
+    }
+  }
+  for (int i = 0; i < 3; ++i)
+    if (!txtName[i]->hasFocus()) txtName[i]->setText(QString::fromStdString(names[i]));
+  const int16_t* mode = fSheetMode(kind_, iRecNo);
+  KakusuFLG = *mode / 10;
+  TenaosiFLG = *mode % 10;
+  setCaption(kindText(kind_).caption + names[0] + ")");
+  if (!Text1[2]->hasFocus()) Text1[2]->setText(QString::fromStdString(comment));
+  OptGaku[fSheetLevel(marks)]->setChecked(true);
+  Command2->setEnabled(d.JyugyoCnt > 0 || d.SJyugyoCnt > 0);
+  const bool shown = KakusuFLG != 1;
+  Command2->setText(QString::fromUtf8(TenaosiFLG == 1 ? "設定へ" : "手直しへ"));
+  Frame2->setVisible(TenaosiFLG != 1 && shown);
+  Frame3->setVisible(TenaosiFLG == 1 && shown);
+  upperPart(shown);
+  if (WindowState() == WindowStateNormal) {
+    const double want = Picture1->Height() + (shown ? f.addShown : f.addHidden);
+    if (std::abs(Height() - want) > 1) setHeight(want);
+  }
+  if (!self) return;
+  Picture1->Move(1320, shown ? f.gridTopShown : f.gridTopHidden);
+  PicJ->Move(1200, shown ? f.gridTopShown : f.gridTopHidden, 140, Picture1->Height());
+  PicY->Move(1320, shown ? f.headTopShown : f.headTopHidden, Picture1->Width(), 140);
+  if (les) {
+    Combo1->setEnabled(false);
+    if (d.RoomCnt >= 1) {
+      Combo1->setCurrentIndex(std::clamp<int>(d.LessonTbl[iRecNo].UseRoom, 0, Combo1->count() - 1));
+      Combo1->setEnabled(true);
+    }
+  }
+  Combo2->setEnabled(false);
+  sGakunenCombo(*Combo2, grade);
+  Combo2->setEnabled(shown);
+  const UndoState& un = gUndo;
+  Command9->setEnabled(un.ItteDepth >= 1);
+  Command10->setEnabled(un.ItteRedoDepth != 0 && un.ItteRedoDepth != un.ItteDepth);
+  Picture1_Paint();
+  PicY_Paint();
+  PicJ_Paint();
+  painting_ = false;
+}
+
+void frmSheetS::Picture1_Paint() {
+  SheetPaint p;
+  p.kind = kind_;
+  p.rec = iRecNo;
+  p.adjust = TenaosiFLG == 1;
+  p.cellFont = CellFont;
+  p.hoverNo = HoverNo;
+  p.hoverKind = HoverKind;
+  geom_ = sSheetGridDraw(*Picture1, p);
+  Picture1->update();
+}
+
+void frmSheetS::PicY_Paint() {
+  sSheetDayHeadDraw(*PicY);
+  PicY->update();
+}
+
+void frmSheetS::PicJ_Paint() {
+  sSheetPeriodHeadDraw(*PicJ);
+  PicJ->update();
+}
+
+void frmSheetS::Form_Resize() {
+  if (!isEnabled() || WindowState() == WindowStateMinimized) return;
+  const SheetFrame& f = fSheetFrame(kind_);
+  if (Height() < f.minWinH) setHeight(f.minWinH);
+  const double h = std::max(0.0, Height() - (KakusuFLG == 1 ? f.addHidden : f.addShown));
+  const double w = std::max(0.0, Width() - f.addW);
+  Picture1->Move(Picture1->Left(), Picture1->Top(), w, h);
+  Picture3->Move(0, 0, 1140, Height());
+  if (WindowState() == WindowStateNormal) {
+    UiState& u = gUi;
+    u.ViewSXPic = static_cast<int32_t>(std::lround(w));
+    u.ViewSYPic = static_cast<int32_t>(std::lround(h));
+    SaveSetting(kAppName, "SIZE", "ViewSXPic", std::to_string(u.ViewSXPic));
+    SaveSetting(kAppName, "SIZE", "ViewSYPic", std::to_string(u.ViewSYPic));
+  }
+  CellFont = fSheetCellFont(w, h, gData.Nissuu, gData.Jigensuu, f.divX, f.divY);
+  Form_Paint();
+}
+
+void frmSheetS::Form_DblClick() {
+  iRecNo = static_cast<int>(std::lround(Val(lblIndex->text().toStdString())));
+  if (iRecNo < 1 || iRecNo > fSheetCount(kind_)) Unload();
+}
+
+void frmSheetS::Text1UpDate() {
+  if (kind_ == SheetKind::Class && iRecNo >= 1 && iRecNo <= gData.ClassCnt)
+    Text1[0]->setText(QString::fromStdString(gData.ClassTbl[iRecNo].Tannin));
+}
+
+void frmSheetS::Form_Unload(int& cancel) {
+  (void)cancel;
+  if (kind_ == SheetKind::Lesson) {
+    DoEvents();
+    DoEvents();
+    hide();
+  }
+}
+
+void frmSheetS::Command1_Click() { Unload(); }
+
+void frmSheetS::Command2_Click() {
+  int16_t* mode = fSheetMode(kind_, iRecNo);
+  if (!mode) return;
+  const bool shown = KakusuFLG != 1;
+  TenaosiFLG = TenaosiFLG == 1 ? 0 : 1;
+  *mode = static_cast<int16_t>(KakusuFLG * 10 + TenaosiFLG);
+  Command2->setText(QString::fromUtf8(TenaosiFLG == 1 ? "設定へ" : "手直しへ"));
+  Frame2->setVisible(TenaosiFLG == 0 && shown);
+  Frame3->setVisible(TenaosiFLG == 1 && shown);
+  Picture1_Paint();
+  DoEvents();
+}
+
+void frmSheetS::comMODE_Click() {
+  int16_t* mode = fSheetMode(kind_, iRecNo);
+  if (!mode) return;
+  KakusuFLG = KakusuFLG == 1 ? 0 : 1;
+  *mode = static_cast<int16_t>(KakusuFLG * 10 + TenaosiFLG);
+  // The grid keeps its size: the window grows or shrinks by the upper part
+  // (not while maximised), and the tops move.
+  Form_Paint();
+}
+
+void frmSheetS::Command4_Click() {
+  QPointer<frmSheetS> self(this);
+  const int16_t* mode = fSheetMode(kind_, iRecNo);
+  const int16_t keep = mode ? *mode : 0;
+  int next = iRecNo + 1;
+  HoverNo = HoverKind = 0;
+  bool added = false;
+  if (next > fSheetCount(kind_)) {
+    const KindText& t = kindText(kind_);
+    if (MsgBox(t.addAsk, MsgButtons::YesNo, MsgIcon::Question, t.addTitle) == MsgAnswer::Yes) {
+      const char* list = kind_ == SheetKind::Class ? "frmClassA" : "frmLessonA";
+      if (callForms(list, "Command2_Click") == 0)
+        listedit::sMasterAppend(kind_ == SheetKind::Class ? listedit::Master::Class : listedit::Master::Subject);
+      if (!self) return;
+      next = fSheetCount(kind_);
+      added = true;
+      if (int16_t* m = fSheetMode(kind_, next)) *m = 0;
+    } else {
+      next = 1;
+    }
+  }
+  if (!added)
+    if (int16_t* m = fSheetMode(kind_, next)) *m = keep;
+  for (const FormInfo& f : loadedForms()) {
+    if (f.id == formId() || f.className != ClassName() || fSheetShown(f.id, kind_) != next) continue;
+    setFormWindowState(f.id, WindowStateNormal);
+    formZOrder(f.id);
+    Unload();
+    return;
+  }
+  setIndex(next);
+  Form_Paint();
+  if (added && self) txtName[0]->setFocus();
+}
+
+void frmSheetS::Command5_Click() {
+  const int16_t* mode = fSheetMode(kind_, iRecNo);
+  const int16_t keep = mode ? *mode : 0;
+  int prev = iRecNo - 1;
+  HoverNo = HoverKind = 0;
+  if (prev <= 0) prev = fSheetCount(kind_);
+  if (int16_t* m = fSheetMode(kind_, prev)) *m = keep;
+  for (const FormInfo& f : loadedForms()) {
+    if (f.id == formId() || f.className != ClassName() || fSheetShown(f.id, kind_) != prev) continue;
+    setFormWindowState(f.id, WindowStateNormal);
+    formZOrder(f.id);
+    Unload();
+    return;
+  }
+  setIndex(prev);
+  Form_Paint();
+}
+
+void frmSheetS::Command6_Click() {
+  sSheetColorPick(kind_, iRecNo);
+  fillColour();
+  DoEvents();
+}
+
+void frmSheetS::Command3_Click(int index) {
+  if (!sSheetGridTool(kind_, iRecNo, index) || index == 0) return;
+  Picture1_Paint();
+}
+
+void frmSheetS::Command7_Click(int index) {
+  QPointer<frmSheetS> self(this);
+  if (!sSheetAllKoma(kind_, iRecNo, index) || !self) return;
+  ZOrder();
+  DoEvents();
+}
+
+void frmSheetS::Command9_Click() {
+  if (undoBusy_) return;
+  undoBusy_ = true;
+  QPointer<frmSheetS> self(this);
+  sSheetUndo(false);
+  if (self) undoBusy_ = false;
+}
+
+void frmSheetS::Command10_Click() {
+  if (undoBusy_) return;
+  undoBusy_ = true;
+  QPointer<frmSheetS> self(this);
+  sSheetUndo(true);
+  if (self) undoBusy_ = false;
+}
+
+void frmSheetS::Picture1_MouseDown(int, double, double) { GridDownFLG = 1; }
+
+void frmSheetS::Picture1_MouseUp(int, double x, double y) {
+  const bool les = kind_ == SheetKind::Lesson;
+  if ((KakusuFLG == 1 && (les || TenaosiFLG == 0)) || GridDownFLG == 0 || geom_.ColW == 0 || geom_.RowH == 0)
+    return;
+  GridDownFLG = 0;
+  int day = 0, period = 0;
+  if (!fSheetSlotAt(geom_, x, y, gData.Nissuu, gData.Jigensuu, day, period)) return;
+  QPointer<frmSheetS> self(this);
+  if (TenaosiFLG == 0) {
+    const int cell = sSheetSlotClick(kind_, iRecNo, day, period);
+    if (!self || cell < 0) return;
+    if (cell <= 63)
+      Picture1->PaintPicture(fPicClip1().GraphicCell(cell), (day - 1) * geom_.ColW + 10, (period - 1) * geom_.RowH + 10,
+                             geom_.KomaW + 20, geom_.KomaH + 20);
+    Picture1->update();
+  } else {
+    sSheetTeachOpen(kind_, iRecNo, day, period);
+  }
+  DoEvents();
+}
+
+void frmSheetS::Picture1_MouseMove(double x, double y) {
+  if (moving_ || geom_.ColW == 0 || geom_.RowH == 0) return;
+  moving_ = true;
+  const int days = std::max<int>(gData.Nissuu, 1), periods = std::max<int>(gData.Jigensuu, 1);
+  const int day = std::clamp(static_cast<int>(std::floor(x / geom_.ColW)) + 1, 1, days);
+  const int period = std::clamp(static_cast<int>(std::floor(y / geom_.RowH)) + 1, 1, periods);
+  const int16_t no = HoverNo, kind = HoverKind;
+  Picture1->setToolTip(QString::fromStdString(fSheetTipText(kind_, iRecNo, day, period, HoverNo, HoverKind)));
+  if ((no != HoverNo || kind != HoverKind) && TenaosiFLG == 1 && kind_ == SheetKind::Class) Picture1_Paint();
+  moving_ = false;
+}
+
+void frmSheetS::PicY_MouseDown(double x) {
+  if (x >= 0 && x <= PicY->ScaleWidth()) HeadDownFLG = 1;
+}
+
+void frmSheetS::PicJ_MouseDown(double y) {
+  if (y >= 0 && y <= PicJ->ScaleHeight()) HeadDownFLG = 1;
+}
+
+bool frmSheetS::lineClick(bool dayLine, int button, double pos) {
+  if (button == 2) return false;
+  PictureBox* box = dayLine ? PicY : PicJ;
+  const double extent = dayLine ? box->ScaleWidth() : box->ScaleHeight();
+  if (HeadDownFLG == 1 && pos >= 0 && pos <= extent) {
+    const int n = dayLine ? gData.Nissuu : gData.Jigensuu;
+    sSheetLineClick(kind_, iRecNo, dayLine, fSheetHeadIndex(pos, extent, n));
+  }
+  HeadDownFLG = 0;
+  sAllFormReDisp();
+  return true;
+}
+
+void frmSheetS::PicY_MouseUp(int button, double x) { lineClick(true, button, x); }
+void frmSheetS::PicJ_MouseUp(int button, double y) { lineClick(false, button, y); }
+
+void frmSheetS::txtName_LostFocus(int index) {
+  std::array<std::string, 3> boxes;
+  for (int i = 0; i < 3; ++i) boxes[i] = txtName[i]->text().toStdString();
+  sSheetNameLeave(kind_, iRecNo, index, boxes);
+  for (int i = 0; i < 3; ++i)
+    if (txtName[i]->text().toStdString() != boxes[i]) txtName[i]->setText(QString::fromStdString(boxes[i]));
+  if (index == 0) setCaption(kindText(kind_).caption + fSheetName(kind_, iRecNo) + ")");
+}
+
+void frmSheetS::Text1_LostFocus() { sSheetTextLeave(kind_, iRecNo, Text1[2]->text().toStdString()); }
+
+void frmSheetS::Combo2_Click() { sSheetGradeSet(kind_, iRecNo, Combo2->currentText().toStdString()); }
+
+void frmSheetS::OptGaku_Click(int index) { sSheetLevelSet(kind_, iRecNo, index); }
+
+void frmSheetS::Check_Click(int which) {
+  if (!Check[which]->isEnabled()) return;
+  sLessonCondSet(iRecNo, which, Check[which]->isChecked() ? 1 : 0);
+}
+
+void frmSheetS::Combo1_Click() {
+  if (!Combo1->isEnabled() || gData.RoomCnt < 1) return;
+  sLessonUseRoomSet(iRecNo, static_cast<int16_t>(Combo1->currentIndex()));
+}
+
+bool frmSheetS::eventFilter(QObject* watched, QEvent* event) {
+  int index = -1;
+  for (int i = 0; i < 3; ++i)
+    if (watched == txtName[i]) index = i;
+  const bool text = watched == Text1[2];
+  if (event->type() == QEvent::FocusOut) {
+    if (index >= 0) txtName_LostFocus(index);
+    if (text) Text1_LostFocus();
+  } else if (event->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      if (index >= 0) {
+        txtName_LostFocus(index);
+        QWidget* next = index < 2 ? static_cast<QWidget*>(txtName[index + 1])
+                                  : (kind_ == SheetKind::Lesson ? static_cast<QWidget*>(Combo1) : Combo2);
+        next->setFocus();
+        return true;
+      }
+      if (text) {
+        Text1_LostFocus();
+        Command4->setFocus();
+        return true;
+      }
+      if (watched == Combo2) {
+        Text1[2]->setFocus();
+        return true;
+      }
+      if (watched == Combo1) {
+        Combo2->setFocus();
+        return true;
+      }
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+void sSheetInit() {
+  setFormFactory("frmClassS", [] { return static_cast<Form*>(new frmSheetS(SheetKind::Class)); });
+  setFormFactory("frmLessonS", [] { return static_cast<Form*>(new frmSheetS(SheetKind::Lesson)); });
+}
+
+}  // namespace hm

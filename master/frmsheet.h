@@ -1,0 +1,112 @@
+#pragma once
+// The detail sheets クラスの詳細 (frmClassS) and 科目の詳細 (frmLessonS): one
+// window class, one window per record, found again by the record index in
+// its hidden label (lblClass, lblLesson: " 5"). Upper part with the names and
+// attributes, the week grid with its day and period headers, the settings
+// frame (legend and grid tools) and the adjust frame (all-pieces commands and
+// undo buttons). The rules live in engine/edits/sheet_edit, the drawing in
+// master/sheetdraw.
+//
+// Published: Form_Paint, Picture1_Paint, Form_DblClick, Text1UpDate (class),
+// and "<label>.Caption" as a value and as a procedure taking the new index.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <map>
+
+#include "engine/edits/sheet_edit.h"
+#include "platform/qt/form.h"
+#include "platform/qt/picture_box.h"
+
+namespace hm {
+
+class frmSheetS : public Form {
+  Q_OBJECT
+public:
+  explicit frmSheetS(SheetKind kind);
+  ~frmSheetS() override;
+
+  SheetKind kind() const { return kind_; }
+  int recNo() const { return iRecNo; }
+  const SheetGeom& geom() const { return geom_; }
+
+  void Form_Paint();
+  void Picture1_Paint();
+  void PicY_Paint();
+  void PicJ_Paint();
+  void Form_DblClick();
+  void Text1UpDate();
+  void Command1_Click();
+  void Command2_Click();
+  void comMODE_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void Command6_Click();
+  void Command3_Click(int index);
+  void Command7_Click(int index);
+  void Command9_Click();
+  void Command10_Click();
+  void Picture1_MouseDown(int button, double x, double y);
+  void Picture1_MouseMove(double x, double y);
+  void Picture1_MouseUp(int button, double x, double y);
+  void PicY_MouseDown(double x);
+  void PicY_MouseUp(int button, double x);
+  void PicJ_MouseDown(double y);
+  void PicJ_MouseUp(int button, double y);
+  void txtName_LostFocus(int index);
+  void Text1_LostFocus();
+  void Combo2_Click();
+  void OptGaku_Click(int index);
+  void Check_Click(int which);
+  void Combo1_Click();
+
+  QPushButton *Command1 = nullptr, *Command4 = nullptr, *Command5 = nullptr, *comMODE = nullptr,
+              *Command2 = nullptr, *Command6 = nullptr, *Command9 = nullptr, *Command10 = nullptr;
+  std::array<QPushButton*, 5> Command3{};  // 複写 貼付 全禁制 全解除 2・4を禁制に
+  std::array<QPushButton*, 7> Command7{};  // [3..6] 確定授業へ 通常授業へ 駒はずし 駒入れ
+  std::array<QLineEdit*, 3> txtName{};
+  std::array<QLineEdit*, 3> Text1{};       // [0] 担任 (class), [2] 科・ｺﾒﾝﾄ
+  std::array<QLabel*, 6> Label1{};
+  std::array<QRadioButton*, 6> OptGaku{};
+  std::array<QCheckBox*, 5> Check{};       // [1..4] subject conditions
+  QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+  QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+  QLabel* lblIndex = nullptr;  // lblClass / lblLesson, never visible
+  PictureBox *Picture1 = nullptr, *PicY = nullptr, *PicJ = nullptr, *Picture3 = nullptr;
+  std::map<int, PictureBox*> Picture2;  // legend, by image cell
+  std::map<int, QLabel*> Label2;
+
+  int16_t HoverNo = 0, HoverKind = 0;
+  int KakusuFLG = 0, TenaosiFLG = 0;
+
+protected:
+  void Form_Resize() override;
+  void Form_Unload(int& cancel) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void design();
+  void load();
+  void setIndex(int rec);
+  void upperPart(bool shown);
+  void fillColour();
+  void fillUsedRooms();
+  bool lineClick(bool dayLine, int button, double pos);
+
+  SheetKind kind_;
+  int iRecNo = 0;
+  double CellFont = 9;
+  int HeadDownFLG = 0, GridDownFLG = 0;
+  SheetGeom geom_;
+  bool painting_ = false, moving_ = false, undoBusy_ = false;
+};
+
+// Registers frmClassS and frmLessonS with the window opener.
+void sSheetInit();
+
+}  // namespace hm

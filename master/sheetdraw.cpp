@@ -1,0 +1,225 @@
+#include "master/sheetdraw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/globals.h"
+#include "common/itteview.h"
+#include "engine/checks/hyoka.h"
+#include "engine/checks/masks.h"
+#include "platform/qt/icon_strip.h"
+#include "platform/text.h"
+
+namespace hm {
+
+namespace {
+
+constexpr int32_t kRed = 0x0000FF;
+constexpr int32_t kBlue = 0xFF0000;
+constexpr int32_t kYellowFrame = 0x00F0FF;  // RGB(255, 240, 0)
+constexpr int32_t kRedFrame = 0x000AFF;     // RGB(255, 10, 0)
+constexpr int32_t kMagenta = 0xF000FF;      // RGB(255, 0, 240)
+
+template <class Tbl>
+std::string nameOf(const Tbl& tbl, int i) {
+  return i >= 0 && i < static_cast<int>(tbl.size()) ? Trim(tbl[i].Name) : std::string();
+}
+template <class Tbl>
+int32_t colorOf(const Tbl& tbl, int i, int32_t on) {
+  return on >= 1 && i >= 0 && i < static_cast<int>(tbl.size()) ? tbl[i].Color : 0;
+}
+
+bool ownMask(const SheetPaint& p) {
+  const TimetableData& d = gData;
+  if (p.kind == SheetKind::Class)
+    return gOpt.OPTMASKC > 0 && p.rec < static_cast<int>(d.ClassTbl.size()) && d.ClassTbl[p.rec].Mask > 0;
+  return gOpt.OPTMASKL > 0 && p.rec < static_cast<int>(d.LessonTbl.size()) && d.LessonTbl[p.rec].Mask > 0;
+}
+
+}  // namespace
+
+void sNameRunsPrint(DrawSurface& s, const std::vector<NameRun>& runs) {
+  for (const NameRun& r : runs) {
+    s.ForeColor = r.color;
+    s.Print(r.text, false);
+  }
+  s.ForeColor = 0;
+}
+
+SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
+  const TimetableData& d = gData;
+  const OptionData& o = gOpt;
+  const int days = std::clamp<int>(d.Nissuu, 0, kMaxDays);
+  const int periods = std::clamp<int>(d.Jigensuu, 0, kMaxPeriods);
+  const SheetGeom g = fSheetGeom(p.kind, s.ScaleWidth(), s.ScaleHeight(), days, periods);
+  s.Cls();
+  s.FontSize = p.cellFont;
+  const SlotGrid* grid = fSheetGrid(p.kind, p.rec);
+  if (!grid || days < 1 || periods < 1) return g;
+  const bool cls = p.kind == SheetKind::Class;
+  const PictureClip& strip = fPicClip1();
+  const double lineH = (p.cellFont + 1) * 20;
+  const bool proposalMask = o.OptMaskGrid.at(0, 0) != 0;
+  const bool own = ownMask(p);
+  const auto rec = static_cast<int16_t>(p.rec);
+  for (int day = 1; day <= days; ++day) {
+    for (int per = 1; per <= periods; ++per) {
+      const double x = (day - 1) * g.ColW + 10, y = (per - 1) * g.RowH + 10;
+      const double w = g.KomaW + 20, h = g.KomaH + 20;
+      const KomaSlot* sl = fSheetSlot(p.kind, p.rec, day, per);
+      const KomaSlotNo* no = fSheetSlotNo(p.kind, p.rec, day, per);
+      int n = 0, e = 0, m = 0, f = 0, st = 0;
+      if (p.adjust && sl && no && sl->SlotCnt >= 1) {
+        n = sl->SlotCnt;
+        e = sl->SlotIdx[1];
+        m = sl->SlotHead[1];
+        f = no->FirstKoma[1];
+        st = no->SlotStat[1];
+      }
+      const int value = grid->at(day, per);
+      const int cell = p.adjust ? fSheetAdjustCell(p.kind, st, value) : fSheetSetCell(p.kind, value);
+      if (cell >= 0 && cell <= 63) s.PaintPicture(strip.GraphicCell(cell), x, y, w, h);
+      if (!p.adjust) continue;
+      const int kind = st >= 30 ? 2 : 1;
+      // Mask lines.
+      if (proposalMask && o.OptMaskGrid.at(day, per) > 0) s.Line(x, y, x + w, y + h, kRed);
+      if (chkTeaMASK(e, st, m) == 1) s.Line(x + w, y, x, y + h, kRed);
+      const bool clsMask = cls ? (own || chkClsMASK(e, st, 0) == 1) : chkClsMASK(e, st, m) == 1;
+      const bool lsnMask = cls ? chkLsnMASK(e, st, 0) == 1 : (own || chkLsnMASK(e, st, m) == 1);
+      if (clsMask) s.Line(x + w, y + g.KomaH / 2.0, x, y + g.KomaH / 2.0, kRed);
+      if (lsnMask) s.Line(x + w, y + g.KomaH / 2.0, x, y + g.KomaH / 2.0, kRed);
+      const double fx2 = x + g.KomaW, fy2 = y + g.KomaH + 18;
+      // Frames: change, then severity (class sheet), the hover frame last.
+      const bool placed = (st >= 10 && st <= 23) || (st >= 30 && st <= 43);
+      if (placed && gUndo.ItteView > 0 &&
+          fItteHenkouCHK(static_cast<int16_t>(kind), static_cast<int16_t>(e), 0, static_cast<int16_t>(day),
+                         static_cast<int16_t>(per)) > 0)
+        s.Box(x, y, fx2, fy2, kBlue);
+      if (cls && n > 0) {
+        KomaNode req;
+        req.Kind = static_cast<int16_t>(kind);
+        req.Idx = static_cast<int16_t>(e);
+        req.BlockHead = static_cast<int16_t>(f);
+        req.KomaNo = static_cast<int16_t>(m);
+        req.BlockLen = 1;
+        req.TDay = static_cast<int16_t>(day);
+        req.TPeriod = static_cast<int16_t>(per);
+        HyokaRec res;
+        if (kind == 1) subKomaHyokaJ(req, res);
+        else subKomaHyokaS(req, res);
+        const int sev = res.w[kHyokaSeverity];
+        if (o.JOHOV == 0 && sev >= 4 && sev <= 6) s.Box(x, y, fx2, fy2, kYellowFrame);
+        if (o.JOHOV == 0 && sev >= 7 && sev <= 9) s.Box(x, y, fx2, fy2, kRedFrame);
+      }
+      // Texts.
+      if (n > 0) {
+        const double tx = (day - 1) * g.ColW + 20;
+        s.CurrentX = tx;
+        s.CurrentY = (per - 1) * g.RowH + 20;
+        if (kind == 1) {
+          const JyugyoRec* j = e >= 0 && e < static_cast<int>(d.JyugyoTbl.size()) ? &d.JyugyoTbl[e] : nullptr;
+          if (j) {
+            if (cls) {
+              s.ForeColor = colorOf(d.LessonTbl, j->Lesson, d.UseColorL);
+              s.Print(nameOf(d.LessonTbl, j->Lesson), false);
+            } else {
+              s.ForeColor = colorOf(d.ClassTbl, j->Class, d.UseColorC);
+              s.Print(nameOf(d.ClassTbl, j->Class), false);
+            }
+            s.CurrentX = tx;
+            s.CurrentY = (per - 1) * g.RowH + lineH;
+            s.ForeColor = colorOf(d.TeachTbl, j->Teach, d.UseColorT);
+            s.Print(nameOf(d.TeachTbl, j->Teach), false);
+          }
+        } else {
+          s.ForeColor = colorOf(d.SJyugyoTbl, e, d.UseColorS);
+          s.Print(cls ? fSentakuKomaName(static_cast<int16_t>(e), static_cast<int16_t>(f), 0, rec, 0)
+                      : nameOf(d.SJyugyoTbl, e),
+                  false);
+          s.CurrentX = tx;
+          s.CurrentY = (per - 1) * g.RowH + lineH;
+          sNameRunsPrint(s, sSJTeachDisp(static_cast<int16_t>(e), cls ? 1 : 3, rec, static_cast<int16_t>(m)));
+        }
+        s.ForeColor = 0;
+      }
+      // Collision mark.
+      if (n > 1) {
+        const double cx = day * g.ColW - 20 - lineH, cy = (per - 1) * g.RowH + lineH;
+        const std::string count = n > 9 ? std::to_string(n) : " " + std::to_string(n);
+        if (o.OPTDBLV == 0) {
+          const double keep = s.FontSize;
+          s.FontSize = keep * 0.6;
+          s.CurrentX = cx;
+          s.CurrentY = cy;
+          s.Print(count, false);
+          s.FontSize = keep;
+        } else {
+          s.BoxFill(x + g.KomaW, y, x + g.KomaW + 20, y + h, 0);
+          s.BoxFill(x, y + g.KomaH, x + w, y + g.KomaH + 20, 0);
+          s.ForeColor = 0;
+          s.CurrentX = cx;
+          s.CurrentY = cy;
+          s.Print(n > 9 ? "*" : count, false);
+        }
+      }
+      if (cls && n > 0 && e == p.hoverNo && kind == p.hoverKind) s.Box(x, y, fx2, fy2, kMagenta);
+    }
+  }
+  return g;
+}
+
+void sSheetDayHeadDraw(DrawSurface& s) {
+  const TimetableData& d = gData;
+  s.Cls();
+  const int days = d.Nissuu;
+  if (days < 1 || days > kMaxDays) return;
+  const double w = s.ScaleWidth() / days / 20;
+  const double size = std::max(1.0, std::min(w, s.ScaleHeight() / 20));
+  s.FontSize = size;
+  s.ForeColor = 0;
+  if (gOpt.OBIFLG > 0) return;
+  static const char* const kDays[] = {"月", "火", "水", "木", "金", "土", "日"};
+  for (int i = 1; i <= days; ++i) {
+    const std::string label = d.YoubiLabel[i];
+    const std::string first = Left(label, 1);
+    s.CurrentY = s.ScaleHeight() - size * 20;
+    if (std::find(std::begin(kDays), std::end(kDays), first) != std::end(kDays)) {
+      s.CurrentX = w * 20 * (i - 1) + (w - size) * 10;
+      s.Print(first, false);
+    } else {
+      s.CurrentX = w * 20 * (i - 1) + 10;
+      s.Print(Left(label, 3), false);
+    }
+  }
+}
+
+void sSheetPeriodHeadDraw(DrawSurface& s) {
+  const TimetableData& d = gData;
+  const int periods = d.Jigensuu;
+  if (periods < 1 || periods > kMaxPeriods) return;
+  s.Cls();
+  const double h = s.ScaleHeight() / periods / 20;
+  const double size = std::max(1.0, std::min(h, s.ScaleWidth() / 20));
+  const double width = s.ScaleWidth();
+  s.FontSize = size;
+  s.ForeColor = 0;
+  for (int i = 1; i <= periods; ++i) {
+    const std::string label = d.JigenLabel[i];
+    const double y = h * 20 * (i - 1) + (h - size) * 10;
+    if (Len(label) >= 2 && s.CurrentX > 10) {
+      s.CurrentY = y;
+      s.CurrentX = width - size * 32;
+      s.Print(Left(label, 1), false);
+      s.CurrentY = y;
+      s.CurrentX = width - size * 19;
+      s.Print(Mid(label, 2, 1), false);
+    } else {
+      s.CurrentY = y;
+      s.CurrentX = width - size * 20;
+      if (gOpt.OBIFLG > 0) s.Print(std::to_string(i), true);
+      else s.Print(Left(label, 1), false);
+    }
+  }
+}
+
+}  // namespace hm

@@ -1,0 +1,213 @@
+// The class and subject detail sheets as windows, offscreen: the four states
+// of the upper part and the mode, sizes, 次へ and 前へ, the grid and header
+// clicks through the mouse, and last the class sheet tried as a new user
+// would from the class list.
+#include "master/frmsheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "common/globals.h"
+#include "common/itte.h"
+#include "common/sheetopen.h"
+#include "common/sheetstate.h"
+#include "platform/qt/twips.h"
+#include "platform/text.h"
+#include "tests/master/master_fixture.h"
+#include "tests/platform_qt/texts_fit.h"
+
+namespace hm {
+namespace {
+
+using namespace school;
+
+class SheetWin : public test::MasterTest {
+protected:
+  void SetUp() override {
+    MasterTest::SetUp();
+    for (int f : {16, 18}) gUi.GuideFlg[f] = 1;
+    for (int i = 1; i <= 3; ++i) gData.ClassTbl[addClass()].Name = std::to_string(i) + "組";
+    gData.RoomTbl[addRoom()].Name = "理科室";
+    gData.LessonTbl[addSubject()].Name = "国語";
+    gData.LessonTbl[addSubject()].Name = "数学";
+    gData.TeachTbl[addTeacher()].Name = "山田";
+    gData.TeachTbl[addTeacher()].Name = "佐藤";
+    main = new mdi2018;
+    main->resize(1400, 900);
+    main->show();
+  }
+  frmSheetS* open(SheetKind k, int rec) {
+    sSheetStartSET(k, rec);
+    auto* f = static_cast<frmSheetS*>(fFormNew(k == SheetKind::Class ? "frmClassS" : "frmLessonS"));
+    if (f) f->Show();
+    QCoreApplication::processEvents();
+    return f;
+  }
+  static QPoint at(const PictureBox* p, double x, double y) {
+    return {Twips::toPixels(x), Twips::toPixels(y)};
+    (void)p;
+  }
+};
+
+TEST_F(SheetWin, StatesGiveCaptionsAndFrames) {
+  addJyugyo(1, 1, 1, 1, {1});
+  rebuild();
+  struct Case {
+    int16_t mode;
+    const char* cmd2;
+    const char* mode2;
+    bool frame2, frame3, upper;
+  } cases[] = {{0, "手直しへ", "上部を隠す", true, false, true},
+               {1, "設定へ", "上部を隠す", false, true, true},
+               {10, "手直しへ", "全て表示", false, false, false},
+               {11, "設定へ", "全て表示", false, false, false}};
+  for (SheetKind k : {SheetKind::Class, SheetKind::Lesson}) {
+    for (const Case& c : cases) {
+      *fSheetMode(k, 1) = c.mode;
+      frmSheetS* w = open(k, 1);
+      ASSERT_NE(w, nullptr);
+      const std::string tag = std::to_string(c.mode) + (k == SheetKind::Class ? " class" : " subject");
+      EXPECT_EQ(w->Caption(), k == SheetKind::Class ? "クラスの詳細（1組)" : "科目の詳細（国語)") << tag;
+      EXPECT_EQ(w->Command2->text().toStdString(), c.cmd2) << tag;
+      EXPECT_EQ(w->comMODE->text().toStdString(), c.mode2) << tag;
+      EXPECT_EQ(w->Frame2->isVisible(), c.frame2) << tag;
+      EXPECT_EQ(w->Frame3->isVisible(), c.frame3) << tag;
+      EXPECT_EQ(w->txtName[0]->isVisible(), c.upper) << tag;
+      const SheetFrame& f = fSheetFrame(k);
+      EXPECT_NEAR(w->Picture1->Top(), c.upper ? f.gridTopShown : f.gridTopHidden, 15) << tag;
+      EXPECT_NEAR(w->Height() - w->Picture1->Height(), c.upper ? f.addShown : f.addHidden, 30) << tag;
+      test::expectTextsFit(w, tag);
+      std::string label;
+      EXPECT_TRUE(formProperty(w->formId(), k == SheetKind::Class ? "lblClass.Caption" : "lblLesson.Caption", label));
+      EXPECT_EQ(label, " 1");
+      w->Unload();
+    }
+  }
+}
+
+TEST_F(SheetWin, StoredSizesAndTheSwitchesWithoutUndo) {
+  gUi.ViewSXPic = 3950;
+  gUi.ViewSYPic = 2600;
+  frmSheetS* w = open(SheetKind::Class, 2);
+  EXPECT_NEAR(w->Picture1->Height(), 2500, 15);
+  EXPECT_NEAR(w->Picture1->Width(), 3900, 15);
+  const int32_t s = gUndo.ItteStep;
+  w->comMODE->click();
+  EXPECT_EQ(gData.ClassTbl[2].SheetMode, 10);
+  w->comMODE->click();
+  EXPECT_EQ(gData.ClassTbl[2].SheetMode, 0);
+  EXPECT_EQ(gUndo.ItteStep, s);
+  w->setHeight(1000);  // held at 2300
+  QCoreApplication::processEvents();
+  EXPECT_NEAR(w->Height(), 2300, 15);
+  EXPECT_NEAR(w->Picture1->Height(), 50, 15);
+  w->Unload();
+  gUi.ViewSXPic = 3950;
+  gUi.ViewSYPic = 2600;
+  frmSheetS* l = open(SheetKind::Lesson, 2);
+  EXPECT_NEAR(l->Picture1->Height(), 2720, 15);
+  EXPECT_NEAR(l->Picture1->Width(), 3980, 15);
+}
+
+TEST_F(SheetWin, NextAndPreviousCarryTheStateAndAddPastTheLast) {
+  gData.ClassTbl[3].SheetMode = 10;
+  frmSheetS* w = open(SheetKind::Class, 3);
+  dialogs.msgAnswers = {MsgAnswer::No, MsgAnswer::Yes};
+  w->Command4->click();  // No: wraps to class 1, which takes the state over
+  EXPECT_EQ(w->recNo(), 1);
+  EXPECT_EQ(gData.ClassTbl[1].SheetMode, 10);
+  EXPECT_EQ(dialogs.shown.at(0).title, "次のクラス");
+  w->Command5->click();
+  EXPECT_EQ(w->recNo(), 3);
+  w->Command4->click();  // Yes: a new class 新規
+  EXPECT_EQ(gData.ClassCnt, 4);
+  EXPECT_EQ(w->recNo(), 4);
+  EXPECT_EQ(gData.ClassTbl[4].SheetMode, 0);
+  EXPECT_EQ(gData.ClassTbl[3].SheetMode, 10);
+  EXPECT_TRUE(w->txtName[0]->isVisible());
+  // Moving onto a record whose sheet is open hands over to that sheet.
+  QPointer<frmSheetS> other = open(SheetKind::Class, 1);
+  QPointer<frmSheetS> self = w;
+  dialogs.msgAnswers = {MsgAnswer::No};
+  w->Command4->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(self.isNull() || !self->isLoaded());
+  EXPECT_FALSE(other.isNull());
+}
+
+TEST_F(SheetWin, GridAndHeaderReleasesOutsideTheWeekChangeNothing) {
+  frmSheetS* w = open(SheetKind::Class, 1);
+  const SlotGrid before = gData.ClassTbl[1].Grid;
+  const int32_t s = gUndo.ItteStep;
+  const double right = w->Picture1->ScaleWidth() - 3, bottom = w->Picture1->ScaleHeight() - 3;
+  for (auto [x, y] : {std::pair{right, 100.0}, std::pair{100.0, bottom}}) {
+    w->Picture1_MouseDown(1, x, y);
+    w->Picture1_MouseUp(1, x, y);
+  }
+  w->PicJ_MouseDown(0);
+  w->PicJ_MouseUp(1, 0.5);
+  EXPECT_EQ(gData.ClassTbl[1].Grid, before);
+  EXPECT_EQ(gUndo.ItteStep, s);
+  // A right click on the grid edits like a left one; on a header it does nothing.
+  w->Picture1_MouseDown(2, 100, 100);
+  w->Picture1_MouseUp(2, 100, 100);
+  EXPECT_EQ(gData.ClassTbl[1].Grid.at(1, 1), 0);
+  w->PicY_MouseDown(100);
+  w->PicY_MouseUp(2, 100);
+  EXPECT_EQ(gUndo.ItteStep, s + 1);
+  w->PicY_MouseUp(1, 100);
+  EXPECT_EQ(gData.ClassTbl[1].Grid.at(1, 1), 1);  // day 1 differed from the school week: reset
+  EXPECT_EQ(gUndo.ItteStep, s + 2);
+}
+
+TEST_F(SheetWin, NewUserAdjustsAClassFromItsSheet) {
+  const int16_t j = addJyugyo(1, 1, 1, 1, {1});
+  const int16_t k = addJyugyo(1, 1, 2, 2, {1});
+  placeJ(j, 1, 1, 1);
+  placeJ(k, 1, 2, 2);
+  rebuild();
+  main->subMenuSET();
+  main->menu("menuClass").Click();
+  auto* list = static_cast<frmMasterA*>(fFormFind("frmClassA"));
+  ASSERT_NE(list, nullptr);
+  list->Picture1_DblClick(1);
+  auto* w = static_cast<frmSheetS*>(fFormFind("frmClassS"));
+  ASSERT_NE(w, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->recNo(), 1);
+  test::expectTextsFit(w, "from the list");
+  // Settings mode: 授業あり → 授業なし on an empty slot.
+  const SheetGeom g = w->geom();
+  ASSERT_GT(g.ColW, 0);
+  QTest::mouseClick(w->Picture1, Qt::LeftButton, {}, at(w->Picture1, 2 * g.ColW + 40, 40));
+  EXPECT_EQ(gData.ClassTbl[1].Grid.at(3, 1), 0);
+  // 手直しへ, hover over the piece, 駒はずし, 一手戻し.
+  w->Command2->click();
+  EXPECT_TRUE(w->Frame3->isVisible());
+  QTest::mouseMove(w->Picture1, at(w->Picture1, 40, 40));
+  w->Picture1_MouseMove(40, 40);
+  EXPECT_EQ(w->HoverNo, j);
+  EXPECT_EQ(w->Picture1->toolTip().toStdString(), "先生:山田、科目:国語、教室:理科室");
+  const QImage shot = w->Picture1->grab().toImage();
+  bool varied = false;
+  for (int y = 0; y < shot.height() && !varied; y += 3)
+    for (int x = 0; x < shot.width() && !varied; x += 3) varied = shot.pixel(x, y) != shot.pixel(0, 0);
+  EXPECT_TRUE(varied) << "the adjust-mode grid is blank";
+  test::expectTextsFit(w, "adjust");
+  w->Command7[5]->click();
+  EXPECT_EQ(gData.JyugyoTbl[j].Day[1], 0);
+  EXPECT_EQ(gData.JyugyoTbl[k].Day[1], 0);
+  EXPECT_TRUE(w->Command9->isEnabled());
+  w->Command9->click();
+  EXPECT_EQ(gData.JyugyoTbl[j].Day[1], 1);
+  EXPECT_TRUE(w->Command10->isEnabled());
+  // An adjust click asks, then opens nothing without a teacher sheet opener.
+  dialogs.msgAnswers = {MsgAnswer::Cancel};
+  w->Picture1_MouseDown(1, 40, 40);
+  w->Picture1_MouseUp(1, 40, 40);
+  EXPECT_EQ(dialogs.messages().back(), "クリックした授業の先生ウインドウを開きますか？");
+}
+
+}  // namespace
+}  // namespace hm
