@@ -10,7 +10,9 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/refresh.h"
+#include "engine/checks/jcount.h"
 #include "engine/edits/listedit_cmds.h"
+#include "engine/edits/slot_hazusi.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "master/sheetdraw.h"
@@ -54,7 +56,13 @@ const KindText& kindText(SheetKind k) {
       "全体オプションより、個別オプションが優先されます",
       "[複写]ボタンで科目禁制の設定を記憶して、べつの科目で貼り付けて設定できます。",
       "科目禁制はこの時限からの授業の開始を制限します"};
-  return k == SheetKind::Lesson ? kLesson : kClass;
+  static const KindText kTeach{
+      "frmTeachS", "LblTeach", "先生の詳細（", "先生名", "新しい先生を追加しますか", "次の先生", 19,
+      "名称や略称を編集します。下の時間割表示部分をクリックして先生禁制を設定／解除できます。",
+      "個別のオプションは全体オプションより優先され、オプション変更以降の操作に対して有効です",
+      "[複写]ボタンで先生禁制の設定を記憶して、べつの先生に貼り付けて設定できます。",
+      "先生禁制はこの時限の授業の配置を制限します"};
+  return k == SheetKind::Lesson ? kLesson : k == SheetKind::Teach ? kTeach : kClass;
 }
 
 template <class W>
@@ -90,6 +98,9 @@ void frmSheetS::design() {
     b->setAutoDefault(false);
     return b;
   };
+  if (kind_ == SheetKind::Teach) {
+    designTeach();
+  } else {
   Picture3 = new PictureBox(this);
   Picture3->Move(0, 0, 1140, 6000);
   Picture3->AutoRedraw = true;
@@ -201,6 +212,7 @@ void frmSheetS::design() {
     }
   }
 
+  }
   PicY = new PictureBox(this);
   PicY->AutoRedraw = true;
   PicJ = new PictureBox(this);
@@ -219,6 +231,10 @@ void frmSheetS::design() {
     PicY->setToolTip(QString::fromUtf8("曜日をクリックで曜日単位に科目禁制をon/off"));
     PicJ->setToolTip(QString::fromUtf8("時限をクリックで時限単位に科目禁制をon/off"));
   }
+  if (kind_ == SheetKind::Teach) {
+    PicY->setToolTip(QString::fromUtf8("曜日をクリックで曜日単位に禁制をon/off　"));
+    PicJ->setToolTip(QString::fromUtf8("時限をクリックで時限単位に禁制をon/off"));
+  }
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -232,10 +248,95 @@ void frmSheetS::design() {
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("Picture1_Paint", [this] { Picture1_Paint(); });
   publish("Form_DblClick", [this] { Form_DblClick(); });
-  if (!les) publish("Text1UpDate", [this] { Text1UpDate(); });
+  if (kind_ == SheetKind::Class) publish("Text1UpDate", [this] { Text1UpDate(); });
   const std::string caption = std::string(t.label) + ".Caption";
   publishValue(caption, [this] { return Str(iRecNo); });
   publish(caption, [this](const FormArgs& a) { setIndex(argInt(a)); });
+}
+
+void frmSheetS::designTeach() {
+  auto button = [this](const char* caption, double l, double tp, double w, double h) {
+    auto* b = place(new QPushButton(QString::fromUtf8(caption), this), l, tp, w, h);
+    b->setAutoDefault(false);
+    return b;
+  };
+  Picture3 = new PictureBox(this);
+  Picture3->Move(0, 0, 1130, 6000);
+  Picture3->AutoRedraw = true;
+  Picture3->lower();
+  Command1 = button("閉じる", 60, 60, 972, 310);
+  Command4 = button("次へ", 60, 400, 972, 270);
+  Command5 = button("前へ", 60, 680, 972, 270);
+  comMODE = button("上部を隠す", 60, 1000, 972, 270);
+  Command2 = button("手直しへ", 60, 1320, 972, 270);
+  Command6 = button("カラー設定", 60, 1620, 972, 300);
+
+  Frame2 = place(new QGroupBox(QString::fromUtf8("設定モード"), this), 20, 2000, 1092, 2295);
+  Frame2->setToolTip(QString::fromUtf8("右の時間割をクリックして設定"));
+  const int legend[2] = {41, 1};
+  const char* legendText[2] = {"禁制時間", "授業可"};
+  for (int i = 0; i < 2; ++i) {
+    auto* box = new PictureBox(Frame2);
+    box->Move(80, 300 + i * 300, 300, 240);
+    box->AutoRedraw = true;
+    Picture2[legend[i]] = box;
+    Label2[legend[i]] = place(new QLabel(QString::fromUtf8(legendText[i]), Frame2), 420, 300 + i * 300, 660, 240);
+  }
+  const int order[4] = {2, 3, 0, 1};
+  const char* tools[4] = {"全禁制", "全解除", "複写", "貼付"};
+  for (int k = 0; k < 4; ++k) {
+    const int i = order[k];
+    Command3[i] = place(new QPushButton(QString::fromUtf8(tools[k]), Frame2), 60, 960 + k * 300, 972, 280);
+    Command3[i]->setAutoDefault(false);
+    connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
+  }
+
+  Frame3 = place(new QGroupBox(QString::fromUtf8("手直しﾓｰﾄﾞ"), this), 20, 2000, 1110, 3220);
+  const char* ops[7] = {"", "振替提案", "移動提案", "駒はずし", "確定-通常", "駒入れ", "先生禁制"};
+  for (int i = 1; i <= 6; ++i) {
+    Option2[i] = place(new QRadioButton(QString::fromUtf8(ops[i]), Frame3), 80, 280 + (i - 1) * 260, 980, 240);
+    connect(Option2[i], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
+  }
+  Command9 = place(new QPushButton(QString::fromUtf8("一手戻し"), Frame3), 60, 1980, 990, 300);
+  Command10 = place(new QPushButton(QString::fromUtf8("一手戻しUndo"), Frame3), 40, 2320, 1030, 300, 7);
+  Frame3->hide();
+
+  lblIndex = new QLabel(this);
+  Twips::place(lblIndex, 120, 1080, 132, 132);
+  lblIndex->hide();
+
+  const char* names[3] = {"先生名", "略称１", "略称２"};
+  const double lefts[3] = {1160, 2280, 3360};
+  for (int i = 0; i < 3; ++i) {
+    Label1[i] = place(new QLabel(QString::fromUtf8(names[i]), this), lefts[i], 0, 1000, 210, 7.5);
+    txtName[i] = place(new QLineEdit(this), lefts[i], 220, 1060, 300);
+    txtName[i]->installEventFilter(this);
+  }
+  Label1[7] = place(new QLabel(QString::fromUtf8("メモ"), this), 1160, 560, 700, 240);
+  Text1[3] = place(new QLineEdit(this), 1920, 520, 2500, 300);
+  Text1[3]->setToolTip(QString::fromUtf8("省略可、メモ欄として使用してください"));
+  Label1[3] = place(new QLabel(QString::fromUtf8("学年"), this), 2240, 740, 960, 200, 7.5);
+  Label1[4] = place(new QLabel(QString::fromUtf8("科・ｺﾒﾝﾄ"), this), 3240, 740, 980, 200, 7.5);
+  Label1[6] = place(new QLabel(QString::fromUtf8("校務"), this), 4260, 740, 1000, 200, 7.5);
+  Combo2 = place(new QComboBox(this), 2240, 945, 960, 300);
+  Combo2->setToolTip(QString::fromUtf8("学年を選択します（省略可）"));
+  Combo2->installEventFilter(this);
+  connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+  Text1[2] = place(new QLineEdit(this), 3240, 945, 980, 300);
+  Text1[0] = place(new QLineEdit(this), 4260, 945, 1000, 300);
+  for (int i : {0, 2}) Text1[i]->setToolTip(QString::fromUtf8("省略可、設定すると並べ替えや選択に利用できます"));
+  for (int i : {0, 2, 3}) Text1[i]->installEventFilter(this);
+  for (QLineEdit* e : {txtName[0], txtName[1], txtName[2], Text1[0], Text1[2], Text1[3]}) {
+    connect(e, &QLineEdit::textEdited, this, [e](const QString& s) {
+      QString v = s;
+      v.replace(QChar('"'), QChar('\'')).replace(QChar(0x201D), QChar(0x2019));
+      if (v != s) {
+        const int pos = e->cursorPosition();
+        e->setText(v);
+        e->setCursorPosition(pos);
+      }
+    });
+  }
 }
 
 void frmSheetS::setIndex(int rec) {
@@ -326,10 +427,11 @@ void frmSheetS::upperPart(bool shown) {
   const bool les = kind_ == SheetKind::Lesson;
   for (QWidget* w : {static_cast<QWidget*>(txtName[0]), static_cast<QWidget*>(txtName[1]),
                      static_cast<QWidget*>(txtName[2]), static_cast<QWidget*>(Combo2),
-                     static_cast<QWidget*>(Text1[2]), static_cast<QWidget*>(Frame1)})
-    w->setVisible(shown);
-  for (QLabel* l : Label1) l->setVisible(shown);
-  if (Text1[0]) Text1[0]->setVisible(shown);
+                     static_cast<QWidget*>(Text1[0]), static_cast<QWidget*>(Text1[2]),
+                     static_cast<QWidget*>(Text1[3]), static_cast<QWidget*>(Frame1)})
+    if (w) w->setVisible(shown);
+  for (QLabel* l : Label1)
+    if (l) l->setVisible(shown);
   if (les) {
     Combo1->setVisible(shown);
     Check[1]->setVisible(shown);
@@ -373,6 +475,13 @@ void frmSheetS::Form_Paint() {
     grade = r.Gakunen;
     marks = r.GakuMark;
     Text1[0]->setText(QString::fromStdString(Trim(r.Tannin)));
+  } else if (kind_ == SheetKind::Teach) {
+    const TeachRec& r = d.TeachTbl[iRecNo];
+    names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
+    comment = Trim(r.Comment);
+    grade = r.Gakunen;
+    if (!Text1[0]->hasFocus()) Text1[0]->setText(QString::fromStdString(Trim(r.Koumu)));
+    if (!Text1[3]->hasFocus()) Text1[3]->setText(QString::fromStdString(Trim(r.Memo)));
   } else {
     const LessonRec& r = d.LessonTbl[iRecNo];
     names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
@@ -390,10 +499,21 @@ void frmSheetS::Form_Paint() {
   const int16_t* mode = fSheetMode(kind_, iRecNo);
   KakusuFLG = *mode / 10;
   TenaosiFLG = *mode % 10;
-  setCaption(kindText(kind_).caption + names[0] + ")");
+  // Without lessons there is nothing to adjust: the settings mode shows,
+  // whatever the stored state says (it stays as it is).
+  const bool lessons = d.JyugyoCnt > 0 || d.SJyugyoCnt > 0;
+  if (!lessons) TenaosiFLG = 0;
+  if (kind_ == SheetKind::Teach) {
+    int16_t basic = 0, group = 0, needed = 0, avail = 0;
+    subTeaJCount(static_cast<int16_t>(iRecNo), basic, group, needed, avail);
+    setCaption(kindText(kind_).caption + names[0] + " " + std::to_string(needed) + "h)");
+    if (gUi.TeachSheetAct >= 1 && gUi.TeachSheetAct <= 6) Option2[gUi.TeachSheetAct]->setChecked(true);
+  } else {
+    setCaption(kindText(kind_).caption + names[0] + ")");
+  }
   if (!Text1[2]->hasFocus()) Text1[2]->setText(QString::fromStdString(comment));
-  OptGaku[fSheetLevel(marks)]->setChecked(true);
-  Command2->setEnabled(d.JyugyoCnt > 0 || d.SJyugyoCnt > 0);
+  if (Frame1) OptGaku[fSheetLevel(marks)]->setChecked(true);
+  Command2->setEnabled(lessons);
   const bool shown = KakusuFLG != 1;
   Command2->setText(QString::fromUtf8(TenaosiFLG == 1 ? "設定へ" : "手直しへ"));
   Frame2->setVisible(TenaosiFLG != 1 && shown);
@@ -521,9 +641,11 @@ void frmSheetS::Command4_Click() {
   if (next > fSheetCount(kind_)) {
     const KindText& t = kindText(kind_);
     if (MsgBox(t.addAsk, MsgButtons::YesNo, MsgIcon::Question, t.addTitle) == MsgAnswer::Yes) {
-      const char* list = kind_ == SheetKind::Class ? "frmClassA" : "frmLessonA";
+      const char* list = kind_ == SheetKind::Class ? "frmClassA" : kind_ == SheetKind::Teach ? "frmTeachA" : "frmLessonA";
       if (callForms(list, "Command2_Click") == 0)
-        listedit::sMasterAppend(kind_ == SheetKind::Class ? listedit::Master::Class : listedit::Master::Subject);
+        listedit::sMasterAppend(kind_ == SheetKind::Class   ? listedit::Master::Class
+                                : kind_ == SheetKind::Teach ? listedit::Master::Teacher
+                                                            : listedit::Master::Subject);
       if (!self) return;
       next = fSheetCount(kind_);
       added = true;
@@ -602,7 +724,8 @@ void frmSheetS::Picture1_MouseDown(int, double, double) { GridDownFLG = 1; }
 
 void frmSheetS::Picture1_MouseUp(int, double x, double y) {
   const bool les = kind_ == SheetKind::Lesson;
-  if ((KakusuFLG == 1 && (les || TenaosiFLG == 0)) || GridDownFLG == 0 || geom_.ColW == 0 || geom_.RowH == 0)
+  if ((KakusuFLG == 1 && (les || kind_ == SheetKind::Teach || TenaosiFLG == 0)) || GridDownFLG == 0 ||
+      geom_.ColW == 0 || geom_.RowH == 0)
     return;
   GridDownFLG = 0;
   int day = 0, period = 0;
@@ -615,6 +738,18 @@ void frmSheetS::Picture1_MouseUp(int, double x, double y) {
       Picture1->PaintPicture(fPicClip1().GraphicCell(cell), (day - 1) * geom_.ColW + 10, (period - 1) * geom_.RowH + 10,
                              geom_.KomaW + 20, geom_.KomaH + 20);
     Picture1->update();
+  } else if (kind_ == SheetKind::Teach) {
+    switch (sTeachSheetAdjustClick(iRecNo, day, period)) {
+      case TeachClick::Proposal:
+        setWindowState(WindowStateNormal);
+        if (Form* f = fFormLoad("frmTEIAN")) f->Show();
+        break;
+      case TeachClick::Toggled:
+        if (self) Picture1_Paint();
+        break;
+      default:
+        break;
+    }
   } else {
     sSheetTeachOpen(kind_, iRecNo, day, period);
   }
@@ -629,7 +764,7 @@ void frmSheetS::Picture1_MouseMove(double x, double y) {
   const int period = std::clamp(static_cast<int>(std::floor(y / geom_.RowH)) + 1, 1, periods);
   const int16_t no = HoverNo, kind = HoverKind;
   Picture1->setToolTip(QString::fromStdString(fSheetTipText(kind_, iRecNo, day, period, HoverNo, HoverKind)));
-  if ((no != HoverNo || kind != HoverKind) && TenaosiFLG == 1 && kind_ == SheetKind::Class) Picture1_Paint();
+  if ((no != HoverNo || kind != HoverKind) && TenaosiFLG == 1 && kind_ != SheetKind::Lesson) Picture1_Paint();
   moving_ = false;
 }
 
@@ -658,6 +793,7 @@ void frmSheetS::PicY_MouseUp(int button, double x) { lineClick(true, button, x);
 void frmSheetS::PicJ_MouseUp(int button, double y) { lineClick(false, button, y); }
 
 void frmSheetS::txtName_LostFocus(int index) {
+  if (kind_ == SheetKind::Teach && TenaosiFLG == 1) return;  // kept until the next refresh
   std::array<std::string, 3> boxes;
   for (int i = 0; i < 3; ++i) boxes[i] = txtName[i]->text().toStdString();
   sSheetNameLeave(kind_, iRecNo, index, boxes);
@@ -666,7 +802,11 @@ void frmSheetS::txtName_LostFocus(int index) {
   if (index == 0) setCaption(kindText(kind_).caption + fSheetName(kind_, iRecNo) + ")");
 }
 
-void frmSheetS::Text1_LostFocus() { sSheetTextLeave(kind_, iRecNo, Text1[2]->text().toStdString()); }
+void frmSheetS::Text1_LostFocus(int index) {
+  if (Text1[index]) sSheetTextLeave(kind_, iRecNo, Text1[index]->text().toStdString(), index);
+}
+
+void frmSheetS::Option2_Click(int index) { gUi.TeachSheetAct = static_cast<int16_t>(index); }
 
 void frmSheetS::Combo2_Click() { sSheetGradeSet(kind_, iRecNo, Combo2->currentText().toStdString()); }
 
@@ -686,10 +826,12 @@ bool frmSheetS::eventFilter(QObject* watched, QEvent* event) {
   int index = -1;
   for (int i = 0; i < 3; ++i)
     if (watched == txtName[i]) index = i;
-  const bool text = watched == Text1[2];
+  int text = -1;
+  for (int i : {0, 2, 3})
+    if (Text1[i] && watched == Text1[i] && (i == 2 || kind_ == SheetKind::Teach)) text = i;
   if (event->type() == QEvent::FocusOut) {
     if (index >= 0) txtName_LostFocus(index);
-    if (text) Text1_LostFocus();
+    if (text >= 0) Text1_LostFocus(text);
   } else if (event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -700,9 +842,9 @@ bool frmSheetS::eventFilter(QObject* watched, QEvent* event) {
         next->setFocus();
         return true;
       }
-      if (text) {
-        Text1_LostFocus();
-        Command4->setFocus();
+      if (text >= 0) {
+        Text1_LostFocus(text);
+        if (kind_ != SheetKind::Teach) Command4->setFocus();
         return true;
       }
       if (watched == Combo2) {
@@ -721,6 +863,13 @@ bool frmSheetS::eventFilter(QObject* watched, QEvent* event) {
 void sSheetInit() {
   setFormFactory("frmClassS", [] { return static_cast<Form*>(new frmSheetS(SheetKind::Class)); });
   setFormFactory("frmLessonS", [] { return static_cast<Form*>(new frmSheetS(SheetKind::Lesson)); });
+  setFormFactory("frmTeachS", [] { return static_cast<Form*>(new frmSheetS(SheetKind::Teach)); });
+  setTeachSheetOpener([](int16_t teacher) {
+    sSheetStartSET(SheetKind::Teach, teacher);
+    QPointer<Form> f = fFormNew("frmTeachS");
+    if (f && f->isLoaded()) f->Show();
+    if (f && f->isLoaded()) f->ZOrder();
+  });
 }
 
 }  // namespace hm

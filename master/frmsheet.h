@@ -1,7 +1,7 @@
 #pragma once
-// The detail sheets クラスの詳細 (frmClassS) and 科目の詳細 (frmLessonS): one
-// window class, one window per record, found again by the record index in
-// its hidden label (lblClass, lblLesson: " 5"). Upper part with the names and
+// The detail sheets クラスの詳細 (frmClassS), 科目の詳細 (frmLessonS) and 先生の
+// 詳細 (frmTeachS): one window class, one window per record, found again by the record index in
+// its hidden label (lblClass, lblLesson, LblTeach: " 5"). Upper part with the names and
 // attributes, the week grid with its day and period headers, the settings
 // frame (legend and grid tools) and the adjust frame (all-pieces commands and
 // undo buttons). The rules live in engine/edits/sheet_edit, the drawing in
@@ -59,7 +59,8 @@ public:
   void PicJ_MouseDown(double y);
   void PicJ_MouseUp(int button, double y);
   void txtName_LostFocus(int index);
-  void Text1_LostFocus();
+  void Text1_LostFocus(int index);
+  void Option2_Click(int index);
   void Combo2_Click();
   void OptGaku_Click(int index);
   void Check_Click(int which);
@@ -70,8 +71,9 @@ public:
   std::array<QPushButton*, 5> Command3{};  // 複写 貼付 全禁制 全解除 2・4を禁制に
   std::array<QPushButton*, 7> Command7{};  // [3..6] 確定授業へ 通常授業へ 駒はずし 駒入れ
   std::array<QLineEdit*, 3> txtName{};
-  std::array<QLineEdit*, 3> Text1{};       // [0] 担任 (class), [2] 科・ｺﾒﾝﾄ
-  std::array<QLabel*, 6> Label1{};
+  std::array<QLineEdit*, 4> Text1{};       // [0] 担任 (class) / 校務 (teacher), [2] 科・ｺﾒﾝﾄ, [3] メモ (teacher)
+  std::array<QLabel*, 8> Label1{};
+  std::array<QRadioButton*, 7> Option2{};  // teacher: [1..6] 振替提案 … 先生禁制
   std::array<QRadioButton*, 6> OptGaku{};
   std::array<QCheckBox*, 5> Check{};       // [1..4] subject conditions
   QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
@@ -91,6 +93,7 @@ protected:
 
 private:
   void design();
+  void designTeach();
   void load();
   void setIndex(int rec);
   void upperPart(bool shown);
@@ -106,7 +109,8 @@ private:
   bool painting_ = false, moving_ = false, undoBusy_ = false;
 };
 
-// Registers frmClassS and frmLessonS with the window opener.
+// Registers frmClassS, frmLessonS and frmTeachS with the window opener and
+// installs the teacher sheets' opener of the logic (subTeachSOpen).
 void sSheetInit();
 
 }  // namespace hm

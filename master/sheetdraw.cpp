@@ -33,6 +33,8 @@ bool ownMask(const SheetPaint& p) {
   const TimetableData& d = gData;
   if (p.kind == SheetKind::Class)
     return gOpt.OPTMASKC > 0 && p.rec < static_cast<int>(d.ClassTbl.size()) && d.ClassTbl[p.rec].Mask > 0;
+  if (p.kind == SheetKind::Teach)
+    return gOpt.OPTMASKT > 0 && p.rec < static_cast<int>(d.TeachTbl.size()) && d.TeachTbl[p.rec].Mask > 0;
   return gOpt.OPTMASKL > 0 && p.rec < static_cast<int>(d.LessonTbl.size()) && d.LessonTbl[p.rec].Mask > 0;
 }
 
@@ -57,6 +59,8 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
   const SlotGrid* grid = fSheetGrid(p.kind, p.rec);
   if (!grid || days < 1 || periods < 1) return g;
   const bool cls = p.kind == SheetKind::Class;
+  const bool tea = p.kind == SheetKind::Teach;
+  const bool rated = cls || tea;  // severity and hover frames
   const PictureClip& strip = fPicClip1();
   const double lineH = (p.cellFont + 1) * 20;
   const bool proposalMask = o.OptMaskGrid.at(0, 0) != 0;
@@ -83,9 +87,9 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
       const int kind = st >= 30 ? 2 : 1;
       // Mask lines.
       if (proposalMask && o.OptMaskGrid.at(day, per) > 0) s.Line(x, y, x + w, y + h, kRed);
-      if (chkTeaMASK(e, st, m) == 1) s.Line(x + w, y, x, y + h, kRed);
+      if (chkTeaMASK(e, st, m) == 1 || (tea && own)) s.Line(x + w, y, x, y + h, kRed);
       const bool clsMask = cls ? (own || chkClsMASK(e, st, 0) == 1) : chkClsMASK(e, st, m) == 1;
-      const bool lsnMask = cls ? chkLsnMASK(e, st, 0) == 1 : (own || chkLsnMASK(e, st, m) == 1);
+      const bool lsnMask = cls ? chkLsnMASK(e, st, 0) == 1 : ((own && !tea) || chkLsnMASK(e, st, m) == 1);
       if (clsMask) s.Line(x + w, y + g.KomaH / 2.0, x, y + g.KomaH / 2.0, kRed);
       if (lsnMask) s.Line(x + w, y + g.KomaH / 2.0, x, y + g.KomaH / 2.0, kRed);
       const double fx2 = x + g.KomaW, fy2 = y + g.KomaH + 18;
@@ -95,7 +99,7 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
           fItteHenkouCHK(static_cast<int16_t>(kind), static_cast<int16_t>(e), 0, static_cast<int16_t>(day),
                          static_cast<int16_t>(per)) > 0)
         s.Box(x, y, fx2, fy2, kBlue);
-      if (cls && n > 0) {
+      if (rated && n > 0) {
         KomaNode req;
         req.Kind = static_cast<int16_t>(kind);
         req.Idx = static_cast<int16_t>(e);
@@ -119,7 +123,7 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
         if (kind == 1) {
           const JyugyoRec* j = e >= 0 && e < static_cast<int>(d.JyugyoTbl.size()) ? &d.JyugyoTbl[e] : nullptr;
           if (j) {
-            if (cls) {
+            if (rated) {
               s.ForeColor = colorOf(d.LessonTbl, j->Lesson, d.UseColorL);
               s.Print(nameOf(d.LessonTbl, j->Lesson), false);
             } else {
@@ -128,17 +132,24 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
             }
             s.CurrentX = tx;
             s.CurrentY = (per - 1) * g.RowH + lineH;
-            s.ForeColor = colorOf(d.TeachTbl, j->Teach, d.UseColorT);
-            s.Print(nameOf(d.TeachTbl, j->Teach), false);
+            if (tea) {
+              s.ForeColor = colorOf(d.ClassTbl, j->Class, d.UseColorC);
+              s.Print(nameOf(d.ClassTbl, j->Class), false);
+            } else {
+              s.ForeColor = colorOf(d.TeachTbl, j->Teach, d.UseColorT);
+              s.Print(nameOf(d.TeachTbl, j->Teach), false);
+            }
           }
         } else {
           s.ForeColor = colorOf(d.SJyugyoTbl, e, d.UseColorS);
-          s.Print(cls ? fSentakuKomaName(static_cast<int16_t>(e), static_cast<int16_t>(f), 0, rec, 0)
-                      : nameOf(d.SJyugyoTbl, e),
+          const auto g16 = static_cast<int16_t>(e), f16 = static_cast<int16_t>(f), m16 = static_cast<int16_t>(m);
+          s.Print(cls   ? fSentakuKomaName(g16, f16, 0, rec, 0)
+                  : tea ? fSentakuKomaName(g16, f16, rec, 0, 0)
+                        : nameOf(d.SJyugyoTbl, e),
                   false);
           s.CurrentX = tx;
           s.CurrentY = (per - 1) * g.RowH + lineH;
-          sNameRunsPrint(s, sSJTeachDisp(static_cast<int16_t>(e), cls ? 1 : 3, rec, static_cast<int16_t>(m)));
+          sNameRunsPrint(s, tea ? sSJClassDisp(g16, 4, rec, m16) : sSJTeachDisp(g16, cls ? 1 : 3, rec, m16));
         }
         s.ForeColor = 0;
       }
@@ -162,7 +173,7 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
           s.Print(n > 9 ? "*" : count, false);
         }
       }
-      if (cls && n > 0 && e == p.hoverNo && kind == p.hoverKind) s.Box(x, y, fx2, fy2, kMagenta);
+      if (rated && n > 0 && e == p.hoverNo && kind == p.hoverKind) s.Box(x, y, fx2, fy2, kMagenta);
     }
   }
   return g;

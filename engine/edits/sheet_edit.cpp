@@ -11,7 +11,10 @@
 #include "common/names/clsrommake.h"
 #include "common/refresh.h"
 #include "common/sheetstate.h"
+#include "engine/checks/masks.h"
 #include "engine/checks/tilezoku.h"
+#include "engine/checks/verdict_grid.h"
+#include "engine/search/search_nodes.h"
 #include "engine/edits/koma_shitei.h"
 #include "engine/edits/komainfo.h"
 #include "engine/edits/koumoku_chg.h"
@@ -112,7 +115,9 @@ const SheetFrame& fSheetFrame(SheetKind k) {
   // that a stored size opens every kind of sheet as it always did.
   static const SheetFrame kClass{3980, 2720, 3900, 2500, 1600, 850, 2250, 1560, 1400, 120, 0, 2300, 4.25, 2.55, 0.91, 0.82};
   static const SheetFrame kLesson{3980, 2720, 3980, 2720, 1600, 900, 2600, 1920, 1780, 120, 0, 2700, 4.2, 2.5, 0.96, 0.92};
-  static const SheetFrame kTeach{3980, 2720, 3980, 2720, 1500, 950, 2850, 2200, 2040, 160, 0, 3100, 4.2, 2.5, 0.91, 0.82};
+  // The teacher sheet keeps one right margin both ways, so that a stored
+  // grid width does not shrink at every opening.
+  static const SheetFrame kTeach{3980, 2720, 3980, 2720, 1700, 950, 2850, 2200, 2040, 160, 0, 3100, 4.2, 2.5, 0.91, 0.82};
   static const SheetFrame kRoom{3980, 2720, 3980, 2720, 1600, 850, 2250, 1560, 1400, 120, 0, 2300, 4.2, 2.5, 0.91, 0.82};
   switch (k) {
     case SheetKind::Class: return kClass;
@@ -275,6 +280,24 @@ int sSheetSlotClick(SheetKind k, int rec, int day, int period) {
       }
     }
     cell = fSheetGrid(k, rec)->at(day, period);
+  } else if (k == SheetKind::Teach) {
+    const KomaSlot* sl = fSheetSlot(k, rec, day, period);
+    if (v == kSlotForbidden || v == kSlotForbidden2) {
+      v = school;
+      cell = school;
+    } else if (!sl || sl->SlotCnt <= 0) {
+      v = kSlotForbidden;
+      cell = 41;
+    } else if (MsgBox("この時間に配置されている授業を残り駒にして禁制時間にしますか？", MsgButtons::OKCancel,
+                      MsgIcon::None, "確認") == MsgAnswer::OK) {
+      v = kSlotForbidden;
+      subKomaHazusiTea(static_cast<int16_t>(rec), static_cast<int16_t>(day), static_cast<int16_t>(period), 2);
+      cell = 41;
+    } else {
+      cell = school;
+    }
+    if (gUi.TeachAOpen == 1) sOtherFormReDisp("frmTeachS");
+    return cell;
   } else {
     if (v == kSlotForbidden || v == kSlotForbidden2) {
       v = school;
@@ -342,18 +365,24 @@ std::string fSheetTipText(SheetKind k, int rec, int day, int period, int16_t& ho
   };
   if (st == 0) {
     const SlotGrid* g = fSheetGrid(k, rec);
-    return k == SheetKind::Lesson && g && g->at(day, period) == kSlotForbidden ? "科目禁制：ここから授業を配置できません"
-                                                                                  : "";
+    if (!g || g->at(day, period) != kSlotForbidden) return "";
+    if (k == SheetKind::Lesson) return "科目禁制：ここから授業を配置できません";
+    return k == SheetKind::Teach ? "先制禁制:ここには授業が配置できません" : "";
   }
+  const bool teach = k == SheetKind::Teach;
   if (st <= 28) {
     if (e < 0 || e >= static_cast<int>(d.JyugyoTbl.size())) return "";
     const JyugyoRec& j = d.JyugyoTbl[e];
-    if (isClass(k)) {
+    if (isClass(k) || teach) {
       hoverNo = static_cast<int16_t>(e);
       hoverKind = 1;
+    }
+    if (teach)
+      return "ｸﾗｽ:" + name(d.ClassTbl, j.Class) + "、科目:" + name(d.LessonTbl, j.Lesson) + "、教室:" +
+             name(d.RoomTbl, j.Room) + more;
+    if (isClass(k))
       return "先生:" + name(d.TeachTbl, j.Teach) + "、科目:" + name(d.LessonTbl, j.Lesson) + "、教室:" +
              name(d.RoomTbl, j.Room) + more;
-    }
     return "先生:" + name(d.TeachTbl, j.Teach) + "、ｸﾗｽ:" + name(d.ClassTbl, j.Class) + "、教室:" +
            name(d.RoomTbl, j.Room) + more;
   }
@@ -363,12 +392,18 @@ std::string fSheetTipText(SheetKind k, int rec, int day, int period, int16_t& ho
   int row = 1;
   for (int r = 1; r <= rows; ++r) {
     const SRow& m = g.Rows[r];
-    if (m.KomaMark.charAt(s->SlotHead[1]) == kMaru && (isClass(k) ? m.Class : m.Lesson) == rec) {
+    if (m.KomaMark.charAt(s->SlotHead[1]) == kMaru && (isClass(k) ? m.Class : teach ? m.Teach : m.Lesson) == rec) {
       row = r;
       break;
     }
   }
   const SRow& m = g.Rows[row];
+  if (teach) {
+    hoverNo = static_cast<int16_t>(e);
+    hoverKind = 2;
+    return "ｸﾗｽ:" + name(d.ClassTbl, m.Class) + "、科目:" + Trim(g.Name) + "(" + name(d.LessonTbl, m.Lesson) +
+           ")、教室:" + name(d.RoomTbl, m.Room) + more;
+  }
   if (isClass(k)) {
     hoverNo = static_cast<int16_t>(e);
     hoverKind = 2;
@@ -391,7 +426,7 @@ bool sSheetLineClick(SheetKind k, int rec, bool dayLine, int index) {
   bool reset = false;
   for (auto [dd, p] : cells) {
     const int16_t v = fSheetGrid(k, rec)->at(dd, p);
-    if (isClass(k) ? v != school.at(dd, p) : v == kSlotForbidden) reset = true;
+    if (isClass(k) ? v != school.at(dd, p) : v == kSlotForbidden) reset = true;  // 91 is not counted
   }
   for (auto [dd, p] : cells) {
     // Re-read each time: a take-off rebuilds the slot records.
@@ -408,6 +443,8 @@ bool sSheetLineClick(SheetKind k, int rec, bool dayLine, int index) {
     v = isClass(k) ? 0 : kSlotForbidden;
     if (piece && isClass(k))
       subKomaHazusiCls(static_cast<int16_t>(rec), static_cast<int16_t>(dd), static_cast<int16_t>(p), 2);
+    if (piece && k == SheetKind::Teach)
+      subKomaHazusiTea(static_cast<int16_t>(rec), static_cast<int16_t>(dd), static_cast<int16_t>(p), 2);
   }
   return true;
 }
@@ -540,6 +577,17 @@ void sSheetNameLeave(SheetKind k, int rec, int index, std::array<std::string, 3>
         }
       }
     }
+    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, TeachRec>) {
+      // Classes 1..count only (not the template 0), and none for an unnamed teacher.
+      if (!old.empty()) {
+        TimetableData& d = gData;
+        for (int c = 1; c <= d.ClassCnt && c < static_cast<int>(d.ClassTbl.size()); ++c) {
+          if (Trim(d.ClassTbl[c].Tannin) != old) continue;
+          sItteKiokuCls(c);
+          d.ClassTbl[c].Tannin = Trim(r.Name);
+        }
+      }
+    }
     if (boxes[1] == old || boxes[1] == "新規" || boxes[1].empty()) {
       boxes[1] = Left(sSpaceCut(now), 4);
       r.Ryaku1 = boxes[1];
@@ -551,13 +599,25 @@ void sSheetNameLeave(SheetKind k, int rec, int index, std::array<std::string, 3>
   });
   tileRepaint(k, rec);
   if (isClass(k)) sClassJRePaint();
+  if (k == SheetKind::Teach) sTeachJRePaint();
 }
 
-void sSheetTextLeave(SheetKind k, int rec, const std::string& text) {
+void sSheetTextLeave(SheetKind k, int rec, const std::string& text, int index) {
   withRec(k, rec, [&](auto& r) {
-    if (r.Comment == text) return;
+    std::string* field = &r.Comment;
+    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, TeachRec>) {
+      if (index == 0) field = &r.Koumu;
+      if (index == 3) field = &r.Memo;
+    }
+    if (*field == text) return;
     step(k, rec);
-    r.Comment = text;
+    // The push may have moved the table: take the record again.
+    withRec(k, rec, [&](auto& again) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(again)>, TeachRec>)
+        (index == 0 ? again.Koumu : index == 3 ? again.Memo : again.Comment) = text;
+      else
+        again.Comment = text;
+    });
   });
   const UiState& u = gUi;
   if ((isClass(k) && u.ZokuseiC == 1) || (k == SheetKind::Lesson && u.ZokuseiL == 1)) tileRepaint(k, rec);
@@ -637,6 +697,88 @@ void sLessonUseRoomSet(int rec, int16_t room) {
     return;
   sLessonUseRoomCHG(static_cast<int16_t>(rec));
   sAllFormReDisp();
+}
+
+TeachClick sTeachSheetAdjustClick(int rec, int day, int period) {
+  const TeachRec* t = tea(rec);
+  const KomaSlot* sl = fSheetSlot(SheetKind::Teach, rec, day, period);
+  const KomaSlotNo* no = fSheetSlotNo(SheetKind::Teach, rec, day, period);
+  if (!t || !sl || !no || !inWeek(day, period)) return TeachClick::None;
+  const OptionData& o = gOpt;
+  const int n = sl->SlotCnt;
+  const int e = n >= 1 ? sl->SlotIdx[1] : 0, m = n >= 1 ? sl->SlotHead[1] : 0;
+  const int st = n >= 1 ? no->SlotStat[1] : 0, f = n >= 1 ? no->FirstKoma[1] : 0;
+  auto refuse = [](const char* text) {
+    MsgBox(text, MsgButtons::OK, MsgIcon::None, "マスクされています");
+    return TeachClick::Refused;
+  };
+  if (o.OptMaskGrid.at(0, 0) == 1 && o.OptMaskGrid.at(day, period) == 1) return refuse("提案マスクが有効なため、提案できません");
+  if ((o.OPTMASKT > 0 && t->Mask > 0) || chkTeaMASK(e, st, m) != 0) return refuse("先生マスクが有効なため、提案できません");
+  if (chkClsMASK(e, st, m) != 0) return refuse("クラスマスクが有効なため、提案できません");
+  if (chkLsnMASK(e, st, m) != 0) return refuse("科目マスクが有効なため、提案できません");
+  const int mode = gUi.TeachSheetAct;
+  const auto r16 = static_cast<int16_t>(rec), d16 = static_cast<int16_t>(day), p16 = static_cast<int16_t>(period);
+  if (n <= 0) {
+    if (mode != 6) return TeachClick::None;
+    step(SheetKind::Teach, rec);
+    int16_t& v = tea(rec)->Grid.at(day, period);
+    v = v == kSlotForbidden || v == kSlotForbidden2 ? gData.SchoolGrid.at(day, period) : int16_t(kSlotForbidden);
+    tileRepaint(SheetKind::Teach, rec);
+    return TeachClick::Toggled;
+  }
+  const bool normal = normalStat(st);
+  const bool fixed = (st >= 20 && st <= 23) || (st >= 40 && st <= 43);
+  auto info = [](const char* text, const char* title) { MsgBox(text, MsgButtons::OK, MsgIcon::None, title); };
+  switch (mode) {
+    case 1:
+    case 2:
+      if (fixed) {
+        MsgBox(mode == 1 ? "確定授業は振替提案できません。通常授業に変えてから作業して下さい"
+                         : "確定授業は移動提案できません。通常授業に変えてから作業して下さい",
+               MsgButtons::OKCancel, MsgIcon::None, "確定授業です");
+        return TeachClick::Refused;
+      }
+      if (!normal) return TeachClick::None;
+      {
+        const TimetableData& d = gData;
+        KomaNode& k = gSearch.TeianKoma;
+        k = KomaNode{};
+        k.Kind = static_cast<int16_t>(st >= 30 ? 2 : 1);
+        k.Idx = static_cast<int16_t>(e);
+        k.BlockHead = static_cast<int16_t>(f);
+        k.KomaNo = static_cast<int16_t>(m);
+        int len = 0;
+        auto count = [&](const auto& r) {
+          for (int j = 1; j <= std::clamp<int>(r.KomaCnt, 0, kMaxKoma); ++j) len += r.BlockId[j] == f ? 1 : 0;
+        };
+        if (k.Kind == 1 && e >= 0 && e < static_cast<int>(d.JyugyoTbl.size())) count(d.JyugyoTbl[e]);
+        if (k.Kind == 2 && e >= 0 && e < static_cast<int>(d.SJyugyoTbl.size())) count(d.SJyugyoTbl[e]);
+        k.BlockLen = static_cast<int16_t>(len);
+        k.Day = d16;
+        k.Period = p16;
+        TeianMode = static_cast<int16_t>(mode);
+      }
+      return TeachClick::Proposal;
+    case 3:
+      if (fixed) MsgBox("確定授業は駒はずしできません。通常授業に変えてから作業して下さい", MsgButtons::OKCancel,
+                        MsgIcon::None, "確定授業です");
+      else if (normal) subKomaHazusiTea(r16, d16, p16, 1);
+      sAllFormReDisp();
+      return TeachClick::Changed;
+    case 4:
+      subKakuteiCHGTea(r16, d16, p16, 1);
+      sAllFormReDisp();
+      return TeachClick::Changed;
+    case 5:
+      info("上の残り駒をクリックしてください", "残り駒の駒入れ");
+      return TeachClick::Refused;
+    case 6:
+      info("この時限には授業があります", "禁制の変更ができません");
+      return TeachClick::Refused;
+    default:
+      info("手直しモードを指定してください", "手直しモードが未指定です");
+      return TeachClick::Refused;
+  }
 }
 
 }  // namespace hm

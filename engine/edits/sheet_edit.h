@@ -73,7 +73,9 @@ int fSheetSetCell(SheetKind k, int value);
 int fSheetAdjustCell(SheetKind k, int stat, int value);
 
 // Settings-mode click on a slot (one undo step, also when nothing changes).
-// Class: 授業なし takes the school week's value; 授業あり becomes 0, after
+// Teacher: 90/91 takes the school week's value; a free slot becomes 90; an
+// occupied one asks "この時間に配置されている授業を残り駒にして禁制時間にしますか？"
+// (OK takes its pieces off). Class: 授業なし takes the school week's value; 授業あり becomes 0, after
 // "この時間に配置されている授業を残り駒にして変更しますか？" (OK takes every
 // piece there off) when pieces stand there. Subject: 90/91 becomes the school
 // week's value, anything else 90; pieces stay. Returns the slot's new image,
@@ -114,8 +116,10 @@ void sSheetUndo(bool redo);
 // class sheet the homeroom class texts of the teachers that held the old
 // name.
 void sSheetNameLeave(SheetKind k, int rec, int index, std::array<std::string, 3>& boxes);
-// Leaving the comment box (class) or the subject-group box (subject).
-void sSheetTextLeave(SheetKind k, int rec, const std::string& text);
+// Leaving a text box, stored as typed: index 2 the comment (class), the
+// subject group (subject) or the department (teacher); teacher index 0 the
+// duties, 3 the memo.
+void sSheetTextLeave(SheetKind k, int rec, const std::string& text, int index = 2);
 void sSheetGradeSet(SheetKind k, int rec, const std::string& grade);
 // School level 0..5 (小 中 高 専 大 他): always one undo step.
 void sSheetLevelSet(SheetKind k, int rec, int level);
@@ -124,6 +128,15 @@ int fSheetLevel(const FixStr<6>& marks);
 // カラー設定: the colour dialog on black; OK with another colour stores it;
 // Cancel changes nothing. True when the colour changed.
 bool sSheetColorPick(SheetKind k, int rec);
+
+// Adjust-mode click on the teacher sheet's slot: the mask refusals ("提案
+// マスクが有効なため、提案できません", teacher, class, subject), then by the chosen
+// operation (gUi.TeachSheetAct 1 振替提案 … 6 先生禁制) and the first piece:
+// a proposal request (TeianMode and gSearch.TeianKoma: the block's first
+// piece, the clicked piece, the block length, the slot), 駒はずし, 確定-通常,
+// or the refusal messages; 先生禁制 on an empty slot toggles it (one step).
+enum class TeachClick { None, Refused, Toggled, Changed, Proposal };
+TeachClick sTeachSheetAdjustClick(int rec, int day, int period);
 
 // Subject conditions 1 ノーカウント, 2 ２時限可, 3 連続不可, 4 午前: one undo step,
 // then every view is refreshed.

@@ -7,6 +7,7 @@
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/occupancy.h"
+#include "common/sheetopen.h"
 #include "platform/forms.h"
 #include "platform/text.h"
 
@@ -125,14 +126,7 @@ void subKakuteiCHGKoma(int16_t kind, int16_t idx, int16_t firstKoma, int16_t und
 }
 
 void subTeachSOpen(int16_t teacher) {
-  for (const FormInfo& f : loadedForms()) {
-    if (f.className != "frmTeachS") continue;
-    std::string shown;
-    if (!formProperty(f.id, "LblTeach", shown) || Val(shown) != teacher) continue;
-    setFormWindowState(f.id, WindowStateNormal);
-    formZOrder(f.id);
-    return;
-  }
+  if (fSheetBringUp(SheetKind::Teach, teacher)) return;
   const auto& opener = teachSheetOpener();
   if (!opener) return;
   TimetableData& d = gData;

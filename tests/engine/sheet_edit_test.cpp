@@ -10,6 +10,8 @@
 #include "common/itte.h"
 #include "common/sheetstate.h"
 #include "common/tiletext.h"
+#include "engine/checks/verdict_grid.h"
+#include "engine/search/search_nodes.h"
 #include "platform/text.h"
 #include "tests/engine/check_fixture.h"
 
@@ -349,6 +351,163 @@ TEST_F(SheetEdit, CellMemberNamesAndTooltips) {
             "先生:先生1、ｸﾗｽ:1組、選択:、教室:教室A、ほか 3");  // an entry per member row of the subject
   EXPECT_EQ(fSheetTipText(SheetKind::Class, 9, 1, 1, no, kind), "");
   EXPECT_EQ(no, 0);
+}
+
+TEST_F(SheetEdit, TeacherFrameAndSettingsClicks) {
+  int32_t w = 3000, h = 2000;
+  sSheetGridAtOpen(SheetKind::Teach, w, h);
+  EXPECT_EQ(w, 3980);
+  EXPECT_EQ(h, 2720);
+  const SheetFrame& f = fSheetFrame(SheetKind::Teach);
+  EXPECT_EQ(f.minWinH - f.addShown, 250);  // a window of 3000 is raised to 3100
+  EXPECT_EQ(f.minWinH - f.addHidden, 2150);
+  const int j = addJyugyo(c1, r1, l1, t1, {1});
+  placeJ(j, 1, 1, 1);
+  rebuild();
+  TeachRec& t = gData.TeachTbl[t1];
+  gData.SchoolGrid.at(2, 2) = 0;
+  EXPECT_EQ(sSheetSlotClick(SheetKind::Teach, t1, 2, 2), 41);
+  EXPECT_EQ(t.Grid.at(2, 2), 90);
+  EXPECT_EQ(sSheetSlotClick(SheetKind::Teach, t1, 2, 2), 0);  // the school week's value, also 0
+  dialogs.msgAnswers = {MsgAnswer::OK};
+  EXPECT_EQ(sSheetSlotClick(SheetKind::Teach, t1, 1, 1), 41);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"この時間に配置されている授業を残り駒にして禁制時間にしますか？"});
+  EXPECT_EQ(J(j).Day[1], 0);
+}
+
+TEST_F(SheetEdit, TeacherDayToggleKeepsFixedPiecesAndUndoesInOneStep) {
+  const int a = addJyugyo(c1, r1, l1, t1, {1});
+  const int b = addJyugyo(c2, r2, l1, t1, {1});
+  placeJ(a, 1, 3, 2, true);
+  placeJ(b, 1, 3, 3);
+  rebuild();
+  ASSERT_TRUE(sSheetLineClick(SheetKind::Teach, t1, true, 3));
+  const SlotGrid& g = gData.TeachTbl[t1].Grid;
+  EXPECT_EQ((std::vector<int>{g.at(3, 1), g.at(3, 2), g.at(3, 3), g.at(3, 4)}), (std::vector<int>{90, 1, 90, 90}));
+  EXPECT_EQ(J(a).Day[1], 3);
+  EXPECT_EQ(J(b).Day[1], 0);
+  sItteModosu();  // the undo puts the records back anew: read them again
+  const SlotGrid& u = gData.TeachTbl[t1].Grid;
+  EXPECT_EQ(u.at(3, 3), 1);
+  EXPECT_EQ(J(b).Day[1], 3);
+  gData.TeachTbl[t1].Grid.at(4, 2) = 90;  // one 90 cell: the day is restored whole
+  sSheetLineClick(SheetKind::Teach, t1, true, 4);
+  EXPECT_EQ((std::vector<int>{u.at(4, 1), u.at(4, 2), u.at(4, 3), u.at(4, 4)}), (std::vector<int>(4, 1)));
+}
+
+TEST_F(SheetEdit, TeacherAdjustClicksByOperation) {
+  const int blk = addJyugyo(c1, r1, l1, t1, {3});
+  const int fx = addJyugyo(c2, r2, l2, t1, {1});
+  placeJ(blk, 1, 1, 1);
+  placeJ(fx, 1, 2, 1, true);
+  rebuild();
+  struct Case {
+    int16_t mode;
+    int day, period;
+    TeachClick result;
+    const char* message;  // "" none
+  } cases[] = {
+      {1, 2, 1, TeachClick::Refused, "確定授業は振替提案できません。通常授業に変えてから作業して下さい"},
+      {2, 2, 1, TeachClick::Refused, "確定授業は移動提案できません。通常授業に変えてから作業して下さい"},
+      {5, 1, 1, TeachClick::Refused, "上の残り駒をクリックしてください"},
+      {6, 1, 1, TeachClick::Refused, "この時限には授業があります"},
+      {0, 1, 1, TeachClick::Refused, "手直しモードを指定してください"},
+      {3, 5, 4, TeachClick::None, ""},
+      {3, 2, 1, TeachClick::Changed, "確定授業は駒はずしできません。通常授業に変えてから作業して下さい"},
+      {2, 1, 2, TeachClick::Proposal, ""},
+  };
+  for (const Case& c : cases) {
+    gUi.TeachSheetAct = c.mode;
+    dialogs.shown.clear();
+    EXPECT_EQ(sTeachSheetAdjustClick(t1, c.day, c.period), c.result) << c.mode;
+    EXPECT_EQ(dialogs.messages(), c.message[0] ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+        << c.mode;
+  }
+  // The middle piece of the three-piece block.
+  const KomaNode& k = gSearch.TeianKoma;
+  EXPECT_EQ((std::vector<int>{TeianMode, k.Kind, k.Idx, k.BlockHead, k.KomaNo, k.BlockLen, k.Day, k.Period}),
+            (std::vector<int>{2, 1, blk, 1, 2, 3, 1, 2}));
+  EXPECT_EQ(J(fx).Day[1], 2);
+  // 先生禁制 on an empty slot toggles it as one step; 確定-通常 fixes the whole block.
+  const int32_t s = step();
+  gUi.TeachSheetAct = 6;
+  EXPECT_EQ(sTeachSheetAdjustClick(t1, 5, 4), TeachClick::Toggled);
+  EXPECT_EQ(gData.TeachTbl[t1].Grid.at(5, 4), 90);
+  gUi.TeachSheetAct = 4;
+  sTeachSheetAdjustClick(t1, 1, 3);
+  EXPECT_EQ((std::vector<int>{J(blk).Stat[1], J(blk).Stat[2], J(blk).Stat[3]}), (std::vector<int>{21, 22, 23}));
+  gUi.TeachSheetAct = 3;
+  EXPECT_EQ(step(), s + 2);
+  // Mask refusals come first.
+  gOpt.OptMaskGrid.at(0, 0) = 1;
+  gOpt.OptMaskGrid.at(5, 3) = 1;
+  dialogs.shown.clear();
+  EXPECT_EQ(sTeachSheetAdjustClick(t1, 5, 3), TeachClick::Refused);
+  gOpt.OptMaskGrid.at(0, 0) = 0;
+  gOpt.OPTMASKT = 1;
+  gData.TeachTbl[t1].Mask = 1;
+  EXPECT_EQ(sTeachSheetAdjustClick(t1, 1, 1), TeachClick::Refused);
+  gOpt.OPTMASKT = 0;
+  gOpt.OPTMASKC = 1;
+  gData.ClassTbl[c1].Mask = 1;
+  EXPECT_EQ(sTeachSheetAdjustClick(t1, 1, 1), TeachClick::Refused);
+  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"提案マスクが有効なため、提案できません",
+                                                          "先生マスクが有効なため、提案できません",
+                                                          "クラスマスクが有効なため、提案できません"}));
+  EXPECT_EQ(step(), s + 2);
+}
+
+TEST_F(SheetEdit, TeacherRenameCarriesIntoHomeroomTexts) {
+  TeachRec& t = gData.TeachTbl[t2];
+  t.Name = "新規";
+  t.Ryaku1 = "";
+  t.Ryaku2 = "";
+  gData.ClassTbl[c1].Tannin = "新規";
+  gData.ClassTbl[c2].Tannin = "新規";
+  gData.ClassTbl[0].Tannin = "新規";
+  std::array<std::string, 3> boxes{"山田　太郎", "", ""};
+  const int32_t s = step();
+  sSheetNameLeave(SheetKind::Teach, t2, 0, boxes);
+  EXPECT_EQ(step(), s + 1);
+  EXPECT_EQ(boxes, (std::array<std::string, 3>{"山田　太郎", "山田太郎", "山田太郎"}));
+  EXPECT_EQ(gData.ClassTbl[c1].Tannin, "山田　太郎");
+  EXPECT_EQ(gData.ClassTbl[c2].Tannin, "山田　太郎");
+  EXPECT_EQ(gData.ClassTbl[0].Tannin, "新規");
+  sItteModosu();
+  EXPECT_EQ(gData.ClassTbl[c2].Tannin, "新規");
+  // A teacher without a name renames no class with an empty homeroom text.
+  gData.TeachTbl[t3].Name = "";
+  gData.ClassTbl[c1].Tannin = "";
+  std::array<std::string, 3> b3{"佐藤", "x", "y"};
+  sSheetNameLeave(SheetKind::Teach, t3, 0, b3);
+  EXPECT_EQ(gData.ClassTbl[c1].Tannin, "");
+  // Texts: duties, department and memo each one step.
+  const int32_t s2 = step();
+  sSheetTextLeave(SheetKind::Teach, t3, "教務", 0);
+  sSheetTextLeave(SheetKind::Teach, t3, "国語科", 2);
+  sSheetTextLeave(SheetKind::Teach, t3, "メモ", 3);
+  sSheetTextLeave(SheetKind::Teach, t3, "メモ", 3);
+  EXPECT_EQ(step(), s2 + 3);
+  EXPECT_EQ(gData.TeachTbl[t3].Koumu + gData.TeachTbl[t3].Comment + gData.TeachTbl[t3].Memo, "教務国語科メモ");
+}
+
+TEST_F(SheetEdit, TeacherTooltips) {
+  const int j = addJyugyo(c1, r1, l1, t1, {1});
+  const int k = addJyugyo(c2, r1, l1, t1, {1});
+  const int g = addGroup({row(c2, r2, l2, t2, {1}), row(c1, r1, l1, t1, {1})}, {1});
+  placeJ(j, 1, 1, 1);
+  placeJ(k, 1, 1, 1);
+  placeS(g, 1, 2, 1);
+  gData.TeachTbl[t1].Grid.at(3, 1) = 90;
+  gData.TeachTbl[t1].Grid.at(3, 2) = 91;
+  rebuild();
+  int16_t no = 0, kind = 0;
+  EXPECT_EQ(fSheetTipText(SheetKind::Teach, t1, 1, 1, no, kind), "ｸﾗｽ:1組、科目:国語、教室:教室A、ほか 1");
+  EXPECT_EQ(fSheetTipText(SheetKind::Teach, t1, 2, 1, no, kind), "ｸﾗｽ:1組、科目:(国語)、教室:教室A");
+  EXPECT_EQ(no, g);
+  EXPECT_EQ(kind, 2);
+  EXPECT_EQ(fSheetTipText(SheetKind::Teach, t1, 3, 1, no, kind), "先制禁制:ここには授業が配置できません");
+  EXPECT_EQ(fSheetTipText(SheetKind::Teach, t1, 3, 2, no, kind), "");
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ TEST_F(SlotHazusi, TeacherSheetIsFrontedWhenOpenElseOpenedInAdjustmentMode) {
   std::vector<int16_t> opened;
   setTeachSheetOpener([&](int16_t t) { opened.push_back(t); });
   StubForm other("frmTeachS"), mine("frmTeachS");
-  other.properties["LblTeach"] = "1";
-  mine.properties["LblTeach"] = " 2";
+  other.properties["LblTeach.Caption"] = "1";
+  mine.properties["LblTeach.Caption"] = " 2";
   mine.windowState = WindowStateMinimized;
 
   subTeachSOpen(int16_t(t2));

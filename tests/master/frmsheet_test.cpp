@@ -209,5 +209,65 @@ TEST_F(SheetWin, NewUserAdjustsAClassFromItsSheet) {
   EXPECT_EQ(dialogs.messages().back(), "クリックした授業の先生ウインドウを開きますか？");
 }
 
+TEST_F(SheetWin, NewUserAdjustsATeacherFromItsSheet) {
+  const int16_t j = addJyugyo(1, 1, 1, 1, {1});
+  const int16_t k = addJyugyo(2, 1, 2, 1, {1});
+  placeJ(j, 1, 1, 1);
+  placeJ(k, 1, 2, 3);
+  rebuild();
+  gUi.GuideFlg[19] = 1;
+  main->subMenuSET();
+  main->menu("menuTeach").Click();
+  auto* list = static_cast<frmMasterA*>(fFormFind("frmTeachA"));
+  ASSERT_NE(list, nullptr);
+  list->Picture1_DblClick(1);
+  auto* w = static_cast<frmSheetS*>(fFormFind("frmTeachS"));
+  ASSERT_NE(w, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->Caption(), "先生の詳細（山田 2h)");
+  test::expectTextsFit(w, "teacher settings");
+  // A day header click: day 2 forbidden, its normal piece taken off.
+  const double col = w->PicY->ScaleWidth() / 5;
+  w->PicY_MouseDown(col + 50);
+  w->PicY_MouseUp(1, col + 50);
+  EXPECT_EQ(gData.TeachTbl[1].Grid.at(2, 1), 90);
+  EXPECT_EQ(gData.JyugyoTbl[k].Day[1], 0);
+  // 手直しへ, 駒はずし on the piece of day 1, then 一手戻し twice.
+  w->Command2->click();
+  EXPECT_TRUE(w->Frame3->isVisible());
+  test::expectTextsFit(w, "teacher adjust");
+  w->Option2[3]->click();
+  EXPECT_EQ(gUi.TeachSheetAct, 3);
+  w->Picture1_MouseMove(40, 40);
+  EXPECT_EQ(w->Picture1->toolTip().toStdString(), "ｸﾗｽ:1組、科目:国語、教室:理科室");
+  const QImage shot = w->Picture1->grab().toImage();
+  bool varied = false;
+  for (int y = 0; y < shot.height() && !varied; y += 3)
+    for (int x = 0; x < shot.width() && !varied; x += 3) varied = shot.pixel(x, y) != shot.pixel(0, 0);
+  EXPECT_TRUE(varied) << "the teacher grid is blank";
+  w->Picture1_MouseDown(1, 40, 40);
+  w->Picture1_MouseUp(1, 40, 40);
+  EXPECT_EQ(gData.JyugyoTbl[j].Day[1], 0);
+  w->Command9->click();
+  w->Command9->click();
+  EXPECT_EQ(gData.JyugyoTbl[j].Day[1], 1);
+  EXPECT_EQ(gData.JyugyoTbl[k].Day[1], 2);
+  w->comMODE->click();
+  test::expectTextsFit(w, "teacher hidden");
+  // The class sheet's adjust click opens the teacher's sheet through the installed opener.
+  frmSheetS* c = open(SheetKind::Class, 1);
+  c->Command2->click();
+  gOpt.RENDO = 1;
+  w->Unload();
+  QCoreApplication::processEvents();
+  c->Picture1_MouseDown(1, 40, 40);
+  c->Picture1_MouseUp(1, 40, 40);
+  QCoreApplication::processEvents();
+  auto* again = static_cast<frmSheetS*>(fFormFind("frmTeachS"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->recNo(), 1);
+  EXPECT_EQ(gData.TeachTbl[1].SheetMode % 10, 1);
+}
+
 }  // namespace
 }  // namespace hm
