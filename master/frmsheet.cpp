@@ -309,22 +309,51 @@ void frmSheetS::designTeach() {
   const double lefts[3] = {1160, 2280, 3360};
   for (int i = 0; i < 3; ++i) {
     Label1[i] = place(new QLabel(QString::fromUtf8(names[i]), this), lefts[i], 0, 1000, 210, 7.5);
-    txtName[i] = place(new QLineEdit(this), lefts[i], 220, 1060, 300);
+    txtName[i] = place(new QLineEdit(this), lefts[i], 220, 1000, 300);
     txtName[i]->installEventFilter(this);
   }
-  Label1[7] = place(new QLabel(QString::fromUtf8("メモ"), this), 1160, 560, 700, 240);
-  Text1[3] = place(new QLineEdit(this), 1920, 520, 2500, 300);
+  Label1[7] = place(new QLabel(QString::fromUtf8("メモ"), this), 1160, 560, 700, 220, 7.5);
+  Text1[3] = place(new QLineEdit(this), 1920, 535, 2440, 280);
   Text1[3]->setToolTip(QString::fromUtf8("省略可、メモ欄として使用してください"));
-  Label1[3] = place(new QLabel(QString::fromUtf8("学年"), this), 2240, 740, 960, 200, 7.5);
-  Label1[4] = place(new QLabel(QString::fromUtf8("科・ｺﾒﾝﾄ"), this), 3240, 740, 980, 200, 7.5);
-  Label1[6] = place(new QLabel(QString::fromUtf8("校務"), this), 4260, 740, 1000, 200, 7.5);
-  Combo2 = place(new QComboBox(this), 2240, 945, 960, 300);
+  Label1[5] = place(new QLabel(QString::fromUtf8("担任クラス"), this), 1160, 830, 1000, 180, 7.5);
+  Combo1 = place(new QComboBox(this), 1160, 1010, 1040, 280);
+  Combo1->setToolTip(QString::fromUtf8("担任クラスを選択します"));
+  connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  Label1[3] = place(new QLabel(QString::fromUtf8("学年"), this), 2240, 830, 960, 180, 7.5);
+  Label1[4] = place(new QLabel(QString::fromUtf8("科・ｺﾒﾝﾄ"), this), 3240, 830, 980, 180, 7.5);
+  Label1[6] = place(new QLabel(QString::fromUtf8("校務"), this), 4260, 830, 1000, 180, 7.5);
+  Combo2 = place(new QComboBox(this), 2240, 1010, 960, 280);
   Combo2->setToolTip(QString::fromUtf8("学年を選択します（省略可）"));
   Combo2->installEventFilter(this);
   connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
-  Text1[2] = place(new QLineEdit(this), 3240, 945, 980, 300);
-  Text1[0] = place(new QLineEdit(this), 4260, 945, 1000, 300);
+  Text1[2] = place(new QLineEdit(this), 3240, 1010, 980, 280);
+  Text1[0] = place(new QLineEdit(this), 4260, 1010, 1000, 280);
   for (int i : {0, 2}) Text1[i]->setToolTip(QString::fromUtf8("省略可、設定すると並べ替えや選択に利用できます"));
+  const char* flags[3] = {"非常勤", "連続可", "休憩不要"};
+  const char* flagTips[3] = {"全体オプションの一日の授業時数の制限を超えて授業を配置したい先生にチェックを付けます",
+                             "全体オプションの連続時数を超えて授業を配置したい先生にチェックを付けます",
+                             "全体オプションの一日の空き時間を取らずに授業を配置したい先生にチェックを付けます"};
+  for (int i = 0; i < 3; ++i) {
+    Check1[i] = place(new QCheckBox(QString::fromUtf8(flags[i]), this), 4420, 10 + i * 235, 1160, 220, 7.5);
+    Check1[i]->setToolTip(QString::fromUtf8(flagTips[i]));
+    connect(Check1[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
+  }
+  const QString on = QString::fromUtf8("チェックをつけると有効になります");
+  CheckJIKAN = place(new QCheckBox(QString::fromUtf8("個別に一日の授業時間を制限する"), this), 1200, 1300, 2800, 220, 7.5);
+  TextDAY = place(new QLineEdit(this), 4040, 1300, 420, 235, 6.5);
+  LabelDAY = place(new QLabel(QString::fromUtf8("時間まで"), this), 4500, 1300, 900, 220, 7.5);
+  // The number box stands in the blank of the minimum's caption.
+  CheckNJKN = place(new QCheckBox(QString::fromUtf8("個別に一日に最低"), this), 1200, 1540, 1540, 220, 7.5);
+  Text1JKN = place(new QLineEdit(this), 2760, 1530, 420, 228, 6.5);
+  LabelJKN = place(new QLabel(QString::fromUtf8("時間は空ける"), this), 3220, 1540, 1400, 220, 7.5);
+  CheckONAJ = place(new QCheckBox(QString::fromUtf8("個別に一日に同じクラスで２度授業しない (NW)"), this), 1200, 1760,
+                    4300, 220, 7.5);
+  for (QCheckBox* c : {CheckJIKAN, CheckNJKN, CheckONAJ}) c->setToolTip(on);
+  connect(CheckJIKAN, &QCheckBox::clicked, this, [this] { CheckJIKAN_Click(); });
+  connect(CheckNJKN, &QCheckBox::clicked, this, [this] { CheckNJKN_Click(); });
+  connect(CheckONAJ, &QCheckBox::clicked, this, [this] { CheckONAJ_Click(); });
+  TextDAY->installEventFilter(this);
+  Text1JKN->installEventFilter(this);
   for (int i : {0, 2, 3}) Text1[i]->installEventFilter(this);
   for (QLineEdit* e : {txtName[0], txtName[1], txtName[2], Text1[0], Text1[2], Text1[3]}) {
     connect(e, &QLineEdit::textEdited, this, [e](const QString& s) {
@@ -358,6 +387,18 @@ void frmSheetS::load() {
     Check[3]->setVisible(gOpt.OBIFLG < 1);
     Check[4]->setVisible(gOpt.OBIFLG < 1);
     fillUsedRooms();
+  }
+  if (kind_ == SheetKind::Teach && iRecNo >= 1) {
+    // What the opening settles in the record: an unset minimum is off (−1),
+    // and the homeroom class follows its stored name.
+    TeachRec& t = gData.TeachTbl[iRecNo];
+    if (t.MinFree == 0) t.MinFree = -1;
+    t.HomeClass = fTeachHomeroom(iRecNo);
+    if (t.HomeClass == 0 && Trim(t.HomeClassName) != "" && gData.ClassCnt >= 0) {
+      bool named = false;
+      for (int c = 1; c <= gData.ClassCnt; ++c) named = named || Trim(gData.ClassTbl[c].Name) == Trim(t.HomeClassName);
+      if (!named) t.HomeClassName.clear();
+    }
   }
   const SheetFrame& f = fSheetFrame(kind_);
   UiState& u = gUi;
@@ -409,6 +450,40 @@ void frmSheetS::fillUsedRooms() {
   Combo1->setEnabled(true);
 }
 
+void frmSheetS::fillTeachConditions() {
+  const TimetableData& d = gData;
+  const TeachRec& t = d.TeachTbl[iRecNo];
+  // Boxes set from the record are disabled meanwhile: their handlers take
+  // only what the user clicks.
+  auto set = [](QCheckBox* c, bool on) {
+    c->setEnabled(false);
+    c->setChecked(on);
+    c->setEnabled(true);
+  };
+  set(Check1[0], t.Hijoukin == "非常勤");
+  set(Check1[1], t.Renzoku == 1);
+  set(Check1[2], t.NoBreak == 1);
+  set(CheckJIKAN, t.DayMax >= 1);
+  if (!TextDAY->hasFocus())
+    TextDAY->setText(QString::number(t.DayMax >= 1 ? t.DayMax : std::abs(gOpt.OPTMAX)));
+  TextDAY->setEnabled(t.DayMax >= 1);
+  set(CheckNJKN, t.MinFree >= 1);
+  if (!Text1JKN->hasFocus()) Text1JKN->setText(QString::number(std::abs(t.MinFree)));
+  Text1JKN->setEnabled(t.MinFree >= 1);
+  set(CheckONAJ, t.NoSameClass >= 1);
+  Combo1->setEnabled(false);
+  Combo1->clear();
+  if (d.ClassCnt < 1) {
+    Combo1->addItem(QString::fromUtf8("＊"));
+    return;
+  }
+  Combo1->addItem(QString::fromUtf8("担任なし"));
+  for (int c = 1; c <= d.ClassCnt && c < static_cast<int>(d.ClassTbl.size()); ++c)
+    Combo1->addItem(QString::fromStdString(Trim(d.ClassTbl[c].Name)));
+  Combo1->setCurrentIndex(fTeachHomeroom(iRecNo));
+  Combo1->setEnabled(true);
+}
+
 void frmSheetS::fillColour() {
   const int32_t c = fSheetColor(kind_, iRecNo);
   const bool on = fSheetColorOn(kind_);
@@ -432,6 +507,18 @@ void frmSheetS::upperPart(bool shown) {
     if (w) w->setVisible(shown);
   for (QLabel* l : Label1)
     if (l) l->setVisible(shown);
+  for (QWidget* w : {static_cast<QWidget*>(Check1[0]), static_cast<QWidget*>(Check1[1]),
+                     static_cast<QWidget*>(Check1[2]), static_cast<QWidget*>(CheckJIKAN),
+                     static_cast<QWidget*>(TextDAY), static_cast<QWidget*>(LabelDAY), static_cast<QWidget*>(CheckNJKN),
+                     static_cast<QWidget*>(Text1JKN), static_cast<QWidget*>(LabelJKN), static_cast<QWidget*>(CheckONAJ)})
+    if (w) w->setVisible(shown);
+  if (kind_ == SheetKind::Teach) {
+    // The adjust mode has no use for the two lists.
+    Combo1->setVisible(shown && TenaosiFLG != 1);
+    Combo2->setVisible(shown && TenaosiFLG != 1);
+    Label1[5]->setVisible(shown && TenaosiFLG != 1);
+    Label1[3]->setVisible(shown && TenaosiFLG != 1);
+  }
   if (les) {
     Combo1->setVisible(shown);
     Check[1]->setVisible(shown);
@@ -482,6 +569,7 @@ void frmSheetS::Form_Paint() {
     grade = r.Gakunen;
     if (!Text1[0]->hasFocus()) Text1[0]->setText(QString::fromStdString(Trim(r.Koumu)));
     if (!Text1[3]->hasFocus()) Text1[3]->setText(QString::fromStdString(Trim(r.Memo)));
+    fillTeachConditions();
   } else {
     const LessonRec& r = d.LessonTbl[iRecNo];
     names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
@@ -808,6 +896,38 @@ void frmSheetS::Text1_LostFocus(int index) {
 
 void frmSheetS::Option2_Click(int index) { gUi.TeachSheetAct = static_cast<int16_t>(index); }
 
+void frmSheetS::Check1_Click(int index) {
+  if (Check1[index]->isEnabled()) sTeachFlagSet(iRecNo, index, Check1[index]->isChecked());
+}
+
+void frmSheetS::CheckJIKAN_Click() {
+  if (CheckJIKAN->isEnabled()) sTeachDayMaxCheck(iRecNo, CheckJIKAN->isChecked());
+}
+
+void frmSheetS::CheckNJKN_Click() {
+  if (CheckNJKN->isEnabled()) sTeachMinFreeCheck(iRecNo, CheckNJKN->isChecked());
+}
+
+void frmSheetS::CheckONAJ_Click() {
+  if (CheckONAJ->isEnabled()) sTeachOnajiSet(iRecNo, CheckONAJ->isChecked());
+}
+
+void frmSheetS::TextDAY_LostFocus() {
+  if (!TextDAY->isEnabled()) return;
+  std::string text = TextDAY->text().toStdString();
+  const bool ok = sTeachDayMaxText(iRecNo, text);
+  TextDAY->setText(QString::fromStdString(text));
+  if (!ok) sTextSelFocus(*TextDAY);
+}
+
+void frmSheetS::Text1JKN_LostFocus(bool zeroOk) {
+  if (!Text1JKN->isEnabled()) return;
+  std::string text = Text1JKN->text().toStdString();
+  const bool ok = sTeachMinFreeText(iRecNo, text, zeroOk);
+  Text1JKN->setText(QString::fromStdString(text));
+  if (!ok) sTextSelFocus(*Text1JKN);
+}
+
 void frmSheetS::Combo2_Click() { sSheetGradeSet(kind_, iRecNo, Combo2->currentText().toStdString()); }
 
 void frmSheetS::OptGaku_Click(int index) { sSheetLevelSet(kind_, iRecNo, index); }
@@ -818,6 +938,11 @@ void frmSheetS::Check_Click(int which) {
 }
 
 void frmSheetS::Combo1_Click() {
+  if (kind_ == SheetKind::Teach) {
+    if (Combo1->isEnabled() && gData.ClassCnt >= 1)
+      sTeachHomeroomSet(iRecNo, static_cast<int16_t>(Combo1->currentIndex()));
+    return;
+  }
   if (!Combo1->isEnabled() || gData.RoomCnt < 1) return;
   sLessonUseRoomSet(iRecNo, static_cast<int16_t>(Combo1->currentIndex()));
 }
@@ -829,6 +954,29 @@ bool frmSheetS::eventFilter(QObject* watched, QEvent* event) {
   int text = -1;
   for (int i : {0, 2, 3})
     if (Text1[i] && watched == Text1[i] && (i == 2 || kind_ == SheetKind::Teach)) text = i;
+  const bool number = watched == TextDAY || watched == Text1JKN;
+  if (number && event->type() == QEvent::FocusOut) {
+    if (watched == TextDAY) TextDAY_LostFocus();
+    else Text1JKN_LostFocus(false);
+  } else if (number && event->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      if (watched == TextDAY) TextDAY_LostFocus();
+      else Text1JKN_LostFocus(false);
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape && iRecNo >= 1 && iRecNo <= gData.TeachCnt) {
+      const TeachRec& t = gData.TeachTbl[iRecNo];
+      if (watched == TextDAY) {
+        TextDAY->setText(QString::number(std::abs(t.DayMax)));
+        CheckJIKAN->setFocus();
+      } else {
+        Text1JKN->setText(QString::number(std::abs(t.MinFree)));
+        CheckNJKN->setFocus();
+      }
+      return true;
+    }
+  }
   if (event->type() == QEvent::FocusOut) {
     if (index >= 0) txtName_LostFocus(index);
     if (text >= 0) Text1_LostFocus(text);

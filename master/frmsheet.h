@@ -61,6 +61,12 @@ public:
   void txtName_LostFocus(int index);
   void Text1_LostFocus(int index);
   void Option2_Click(int index);
+  void Check1_Click(int index);
+  void CheckJIKAN_Click();
+  void TextDAY_LostFocus();
+  void CheckNJKN_Click();
+  void Text1JKN_LostFocus(bool zeroOk);
+  void CheckONAJ_Click();
   void Combo2_Click();
   void OptGaku_Click(int index);
   void Check_Click(int which);
@@ -76,6 +82,11 @@ public:
   std::array<QRadioButton*, 7> Option2{};  // teacher: [1..6] 振替提案 … 先生禁制
   std::array<QRadioButton*, 6> OptGaku{};
   std::array<QCheckBox*, 5> Check{};       // [1..4] subject conditions
+  // Teacher conditions.
+  std::array<QCheckBox*, 3> Check1{};      // 非常勤 連続可 休憩不要
+  QCheckBox *CheckJIKAN = nullptr, *CheckNJKN = nullptr, *CheckONAJ = nullptr;
+  QLineEdit *TextDAY = nullptr, *Text1JKN = nullptr;
+  QLabel *LabelDAY = nullptr, *LabelJKN = nullptr;
   QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
   QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
   QLabel* lblIndex = nullptr;  // lblClass / lblLesson, never visible
@@ -99,6 +110,7 @@ private:
   void upperPart(bool shown);
   void fillColour();
   void fillUsedRooms();
+  void fillTeachConditions();
   bool lineClick(bool dayLine, int button, double pos);
 
   SheetKind kind_;

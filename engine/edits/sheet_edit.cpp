@@ -11,6 +11,7 @@
 #include "common/names/clsrommake.h"
 #include "common/refresh.h"
 #include "common/sheetstate.h"
+#include "common/tannin.h"
 #include "engine/checks/masks.h"
 #include "engine/checks/tilezoku.h"
 #include "engine/checks/verdict_grid.h"
@@ -19,6 +20,7 @@
 #include "engine/edits/komainfo.h"
 #include "engine/edits/koumoku_chg.h"
 #include "engine/edits/slot_hazusi.h"
+#include "engine/edits/tannin_jyugyo.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/text.h"
@@ -779,6 +781,128 @@ TeachClick sTeachSheetAdjustClick(int rec, int day, int period) {
       info("手直しモードを指定してください", "手直しモードが未指定です");
       return TeachClick::Refused;
   }
+}
+
+namespace {
+
+bool inputError(const char* text) {
+  MsgBox(text, MsgButtons::OK, MsgIcon::None, "入力エラー");
+  return false;
+}
+
+}  // namespace
+
+void sTeachFlagSet(int rec, int which, bool on) {
+  if (!tea(rec) || which < 0 || which > 2) return;
+  step(SheetKind::Teach, rec);
+  TeachRec& t = *tea(rec);
+  if (which == 0) t.Hijoukin = on ? "非常勤" : "";
+  if (which == 1) t.Renzoku = on ? 1 : 0;
+  if (which == 2) {
+    t.NoBreak = on ? 1 : 0;
+    if (on && t.MinFree > 0) {  // the minimum's own box goes off: its own step
+      step(SheetKind::Teach, rec);
+      tea(rec)->MinFree = static_cast<int16_t>(-tea(rec)->MinFree);
+    }
+  }
+  sAllFormReDisp();
+}
+
+void sTeachDayMaxCheck(int rec, bool on) {
+  if (!tea(rec)) return;
+  step(SheetKind::Teach, rec);
+  TeachRec& t = *tea(rec);
+  if (on && t.DayMax == 0) t.DayMax = static_cast<int16_t>(std::abs(gOpt.OPTMAX));
+  t.DayMax = static_cast<int16_t>(on ? std::abs(t.DayMax) : -std::abs(t.DayMax));
+  sAllFormReDisp();
+}
+
+bool sTeachDayMaxText(int rec, std::string& text) {
+  if (!tea(rec)) return false;
+  text = toNarrow(text);
+  if (!IsNumeric(text)) return inputError("数字で入力してください");
+  const double v = Val(text);
+  int16_t n = 0;
+  if (v <= 0 || v > periods() || !CInt(v, n) || n < 1) return inputError("時限数は１～一日の時限数までの範囲で指定してください");
+  if (n == tea(rec)->DayMax) return true;
+  step(SheetKind::Teach, rec);
+  tea(rec)->DayMax = n;
+  sAllFormReDisp();
+  return true;
+}
+
+void sTeachMinFreeCheck(int rec, bool on) {
+  if (!tea(rec)) return;
+  step(SheetKind::Teach, rec);
+  if (on) {
+    if (tea(rec)->NoBreak == 1) step(SheetKind::Teach, rec);  // 休憩不要 goes off: its own step
+    TeachRec& t = *tea(rec);
+    t.NoBreak = 0;
+    if (t.MinFree == 0) t.MinFree = 1;
+    t.MinFree = static_cast<int16_t>(std::abs(t.MinFree));
+  } else {
+    tea(rec)->MinFree = static_cast<int16_t>(-std::abs(tea(rec)->MinFree));
+  }
+  sAllFormReDisp();
+}
+
+bool sTeachMinFreeText(int rec, std::string& text, bool zeroOk) {
+  if (!tea(rec)) return false;
+  text = toNarrow(text);
+  if (!IsNumeric(text)) return inputError("半角数字で入力してください");
+  const double v = Val(text);
+  int16_t n = 0;
+  if (v < (zeroOk ? 0 : 1) || v >= periods() || !CInt(v, n) || n >= periods() || n < (zeroOk ? 0 : 1))
+    return inputError("時限数は１日の時限数より少ない範囲で指定してください");
+  if (n == tea(rec)->MinFree) return true;
+  // A typed minimum is an edit like any other: undone with the others.
+  step(SheetKind::Teach, rec);
+  tea(rec)->MinFree = n;
+  sOtherFormReDisp("frmTeachS");
+  return true;
+}
+
+void sTeachOnajiSet(int rec, bool on) {
+  if (!tea(rec)) return;
+  step(SheetKind::Teach, rec);
+  tea(rec)->NoSameClass = on ? 1 : 0;
+  sAllFormReDisp();
+}
+
+int16_t fTeachHomeroom(int rec) {
+  const TeachRec* t = tea(rec);
+  if (!t) return 0;
+  const TimetableData& d = gData;
+  int16_t h = t->HomeClass;
+  const std::string name = Trim(t->HomeClassName);
+  for (int c = 1; c <= d.ClassCnt && c < static_cast<int>(d.ClassTbl.size()); ++c)
+    if (!name.empty() && Trim(d.ClassTbl[c].Name) == name) h = static_cast<int16_t>(c);
+  return h < 0 || h > d.ClassCnt ? 0 : h;
+}
+
+void sTeachHomeroomSet(int rec, int16_t cls) {
+  TeachRec* t = tea(rec);
+  TimetableData& d = gData;
+  if (!t || cls < 0 || cls > d.ClassCnt || cls == t->HomeClass) return;
+  sItteStepOpen();
+  sItteKiokuTea(rec);
+  sItteKiokuCls(cls);
+  int16_t old = tea(rec)->HomeClass;
+  if (old >= 1 && old <= d.ClassCnt) sItteKiokuCls(old);
+  else old = 0;
+  tea(rec)->HomeClass = cls;
+  tea(rec)->HomeClassName = cls >= 1 ? Trim(d.ClassTbl[cls].Name) : std::string();
+  sItteKiokuCls(cls);
+  int16_t o = old, n = cls;
+  sTanninStrSET(o);
+  sTanninStrSET(n);
+  if (MsgBox("LHRや道徳などの担任の授業設定を変更しますか？\rＬＨＲ、学活、道徳、総合、総合的学習、課題研究が変更対象です。\r"
+             "元担任クラスの授業の先生欄が「未設定」になる場合があるので、担任の変更がすべて終わったら「未設定チェック」を行ってください",
+             MsgButtons::YesNo, MsgIcon::None, "登録済み授業の自動変更") == MsgAnswer::Yes) {
+    sTanninJyugyoCHG(rec, old, cls);
+    sKomaGridSET();
+  }
+  sAllFormReDisp();
 }
 
 }  // namespace hm

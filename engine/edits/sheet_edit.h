@@ -138,6 +138,31 @@ bool sSheetColorPick(SheetKind k, int rec);
 enum class TeachClick { None, Refused, Toggled, Changed, Proposal };
 TeachClick sTeachSheetAdjustClick(int rec, int day, int period);
 
+// Teacher conditions, each one undo step. Flags 0 非常勤, 1 連続可, 2 休憩不要
+// (ticking it switches the minimum of free periods off as a second step).
+void sTeachFlagSet(int rec, int which, bool on);
+// 個別に一日の授業時間を制限する: on takes the magnitude (a limit of 0 the
+// global OPTMAX's), off keeps it negative.
+void sTeachDayMaxCheck(int rec, bool on);
+// The typed daily limit (full-width digits taken): "数字で入力してください" or
+// "時限数は１～一日の時限数までの範囲で指定してください" refuse it (false);
+// 1..periods is stored rounded half to even, an unchanged one opens no step.
+bool sTeachDayMaxText(int rec, std::string& text);
+// 最低空き時間: on clears 休憩不要 (a second step when it was ticked), 0 becomes 1.
+void sTeachMinFreeCheck(int rec, bool on);
+// The typed minimum: "半角数字で入力してください" or "時限数は１日の時限数より
+// 少ない範囲で指定してください" refuse it; 1 (0 with zeroOk) .. periods − 1 is
+// stored, a changed value as one undo step.
+bool sTeachMinFreeText(int rec, std::string& text, bool zeroOk);
+void sTeachOnajiSet(int rec, bool on);
+// The homeroom class (0 担任なし): one undo step of the teacher and both
+// classes, the classes' homeroom-teacher texts rebuilt, then the question
+// about the homeroom-type lessons (Yes: sTanninJyugyoCHG); every view refreshed.
+void sTeachHomeroomSet(int rec, int16_t cls);
+// The homeroom class the list shows: re-derived from the stored name (the
+// last class so named wins); an index beyond the classes reads 0.
+int16_t fTeachHomeroom(int rec);
+
 // Subject conditions 1 ノーカウント, 2 ２時限可, 3 連続不可, 4 午前: one undo step,
 // then every view is refreshed.
 void sLessonCondSet(int rec, int which, int16_t value);

@@ -510,5 +510,69 @@ TEST_F(SheetEdit, TeacherTooltips) {
   EXPECT_EQ(fSheetTipText(SheetKind::Teach, t1, 3, 2, no, kind), "");
 }
 
+TEST_F(SheetEdit, TeacherConditionsAndHomeroom) {
+  gData.Jigensuu = 7;
+  TeachRec& t = gData.TeachTbl[t1];
+  int32_t s = step();
+  // The daily limit: full-width digits, halves to even, refusals change nothing.
+  for (auto [typed, stored] : {std::pair{"６", 6}, std::pair{"2.5", 2}, std::pair{"2", 2}}) {
+    std::string text = typed;
+    EXPECT_TRUE(sTeachDayMaxText(t1, text)) << typed;
+    EXPECT_EQ(t.DayMax, stored) << typed;
+  }
+  EXPECT_EQ(step(), s + 2);  // the same number again opens none
+  for (const char* bad : {"8", "0", "-1", "abc"}) {
+    std::string text = bad;
+    EXPECT_FALSE(sTeachDayMaxText(t1, text)) << bad;
+  }
+  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"時限数は１～一日の時限数までの範囲で指定してください",
+                                                          "時限数は１～一日の時限数までの範囲で指定してください",
+                                                          "時限数は１～一日の時限数までの範囲で指定してください",
+                                                          "数字で入力してください"}));
+  EXPECT_EQ(t.DayMax, 2);
+  sTeachDayMaxCheck(t1, false);
+  EXPECT_EQ(t.DayMax, -2);
+  sTeachDayMaxCheck(t1, true);
+  EXPECT_EQ(t.DayMax, 2);
+  // 休憩不要 while the minimum is on: two steps, the minimum kept negative.
+  sTeachMinFreeCheck(t1, true);
+  EXPECT_EQ(t.MinFree, 1);
+  std::string three = "3";
+  EXPECT_TRUE(sTeachMinFreeText(t1, three, false));
+  EXPECT_EQ(t.MinFree, 3);
+  s = step();
+  sTeachFlagSet(t1, 2, true);
+  EXPECT_EQ(step(), s + 2);
+  EXPECT_EQ(t.NoBreak, 1);
+  EXPECT_EQ(t.MinFree, -3);
+  sItteModosu();
+  EXPECT_EQ(gData.TeachTbl[t1].MinFree, 3);
+  EXPECT_EQ(gData.TeachTbl[t1].NoBreak, 1);
+  std::string seven = "7";
+  dialogs.shown.clear();
+  EXPECT_FALSE(sTeachMinFreeText(t1, seven, false));
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"時限数は１日の時限数より少ない範囲で指定してください"});
+
+  // Homeroom: Yes hands the homeroom-type lessons of the new class to the teacher.
+  const int hr = addSubject(), gk = addSubject();
+  gData.LessonTbl[hr].Name = "ＨＲ";
+  gData.LessonTbl[gk].Name = "学級活動";
+  const int a = addJyugyo(c2, r1, hr, t2, {1});
+  const int b = addJyugyo(c2, r1, gk, t3, {1});
+  const int other = addJyugyo(c2, r1, l1, t2, {1});
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  s = step();
+  sTeachHomeroomSet(t1, int16_t(c2));
+  EXPECT_EQ(step(), s + 1);
+  EXPECT_EQ(gData.TeachTbl[t1].HomeClass, c2);
+  EXPECT_EQ(J(a).Teach, t1);
+  EXPECT_EQ(J(b).Teach, t1);
+  EXPECT_EQ(J(other).Teach, t2);
+  EXPECT_EQ(gData.ClassTbl[c2].Tannin, "先生1");
+  sItteModosu();
+  EXPECT_EQ(J(a).Teach, t2);
+  EXPECT_EQ(gData.TeachTbl[t1].HomeClass, 0);
+}
+
 }  // namespace
 }  // namespace hm
