@@ -294,11 +294,19 @@ void frmSheetS::designTeach() {
   Frame3 = place(new QGroupBox(QString::fromUtf8("手直しﾓｰﾄﾞ"), this), 20, 2000, 1110, 3220);
   const char* ops[7] = {"", "振替提案", "移動提案", "駒はずし", "確定-通常", "駒入れ", "先生禁制"};
   for (int i = 1; i <= 6; ++i) {
-    Option2[i] = place(new QRadioButton(QString::fromUtf8(ops[i]), Frame3), 80, 280 + (i - 1) * 260, 980, 240);
+    Option2[i] = place(new QRadioButton(QString::fromUtf8(ops[i]), Frame3), 80, 260 + (i - 1) * 240, 980, 230);
     connect(Option2[i], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
   }
-  Command9 = place(new QPushButton(QString::fromUtf8("一手戻し"), Frame3), 60, 1980, 990, 300);
-  Command10 = place(new QPushButton(QString::fromUtf8("一手戻しUndo"), Frame3), 40, 2320, 1030, 300, 7);
+  Command9 = place(new QPushButton(QString::fromUtf8("一手戻し"), Frame3), 60, 1760, 990, 280);
+  Command10 = place(new QPushButton(QString::fromUtf8("一手戻しUndo"), Frame3), 40, 2060, 1030, 280, 7);
+  Label3 = place(new QLabel(QString::fromUtf8("残り駒の表示"), Frame3), 80, 2370, 980, 200, 7.5);
+  const char* zoom[2] = {"縮小", "拡大"};
+  for (int i = 0; i < 2; ++i) {
+    NokoriZoom[i] = place(new QPushButton(QString::fromUtf8(zoom[i]), Frame3), 60 + i * 500, 2590, 490, 280);
+    connect(NokoriZoom[i], &QPushButton::clicked, this, [this, i] { NokoriZoom_Click(i); });
+  }
+  NokoriReset = place(new QPushButton(QString::fromUtf8("文字と幅を戻す"), Frame3), 40, 2900, 1030, 280, 7);
+  connect(NokoriReset, &QPushButton::clicked, this, [this] { NokoriReset_Click(); });
   Frame3->hide();
 
   lblIndex = new QLabel(this);
@@ -354,6 +362,27 @@ void frmSheetS::designTeach() {
   connect(CheckONAJ, &QCheckBox::clicked, this, [this] { CheckONAJ_Click(); });
   TextDAY->installEventFilter(this);
   Text1JKN->installEventFilter(this);
+
+  // The remaining grid lies over the upper fields in the adjust mode.
+  grdNokori = new FlexGrid(this);
+  Twips::place(grdNokori, 1140, 20, 4116, 2004);
+  grdNokori->setCols(9);
+  grdNokori->setRows(1);
+  grdNokori->setFixedRows(1);
+  grdNokori->setFixedCols(1);
+  const char* heads[9] = {"", "授業ID", "種別", "連単", "クラス", "教室", "科目", "先生", ""};
+  for (int c = 0; c < 9; ++c) grdNokori->setTextMatrix(0, c, heads[c]);
+  for (int c = 0; c < 9; ++c) {
+    const int32_t def = c >= 1 && c <= 6 ? kNokoriColW[c] : 0;
+    grdNokori->setColWidth(c, c >= 1 && c <= 6 ? GetSettingInt(kAppName, "TSSIZE", "COLW0" + std::to_string(c),
+                                                                static_cast<int16_t>(def))
+                                               : 0);
+  }
+  gUi.ViewNFont = GetSettingInt(kAppName, "SIZE", "ViewNFont", kNokoriFont);
+  grdNokori->setFont(fJapaneseFont(gUi.ViewNFont));
+  grdNokori->DblClick = [this] { grdNokori_DblClick(); };
+  grdNokori->installEventFilter(this);
+  grdNokori->hide();
   for (int i : {0, 2, 3}) Text1[i]->installEventFilter(this);
   for (QLineEdit* e : {txtName[0], txtName[1], txtName[2], Text1[0], Text1[2], Text1[3]}) {
     connect(e, &QLineEdit::textEdited, this, [e](const QString& s) {
@@ -500,24 +529,28 @@ void frmSheetS::fillColour() {
 
 void frmSheetS::upperPart(bool shown) {
   const bool les = kind_ == SheetKind::Lesson;
+  const bool grid = kind_ == SheetKind::Teach && shown && TenaosiFLG == 1;
+  // The teacher's remaining grid covers the upper fields in the adjust mode.
+  const bool fields = shown && !grid;
   for (QWidget* w : {static_cast<QWidget*>(txtName[0]), static_cast<QWidget*>(txtName[1]),
                      static_cast<QWidget*>(txtName[2]), static_cast<QWidget*>(Combo2),
                      static_cast<QWidget*>(Text1[0]), static_cast<QWidget*>(Text1[2]),
                      static_cast<QWidget*>(Text1[3]), static_cast<QWidget*>(Frame1)})
-    if (w) w->setVisible(shown);
+    if (w) w->setVisible(fields);
   for (QLabel* l : Label1)
-    if (l) l->setVisible(shown);
+    if (l) l->setVisible(fields);
   for (QWidget* w : {static_cast<QWidget*>(Check1[0]), static_cast<QWidget*>(Check1[1]),
                      static_cast<QWidget*>(Check1[2]), static_cast<QWidget*>(CheckJIKAN),
                      static_cast<QWidget*>(TextDAY), static_cast<QWidget*>(LabelDAY), static_cast<QWidget*>(CheckNJKN),
                      static_cast<QWidget*>(Text1JKN), static_cast<QWidget*>(LabelJKN), static_cast<QWidget*>(CheckONAJ)})
-    if (w) w->setVisible(shown);
+    if (w) w->setVisible(fields);
   if (kind_ == SheetKind::Teach) {
-    // The adjust mode has no use for the two lists.
-    Combo1->setVisible(shown && TenaosiFLG != 1);
-    Combo2->setVisible(shown && TenaosiFLG != 1);
-    Label1[5]->setVisible(shown && TenaosiFLG != 1);
-    Label1[3]->setVisible(shown && TenaosiFLG != 1);
+    Combo1->setVisible(fields);
+    grdNokori->setVisible(grid);
+    if (grid) {
+      grdNokori->raise();
+      sNokoriGridDisp();
+    }
   }
   if (les) {
     Combo1->setVisible(shown);
@@ -687,6 +720,7 @@ void frmSheetS::Text1UpDate() {
 
 void frmSheetS::Form_Unload(int& cancel) {
   (void)cancel;
+  if (grdNokori) sNokoriColWSave();
   if (kind_ == SheetKind::Lesson) {
     DoEvents();
     DoEvents();
@@ -705,6 +739,7 @@ void frmSheetS::Command2_Click() {
   Command2->setText(QString::fromUtf8(TenaosiFLG == 1 ? "設定へ" : "手直しへ"));
   Frame2->setVisible(TenaosiFLG == 0 && shown);
   Frame3->setVisible(TenaosiFLG == 1 && shown);
+  if (kind_ == SheetKind::Teach) upperPart(shown);
   Picture1_Paint();
   DoEvents();
 }
@@ -827,7 +862,11 @@ void frmSheetS::Picture1_MouseUp(int, double x, double y) {
                              geom_.KomaW + 20, geom_.KomaH + 20);
     Picture1->update();
   } else if (kind_ == SheetKind::Teach) {
-    switch (sTeachSheetAdjustClick(iRecNo, day, period)) {
+    int16_t c = 0, l = 0, r = 0;
+    fTeachPieceItems(iRecNo, day, period, false, c, l, r);
+    const TeachClick done = sTeachSheetAdjustClick(iRecNo, day, period);
+    if (c > 0 || l > 0 || r > 0) sRendoDisp(c, l, r);
+    switch (done) {
       case TeachClick::Proposal:
         setWindowState(WindowStateNormal);
         if (Form* f = fFormLoad("frmTEIAN")) f->Show();
@@ -852,6 +891,14 @@ void frmSheetS::Picture1_MouseMove(double x, double y) {
   const int period = std::clamp(static_cast<int>(std::floor(y / geom_.RowH)) + 1, 1, periods);
   const int16_t no = HoverNo, kind = HoverKind;
   Picture1->setToolTip(QString::fromStdString(fSheetTipText(kind_, iRecNo, day, period, HoverNo, HoverKind)));
+  if (kind_ == SheetKind::Teach) {
+    int16_t c = 0, l = 0, r = 0;
+    fTeachPieceItems(iRecNo, day, period, true, c, l, r);
+    if (c != rendoC_ || l != rendoL_ || r != rendoR_) {
+      sRendoDisp(c, l, r);
+      rendoC_ = c, rendoL_ = l, rendoR_ = r;
+    }
+  }
   if ((no != HoverNo || kind != HoverKind) && TenaosiFLG == 1 && kind_ != SheetKind::Lesson) Picture1_Paint();
   moving_ = false;
 }
@@ -895,6 +942,54 @@ void frmSheetS::Text1_LostFocus(int index) {
 }
 
 void frmSheetS::Option2_Click(int index) { gUi.TeachSheetAct = static_cast<int16_t>(index); }
+
+void frmSheetS::sNokoriGridDisp() {
+  TeaNokori = sTeaNokoriSET(iRecNo);
+  grdNokori->setCol(2);
+  grdNokori->setRows(static_cast<int>(TeaNokori.size()) + 1);
+  for (int r = 1; r <= static_cast<int>(TeaNokori.size()); ++r) {
+    const auto texts = fNokoriRowTexts(TeaNokori[r - 1], r);
+    for (int c = 0; c < 9; ++c) grdNokori->setTextMatrix(r, c, texts[c]);
+  }
+}
+
+void frmSheetS::sNokoriColWSave() {
+  for (int c = 0; c <= 7; ++c)
+    SaveSetting(kAppName, "TSSIZE", "COLW0" + std::to_string(c),
+                std::to_string(static_cast<int32_t>(std::lround(grdNokori->ColWidth(c)))));
+}
+
+void frmSheetS::NokoriZoom_Click(int index) {
+  UiState& u = gUi;
+  const int old = u.ViewNFont, now = fNokoriZoomSize(old, index == 1);
+  u.ViewNFont = static_cast<int16_t>(now);
+  SaveSetting(kAppName, "SIZE", "ViewNFont", std::to_string(now));
+  grdNokori->setFont(fJapaneseFont(now));
+  for (int c = 1; c <= 6; ++c) grdNokori->setColWidth(c, fNokoriZoomWidth(grdNokori->ColWidth(c), now, old));
+  grdNokori->setColWidth(7, 0);
+  sNokoriColWSave();
+  sNokoriGridDisp();
+}
+
+void frmSheetS::NokoriReset_Click() {
+  for (int c = 0; c <= 7; ++c) grdNokori->setColWidth(c, kNokoriColW[c]);
+  gUi.ViewNFont = kNokoriFont;
+  SaveSetting(kAppName, "SIZE", "ViewNFont", std::to_string(kNokoriFont));
+  grdNokori->setFont(fJapaneseFont(kNokoriFont));
+  sNokoriColWSave();
+  sNokoriGridDisp();
+}
+
+void frmSheetS::grdNokori_DblClick() {
+  if (picking_) return;
+  picking_ = true;
+  QPointer<frmSheetS> self(this);
+  if (sTeaNokoriPick(iRecNo, TeaNokori, grdNokori->Row()) == TeachClick::Proposal) {
+    setWindowState(WindowStateNormal);
+    if (Form* f = fFormLoad("frmTEIAN")) f->Show();
+  }
+  if (self) picking_ = false;
+}
 
 void frmSheetS::Check1_Click(int index) {
   if (Check1[index]->isEnabled()) sTeachFlagSet(iRecNo, index, Check1[index]->isChecked());
@@ -954,6 +1049,7 @@ bool frmSheetS::eventFilter(QObject* watched, QEvent* event) {
   int text = -1;
   for (int i : {0, 2, 3})
     if (Text1[i] && watched == Text1[i] && (i == 2 || kind_ == SheetKind::Teach)) text = i;
+  if (grdNokori && watched == grdNokori && event->type() == QEvent::FocusOut) sNokoriColWSave();
   const bool number = watched == TextDAY || watched == Text1JKN;
   if (number && event->type() == QEvent::FocusOut) {
     if (watched == TextDAY) TextDAY_LostFocus();

@@ -20,6 +20,7 @@
 #include <map>
 
 #include "engine/edits/sheet_edit.h"
+#include "platform/qt/flex_grid.h"
 #include "platform/qt/form.h"
 #include "platform/qt/picture_box.h"
 
@@ -67,6 +68,11 @@ public:
   void CheckNJKN_Click();
   void Text1JKN_LostFocus(bool zeroOk);
   void CheckONAJ_Click();
+  void sNokoriGridDisp();
+  void sNokoriColWSave();
+  void NokoriZoom_Click(int index);
+  void NokoriReset_Click();
+  void grdNokori_DblClick();
   void Combo2_Click();
   void OptGaku_Click(int index);
   void Check_Click(int which);
@@ -87,6 +93,11 @@ public:
   QCheckBox *CheckJIKAN = nullptr, *CheckNJKN = nullptr, *CheckONAJ = nullptr;
   QLineEdit *TextDAY = nullptr, *Text1JKN = nullptr;
   QLabel *LabelDAY = nullptr, *LabelJKN = nullptr;
+  FlexGrid* grdNokori = nullptr;               // the teacher's remaining pieces (adjust mode)
+  std::array<QPushButton*, 2> NokoriZoom{};    // 縮小 拡大
+  QPushButton* NokoriReset = nullptr;          // 文字と幅を戻す
+  QLabel* Label3 = nullptr;                    // 残り駒の表示
+  std::vector<NokoriRec> TeaNokori;
   QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
   QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
   QLabel* lblIndex = nullptr;  // lblClass / lblLesson, never visible
@@ -118,7 +129,8 @@ private:
   double CellFont = 9;
   int HeadDownFLG = 0, GridDownFLG = 0;
   SheetGeom geom_;
-  bool painting_ = false, moving_ = false, undoBusy_ = false;
+  bool painting_ = false, moving_ = false, undoBusy_ = false, picking_ = false;
+  int16_t rendoC_ = -1, rendoL_ = -1, rendoR_ = -1;
 };
 
 // Registers frmClassS, frmLessonS and frmTeachS with the window opener and

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "common/helpers.h"
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/names/clsrommake.h"
@@ -903,6 +904,112 @@ void sTeachHomeroomSet(int rec, int16_t cls) {
     sKomaGridSET();
   }
   sAllFormReDisp();
+}
+
+std::vector<NokoriRec> sTeaNokoriSET(int teacher) {
+  std::vector<NokoriRec> out;
+  sMousePtrSET(11);
+  TimetableData& d = gData;
+  if (d.NokoriListSuu <= 0) sNokoriListSET();
+  const int n = std::min<int>(d.NokoriListSuu, static_cast<int>(d.NokoriList.size()) - 1);
+  for (int i = 1; i <= n && out.size() < 32; ++i)
+    if (d.NokoriList[i].Teach == teacher) out.push_back(d.NokoriList[i]);
+  sMousePtrSET(0);
+  return out;
+}
+
+std::array<std::string, 9> fNokoriRowTexts(const NokoriRec& e, int r) {
+  const TimetableData& d = gData;
+  auto name = [](const auto& tbl, int i) {
+    return i >= 0 && i < static_cast<int>(tbl.size()) ? Trim(tbl[i].Name) : std::string();
+  };
+  std::array<std::string, 9> t;
+  t[0] = std::to_string(r);
+  if (e.Kind == 1) t[1] = name(d.SJyugyoTbl, e.Idx);
+  else if (e.Idx >= 0 && e.Idx < static_cast<int>(d.JyugyoTbl.size())) t[1] = Trim(d.JyugyoTbl[e.Idx].Jid);
+  t[2] = e.Kind == 1 ? "選択" : "";
+  t[3] = e.BlockLen >= 2 ? toWide(std::to_string(e.BlockLen)) + "連" : "";
+  t[4] = name(d.ClassTbl, e.Class);
+  t[5] = name(d.RoomTbl, e.Room);
+  t[6] = name(d.LessonTbl, e.Lesson);
+  t[7] = name(d.TeachTbl, e.Teach);
+  return t;
+}
+
+int fNokoriZoomSize(int size, bool larger) {
+  if (larger) return size > 14 ? 15 : size + 1;
+  return size < 4 ? 3 : size - 1;
+}
+
+int32_t fNokoriZoomWidth(double width, int newSize, int oldSize) {
+  if (oldSize == 0) return static_cast<int32_t>(width);
+  return roundEven(width * newSize / oldSize);
+}
+
+TeachClick sTeaNokoriPick(int teacher, const std::vector<NokoriRec>& list, int row) {
+  if (list.empty()) {
+    MsgBox(fSheetName(SheetKind::Teach, teacher) + "先生には残り駒がありません", MsgButtons::OK, MsgIcon::None,
+           "残り駒なし");
+    return TeachClick::Refused;
+  }
+  if (row < 1 || row > static_cast<int>(list.size())) return TeachClick::None;
+  const NokoriRec& e = list[row - 1];
+  KomaNode k;
+  k.Kind = static_cast<int16_t>(e.Kind + 1);
+  k.Idx = e.Idx;
+  k.BlockHead = e.BlockId;
+  k.KomaNo = e.Koma;
+  k.BlockLen = e.BlockLen;
+  if (chkTeaMASK(e.Idx, e.Kind == 1 ? 40 : 20, 0) != 0) {
+    MsgBox("先生マスクが有効なため、提案できません", MsgButtons::OK, MsgIcon::None, "マスクされています");
+    return TeachClick::Refused;
+  }
+  TeianMode = 5;
+  gSearch.TeianKoma = k;
+  return TeachClick::Proposal;
+}
+
+void sRendoDisp(int16_t cls, int16_t subject, int16_t room) {
+  (void)subject;
+  if (gOpt.RENDO != 1) return;
+  bool clsDone = false, roomDone = false;
+  for (const FormInfo& f : loadedForms()) {
+    if (!isFormLoaded(f.id)) continue;
+    const bool isCls = f.className == "frmClassS", isRoom = f.className == "frmRoomS";
+    if ((isCls && (clsDone || cls <= 0)) || (isRoom && (roomDone || room <= 0)) || (!isCls && !isRoom)) continue;
+    const SheetKind k = isCls ? SheetKind::Class : SheetKind::Room;
+    const int rec = isCls ? cls : room;
+    if (int16_t* m = fSheetMode(k, rec)) *m = 11;
+    setFormWindowState(f.id, WindowStateNormal);
+    callForm(f.id, isCls ? "lblClass.Caption" : "lblRoom.Caption", {Str(rec)});
+    callForm(f.id, "Form_Paint");
+    (isCls ? clsDone : roomDone) = true;
+  }
+}
+
+void fTeachPieceItems(int rec, int day, int period, bool ownRow, int16_t& cls, int16_t& subject, int16_t& room) {
+  cls = subject = room = 0;
+  const KomaSlot* sl = fSheetSlot(SheetKind::Teach, rec, day, period);
+  const KomaSlotNo* no = fSheetSlotNo(SheetKind::Teach, rec, day, period);
+  if (!sl || !no || sl->SlotCnt < 1) return;
+  const TimetableData& d = gData;
+  const int e = sl->SlotIdx[1], st = no->SlotStat[1];
+  if (st >= 1 && st <= 28) {
+    if (e < 0 || e >= static_cast<int>(d.JyugyoTbl.size())) return;
+    const JyugyoRec& j = d.JyugyoTbl[e];
+    cls = j.Class, subject = j.Lesson, room = j.Room;
+  } else if (st > 28) {
+    if (e < 0 || e >= static_cast<int>(d.SJyugyoTbl.size())) return;
+    const SJyugyoRec& g = d.SJyugyoTbl[e];
+    int row = 1;
+    if (ownRow)
+      for (int r = 1; r <= std::clamp<int>(g.RowCnt, 0, kMaxSRows); ++r)
+        if (g.Rows[r].KomaMark.charAt(sl->SlotHead[1]) == kMaru && g.Rows[r].Teach == rec) {
+          row = r;
+          break;
+        }
+    cls = g.Rows[row].Class, subject = g.Rows[row].Lesson, room = g.Rows[row].Room;
+  }
 }
 
 }  // namespace hm

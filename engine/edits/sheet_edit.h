@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/records.h"
 #include "common/sheetopen.h"
@@ -162,6 +163,33 @@ void sTeachHomeroomSet(int rec, int16_t cls);
 // The homeroom class the list shows: re-derived from the stored name (the
 // last class so named wins); an index beyond the classes reads 0.
 int16_t fTeachHomeroom(int rec);
+
+// The teacher's remaining pieces as the sheet lists them: the entries of the
+// global remaining-piece list (rebuilt when it is empty) whose teacher is
+// the teacher, in list order, at most 32.
+std::vector<NokoriRec> sTeaNokoriSET(int teacher);
+// Columns 0..8 of row r: row number, lesson ID or group name, "選択", block
+// length as "２連", class, room, subject, teacher, "".
+std::array<std::string, 9> fNokoriRowTexts(const NokoriRec& e, int r);
+// The remaining grid's zoom: font size 3..15 one step smaller or larger, and
+// a column width scaled to it (rounded half to even).
+int fNokoriZoomSize(int size, bool larger);
+int32_t fNokoriZoomWidth(double width, int newSize, int oldSize);
+// The default widths of columns 0..7 and font size (文字と幅を戻す).
+inline constexpr std::array<int32_t, 8> kNokoriColW = {0, 820, 380, 380, 780, 660, 780, 0};
+inline constexpr int16_t kNokoriFont = 6;
+// A double click on a remaining piece: "…先生には残り駒がありません" for an
+// empty list, the teacher-mask refusal, else the put-in proposal request
+// (TeianMode 5, the slot 0, 0).
+TeachClick sTeaNokoriPick(int teacher, const std::vector<NokoriRec>& list, int row);
+// While RENDO is 1, the first open class sheet and room sheet show the class
+// and room of the piece under the mouse (state 11: adjust mode, upper part
+// hidden); no sheet is opened.
+void sRendoDisp(int16_t cls, int16_t subject, int16_t room);
+// The class, subject and room of the first piece at a teacher's slot (0s for
+// none): a lesson's own, of a group the teacher's member row in the piece
+// (ownRow), else member row 1.
+void fTeachPieceItems(int rec, int day, int period, bool ownRow, int16_t& cls, int16_t& subject, int16_t& room);
 
 // Subject conditions 1 ノーカウント, 2 ２時限可, 3 連続不可, 4 午前: one undo step,
 // then every view is refreshed.

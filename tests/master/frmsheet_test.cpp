@@ -12,6 +12,8 @@
 #include "common/itte.h"
 #include "common/sheetopen.h"
 #include "common/sheetstate.h"
+#include "engine/checks/verdict_grid.h"
+#include "engine/search/search_nodes.h"
 #include "platform/qt/twips.h"
 #include "platform/text.h"
 #include "tests/master/master_fixture.h"
@@ -267,6 +269,46 @@ TEST_F(SheetWin, NewUserAdjustsATeacherFromItsSheet) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->recNo(), 1);
   EXPECT_EQ(gData.TeachTbl[1].SheetMode % 10, 1);
+}
+
+TEST_F(SheetWin, TeacherRemainingGridZoomResetAndPick) {
+  const int16_t j = addJyugyo(1, 1, 1, 1, {3, 1});
+  gData.JyugyoTbl[j].Jid = "J01";
+  const int16_t g = addGroup({row(2, 1, 2, 1, {1})}, {1});
+  gData.SJyugyoTbl[g].Name = "選択A";
+  rebuild();
+  gUi.GuideFlg[19] = 1;
+  gData.TeachTbl[1].SheetMode = 1;
+  sSheetStartSET(SheetKind::Teach, 1);
+  auto* w = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+  ASSERT_NE(w, nullptr);
+  w->Show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(w->grdNokori->isVisible());
+  ASSERT_EQ(w->grdNokori->Rows(), 4);
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 3; ++r) rows.push_back(w->grdNokori->TextMatrix(r, 1) + "/" + w->grdNokori->TextMatrix(r, 2) + "/" +
+                                              w->grdNokori->TextMatrix(r, 3));
+  EXPECT_EQ(rows, (std::vector<std::string>{"選択A/選択/", "J01//３連", "J01//"}));
+  test::expectTextsFit(w, "remaining grid");
+  gUi.ViewNFont = 6;
+  w->grdNokori->setColWidth(1, 820);
+  w->NokoriZoom[0]->click();
+  EXPECT_EQ(gUi.ViewNFont, 5);
+  EXPECT_EQ(get("TSSIZE", "COLW01"), "683");
+  w->NokoriReset->click();
+  std::string widths;
+  for (int c = 0; c <= 7; ++c) widths += get("TSSIZE", "COLW0" + std::to_string(c)) + ",";
+  EXPECT_EQ(widths, "0,820,380,380,780,660,780,0,");
+  EXPECT_EQ(get("SIZE", "ViewNFont"), "6");
+  // A double click asks the proposal window for the chosen remaining piece.
+  w->grdNokori->setRow(2);
+  w->grdNokori_DblClick();
+  EXPECT_EQ(TeianMode, 5);
+  EXPECT_EQ(gSearch.TeianKoma.Idx, j);
+  EXPECT_EQ(gSearch.TeianKoma.BlockLen, 3);
+  for (const FormInfo& f : loadedForms())
+    if (f.className == "frmTEIAN") unloadForm(f.id);
 }
 
 }  // namespace
