@@ -62,7 +62,13 @@ const KindText& kindText(SheetKind k) {
       "個別のオプションは全体オプションより優先され、オプション変更以降の操作に対して有効です",
       "[複写]ボタンで先生禁制の設定を記憶して、べつの先生に貼り付けて設定できます。",
       "先生禁制はこの時限の授業の配置を制限します"};
-  return k == SheetKind::Lesson ? kLesson : k == SheetKind::Teach ? kTeach : kClass;
+  static const KindText kRoom{
+      "frmRoomS", "lblRoom", "教室(施設)の詳細（", "教室(施設)名", "新しい教室(施設)を追加しますか", "次の教室", 17,
+      "名称や略称を編集します。下の時間割表示部分をクリックして授業可／不可を変更します。",
+      "同時収容数までの授業が同じ時間に配置出来ます",
+      "[複写]ボタンで授業可／不可の設定を記憶して、べつの教室で貼り付けて設定できます。",
+      "授業不可はこの時限の授業の配置を制限します"};
+  return k == SheetKind::Lesson ? kLesson : k == SheetKind::Teach ? kTeach : k == SheetKind::Room ? kRoom : kClass;
 }
 
 template <class W>
@@ -114,8 +120,10 @@ void frmSheetS::design() {
   const double frameTop = les ? 2040 : 1920;
 
   Frame2 = place(new QGroupBox(QString::fromUtf8("設定モード"), this), 20, frameTop, 1092, 2295);
+  const bool room = kind_ == SheetKind::Room;
   const int legend[2] = {les ? 1 : 0, les ? 33 : 1};
-  const char* legendText[2] = {les ? "授業可" : "授業なし", les ? "科目禁制" : "授業あり"};
+  const char* legendText[2] = {les ? "授業可" : room ? "授業不可" : "授業なし",
+                               les ? "科目禁制" : room ? "授業可" : "授業あり"};
   for (int i = 0; i < 2; ++i) {
     auto* box = new PictureBox(Frame2);
     box->Move(80, 300 + i * 300, 300, 240);
@@ -161,13 +169,21 @@ void frmSheetS::design() {
     txtName[1]->setToolTip(QString::fromUtf8("４文字程度の略称"));
     txtName[2]->setToolTip(QString::fromUtf8("２文字程度の略称"));
   }
-  Label1[5] = place(new QLabel(QString::fromUtf8(les ? "使用教室" : "担任"), this), 1200, row2Lab, 1000, les ? 180 : 240, labPt);
+  Label1[5] = place(new QLabel(QString::fromUtf8(les ? "使用教室" : room ? "担当者" : "担任"), this), 1200, row2Lab, 1000,
+                    les ? 180 : 240, labPt);
   Label1[3] = place(new QLabel(QString::fromUtf8("学年"), this), 2280, row2Lab, 1000, les ? 180 : 240, labPt);
   Label1[4] = place(new QLabel(QString::fromUtf8("科・ｺﾒﾝﾄ"), this), 3360, row2Lab, 1000, les ? 180 : 240, labPt);
   if (les) {
     Combo1 = place(new QComboBox(this), 1200, row2Box, 1040, 300);
     Combo1->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  } else if (room) {
+    Text1[0] = place(new QLineEdit(this), 1200, row2Box, 1040, 300);
+    Text1[0]->installEventFilter(this);
+    Label1[6] = place(new QLabel(QString::fromUtf8("同時収容数"), this), 4440, 120, 1000, 240);
+    Text2 = place(new QLineEdit(this), 4440, 360, 800, 300);
+    Text2->setToolTip(QString::fromUtf8("普通教室は１にしてください"));
+    Text2->installEventFilter(this);
   } else {
     Text1[0] = place(new QLineEdit(this), 1200, row2Box, 1040, 300);
     Text1[0]->setEnabled(false);
@@ -180,7 +196,7 @@ void frmSheetS::design() {
   Text1[2] = place(new QLineEdit(this), 3360, row2Box, 1040, 300);
   if (!les) Text1[2]->setToolTip(QString::fromUtf8("省略可"));
   Text1[2]->installEventFilter(this);
-  for (QLineEdit* e : {txtName[0], txtName[1], txtName[2], Text1[2]}) {
+  for (QLineEdit* e : {txtName[0], txtName[1], txtName[2], Text1[2], room ? Text1[0] : Text1[2], room ? Text2 : Text1[2]}) {
     // A typed double quote would break the stored lines: it becomes a single one.
     connect(e, &QLineEdit::textEdited, this, [e](const QString& s) {
       QString v = s;
@@ -193,10 +209,10 @@ void frmSheetS::design() {
     });
   }
   // The subject sheet's conditions run the width of the sheet under the
-  // school-level buttons, which stand there in two columns.
-  Frame1 = place(new QGroupBox(this), les ? 4480 : 4440, 0, les ? 1040 : 612, les ? 760 : 1332);
+  // school-level buttons, which stand there in two columns. Rooms have none.
+  if (!room) Frame1 = place(new QGroupBox(this), les ? 4480 : 4440, 0, les ? 1040 : 612, les ? 760 : 1332);
   const char* levels[6] = {"小", "中", "高", "専", "大", "他"};
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 6 && Frame1; ++i) {
     OptGaku[i] = les ? place(new QRadioButton(QString::fromUtf8(levels[i]), Frame1), 60 + (i / 3) * 480,
                              60 + (i % 3) * 220, 460, 210, 7.5)
                      : place(new QRadioButton(QString::fromUtf8(levels[i]), Frame1), 80, 40 + i * 210, 500, 210, 7.5);
@@ -535,7 +551,7 @@ void frmSheetS::upperPart(bool shown) {
   for (QWidget* w : {static_cast<QWidget*>(txtName[0]), static_cast<QWidget*>(txtName[1]),
                      static_cast<QWidget*>(txtName[2]), static_cast<QWidget*>(Combo2),
                      static_cast<QWidget*>(Text1[0]), static_cast<QWidget*>(Text1[2]),
-                     static_cast<QWidget*>(Text1[3]), static_cast<QWidget*>(Frame1)})
+                     static_cast<QWidget*>(Text1[3]), static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Text2)})
     if (w) w->setVisible(fields);
   for (QLabel* l : Label1)
     if (l) l->setVisible(fields);
@@ -595,6 +611,13 @@ void frmSheetS::Form_Paint() {
     grade = r.Gakunen;
     marks = r.GakuMark;
     Text1[0]->setText(QString::fromStdString(Trim(r.Tannin)));
+  } else if (kind_ == SheetKind::Room) {
+    const RoomRec& r = d.RoomTbl[iRecNo];
+    names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
+    comment = Trim(r.Comment);
+    grade = r.Gakunen;
+    if (!Text1[0]->hasFocus()) Text1[0]->setText(QString::fromStdString(Trim(r.Tantou)));
+    if (!Text2->hasFocus()) Text2->setText(QString::fromStdString(Str(r.Syuyou)));
   } else if (kind_ == SheetKind::Teach) {
     const TeachRec& r = d.TeachTbl[iRecNo];
     names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
@@ -764,10 +787,14 @@ void frmSheetS::Command4_Click() {
   if (next > fSheetCount(kind_)) {
     const KindText& t = kindText(kind_);
     if (MsgBox(t.addAsk, MsgButtons::YesNo, MsgIcon::Question, t.addTitle) == MsgAnswer::Yes) {
-      const char* list = kind_ == SheetKind::Class ? "frmClassA" : kind_ == SheetKind::Teach ? "frmTeachA" : "frmLessonA";
+      const char* list = kind_ == SheetKind::Class   ? "frmClassA"
+                         : kind_ == SheetKind::Teach ? "frmTeachA"
+                         : kind_ == SheetKind::Room  ? "frmRoomA"
+                                                     : "frmLessonA";
       if (callForms(list, "Command2_Click") == 0)
         listedit::sMasterAppend(kind_ == SheetKind::Class   ? listedit::Master::Class
                                 : kind_ == SheetKind::Teach ? listedit::Master::Teacher
+                                : kind_ == SheetKind::Room  ? listedit::Master::Room
                                                             : listedit::Master::Subject);
       if (!self) return;
       next = fSheetCount(kind_);
@@ -899,7 +926,9 @@ void frmSheetS::Picture1_MouseMove(double x, double y) {
       rendoC_ = c, rendoL_ = l, rendoR_ = r;
     }
   }
-  if ((no != HoverNo || kind != HoverKind) && TenaosiFLG == 1 && kind_ != SheetKind::Lesson) Picture1_Paint();
+  if ((no != HoverNo || kind != HoverKind) && TenaosiFLG == 1 &&
+      (kind_ == SheetKind::Class || kind_ == SheetKind::Teach))
+    Picture1_Paint();
   moving_ = false;
 }
 
@@ -991,6 +1020,16 @@ void frmSheetS::grdNokori_DblClick() {
   if (self) picking_ = false;
 }
 
+bool frmSheetS::Text2_LostFocus() {
+  std::string text = Text2->text().toStdString();
+  const bool ok = sRoomCapacityText(iRecNo, text);
+  if (Text2) {
+    Text2->setText(QString::fromStdString(text));
+    if (!ok) sTextSelFocus(*Text2);
+  }
+  return ok;
+}
+
 void frmSheetS::Check1_Click(int index) {
   if (Check1[index]->isEnabled()) sTeachFlagSet(iRecNo, index, Check1[index]->isChecked());
 }
@@ -1048,8 +1087,18 @@ bool frmSheetS::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtName[i]) index = i;
   int text = -1;
   for (int i : {0, 2, 3})
-    if (Text1[i] && watched == Text1[i] && (i == 2 || kind_ == SheetKind::Teach)) text = i;
+    if (Text1[i] && watched == Text1[i] && (i == 2 || kind_ == SheetKind::Teach || kind_ == SheetKind::Room)) text = i;
   if (grdNokori && watched == grdNokori && event->type() == QEvent::FocusOut) sNokoriColWSave();
+  if (Text2 && watched == Text2) {
+    if (event->type() == QEvent::FocusOut) Text2_LostFocus();
+    if (event->type() == QEvent::KeyPress) {
+      const auto* k = static_cast<QKeyEvent*>(event);
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (Text2_LostFocus()) Text1[0]->setFocus();
+        return true;
+      }
+    }
+  }
   const bool number = watched == TextDAY || watched == Text1JKN;
   if (number && event->type() == QEvent::FocusOut) {
     if (watched == TextDAY) TextDAY_LostFocus();
@@ -1108,6 +1157,7 @@ void sSheetInit() {
   setFormFactory("frmClassS", [] { return static_cast<Form*>(new frmSheetS(SheetKind::Class)); });
   setFormFactory("frmLessonS", [] { return static_cast<Form*>(new frmSheetS(SheetKind::Lesson)); });
   setFormFactory("frmTeachS", [] { return static_cast<Form*>(new frmSheetS(SheetKind::Teach)); });
+  setFormFactory("frmRoomS", [] { return static_cast<Form*>(new frmSheetS(SheetKind::Room)); });
   setTeachSheetOpener([](int16_t teacher) {
     sSheetStartSET(SheetKind::Teach, teacher);
     QPointer<Form> f = fFormNew("frmTeachS");

@@ -1,7 +1,8 @@
 #pragma once
-// The detail sheets クラスの詳細 (frmClassS), 科目の詳細 (frmLessonS) and 先生の
-// 詳細 (frmTeachS): one window class, one window per record, found again by the record index in
-// its hidden label (lblClass, lblLesson, LblTeach: " 5"). Upper part with the names and
+// The detail sheets クラスの詳細 (frmClassS), 科目の詳細 (frmLessonS), 先生の
+// 詳細 (frmTeachS) and 教室(施設)の詳細 (frmRoomS): one window class, one window
+// per record, found again by the record index in
+// its hidden label (lblClass, lblLesson, LblTeach, lblRoom: " 5"). Upper part with the names and
 // attributes, the week grid with its day and period headers, the settings
 // frame (legend and grid tools) and the adjust frame (all-pieces commands and
 // undo buttons). The rules live in engine/edits/sheet_edit, the drawing in
@@ -73,6 +74,7 @@ public:
   void NokoriZoom_Click(int index);
   void NokoriReset_Click();
   void grdNokori_DblClick();
+  bool Text2_LostFocus();
   void Combo2_Click();
   void OptGaku_Click(int index);
   void Check_Click(int which);
@@ -97,6 +99,7 @@ public:
   std::array<QPushButton*, 2> NokoriZoom{};    // 縮小 拡大
   QPushButton* NokoriReset = nullptr;          // 文字と幅を戻す
   QLabel* Label3 = nullptr;                    // 残り駒の表示
+  QLineEdit* Text2 = nullptr;                  // room: 同時収容数
   std::vector<NokoriRec> TeaNokori;
   QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
   QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
@@ -133,7 +136,7 @@ private:
   int16_t rendoC_ = -1, rendoL_ = -1, rendoR_ = -1;
 };
 
-// Registers frmClassS, frmLessonS and frmTeachS with the window opener and
+// Registers frmClassS, frmLessonS, frmTeachS and frmRoomS with the window opener and
 // installs the teacher sheets' opener of the logic (subTeachSOpen).
 void sSheetInit();
 

@@ -33,6 +33,7 @@ bool ownMask(const SheetPaint& p) {
   const TimetableData& d = gData;
   if (p.kind == SheetKind::Class)
     return gOpt.OPTMASKC > 0 && p.rec < static_cast<int>(d.ClassTbl.size()) && d.ClassTbl[p.rec].Mask > 0;
+  if (p.kind == SheetKind::Room) return false;
   if (p.kind == SheetKind::Teach)
     return gOpt.OPTMASKT > 0 && p.rec < static_cast<int>(d.TeachTbl.size()) && d.TeachTbl[p.rec].Mask > 0;
   return gOpt.OPTMASKL > 0 && p.rec < static_cast<int>(d.LessonTbl.size()) && d.LessonTbl[p.rec].Mask > 0;
@@ -61,6 +62,7 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
   const bool cls = p.kind == SheetKind::Class;
   const bool tea = p.kind == SheetKind::Teach;
   const bool rated = cls || tea;  // severity and hover frames
+  const bool room = p.kind == SheetKind::Room;
   const PictureClip& strip = fPicClip1();
   const double lineH = (p.cellFont + 1) * 20;
   const bool proposalMask = o.OptMaskGrid.at(0, 0) != 0;
@@ -123,7 +125,7 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
         if (kind == 1) {
           const JyugyoRec* j = e >= 0 && e < static_cast<int>(d.JyugyoTbl.size()) ? &d.JyugyoTbl[e] : nullptr;
           if (j) {
-            if (rated) {
+            if (rated || room) {
               s.ForeColor = colorOf(d.LessonTbl, j->Lesson, d.UseColorL);
               s.Print(nameOf(d.LessonTbl, j->Lesson), false);
             } else {
@@ -143,13 +145,14 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
         } else {
           s.ForeColor = colorOf(d.SJyugyoTbl, e, d.UseColorS);
           const auto g16 = static_cast<int16_t>(e), f16 = static_cast<int16_t>(f), m16 = static_cast<int16_t>(m);
-          s.Print(cls   ? fSentakuKomaName(g16, f16, 0, rec, 0)
-                  : tea ? fSentakuKomaName(g16, f16, rec, 0, 0)
-                        : nameOf(d.SJyugyoTbl, e),
+          s.Print(cls    ? fSentakuKomaName(g16, f16, 0, rec, 0)
+                  : tea  ? fSentakuKomaName(g16, f16, rec, 0, 0)
+                  : room ? fSentakuKomaName(g16, f16, 0, 0, rec)
+                         : nameOf(d.SJyugyoTbl, e),
                   false);
           s.CurrentX = tx;
           s.CurrentY = (per - 1) * g.RowH + lineH;
-          sNameRunsPrint(s, tea ? sSJClassDisp(g16, 4, rec, m16) : sSJTeachDisp(g16, cls ? 1 : 3, rec, m16));
+          sNameRunsPrint(s, tea ? sSJClassDisp(g16, 4, rec, m16) : sSJTeachDisp(g16, cls ? 1 : room ? 2 : 3, rec, m16));
         }
         s.ForeColor = 0;
       }

@@ -33,6 +33,16 @@ namespace {
 const char* const kMaru = "○";
 
 bool isClass(SheetKind k) { return k == SheetKind::Class; }
+// Class and room grids hold 0 for "no lesson here" and the school week's
+// value otherwise; subject and teacher grids hold 90 where forbidden.
+bool classLike(SheetKind k) { return k == SheetKind::Class || k == SheetKind::Room; }
+
+void takeOff(SheetKind k, int rec, int day, int period) {
+  const auto r = static_cast<int16_t>(rec), d = static_cast<int16_t>(day), p = static_cast<int16_t>(period);
+  if (k == SheetKind::Class) subKomaHazusiCls(r, d, p, 2);
+  else if (k == SheetKind::Room) subKomaHazusiRom(r, d, p, 2);
+  else if (k == SheetKind::Teach) subKomaHazusiTea(r, d, p, 2);
+}
 
 int days() { return std::clamp<int>(gData.Nissuu, 0, kMaxDays); }
 int periods() { return std::clamp<int>(gData.Jigensuu, 0, kMaxPeriods); }
@@ -269,7 +279,7 @@ int sSheetSlotClick(SheetKind k, int rec, int day, int period) {
   step(k, rec);
   int16_t& v = grid->at(day, period);
   int cell = 0;
-  if (isClass(k)) {
+  if (classLike(k)) {
     if (v == 0) {
       v = school;
     } else {
@@ -279,7 +289,7 @@ int sSheetSlotClick(SheetKind k, int rec, int day, int period) {
       } else if (MsgBox("この時間に配置されている授業を残り駒にして変更しますか？", MsgButtons::OKCancel, MsgIcon::None,
                         "確認") == MsgAnswer::OK) {
         v = 0;
-        subKomaHazusiCls(static_cast<int16_t>(rec), static_cast<int16_t>(day), static_cast<int16_t>(period), 2);
+        takeOff(k, rec, day, period);
       }
     }
     cell = fSheetGrid(k, rec)->at(day, period);
@@ -327,6 +337,7 @@ void sSheetTeachOpen(SheetKind k, int rec, int day, int period) {
   const KomaSlotNo stats = *no;
   const TimetableData& d = gData;
   std::vector<int> done;
+  int lastGroup = 0;
   auto open = [](int t) {
     if (t >= 1) subTeachSOpen(static_cast<int16_t>(t));
   };
@@ -341,6 +352,10 @@ void sSheetTeachOpen(SheetKind k, int rec, int day, int period) {
       if (isClass(k)) {
         if (std::find(done.begin(), done.end(), idx) != done.end()) continue;
         done.push_back(idx);
+      }
+      if (k == SheetKind::Room) {
+        if (idx == lastGroup) continue;  // the same group twice in a row
+        lastGroup = idx;
       }
       const SJyugyoRec g = d.SJyugyoTbl[idx];
       const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
@@ -380,6 +395,9 @@ std::string fSheetTipText(SheetKind k, int rec, int day, int period, int16_t& ho
       hoverNo = static_cast<int16_t>(e);
       hoverKind = 1;
     }
+    if (k == SheetKind::Room)
+      return "先生:" + name(d.TeachTbl, j.Teach) + "、ｸﾗｽ:" + name(d.ClassTbl, j.Class) + "、科目:" +
+             name(d.LessonTbl, j.Lesson) + more;
     if (teach)
       return "ｸﾗｽ:" + name(d.ClassTbl, j.Class) + "、科目:" + name(d.LessonTbl, j.Lesson) + "、教室:" +
              name(d.RoomTbl, j.Room) + more;
@@ -395,12 +413,16 @@ std::string fSheetTipText(SheetKind k, int rec, int day, int period, int16_t& ho
   int row = 1;
   for (int r = 1; r <= rows; ++r) {
     const SRow& m = g.Rows[r];
-    if (m.KomaMark.charAt(s->SlotHead[1]) == kMaru && (isClass(k) ? m.Class : teach ? m.Teach : m.Lesson) == rec) {
+    const int own = isClass(k) ? m.Class : teach ? m.Teach : k == SheetKind::Room ? m.Room : m.Lesson;
+    if (m.KomaMark.charAt(s->SlotHead[1]) == kMaru && own == rec) {
       row = r;
       break;
     }
   }
   const SRow& m = g.Rows[row];
+  if (k == SheetKind::Room)
+    return "先生:" + name(d.TeachTbl, m.Teach) + "、ｸﾗｽ:" + name(d.ClassTbl, m.Class) + "、科目:" + Trim(g.Name) + "(" +
+           name(d.LessonTbl, m.Lesson) + ")" + more;
   if (teach) {
     hoverNo = static_cast<int16_t>(e);
     hoverKind = 2;
@@ -429,7 +451,7 @@ bool sSheetLineClick(SheetKind k, int rec, bool dayLine, int index) {
   bool reset = false;
   for (auto [dd, p] : cells) {
     const int16_t v = fSheetGrid(k, rec)->at(dd, p);
-    if (isClass(k) ? v != school.at(dd, p) : v == kSlotForbidden) reset = true;  // 91 is not counted
+    if (classLike(k) ? v != school.at(dd, p) : v == kSlotForbidden) reset = true;  // 91 is not counted
   }
   for (auto [dd, p] : cells) {
     // Re-read each time: a take-off rebuilds the slot records.
@@ -443,11 +465,8 @@ bool sSheetLineClick(SheetKind k, int rec, bool dayLine, int index) {
     const bool piece = s && no && s->SlotCnt >= 1;
     const int st = piece ? no->SlotStat[1] : 0;
     if (piece && !normalStat(st)) continue;  // a fixed first piece keeps its cell
-    v = isClass(k) ? 0 : kSlotForbidden;
-    if (piece && isClass(k))
-      subKomaHazusiCls(static_cast<int16_t>(rec), static_cast<int16_t>(dd), static_cast<int16_t>(p), 2);
-    if (piece && k == SheetKind::Teach)
-      subKomaHazusiTea(static_cast<int16_t>(rec), static_cast<int16_t>(dd), static_cast<int16_t>(p), 2);
+    v = classLike(k) ? 0 : kSlotForbidden;
+    if (piece && k != SheetKind::Lesson) takeOff(k, rec, dd, p);
   }
   return true;
 }
@@ -506,7 +525,7 @@ bool sSheetGridTool(SheetKind k, int rec, int tool) {
 }
 
 bool sSheetAllKoma(SheetKind k, int rec, int index) {
-  if (index < 3 || index > 6) return false;
+  if (index < 3 || index > 6 || k == SheetKind::Teach) return false;
   TimetableData& d = gData;
   if (d.BusyState > kBusyIdle) {
     MsgBox("駒入れの作業中は他の操作を行わないでください", MsgButtons::OK, MsgIcon::Information);
@@ -516,11 +535,11 @@ bool sSheetAllKoma(SheetKind k, int rec, int index) {
   const std::pair<std::vector<int16_t>*, int> sets[] = {
       {&d.TaisyoSelC, d.ClassCnt}, {&d.TaisyoSelR, d.RoomCnt}, {&d.TaisyoSelL, d.LessonCnt}, {&d.TaisyoSelT, d.TeachCnt}};
   for (const auto& [set, count] : sets) set->assign(std::max(count, 0) + 1, 0);
-  sTaisyoAllSET(d.TaisyoSelR, d.RoomCnt);
   sTaisyoAllSET(d.TaisyoSelT, d.TeachCnt);
-  std::vector<int16_t>& own = isClass(k) ? d.TaisyoSelC : d.TaisyoSelL;
-  if (isClass(k)) sTaisyoAllSET(d.TaisyoSelL, d.LessonCnt);
-  else sTaisyoAllSET(d.TaisyoSelC, d.ClassCnt);
+  if (k != SheetKind::Class) sTaisyoAllSET(d.TaisyoSelC, d.ClassCnt);
+  if (k != SheetKind::Lesson) sTaisyoAllSET(d.TaisyoSelL, d.LessonCnt);
+  if (k != SheetKind::Room) sTaisyoAllSET(d.TaisyoSelR, d.RoomCnt);
+  std::vector<int16_t>& own = isClass(k) ? d.TaisyoSelC : k == SheetKind::Room ? d.TaisyoSelR : d.TaisyoSelL;
   own[0] = 1;
   own[rec] = 1;
   sItteStepOpen();
@@ -612,18 +631,24 @@ void sSheetTextLeave(SheetKind k, int rec, const std::string& text, int index) {
       if (index == 0) field = &r.Koumu;
       if (index == 3) field = &r.Memo;
     }
+    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, RoomRec>) {
+      if (index == 0) field = &r.Tantou;
+    }
     if (*field == text) return;
     step(k, rec);
     // The push may have moved the table: take the record again.
     withRec(k, rec, [&](auto& again) {
       if constexpr (std::is_same_v<std::decay_t<decltype(again)>, TeachRec>)
         (index == 0 ? again.Koumu : index == 3 ? again.Memo : again.Comment) = text;
+      else if constexpr (std::is_same_v<std::decay_t<decltype(again)>, RoomRec>)
+        (index == 0 ? again.Tantou : again.Comment) = text;
       else
         again.Comment = text;
     });
   });
   const UiState& u = gUi;
   if ((isClass(k) && u.ZokuseiC == 1) || (k == SheetKind::Lesson && u.ZokuseiL == 1)) tileRepaint(k, rec);
+  if (k == SheetKind::Room) sAllFormReDisp();
 }
 
 void sSheetGradeSet(SheetKind k, int rec, const std::string& grade) {
@@ -1010,6 +1035,26 @@ void fTeachPieceItems(int rec, int day, int period, bool ownRow, int16_t& cls, i
         }
     cls = g.Rows[row].Class, subject = g.Rows[row].Lesson, room = g.Rows[row].Room;
   }
+}
+
+bool sRoomCapacityText(int rec, std::string& text) {
+  if (!rom(rec)) return false;
+  if (!text.empty()) text = toNarrow(text);
+  if (!IsNumeric(text)) {
+    MsgBox("同時収容数は数字で入力してください");
+    return false;
+  }
+  int16_t n = 0;
+  if (!CInt(Val(text), n) || n < 1 || n > 10) {
+    MsgBox("同時収容数は１～１０で指定してください。通常のホームルームでは「１」を指定してください。");
+    return false;
+  }
+  if (n != rom(rec)->Syuyou) {
+    step(SheetKind::Room, rec);
+    rom(rec)->Syuyou = n;
+  }
+  sAllFormReDisp();
+  return true;
 }
 
 }  // namespace hm

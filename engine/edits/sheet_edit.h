@@ -191,6 +191,11 @@ void sRendoDisp(int16_t cls, int16_t subject, int16_t room);
 // (ownRow), else member row 1.
 void fTeachPieceItems(int rec, int day, int period, bool ownRow, int16_t& cls, int16_t& subject, int16_t& room);
 
+// The room's capacity 同時収容数 as typed (full-width digits taken): 1..10
+// after rounding half to even, else "同時収容数は１～１０で指定してください。…"
+// or "同時収容数は数字で入力してください" (false); a changed value is one step.
+bool sRoomCapacityText(int rec, std::string& text);
+
 // Subject conditions 1 ノーカウント, 2 ２時限可, 3 連続不可, 4 午前: one undo step,
 // then every view is refreshed.
 void sLessonCondSet(int rec, int which, int16_t value);

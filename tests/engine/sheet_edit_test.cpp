@@ -574,5 +574,54 @@ TEST_F(SheetEdit, TeacherConditionsAndHomeroom) {
   EXPECT_EQ(gData.TeachTbl[t1].HomeClass, 0);
 }
 
+TEST_F(SheetEdit, RoomCapacityClicksAndAllPieces) {
+  RoomRec& rm = gData.RoomTbl[r1];
+  rm.Syuyou = 1;
+  std::string t = "０３";
+  EXPECT_TRUE(sRoomCapacityText(r1, t));
+  EXPECT_EQ(t, "03");
+  EXPECT_EQ(rm.Syuyou, 3);
+  for (const char* bad : {"11", "0", "-1", "0.4", "10.7", "abc"}) {
+    std::string text = bad;
+    EXPECT_FALSE(sRoomCapacityText(r1, text)) << bad;
+  }
+  const std::string range = "同時収容数は１～１０で指定してください。通常のホームルームでは「１」を指定してください。";
+  EXPECT_EQ(dialogs.messages(),
+            (std::vector<std::string>{range, range, range, range, range, "同時収容数は数字で入力してください"}));
+  EXPECT_EQ(rm.Syuyou, 3);
+
+  // Settings click and a day toggle take the room's pieces off.
+  const int blk = addJyugyo(c1, r1, l1, t1, {2});
+  const int other = addJyugyo(c2, r2, l1, t2, {1});
+  placeJ(blk, 1, 1, 1);
+  placeJ(other, 1, 1, 1);
+  rebuild();
+  dialogs.msgAnswers = {MsgAnswer::OK};
+  EXPECT_EQ(sSheetSlotClick(SheetKind::Room, r1, 1, 2), 0);
+  EXPECT_EQ(J(blk).Day[1], 0);
+  EXPECT_EQ(sSheetSlotClick(SheetKind::Room, r1, 1, 2), 1);
+
+  // 確定授業へ then 通常授業へ: every piece normal again, two steps; only this room's lessons.
+  placeJ(blk, 1, 2, 1);
+  rebuild();
+  const int32_t s = step();
+  sSheetAllKoma(SheetKind::Room, r1, 3);
+  EXPECT_EQ(J(blk).Stat[1], 21);
+  EXPECT_EQ(J(other).Stat[1], 10);
+  sSheetAllKoma(SheetKind::Room, r1, 4);
+  EXPECT_EQ((std::vector<int>{J(blk).Stat[1], J(blk).Stat[2]}), (std::vector<int>{11, 13}));
+  EXPECT_EQ(step(), s + 2);
+  // A block across a masked slot stays whole.
+  gOpt.OptMaskGrid.at(0, 0) = 1;
+  gOpt.OptMaskGrid.at(2, 2) = 1;
+  dialogs.shown.clear();
+  sSheetAllKoma(SheetKind::Room, r1, 5);
+  EXPECT_EQ((std::vector<int>{J(blk).Day[1], J(blk).Day[2]}), (std::vector<int>{2, 2}));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, "マスクが有効です");
+  int16_t no = 0, kind = 0;
+  EXPECT_EQ(fSheetTipText(SheetKind::Room, r1, 2, 1, no, kind), "先生:先生1、ｸﾗｽ:1組、科目:国語");
+}
+
 }  // namespace
 }  // namespace hm

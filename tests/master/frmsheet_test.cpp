@@ -311,5 +311,27 @@ TEST_F(SheetWin, TeacherRemainingGridZoomResetAndPick) {
     if (f.className == "frmTEIAN") unloadForm(f.id);
 }
 
+TEST_F(SheetWin, RoomSheetOpensWithItsFieldsAndFits) {
+  addJyugyo(1, 1, 1, 1, {1});
+  rebuild();
+  gUi.GuideFlg[17] = 1;
+  for (int16_t mode : {0, 1, 10}) {
+    gData.RoomTbl[1].SheetMode = mode;
+    sSheetStartSET(SheetKind::Room, 1);
+    auto* w = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+    ASSERT_NE(w, nullptr);
+    w->Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Caption(), "教室(施設)の詳細（理科室)");
+    EXPECT_EQ(w->Text2->text().toStdString(), " 1");
+    EXPECT_EQ(w->Frame3->isVisible(), mode == 1);
+    test::expectTextsFit(w, "room " + std::to_string(mode));
+    std::string label;
+    EXPECT_TRUE(formProperty(w->formId(), "lblRoom.Caption", label));
+    EXPECT_EQ(label, " 1");
+    w->Unload();
+  }
+}
+
 }  // namespace
 }  // namespace hm
