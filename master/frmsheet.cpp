@@ -806,16 +806,21 @@ void frmSheetS::Command4_Click() {
   }
   if (!added)
     if (int16_t* m = fSheetMode(kind_, next)) *m = keep;
-  for (const FormInfo& f : loadedForms()) {
-    if (f.id == formId() || f.className != ClassName() || fSheetShown(f.id, kind_) != next) continue;
-    setFormWindowState(f.id, WindowStateNormal);
-    formZOrder(f.id);
-    Unload();
-    return;
-  }
+  if (handOver(next)) return;
   setIndex(next);
   Form_Paint();
   if (added && self) txtName[0]->setFocus();
+}
+
+bool frmSheetS::handOver(int rec) {
+  for (const FormInfo& f : loadedForms()) {
+    if (f.id == formId() || f.className != ClassName() || fSheetShown(f.id, kind_) != rec) continue;
+    setFormWindowState(f.id, WindowStateNormal);
+    formZOrder(f.id);
+    Unload();
+    return true;
+  }
+  return false;
 }
 
 void frmSheetS::Command5_Click() {
@@ -825,13 +830,7 @@ void frmSheetS::Command5_Click() {
   HoverNo = HoverKind = 0;
   if (prev <= 0) prev = fSheetCount(kind_);
   if (int16_t* m = fSheetMode(kind_, prev)) *m = keep;
-  for (const FormInfo& f : loadedForms()) {
-    if (f.id == formId() || f.className != ClassName() || fSheetShown(f.id, kind_) != prev) continue;
-    setFormWindowState(f.id, WindowStateNormal);
-    formZOrder(f.id);
-    Unload();
-    return;
-  }
+  if (handOver(prev)) return;
   setIndex(prev);
   Form_Paint();
 }

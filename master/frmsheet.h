@@ -122,6 +122,9 @@ private:
   void load();
   void setIndex(int rec);
   void upperPart(bool shown);
+  // Another open sheet of the kind showing rec comes to the front and this
+  // one closes: true.
+  bool handOver(int rec);
   void fillColour();
   void fillUsedRooms();
   void fillTeachConditions();

@@ -102,18 +102,8 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
                          static_cast<int16_t>(per)) > 0)
         s.Box(x, y, fx2, fy2, kBlue);
       if (rated && n > 0) {
-        KomaNode req;
-        req.Kind = static_cast<int16_t>(kind);
-        req.Idx = static_cast<int16_t>(e);
-        req.BlockHead = static_cast<int16_t>(f);
-        req.KomaNo = static_cast<int16_t>(m);
-        req.BlockLen = 1;
-        req.TDay = static_cast<int16_t>(day);
-        req.TPeriod = static_cast<int16_t>(per);
-        HyokaRec res;
-        if (kind == 1) subKomaHyokaJ(req, res);
-        else subKomaHyokaS(req, res);
-        const int sev = res.w[kHyokaSeverity];
+        const int sev = fKomaHyokaAt(static_cast<int16_t>(kind), static_cast<int16_t>(e), static_cast<int16_t>(f),
+                                     static_cast<int16_t>(m), static_cast<int16_t>(day), static_cast<int16_t>(per));
         if (o.JOHOV == 0 && sev >= 4 && sev <= 6) s.Box(x, y, fx2, fy2, kYellowFrame);
         if (o.JOHOV == 0 && sev >= 7 && sev <= 9) s.Box(x, y, fx2, fy2, kRedFrame);
       }

@@ -167,18 +167,8 @@ void TenallGrid::Disp1(int i, int j, int mark) {
         first = sl.no->FirstKoma[sl.e];
         const int kind = fSlotPiece(sl, v_.ViewKind, r, v_, member);
         if (kind != 0) {
-          KomaNode req;
-          req.Kind = static_cast<int16_t>(kind);
-          req.Idx = static_cast<int16_t>(idx);
-          req.BlockHead = static_cast<int16_t>(first);
-          req.KomaNo = static_cast<int16_t>(head);
-          req.BlockLen = 1;
-          req.TDay = static_cast<int16_t>(d);
-          req.TPeriod = static_cast<int16_t>(p);
-          HyokaRec res;
-          if (kind == 1) subKomaHyokaJ(req, res);
-          else subKomaHyokaS(req, res);
-          severity = res.w[kHyokaSeverity];
+          severity = fKomaHyokaAt(static_cast<int16_t>(kind), static_cast<int16_t>(idx), static_cast<int16_t>(first),
+                                  static_cast<int16_t>(head), static_cast<int16_t>(d), static_cast<int16_t>(p));
           grabbedHit = GrabInfo.Index == idx && GrabInfo.Kind == kind;
           changed = fItteHenkouCHK(static_cast<int16_t>(kind), static_cast<int16_t>(idx), 0,
                                    static_cast<int16_t>(d), static_cast<int16_t>(p)) > 0;

@@ -518,4 +518,19 @@ int16_t subAkagomaCount(int16_t& lessonRed, int16_t& groupRed) {
   return static_cast<int16_t>(lessonRed + groupRed);
 }
 
+int16_t fKomaHyokaAt(int16_t kind, int16_t idx, int16_t blockId, int16_t koma, int16_t day, int16_t period) {
+  KomaNode req;
+  req.Kind = kind;
+  req.Idx = idx;
+  req.BlockHead = blockId;
+  req.KomaNo = koma;
+  req.BlockLen = 1;
+  req.TDay = day;
+  req.TPeriod = period;
+  HyokaRec res;
+  if (kind == 1) subKomaHyokaJ(req, res);
+  else subKomaHyokaS(req, res);
+  return res.w[kHyokaSeverity];
+}
+
 }  // namespace hm

@@ -44,6 +44,11 @@ constexpr int kAkagomaSeverity = 6;  // above this a piece is red
 int16_t subKomaHyokaJ(const KomaNode& req, HyokaRec& res);
 int16_t subKomaHyokaS(const KomaNode& req, HyokaRec& res);
 
+// The severity (word 0) of piece koma of block blockId of a lesson (kind 1)
+// or lesson group (kind 2), rated at (day, period) as a block of one: what
+// the grid views and detail sheets frame yellow or red.
+int16_t fKomaHyokaAt(int16_t kind, int16_t idx, int16_t blockId, int16_t koma, int16_t day, int16_t period);
+
 // Raises severity v by one condition of level 1, 4 or 7: below L - 1 it
 // becomes L, up to L + 1 it goes up by one, above that it stays. A negative
 // severity or another level leaves v.
