@@ -7,6 +7,10 @@
 // And the class detail sheet's grid in adjust mode on a full week of 12 days
 // × 16 periods: every cell drawn with its texts and rated for its frame.
 // Target: under 20 ms.
+//
+// And the teacher sheet's grid repainted as the hover changes, with the
+// change frames of all 400 remembered undo steps (ITTEVIEW 2). Target:
+// under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +18,7 @@
 
 #include "common/datainit.h"
 #include "common/globals.h"
+#include "common/itte.h"
 #include "common/refresh.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
@@ -101,5 +106,45 @@ void BM_ClassSheetAdjustPaint(benchmark::State& state) {
   for (auto _ : state) sSheetGridDraw(s, p);
 }
 BENCHMARK(BM_ClassSheetAdjustPaint)->Unit(benchmark::kMillisecond);
+
+void BM_TeachSheetHoverPaint(benchmark::State& state) {
+  ensureApp();
+  sDataInit();
+  sItteInit();
+  week(12, 16);
+  const int16_t t = addTeacher();
+  for (int i = 1; i <= 16; ++i) {
+    gData.ClassTbl[addClass()].Name = std::to_string(i) + "組";
+    gData.RoomTbl[addRoom()].Name = "教室" + std::to_string(i);
+    gData.LessonTbl[addSubject()].Name = "科目" + std::to_string(i);
+  }
+  std::vector<int16_t> lessons;
+  for (int k = 1; k <= 16; ++k) {
+    const int16_t j = addJyugyo(k, k, k, t, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    for (int d = 1; d <= 12; ++d) placeJ(j, d, d, k);
+    lessons.push_back(j);
+  }
+  rebuild();
+  gUndo.ItteMode = kItteUnlimited;
+  gUndo.ItteView = 2;
+  for (int i = 0; i < 400; ++i) {
+    sItteStepOpen();
+    sItteKiokuJyu(lessons[i % lessons.size()]);
+  }
+  gOpt.JOHOV = 0;
+  ImageSurface s(QSize(Twips::toPixels(3980), Twips::toPixels(2720)));
+  SheetPaint p;
+  p.kind = SheetKind::Teach;
+  p.rec = t;
+  p.adjust = true;
+  p.cellFont = 4;
+  int i = 0;
+  for (auto _ : state) {
+    p.hoverNo = lessons[++i % lessons.size()];  // the piece under the mouse changed
+    p.hoverKind = 1;
+    sSheetGridDraw(s, p);
+  }
+}
+BENCHMARK(BM_TeachSheetHoverPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
