@@ -315,6 +315,8 @@ TEST_F(SheetWin, RoomSheetOpensWithItsFieldsAndFits) {
   addJyugyo(1, 1, 1, 1, {1});
   rebuild();
   gUi.GuideFlg[17] = 1;
+  gData.RoomTbl[1].Gakunen = "";
+  const int32_t before = gUndo.ItteStep;
   for (int16_t mode : {0, 1, 10}) {
     gData.RoomTbl[1].SheetMode = mode;
     sSheetStartSET(SheetKind::Room, 1);
@@ -331,6 +333,26 @@ TEST_F(SheetWin, RoomSheetOpensWithItsFieldsAndFits) {
     EXPECT_EQ(label, " 1");
     w->Unload();
   }
+  // Filling the grade list stores nothing.
+  EXPECT_EQ(gData.RoomTbl[1].Gakunen, "");
+  EXPECT_EQ(gUndo.ItteStep, before);
+}
+
+TEST_F(SheetWin, TeacherSheetKeepsTheStoredGridWidth) {
+  gUi.GuideFlg[19] = 1;
+  gUi.ViewSXPic = 4500;
+  gUi.ViewSYPic = 3000;
+  for (int i = 0; i < 3; ++i) {
+    sSheetStartSET(SheetKind::Teach, 1);
+    auto* w = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+    ASSERT_NE(w, nullptr);
+    w->Show();
+    QCoreApplication::processEvents();
+    w->Unload();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_NEAR(gUi.ViewSXPic, 4500, 20);
+  EXPECT_NEAR(gUi.ViewSYPic, 3000, 20);
 }
 
 }  // namespace
