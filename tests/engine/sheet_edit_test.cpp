@@ -12,6 +12,7 @@
 #include "common/tiletext.h"
 #include "engine/checks/verdict_grid.h"
 #include "engine/search/search_nodes.h"
+#include "platform/forms.h"
 #include "platform/text.h"
 #include "tests/engine/check_fixture.h"
 
@@ -621,6 +622,24 @@ TEST_F(SheetEdit, RoomCapacityClicksAndAllPieces) {
   EXPECT_EQ(dialogs.shown[0].title, "マスクが有効です");
   int16_t no = 0, kind = 0;
   EXPECT_EQ(fSheetTipText(SheetKind::Room, r1, 2, 1, no, kind), "先生:先生1、ｸﾗｽ:1組、科目:国語");
+}
+
+TEST_F(SheetEdit, LinkedDisplayMovesTheFirstClassAndRoomSheets) {
+  StubForm lessonView("frmJyugyo"), cls1("frmClassS"), cls2("frmClassS"), room("frmRoomS");
+  cls1.windowState = WindowStateMinimized;
+  gOpt.RENDO = 0;
+  sRendoDisp(int16_t(c2), int16_t(l1), int16_t(r2));
+  EXPECT_TRUE(cls1.calls.empty());
+  gOpt.RENDO = 1;
+  sRendoDisp(int16_t(c2), int16_t(l1), int16_t(r2));
+  EXPECT_EQ(cls1.calls, (std::vector<std::string>{"lblClass.Caption", "Form_Paint"}));
+  EXPECT_EQ(std::get<std::string>(cls1.callArgs[0][0]), " 2");
+  EXPECT_EQ(cls1.windowState, WindowStateNormal);
+  EXPECT_TRUE(cls2.calls.empty());
+  EXPECT_EQ(room.calls, (std::vector<std::string>{"lblRoom.Caption", "Form_Paint"}));
+  EXPECT_EQ(gData.ClassTbl[c2].SheetMode, 11);
+  EXPECT_EQ(gData.RoomTbl[r2].SheetMode, 11);
+  EXPECT_TRUE(lessonView.calls.empty());
 }
 
 }  // namespace
