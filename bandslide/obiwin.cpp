@@ -433,6 +433,7 @@ void sObiWinInit() {
 }
 
 void Main(const std::string& commandLine) {
+  sObiEditionSET();
   hourglassOn();
   gPrnRun.Mode = kPrnToPrinter;
   sDataInitObi();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/hmecommon.h"
 #include "common/hmetoken.h"
@@ -602,7 +603,8 @@ void sOldSentakuToGrid(const std::string& text, SlotGrid& grid) {
 }
 
 int16_t fOldDataLoad(const std::string& path, const std::string& selector) {
-  if (refused(path)) return -1;
+  // The tool refuses no name: whatever is no timetable fails on its lines.
+  if (!gEdition.tool && refused(path)) return -1;
   const Selector sel(selector);
   std::string text;
   int err = fReadTextCp932(path, text);

@@ -11,6 +11,7 @@
 #include "common/autobackup.h"
 #include "common/crlfcut.h"
 #include "common/datainit.h"
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/gridtext.h"
 #include "common/helpers.h"
@@ -87,6 +88,13 @@ void finishTable(std::vector<Rec>& tbl, int16_t cnt) {
 
 int32_t colourSwitch(int32_t color) { return color >= 1 ? 1 : 0; }
 
+// The tool's records keep shorter short names.
+template <class Rec>
+void toolWidths(Rec& r) {
+  r.Ryaku1 = Left(r.Ryaku1.view(), kToolRyaku1);
+  r.Ryaku2 = Left(r.Ryaku2.view(), kToolRyaku2);
+}
+
 class Reader {
 public:
   Reader(std::string_view text, Loaded& l) : t_(text), l_(l) {}
@@ -123,7 +131,8 @@ private:
 int Reader::header() {
   int32_t version = 0, unused = 0;
   HME_TRY(t_.int32(version));
-  if (version != 2000) return kErrHmeVersion;
+  // The tool knows no other version and reports it as a damaged file.
+  if (version != 2000) return gEdition.tool ? kErrHmeKeyword : kErrHmeVersion;
   HME_TRY(t_.int32(unused));
   HME_TRY(t_.int32(unused));
   std::string_view v;
@@ -179,6 +188,10 @@ int Reader::option() {
 template <class Rec>
 int Reader::ownNumber(std::vector<Rec>& tbl, int i) {
   if (tbl[i].No < 0) return kErrHmeSubscript;
+  if (gEdition.tool) {
+    toolWidths(tbl[i]);
+    return 0;
+  }
   fHmeOwnNumberFix(tbl, i);
   return 0;
 }
@@ -386,8 +399,14 @@ int Reader::groups() {
         refCheck(w.Teach, l_.TeachCnt, gOpt.GCSFLG <= 0, drop, counts);
       }
       sHmeRowTextSplit(text, r, k);
+      if (gEdition.tool) {
+        // One text of 16 characters per member row.
+        r.TextB[k].clear();
+        r.TextC[k].clear();
+      }
     }
-    if (Trim(r.TextA[0]).empty()) {
+    if (gEdition.tool) toolWidths(r);
+    if (Trim(r.TextA[0]).empty() && !gEdition.tool) {
       const char* type = fHmeGroupType(Trim(r.Name));
       r.TextA[0] = type;
       r.TextB[0] = type;
@@ -429,6 +448,10 @@ int Reader::lessons() {
     r.Jid = sCrLfCut(r.Jid);
     r.Jid2 = sCrLfCut(r.Jid2);
     r.JidRyaku = sCrLfCut(r.JidRyaku);
+    if (gEdition.tool) {
+      r.Jid2 = Left(r.Jid2.view(), kToolRyaku1);
+      r.JidRyaku = Left(r.JidRyaku.view(), kToolRyaku2);
+    }
     const bool counts = i >= 1;
     refCheck(r.Class, l_.ClassCnt, true, drop, counts);
     refCheck(r.Room, l_.RoomCnt, gOpt.GCSFLG2 <= 0, drop, counts);
@@ -547,6 +570,7 @@ void applyOptions(const Loaded& l, const std::string& userSet) {
 
   // The file's options pass through set "0"; the user's own set then comes
   // back into force.
+  if (gEdition.tool) return;  // no option sets: the file's options stay current
   o.gstrOptReg.assign(1, '0');  // (not = "0": a false -Wrestrict of GCC 12)
   sOptSetSave();
   o.gstrOptReg = userSet;
@@ -609,7 +633,8 @@ void putInPlace(Loaded& l, const std::string& userSet) {
   d.TaisyoSelL.resize(static_cast<std::size_t>(d.LessonCnt) + 2);
   d.TaisyoSelT.resize(static_cast<std::size_t>(d.TeachCnt) + 2);
 
-  if (d.ClassCnt > 0 && d.TeachCnt > 0)
+  // The tool keeps the homeroom texts as read.
+  if (d.ClassCnt > 0 && d.TeachCnt > 0 && !gEdition.tool)
     for (int16_t c = 1; c <= d.ClassCnt; ++c) sTanninStrSET(c);
   if (l.needRebuild) sKomaGridSET();
 }
@@ -622,7 +647,8 @@ bool failRetry(int err) {
 }
 
 void emptyData() {
-  sDataInit();
+  if (gEdition.dataInit) gEdition.dataInit();
+  else sDataInit();
   TimetableData& d = gData;
   for (auto* a : {&d.LoadedSlotC, &d.LoadedSlotR, &d.LoadedSlotT}) a->clear();
   for (auto* a : {&d.LoadedSlotNoC, &d.LoadedSlotNoR, &d.LoadedSlotNoT}) a->clear();
@@ -645,7 +671,7 @@ int fDataLoad(const std::string& path) {
   if (gLoadGuard) return 1;
   gLoadGuard = true;
   GuardReset reset;
-  sOptSetSave();
+  if (!gEdition.tool) sOptSetSave();
   const std::string userSet = gOpt.gstrOptReg;
 
   if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".hmx") == 0) {
@@ -678,7 +704,7 @@ int fDataLoad(const std::string& path) {
   }
   putInPlace(*loaded, userSet);
 
-  if (path == fAutoBackupPath())
+  if (!gEdition.tool && path == fAutoBackupPath())
     MsgBox("バックアップファイルからデータを読み込みました。この後、すぐに「名前を変えて保存」を行って下さい。",
            MsgButtons::OK, MsgIcon::Exclamation, "注意");
   return 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/crlfcut.h"
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/gridtext.h"
 #include "common/helpers.h"
@@ -109,8 +110,9 @@ int HmeBuilder::option() {
       .num(o.OPTRENBRK)
       .num(o.OPTMASKT)
       .txt(grid(o.OptMaskGrid))
-      .txt(std::to_string(packed))
-      .txt(std::to_string(colour))
+      // The tool keeps none of the lesson-ID options.
+      .txt(gEdition.tool ? std::string("dummy") : std::to_string(packed))
+      .txt(gEdition.tool ? std::string("dummy") : std::to_string(colour))
       .end();
   return 0;
 }
@@ -382,8 +384,8 @@ void sSaveNormalise() {
   for (int i = 0; i <= d.SJyugyoCnt; ++i) {
     SJyugyoRec& g = d.SJyugyoTbl[i];
     sHmeFlattenNames(g);
-    if (Trim(g.Ryaku1).empty()) g.Ryaku1 = g.Name.view();
-    if (Trim(g.Ryaku2).empty()) g.Ryaku2 = g.Name.view();
+    if (Trim(g.Ryaku1).empty()) g.Ryaku1 = gEdition.tool ? Left(g.Name.view(), kToolRyaku1) : g.Name.view();
+    if (Trim(g.Ryaku2).empty()) g.Ryaku2 = gEdition.tool ? Left(g.Name.view(), kToolRyaku2) : g.Name.view();
     bool drop = false;
     const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
     for (int k = 0; k <= rows; ++k) {
@@ -399,7 +401,7 @@ void sSaveNormalise() {
       joined.append(g.TextC[k].view());
       sHmeRowTextSplit(RTrim(joined), g, k);
     }
-    if (Trim(g.TextA[0]).empty()) {
+    if (Trim(g.TextA[0]).empty() && !gEdition.tool) {
       const char* type = fHmeGroupType(Trim(g.Name));
       g.TextA[0] = type;
       g.TextB[0] = type;
@@ -472,7 +474,7 @@ bool fDataSaveBusy() { return gSaveGuard; }
 int fDataSave(const std::string& path) {
   if (gSaveGuard) return 1;
   gSaveGuard = true;
-  if (gOpt.gstrOptReg == "4") restorePreviousOptionSet();
+  if (gOpt.gstrOptReg == "4" && !gEdition.tool) restorePreviousOptionSet();
 
   std::string text;
   gSaveRebuilt = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "platform/text.h"
 
@@ -81,7 +82,9 @@ std::string fDistinctTip(DistinctKind kind, int n) {
 }
 
 std::vector<std::string> fGakunenItems() {
-  return std::vector<std::string>(gNames.GakunenName.begin(), gNames.GakunenName.end());
+  // The tool's list ends with "ほか": it knows no seventh to ninth grades.
+  const auto& n = gNames.GakunenName;
+  return std::vector<std::string>(n.begin(), gEdition.tool ? n.begin() + 17 : n.end());
 }
 
 int fGakunenIndex(const std::string& grade) {

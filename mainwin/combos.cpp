@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "common/edition.h"
 #include "common/namelist.h"
 #include "platform/qt/twips.h"
 
@@ -65,7 +66,8 @@ void fillDistinct(QComboBox& box, DistinctKind kind) {
   for (const std::string& t : items) box.addItem(qs(t));
   if (items.size() <= 1) return;  // no records: only the empty entry, and disabled
   const int n = static_cast<int>(items.size()) - 1;
-  box.setToolTip(qs(fDistinctTip(kind, n)));
+  // The tool's department list carries no tool tip.
+  if (!(gEdition.tool && kind == DistinctKind::TeachComment)) box.setToolTip(qs(fDistinctTip(kind, n)));
   box.setCurrentIndex(n);
   sComboHeight(box);
   if (wasEnabled) box.setEnabled(true);

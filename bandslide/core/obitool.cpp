@@ -5,6 +5,8 @@
 #include "common/autoreport.h"
 #include "common/childwin.h"
 #include "common/datainit.h"
+#include "common/edition.h"
+#include "common/itte.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
 #include "common/hmdread.h"
@@ -73,7 +75,16 @@ void sDataInitObi() {
   gObi.EditState = 0;
   sObiSettingsLoad();
   gData.NokoriListSuu = -1;
+  // No undo history (nothing reads as changed) and no incomplete lessons
+  // admitted to the grids.
+  gUndo.ItteMode = kItteOff;
+  gOpt.GCSFLG = gOpt.GCSFLG2 = 0;
   gObi.popupIndex = 0;
+}
+
+void sObiEditionSET() {
+  gEdition.tool = true;
+  gEdition.dataInit = [] { sDataInitObi(); };
 }
 
 std::string fObiCaption() { return kObiCaptionPrefix + gData.DataName; }

@@ -38,6 +38,8 @@ inline ObiToolState gObi;
 
 inline constexpr const char* kObiCaptionPrefix = "ハルモのルカノ時間割  帯スライドツール ";
 
+// Makes the shared data and files the tool's edition (for the process).
+void sObiEditionSET();
 // Reads the OBI keys (defaults Start 1, Day 5, Hour 6, empty rows).
 void sObiSettingsLoad();
 // Empties the data and loads the settings the tool needs.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/print/prndlg.h"
 #include "common/print/orient.h"
@@ -111,7 +112,7 @@ void loadTextSet() {
   r.integer("Ryaku", t.Ryaku, 0);
   r.integer("Senflg", t.Senflg, 0);
   r.integer("SenClsflg", t.SenClsflg, 0);
-  r.integer("SenUchiflg", t.SenUchiflg, 0);
+  if (!gEdition.tool) r.integer("SenUchiflg", t.SenUchiflg, 0);
   r.integer("SenMeiflg", t.SenMeiflg, 0);
   r.integer("Tateflg", t.Tateflg, 0);
   r.integer("CSVALL", t.CSVALL, 0);
@@ -123,7 +124,7 @@ void loadTextSet() {
   r.integer("DATE", t.DATE, 0);
   r.dates(t.DATEs, true);
   if (t.CSVBANGO == 0) t.CSVBANGO = 5;
-  r.integer("CSVBANGO", t.CSVBANGO, t.CSVBANGO);
+  if (!gEdition.tool) r.integer("CSVBANGO", t.CSVBANGO, t.CSVBANGO);
 }
 
 // The four device keys take the current printer's values as defaults; with
@@ -190,7 +191,7 @@ void loadPrintSet(bool applyPrinter) {
   r.order("RPFlg", p.RPFlg);
   r.order("LPFlg", p.LPFlg);
   r.integer("Ryaku", p.Ryaku, 0);
-  r.integer("RyakuM", p.RyakuM, 0);
+  if (!gEdition.tool) r.integer("RyakuM", p.RyakuM, 0);
   r.integer("Senflg", p.Senflg, 0);
   r.integer("SenClsflg", p.SenClsflg, 0);
   r.integer("SenMeiflg", p.SenMeiflg, 0);
@@ -205,7 +206,7 @@ void loadPrintSet(bool applyPrinter) {
   r.integer("Widthsizeflg", p.Widthsizeflg, 0);
   r.integer("CMTFlg", p.CMTFlg, 0);
   r.text("CMTTEXT", p.CMTTEXT);
-  r.integer("KOBETU", p.KOBETU, 0);
+  if (!gEdition.tool) r.integer("KOBETU", p.KOBETU, 0);
   r.integer("gintNNoPage", p.gintNNoPage, 0);
   r.integer("gintNNoPageN", p.gintNNoPageN, 0);
   r.integer("gintNNoPageP", p.gintNNoPageP, 0);
@@ -255,7 +256,7 @@ void prnSetteiSave() {
   c.integer("Ryaku", t.Ryaku);
   c.integer("Senflg", t.Senflg);
   c.integer("SenClsflg", t.SenClsflg);
-  c.integer("SenUchiflg", t.SenUchiflg);
+  if (!gEdition.tool) c.integer("SenUchiflg", t.SenUchiflg);
   c.integer("SenMeiflg", t.SenMeiflg);
   c.integer("Tateflg", t.Tateflg);
   c.integer("CSVALL", t.CSVALL);
@@ -286,7 +287,7 @@ void prnSetteiSave() {
   w.order("RPFlg", p.RPFlg);
   w.order("LPFlg", p.LPFlg);
   w.integer("Ryaku", p.Ryaku);
-  w.integer("RyakuM", p.RyakuM);
+  if (!gEdition.tool) w.integer("RyakuM", p.RyakuM);
   w.integer("Senflg", p.Senflg);
   w.integer("SenClsflg", p.SenClsflg);
   w.integer("SenMeiflg", p.SenMeiflg);
@@ -301,7 +302,7 @@ void prnSetteiSave() {
   w.integer("Widthsizeflg", p.Widthsizeflg);
   w.integer("CMTFlg", p.CMTFlg);
   w.text("CMTTEXT", p.CMTTEXT);
-  w.integer("KOBETU", p.KOBETU);
+  if (!gEdition.tool) w.integer("KOBETU", p.KOBETU);
   w.integer("gintNNoPage", p.gintNNoPage);
   w.integer("gintNNoPageN", p.gintNNoPageN);
   w.integer("gintNNoPageP", p.gintNNoPageP);

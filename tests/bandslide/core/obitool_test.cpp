@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "bandslide/core/obitool.h"
 #include "common/datainit.h"
+#include "common/edition.h"
+#include "common/hmeread.h"
+#include "common/hmewrite.h"
 #include "common/globals.h"
 #include "platform/dialogs.h"
 #include "common/recent.h"
+#include "platform/files.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 
 namespace hm {
 namespace {
@@ -142,6 +150,86 @@ TEST_F(ObiTool, ReadingAndSavingAsTheToolDoes) {
   EXPECT_FALSE(sObiSaveAs());
   EXPECT_EQ(fRecentPaths(kAppName), before);
   EXPECT_EQ(gData.DataName, "golden.hme");
+}
+
+
+// The tool's edition of the timetable file on golden.hme.
+class ObiEdition : public ObiTool {
+protected:
+  void SetUp() override {
+    ObiTool::SetUp();
+    sObiEditionSET();
+  }
+  void TearDown() override {
+    gEdition = Edition{};
+    ObiTool::TearDown();
+  }
+  static std::string readText(const std::string& path) {
+    std::string bytes;
+    EXPECT_EQ(fReadBytes(path, bytes), 0);
+    return fromCp932(bytes);
+  }
+  std::string tmp(const char* name) const {
+    return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + name)).string();
+  }
+};
+
+TEST_F(ObiEdition, SavesDummiesShortNamesAndOneMemberText) {
+  // A copy of golden.hme with a 10-character short name 1, a member row with
+  // three texts and a version line the tool refuses.
+  std::string text = readText(std::string(HM_TEST_DATA) + "/golden.hme");
+  const std::string path = tmp("edition.hme");
+  ASSERT_EQ(sObiRead(std::string(HM_TEST_DATA) + "/", "golden.hme"), 0);
+  gData.ClassTbl[1].Ryaku1 = "ＡＢＣＤＥＦＧＨＩＪ";
+  gData.SJyugyoTbl[1].TextB[1] = "ＢＢ";
+  gData.SJyugyoTbl[1].TextC[1] = "ＣＣ";
+  gEdition.tool = false;  // the builder writes it
+  ASSERT_EQ(fDataSave(path), 0);
+  gEdition.tool = true;
+  ASSERT_EQ(sObiRead("", path), 0);
+  EXPECT_EQ(Trim(gData.ClassTbl[1].Ryaku1.str()), "ＡＢＣＤＥＦＧＨ");
+  EXPECT_TRUE(Trim(gData.SJyugyoTbl[1].TextB[1].str()).empty());
+  const std::string out = tmp("edition2.hme");
+  ASSERT_EQ(fDataSave(out), 0);
+  const std::string saved = readText(out);
+  EXPECT_NE(saved.find("\"dummy\",\"dummy\""), std::string::npos);
+  EXPECT_EQ(saved.find("ＡＢＣＤＥＦＧＨＩ"), std::string::npos);
+  EXPECT_EQ(saved.find("ＢＢ"), std::string::npos);
+  // The builder reads the tool's file with the lesson-ID options at 0.
+  gEdition = Edition{};
+  ASSERT_EQ(fDataLoad(out), 0);
+  EXPECT_EQ(gOpt.AUTONUM, 0);
+  EXPECT_EQ(gOpt.JidColorSrc, 0);
+  sObiEditionSET();
+  // Another version is a damaged file for the tool.
+  const size_t comma = text.find(',');
+  ASSERT_NE(comma, std::string::npos);
+  text.replace(0, comma, "2001");
+  ASSERT_EQ(fWriteTextCp932(path, text), 0);
+  EXPECT_NE(sObiRead("", path), 0);
+  EXPECT_EQ(dlg.shown.back().text,
+            "指定されたファイルは、データが壊れているか、ハルモのルカノ時間割 のファイルではありません。"
+            "読み込むことができません。");
+  std::filesystem::remove(path);
+  std::filesystem::remove(out);
+}
+
+TEST_F(ObiEdition, ALessonWithoutATeacherIsARemainingPiece) {
+  ASSERT_EQ(sObiRead(std::string(HM_TEST_DATA) + "/", "golden.hme"), 0);
+  int placed = 0;
+  for (int i = 1; i <= gData.JyugyoCnt && placed == 0; ++i)
+    if (gData.JyugyoTbl[i].KomaCnt > 0 && gData.JyugyoTbl[i].Day[1] > 0) placed = i;
+  ASSERT_GT(placed, 0);
+  gData.JyugyoTbl[placed].Teach = 0;
+  // The builder under GCSFLG keeps it placed and writes it so.
+  gEdition = Edition{};
+  gOpt.GCSFLG = 5;
+  const std::string path = tmp("gcs.hme");
+  ASSERT_EQ(fDataSave(path), 0);
+  sObiEditionSET();
+  ASSERT_EQ(sObiRead("", path), 0);
+  EXPECT_EQ(gData.JyugyoTbl[placed].Day[1], 0);
+  std::filesystem::remove(path);
 }
 
 }  // namespace
