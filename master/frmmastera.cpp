@@ -2,8 +2,7 @@
 
 #include <QPointer>
 #include <algorithm>
-#include <new>
-#include <stdexcept>
+#include <functional>
 
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -13,6 +12,7 @@
 #include "mainwin/mdi2018.h"
 #include "master/tiledraw.h"
 #include "platform/dialogs.h"
+#include "platform/loadsteps.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -130,13 +130,9 @@ std::string joinGuide(const char* const* texts, int n) {
   return out;
 }
 
-constexpr int kMemoryRetries = 6;
-
 }  // namespace
 
 const char* fTileListName(TileKind k) { return kindDesign(k).name; }
-
-std::string fLoadErrorText(int err) { return "Load Error " + Str(err); }
 
 frmMasterA::frmMasterA(TileKind kind) : Form(kindDesign(kind).name), kind_(kind) {
   design();
@@ -285,32 +281,10 @@ void frmMasterA::load() {
   pg_.TopTile = 1;
   sMousePtrSET(11);
   sFormEnable(ClassName(), false);
-  int memoryErrors = 0;
-  // Out of memory is retried a few times; any other failure is reported and
-  // the start-up goes on, so the list opens with what it could build.
-  auto step = [&](auto fn) {
-    for (;;) {
-      try {
-        fn();
-        return true;
-      } catch (const std::bad_alloc&) {
-        DoEvents();
-        if (++memoryErrors <= kMemoryRetries) {
-          if (kind_ == TileKind::Teacher) return true;  // the teacher list skips the statement
-          continue;
-        }
-        MsgBox("メモリまたはディスクの作業領域が不足しています。処理を正常に続けられません。", MsgButtons::OK,
-               MsgIcon::Critical, "memory error");
-        return false;
-      } catch (const std::out_of_range&) {
-        MsgBox(fLoadErrorText(9), MsgButtons::OK, MsgIcon::Critical, "Load Error");
-        return true;
-      } catch (const std::exception&) {
-        MsgBox(fLoadErrorText(5), MsgButtons::OK, MsgIcon::Critical, "Load Error");
-        return true;
-      }
-    }
-  };
+  // The teacher list goes on with the next step after running out of memory
+  // where the others try the same step again.
+  LoadSteps steps(kind_ == TileKind::Teacher ? LoadSteps::OnMemory::Skip : LoadSteps::OnMemory::Retry);
+  auto step = [&](const std::function<void()>& fn) { return steps.step(fn); };
   if (kind_ == TileKind::Class || kind_ == TileKind::Teacher) sKomaGridSET();
   const UiState& u = gUi;
   const TimetableData& data = gData;

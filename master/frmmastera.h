@@ -29,8 +29,6 @@ namespace hm {
 
 // The window class of a kind ("frmClassA", ...).
 const char* fTileListName(TileKind k);
-// "Load Error " and the error number in its signed form.
-std::string fLoadErrorText(int err);
 
 class frmMasterA : public Form {
   Q_OBJECT

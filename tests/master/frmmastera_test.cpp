@@ -138,8 +138,6 @@ TEST_F(TileList, RightClickRemembersTheTileAndThePage) {
   EXPECT_EQ(gUi.PopPageTop, 1);
 }
 
-TEST_F(TileList, LoadErrorTextIsSigned) { EXPECT_EQ(fLoadErrorText(9), "Load Error  9"); }
-
 int inkedColours(const QImage& img) {
   std::set<QRgb> colours;
   for (int y = 0; y < img.height(); y += 2)
