@@ -203,9 +203,9 @@ struct RunState {
 // ---------------------------------------------------------------------------
 // Grid and tile views whose geometry is kept in section SIZE, in key order.
 enum ViewKind : int { kViewC, kViewC2, kViewR, kViewL, kViewT, kViewT2, kViewT3, kViewTK, kViewTV, kViewTV3,
-                      kViewV, kViewVT, kViewS, kViewL2, kViewKinds };
+                      kViewV, kViewVT, kViewS, kViewL2, kViewR2, kViewKinds };
 inline constexpr std::array<const char*, kViewKinds> kViewLetters = {"C",  "C2",  "R", "L",  "T", "T2", "T3",
-                                                                     "TK", "TV", "TV3", "V", "VT", "S", "L2"};
+                                                                     "TK", "TV", "TV3", "V", "VT", "S", "L2", "R2"};
 struct ViewGeom {
   int32_t Xp = 0, XF = 0, Yp = 0, YF = 0;  // keys ViewXp<v>, ViewXF<v>, ViewYp<v>, ViewYF<v>
 };
@@ -244,9 +244,9 @@ struct UiState {
   int16_t PopClassNo = 0, PopRoomNo = 0, PopSubjectNo = 0, PopTeacherNo = 0, PopGroupNo = 0, PopPageTop = 0;
   int16_t PopLessonRow = 0, PopMemberGroup = 0, PopMemberRow = 0;
 
-  // The record a lesson detail window (frmClassJS, frmTeachJS, frmLessonJS)
-  // about to be created shows; its opener sets it.
-  int32_t OpenClassNo = 0, OpenTeachNo = 0, OpenLessonNo = 0;
+  // The record a lesson detail window (frmClassJS, frmTeachJS, frmLessonJS,
+  // frmRoomJS) about to be created shows; its opener sets it.
+  int32_t OpenClassNo = 0, OpenTeachNo = 0, OpenLessonNo = 0, OpenRoomNo = 0;
 
   // Hand-over to the lesson dialogs: the last lesson the registration chain
   // created (0 = none; the caller clears it first), and the bulk lesson-ID

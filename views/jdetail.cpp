@@ -35,7 +35,7 @@ CellCombo* combo(QWidget* parent, const char* name, double width, bool editable 
   return c;
 }
 
-constexpr const char* kFillers[] = {"prnClsJYUGYO", "prnTeaJYUGYO", "prnLsnJYUGYO"};
+constexpr const char* kFillers[] = {"prnClsJYUGYO", "prnTeaJYUGYO", "prnLsnJYUGYO", "prnRomJYUGYO"};
 
 }  // namespace
 
@@ -54,7 +54,7 @@ JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(
   Command10 = button(this, "一手戻しUndo", 4680, 360, 972, 260, 6);
   CheckSS = new QCheckBox(QString::fromUtf8("選択合同展開ＴＴ授業の内訳を複数行で全て表示する"), this);
   CheckSS->setFont(fJapaneseFont(7.8));
-  Twips::place(CheckSS, 180, 400, kind == JKind::Teach ? 4332 : 4452, 252);
+  Twips::place(CheckSS, 180, 400, kind == JKind::Teach || kind == JKind::Room ? 4332 : 4452, 252);
   grdJyu = new FlexGrid(this);
   Twips::place(grdJyu, 60, 720, 5640, 3612);
   grdJyu->setToolTipText("ダブルクリックで設定変更");
@@ -62,7 +62,7 @@ JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(
   lblIndex->setObjectName(info.label);
   Twips::place(lblIndex, 240, 840, 132, 132);
   lblIndex->hide();
-  comboR = combo(this, "comboR", 1332);
+  if (kind != JKind::Room) comboR = combo(this, "comboR", 1332);
   if (kind != JKind::Lesson) comboL = combo(this, "comboL", 1452);
   if (kind != JKind::Teach) comboT = combo(this, "comboT", 1452);
   if (kind != JKind::Class) comboC = combo(this, "comboC", 1452);
@@ -109,11 +109,8 @@ JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(
   Move(Left(), Top(), 5860, 4720);
   setCaption(std::string(info.detailCaption) + "（" + fJKindName(kind, index) + ")");
   LineCount = fncJCount(kind, static_cast<int16_t>(index));
-  if (!early_) {
-    fillCombo(comboR);
-    fillCombo(kind == JKind::Lesson ? comboC : comboL);
-    fillCombo(kind == JKind::Teach ? comboC : comboT);
-  }
+  if (!early_)
+    for (CellCombo* b : {comboR, comboL, comboT, comboC}) fillCombo(b);
   grdJyu->setEnabled(false);
   grdJyu->setCols(early_ ? 8 : 9);
   grdJyu->setFixedCols(0);
@@ -178,6 +175,7 @@ void JDetailWindow::Form_Paint() {
     CheckSS->setEnabled(true);
   }
   const JLoad load = fJLoad(kind_, static_cast<int16_t>(index));
+  if (kind_ == JKind::Room && !early_) roomOverGuide(load.result);
   const int32_t color = fJDetailTotalColor(kind_, load.result);
   QPalette pal = Label1->palette();
   pal.setColor(QPalette::WindowText, color < 0 ? palette().color(QPalette::ButtonText)
@@ -222,6 +220,16 @@ void JDetailWindow::prnJYUGYO() {
   grdJyu->FillStyle = fill;
   grdJyu->setRedraw(true);
   grdJyu->setEnabled(wasEnabled || !loading_);
+}
+
+// A room over capacity queues its two-text guide once for every room window;
+// after it the introduction is not queued any more.
+void JDetailWindow::roomOverGuide(int result) {
+  int16_t& flag = gUi.GuideFlg[fJKindInfo(kind_).guideDetail];
+  if (flag == kJRoomOverGuided || result <= 0) return;
+  sGuideMsgQueue(fJRoomOverGuide());
+  flag = kJRoomOverGuided;
+  sInfoShow();
 }
 
 void JDetailWindow::Form_DblClick() {
@@ -359,6 +367,7 @@ bool sJDetailOpen(JKind kind, int index) {
     case JKind::Class: w = new frmClassJS; break;
     case JKind::Teach: w = new frmTeachJS; break;
     case JKind::Lesson: w = new frmLessonJS; break;
+    case JKind::Room: w = new frmRoomJS; break;
   }
   if (w && w->isLoaded()) w->Show();
   if (w && w->isLoaded()) w->ZOrder();

@@ -1,17 +1,17 @@
 #pragma once
-// The lesson detail windows クラスの詳細 (frmClassJS), 先生の詳細 (frmTeachJS)
-// and 科目の詳細 (frmLessonJS): one entity's lessons and lesson-group member
+// The lesson detail windows クラスの詳細 (frmClassJS), 先生の詳細 (frmTeachJS),
+// 科目の詳細 (frmLessonJS) and 教室(施設)の詳細 (frmRoomJS): one entity's lessons and lesson-group member
 // rows in the grid grdJyu (lines from engine/checks/jview.h), its total of
 // hours coloured by the load, 次へ / 前へ, 一手戻し / 一手戻しUndo, 幅を戻す,
 // the breakdown switch CheckSS, and in-place editing: a double click (Enter,
 // Space) brings the line's record up in its editor window and opens a combo
 // over the cell; leaving the combo commits it (engine/edits/jview_commit.h).
 // Several windows of a kind can be open, each bound to an entity index kept
-// in its hidden label (lblClass, lblTeach, lblLesson). Sizes are stored under
-// CSIZE, TSIZE, LSIZE.
+// in its hidden label (lblClass, lblTeach, lblLesson, lblRoom). Sizes are
+// stored under CSIZE, TSIZE, LSIZE, RSIZE.
 //
 // Published: Form_Paint (the refresh), Form_DblClick, the filler
-// (prnClsJYUGYO, prnTeaJYUGYO, prnLsnJYUGYO) and "<label>.Caption".
+// (prnClsJYUGYO, prnTeaJYUGYO, prnLsnJYUGYO, prnRomJYUGYO) and "<label>.Caption".
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +95,8 @@ private:
   void fillCombo(CellCombo* box);
   void openCombo(CellCombo* box, int16_t value);
   void hideEditors();
+  void roomOverGuide(int result);
+  const char* cautionTitle() const;
   void bringUpEditor(int16_t group, int16_t no);
 
   JKind kind_;
@@ -118,6 +120,11 @@ class frmLessonJS : public JDetailWindow {
   Q_OBJECT
 public:
   frmLessonJS() : JDetailWindow(JKind::Lesson) {}
+};
+class frmRoomJS : public JDetailWindow {
+  Q_OBJECT
+public:
+  frmRoomJS() : JDetailWindow(JKind::Room) {}
 };
 
 // The opening of a detail window: the open window that shows the entity

@@ -21,6 +21,10 @@ constexpr const char* kTaniRefused = "ここからは変更できません。選
 
 }  // namespace
 
+const char* JDetailWindow::cautionTitle() const {
+  return kind_ == JKind::Teach || kind_ == JKind::Room ? "注意" : "注意!!";
+}
+
 CellCombo* JDetailWindow::comboOfCol(int col) const {
   if (col == 5) return ComboN;
   if (col < 2 || col > 4) return nullptr;
@@ -110,7 +114,7 @@ void JDetailWindow::grdJyu_DblClick() {
       const int16_t item = fJKindInfo(kind_).items[C - 2];
       openCombo(comboOfCol(C), fJViewItemOf(EditSJyuNo, EditNo, item));
     } else if (C == 5) {
-      MsgBox(kTaniRefused, MsgButtons::OK, MsgIcon::None, kind_ == JKind::Teach ? "注意" : "注意!!");
+      MsgBox(kTaniRefused, MsgButtons::OK, MsgIcon::None, cautionTitle());
     }
     return;
   }
@@ -149,7 +153,7 @@ void JDetailWindow::combo_LostFocus(CellCombo* box) {
   if (box == ComboN) {
     if (EditSJyuNo != 0) {
       box->hide();
-      MsgBox(kTaniRefused, MsgButtons::OK, MsgIcon::None, kind_ == JKind::Teach ? "注意" : "注意!!");
+      MsgBox(kTaniRefused, MsgButtons::OK, MsgIcon::None, cautionTitle());
       if (self) DoEvents();
       return;
     }
@@ -157,7 +161,11 @@ void JDetailWindow::combo_LostFocus(CellCombo* box) {
     const int idx = box->ListIndex();
     const std::string text = box->Text();
     box->hide();
-    if (cur >= 0 && idx != cur) changed = sJViewTaniCommit(EditNo, fJViewTaniRead(idx, text));
+    const int16_t want = fJViewTaniRead(idx, text);
+    // The room window takes a typed present count as no change, rather than
+    // a step that only renumbers the blocks.
+    const bool same = idx == cur || (kind_ == JKind::Room && want == cur);
+    if (cur >= 0 && !same) changed = sJViewTaniCommit(EditNo, want);
   } else {
     const int v = box->ListIndex();
     box->hide();

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -11,6 +12,7 @@
 #include "common/sheetopen.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
+#include "platform/loadsteps.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
@@ -33,6 +35,7 @@ bool popupShown(JKind kind, int entry) {
     case JKind::Class: return entry == 1 || entry == 7;
     case JKind::Teach: return entry == 4 || entry == 10;
     case JKind::Lesson: return entry == 3 || entry == 9;
+    case JKind::Room: return entry == 2 || entry == 8;
   }
   return false;
 }
@@ -42,6 +45,7 @@ int32_t nameSwitch(JKind kind) {
     case JKind::Class: return gData.UseColorC;
     case JKind::Teach: return gData.UseColorT;
     case JKind::Lesson: return gData.UseColorL;
+    case JKind::Room: return gData.UseColorR;
   }
   return 0;
 }
@@ -52,6 +56,7 @@ int32_t recordColor(JKind kind, int i) {
     case JKind::Class: return i < static_cast<int>(d.ClassTbl.size()) ? d.ClassTbl[i].Color : 0;
     case JKind::Teach: return i < static_cast<int>(d.TeachTbl.size()) ? d.TeachTbl[i].Color : 0;
     case JKind::Lesson: return i < static_cast<int>(d.LessonTbl.size()) ? d.LessonTbl[i].Color : 0;
+    case JKind::Room: return i < static_cast<int>(d.RoomTbl.size()) ? d.RoomTbl[i].Color : 0;
   }
   return 0;
 }
@@ -69,7 +74,7 @@ JTileWindow::JTileWindow(JKind kind) : Form(fJKindInfo(kind).tiles), kind_(kind)
   Command1 = new QPushButton(QString::fromUtf8("閉じる"), this);
   Twips::place(Command1, 60, 60, 972, 300);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  const bool wide = kind != JKind::Class && !early_;
+  const bool wide = (kind == JKind::Teach || kind == JKind::Lesson) && !early_;
   const char* const plain[] = {"次頁", "前頁", "拡大", "縮小"};
   const char* const spaced[] = {"次 頁", "前 頁", "拡 大", "縮 小"};
   for (int k = 0; k < 4; ++k) {
@@ -93,30 +98,44 @@ JTileWindow::JTileWindow(JKind kind) : Form(fJKindInfo(kind).tiles), kind_(kind)
     Picture1_DblClick(i ? *i : 0);
   });
 
-  // Load.
+  load();
+}
+
+void JTileWindow::load() {
+  QPointer<JTileWindow> self(this);
   setEnabled(false);
   page_.FirstNo = 1;
   sMousePtrSET(11);
   if (!early_) sFormEnable(ClassName(), false);
-  sKomaGridSET();
+  LoadSteps steps;
+  bool ok = steps.step([] { sKomaGridSET(); });
   ViewGeom& g = geom();
-  if (g.XF <= 0 || g.YF <= 0) g.XF = 0;
-  const bool unsetWindow = g.XF <= 0;
-  sJTileGeomDefaults(g);
-  if (unsetWindow) Move(Left(), Top(), 5920, 4068);
-  else Move(Left(), Top(), g.XF, g.YF);
-  sJTilePageFirstLayout(page_, g, Width(), Height());
+  ok = ok && steps.step([&] {
+    if (g.XF <= 0 || g.YF <= 0) g.XF = 0;
+    const bool unsetWindow = g.XF <= 0;
+    sJTileGeomDefaults(g);
+    if (unsetWindow) Move(Left(), Top(), 5920, 4068);
+    else Move(Left(), Top(), g.XF, g.YF);
+  });
+  ok = ok && steps.step([&] { sJTilePageFirstLayout(page_, g, Width(), Height()); });
   const int count = fJKindCount(kind_);
-  for (int i = 1; i <= std::min<int>(count, page_.TilesPerPage); ++i) {
-    PictureBox* t = makeTile(i);
-    t->Move(fJTileLeft(page_, g, i), fJTileTop(page_, g, i), g.Xp, g.Yp);
-    t->show();
+  for (int i = 1; ok && i <= std::min<int>(count, page_.TilesPerPage); ++i) {
+    ok = steps.step([&] {
+      PictureBox* t = makeTile(i);
+      t->Move(fJTileLeft(page_, g, i), fJTileTop(page_, g, i), g.Xp, g.Yp);
+      t->show();
+    });
   }
   sMousePtrSET(0);
   if (!early_) sFormEnable(ClassName(), true);
+  if (!ok) {
+    Unload();
+    return;
+  }
   setEnabled(true);
   DoEvents();
-  if (!early_ && sGuideMsgSET(info.guideTiles, {fJTileGuide(kind_)})) sInfoShow();
+  if (!self) return;
+  if (!early_ && sGuideMsgSET(fJKindInfo(kind_).guideTiles, {fJTileGuide(kind_)})) sInfoShow();
 }
 
 ViewGeom& JTileWindow::geom() const { return gUi.View[fJKindInfo(kind_).view]; }
@@ -259,8 +278,32 @@ void JTileWindow::Picture1_DblClick(int i) {
     }
     if (!found) sSheetNew(SheetKind::Teach, i, -1);
   }
+  if (!early_ && kind_ == JKind::Room && t && t->BackColor == 0xCCCCFF && !roomOverGuide(i)) return;
   openDetail(i);
   DoEvents();
+}
+
+// A room over capacity: a room beyond the classes' numbers is a special room
+// whose capacity can be raised on its sheet, which comes up (and, when it was
+// open already, alone); the home rooms are told to look for duplicates.
+// False when the detail window is not to be opened.
+bool JTileWindow::roomOverGuide(int i) {
+  const bool guide = gOpt.GUIDEMSG == 0;
+  if (i <= gData.ClassCnt) {
+    if (guide)
+      MsgBox(std::string("登録されている授業や選択・合同・展開・ＴＴ授業に重複が無いか確認してください。") + "\r\r" +
+                 "配置可能な時間数より多くの授業が登録されています",
+             MsgButtons::OK, MsgIcon::None, "修正が必要です");
+    return true;
+  }
+  if (guide)
+    MsgBox(std::string("登録されている授業や選択・合同・展開・ＴＴ授業の合計時数が配置可能な数を超えています。") + "\r\r" +
+               "授業の登録内容を確認し、同時収容数を増やすかいくつかの授業を他の教室に変更してください。" + "\r\r" +
+               "教室の詳細設定ウインドウで同時収容数を増やすと、収容できる時間数が増えます",
+           MsgButtons::OK, MsgIcon::None, "修正が必要です");
+  if (fSheetBringUp(SheetKind::Room, i)) return false;
+  sSheetNew(SheetKind::Room, i, -1);
+  return true;
 }
 
 void JTileWindow::Command6_Click() {
@@ -277,15 +320,22 @@ void JTileWindow::Command6_Click() {
   // An answer of blanks alone searches for nothing, rather than for every name.
   const std::string key = Trim(answer);
   if (key.empty()) return;
-  bool found = false;
-  for (int i = 1; i <= count; ++i) {
-    if (fJKindName(kind_, i).find(key) == std::string::npos) continue;
-    found = true;
-    fJOpenNo(kind_) = i;
-    setWindowState(WindowStateNormal);
-    if (sJDetailOpen(kind_, i)) return;
+  try {
+    bool found = false;
+    for (int i = 1; i <= count; ++i) {
+      if (fJKindName(kind_, i).find(key) == std::string::npos) continue;
+      found = true;
+      fJOpenNo(kind_) = i;
+      setWindowState(WindowStateNormal);
+      if (sJDetailOpen(kind_, i)) return;
+    }
+    if (!found)
+      MsgBox("[" + answer + "]を含む" + what + "が見つかりませんでした", MsgButtons::OK, MsgIcon::Critical, title);
+  } catch (const std::bad_alloc&) {
+    DoEvents();
+    MsgBox("メモリまたはディスク容量が不足してきました", MsgButtons::OK, MsgIcon::None, "システムリソース不足");
+    return;
   }
-  if (!found) MsgBox("[" + answer + "]を含む" + what + "が見つかりませんでした", MsgButtons::OK, MsgIcon::Critical, title);
   DoEvents();
 }
 

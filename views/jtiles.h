@@ -1,7 +1,8 @@
 #pragma once
 // The lesson-hour tile windows クラス別の授業 (frmClassJA), 先生別の授業
-// (frmTeachJA) and 科目別の授業 (frmLessonJA): one tile per class, teacher or
-// subject with its registered periods, coloured by the load count, in pages
+// (frmTeachJA), 科目別の授業 (frmLessonJA) and 教室（施設）別の授業
+// (frmRoomJA): one tile per class, teacher, subject or room with its
+// registered periods, coloured by the load count, in pages
 // that follow the window size (common/tilepage.h). 次頁 / 前頁 page, 拡大 /
 // 縮小 zoom, a double click opens the entity's detail window (jdetail.h), a
 // right click the main window's pop-up popupClassJ; the teacher and subject
@@ -49,10 +50,12 @@ protected:
   void Form_Resize() override;
 
 private:
+  void load();
   ViewGeom& geom() const;
   PictureBox* makeTile(int i);
   void discardTiles();
   void openDetail(int i);
+  bool roomOverGuide(int i);
 
   JKind kind_;
   bool early_ = false;
@@ -75,6 +78,11 @@ class frmLessonJA : public JTileWindow {
   Q_OBJECT
 public:
   frmLessonJA() : JTileWindow(JKind::Lesson) {}
+};
+class frmRoomJA : public JTileWindow {
+  Q_OBJECT
+public:
+  frmRoomJA() : JTileWindow(JKind::Room) {}
 };
 
 }  // namespace hm

@@ -1,6 +1,8 @@
 #include "views/viewsinit.h"
 
 #include "mainwin/formopen.h"
+#include "views/frmclassjsa.h"
+#include "views/frmjohov.h"
 #include "views/frmmark.h"
 #include "views/frmnokori.h"
 #include "views/frmtenall2.h"
@@ -19,10 +21,14 @@ void sViewsInit() {
   setFormFactory("frmClassJA", [] { return static_cast<Form*>(new frmClassJA); });
   setFormFactory("frmTeachJA", [] { return static_cast<Form*>(new frmTeachJA); });
   setFormFactory("frmLessonJA", [] { return static_cast<Form*>(new frmLessonJA); });
+  setFormFactory("frmRoomJA", [] { return static_cast<Form*>(new frmRoomJA); });
   // A detail window shows the entity its opening index names (gUi.OpenClassNo...).
   setFormFactory("frmClassJS", [] { return static_cast<Form*>(new frmClassJS); });
   setFormFactory("frmTeachJS", [] { return static_cast<Form*>(new frmTeachJS); });
   setFormFactory("frmLessonJS", [] { return static_cast<Form*>(new frmLessonJS); });
+  setFormFactory("frmRoomJS", [] { return static_cast<Form*>(new frmRoomJS); });
+  setFormFactory("frmClassJSA", [] { return static_cast<Form*>(new frmClassJSA); });
+  setFormFactory("frmJohoV", [] { return static_cast<Form*>(new frmJohoV); });
   setViewOpener([](const std::string& className) { sFormOpen(className); });
 }
 

@@ -13,11 +13,13 @@ namespace {
 
 constexpr JKindInfo kInfo[] = {
     {"frmClassJA", "frmClassJS", "lblClass", "クラス別の授業", "クラスの詳細", " クラス", "CSIZE",
-     {"先生", "科目", "教室"}, {4, 3, 2}, kViewC2, 10, 13},
+     {"先生", "科目", "教室"}, {4, 3, 2}, kViewC2, 4, 7},
     {"frmTeachJA", "frmTeachJS", "lblTeach", "先生別の授業", "先生の詳細", " 先生", "TSIZE",
-     {"科目", "クラス", "教室"}, {3, 1, 2}, kViewT2, 11, 14},
+     {"科目", "クラス", "教室"}, {3, 1, 2}, kViewT2, 5, 8},
     {"frmLessonJA", "frmLessonJS", "lblLesson", "科目別の授業", "科目の詳細", " 科目", "LSIZE",
-     {"先生", "クラス", "教室"}, {4, 1, 2}, kViewL2, 12, 15},
+     {"先生", "クラス", "教室"}, {4, 1, 2}, kViewL2, 6, 9},
+    {"frmRoomJA", "frmRoomJS", "lblRoom", "教室（施設）別の授業", "教室(施設)の詳細", " 教室", "RSIZE",
+     {"先生", "科目", "クラス"}, {4, 3, 1}, kViewR2, 24, 25},
 };
 
 int16_t entityItem(JKind kind) {
@@ -25,6 +27,7 @@ int16_t entityItem(JKind kind) {
     case JKind::Class: return 1;
     case JKind::Teach: return 4;
     case JKind::Lesson: return 3;
+    case JKind::Room: return 2;
   }
   return 0;
 }
@@ -102,6 +105,7 @@ int32_t& fJOpenNo(JKind kind) {
   switch (kind) {
     case JKind::Class: return gUi.OpenClassNo;
     case JKind::Teach: return gUi.OpenTeachNo;
+    case JKind::Room: return gUi.OpenRoomNo;
     case JKind::Lesson: break;
   }
   return gUi.OpenLessonNo;
@@ -119,6 +123,7 @@ JLoad fJLoad(JKind kind, int16_t index) {
     case JKind::Class: l.result = subClsJCount(index, l.basic, l.group, l.needed, l.avail); break;
     case JKind::Teach: l.result = subTeaJCount(index, l.basic, l.group, l.needed, l.avail); break;
     case JKind::Lesson: l.result = subLsnJCount(index, l.basic, l.group, l.needed, l.avail); break;
+    case JKind::Room: l.result = subRomJCount(index, l.basic, l.group, l.needed, l.avail); break;
   }
   return l;
 }
@@ -147,8 +152,9 @@ std::vector<JRow> fJViewRows(JKind kind, int16_t entity, bool multiLine, bool ea
     auto member = [&](int k, bool multi) {
       const SRow& m = s.Rows[k];
       JRow row;
-      row[0] = {Trim(s.TextA[k]), kJColorMember};
-      row[1] = {Trim(s.Name), incomplete ? kJColorPink : kJColorMember};
+      const int marked = kind == JKind::Room && !multi ? 0 : 1;
+      row[0] = {Trim(s.TextA[k]), incomplete && marked == 0 ? kJColorPink : kJColorMember};
+      row[1] = {Trim(s.Name), incomplete && marked == 1 ? kJColorPink : kJColorMember};
       for (int c = 0; c < 3; ++c) {
         const int16_t item = info.items[c];
         const int16_t ref = itemOf(m, item);
@@ -231,6 +237,14 @@ JTileLook fJTileLook(JKind kind, const JLoad& l, int days, int periods, bool ear
       look.back = pink ? 0xCCCCFF : 0xE0E0E0;
       break;
     }
+    case JKind::Room:
+      if (l.result >= 1) {
+        look.back = 0xCCCCFF;
+        look.tip = "授業時数が多すぎます。授業時数を減らすか同時収容数を増加してください。ﾀﾞﾌﾞﾙｸﾘｯｸで授業内容を詳細表示します。";
+      } else {
+        look.tip = "ﾀﾞﾌﾞﾙｸﾘｯｸで授業内容を詳細表示、右クリックでメニュー選択";
+      }
+      break;
     case JKind::Lesson: break;
   }
   return look;
@@ -242,7 +256,7 @@ std::string fJDetailTotal(int needed) { return "合計 " + Str(needed) + " 時�
 int32_t fJDetailTotalColor(JKind kind, int result) {
   if (kind == JKind::Lesson) return -1;
   if (result > 0) return 0x0000FF;
-  if (result < 0 && kind == JKind::Class) return 0xFF0000;
+  if (result < 0 && (kind == JKind::Class || kind == JKind::Room)) return 0xFF0000;
   return -1;
 }
 
@@ -290,6 +304,10 @@ std::string fJTileGuide(JKind kind) {
     case JKind::Lesson:
       return std::string("科目別に、登録されている授業や選択・合同・展開・ＴＴ授業の合計時数を一覧出来ます。") + p +
              "名称をダブルクリックして詳細ウインドウを開き登録内容を確認し修正を行います";
+    case JKind::Room:
+      return std::string("登録されている授業や選択・合同・展開・ＴＴ授業の合計時数を一覧出来ます。") + p +
+             "背景の色がピンク色は授業の「過剰」を示します。授業の登録内容を確認し、同時収容数を増やすかいくつかの授業を他の教室に変更します。" +
+             p + "名称をダブルクリックして詳細ウインドウを開き内訳の明細を確認し編集を行います";
   }
   return "";
 }
@@ -306,8 +324,19 @@ std::string fJDetailGuide(JKind kind) {
     case JKind::Lesson:
       return std::string("科目の授業や選択・合同・展開・ＴＴ授業に登録されている時数の明細を表示します。") + p +
              "明細行をダブルクリックしてコンボボックスから修正したり、授業や選択・合同・展開・ＴＴ授業のウインドウを開いて登録内容を確認し修正できます";
+    case JKind::Room:
+      return std::string("教室を使用する授業や選択・合同・展開・ＴＴ授業時数の明細を表示します。") + p +
+             "明細行をダブルクリックしてコンボボックスから修正したり、授業や選択・合同・展開・ＴＴ授業のウインドウを開いて明細を確認し修正できます";
   }
   return "";
+}
+
+std::vector<std::string> fJRoomOverGuide() {
+  const std::string p = "\r\r";
+  return {std::string("教室を使用する授業や選択・合同・展開・ＴＴ授業の時数が収容可能な時数を超えています。") + p +
+              "明細行をダブルクリックしてコンボボックスから単位数を修正したり、授業や選択・合同・展開・ＴＴ授業のウインドウを開いて明細を確認し修正できます。",
+          std::string("教室の詳細設定を開いて「同時収容数」を増やして、収容可能な時数を大きくすることもできます。") + p +
+              "現在の登録内容を確認してから必要な対応を行ってください。"};
 }
 
 }  // namespace hm

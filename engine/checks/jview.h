@@ -1,5 +1,5 @@
 #pragma once
-// The lesson views per class, teacher and subject without their windows:
+// The lesson views per class, teacher, subject and room without their windows:
 // the kinds and what differs between them, the line counts, the lines of the
 // detail grids, the look of the tiles by the load count, the total texts and
 // the stored sizes of the detail windows.
@@ -16,7 +16,7 @@
 
 namespace hm {
 
-enum class JKind { Class, Teach, Lesson };
+enum class JKind { Class, Teach, Lesson, Room };
 
 // Window names, captions and settings of a kind.
 struct JKindInfo {
@@ -84,6 +84,8 @@ using JRow = std::array<JCell, 8>;
 // order (single-line mode: the entity's own member rows; multi-line mode,
 // any non-zero SVIEWFLG: every member row of each group it takes part in),
 // then the lesson lines in lesson order.
+// The room window marks an incomplete group on column 0 of a single line
+// (column 1 in multi-line mode), where the others always mark column 1.
 // The band-slide tool's earlier form (early): single lines only, no
 // incompleteness, no 未設定 and no colours in columns 2 to 4.
 std::vector<JRow> fJViewRows(JKind kind, int16_t entity, bool multiLine, bool early = false);
@@ -102,7 +104,7 @@ JTileLook fJTileLook(JKind kind, const JLoad& load, int days, int periods, bool 
 // "合計:  32  時間" (the number as a list prints it) and "合計  32 時間".
 std::string fJTileTotal(int needed);
 std::string fJDetailTotal(int needed);
-// Colour of the detail total: red above 0, blue below 0 (class only),
+// Colour of the detail total: red above 0, blue below 0 (class and room),
 // else the button-text colour (-1).
 int32_t fJDetailTotalColor(JKind kind, int result);
 
@@ -122,5 +124,9 @@ void sJViewFlagSET(bool multiLine);
 // two carriage returns).
 std::string fJTileGuide(JKind kind);
 std::string fJDetailGuide(JKind kind);
+// The room detail windows' guide while the room is over capacity (two
+// texts, queued once, after which the introduction is no longer queued).
+std::vector<std::string> fJRoomOverGuide();
+inline constexpr int16_t kJRoomOverGuided = 2;
 
 }  // namespace hm

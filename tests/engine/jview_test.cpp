@@ -5,6 +5,7 @@
 #include "common/itte.h"
 #include "engine/edits/jview_commit.h"
 #include "engine/edits/jyugyo_tani.h"
+#include "platform/text.h"
 #include "tests/engine/check_fixture.h"
 
 namespace hm {
@@ -158,7 +159,7 @@ TEST_F(JView, TypedUnitsAreReadAsACountFromOneTo32) {
     int16_t want;
   };
   const Case cases[] = {{-1, "0", 1},   {-1, "-3", 1}, {-1, "40", 32}, {-1, "99999", 32}, {-1, "２", 2},
-                        {-1, "2.5", 2}, {-1, "3.5", 4}, {-1, "abc", 1}, {-1, "", 1},      {0, "未設定", 0},
+                        {-1, "2.5", 2}, {-1, "3.5", 4}, {-1, "０", 1}, {-1, "２.５", 2}, {-1, "abc", 1}, {-1, "", 1},      {0, "未設定", 0},
                         {5, "5", 5}};
   for (const Case& c : cases) EXPECT_EQ(fJViewTaniRead(c.index, c.text), c.want) << c.text;
 }
@@ -247,6 +248,88 @@ TEST_F(JView, ReferenceCommitsAreOneStepAndNeverClearOrWriteOutOfRange) {
   EXPECT_FALSE(sJViewItemCommit(0, 5, 4, t1));
   EXPECT_FALSE(sJViewItemCommit(3, 1, 4, t1));
   EXPECT_EQ(gUndo.ItteDepth, depth);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+using namespace school;
+
+class JRoomView : public CheckTest {
+protected:
+  void SetUp() override {
+    CheckTest::SetUp();
+    sItteInit();
+    week(5, 6);
+  }
+};
+
+TEST_F(JRoomView, RoomTileIsPinkOnlyAboveItsCapacityOverItsSlots) {
+  // Capacity 2 over 10 usable slots holds 20 periods.
+  const int c = addClass(), r = addRoom(2), l = addSubject(), t = addTeacher();
+  RoomRec& room = gData.RoomTbl[r];
+  for (int d = 1; d <= 5; ++d)
+    for (int p = 3; p <= 6; ++p) room.Grid.at(d, p) = 0;
+  struct Case {
+    int pieces;
+    int32_t back;
+    const char* total;
+    int32_t detailColor;
+  };
+  for (const Case& k : {Case{21, 0xCCCCFF, "合計:  21  時間", 0x0000FF}, Case{20, 0xE0E0E0, "合計:  20  時間", -1},
+                        Case{19, 0xE0E0E0, "合計:  19  時間", 0xFF0000}}) {
+    gData.JyugyoCnt = 0;
+    gData.JyugyoTbl.resize(1);
+    for (int n = 0; n < k.pieces; ++n) addJyugyo(c, r, l, t, {1});
+    rebuild();
+    const JLoad load = fJLoad(JKind::Room, static_cast<int16_t>(r));
+    EXPECT_EQ(load.needed, k.pieces);
+    const JTileLook look = fJTileLook(JKind::Room, load, 5, 6);
+    EXPECT_EQ(look.back, k.back) << k.pieces;
+    EXPECT_FALSE(look.tip.empty());
+    EXPECT_EQ(fJTileTotal(load.needed), k.total);
+    EXPECT_EQ(fJDetailTotalColor(JKind::Room, load.result), k.detailColor);
+  }
+}
+
+TEST_F(JRoomView, RoomLinesMarkAnIncompleteGroupOnTheIdInOneLineMode) {
+  const int c = addClass(), r = addRoom(), r2 = addRoom(), l = addSubject(), t = addTeacher();
+  gData.TeachTbl[t].Name = "山田";
+  // Rows 1 and 3 use the room; row 3 has no teacher.
+  const int g = addGroup({row(c, r, l, t, {1}), row(c, r2, l, t, {1}), row(c, r, l, 0, {1})}, {1});
+  const auto one = fJViewRows(JKind::Room, static_cast<int16_t>(r), false);
+  ASSERT_EQ(one.size(), 2u);
+  EXPECT_EQ(one[0][6].text, " 1");
+  EXPECT_EQ(one[1][6].text, " 3");
+  EXPECT_EQ(one[1][7].text, Str(g));
+  EXPECT_EQ(one[1][0].back, kJColorPink);
+  EXPECT_EQ(one[1][1].back, kJColorMember);
+  EXPECT_EQ(one[1][2].text, "");  // the empty name of entry 0, on white
+  EXPECT_EQ(one[1][2].back, kJColorName);
+  const auto multi = fJViewRows(JKind::Room, static_cast<int16_t>(r), true);
+  ASSERT_EQ(multi.size(), 3u);
+  EXPECT_EQ(multi[2][0].back, kJColorMember);
+  EXPECT_EQ(multi[2][1].back, kJColorPink);
+  EXPECT_EQ(multi[2][2].text, "未設定");
+  EXPECT_EQ(fncRomJCount(static_cast<int16_t>(r)), 2);
+}
+
+TEST_F(JRoomView, RoomDetailSizesAreStoredUnderRSIZE) {
+  struct Case {
+    const char* w;
+    const char* h;
+    int32_t wantW, wantH;
+  };
+  for (const Case& c : {Case{"5000", "4200", 5860, 4200}, Case{"6100", "3999", 6100, 4720}, Case{"x", "y", 5860, 4720}}) {
+    put("RSIZE", "MeW", c.w);
+    put("RSIZE", "MeH", c.h);
+    const JDetailSize s = fJDetailSizeLoad(JKind::Room, 4720);
+    EXPECT_EQ(s.width, c.wantW) << c.w;
+    EXPECT_EQ(s.height, c.wantH) << c.h;
+  }
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
+#include <new>
 
 #include "common/hmeread.h"
 #include "common/itte.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
+#include "platform/loadsteps.h"
 #include "platform/text.h"
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
@@ -82,6 +84,27 @@ TEST_F(JViewsTest, TileWindowPagesZoomsAndStoresItsSizesOnClose) {
   EXPECT_EQ(get("SIZE", "ViewXpC2"), "1255");
   EXPECT_EQ(get("SIZE", "ViewYpC2"), "434");
   EXPECT_NE(get("SIZE", "ViewXFC2"), "<none>");
+}
+
+TEST_F(JViewsTest, LoadThatRunsOutOfMemoryClosesTheWindowAndReleasesTheOthers) {
+  smallSchool(3);
+  auto* other = static_cast<Form*>(sFormOpen("frmClassJA"));
+  ASSERT_NE(other, nullptr);
+  const int depth = hourglassDepth();
+  int tries = 0;
+  LoadSteps::setFaultHook([&] {
+    ++tries;
+    throw std::bad_alloc();
+  });
+  Form* w = sFormOpen("frmTeachJA");
+  LoadSteps::setFaultHook(nullptr);
+  EXPECT_TRUE(w == nullptr || !w->isLoaded());
+  EXPECT_EQ(fFormFind("frmTeachJA"), nullptr);
+  EXPECT_EQ(tries, 7);  // six retries, then the box
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, "memory error");
+  EXPECT_EQ(hourglassDepth(), depth);
+  EXPECT_TRUE(other->isEnabled());
 }
 
 TEST_F(JViewsTest, SearchOpensTheDetailWindowsOfMatchingNames) {
