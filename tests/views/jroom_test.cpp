@@ -18,7 +18,7 @@
 #include "tests/common/slot_compare.h"
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
-#include "tests/views/views_fixture.h"
+#include "tests/views/jviews_fixture.h"
 #include "views/frmclassjsa.h"
 #include "views/frmjohov.h"
 #include "views/jdetail.h"
@@ -30,22 +30,8 @@ namespace {
 
 using namespace school;
 
-class JRoomTest : public test::ViewsTest {
+class JRoomTest : public test::JViewsTest {
 protected:
-  void SetUp() override {
-    ViewsTest::SetUp();
-    sMainwinInit();
-    sViewsInit();
-    sItteInit();
-    gOpt.GUIDEMSG = 1;
-  }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
-  }
   void openMain() {
     main = new mdi2018;
     main->resize(1400, 900);
@@ -59,12 +45,7 @@ protected:
     gData.LessonTbl[addSubject()].Name = "数学";
     gData.TeachTbl[addTeacher()].Name = "山田";
   }
-  static std::vector<JDetailWindow*> details() {
-    std::vector<JDetailWindow*> v;
-    for (QWidget* w : QApplication::allWidgets())
-      if (auto* d = qobject_cast<JDetailWindow*>(w); d && d->isLoaded() && d->ClassName() == "frmRoomJS") v.push_back(d);
-    return v;
-  }
+  static std::vector<JDetailWindow*> details() { return JViewsTest::details("frmRoomJS"); }
   static bool notBlank(QWidget* w) {
     const QImage shot = w->grab().toImage();
     for (int y = 0; y < shot.height(); y += 3)
@@ -72,7 +53,6 @@ protected:
         if (shot.pixel(x, y) != shot.pixel(0, 0)) return true;
     return false;
   }
-  QPointer<mdi2018> main;
 };
 
 TEST_F(JRoomTest, RoomTilesPageByFiveZoomAndStoreTheirSizes) {

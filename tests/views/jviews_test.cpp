@@ -16,7 +16,7 @@
 #include "platform/text.h"
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
-#include "tests/views/views_fixture.h"
+#include "tests/views/jviews_fixture.h"
 #include "views/jdetail.h"
 #include "views/jtiles.h"
 #include "views/viewsinit.h"
@@ -25,40 +25,8 @@ namespace hm {
 namespace {
 
 using namespace school;
+using test::JViewsTest;
 
-class JViewsTest : public test::ViewsTest {
-protected:
-  void SetUp() override {
-    ViewsTest::SetUp();
-    sMainwinInit();
-    sViewsInit();
-    sItteInit();
-    gOpt.GUIDEMSG = 1;
-  }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
-  }
-  void smallSchool(int classes) {
-    week(5, 6);
-    for (int i = 1; i <= classes; ++i) gData.ClassTbl[addClass()].Name = "C" + std::to_string(i);
-    gData.RoomTbl[addRoom()].Name = "R1";
-    gData.LessonTbl[addSubject()].Name = "国語";
-    gData.LessonTbl[addSubject()].Name = "数学";
-    gData.TeachTbl[addTeacher()].Name = "山田";
-    gData.TeachTbl[addTeacher()].Name = "佐藤";
-  }
-  static std::vector<JDetailWindow*> details(const char* name) {
-    std::vector<JDetailWindow*> v;
-    for (QWidget* w : QApplication::allWidgets())
-      if (auto* d = qobject_cast<JDetailWindow*>(w); d && d->isLoaded() && d->ClassName() == name) v.push_back(d);
-    return v;
-  }
-  QPointer<mdi2018> main;
-};
 
 TEST_F(JViewsTest, TileWindowPagesZoomsAndStoresItsSizesOnClose) {
   smallSchool(45);

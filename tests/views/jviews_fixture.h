@@ -1,0 +1,56 @@
+#pragma once
+// Fixture of the lesson-view window tests: the views and the main window's
+// services registered, undo on, guide boxes off; a small school built in
+// code; the detail windows of a kind that are open.
+#include <QApplication>
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "common/itte.h"
+#include "mainwin/formopen.h"
+#include "mainwin/mdi2018.h"
+#include "mainwin/qtrunui.h"
+#include "tests/engine/school_builder.h"
+#include "tests/views/views_fixture.h"
+#include "views/jdetail.h"
+#include "views/viewsinit.h"
+
+namespace hm::test {
+
+class JViewsTest : public ViewsTest {
+protected:
+  void SetUp() override {
+    ViewsTest::SetUp();
+    sMainwinInit();
+    sViewsInit();
+    sItteInit();
+    gOpt.GUIDEMSG = 1;
+  }
+  void TearDown() override {
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main.data();
+    ViewsTest::TearDown();
+  }
+  void smallSchool(int classes) {
+    using namespace school;
+    week(5, 6);
+    for (int i = 1; i <= classes; ++i) gData.ClassTbl[addClass()].Name = "C" + std::to_string(i);
+    gData.RoomTbl[addRoom()].Name = "R1";
+    gData.LessonTbl[addSubject()].Name = "国語";
+    gData.LessonTbl[addSubject()].Name = "数学";
+    gData.TeachTbl[addTeacher()].Name = "山田";
+    gData.TeachTbl[addTeacher()].Name = "佐藤";
+  }
+  static std::vector<JDetailWindow*> details(const char* name) {
+    std::vector<JDetailWindow*> v;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* d = qobject_cast<JDetailWindow*>(w); d && d->isLoaded() && d->ClassName() == name) v.push_back(d);
+    return v;
+  }
+  QPointer<mdi2018> main;
+};
+
+}  // namespace hm::test
