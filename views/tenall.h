@@ -74,15 +74,24 @@ struct TenallVars {
   // The piece being drawn (0 = none); siKind 1 lesson, 2 lesson group.
   int16_t siClass = 0, siRoom = 0, siLesson = 0, siTeach = 0, siKind = 0, siJyugyo = 0, siSJyugyo = 0;
 
-  // A drag has given the grid or the remaining strip one of the window's drag
-  // icons; from then on the drag marks follow GrabInfo alone.
+  // A drag has given the grid (DragIconSet) or the remaining strip
+  // (StripDragIconSet) one of the drag icons; from then on the drag marks
+  // follow GrabInfo alone (fDragMarksShown).
   bool DragIconSet = false;
+  bool StripDragIconSet = false;
   int16_t iDropCol = 0, iDropRow = 0;  // cell under the pointer
 
   bool TipShown = false;     // the opening tip was shown in this run
   bool GuideQueued = false;  // the beginner guide was queued in this run
 };
 inline TenallVars gTenall;
+
+// Whether a grid over v draws the marks of a drag: the overview grid once its
+// grid or its strip has carried a drag icon, the auxiliary grid once its own
+// grid or the overview grid's strip has.
+inline bool fDragMarksShown(const TenallVars& v) {
+  return v.DragIconSet || (v.Aux ? gTenall.StripDragIconSet : v.StripDragIconSet);
+}
 
 class TenallGrid {
 public:

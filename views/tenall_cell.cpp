@@ -158,8 +158,10 @@ void TenallGrid::Disp1(int i, int j, int mark) {
   if (c >= 1 && r >= 1 && fTenallSlot(v_, r, d, p, sl)) {
     state = sl.code;
     if (sl.code == kSlotLesson || sl.code == kSlotSatSource || sl.code == kSlotLHR) {
-      if (sl.slot->SlotCnt >= 2) entryCount = sl.slot->SlotCnt;
       const int stat = sl.e >= 1 && sl.e <= kSlotEntries ? sl.no->SlotStat[sl.e] : 0;
+      // The auxiliary grid counts a teacher's entries only under a piece.
+      const bool counted = !v_.Aux || v_.ViewKind != kTenallTeach || stat != 0;
+      if (sl.slot->SlotCnt >= 2 && counted) entryCount = sl.slot->SlotCnt;
       if (stat != 0) {
         state = stat;
         idx = sl.slot->SlotIdx[sl.e];
@@ -210,7 +212,7 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     }
 
     // Drag marks: the grabbed piece's cells and, in its own rows, the verdicts.
-    if (v_.DragIconSet && GrabInfo.Index != 0) {
+    if (fDragMarksShown(v_) && GrabInfo.Index != 0) {
       if (grabbedHit) s.Box(X, Y, X + W, Y + H - 10, kPink);
       if (GrabInfo.Kind == 2 && GrabInfo.Index > 0 && GrabInfo.Index == v_.siSJyugyo && first == GrabInfo.FirstKoma)
         s.Box(X, Y, X + W, Y + H - 10, kTenallBlack);
@@ -223,7 +225,7 @@ void TenallGrid::Disp1(int i, int j, int mark) {
           s.Box(X, Y, X + W, Y + H - 10, kTenallBlack);
         } else {
           int16_t& code = gRiyuGrid[slotIndex(d, p)];
-          const int cell = fVerdictCell(code, TeianMode, gOpt.OSIDASI);
+          const int cell = fVerdictCell(code, TeianMode, gOpt.OSIDASI, v_.Aux);
           if (code == kRiyuRoomPush && TeianMode != 2 && TeianMode != 5) code = kRiyuRoomFull;
           s.PaintPicture(fPicClip1().GraphicCell(cell), X + W / 2 + A / 2, Y + H / 2, (A + W) / 2 - 1, H / 2);
           if (grabbedHit) s.Box(X, Y, X + W, Y + H - 10, kPink);
@@ -242,7 +244,7 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     s.BoxFill(X + W - A - 6, Y, X + W + A, Y + H, kTenallBlack);
     s.BoxFill(X, Y + H - A - 6, X + W - A, Y + H, kTenallBlack);
     s.ForeColor = kTenallBlack;
-    if (v_.iLcnt < 2) {
+    if (v_.iLcnt < 2 && !v_.Aux) {
       s.CurrentX = X + W + A / 2 - H / 2;
       s.FontSize = s.FontSize / 2;
     } else {
@@ -259,7 +261,9 @@ void TenallGrid::Disp1(int i, int j, int mark) {
 
 void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, int member, int first) {
   if (i >= 1 && j >= 1) {
-    if (v_.siKind == 0) return;  // an empty cell prints nothing
+    // An empty cell prints nothing in the overview grid; the auxiliary grid
+    // prints its items from the records that stand for no entity.
+    if (v_.siKind == 0 && !v_.Aux) return;
     DrawSurface& s = pic1_;
     const double H = v_.Ydiff, A = v_.aida;
     const double X = v_.iXdiff, Y = v_.jYdiff;
@@ -312,8 +316,9 @@ void TenallGrid::rowHeader(int r) {
   const double F = s.FontSize, S = fStdFont();
   const double lineY = Y + F * 20 * (v_.iLcnt - 1) + A;
   const int ratio = fFontRatioUsed(gUi.FontRatio);
+  // The auxiliary grid prints the names in the grid's own size.
   auto fitted = [&](const std::string& name, double wn) {
-    s.FontSize = fFittedFont(Len(name), W, wn, F, S, ratio);
+    if (!v_.Aux) s.FontSize = fFittedFont(Len(name), W, wn, F, S, ratio);
     if (!name.empty()) s.Print(name);
     s.FontSize = S;
   };
@@ -354,7 +359,7 @@ void TenallGrid::colHeader(int i, int d, int p, int f) {
   s.CurrentY = Y + F * 20 * (v_.iLcnt - 1) + 2 * A;
   const std::string label = band ? std::to_string(gGrid.slotNo(d, p)) : (p >= 0 && p <= kMaxPeriods ? g.JigenLabel[p] : "");
   if (!label.empty()) s.Print(label);
-  if (p == 1 || i == 1 || p == f) {
+  if (p == 1 || i == 1 || (p == f && !v_.Aux)) {
     s.CurrentX = X + 2 * A;
     s.CurrentY = Y + A;
     const std::string day = band ? "帯" : (d >= 0 && d <= 14 ? g.YoubiLabel[d] : "");

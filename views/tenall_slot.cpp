@@ -78,13 +78,7 @@ int fSlotPiece(const TenallSlot& s, int view, int r, TenallVars& v, int& member)
   const SJyugyoRec& grp = g.SJyugyoTbl[idx];
   const int rows = std::clamp<int>(grp.RowCnt, 0, kMaxSRows);
   if (view == kTenallRoom) {
-    int k = 0;
-    for (int e = 1; e <= s.e; ++e)
-      if (s.slot->SlotIdx[e] == idx && s.no->SlotStat[e] >= 30) ++k;
-    int seen = 0;
-    for (int m = 1; m <= rows && member == 0; ++m)
-      if (grp.Rows[m].Room == s.room && takesPart(grp.Rows[m], head) && ++seen == k) member = m;
-    if (member == 0) member = rows;
+    member = fRoomSeatMember(grp, *s.slot, *s.no, s.room, s.e);
   } else {
     for (int m = 1; m <= rows && member == 0; ++m) {
       const SRow& row = grp.Rows[m];

@@ -32,8 +32,7 @@ DropPlace fGridCellPlace(const TenallVars& v, int c, int r);
 // lesson, 2 lesson group; 0 when the entry's state is neither). For a group
 // the member row shown is the first that takes part in the piece and whose
 // teacher (teacher view) or class (class view) is the row's entity; in the
-// room view the k-th that uses the room, k counting the group's entries up
-// to s.e, else the last member row. member = that row, 0 when none matched
+// room view the one fRoomSeatMember gives for the seat. member = that row, 0 when none matched
 // (the fields then stay 0).
 int fSlotPiece(const TenallSlot& s, int view, int r, TenallVars& v, int& member);
 

@@ -155,18 +155,7 @@ std::string TenallGrid::fPic1TipText() {
       tip = lessonTip(teach, cls, subject, room) + note();
     }
   } else if (const SJyugyoRec* grp = groupAt(idx)) {
-    // The member row as a grab in the room view takes it.
-    int n = 0;
-    for (int e = 1; e < k; ++e)
-      if (sl.slot->SlotIdx[e] == idx && sl.no->SlotStat[e] >= 29) ++n;
-    const int rows = std::clamp<int>(grp->RowCnt, 0, kMaxSRows);
-    const int piece = sl.slot->SlotHead[k];
-    int member = rows, seen = 0;
-    for (int m = 1; m <= rows; ++m)
-      if (grp->Rows[m].Room == rm && takesPart(grp->Rows[m], piece) && seen++ == n) {
-        member = m;
-        break;
-      }
+    const int member = fRoomSeatMember(*grp, *sl.slot, *sl.no, rm, k);
     if (member >= 1) {
       const SRow& row = grp->Rows[member];
       teach = row.Teach, cls = row.Class, subject = row.Lesson, room = row.Room;

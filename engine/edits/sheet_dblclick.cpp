@@ -32,25 +32,6 @@ const SJyugyoRec* groupAt(int i) {
   return i >= 1 && i <= d.SJyugyoCnt && i < static_cast<int>(d.SJyugyoTbl.size()) ? &d.SJyugyoTbl[i] : nullptr;
 }
 
-// The member row of group g that a room lane shows: the walk counts the
-// group's entries up to the lane and takes the first row using the room that
-// takes part in the piece held there; without one, the last row.
-int matchedRow(const SJyugyoRec& g, const SlotRef& ref, int m, int p) {
-  int k = 0;
-  for (int i = 1; i <= p; ++i)
-    if (ref.slot->SlotIdx[i] == ref.slot->SlotIdx[p] && ref.no->SlotStat[i] >= 29) ++k;
-  const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
-  const int piece = ref.slot->SlotHead[p];
-  for (int r = 1; r <= rows; ++r) {
-    if (k > 1 && p > 1 && ref.no->FirstKoma[p] == ref.no->FirstKoma[p - 1]) {
-      --k;
-      continue;
-    }
-    if (g.Rows[r].Room == m && fKomaMarkOn(fKomaMarkBits(g.Rows[r].KomaMark), piece)) return r;
-  }
-  return rows;
-}
-
 Entities cellEntities(int view, int e, int lane, int day, int period) {
   Entities out;
   if (view == kRowTeach) out.teach = e;
@@ -71,7 +52,7 @@ Entities cellEntities(int view, int e, int lane, int day, int period) {
   } else {
     const SJyugyoRec* g = groupAt(idx);
     if (!g || g->RowCnt < 1) return out;
-    const int r = view == kRowRoom ? matchedRow(*g, ref, e, p) : 1;
+    const int r = view == kRowRoom ? fRoomSeatMember(*g, *ref.slot, *ref.no, e, p) : 1;
     if (r < 1) return out;
     cls = g->Rows[r].Class, room = g->Rows[r].Room, teach = g->Rows[r].Teach;
   }
