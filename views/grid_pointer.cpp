@@ -60,7 +60,7 @@ bool GridPointer::dragStart(QWidget* source, bool& iconSet) {
   iconSet = true;
   edge = EdgeScroll{};
   sDragTeian(teianFree, teianPush);
-  grid_.sDragPreview();
+  grid_.sDragPreview(downRow);
   return true;
 }
 

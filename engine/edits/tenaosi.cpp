@@ -49,7 +49,7 @@ int16_t memberOfRow(const SJyugyoRec& g, int view, int entity, int piece) {
   const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
   for (int m = 1; m <= rows; ++m) {
     const SRow& r = g.Rows[m];
-    const int who = view == kRowTeach ? r.Teach : view == kRowClass ? r.Class : r.Room;
+    const int who = view == kRowTeach ? r.Teach : view == kRowClass ? r.Class : view == kRowSubject ? r.Lesson : r.Room;
     if (who == entity && takesPart(r, piece)) return static_cast<int16_t>(m);
   }
   return 1;
@@ -109,6 +109,16 @@ bool sKomaGrab(int view, int entity, int lane, int day, int period, int shift, b
         return false;
       }
       kind = 1;
+      break;
+    case kRowSubject:
+      GrabInfo.RowAxis = kRowSubject;
+      GrabInfo.Lesson = entity;
+      ClickInfo = GrabInfo;
+      if (entity < 1 || entity > d.LessonCnt) {
+        clearGrab();
+        return false;
+      }
+      kind = 3;
       break;
     default:
       GrabInfo.RowAxis = kRowRoom;
@@ -215,6 +225,12 @@ CellPiece fDragOverCell(int view, int entity, int seat, int row, int day, int pe
   const bool inWeek = day >= 0 && day < kGridDays && period >= 0 && period < kGridPeriods;
   if (!inWeek) return c;
   const int s = slotIndex(day, period);
+  if (view == kRowSubject) {
+    c.subject = entity;
+    if (entity < 1 || entity > d.LessonCnt) return c;
+    if (const SlotRef ref = fSlotRef(3, entity, s)) sCellKomaGET(*ref.slot, *ref.no, 3, c);
+    return c;
+  }
   if (view == kRowTeach || view == kRowClass) {
     const bool teach = view == kRowTeach;
     if (entity < 1 || entity > (teach ? d.TeachCnt : d.ClassCnt)) return c;
@@ -247,6 +263,18 @@ CellPiece fDragOverCell(int view, int entity, int seat, int row, int day, int pe
   }
   if (c.teach == 0) c.teach = GrabInfo.Teach;
   return c;
+}
+
+bool fKanrenDragWarn(int kanrenKind, const CellPiece& cell, const KomaInfo& grab) {
+  const int g = grab.RowAxis, k = kanrenKind;
+  if ((g == kRowTeach && cell.teach != grab.Teach) || (g == kRowClass && cell.cls != grab.Class) ||
+      (g == kRowRoom && cell.room != grab.Room))
+    return true;
+  if (g == kRowTeach || g == kRowClass || g == kRowNokori)
+    return (k == 4 && cell.teach != grab.Teach) || (k == 1 && cell.cls != grab.Class) ||
+           (k == 2 && cell.room != grab.Room) || (k == 3 && cell.subject != grab.Lesson);
+  if (g == kRowRoom) return k == 1 && cell.cls != grab.Class;
+  return false;
 }
 
 bool fDragRowAccepted(int view, const CellPiece& cell, const KomaInfo& grab) {

@@ -27,11 +27,12 @@
 
 namespace hm {
 
-// Row kinds of the grid views; 9 is the remaining-piece strip.
-enum : int16_t { kRowTeach = 0, kRowClass = 1, kRowRoom = 2, kRowNokori = 9 };
+// Row kinds of the grid views; 3 is a subject row of the related-information
+// grid, 9 the remaining-piece strip.
+enum : int16_t { kRowTeach = 0, kRowClass = 1, kRowRoom = 2, kRowSubject = 3, kRowNokori = 9 };
 
-// Mouse press on a grid cell. view: kRowTeach/Class/Room; entity: the row's
-// teacher, class or room (0 or out of range for the heading row or beyond the
+// Mouse press on a grid cell. view: kRowTeach/Class/Room/Subject; entity: the
+// row's teacher, class, room or subject (0 or out of range for the heading row or beyond the
 // last row); lane: the occupant number of a room row (1..capacity); day and
 // period of the cell's column (0 for the row-name column). Fills GrabInfo,
 // DropInfo, ClickInfo and SelInfo; a fixed or masked piece is kept in
@@ -110,10 +111,18 @@ struct CellPiece {
 };
 void sCellKomaGET(const KomaSlot& s, const KomaSlotNo& no, int rowCode, CellPiece& io);
 
-// The cell under the pointer while a piece is dragged over the auxiliary
-// grid: view and row as for a press (a room row gives room and seat; entity
-// 0 beyond the last row reads nothing). Class and teacher start as the row.
+// The cell under the pointer while a piece is dragged over the auxiliary or
+// the related-information grid: view and row as for a press (a room row gives
+// room and seat; a subject row reads the subject's slots; entity 0 beyond the
+// last row reads nothing). Class and teacher start as `row`.
 CellPiece fDragOverCell(int view, int entity, int seat, int row, int day, int period);
+
+// Whether a drop of the grabbed piece on a cell of the related-information
+// grid would change its teacher, class, room or subject (the warning icon):
+// kanrenKind is the row's kind (1 class, 2 room, 3 subject, 4 teacher, 0 the
+// element after the last row), cell what fDragOverCell read there. A piece
+// grabbed in a subject row never warns.
+bool fKanrenDragWarn(int kanrenKind, const CellPiece& cell, const KomaInfo& grab);
 
 // Whether the drag icon over a cell of a grid listing `view` rows accepts the
 // grabbed piece: the cell's teacher, class or room is the piece's as the

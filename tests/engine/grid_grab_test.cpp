@@ -141,5 +141,84 @@ TEST(GridDragIcon, RowTestByRowKindOfTheGrab) {
   }
 }
 
+TEST_F(GridGrab, SubjectRowsGrabTheirBlockFromItsFirstPeriod) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t = addTeacher();
+  // Pieces 3..5 are one block, at periods 2..4 of Wednesday.
+  const int j = addJyugyo(c, r, l, t, {1, 1, 3});
+  placeJ(j, 3, 3, 2);
+  rebuild();
+  ASSERT_TRUE(sKomaGrab(kRowSubject, l, 1, 3, 3, 0, false));
+  EXPECT_EQ(GrabInfo.Period, 2);
+  EXPECT_EQ(GrabInfo.KomaHead, 3);
+  EXPECT_EQ(GrabInfo.BlockLen, 3);
+  EXPECT_EQ(GrabInfo.RowAxis, kRowSubject);
+  ASSERT_TRUE(sKomaGrab(kRowSubject, l, 1, 3, 3, 2, false));
+  EXPECT_EQ(GrabInfo.KomaHead, 4);
+  // An empty teacher cell: the pop-up record names the slot and the teacher.
+  EXPECT_FALSE(sKomaGrab(kRowTeach, t, 1, 1, 1, 0, false));
+  EXPECT_EQ(ClickInfo.Teach, t);
+  EXPECT_EQ(ClickInfo.RowAxis, kRowTeach);
+  EXPECT_EQ(ClickInfo.Index, 0);
+}
+
+TEST_F(GridGrab, SlotReadingByCodeKeepsWhatTheCodeLeaves) {
+  const int c = addClass(), r1 = addRoom(), r2 = addRoom(), l1 = addSubject(), l2 = addSubject();
+  const int t1 = addTeacher(), t2 = addTeacher();
+  const int g = addGroup({row(c, r1, l1, t2, {1})}, {1});
+  const int j = addJyugyo(c, r2, l2, t1, {1});
+  placeS(g, 1, 1, 1);
+  placeJ(j, 1, 1, 1);
+  rebuild();
+  const SlotRef ref = fSlotRef(4, t1, slotIndex(1, 1));
+  ASSERT_EQ(ref.slot->SlotCnt, 1);
+  // Entry 1 the group, entry 2 the lesson, asked as a teacher row (code 1).
+  KomaSlot s{};
+  KomaSlotNo no{};
+  s.SlotCnt = 2;
+  s.SlotIdx[1] = static_cast<int16_t>(g), s.SlotHead[1] = 1, no.SlotStat[1] = 30;
+  s.SlotIdx[2] = static_cast<int16_t>(j), s.SlotHead[2] = 1, no.SlotStat[2] = 10;
+  CellPiece p;
+  p.teach = 9;
+  sCellKomaGET(s, no, 1, p);
+  EXPECT_EQ(p.lesson, 0);
+  EXPECT_EQ(p.group, g);
+  EXPECT_EQ(p.cls, c);
+  EXPECT_EQ(p.room, r1);
+  EXPECT_EQ(p.subject, l1);
+  EXPECT_EQ(p.teach, t1);  // from the lesson of entry 2
+  // Code 2 (a subject row) leaves the four entities of a group piece.
+  s.SlotCnt = 1;
+  CellPiece q;
+  q.cls = 7, q.room = 7, q.subject = 7, q.teach = 7;
+  sCellKomaGET(s, no, 2, q);
+  EXPECT_EQ(q.group, g);
+  EXPECT_EQ(q.lesson, 0);
+  EXPECT_EQ(q.cls + q.room + q.subject + q.teach, 28);
+}
+
+TEST(GridDragIcon, RelatedGridWarnsByTheGrabsRowKind) {
+  KomaInfo grab;
+  grab.Teach = 1, grab.Class = 2, grab.Room = 3, grab.Lesson = 4;
+  auto cell = [](int t, int c, int r, int s) {
+    CellPiece p;
+    p.teach = t, p.cls = c, p.room = r, p.subject = s;
+    return p;
+  };
+  struct Case {
+    int axis, kind;
+    CellPiece cell;
+    bool warn;
+  };
+  for (const Case k : {Case{kRowTeach, 4, cell(5, 2, 3, 4), true}, Case{kRowTeach, 4, cell(1, 9, 9, 9), false},
+                       Case{kRowTeach, 3, cell(1, 2, 3, 8), true}, Case{kRowClass, 1, cell(9, 2, 9, 9), false},
+                       Case{kRowClass, 2, cell(9, 2, 8, 9), true}, Case{kRowRoom, 4, cell(9, 9, 3, 9), false},
+                       Case{kRowRoom, 1, cell(9, 5, 3, 9), true}, Case{kRowRoom, 3, cell(9, 9, 0, 9), true},
+                       Case{kRowSubject, 4, cell(9, 9, 9, 9), false}, Case{kRowNokori, 3, cell(9, 9, 9, 5), true},
+                       Case{kRowNokori, 3, cell(9, 9, 9, 4), false}}) {
+    grab.RowAxis = static_cast<int16_t>(k.axis);
+    EXPECT_EQ(fKanrenDragWarn(k.kind, k.cell, grab), k.warn) << k.axis << " over kind " << k.kind;
+  }
+}
+
 }  // namespace
 }  // namespace hm
