@@ -105,13 +105,8 @@ void frmTenall2::Pic1_DragDrop(QWidget* source, double x, double y) {
   if (gData.BusyState > 0) return;
   ReentryGuard guard(dropFlag_);
   if (!guard) return;
-  sDragEnd(source);
-  if (!fFromGridOrStrip(source)) return;
   Pic1->setEnabled(false);
-  TenallVars& v = gTenall;
-  v.iDropCol = fCellOf(x, v.Xdiff);
-  v.iDropRow = fCellOf(y, v.Ydiff, false);
-  const DropResult res = sKomaDrop(fCellPlace(v.iDropCol, v.iDropRow));
+  const DropResult res = pointer_.drop(source, x, y);
   if (res.hojoRow > 0) grid_.sHojoReDisp(res.hojoRow);
   if (res.end == DropEnd::Declined) Form_Paint();
   Pic1->setEnabled(true);

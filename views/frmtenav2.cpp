@@ -659,10 +659,13 @@ void frmTenav2::Pic1_DblClick() {
 }
 
 void frmTenav2::Pic1_DragDrop(QWidget* source, double x, double y) {
-  (void)x;
-  (void)y;
-  sDragEnd(source);
-  forgetGrab();
+  if (gData.BusyState > 0) return;
+  ReentryGuard guard(dropFlag_);
+  if (!guard) return;
+  Pic1->setEnabled(false);
+  const DropResult res = pointer_.drop(source, x, y);
+  if (res.end == DropEnd::Declined) Form_Paint();
+  Pic1->setEnabled(true);
 }
 
 void frmTenav2::escStop(int keyAscii) {

@@ -7,8 +7,8 @@
 //
 // A press grabs the piece of a cell, a pointer move with the left button
 // drags it through the in-process drag of the grid windows; pieces dragged
-// from the overview grid are taken over this grid too. Dropping a piece on
-// this grid is not handled yet (the hook is Pic1_DragDrop).
+// from the overview grid are taken over this grid too and dropped on it
+// through the engine's drop of the grid windows.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -63,7 +63,7 @@ public:
   void Pic1_MouseUp(int button, int shift, double x, double y);
   // Detail sheets of the cell of the last release over the grid.
   void Pic1_DblClick();
-  // The drop on the grid (a later addition); nothing happens yet.
+  // The drop on the grid: the shared drop of the grid windows on the cell.
   void Pic1_DragDrop(QWidget* source, double x, double y);
 
   QPushButton* Com1 = nullptr;             // 閉じる
@@ -108,7 +108,7 @@ private:
   TenallGrid grid_;
   bool loading_ = false;
   GridPointer pointer_{gTenav.grid, grid_};
-  ReentryFlag dblFlag_, moveFlag_, dragOverFlag_, resizeFlag_, paintFlag_, command2Flag_, command7Flag_, command9Flag_;
+  ReentryFlag dblFlag_, moveFlag_, dragOverFlag_, dropFlag_, resizeFlag_, paintFlag_, command2Flag_, command7Flag_, command9Flag_;
   std::string savedSizes_;
 };
 

@@ -83,6 +83,14 @@ void GridPointer::edgeScroll(double x, double y, double width, double height, QS
   DoEvents();
 }
 
+DropResult GridPointer::drop(QWidget* source, double x, double y) {
+  sDragEnd(source);
+  if (!fFromGridOrStrip(source)) return {};
+  v_.iDropCol = fCellOf(x, v_.Xdiff);
+  v_.iDropRow = fCellOf(y, v_.Ydiff, false);
+  return sKomaDrop(fGridCellPlace(v_, v_.iDropCol, v_.iDropRow));
+}
+
 void GridPointer::release(int button, double x, double y, const char* popup) {
   upCol = fCellOf(x, v_.Xdiff, false);
   upRow = fCellOf(y, v_.Ydiff, false);

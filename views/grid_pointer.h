@@ -63,6 +63,10 @@ public:
   // bars when it is due (their change handling redraws the grid).
   void edgeScroll(double x, double y, double width, double height, QScrollBar* hbar, QScrollBar* vbar);
 
+  // A drop of source at (x, y): the drag ends; from a grid or a remaining
+  // strip the engine's drop on the cell there (Ignored for another source).
+  DropResult drop(QWidget* source, double x, double y);
+
   // A release: its cell, the pop-up menu for the right button, then the
   // grab is forgotten.
   void release(int button, double x, double y, const char* popup);

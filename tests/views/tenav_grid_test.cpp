@@ -315,5 +315,27 @@ TEST_F(AuxWindowTest, PointerMovesWithNothingGrabbedDrawNothing) {
   QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(4, 2));
 }
 
+TEST_F(AuxWindowTest, APieceDroppedOnALaterPeriodOfItsRowPushesTheObstacleOut) {
+  // Class 3 also has a lesson of teacher 4 on Monday 5th.
+  const int16_t x = addJyugyo(3, 4, 1, 4, {1});
+  placeJ(x, 1, 1, 5);
+  rebuild();
+  frmTenav2& w = open();
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  QTest::mouseMove(w.Pic1, cell(3, 3) + QPoint(4, 0));
+  ASSERT_EQ(fDragSource(), w.Pic1);
+  QTest::mouseMove(w.Pic1, cell(5, 3));
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(5, 3));
+  EXPECT_EQ(fDragSource(), nullptr);
+  EXPECT_EQ(gData.JyugyoTbl[3].Day[1], 1);
+  EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 5);
+  EXPECT_EQ(gData.JyugyoTbl[x].Day[1], 0);  // among the remaining pieces
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  sItteModosu();
+  EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 3);
+  EXPECT_EQ(gData.JyugyoTbl[x].Day[1], 1);
+  EXPECT_EQ(gData.JyugyoTbl[x].Period[1], 5);
+}
+
 }  // namespace
 }  // namespace hm
