@@ -260,6 +260,27 @@ int16_t fSJyuBlockLen(const SJyugyoRec& rec, int koma) {
   return c;
 }
 
+int16_t fRoomSeatMember(const SJyugyoRec& g, const KomaSlot& s, const KomaSlotNo& no, int room, int seat) {
+  if (seat < 1 || seat > kSlotEntries) return 0;
+  const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
+  const int idx = s.SlotIdx[seat];
+  const int piece = s.SlotHead[seat];
+  int others = 0;
+  for (int e = 1; e <= seat; ++e)
+    if (s.SlotIdx[e] != idx) ++others;
+  int k = seat;
+  const bool continues = seat > 1 && no.FirstKoma[seat] == no.FirstKoma[seat - 1];
+  for (int m = 1; m <= rows; ++m) {
+    const bool marked = fKomaMarkOn(fKomaMarkBits(g.Rows[m].KomaMark), piece);
+    if (k - others > 1 && continues && marked) {
+      --k;
+      continue;
+    }
+    if (marked && g.Rows[m].Room == room) return static_cast<int16_t>(m);
+  }
+  return static_cast<int16_t>(rows);
+}
+
 uint64_t fKomaMarkBits(const FixStr<32>& mark) {
   uint64_t bits = 0;
   const std::string_view v = mark.view();

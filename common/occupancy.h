@@ -42,6 +42,17 @@ int16_t fSJyuBlockLen(const SJyugyoRec& rec, int koma);
 uint64_t fKomaMarkBits(const FixStr<32>& mark);
 inline bool fKomaMarkOn(uint64_t bits, int j) { return j >= 1 && j <= kMaxKoma && ((bits >> j) & 1u) != 0; }
 
+// The member row of lesson group g that seat `seat` of room `room` shows in
+// the room slot list (s, no), when the group holds several seats there. The
+// group's entries are entered one per member row using the room, in row
+// order; k counts the group's entries among seats 1..seat. While k is above
+// 1 and the seat continues the block of the seat before it, each member row
+// taking part in the piece stands for one of the earlier seats and is passed
+// over; then the first row taking part and using the room is the one. None:
+// the last member row (0 for a group without rows). A seat outside 1..10
+// reads as an empty entry: 0.
+int16_t fRoomSeatMember(const SJyugyoRec& g, const KomaSlot& s, const KomaSlotNo& no, int room, int seat);
+
 // The slot list of entity e of a kind at slot s (slotIndex), or nullptr when
 // e lies outside the derived tables. Kinds: 1 class, 2 room, 3 subject, 4 teacher.
 struct SlotRef {

@@ -36,6 +36,7 @@
 #include "platform/qt/picture_box.h"
 #include "engine/edits/tenaosi.h"
 #include "views/tenall.h"
+#include "views/grid_pointer.h"
 #include "views/tenall_edge.h"
 
 namespace hm {
@@ -172,13 +173,12 @@ private:
   // Drag state: the cell and point of the last press, the release cell, the
   // strip slot of the last press or release, the edge dwell and the two
   // counts of the last drag start's search.
-  int16_t iDownCol = 0, iDownRow = 0, iUpCol = 0, iUpRow = 0, iNokoriPos = 0;
-  double Xon = 0, Yon = 0, XonN = 0, YonN = 0;
-  EdgeScroll edge_;
-  int16_t iTeianFree = 0, iTeianPush = 0;
+  int16_t iNokoriPos = 0;
+  double XonN = 0, YonN = 0;
   ReentryFlag dropFlag_, dragOverFlag_, nokoriDropFlag_, pic1DblFlag_, pic2DblFlag_, pic3DblFlag_;
 
   TenallGrid grid_;
+  GridPointer pointer_{gTenall, grid_};
   ReentryFlag resizeFlag_, paintFlag_, moveFlag_, command2Flag_, command6Flag_, command7Flag_, command8Flag_,
       command9Flag_;
   // The eight sizes as last written, so an unchanged repaint writes nothing.

@@ -19,7 +19,7 @@ void frmTenall2::Pic1_DblClick() {
   ReentryGuard guard(pic1DblFlag_);
   if (!guard) return;
   Pic1->setEnabled(false);
-  const DropPlace at = fCellPlace(iUpCol, iUpRow);
+  const DropPlace at = fCellPlace(pointer_.upCol, pointer_.upRow);
   sTenallDblClick(at.view, at.entity, at.lane, at.day, at.period);
   Pic1->setEnabled(true);
   DoEvents();

@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/input_codes.h"
+#include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -151,6 +152,10 @@ void frmTenav2::buildControls() {
   Timer1.Timer = [this] { Timer1_Timer(); };
   Pic1->KeyPress = [this](int& k) { escStop(k); };
   Pic1->setMouseTracking(true);
+  Pic1->setObjectName("Pic1");
+  Pic1->MouseDown = [this](int b, int s, double x, double y) { Pic1_MouseDown(b, s, x, y); };
+  setDropTarget(Pic1, {[this](QWidget* src, double x, double y, int st) { Pic1_DragOver(src, x, y, st); },
+                       [this](QWidget* src, double x, double y) { Pic1_DragDrop(src, x, y); }});
   Pic1->MouseUp = [this](int b, int s, double x, double y) { Pic1_MouseUp(b, s, x, y); };
   Pic1->DblClick = [this] { Pic1_DblClick(); };
   Pic1->MouseMove = [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); };
@@ -590,27 +595,54 @@ void frmTenav2::Vbar_Change() {
   scrollRedraw(0);
 }
 
-void frmTenav2::Pic1_MouseMove(int button, int shift, double x, double y) {
+void frmTenav2::Pic1_MouseDown(int button, int shift, double x, double y) {
   (void)button;
-  (void)shift;
+  // The overview grid's selection stays: this grid only grabs.
+  pointer_.press(shift, x, y, false);
+}
+
+void frmTenav2::Pic1_MouseMove(int button, int shift, double x, double y) {
   if (!isEnabled()) return;
   ReentryGuard guard(moveFlag_);
   if (!guard) return;
-  TenallVars& v = gTenav.grid;
-  // Cell sizes are held at 1 or more by the layout; the guard keeps a
-  // window that never ran one from dividing by zero.
-  v.iDropCol = static_cast<int16_t>(std::clamp(std::floor(x / std::max<int32_t>(v.Xdiff, 1)), 0.0, 32767.0));
-  v.iDropRow = static_cast<int16_t>(std::clamp(std::floor(y / std::max<int32_t>(v.Ydiff, 1)), 0.0, 32767.0));
-  // Nothing is redrawn: with nothing grabbed only the tooltip changes.
+  if (pointer_.moved(button, shift, x, y, Pic1->Width(), Pic1->Height())) {
+    if (pointer_.dragStart(Pic1, gTenav.grid.DragIconSet)) return;
+  } else if (!(button == 1 && GrabInfo.Class != 0 && GrabInfo.Lesson != 0) && GridPointer::fForgets()) {
+    // With nothing grabbed only the tooltip changes; a drag preview goes.
+    if (pointer_.forget({Pic1})) Form_Paint();
+  }
   Pic1->setToolTip(QString::fromStdString(grid_.fPic1TipText()));
 }
 
 void frmTenav2::Pic1_MouseUp(int button, int shift, double x, double y) {
-  (void)button;
   (void)shift;
-  const TenallVars& v = gTenav.grid;
-  iUpCol = static_cast<int16_t>(std::clamp(std::floor(x / std::max<int32_t>(v.Xdiff, 1)), 0.0, 32767.0));
-  iUpRow = static_cast<int16_t>(std::clamp(std::floor(y / std::max<int32_t>(v.Ydiff, 1)), 0.0, 32767.0));
+  Pic1->unsetCursor();
+  pointer_.release(button, x, y, "popITIRAN");
+}
+
+void frmTenav2::Pic1_DragOver(QWidget* source, double x, double y, int state) {
+  (void)state;
+  if (GrabInfo.Class == 0 && GrabInfo.Teach == 0) {
+    sDragEnd(source);
+    return;
+  }
+  ReentryGuard guard(dragOverFlag_);
+  if (!guard) return;
+  TenallVars& v = gTenav.grid;
+  v.iDropCol = fCellOf(x, v.Xdiff);
+  v.iDropRow = fCellOf(y, v.Ydiff, false);
+  pointer_.edgeScroll(x, y, Pic1->Width(), Pic1->Height(), Hbar, Vbar);
+  // The column-head row stands for data row 1.
+  const DropPlace at = fGridCellPlace(v, v.iDropCol, 1);
+  const int r = std::max<int>(v.iDropRow >= 1 ? static_cast<int>(v.Ystart + v.iDropRow - 1) : 0, 1);
+  int entity = r, seat = 1;
+  if (v.ViewKind == kTenallRoom) {
+    const bool inRows = r < static_cast<int>(v.RoomRows.size());
+    entity = inRows ? v.RoomRows[r].Room : 0;
+    seat = inRows ? v.RoomRows[r].Lane : 1;
+  }
+  const CellPiece cell = fDragOverCell(v.ViewKind, entity, seat, r, at.day, at.period);
+  sDragIcon(fDragRowAccepted(v.ViewKind, cell, GrabInfo) ? fPieceDragIcon() : fPieceOtherRowIcon());
 }
 
 void frmTenav2::Pic1_DblClick() {
@@ -620,17 +652,20 @@ void frmTenav2::Pic1_DblClick() {
   Pic1->setEnabled(false);
   // The head row and the space below the last row name no entity: the
   // sheets' choice opens nothing there.
-  const DropPlace at = fGridCellPlace(gTenav.grid, iUpCol, iUpRow);
+  const DropPlace at = fGridCellPlace(gTenav.grid, pointer_.upCol, pointer_.upRow);
   sTenallDblClick(at.view, at.entity, at.lane, at.day, at.period);
   Pic1->setEnabled(true);
   DoEvents();
 }
 
 void frmTenav2::Pic1_DragDrop(QWidget* source, double x, double y) {
-  (void)source;
-  (void)x;
-  (void)y;
-  forgetGrab();
+  if (gData.BusyState > 0) return;
+  ReentryGuard guard(dropFlag_);
+  if (!guard) return;
+  Pic1->setEnabled(false);
+  const DropResult res = pointer_.drop(source, x, y);
+  if (res.end == DropEnd::Declined) Form_Paint();
+  Pic1->setEnabled(true);
 }
 
 void frmTenav2::escStop(int keyAscii) {

@@ -5,8 +5,10 @@
 // designs of its own. The cells are drawn by TenallGrid over gTenav.grid;
 // the arithmetic of the opening and of the fit buttons is in tenav.h.
 //
-// Dropping a piece on this grid is not handled yet: Pic1 accepts nothing
-// (the hook is Pic1_DragDrop).
+// A press grabs the piece of a cell, a pointer move with the left button
+// drags it through the in-process drag of the grid windows; pieces dragged
+// from the overview grid are taken over this grid too and dropped on it
+// through the engine's drop of the grid windows.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -20,7 +22,9 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_timer.h"
 #include "platform/qt/picture_box.h"
+#include "views/grid_pointer.h"
 #include "views/tenall.h"
+#include "views/tenav.h"
 
 namespace hm {
 
@@ -49,12 +53,17 @@ public:
   void Timer1_Timer();
   void Hbar_Change();
   void Vbar_Change();
-  // The pointer over the grid: the tooltip of the cell under it.
+  // The pointer over the grid: the grab, the drag start, the tooltip of the
+  // cell under it, the pop-up menu at a right release.
+  void Pic1_MouseDown(int button, int shift, double x, double y);
   void Pic1_MouseMove(int button, int shift, double x, double y);
+  // A piece dragged over the grid: scrolling at the edges, and the drag icon
+  // tells whether the row under the pointer is the piece's.
+  void Pic1_DragOver(QWidget* source, double x, double y, int state);
   void Pic1_MouseUp(int button, int shift, double x, double y);
   // Detail sheets of the cell of the last release over the grid.
   void Pic1_DblClick();
-  // The drop on the grid (a later addition); nothing happens yet.
+  // The drop on the grid: the shared drop of the grid windows on the cell.
   void Pic1_DragDrop(QWidget* source, double x, double y);
 
   QPushButton* Com1 = nullptr;             // 閉じる
@@ -98,8 +107,8 @@ private:
   PictureBox* unusedStrip3_;
   TenallGrid grid_;
   bool loading_ = false;
-  int16_t iUpCol = 0, iUpRow = 0;  // cell of the last release over the grid
-  ReentryFlag dblFlag_, moveFlag_, resizeFlag_, paintFlag_, command2Flag_, command7Flag_, command9Flag_;
+  GridPointer pointer_{gTenav.grid, grid_};
+  ReentryFlag dblFlag_, moveFlag_, dragOverFlag_, dropFlag_, resizeFlag_, paintFlag_, command2Flag_, command7Flag_, command9Flag_;
   std::string savedSizes_;
 };
 

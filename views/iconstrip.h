@@ -8,7 +8,8 @@
 namespace hm {
 
 // Mark cell of a verdict code in search mode `mode` (TeianMode). A code 24
-// outside modes 2 and 5 shows cell 25; the caller rewrites it to 21.
-int fVerdictCell(int code, int mode, int osidasi);
+// outside modes 2 and 5 shows cell 25; the caller rewrites it to 21. The
+// auxiliary grid (aux) shows the subject mask 54 like the other masks.
+int fVerdictCell(int code, int mode, int osidasi, bool aux = false);
 
 }  // namespace hm

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/namelist.h"
+#include "common/records.h"
 #include "platform/color.h"
 #include "platform/qt/draw_surface.h"
 
@@ -36,7 +37,9 @@ inline constexpr int32_t kTenallBlue = RGB(0, 0, 255);
 struct TenallSlot;
 
 // View kinds (Option1).
-enum : int16_t { kTenallTeach = 0, kTenallClass = 1, kTenallRoom = 2 };
+// View kinds (Option1); a row of the related-information grid may also be a
+// subject row.
+enum : int16_t { kTenallTeach = 0, kTenallClass = 1, kTenallRoom = 2, kTenallSubject = 3 };
 
 struct RoomRow {
   int16_t Room = 0;  // element 0: the number of room rows
@@ -66,6 +69,12 @@ struct TenallVars {
   // Drawn for the auxiliary grid: no auxiliary strip to fill, and an empty
   // room seat has no tooltip.
   bool Aux = false;
+  // Drawn for the related-information grid (with Aux): the rows are the
+  // related items KanrenRows[1..KanrenRowCnt], each a class, room, subject or
+  // teacher of its own; element 0 stands for the header row.
+  bool Related = false;
+  std::vector<KanrenRec> KanrenRows{KanrenRec{}};
+  int16_t KanrenRowCnt = 0;
 
   std::array<int16_t, 9> HojoRows{};  // recent rows of the auxiliary strip
   int16_t iLastHojoRow = 0;
@@ -74,15 +83,24 @@ struct TenallVars {
   // The piece being drawn (0 = none); siKind 1 lesson, 2 lesson group.
   int16_t siClass = 0, siRoom = 0, siLesson = 0, siTeach = 0, siKind = 0, siJyugyo = 0, siSJyugyo = 0;
 
-  // A drag has given the grid or the remaining strip one of the window's drag
-  // icons; from then on the drag marks follow GrabInfo alone.
+  // A drag has given the grid (DragIconSet) or the remaining strip
+  // (StripDragIconSet) one of the drag icons; from then on the drag marks
+  // follow GrabInfo alone (fDragMarksShown).
   bool DragIconSet = false;
+  bool StripDragIconSet = false;
   int16_t iDropCol = 0, iDropRow = 0;  // cell under the pointer
 
   bool TipShown = false;     // the opening tip was shown in this run
   bool GuideQueued = false;  // the beginner guide was queued in this run
 };
 inline TenallVars gTenall;
+
+// Whether a grid over v draws the marks of a drag: the overview grid once its
+// grid or its strip has carried a drag icon, the auxiliary grid once its own
+// grid or the overview grid's strip has.
+inline bool fDragMarksShown(const TenallVars& v) {
+  return v.DragIconSet || (v.Aux ? gTenall.StripDragIconSet : v.StripDragIconSet);
+}
 
 class TenallGrid {
 public:
@@ -123,13 +141,20 @@ public:
   // Drag preview: the rows that show the grabbed piece, every column, with
   // the verdicts of its drag; in the room view with the guide on, every row
   // with its guide marks.
-  void sDragPreview();
+  // The related-information grid redraws the press row (pressRow, a screen
+  // row), and every row when the piece was grabbed in a room row with the
+  // guide on.
+  void sDragPreview(int pressRow = 0);
 
 private:
+  // Tooltip of a subject row of the related-information grid at (d, p).
+  std::string subjectTip(int e, int d, int p) const;
   void sTipKomaGET(const TenallSlot& s, int mode, int16_t& cls, int16_t& room, int16_t& subject, int16_t& teach,
                    int16_t& lesson, int16_t& group);
-  void cellTexts(int i, int j, int d, int p, int r, int f, int member, int first);
+  void cellTexts(int i, int j, int d, int p, int r, int f, int member, int first, int view);
   void rowHeader(int r);
+  // Row label of the related-information grid: name and kind of the item.
+  void relatedHeader(int r);
   void colHeader(int i, int d, int p, int f);
   void stripTexts(double x, double y, int day, int period, int member);
   void stripName(int v, int r);

@@ -57,6 +57,17 @@ int32_t recordColor(int kind, int idx) {
 
 }  // namespace
 
+int fEntityCount(int view) {
+  const TimetableData& d = gData;
+  switch (view) {
+    case kTenallTeach: return d.TeachCnt;
+    case kTenallClass: return d.ClassCnt;
+    case kTenallRoom: return d.RoomCnt;
+    case kTenallSubject: return d.LessonCnt;
+    default: return 0;
+  }
+}
+
 int32_t fLessonIdColor(int cls, int room, int subject, int teach, int group) {
   const TimetableData& d = gData;
   switch (gOpt.JidColorSrc) {
@@ -85,6 +96,7 @@ double fFittedFont(int n, double w, double wn, double f, double s, int ratio) {
 }
 
 int TenallGrid::rowCount() const {
+  if (v_.Related) return std::max<int>(v_.KanrenRowCnt, 0);
   switch (v_.ViewKind) {
     case kTenallTeach: return std::max<int>(gData.TeachCnt, 0);
     case kTenallRoom: return v_.RoomRows.empty() ? 0 : v_.RoomRows[0].Room;
@@ -139,12 +151,23 @@ void TenallGrid::Disp1(int i, int j, int mark) {
   const int d = std::max<int>(gGrid.dayOf(c), 0), p = std::max<int>(gGrid.periodOf(c), 0);
   const int r = j == 0 ? 0 : static_cast<int>(v_.Ystart + j - 1);
   const int f = firstLessonPeriod(d);
-  if (r > rowCount() || c > kColDrawMax) return;
+  // The row's view kind and entity (the related-information grid's rows each
+  // have their own kind).
+  const GridRow row = fGridRow(v_, r);
+  const int view = row.view, n = row.entity;
+  if (v_.Related) {
+    // An item deleted since the list was made draws nothing in its row.
+    if (view >= 0 && (n > fEntityCount(view) || c > kColDrawMax)) return;
+  } else if (r > rowCount() || c > kColDrawMax) {
+    return;
+  }
+  const bool pastList = v_.Related && r > v_.KanrenRowCnt;
 
   const int32_t edge = (i < 1 || j < 1 || d % 2 == 1) ? kTenallBlack : kWhiteEdge;
   // A body cell draws its outline again over its picture; once is enough there.
-  const bool body = i >= 1 && j >= 1 && c >= 1;
+  const bool body = i >= 1 && j >= 1 && c >= 1 && !pastList;
   if (!body) s.Box(X, Y, X + W, Y + H, edge);
+  if (pastList) return;
   if (c < 0 || r < 0) {
     s.BoxFill(X, Y, X + W - A, Y + H - A, kWhiteEdge);
     s.Box(X, Y, X + W - A, Y + H - A, kTenallDarkGrey);
@@ -158,14 +181,16 @@ void TenallGrid::Disp1(int i, int j, int mark) {
   if (c >= 1 && r >= 1 && fTenallSlot(v_, r, d, p, sl)) {
     state = sl.code;
     if (sl.code == kSlotLesson || sl.code == kSlotSatSource || sl.code == kSlotLHR) {
-      if (sl.slot->SlotCnt >= 2) entryCount = sl.slot->SlotCnt;
       const int stat = sl.e >= 1 && sl.e <= kSlotEntries ? sl.no->SlotStat[sl.e] : 0;
+      // The auxiliary grid counts a teacher's entries only under a piece.
+      const bool counted = !v_.Aux || v_.Related || view != kTenallTeach || stat != 0;
+      if (sl.slot->SlotCnt >= 2 && counted) entryCount = sl.slot->SlotCnt;
       if (stat != 0) {
         state = stat;
         idx = sl.slot->SlotIdx[sl.e];
         head = sl.slot->SlotHead[sl.e];
         first = sl.no->FirstKoma[sl.e];
-        const int kind = fSlotPiece(sl, v_.ViewKind, r, v_, member);
+        const int kind = fSlotPiece(sl, view, n, v_, member);
         if (kind != 0) {
           severity = fKomaHyokaAt(static_cast<int16_t>(kind), static_cast<int16_t>(idx), static_cast<int16_t>(first),
                                   static_cast<int16_t>(head), static_cast<int16_t>(d), static_cast<int16_t>(p));
@@ -190,17 +215,20 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     const int pieceStat = idx != 0 ? state : 0;
     const bool teachMasked =
         chkTeaMASK(idx, pieceStat, head) != 0 ||
-        (v_.ViewKind == kTenallTeach && r <= g.TeachCnt && r < static_cast<int>(g.TeachTbl.size()) &&
-         gOpt.OPTMASKT >= 1 && g.TeachTbl[r].Mask >= 1);
+        (view == kTenallTeach && n <= g.TeachCnt && n < static_cast<int>(g.TeachTbl.size()) &&
+         gOpt.OPTMASKT >= 1 && g.TeachTbl[n].Mask >= 1);
     if (teachMasked) s.Line(X + W + A, Y, X, Y + H, kTenallMaskRed);
     const bool classMasked = chkClsMASK(idx, pieceStat, head) != 0 ||
-                             (v_.ViewKind == kTenallClass && r <= g.ClassCnt &&
-                              r < static_cast<int>(g.ClassTbl.size()) && gOpt.OPTMASKC >= 1 && g.ClassTbl[r].Mask >= 1);
+                             (view == kTenallClass && n <= g.ClassCnt &&
+                              n < static_cast<int>(g.ClassTbl.size()) && gOpt.OPTMASKC >= 1 && g.ClassTbl[n].Mask >= 1);
     if (classMasked) s.Line(X + W + A, Y + H / 2, X, Y + H / 2, kTenallMaskRed);
+    // The related-information grid marks a subject row's own mask; the other
+    // grids the subject of the piece.
+    const int subject = v_.Related ? (view == kTenallSubject ? n : 0) : v_.siLesson;
     const bool subjectMasked = chkLsnMASK(idx, pieceStat, head) != 0 ||
-                               (v_.siLesson >= 1 && v_.siLesson <= g.LessonCnt &&
-                                v_.siLesson < static_cast<int>(g.LessonTbl.size()) && gOpt.OPTMASKL >= 1 &&
-                                g.LessonTbl[v_.siLesson].Mask >= 1);
+                               (subject >= 1 && subject <= g.LessonCnt &&
+                                subject < static_cast<int>(g.LessonTbl.size()) && gOpt.OPTMASKL >= 1 &&
+                                g.LessonTbl[subject].Mask >= 1);
     if (subjectMasked) s.Line(X + W + A, Y + H / 2, X, Y + H / 2, kTenallMaskRed);
 
     if (gUndo.ItteView > 0 && changed) s.Box(X, Y, X + W - 14, Y + H - 14, kTenallBlue);
@@ -210,31 +238,32 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     }
 
     // Drag marks: the grabbed piece's cells and, in its own rows, the verdicts.
-    if (v_.DragIconSet && GrabInfo.Index != 0) {
+    if (fDragMarksShown(v_) && GrabInfo.Index != 0) {
       if (grabbedHit) s.Box(X, Y, X + W, Y + H - 10, kPink);
       if (GrabInfo.Kind == 2 && GrabInfo.Index > 0 && GrabInfo.Index == v_.siSJyugyo && first == GrabInfo.FirstKoma)
         s.Box(X, Y, X + W, Y + H - 10, kTenallBlack);
       bool ownRow = false;
-      if (v_.ViewKind == kTenallTeach) ownRow = r == GrabInfo.Teach;
-      else if (v_.ViewKind == kTenallClass) ownRow = r == GrabInfo.Class;
-      else ownRow = r < static_cast<int>(v_.RoomRows.size()) && v_.RoomRows[r].Room == GrabInfo.Room;
+      if (view == kTenallTeach) ownRow = n == GrabInfo.Teach;
+      else if (view == kTenallClass) ownRow = n == GrabInfo.Class;
+      else if (view == kTenallRoom) ownRow = n != 0 && n == GrabInfo.Room;
+      else if (view == kTenallSubject) ownRow = n == GrabInfo.Lesson;
       if (ownRow) {
         if (d == GrabInfo.Day && p == GrabInfo.Period) {
           s.Box(X, Y, X + W, Y + H - 10, kTenallBlack);
         } else {
           int16_t& code = gRiyuGrid[slotIndex(d, p)];
-          const int cell = fVerdictCell(code, TeianMode, gOpt.OSIDASI);
+          const int cell = fVerdictCell(code, TeianMode, gOpt.OSIDASI, v_.Aux);
           if (code == kRiyuRoomPush && TeianMode != 2 && TeianMode != 5) code = kRiyuRoomFull;
           s.PaintPicture(fPicClip1().GraphicCell(cell), X + W / 2 + A / 2, Y + H / 2, (A + W) / 2 - 1, H / 2);
           if (grabbedHit) s.Box(X, Y, X + W, Y + H - 10, kPink);
         }
       }
-      if (v_.ViewKind == kTenallRoom && gOpt.GCSFLGDG > 1 && mark > 0)
+      if (view == kTenallRoom && gOpt.GCSFLGDG > 1 && mark > 0)
         s.PaintPicture(fPicClip1().GraphicCell(mark), X + W / 2 + A / 2, Y + H / 2, (A + W) / 2 - 1, H / 2);
     }
   }
 
-  cellTexts(i, j, d, p, r, f, member, first);
+  cellTexts(i, j, d, p, r, f, member, first, view);
 
   if (i > 0 && j > 0 && v_.siClass != 0 && (v_.siTeach == 0 || v_.siRoom == 0))
     s.Box(X, Y, X + W - 2, Y + H - 2, kTenallBlack);
@@ -242,7 +271,7 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     s.BoxFill(X + W - A - 6, Y, X + W + A, Y + H, kTenallBlack);
     s.BoxFill(X, Y + H - A - 6, X + W - A, Y + H, kTenallBlack);
     s.ForeColor = kTenallBlack;
-    if (v_.iLcnt < 2) {
+    if (v_.iLcnt < 2 && !v_.Aux) {
       s.CurrentX = X + W + A / 2 - H / 2;
       s.FontSize = s.FontSize / 2;
     } else {
@@ -257,13 +286,15 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     s.Box(X, Y, X + W - 14, Y + H - 14, kTenallBlue);
 }
 
-void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, int member, int first) {
+void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, int member, int first, int view) {
   if (i >= 1 && j >= 1) {
-    if (v_.siKind == 0) return;  // an empty cell prints nothing
+    // An empty cell prints nothing in the overview grid; the auxiliary grid
+    // prints its items from the records that stand for no entity.
+    if (v_.siKind == 0 && !v_.Aux) return;
     DrawSurface& s = pic1_;
     const double H = v_.Ydiff, A = v_.aida;
     const double X = v_.iXdiff, Y = v_.jYdiff;
-    const bool teachView = v_.ViewKind == kTenallTeach, roomView = v_.ViewKind == kTenallRoom;
+    const bool teachView = view == kTenallTeach, roomView = view == kTenallRoom;
     double o = 0;
     const int lines = std::max<int>(v_.iLcnt, 1);
     for (int box : {0, 1, 3, 2}) {
@@ -301,7 +332,8 @@ void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, int member,
     }
     return;
   }
-  if (i == 0 && j >= 1) rowHeader(r);
+  if (i == 0 && j >= 1 && v_.Related) relatedHeader(r);
+  else if (i == 0 && j >= 1) rowHeader(r);
   else if (j == 0 && i >= 1) colHeader(i, d, p, f);
 }
 
@@ -312,8 +344,9 @@ void TenallGrid::rowHeader(int r) {
   const double F = s.FontSize, S = fStdFont();
   const double lineY = Y + F * 20 * (v_.iLcnt - 1) + A;
   const int ratio = fFontRatioUsed(gUi.FontRatio);
+  // The auxiliary grid prints the names in the grid's own size.
   auto fitted = [&](const std::string& name, double wn) {
-    s.FontSize = fFittedFont(Len(name), W, wn, F, S, ratio);
+    if (!v_.Aux) s.FontSize = fFittedFont(Len(name), W, wn, F, S, ratio);
     if (!name.empty()) s.Print(name);
     s.FontSize = S;
   };
@@ -341,6 +374,32 @@ void TenallGrid::rowHeader(int r) {
   }
 }
 
+void TenallGrid::relatedHeader(int r) {
+  DrawSurface& s = pic1_;
+  const double W = v_.Xdiff, H = v_.Ydiff, A = v_.aida;
+  const double X = v_.iXdiff, Y = v_.jYdiff;
+  const GridRow row = fGridRow(v_, r);
+  static const char* const suffix[] = {"(先生)", "(ｸﾗｽ)", "(教室)", "(科目)"};
+  static const int masterKind[] = {4, 1, 2, 3};
+  if (row.view < 0) return;
+  const TimetableData& g = gData;
+  if (row.view == kTenallTeach && gOpt.OPTMASKT > 0 && row.entity < static_cast<int>(g.TeachTbl.size()) &&
+      g.TeachTbl[row.entity].Mask == 1)
+    s.Line(X + W + A, Y, X, Y + H, kTenallMaskRed);
+  s.CurrentX = row.view == kTenallTeach ? X + A : X + A / 2;
+  s.CurrentY = Y + A;
+  const int kind = masterKind[row.view];
+  s.ForeColor = fNameColor(kind, row.entity);
+  const std::string name = fMasterName(kind, row.entity);
+  if (!name.empty()) s.Print(name);
+  if (v_.iLcnt > 1) {
+    s.ForeColor = kTenallBlack;
+    s.CurrentX = X + A;
+    s.CurrentY = Y + A + s.FontSize * 20 * (v_.iLcnt - 1);
+    s.Print(suffix[row.view]);
+  }
+}
+
 void TenallGrid::colHeader(int i, int d, int p, int f) {
   DrawSurface& s = pic1_;
   const double W = v_.Xdiff, H = v_.Ydiff, A = v_.aida;
@@ -351,10 +410,16 @@ void TenallGrid::colHeader(int i, int d, int p, int f) {
   const bool band = gOpt.OBIFLG > 0;
   s.ForeColor = kTenallBlack;
   s.CurrentX = X + 2 * A;
-  s.CurrentY = Y + F * 20 * (v_.iLcnt - 1) + 2 * A;
+  if (v_.Related) {
+    // The related grid keeps the label within four lines of text.
+    const int h = v_.iLcnt <= 3 ? v_.iLcnt - 1 : v_.iLcnt - 2;
+    s.CurrentY = Y + F * 20 * h + (v_.iLcnt == 1 ? 2 * A : 0);
+  } else {
+    s.CurrentY = Y + F * 20 * (v_.iLcnt - 1) + 2 * A;
+  }
   const std::string label = band ? std::to_string(gGrid.slotNo(d, p)) : (p >= 0 && p <= kMaxPeriods ? g.JigenLabel[p] : "");
   if (!label.empty()) s.Print(label);
-  if (p == 1 || i == 1 || p == f) {
+  if (p == 1 || i == 1 || (p == f && !v_.Aux)) {
     s.CurrentX = X + 2 * A;
     s.CurrentY = Y + A;
     const std::string day = band ? "帯" : (d >= 0 && d <= 14 ? g.YoubiLabel[d] : "");

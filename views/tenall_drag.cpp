@@ -19,8 +19,17 @@ int TenallGrid::fDGuideMark(int c, int r, int kind, int index) const {
   return fRoomGuideMark(v_.RoomRows[row].Room, gGrid.dayOf(col), gGrid.periodOf(col), kind, index);
 }
 
-void TenallGrid::sDragPreview() {
+void TenallGrid::sDragPreview(int pressRow) {
   const TimetableData& d = gData;
+  if (v_.Related) {
+    const bool all = GrabInfo.RowAxis == kRowRoom && gOpt.GCSFLGDG == 5;
+    for (int c = 0; c <= v_.XMAX; ++c) {
+      if (GrabInfo.KanrenKind >= 1 && GrabInfo.KanrenKind <= 4) Disp1(c, pressRow, 0);
+      if (all)
+        for (int j = 1; j <= v_.YMAX; ++j) Disp1(c, j, 0);
+    }
+    return;
+  }
   std::set<int> rows;  // grid rows 1..YMAX that show the piece
   auto addEntity = [&](int e) {
     const int j = static_cast<int>(e - v_.Ystart + 1);

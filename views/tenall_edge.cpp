@@ -11,9 +11,13 @@ int fEdgeSide(double x, double y, double width, double height, double xdiff, dou
   return kEdgeNone;
 }
 
-bool fEdgeScrollTick(EdgeScroll& e, int side) {
+bool fEdgeScrollTick(EdgeScroll& e, int side, bool enterFirst) {
   if (side == kEdgeNone) {
     e = EdgeScroll{};
+    return false;
+  }
+  if (enterFirst && e.side != side) {
+    e.side = static_cast<int16_t>(side);
     return false;
   }
   bool step = false;

@@ -22,6 +22,8 @@ int fEdgeSide(double x, double y, double width, double height, double xdiff, dou
 
 // One drag-over event at a side: true when the grid scrolls one step now.
 // Away from every edge the dwell count starts again; changing the side keeps it.
-bool fEdgeScrollTick(EdgeScroll& e, int side);
+// enterFirst (the auxiliary grid): the first event at a new side only
+// enters it and counts nothing, so each step comes one event later.
+bool fEdgeScrollTick(EdgeScroll& e, int side, bool enterFirst = false);
 
 }  // namespace hm

@@ -63,12 +63,16 @@ void sGridLayout(TenallVars& v, double height, double width, int rows, int colCo
     const double h = g.height, w = g.width;
     v.iLcnt = fTenallLines(v);
     g.sliderMax = rows + 1;
-    if (v.YMAX > rows) v.YMAX = static_cast<int16_t>(rows + 3 * disp2);
-    // The zoom slider can ask for fewer than one row; keep one.
-    if (v.YMAX < 1) v.YMAX = 1;
+    if (rule.rowsFill) {
+      v.YMAX = static_cast<int16_t>(std::clamp(rows, 0, 32767));
+    } else {
+      if (v.YMAX > rows) v.YMAX = static_cast<int16_t>(rows + 3 * disp2);
+      // The zoom slider can ask for fewer than one row; keep one.
+      if (v.YMAX < 1) v.YMAX = 1;
+    }
     const int32_t least = rule.holdDiff ? 1 : INT32_MIN;
     v.Ydiff = std::max(roundL((h - rule.margin) / (v.YMAX + 2)), least);
-    v.Hiritu = std::clamp<int16_t>(v.Hiritu, 1, 20);
+    v.Hiritu = rule.rowsFill ? std::max<int16_t>(v.Hiritu, 1) : std::clamp<int16_t>(v.Hiritu, 1, 20);
     v.Xdiff = std::max(roundL(v.Hiritu * static_cast<double>(v.Ydiff) / 5), least);
     // A zero column width leaves the columns as they were.
     if (v.Xdiff != 0) {

@@ -43,6 +43,9 @@ struct GridLayoutRule {
   double minHeight = kTenallMinHeight;
   int fontRatio = 10;
   bool holdDiff = false;
+  // Every row of the view on screen (the related-information grid): YMAX is
+  // the row count, 0 included, and the width ratio has no upper bound.
+  bool rowsFill = false;
 };
 
 // The whole layout pass over the cells and the controls (rows: rows of the

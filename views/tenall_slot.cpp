@@ -35,16 +35,44 @@ bool fEntitySlot(int kind, int idx, int d, int p, TenallSlot& out) {
     case kTenallTeach: return take(g.TeachTbl, g.TeachCnt, g.KomaSlotT, g.KomaSlotNoT);
     case kTenallClass: return take(g.ClassTbl, g.ClassCnt, g.KomaSlotC, g.KomaSlotNoC);
     case kTenallRoom: out.room = idx; return take(g.RoomTbl, g.RoomCnt, g.KomaSlotR, g.KomaSlotNoR);
+    case kTenallSubject: return take(g.LessonTbl, g.LessonCnt, g.KomaSlotL, g.KomaSlotNoL);
     default: return false;
   }
 }
 
+int fKanrenView(int kanrenKind) {
+  switch (kanrenKind) {
+    case 1: return kTenallClass;
+    case 2: return kTenallRoom;
+    case 3: return kTenallSubject;
+    case 4: return kTenallTeach;
+    default: return -1;
+  }
+}
+
+GridRow fGridRow(const TenallVars& v, int r) {
+  GridRow row;
+  if (v.Related) {
+    if (r < 1 || r > v.KanrenRowCnt || r >= static_cast<int>(v.KanrenRows.size())) return row;
+    row.view = fKanrenView(v.KanrenRows[r].Kind);
+    if (row.view >= 0) row.entity = v.KanrenRows[r].Index;
+    return row;
+  }
+  row.view = v.ViewKind;
+  if (v.ViewKind != kTenallRoom) {
+    row.entity = r;
+  } else if (r >= 1 && r < static_cast<int>(v.RoomRows.size())) {
+    row.entity = v.RoomRows[r].Room;
+    row.lane = v.RoomRows[r].Lane;
+  }
+  return row;
+}
+
 bool fTenallSlot(const TenallVars& v, int r, int d, int p, TenallSlot& out) {
   out = TenallSlot{};
-  if (v.ViewKind != kTenallRoom) return fEntitySlot(v.ViewKind, r, d, p, out);
-  if (r < 1 || r >= static_cast<int>(v.RoomRows.size())) return false;
-  if (!fEntitySlot(kTenallRoom, v.RoomRows[r].Room, d, p, out)) return false;
-  out.e = v.RoomRows[r].Lane;
+  const GridRow row = fGridRow(v, r);
+  if (row.view < 0 || !fEntitySlot(row.view, row.entity, d, p, out)) return false;
+  out.e = row.lane;
   return true;
 }
 
@@ -78,19 +106,15 @@ int fSlotPiece(const TenallSlot& s, int view, int r, TenallVars& v, int& member)
   const SJyugyoRec& grp = g.SJyugyoTbl[idx];
   const int rows = std::clamp<int>(grp.RowCnt, 0, kMaxSRows);
   if (view == kTenallRoom) {
-    int k = 0;
-    for (int e = 1; e <= s.e; ++e)
-      if (s.slot->SlotIdx[e] == idx && s.no->SlotStat[e] >= 30) ++k;
-    int seen = 0;
-    for (int m = 1; m <= rows && member == 0; ++m)
-      if (grp.Rows[m].Room == s.room && takesPart(grp.Rows[m], head) && ++seen == k) member = m;
-    if (member == 0) member = rows;
+    member = fRoomSeatMember(grp, *s.slot, *s.no, s.room, s.e);
   } else {
     for (int m = 1; m <= rows && member == 0; ++m) {
       const SRow& row = grp.Rows[m];
-      const int who = view == kTenallTeach ? row.Teach : row.Class;
+      const int who = view == kTenallTeach ? row.Teach : view == kTenallSubject ? row.Lesson : row.Class;
       if (who == r && takesPart(row, head)) member = m;
     }
+    // The related-information grid shows the last member row, as a room row does.
+    if (member == 0 && v.Related) member = rows;
   }
   if (member >= 1) {
     const SRow& row = grp.Rows[member];
@@ -107,16 +131,10 @@ DropPlace fGridCellPlace(const TenallVars& v, int c, int r) {
   const int col = c >= 1 ? static_cast<int>(v.Xstart + c - 1) : 0;
   at.day = std::max<int>(gGrid.dayOf(col), 0);
   at.period = std::max<int>(gGrid.periodOf(col), 0);
-  const int row = r >= 1 ? static_cast<int>(v.Ystart + r - 1) : 0;
-  at.view = v.ViewKind;
-  if (v.ViewKind == kTenallRoom) {
-    if (row >= 1 && row < static_cast<int>(v.RoomRows.size())) {
-      at.entity = v.RoomRows[row].Room;
-      at.lane = v.RoomRows[row].Lane;
-    }
-  } else {
-    at.entity = row;
-  }
+  const GridRow row = fGridRow(v, r >= 1 ? static_cast<int>(v.Ystart + r - 1) : 0);
+  at.view = v.Related ? std::max(row.view, 0) : v.ViewKind;
+  at.entity = row.entity;
+  at.lane = row.lane;
   return at;
 }
 

@@ -17,6 +17,21 @@ struct TenallSlot {
   int room = 0;  // the room of a room row
 };
 
+// What grid row r of a grid over v stands for: the view kind of the row
+// (kTenallTeach / Class / Room / Subject), its entity (0 for the header row,
+// a row beyond the last one or an unknown kind; -1 view for that) and the
+// seat of a room row.
+struct GridRow {
+  int view = -1;
+  int entity = 0;
+  int lane = 1;
+};
+GridRow fGridRow(const TenallVars& v, int r);
+
+// The view kind of a related-item kind (1 class, 2 room, 3 subject, 4
+// teacher), -1 for any other.
+int fKanrenView(int kanrenKind);
+
 // Slot list of entity idx of a kind (kTenallTeach teacher, kTenallClass
 // class, kTenallRoom room) at (d, p); false when either lies outside the tables.
 bool fEntitySlot(int kind, int idx, int d, int p, TenallSlot& out);
@@ -32,10 +47,12 @@ DropPlace fGridCellPlace(const TenallVars& v, int c, int r);
 // lesson, 2 lesson group; 0 when the entry's state is neither). For a group
 // the member row shown is the first that takes part in the piece and whose
 // teacher (teacher view) or class (class view) is the row's entity; in the
-// room view the k-th that uses the room, k counting the group's entries up
-// to s.e, else the last member row. member = that row, 0 when none matched
+// room view the one fRoomSeatMember gives for the seat. member = that row, 0 when none matched
 // (the fields then stay 0).
 int fSlotPiece(const TenallSlot& s, int view, int r, TenallVars& v, int& member);
+
+// Number of teachers, classes, rooms or subjects by view kind (0 for another).
+int fEntityCount(int view);
 
 // Texts and colours shared by the grid and the strips.
 double fFittedFont(int n, double w, double wn, double f, double s, int ratio);

@@ -104,10 +104,37 @@ std::string TenallGrid::fNokoriTipText(int pos) const {
   return e.Kind == 1 ? groupTip(e.Teach, e.Class, e.Idx, e.Lesson, e.Room) : lessonTip(e.Teach, e.Class, e.Lesson, e.Room);
 }
 
+std::string TenallGrid::subjectTip(int e, int d, int p) const {
+  const TimetableData& g = gData;
+  TenallSlot sl;
+  if (e < 1 || e > g.LessonCnt || !fEntitySlot(kTenallSubject, e, d, p, sl)) return "";
+  const int cnt = std::clamp<int>(sl.slot->SlotCnt, 0, kSlotEntries);
+  const std::string more = cnt >= 2 ? "、ほか " + std::to_string(cnt - 1) : std::string();
+  const int idx = sl.slot->SlotIdx[1];
+  if (sl.no->SlotStat[1] < 29) {
+    const JyugyoRec* j = lessonAt(idx);
+    return j ? lessonTip(j->Teach, j->Class, j->Lesson, j->Room) + more : std::string();
+  }
+  const SJyugyoRec* grp = groupAt(idx);
+  if (!grp) return "";
+  // The lowest member row of the subject taking part in the piece, else the last.
+  const int rows = std::clamp<int>(grp->RowCnt, 0, kMaxSRows);
+  int member = rows;
+  for (int m = 1; m <= rows; ++m)
+    if (grp->Rows[m].Lesson == e && takesPart(grp->Rows[m], sl.slot->SlotHead[1])) {
+      member = m;
+      break;
+    }
+  const SRow& mr = grp->Rows[member];
+  return groupTip(mr.Teach, mr.Class, idx, mr.Lesson, mr.Room) + more;
+}
+
 std::string TenallGrid::fPic1TipText() {
   const int col = v_.iDropCol >= 1 ? static_cast<int>(v_.Xstart + v_.iDropCol - 1) : 0;
   const int d = std::max<int>(gGrid.dayOf(col), 0), p = std::max<int>(gGrid.periodOf(col), 0);
-  const int r = std::max<int>(static_cast<int>(v_.Ystart + v_.iDropRow - 1), 1);
+  // The auxiliary grids read the head row as data row 1 whatever the scroll.
+  int r = v_.Aux ? std::max<int>(v_.iDropRow >= 1 ? static_cast<int>(v_.Ystart + v_.iDropRow - 1) : 0, 1)
+                 : std::max<int>(static_cast<int>(v_.Ystart + v_.iDropRow - 1), 1);
   const TimetableData& g = gData;
   TenallSlot sl;
   auto note = [&sl]() -> std::string {
@@ -119,9 +146,17 @@ std::string TenallGrid::fPic1TipText() {
     return group != 0 ? groupTip(teach, cls, group, subject, room) + note() : std::string();
   };
 
-  if (v_.ViewKind == kTenallTeach || v_.ViewKind == kTenallClass) {
-    const bool teachView = v_.ViewKind == kTenallTeach;
-    if (r > (teachView ? g.TeachCnt : g.ClassCnt) || !fEntitySlot(v_.ViewKind, r, d, p, sl)) return "";
+  // The row's kind and item: the related-information grid's rows each have
+  // their own (a row beyond its list leaves the text to the caller).
+  const GridRow row = fGridRow(v_, r);
+  const int view = v_.Related ? row.view : v_.ViewKind;
+  if (v_.Related && view < 0) return "";
+  if (v_.Related && view == kTenallSubject) return subjectTip(row.entity, d, p);
+  if (v_.Related) r = row.entity;
+
+  if (view == kTenallTeach || view == kTenallClass) {
+    const bool teachView = view == kTenallTeach;
+    if (r > (teachView ? g.TeachCnt : g.ClassCnt) || !fEntitySlot(view, r, d, p, sl)) return "";
     const int stat1 = sl.no->SlotStat[1];
     if (stat1 == 0) {
       if (d == 0) return teachView ? fTeachTipText(static_cast<int16_t>(r)) : fClassTipText(static_cast<int16_t>(r));
@@ -135,8 +170,8 @@ std::string TenallGrid::fPic1TipText() {
   }
 
   // Room view: the row's room and occupant.
-  if (r >= static_cast<int>(v_.RoomRows.size())) return "";
-  const int rm = v_.RoomRows[r].Room, k = v_.RoomRows[r].Lane;
+  if (!v_.Related && r >= static_cast<int>(v_.RoomRows.size())) return "";
+  const int rm = v_.Related ? row.entity : v_.RoomRows[r].Room, k = v_.Related ? 1 : v_.RoomRows[r].Lane;
   if (rm < 1 || rm > g.RoomCnt || !fEntitySlot(kTenallRoom, rm, d, p, sl)) return "";
   sTipKomaGET(sl, 4, cls, room, subject, teach, lesson, group);
   if (sl.no->SlotStat[1] == 0) {
@@ -155,18 +190,7 @@ std::string TenallGrid::fPic1TipText() {
       tip = lessonTip(teach, cls, subject, room) + note();
     }
   } else if (const SJyugyoRec* grp = groupAt(idx)) {
-    // The member row as a grab in the room view takes it.
-    int n = 0;
-    for (int e = 1; e < k; ++e)
-      if (sl.slot->SlotIdx[e] == idx && sl.no->SlotStat[e] >= 29) ++n;
-    const int rows = std::clamp<int>(grp->RowCnt, 0, kMaxSRows);
-    const int piece = sl.slot->SlotHead[k];
-    int member = rows, seen = 0;
-    for (int m = 1; m <= rows; ++m)
-      if (grp->Rows[m].Room == rm && takesPart(grp->Rows[m], piece) && seen++ == n) {
-        member = m;
-        break;
-      }
+    const int member = fRoomSeatMember(*grp, *sl.slot, *sl.no, rm, k);
     if (member >= 1) {
       const SRow& row = grp->Rows[member];
       teach = row.Teach, cls = row.Class, subject = row.Lesson, room = row.Room;

@@ -7,6 +7,7 @@
 #include "views/frmnokori.h"
 #include "views/frmtenall2.h"
 #include "views/frmtenav2.h"
+#include "views/frmtenav3.h"
 #include "views/jdetail.h"
 #include "views/jtiles.h"
 #include "views/viewsutil.h"
@@ -16,6 +17,7 @@ namespace hm {
 void sViewsInit() {
   setFormFactory("frmTenall2", [] { return static_cast<Form*>(new frmTenall2); });
   setFormFactory("frmTenav2", [] { return static_cast<Form*>(new frmTenav2); });
+  setFormFactory("frmTenav3", [] { return static_cast<Form*>(new frmTenav3); });
   setFormFactory("frmNOKORI", [] { return static_cast<Form*>(new frmNOKORI); });
   setFormFactory("frmMark", [] { return static_cast<Form*>(new frmMark); });
   setFormFactory("frmClassJA", [] { return static_cast<Form*>(new frmClassJA); });

@@ -32,25 +32,6 @@ const SJyugyoRec* groupAt(int i) {
   return i >= 1 && i <= d.SJyugyoCnt && i < static_cast<int>(d.SJyugyoTbl.size()) ? &d.SJyugyoTbl[i] : nullptr;
 }
 
-// The member row of group g that a room lane shows: the walk counts the
-// group's entries up to the lane and takes the first row using the room that
-// takes part in the piece held there; without one, the last row.
-int matchedRow(const SJyugyoRec& g, const SlotRef& ref, int m, int p) {
-  int k = 0;
-  for (int i = 1; i <= p; ++i)
-    if (ref.slot->SlotIdx[i] == ref.slot->SlotIdx[p] && ref.no->SlotStat[i] >= 29) ++k;
-  const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
-  const int piece = ref.slot->SlotHead[p];
-  for (int r = 1; r <= rows; ++r) {
-    if (k > 1 && p > 1 && ref.no->FirstKoma[p] == ref.no->FirstKoma[p - 1]) {
-      --k;
-      continue;
-    }
-    if (g.Rows[r].Room == m && fKomaMarkOn(fKomaMarkBits(g.Rows[r].KomaMark), piece)) return r;
-  }
-  return rows;
-}
-
 Entities cellEntities(int view, int e, int lane, int day, int period) {
   Entities out;
   if (view == kRowTeach) out.teach = e;
@@ -71,7 +52,7 @@ Entities cellEntities(int view, int e, int lane, int day, int period) {
   } else {
     const SJyugyoRec* g = groupAt(idx);
     if (!g || g->RowCnt < 1) return out;
-    const int r = view == kRowRoom ? matchedRow(*g, ref, e, p) : 1;
+    const int r = view == kRowRoom ? fRoomSeatMember(*g, *ref.slot, *ref.no, e, p) : 1;
     if (r < 1) return out;
     cls = g->Rows[r].Class, room = g->Rows[r].Room, teach = g->Rows[r].Teach;
   }
@@ -83,7 +64,10 @@ Entities cellEntities(int view, int e, int lane, int day, int period) {
 
 bool inList(SheetKind k, int x) {
   const TimetableData& d = gData;
-  const int n = k == SheetKind::Class ? d.ClassCnt : k == SheetKind::Room ? d.RoomCnt : d.TeachCnt;
+  const int n = k == SheetKind::Class  ? d.ClassCnt
+                : k == SheetKind::Room ? d.RoomCnt
+                : k == SheetKind::Lesson ? d.LessonCnt
+                                         : d.TeachCnt;
   return x >= 1 && x <= n;
 }
 
@@ -117,6 +101,42 @@ void sTenallDblClick(int view, int entity, int lane, int day, int period) {
     open(SheetKind::Teach, c.teach, 1, true);
   }
   sSheetsFront(SheetKind::Teach, c.teach);
+  sMousePtrSET(0);
+  DoEvents();
+}
+
+void sKanrenDblClick(int view, int entity, int day, int period) {
+  const TimetableData& d = gData;
+  if (d.BusyState > 0) return;
+  sKomaInfoCLR(GrabInfo);
+  if (entity < 1) return;
+  sMousePtrSET(11);
+  if (gOpt.RENDO == 1) {
+    // The piece of the cell: only the slot's first entry counts.
+    Entities c;
+    const int kind = view == kRowTeach ? 4 : view == kRowClass ? 1 : view == kRowSubject ? 3 : 2;
+    const bool inWeek = day >= 1 && period >= 1 && day <= kMaxDays && period <= kMaxPeriods;
+    const SlotRef ref = inWeek ? fSlotRef(kind, entity, slotIndex(day, period)) : SlotRef{};
+    if (ref && ref.slot->SlotCnt >= 1) {
+      const int idx = ref.slot->SlotIdx[1];
+      if (ref.no->SlotStat[1] < 29) {
+        if (const JyugyoRec* j = lessonAt(idx)) c = {j->Class, j->Room, j->Teach};
+      } else if (const SJyugyoRec* g = groupAt(idx)) {
+        const int m = view == kRowRoom ? fRoomSeatMember(*g, *ref.slot, *ref.no, entity, 1) : 1;
+        if (m >= 1 && m <= kMaxSRows) c = {g->Rows[m].Class, g->Rows[m].Room, g->Rows[m].Teach};
+      }
+    }
+    open(SheetKind::Class, c.cls, 1, true);
+    open(SheetKind::Room, c.room, 1, true);
+    open(SheetKind::Teach, c.teach, 1, true);
+    sSheetsFront(SheetKind::Teach, c.teach);
+  } else {
+    const SheetKind k = view == kRowTeach    ? SheetKind::Teach
+                        : view == kRowClass  ? SheetKind::Class
+                        : view == kRowRoom   ? SheetKind::Room
+                                             : SheetKind::Lesson;
+    open(k, entity, 1, true);
+  }
   sMousePtrSET(0);
   DoEvents();
 }

@@ -19,6 +19,17 @@ namespace hm {
 // The teacher sheet ends in front. Sheet state 1 throughout.
 void sTenallDblClick(int view, int entity, int lane, int day, int period);
 
+// A cell of the related-information grid: view kRowTeach / Class / Room /
+// Subject and the row's item (entity 0 for the header row and below the last
+// row: nothing opens), the day and period of the column. With RENDO 1 the
+// class, room and teacher sheets of the piece in the cell (a lesson group
+// through its member row 1, on a room row through the member row using the
+// room); otherwise the sheet of the row's own item, subject sheets included.
+// An open sheet of a kind is taken over, the later ones showing the same item
+// close; the teacher sheet ends in front. Sheet state 1; nothing while a run
+// is busy.
+void sKanrenDblClick(int view, int entity, int day, int period);
+
 // The auxiliary strip showing row (0 = none): a class sheet (state 11) in the
 // teacher view, else a teacher sheet (state 1).
 void sHojoDblClick(int view, int row);

@@ -49,23 +49,10 @@ int16_t memberOfRow(const SJyugyoRec& g, int view, int entity, int piece) {
   const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
   for (int m = 1; m <= rows; ++m) {
     const SRow& r = g.Rows[m];
-    const int who = view == kRowTeach ? r.Teach : view == kRowClass ? r.Class : r.Room;
+    const int who = view == kRowTeach ? r.Teach : view == kRowClass ? r.Class : view == kRowSubject ? r.Lesson : r.Room;
     if (who == entity && takesPart(r, piece)) return static_cast<int16_t>(m);
   }
   return 1;
-}
-
-// Member row of a group pressed in occupant row e of a room: the (n + 1)-th
-// row using the room and taking part, n = the group's entries before e.
-int16_t memberOfRoomLane(const SJyugyoRec& g, const SlotRef& ref, int room, int e, int idx, int piece) {
-  int n = 0;
-  for (int k = 1; k < e; ++k)
-    if (ref.slot->SlotIdx[k] == idx && ref.no->SlotStat[k] >= 29) ++n;
-  const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
-  int seen = 0;
-  for (int m = 1; m <= rows; ++m)
-    if (g.Rows[m].Room == room && takesPart(g.Rows[m], piece) && seen++ == n) return static_cast<int16_t>(m);
-  return static_cast<int16_t>(rows);
 }
 
 bool masked(const KomaInfo& k) {
@@ -85,12 +72,12 @@ void clearGrab() {
 
 }  // namespace
 
-bool sKomaGrab(int view, int entity, int lane, int day, int period, int shift) {
+bool sKomaGrab(int view, int entity, int lane, int day, int period, int shift, bool select) {
   const TimetableData& d = gData;
   clearGrab();
   sKomaInfoCLR(DropInfo);
   ClickInfo = GrabInfo;
-  SelInfo = GrabInfo;
+  if (select) SelInfo = GrabInfo;
   GrabInfo.Day = static_cast<int16_t>(day);
   GrabInfo.Period = static_cast<int16_t>(period);
   // The pop-up commands tell a proposal-masked cell by its day and period.
@@ -123,6 +110,16 @@ bool sKomaGrab(int view, int entity, int lane, int day, int period, int shift) {
       }
       kind = 1;
       break;
+    case kRowSubject:
+      GrabInfo.RowAxis = kRowSubject;
+      GrabInfo.Lesson = entity;
+      ClickInfo = GrabInfo;
+      if (entity < 1 || entity > d.LessonCnt) {
+        clearGrab();
+        return false;
+      }
+      kind = 3;
+      break;
     default:
       GrabInfo.RowAxis = kRowRoom;
       GrabInfo.Room = entity;
@@ -153,7 +150,7 @@ bool sKomaGrab(int view, int entity, int lane, int day, int period, int shift) {
     const SJyugyoRec* g = groupAt(GrabInfo.Index);
     if (!g) return 1;
     if (view != kRowRoom) return memberOfRow(*g, view, entity, GrabInfo.KomaHead);
-    if (s >= 30 && s <= 38) return memberOfRoomLane(*g, ref, entity, e, GrabInfo.Index, GrabInfo.KomaHead);
+    if (s >= 30 && s <= 38) return fRoomSeatMember(*g, *ref.slot, *ref.no, entity, e);
     return memberOfRow(*g, kRowRoom, entity, GrabInfo.KomaHead);
   };
   // A fixed piece is not grabbed; the pop-up commands still act on it.
@@ -194,8 +191,102 @@ bool sKomaGrab(int view, int entity, int lane, int day, int period, int shift) {
     GrabInfo.Period = ClickInfo.Period = static_cast<int16_t>(p);
     if (shift <= 1) GrabInfo.KomaHead = ClickInfo.KomaHead = GrabInfo.FirstKoma;
   }
+  if (!select) return true;
   SelInfo = GrabInfo;
   return SelInfo.Index != 0 && SelInfo.FirstKoma != 0;
+}
+
+void sCellKomaGET(const KomaSlot& s, const KomaSlotNo& no, int rowCode, CellPiece& io) {
+  for (int e = std::clamp<int>(s.SlotCnt, 0, kSlotEntries); e >= 1; --e) {
+    const int idx = s.SlotIdx[e];
+    if (no.SlotStat[e] < 29) {
+      io.lesson = idx;
+      io.group = 0;
+      if (const JyugyoRec* j = lessonAt(idx)) io.cls = j->Class, io.room = j->Room, io.subject = j->Lesson, io.teach = j->Teach;
+      continue;
+    }
+    io.group = idx;
+    const SJyugyoRec* g = groupAt(idx);
+    if (!g) continue;
+    for (int m = std::clamp<int>(g->RowCnt, 0, kMaxSRows); m >= 1; --m) {
+      const SRow& r = g->Rows[m];
+      if (!takesPart(r, s.SlotHead[e])) continue;
+      io.lesson = 0;
+      if (rowCode == 1) io.cls = r.Class, io.room = r.Room, io.subject = r.Lesson;
+      else if (rowCode == 3 || rowCode == 4) io.room = r.Room, io.subject = r.Lesson, io.teach = r.Teach;
+    }
+  }
+}
+
+CellPiece fDragOverCell(int view, int entity, int seat, int row, int day, int period) {
+  const TimetableData& d = gData;
+  CellPiece c;
+  c.cls = c.teach = row;
+  const bool inWeek = day >= 0 && day < kGridDays && period >= 0 && period < kGridPeriods;
+  if (!inWeek) return c;
+  const int s = slotIndex(day, period);
+  if (view == kRowSubject) {
+    c.subject = entity;
+    if (entity < 1 || entity > d.LessonCnt) return c;
+    if (const SlotRef ref = fSlotRef(3, entity, s)) sCellKomaGET(*ref.slot, *ref.no, 3, c);
+    return c;
+  }
+  if (view == kRowTeach || view == kRowClass) {
+    const bool teach = view == kRowTeach;
+    if (entity < 1 || entity > (teach ? d.TeachCnt : d.ClassCnt)) return c;
+    if (const SlotRef ref = fSlotRef(teach ? 4 : 1, entity, s)) sCellKomaGET(*ref.slot, *ref.no, teach ? 1 : 3, c);
+    return c;
+  }
+  if (entity < 1 || entity > d.RoomCnt) return c;
+  c.room = entity;
+  const SlotRef ref = fSlotRef(2, entity, s);
+  if (!ref) return c;
+  sCellKomaGET(*ref.slot, *ref.no, 4, c);
+  // The seat's own entry names class, subject and teacher; a seat beyond
+  // the ten entries reads as an empty one.
+  const bool inList = seat >= 1 && seat <= kSlotEntries;
+  const int stat = inList ? ref.no->SlotStat[seat] : 0;
+  const int idx = inList ? ref.slot->SlotIdx[seat] : 0;
+  if (stat < 29) {
+    c.lesson = idx;
+    c.group = 0;
+    const JyugyoRec* j = lessonAt(idx);
+    c.cls = j ? j->Class : 0, c.subject = j ? j->Lesson : 0, c.teach = j ? j->Teach : 0;
+  } else {
+    c.group = idx;
+    c.lesson = 0;
+    if (const SJyugyoRec* g = groupAt(idx)) {
+      int16_t m = memberOfRow(*g, kRowRoom, entity, ref.slot->SlotHead[seat]);
+      if (m > std::clamp<int>(g->RowCnt, 0, kMaxSRows)) m = 0;
+      c.cls = g->Rows[m].Class, c.subject = g->Rows[m].Lesson, c.teach = g->Rows[m].Teach;
+    }
+  }
+  if (c.teach == 0) c.teach = GrabInfo.Teach;
+  return c;
+}
+
+bool fKanrenDragWarn(int kanrenKind, const CellPiece& cell, const KomaInfo& grab) {
+  const int g = grab.RowAxis, k = kanrenKind;
+  if ((g == kRowTeach && cell.teach != grab.Teach) || (g == kRowClass && cell.cls != grab.Class) ||
+      (g == kRowRoom && cell.room != grab.Room))
+    return true;
+  if (g == kRowTeach || g == kRowClass || g == kRowNokori)
+    return (k == 4 && cell.teach != grab.Teach) || (k == 1 && cell.cls != grab.Class) ||
+           (k == 2 && cell.room != grab.Room) || (k == 3 && cell.subject != grab.Lesson);
+  if (g == kRowRoom) return k == 1 && cell.cls != grab.Class;
+  return false;
+}
+
+bool fDragRowAccepted(int view, const CellPiece& cell, const KomaInfo& grab) {
+  const int k = grab.RowAxis;
+  if ((k == kRowTeach && cell.teach != grab.Teach) || (k == kRowClass && cell.cls != grab.Class) ||
+      (k == kRowRoom && cell.room != grab.Room))
+    return false;
+  const bool teachOff = view == kRowTeach && cell.teach != grab.Teach;
+  const bool classOff = view == kRowClass && cell.cls != grab.Class;
+  if (k == kRowTeach || k == kRowClass) return !teachOff && !classOff;
+  if (k == kRowRoom || k == kRowNokori) return !(view == kRowRoom && cell.room != grab.Room) && !teachOff && !classOff;
+  return true;
 }
 
 bool sNokoriGrab(int pos, int shift) {

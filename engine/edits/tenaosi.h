@@ -20,21 +20,26 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/records.h"
 #include "engine/checks/verdict_grid.h"
+#include "engine/edits/komainfo.h"
 #include "engine/search/search_nodes.h"
 
 namespace hm {
 
-// Row kinds of the grid views; 9 is the remaining-piece strip.
-enum : int16_t { kRowTeach = 0, kRowClass = 1, kRowRoom = 2, kRowNokori = 9 };
+// Row kinds of the grid views; 3 is a subject row of the related-information
+// grid, 9 the remaining-piece strip.
+enum : int16_t { kRowTeach = 0, kRowClass = 1, kRowRoom = 2, kRowSubject = 3, kRowNokori = 9 };
 
-// Mouse press on a grid cell. view: kRowTeach/Class/Room; entity: the row's
-// teacher, class or room (0 or out of range for the heading row or beyond the
+// Mouse press on a grid cell. view: kRowTeach/Class/Room/Subject; entity: the
+// row's teacher, class, room or subject (0 or out of range for the heading row or beyond the
 // last row); lane: the occupant number of a room row (1..capacity); day and
 // period of the cell's column (0 for the row-name column). Fills GrabInfo,
 // DropInfo, ClickInfo and SelInfo; a fixed or masked piece is kept in
 // ClickInfo only. True when SelInfo names a piece (the cell shows it selected).
-bool sKomaGrab(int view, int entity, int lane, int day, int period, int shift);
+// select false (the auxiliary grid) leaves SelInfo, the overview grid's own
+// selection, as it is; the result then tells whether a piece was grabbed.
+bool sKomaGrab(int view, int entity, int lane, int day, int period, int shift, bool select = true);
 
 // Mouse press on entry pos (1..) of the remaining-piece list. False, with
 // nothing grabbed, beyond the last entry or for an entry whose class or
@@ -93,6 +98,37 @@ DropResult sKomaDrop(const DropPlace& at);
 // off in one undo step, its states kept. view: the grid's row kind, for the
 // auxiliary-strip row returned.
 DropResult sNokoriDrop(int view);
+
+// The pieces of one slot list as a grid cell reads them (sCellKomaGET):
+// entries from the last to the first, so that entry 1's values are left. A
+// lesson gives its index and its class, room, subject and teacher; a group its
+// index and, from its lowest member row taking part in the piece, the class,
+// room and subject (rowCode 1, a teacher row) or the room, subject and
+// teacher (rowCode 3 a class row, 4 a room row). What is not found keeps its
+// value.
+struct CellPiece {
+  int cls = 0, room = 0, subject = 0, teach = 0, lesson = 0, group = 0;
+};
+void sCellKomaGET(const KomaSlot& s, const KomaSlotNo& no, int rowCode, CellPiece& io);
+
+// The cell under the pointer while a piece is dragged over the auxiliary or
+// the related-information grid: view and row as for a press (a room row gives
+// room and seat; a subject row reads the subject's slots; entity 0 beyond the
+// last row reads nothing). Class and teacher start as `row`.
+CellPiece fDragOverCell(int view, int entity, int seat, int row, int day, int period);
+
+// Whether a drop of the grabbed piece on a cell of the related-information
+// grid would change its teacher, class, room or subject (the warning icon):
+// kanrenKind is the row's kind (1 class, 2 room, 3 subject, 4 teacher, 0 the
+// element after the last row), cell what fDragOverCell read there. A piece
+// grabbed in a subject row never warns.
+bool fKanrenDragWarn(int kanrenKind, const CellPiece& cell, const KomaInfo& grab);
+
+// Whether the drag icon over a cell of a grid listing `view` rows accepts the
+// grabbed piece: the cell's teacher, class or room is the piece's as the
+// row kind of its grab and the listed rows ask (a remaining piece, row kind
+// 9, like a grab in the room list).
+bool fDragRowAccepted(int view, const CellPiece& cell, const KomaInfo& grab);
 
 // Mark of the room-change guide for one room at a slot while the room view
 // shows a drag (0 = none): which picture tells whether the grabbed piece

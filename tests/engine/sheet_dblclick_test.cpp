@@ -22,7 +22,10 @@ namespace {
 using namespace school;
 
 const char* labelOf(const std::string& window) {
-  return window == "frmClassS" ? "lblClass.Caption" : window == "frmRoomS" ? "lblRoom.Caption" : "LblTeach.Caption";
+  return window == "frmClassS"   ? "lblClass.Caption"
+         : window == "frmRoomS"  ? "lblRoom.Caption"
+         : window == "frmLessonS" ? "lblLesson.Caption"
+                                  : "LblTeach.Caption";
 }
 
 class SheetDblClick : public CheckTest {
@@ -37,7 +40,10 @@ protected:
         --noMemory;
         return false;
       }
-      const int no = name == "frmClassS" ? SheetClassNo : name == "frmRoomS" ? SheetRoomNo : SheetTeachNo;
+      const int no = name == "frmClassS"    ? SheetClassNo
+                     : name == "frmRoomS"   ? SheetRoomNo
+                     : name == "frmLessonS" ? SheetLessonNo
+                                            : SheetTeachNo;
       opened.push_back(name + Str(no));
       sheet(name, no);
       return true;
@@ -130,6 +136,35 @@ TEST_F(SheetDblClick, RemainingPieceSheetsSkipOtherWindows) {
   opened.clear();
   sNokoriDblClick(2);  // beyond the list
   EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(SheetDblClick, RelatedGridLinkedOrTheRowsOwnItem) {
+  gOpt.GCSFLG = gOpt.GCSFLG2 = 5;  // a lesson without a room still lies in the slots
+  const int j = addJyugyo(2, 0, 1, 4, {1});  // no room
+  placeJ(j, 1, 2, 2);
+  rebuild();
+  gOpt.RENDO = 1;
+  sKanrenDblClick(kRowSubject, 1, 2, 2);
+  EXPECT_EQ(opened, (std::vector<std::string>{"frmClassS 2", "frmTeachS 4"}));
+  // Not linked: the row's own item, a subject sheet on a subject row.
+  opened.clear();
+  gOpt.RENDO = 0;
+  sKanrenDblClick(kRowSubject, 1, 2, 2);
+  EXPECT_EQ(opened, (std::vector<std::string>{"frmLessonS 1"}));
+  // The header row and below the last row name no item: nothing opens.
+  opened.clear();
+  sKanrenDblClick(kRowClass, 0, 2, 2);
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(SheetDblClick, RelatedGridTakesOverTheFirstSheetAndClosesTheOneShowingTheItem) {
+  sheet("frmClassS", 1);
+  sheet("frmClassS", 2);
+  sheet("frmClassS", 3);
+  gOpt.RENDO = 0;
+  sKanrenDblClick(kRowClass, 2, 1, 1);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(showing("frmClassS"), (std::vector<int>{2, 3}));
 }
 
 }  // namespace

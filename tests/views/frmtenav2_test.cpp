@@ -17,11 +17,14 @@
 #include "platform/forms.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
+#include "platform/qt/manual_drag.h"
 #include "platform/qt/menus.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
 #include "views/frmtenall2.h"
+#include "views/frmtenav3.h"
 #include "views/tenav.h"
+#include "views/tenav3.h"
 #include "views/viewsinit.h"
 
 namespace hm {
@@ -212,6 +215,55 @@ TEST_F(TenavWindowTest, DoubleClickOpensTheSheetsOfTheRowOnly) {
   // A class row's name: that class's sheet.
   EXPECT_EQ(dblAt(0, 1), std::vector<std::string>{"frmClassS"});
   setFormShowHook(nullptr);
+}
+
+TEST_F(TenavWindowTest, RelatedGridFromThePopUpOfAPlacedPiece) {
+  // As a user would: a right click on a placed piece of the overview grid,
+  // 関連情報表示 from the pop-up with the list view chosen.
+  gOpt.CSv3 = 1;
+  gTenav3.GuideQueued = true;
+  all->Option1[1]->click();
+  const TenallVars& v = gTenall;
+  int col = 0;
+  for (int c = 1; c <= v.XMAX && col == 0; ++c)
+    if (gData.KomaSlotNoC[1][slotIndex(gGrid.dayOf(c), gGrid.periodOf(c))].SlotStat[1] >= 10) col = c;
+  ASSERT_GT(col, 0);
+  Menus::setPopupChooser([&](MenuItem*) { return main->menus().item("pop1Kanren"); });
+  const double x = col * v.Xdiff + v.Xdiff / 2.0, y = 1.5 * v.Ydiff;
+  all->Pic1_MouseDown(2, 0, x, y);
+  all->Pic1_MouseUp(2, 0, x, y);
+  Menus::setPopupChooser(nullptr);
+  auto* w = static_cast<frmTenav3*>(fFormFind("frmTenav3"));
+  ASSERT_NE(w, nullptr);
+  const TenallVars& r = gTenav3.grid;
+  ASSERT_GE(r.KanrenRowCnt, 2);
+  EXPECT_EQ(r.YMAX, r.KanrenRowCnt);
+  test::expectTextsFit(w, "related");
+  QCoreApplication::processEvents();
+  const QImage shot = w->grab().toImage();
+  shot.save("tenav3_from_popup.png");
+  EXPECT_GT(colours(shot), 8);
+
+  // The piece's own row: press and drag it to see its verdicts.
+  int row = 0, at = 0;
+  for (int j = 1; j <= r.KanrenRowCnt && row == 0; ++j)
+    if (r.KanrenRows[j].Kind == 1)
+      for (int c = 1; c <= r.XMAX && at == 0; ++c)
+        if (gData.KomaSlotNoC[r.KanrenRows[j].Index][slotIndex(gGrid.dayOf(c), gGrid.periodOf(c))].SlotStat[1] >= 10 &&
+            gData.KomaSlotNoC[r.KanrenRows[j].Index][slotIndex(gGrid.dayOf(c), gGrid.periodOf(c))].SlotStat[1] < 19)
+          row = j, at = c;
+  ASSERT_GT(row, 0);
+  const QImage before = w->Pic1->image().copy();
+  const double px = at * r.Xdiff + r.Xdiff / 2.0, py = row * r.Ydiff + r.Ydiff / 2.0;
+  w->Pic1_MouseDown(1, 0, px, py);
+  EXPECT_NE(GrabInfo.Class, 0);
+  w->Pic1_MouseMove(1, 0, px + 20, py);
+  EXPECT_EQ(TeianMode, 2);
+  EXPECT_NE(w->Pic1->image(), before);
+  sDragEnd();
+  w->Pic1_MouseUp(1, 0, px + 20, py);
+  EXPECT_EQ(GrabInfo.Class, 0);
+  ASSERT_TRUE(w->Unload());
 }
 
 }  // namespace

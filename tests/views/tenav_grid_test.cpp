@@ -1,0 +1,341 @@
+// The auxiliary grid's own ways of the shared cell drawer and pointer, on
+// recording surfaces from a small school built in code, and the grid window
+// offscreen driven by synthesized mouse events: a piece grabbed, dragged with
+// its verdicts on screen, the drag icon over other rows, pieces from the
+// overview grid taken over this grid.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPointer>
+#include <QTest>
+
+#include "common/itte.h"
+#include "common/komagrid.h"
+#include "common/occupancy.h"
+#include "engine/checks/riyu_codes.h"
+#include "platform/qt/manual_drag.h"
+#include "platform/qt/twips.h"
+#include "tests/engine/school_builder.h"
+#include "tests/platform_qt/texts_fit.h"
+#include "tests/views/views_fixture.h"
+#include "views/frmtenav2.h"
+#include "views/grid_pointer.h"
+#include "views/iconstrip.h"
+#include "views/tenall_edge.h"
+#include "views/tenav.h"
+
+namespace hm {
+namespace {
+
+using namespace school;
+using Op = RecordingSurface::Op;
+
+class AuxDrawTest : public test::ViewsTest {
+protected:
+  void SetUp() override {
+    ViewsTest::SetUp();
+    week(5, 6);
+    TimetableData& d = gData;
+    c1 = addClass(10);
+    c2 = addClass(10);
+    d.ClassTbl[c1].Name = "1年A組";
+    d.ClassTbl[c2].Name = "1年B組";
+    r1 = addRoom(2);
+    d.RoomTbl[r1].Name = "理科室";
+    s1 = addSubject();
+    d.LessonTbl[s1].Name = "数学";
+    t1 = addTeacher(10);
+    t2 = addTeacher(10);
+    d.TeachTbl[t1].Name = "山田";
+    d.TeachTbl[t2].Name = "佐藤";
+    j1 = addJyugyo(c1, r1, s1, t1, {1});
+    placeJ(j1, 1, 1, 1);
+    j2 = addJyugyo(c2, r1, s1, t1, {1});
+    placeJ(j2, 1, 1, 1);  // teacher 1 twice on Monday 1st
+    g1 = addGroup({row(c1, r1, s1, t1, {1}), row(c2, r1, s1, t2, {1})}, {1});
+    placeS(g1, 1, 1, 3);
+    rebuild();
+    sNarabiSET();
+    sSlotNoSET();
+    TenallVars& v = gTenav.grid;
+    v.Xdiff = 1000;
+    v.Ydiff = 600;
+    v.aida = 21;
+    v.XMAX = 10;
+    v.YMAX = 4;
+    v.Check1 = {1, 0, 0, 0};
+    v.iLcnt = 1;
+    v.ViewKind = kTenallRoom;
+    grid.sRoomRowsSET();
+    pic1.FontSize = grid.fStdFont();
+  }
+  std::vector<RecordingSurface::Item> cell(int i, int j) {
+    pic1.clear();
+    grid.Disp1(i, j, 0);
+    return pic1.items;
+  }
+  static std::vector<std::string> texts(const std::vector<RecordingSurface::Item>& items) {
+    std::vector<std::string> out;
+    for (const auto& it : items)
+      if (it.op == Op::Text) out.push_back(it.text);
+    return out;
+  }
+  static std::vector<int> pictures(const std::vector<RecordingSurface::Item>& items) {
+    std::vector<int> out;
+    for (const auto& it : items)
+      if (it.op == Op::Picture) out.push_back(test::stripCellOf(it.picture));
+    return out;
+  }
+
+  RecordingSurface pic1{12000, 4000}, pic2{100, 100}, pic3{100, 100};
+  TenallGrid grid{gTenav.grid, pic1, pic2, pic3};
+  int16_t c1, c2, r1, s1, t1, t2, j1, j2, g1;
+};
+
+TEST_F(AuxDrawTest, RoomSeatsOfOneGroupShowTheirOwnMemberRows) {
+  // Seat rows of the capacity-2 room: its name, then " (2)".
+  EXPECT_EQ(texts(cell(0, 1)), std::vector<std::string>{"理科室"});
+  EXPECT_EQ(texts(cell(0, 2)), std::vector<std::string>{" (2)"});
+  // Monday 3rd: seat 1 shows member row 1's teacher, seat 2 member row 2's.
+  EXPECT_EQ(texts(cell(3, 1)), std::vector<std::string>{"山田"});
+  EXPECT_EQ(gTenav.grid.siTeach, t1);
+  EXPECT_EQ(texts(cell(3, 2)), std::vector<std::string>{"佐藤"});
+  EXPECT_EQ(gTenav.grid.siTeach, t2);
+}
+
+TEST_F(AuxDrawTest, TeacherCountUnderAPieceOnlyAndEmptyCellsPrintTheNoEntityRecord) {
+  TenallVars& v = gTenav.grid;
+  v.ViewKind = kTenallTeach;
+  gOpt.OPTDBLV = 1;
+  gData.ClassTbl[0].Name = "－";
+  // Teacher 1 holds two pieces on Monday 1st: the bars and the count "2",
+  // at the count's place of every line count.
+  auto items = cell(1, 1);
+  auto t = texts(items);
+  EXPECT_NE(std::find(t.begin(), t.end(), "2"), t.end());
+  for (const auto& it : items)
+    if (it.op == Op::Text && it.text == "2") {
+      EXPECT_DOUBLE_EQ(it.x1, 1000 + 1000 + 10.5 - 600);
+    }
+  // Entry 1 taken off but a second entry left: no piece, so no count.
+  fSlotRef(4, t1, slotIndex(1, 1)).no->SlotStat[1] = 0;
+  t = texts(cell(1, 1));
+  EXPECT_EQ(std::find(t.begin(), t.end(), "2"), t.end());
+  // An empty cell prints the ticked items of record 0.
+  EXPECT_EQ(texts(cell(2, 1)), std::vector<std::string>{"－"});
+  // Ten entries read "*".
+  rebuild();
+  fSlotRef(4, t1, slotIndex(1, 1)).slot->SlotCnt = 10;
+  t = texts(cell(1, 1));
+  EXPECT_NE(std::find(t.begin(), t.end(), "*"), t.end());
+}
+
+TEST_F(AuxDrawTest, VerdictMarksOfADragFromThisGridOrTheOverviewStrip) {
+  TenallVars& v = gTenav.grid;
+  v.ViewKind = kTenallClass;
+  GrabInfo.Kind = 1;
+  GrabInfo.Index = j1;
+  GrabInfo.FirstKoma = 1;
+  GrabInfo.Day = 1;
+  GrabInfo.Period = 1;
+  GrabInfo.Class = c1;
+  gRiyuGrid.fill(99);
+  gRiyuGrid[slotIndex(1, 2)] = 54;
+  gRiyuGrid[slotIndex(1, 4)] = 24;
+  TeianMode = 1;
+  v.DragIconSet = false;
+  gTenall.DragIconSet = true;  // a drag of the overview grid's own grid: no marks here
+  gTenall.StripDragIconSet = false;
+  EXPECT_EQ(pictures(cell(2, 1)), std::vector<int>{1});
+  gTenall.StripDragIconSet = true;  // from its remaining-piece strip: marks
+  EXPECT_EQ(pictures(cell(2, 1)), (std::vector<int>{1, 24}));
+  EXPECT_EQ(pictures(cell(4, 1)), (std::vector<int>{1, 25}));
+  EXPECT_EQ(gRiyuGrid[slotIndex(1, 4)], kRiyuRoomFull);
+  gTenall.StripDragIconSet = gTenall.DragIconSet = false;
+  sKomaInfoCLR(GrabInfo);
+}
+
+TEST(AuxIcons, BackgroundAndVerdictTables) {
+  const std::pair<int, int> back[] = {{10, 2}, {11, 58}, {13, 58}, {20, 6},  {23, 62}, {30, 3},  {33, 59},
+                                      {40, 4}, {43, 60}, {90, 41}, {91, 41}, {99, 49}, {0, 0},   {1, 1},
+                                      {9, 9},  {17, 17}, {57, 57}, {5, 5}};
+  for (auto [code, icon] : back) EXPECT_EQ(fBackCell(code), icon) << code;
+  struct V {
+    int code, mode, osidasi, icon;
+  };
+  for (const V k : {V{0, 1, 0, 10},  V{10, 1, 0, 33}, V{11, 2, 0, 33}, V{20, 2, 0, 18}, V{22, 5, 0, 18},
+                    V{20, 1, 0, 26}, V{21, 2, 0, 25}, V{24, 2, 0, 22}, V{24, 5, 0, 22}, V{24, 1, 0, 25},
+                    V{25, 2, 0, 6},  V{27, 2, 0, 18}, V{27, 2, 1, 3},  V{27, 1, 0, 3},  V{30, 2, 0, 34},
+                    V{34, 2, 0, 34}, V{36, 2, 0, 34}, V{40, 2, 0, 34}, V{42, 2, 0, 34}, V{35, 2, 0, 35},
+                    V{51, 2, 0, 24}, V{54, 2, 0, 24}, V{62, 2, 0, 5},  V{63, 2, 0, 5},  V{99, 2, 0, 0},
+                    V{98, 2, 0, 98}, V{41, 2, 0, 41}})
+    EXPECT_EQ(fVerdictCell(k.code, k.mode, k.osidasi, true), k.icon) << k.code << " mode " << k.mode;
+  // The overview grid keeps the subject mask's own cell.
+  EXPECT_EQ(fVerdictCell(54, 2, 0, false), 54);
+}
+
+TEST(AuxPointer, DragStartsPastTenTwipsAndEdgesScrollAfterTheirDwell) {
+  TenallVars v;
+  v.Aux = true;
+  v.Xdiff = 1000;
+  v.Ydiff = 600;
+  RecordingSurface a{100, 100}, b{100, 100}, c{100, 100};
+  TenallGrid grid{v, a, b, c};
+  GridPointer gp{v, grid};
+  gp.Xon = 1500;
+  gp.Yon = 900;
+  gp.downCol = 1;
+  gp.downRow = 1;
+  GrabInfo.Class = 1;
+  GrabInfo.Lesson = 1;
+  EXPECT_TRUE(gp.moved(1, 0, 1506, 905, 12000, 6000));
+  EXPECT_FALSE(gp.moved(1, 0, 1505, 905, 12000, 6000));
+  EXPECT_FALSE(gp.moved(2, 0, 1520, 905, 12000, 6000));  // the right button drags nothing
+  EXPECT_TRUE(gp.moved(1, 0, 12000 - 800, 905, 12000, 6000));  // the band at the right edge
+  sKomaInfoCLR(GrabInfo);
+
+  // The first event at a side only enters it: the seventh scrolls, then
+  // every event; at the top the seventeenth, then every third.
+  EdgeScroll e;
+  std::vector<int> steps;
+  for (int k = 1; k <= 9; ++k)
+    if (fEdgeScrollTick(e, kEdgeLeft, true)) steps.push_back(k);
+  EXPECT_EQ(steps, (std::vector<int>{7, 8, 9}));
+  fEdgeScrollTick(e, kEdgeNone, true);
+  steps.clear();
+  for (int k = 1; k <= 23; ++k)
+    if (fEdgeScrollTick(e, kEdgeTop, true)) steps.push_back(k);
+  EXPECT_EQ(steps, (std::vector<int>{17, 20, 23}));
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+class AuxWindowTest : public test::ViewsTest {
+protected:
+  void SetUp() override {
+    ViewsTest::SetUp();
+    gOpt.GUIDEMSG = 1;
+    gTenav.GuideQueued = true;
+    gOpt.ONAJI = 0;
+    sItteInit();
+    gUndo.ItteMode = 1;
+    week(5, 6);
+    for (int i = 1; i <= 6; ++i) {
+      gData.ClassTbl[addClass()].Name = std::to_string(i) + "組";
+      gData.RoomTbl[addRoom()].Name = "教室" + std::to_string(i);
+      gData.TeachTbl[addTeacher()].Name = "先生" + std::to_string(i);
+    }
+    gData.LessonTbl[addSubject()].Name = "国語";
+    for (int c = 1; c <= 6; ++c) {
+      const int16_t j = addJyugyo(c, c, 1, c, {1, 1});
+      placeJ(j, 1, 1, c);
+      placeJ(j, 2, 2, c);
+    }
+    rebuild();
+  }
+  void TearDown() override {
+    sDragEnd();
+    delete win.data();
+    sKomaInfoCLR(GrabInfo);
+    ViewsTest::TearDown();
+  }
+  frmTenav2& open() {
+    win = new frmTenav2;
+    win->resize(1300, 700);
+    QCoreApplication::processEvents();
+    win->reDisp();
+    QCoreApplication::processEvents();
+    return *win;
+  }
+  static QPoint cell(int c, int r) {
+    const TenallVars& v = gTenav.grid;
+    return {Twips::toPixels(c * v.Xdiff + v.Xdiff / 2.0), Twips::toPixels(r * v.Ydiff + v.Ydiff / 2.0)};
+  }
+  QPointer<frmTenav2> win;
+};
+
+TEST_F(AuxWindowTest, APieceGrabbedAndDraggedShowsItsVerdictsAndTheRowIcon) {
+  frmTenav2& w = open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  test::expectTextsFit(&w, "opened");
+  ASSERT_EQ(gTenav.grid.ViewKind, kTenallClass);
+  const QImage before = w.Pic1->image().copy();
+  SelInfo.Index = 0;
+  // Class 3's piece on Monday 3rd.
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  EXPECT_EQ(GrabInfo.Class, 3);
+  EXPECT_EQ(GrabInfo.RowAxis, kRowClass);
+  EXPECT_EQ(SelInfo.Index, 0);
+  QTest::mouseMove(w.Pic1, cell(3, 3) + QPoint(4, 0));
+  ASSERT_EQ(fDragSource(), w.Pic1);
+  EXPECT_EQ(TeianMode, 2);
+  QCoreApplication::processEvents();
+  const QImage shot = w.grab().toImage();
+  shot.save("tenav_drag_preview.png");
+  auto rowPart = [](const QImage& img, int r) {
+    const TenallVars& v = gTenav.grid;
+    return img.copy(0, Twips::toPixels(r * v.Ydiff), img.width(), Twips::toPixels(v.Ydiff));
+  };
+  EXPECT_NE(rowPart(w.Pic1->image(), 3), rowPart(before, 3));
+  EXPECT_EQ(rowPart(w.Pic1->image(), 5), rowPart(before, 5));
+  int inked = 0;
+  for (int y = 0; y < shot.height(); y += 3)
+    for (int x = 0; x < shot.width(); x += 3) inked += shot.pixel(x, y) != shot.pixel(0, 0);
+  EXPECT_GT(inked, 100);
+
+  // Over its own row the piece is accepted, over class 5's row refused.
+  QTest::mouseMove(w.Pic1, cell(5, 3));
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), fPieceDragIcon().shape());
+  QTest::mouseMove(w.Pic1, cell(5, 5));
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), fPieceOtherRowIcon().shape());
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(5, 5));
+  EXPECT_EQ(fDragSource(), nullptr);
+  EXPECT_EQ(GrabInfo.Class, 0);
+  // Nothing was dropped: the piece is where it was.
+  EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 3);
+}
+
+TEST_F(AuxWindowTest, PointerMovesWithNothingGrabbedDrawNothing) {
+  frmTenav2& w = open();
+  const QImage before = w.Pic1->image().copy();
+  for (int k = 4; k >= 0; --k) QTest::mouseMove(w.Pic1, cell(2 + k, 2));
+  EXPECT_EQ(w.Pic1->image(), before);
+  EXPECT_FALSE(w.Pic1->toolTip().isEmpty());
+  // A press on a fixed piece keeps it for the pop-up only: no drag.
+  placeJ(2, 1, 1, 2, true);
+  rebuild();
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(2, 2));
+  EXPECT_EQ(ClickInfo.Index, 2);
+  EXPECT_EQ(GrabInfo.Class, 0);
+  QTest::mouseMove(w.Pic1, cell(4, 2));
+  EXPECT_EQ(fDragSource(), nullptr);
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(4, 2));
+}
+
+TEST_F(AuxWindowTest, APieceDroppedOnALaterPeriodOfItsRowPushesTheObstacleOut) {
+  // Class 3 also has a lesson of teacher 4 on Monday 5th.
+  const int16_t x = addJyugyo(3, 4, 1, 4, {1});
+  placeJ(x, 1, 1, 5);
+  rebuild();
+  frmTenav2& w = open();
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  QTest::mouseMove(w.Pic1, cell(3, 3) + QPoint(4, 0));
+  ASSERT_EQ(fDragSource(), w.Pic1);
+  QTest::mouseMove(w.Pic1, cell(5, 3));
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(5, 3));
+  EXPECT_EQ(fDragSource(), nullptr);
+  EXPECT_EQ(gData.JyugyoTbl[3].Day[1], 1);
+  EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 5);
+  EXPECT_EQ(gData.JyugyoTbl[x].Day[1], 0);  // among the remaining pieces
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  sItteModosu();
+  EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 3);
+  EXPECT_EQ(gData.JyugyoTbl[x].Day[1], 1);
+  EXPECT_EQ(gData.JyugyoTbl[x].Period[1], 5);
+}
+
+}  // namespace
+}  // namespace hm
