@@ -1,5 +1,6 @@
 #include "common/hmecommon.h"
 
+#include "common/edition.h"
 #include "common/helpers.h"
 #include "common/hmetoken.h"
 #include "platform/dialogs.h"
@@ -171,7 +172,10 @@ int fHmeReadFields(HmeTokenizer& t, TeachRec& r) {
   HME_FIELD(t.text(r.Koumu));
   HME_FIELD(t.text(r.Hijoukin));
   HME_FIELD(t.text(packed));
-  HME_FIELD(fHmeTeachPackedRead(packed, r));
+  if (gEdition.tool)
+    r.Packed = packed;
+  else
+    HME_FIELD(fHmeTeachPackedRead(packed, r));
   HME_FIELD(t.int16(r.Renzoku));
   HME_FIELD(t.int16(r.DayMax));
   HME_FIELD(t.int16(r.Mask));

@@ -189,7 +189,7 @@ void HmeBuilder::teachers() {
         .txt(r.HomeClassName)
         .txt(r.Koumu)
         .txt(r.Hijoukin)
-        .txt(packTeacher(r))
+        .txt(gEdition.tool ? r.Packed : packTeacher(r))
         .end();
     line().num(r.Renzoku).num(r.DayMax).num(r.Mask).num(r.SheetMode).txt(grid(r.Grid)).end();
   }

@@ -187,6 +187,9 @@ struct TeachRec {
   std::string Koumu;
   std::string Hijoukin;   // "非常勤" or empty
   std::string Memo;
+  // The band-slide tool does not unpack the eighth item of the second file
+  // line; it keeps the text as read and writes it back unchanged.
+  std::string Packed;
 };
 
 // A lesson (授業): one teacher, one subject, one class, one room.

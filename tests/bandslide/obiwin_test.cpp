@@ -116,6 +116,25 @@ TEST_F(ObiWin, OldFormatNamesAndMissingFiles) {
   EXPECT_EQ(m->Caption(), "ハルモのルカノ時間割  帯スライドツール ");
 }
 
+TEST_F(ObiWin, RecentEntriesKeepTheirPlaceAndOpenMovesAFileOnTop) {
+  const std::string a = (dir / "a.hme").string(), b = (dir / "b.hme").string();
+  fs::copy_file(golden(), a);
+  fs::copy_file(golden(), b);
+  fRecentPush(kAppName, a, 12);
+  fRecentPush(kAppName, b, 12);
+  Main("");
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  ASSERT_EQ(fRecentPaths(kAppName), (std::vector<std::string>{b, a}));
+  m->menuRecent_Click(2);  // a, the second entry
+  EXPECT_EQ(gData.DataName, "a.hme");
+  EXPECT_EQ(fRecentPaths(kAppName), (std::vector<std::string>{b, a}));
+  dlg.fileAnswers = {a};
+  m->menuOpen_Click();
+  EXPECT_EQ(fRecentPaths(kAppName), (std::vector<std::string>{a, b}));
+  EXPECT_EQ(m->menus().array("menuRecent")->item(1)->Caption(), a);
+}
+
 TEST_F(ObiWin, WindowRectangleReadAndWritten) {
   SaveSetting(kAppName, "Rect", "top", "-100");
   SaveSetting(kAppName, "Rect", "left", "500");

@@ -183,18 +183,26 @@ TEST_F(ObiEdition, SavesDummiesShortNamesAndOneMemberText) {
   gData.ClassTbl[1].Ryaku1 = "ＡＢＣＤＥＦＧＨＩＪ";
   gData.SJyugyoTbl[1].TextB[1] = "ＢＢ";
   gData.SJyugyoTbl[1].TextC[1] = "ＣＣ";
+  gData.TeachTbl[1].NoBreak = 1;
+  gData.TeachTbl[1].MinFree = -7;
+  gData.TeachTbl[1].Memo = "メモ";
   gEdition.tool = false;  // the builder writes it
   ASSERT_EQ(fDataSave(path), 0);
   gEdition.tool = true;
   ASSERT_EQ(sObiRead("", path), 0);
   EXPECT_EQ(Trim(gData.ClassTbl[1].Ryaku1.str()), "ＡＢＣＤＥＦＧＨ");
   EXPECT_TRUE(Trim(gData.SJyugyoTbl[1].TextB[1].str()).empty());
+  // The teacher's packed item is kept as text, not unpacked.
+  EXPECT_EQ(gData.TeachTbl[1].Packed, "10-7メモ");
+  EXPECT_EQ(gData.TeachTbl[1].NoBreak, 0);
+  EXPECT_EQ(gData.TeachTbl[1].MinFree, 0);
   const std::string out = tmp("edition2.hme");
   ASSERT_EQ(fDataSave(out), 0);
   const std::string saved = readText(out);
   EXPECT_NE(saved.find("\"dummy\",\"dummy\""), std::string::npos);
   EXPECT_EQ(saved.find("ＡＢＣＤＥＦＧＨＩ"), std::string::npos);
   EXPECT_EQ(saved.find("ＢＢ"), std::string::npos);
+  EXPECT_NE(saved.find("\"10-7メモ\""), std::string::npos);
   // The builder reads the tool's file with the lesson-ID options at 0.
   gEdition = Edition{};
   ASSERT_EQ(fDataLoad(out), 0);
