@@ -11,6 +11,7 @@
 #include "common/options/bulkopt.h"
 #include "common/tjunfile.h"
 #include "mainwin/formopen.h"
+#include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
@@ -125,6 +126,11 @@ void frmSort::design() {
   // Esc anywhere in the dialog, a number box included, is ｷｬﾝｾﾙ.
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(esc, &QShortcut::activated, this, [this] { comSenPrn3_Click(1); });
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(f1, &QShortcut::activated, this, [this] {
+    const int16_t topics[] = {2107, 2125, 2325, 2225};
+    sHelpDisp(Command6 && Command6->hasFocus() ? 2210 : topics[static_cast<int>(kind_)]);
+  });
 
   Label1 = at(new QLabel(qs("番号を入力するか、" + w + "の名前をクリックして順番を指定します"), this), d.label1);
   Label1->setWordWrap(true);
@@ -377,7 +383,11 @@ void frmSort::Command3_Click(int index) {
 }
 
 void frmSort::Form_Unload(int& cancel) {
-  (void)cancel;
+  // The close box waits while an order file is read or written.
+  if (fileGuard_) {
+    cancel = 1;
+    return;
+  }
   // The focus leaving a number box as the window goes applies nothing more.
   setEnabled(false);
   sJunClose(s_);
