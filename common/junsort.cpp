@@ -361,7 +361,7 @@ int fJunSaveFile(const JunSort& s, const std::string& path) {
   }
 }
 
-int fJunLoadFile(JunSort& s, const std::string& path) {
+int fJunLoadFile(JunSort& s, const std::string& path, const std::function<void()>& afterMove) {
   for (;;) {
     std::vector<TJunPair> pairs;
     const int err = fTJunRead(path, pairs);
@@ -369,6 +369,7 @@ int fJunLoadFile(JunSort& s, const std::string& path) {
       const int i = fJunFindCaption(s, p.Name);
       if (i == 0) continue;
       sJunEnter(s, i, std::to_string(std::abs(static_cast<int>(p.Pos))));
+      if (afterMove) afterMove();
       DoEvents();
     }
     if (err == 0) return 0;

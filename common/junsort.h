@@ -14,6 +14,7 @@
 // step, whole records with their old own numbers, unless it was cancelled.
 // The opener renumbers afterwards (subClsNoSet ...).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,8 @@ int fJunFindCaption(const JunSort& s, const std::string& name);
 // first refresh, 12 characters after); each pair read moves the first tile
 // of that caption to the pair's position, as a typed number does. 0, or the
 // error number the user gave up on after the error box.
+// afterMove lets the window repaint between the lines read.
 int fJunSaveFile(const JunSort& s, const std::string& path);
-int fJunLoadFile(JunSort& s, const std::string& path);
+int fJunLoadFile(JunSort& s, const std::string& path, const std::function<void()>& afterMove = nullptr);
 
 }  // namespace hm

@@ -375,7 +375,7 @@ void frmSort::Command3_Click(int index) {
   const std::string path = index == 0 ? fFileDlg(-10, kTJunDefaultName) : fFileDlg(10, fTJunLastPath());
   if (path.empty() || !self) return;
   setBusy(true);
-  const int err = index == 0 ? fJunSaveFile(s_, path) : fJunLoadFile(s_, path);
+  const int err = index == 0 ? fJunSaveFile(s_, path) : fJunLoadFile(s_, path, [this] { place(); });
   if (!self) return;
   setBusy(false);
   if (err == 0) sTJunLastPathSET(path);
