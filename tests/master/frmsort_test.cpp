@@ -96,6 +96,32 @@ TEST_F(SortWindow, ClickAndTypedNumberMoveCancelAndCloseBox) {
   EXPECT_EQ(gUndo.ItteStep, 1);
 }
 
+TEST_F(SortWindow, ReadingAnOrderFileCannotBeCutShort) {
+  for (const char* n : {"山田", "佐藤", "鈴木"}) gData.TeachTbl[addTeacher()].Name = n;
+  const std::string path = (std::filesystem::temp_directory_path() / "hm_sort_read.txt").string();
+  ASSERT_EQ(fWriteTextCp932(path, "\"TJunDATA:\",2\r\n1,\"鈴木\"\r\n2,\"佐藤\"\r\n"), 0);
+  frmSort* w = open("frmTSort");
+  ASSERT_NE(w, nullptr);
+  QPointer<frmSort> alive(w);
+  dialogs.fileAnswers = {path};
+  bool tried = false;
+  // 終了 and the close box while the lines are being read: both wait.
+  QTimer::singleShot(0, [&] {
+    tried = true;
+    EXPECT_FALSE(w->comSenPrn3[0]->isEnabled());
+    w->comSenPrn3_Click(0);
+    w->close();
+  });
+  w->Command3[1]->click();
+  ASSERT_TRUE(tried);
+  ASSERT_TRUE(alive) << "the dialog stays open";
+  EXPECT_EQ(fJunName(w->state(), 1), "鈴木");
+  EXPECT_EQ(fJunName(w->state(), 2), "佐藤");
+  EXPECT_TRUE(w->comSenPrn3[0]->isEnabled());
+  EXPECT_EQ(get("Recent", "TJFile"), path);
+  std::filesystem::remove(path);
+}
+
 TEST_F(SortWindow, NewUserOrdersTeachersSavesTheOrderAndFinishes) {
   ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
   ASSERT_GE(gData.TeachCnt, 3);
