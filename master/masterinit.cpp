@@ -2,6 +2,7 @@
 #include "master/frmcolor.h"
 #include "master/frmmastera.h"
 #include "master/frmsheet.h"
+#include "master/frmsort.h"
 
 namespace hm {
 
@@ -10,6 +11,7 @@ void sMasterInit() {
     setFormFactory(fTileListName(k), [k] { return static_cast<Form*>(new frmMasterA(k)); });
   sSheetInit();
   setFormFactory("frmColor", [] { return static_cast<Form*>(new frmColor); });
+  sSortInit();
 }
 
 }  // namespace hm

@@ -6,6 +6,7 @@
 #include "options/frmoption.h"
 #include "options/frmoptioncs.h"
 #include "options/frmoptionv.h"
+#include "options/frmteachka.h"
 
 namespace hm {
 
@@ -19,6 +20,7 @@ void sOptionsInit() {
   setFormFactory("frmLessonOPTSel", [] { return static_cast<Form*>(new frmLessonOPTSel); });
   setFormFactory("frmTeachOPTSet", [] { return static_cast<Form*>(new frmTeachOPTSet); });
   setFormFactory("frmLessonOPTSet", [] { return static_cast<Form*>(new frmLessonOPTSet); });
+  setFormFactory("frmTeachKA", [] { return static_cast<Form*>(new frmTeachKA); });
 }
 
 }  // namespace hm

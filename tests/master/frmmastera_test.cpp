@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <set>
 
 #include "common/globals.h"
@@ -114,7 +116,17 @@ TEST_F(TileList, CancelledSortLeavesDataAndHistoryAlone) {
   classes(3);
   frmMasterA* w = list("frmClassA");
   gData.DataChanged = 0;
-  w->Command4->click();  // no sort dialog applies an order
+  // ｷｬﾝｾﾙ on the sort dialog once it shows.
+  std::function<void(int)> cancel = [&cancel](int tries) {
+    Form* f = fFormFind("frmCSort");
+    if (f && f->isVisible()) {
+      f->handleCall("comSenPrn3_Click", {int32_t{1}});
+      return;
+    }
+    if (tries > 0) QTimer::singleShot(20, [&cancel, tries] { cancel(tries - 1); });
+  };
+  QTimer::singleShot(0, [&cancel] { cancel(100); });
+  w->Command4->click();
   EXPECT_EQ(gUndo.ItteStep, 0);
   EXPECT_EQ(gData.DataChanged, 0);
 }

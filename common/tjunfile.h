@@ -1,0 +1,46 @@
+#pragma once
+// The teacher order file (先生順データ.txt): a text file in code page 932,
+// CR LF lines, line 1 `"TJunDATA:",n`, then n lines `p,"name"` for
+// positions p = 1 .. n with the name shown at that position. The teacher
+// order dialog writes and reads it; the print windows that order teachers
+// share it and its remembered path (section Recent, key TJFile).
+//
+// Reading stops at the first item it cannot take and returns its error
+// number with the pairs before it: 1099 a file that is no teacher order file
+// (no pairs), 62 fewer lines than line 1 says, 6 a position outside the
+// 16-bit range. Positions may be negative (the print window marks teachers it
+// does not print so); the readers use the absolute value.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace hm {
+
+inline constexpr const char* kTJunDefaultName = "先生順データ.txt";
+
+struct TJunPair {
+  int16_t Pos = 0;
+  std::string Name;
+};
+
+// The text of a file with the names in position order (UTF-8, CR LF).
+std::string fTJunText(const std::vector<std::string>& names);
+// Written whole or not at all: a failed save leaves the previous file as it
+// was. 0 or the error number.
+int fTJunSave(const std::string& path, const std::vector<std::string>& names);
+int fTJunParse(const std::string& utf8, std::vector<TJunPair>& pairs);
+int fTJunRead(const std::string& path, std::vector<TJunPair>& pairs);
+
+// The error box of a failed save or read, titled "エラー" with the
+// exclamation icon; Retry or Cancel for the errors worth another try
+// (68, 71, 70 when saving, 1099 when reading), else OK.
+MsgAnswer fTJunErrorBox(int err, bool saving);
+
+// The stored path (default 先生順データ.txt) and storing a path after a
+// save or read that succeeded.
+std::string fTJunLastPath();
+void sTJunLastPathSET(const std::string& path);
+
+}  // namespace hm

@@ -1,0 +1,172 @@
+// The reordering dialogs as windows, offscreen: the four designs, a click
+// and a typed number, cancel and the close box, and the teacher dialog tried
+// as a new user would from the teacher list on the golden timetable.
+#include "master/frmsort.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "common/hmeread.h"
+#include "common/tjunfile.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "tests/master/master_fixture.h"
+#include "tests/platform_qt/texts_fit.h"
+
+namespace hm {
+namespace {
+
+using namespace school;
+
+class SortWindow : public test::MasterTest {
+ protected:
+  frmSort* open(const char* name) {
+    Form* f = fFormLoad(name);
+    if (f) f->Show();
+    return qobject_cast<frmSort*>(f);
+  }
+  static std::vector<std::string> classNames() {
+    std::vector<std::string> v;
+    for (int i = 1; i <= gData.ClassCnt; ++i) v.push_back(Trim(gData.ClassTbl[i].Name));
+    return v;
+  }
+  // Runs act on the modal dialog once it shows.
+  static void whenShown(const char* cls, std::function<void(frmSort&)> act, int tries = 100) {
+    auto* f = qobject_cast<frmSort*>(fFormFind(cls));
+    if (!f || !f->isVisible()) {
+      if (tries > 0) QTimer::singleShot(20, [cls, act, tries] { whenShown(cls, act, tries - 1); });
+      return;
+    }
+    act(*f);
+  }
+};
+
+TEST_F(SortWindow, FourDesignsHoldTheirTexts) {
+  for (int i = 1; i <= 25; ++i) gData.ClassTbl[addClass()].Name = std::to_string(i) + "組";
+  for (int i = 1; i <= 3; ++i) gData.RoomTbl[addRoom()].Name = "教室" + std::to_string(i);
+  for (const char* n : {"国語", "数学Ⅰ", "英語コミュニケーション"}) gData.LessonTbl[addSubject()].Name = n;
+  for (const char* n : {"山田", "佐藤", "鈴木"}) gData.TeachTbl[addTeacher()].Name = n;
+  const std::pair<const char*, const char*> dialogs[] = {{"frmCSort", "クラスの並べ替え"},
+                                                         {"frmRSort", "教室の並べ替え"},
+                                                         {"frmLSort", "科目の並べ替え"},
+                                                         {"frmTSort", "先生の並べ替え"}};
+  for (const auto& [name, caption] : dialogs) {
+    frmSort* w = open(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(w->Caption(), caption);
+    test::expectTextsFit(w, name);
+    if (w->Option4.count(7)) {
+      w->Option4[7]->click();
+      test::expectTextsFit(w, std::string(name) + " 小");
+      w->Option4[13]->click();
+      test::expectTextsFit(w, std::string(name) + " 大");
+    }
+    w->comSenPrn3[1]->click();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(gUndo.ItteStep, 0) << "ｷｬﾝｾﾙ records nothing";
+  EXPECT_EQ(get("SIZE", "FontRatioT"), "13") << "the size chosen last is kept";
+}
+
+TEST_F(SortWindow, ClickAndTypedNumberMoveCancelAndCloseBox) {
+  for (int i = 1; i <= 8; ++i) gData.ClassTbl[addClass()].Name = std::to_string(i);
+  frmSort* w = open("frmCSort");
+  ASSERT_NE(w, nullptr);
+  w->txtSenPrin[5]->setText("2");
+  w->txtSenPrin_KeyPress(5);
+  EXPECT_EQ(fJunName(w->state(), 2), "5");
+  EXPECT_EQ(w->txtSenPrin[5]->text().toStdString(), "5") << "the boxes read 1 .. 8 again";
+  w->Option1[3]->setChecked(true);
+  w->chkSenPrn3[1]->click();  // 末尾に
+  EXPECT_EQ(fJunName(w->state(), 8), "1");
+  EXPECT_EQ(w->chkSenPrn3[1]->checkState(), Qt::PartiallyChecked);
+  w->comSenPrn3[1]->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(classNames(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+  w = open("frmCSort");
+  w->txtSenPrin[5]->setText("2");
+  w->txtSenPrin_KeyPress(5);
+  w->close();  // the close box accepts
+  QCoreApplication::processEvents();
+  EXPECT_EQ(classNames(), (std::vector<std::string>{"1", "5", "2", "3", "4", "6", "7", "8"}));
+  EXPECT_EQ(gUndo.ItteStep, 1);
+}
+
+TEST_F(SortWindow, ReadingAnOrderFileCannotBeCutShort) {
+  for (const char* n : {"山田", "佐藤", "鈴木"}) gData.TeachTbl[addTeacher()].Name = n;
+  const std::string path = (std::filesystem::temp_directory_path() / "hm_sort_read.txt").string();
+  ASSERT_EQ(fWriteTextCp932(path, "\"TJunDATA:\",2\r\n1,\"鈴木\"\r\n2,\"佐藤\"\r\n"), 0);
+  frmSort* w = open("frmTSort");
+  ASSERT_NE(w, nullptr);
+  QPointer<frmSort> alive(w);
+  dialogs.fileAnswers = {path};
+  bool tried = false;
+  // 終了 and the close box while the lines are being read: both wait.
+  QTimer::singleShot(0, [&] {
+    tried = true;
+    EXPECT_FALSE(w->comSenPrn3[0]->isEnabled());
+    w->comSenPrn3_Click(0);
+    w->close();
+  });
+  w->Command3[1]->click();
+  ASSERT_TRUE(tried);
+  ASSERT_TRUE(alive) << "the dialog stays open";
+  EXPECT_EQ(fJunName(w->state(), 1), "鈴木");
+  EXPECT_EQ(fJunName(w->state(), 2), "佐藤");
+  EXPECT_TRUE(w->comSenPrn3[0]->isEnabled());
+  EXPECT_EQ(get("Recent", "TJFile"), path);
+  std::filesystem::remove(path);
+}
+
+TEST_F(SortWindow, NewUserOrdersTeachersSavesTheOrderAndFinishes) {
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  ASSERT_GE(gData.TeachCnt, 3);
+  main = new mdi2018;
+  main->resize(1400, 900);
+  main->show();
+  frmMasterA* list = this->list("frmTeachA");
+  ASSERT_NE(list, nullptr);
+  const std::string path = (std::filesystem::temp_directory_path() / "hm_sort_new_user.txt").string();
+  dialogs.fileAnswers = {path};
+  const std::string third = Trim(gData.TeachTbl[3].Name);
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    whenShown("frmTSort", [&](frmSort& w) {
+      seen = true;
+      test::expectTextsFit(&w, "opened");
+      w.txtSenPrin[3]->setFocus();
+      w.txtSenPrin[3]->setText("1");
+      QTest::keyClick(w.txtSenPrin[3], Qt::Key_Return);
+      EXPECT_EQ(fJunName(w.state(), 1), third);
+      w.Command1->click();     // 学年順
+      w.Command3[0]->click();  // 順番を保存
+      const QImage shot = w.grab().toImage();
+      EXPECT_FALSE(shot.isNull());
+      int inked = 0;
+      for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3) inked += shot.pixel(x, y) != shot.pixel(0, 0);
+      EXPECT_GT(inked, 50) << "the dialog is not blank";
+      test::expectTextsFit(&w, "after the grade order");
+      w.comSenPrn3[0]->click();  // 終了
+    });
+  });
+  list->Command4->click();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(get("Recent", "TJFile"), path);
+  std::vector<TJunPair> pairs;
+  ASSERT_EQ(fTJunRead(path, pairs), 0);
+  ASSERT_EQ(static_cast<int>(pairs.size()), gData.TeachCnt);
+  for (int i = 1; i <= gData.TeachCnt; ++i) {
+    EXPECT_EQ(pairs[i - 1].Pos, i);
+    EXPECT_EQ(Trim(Left(gData.TeachTbl[i].Name.str(), 12)), pairs[i - 1].Name) << i;
+    EXPECT_EQ(gData.TeachTbl[i].No, i) << "renumbered by the list";
+  }
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace hm
