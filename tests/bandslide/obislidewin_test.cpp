@@ -26,6 +26,7 @@
 #include "platform/qt/manual_drag.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "tests/bandslide/obiwin_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::obi {
@@ -33,43 +34,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ObiSlideWin : public ::testing::Test {
+class ObiSlideWin : public ObiWinFixture {
 protected:
   void SetUp() override {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "test_bandslide";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-      sAppFontSET();
-      sAppStyleSET();
-    }
-    setSettingsStore(&settings);
-    setDialogService(&dlg);
-    setDoEventsHook([] { QCoreApplication::processEvents(); });
-    sObiWinInit();
-    gObi = ObiToolState{};
-    gData.DataFolder.clear();
-    gData.DataName.clear();
-    gData.DataFile.clear();
-    gData.AppState = kAppNoData;
-    fs::create_directories(dir);
+    ObiWinFixture::SetUp();
     Main(golden());
   }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2010") unloadForm(f.id);
-    delete mdi2010::instance();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setDoEventsHook(nullptr);
-    setDialogService(nullptr);
-    setSettingsStore(nullptr);
-    while (hourglassDepth() > 0) hourglassOff();
-    gEdition = Edition{};
-    gData = TimetableData{};
-    fs::remove_all(dir);
-  }
-  static std::string golden() { return std::string(HM_TEST_DATA) + "/golden.hme"; }
   static void whenShown(const char* cls, std::function<void(Form&)> act, int tries = 50) {
     Form* f = fFormFind(cls);
     if (!f || !f->isVisible()) {
@@ -95,9 +65,6 @@ protected:
     mdi2010::instance()->menu("menuSASIKAE").Click();
     return qobject_cast<frmsasikae*>(fFormFind("frmsasikae"));
   }
-  MemorySettingsStore settings;
-  ScriptedDialogs dlg;
-  fs::path dir = fs::temp_directory_path() / ("obislidewin_" + std::to_string(::getpid()));
 };
 
 TEST_F(ObiSlideWin, SettingsWindowTestsAndStoresEachBox) {
