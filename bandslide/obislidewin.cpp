@@ -85,19 +85,19 @@ frmMOption::frmMOption() : Form("frmMOption") {
   for (int i = 1; i <= 6; ++i) {
     const double top = 1560 + 360 * (i - 1);
     Text3[i] = box(120, top, 492);
-    label(this, "曜日", 720, top + 40, 420, 240);
+    label(this, "曜日", 720, top, 420, 240);
     Text4[i] = box(1200, top, 492);
-    label(this, "時限目に", 1800, top + 40, 800, 240);
+    label(this, "時限目に", 1800, top, 800, 240);
     Text5[i] = box(2640, top, 972);
-    label(this, "を配置", 3720, top + 40, 620, 240);
+    label(this, "を配置", 3720, top, 620, 240);
   }
   label(this, "行事のある曜日", 60, 3720, 2000, 240);
   for (int i = 1; i <= 2; ++i) {
     const double top = 3960 + 360 * (i - 1);
     Text6[i] = box(120, top, 492);
-    label(this, "曜日に", 720, top + 40, 620, 240);
+    label(this, "曜日に", 720, top, 620, 240);
     Text7[i] = box(1440, top, 1572);
-    label(this, "を行う", 3120, top + 40, 620, 240);
+    label(this, "を行う", 3120, top, 620, 240);
   }
 
   // Load.
