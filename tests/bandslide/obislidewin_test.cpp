@@ -80,6 +80,10 @@ TEST_F(ObiSlideWin, SettingsWindowTestsAndStoresEachBox) {
   ASSERT_EQ(dlg.messages(), (std::vector<std::string>{"開始の番号は、帯の範囲内で指定してください"}));
   EXPECT_EQ(dlg.shown[0].title, "harumoai_OB");
   EXPECT_TRUE(w->failed);
+  EXPECT_EQ(w->focusWidget(), w->Text1);
+  type(*w, w->Text1, "30");
+  EXPECT_FALSE(w->failed);
+  EXPECT_EQ(gObi.obi.Start, 30);
   type(*w, w->Text2[0], "１２");
   EXPECT_EQ(w->Text2[0]->text().toStdString(), "12");
   EXPECT_EQ(gObi.obi.Day, 12);
@@ -93,6 +97,7 @@ TEST_F(ObiSlideWin, SettingsWindowTestsAndStoresEachBox) {
   w->Text7[2]->setFocus();
   w->Show();
   w->boxEnter(w->Text7[2]);
+  EXPECT_EQ(w->focusWidget(), w->com2);
   EXPECT_FALSE(fFormFind("frmsasikae"));
   // Resizing in the normal state is undone.
   w->Move(0, 0, 6000, 6000);
