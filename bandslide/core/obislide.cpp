@@ -207,6 +207,8 @@ void sObiNoSET() {
 }
 
 bool fObiFind(int b, int16_t& day, int16_t& period) {
+  // 0 marks the slots that are no band.
+  if (b < 1) return false;
   for (int d = 1; d <= days(); ++d)
     for (int p = 1; p <= periods(); ++p)
       if (gObiTable.ObiNo[d][p] == b) {
@@ -226,7 +228,7 @@ int16_t fObiCellBand(const ObiPlan& plan, int d, int p) {
 
 void sObiAssign(ObiPlan& plan, int d, int p) {
   int16_t k = 0, l = 0;
-  if (!fObiFind(plan.nextObi, k, l) || plan.nextObi < 1) return;
+  if (!fObiFind(plan.nextObi, k, l)) return;
   plan.srcDay[d][p] = k;
   plan.srcPeriod[d][p] = l;
   if (++plan.nextObi > gObiTable.ObiCount) plan.nextObi = 1;

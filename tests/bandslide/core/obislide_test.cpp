@@ -129,6 +129,7 @@ TEST_F(ObiSlide, BandsNumberTheLessonSlotsDayByDay) {
   EXPECT_TRUE(fObiFind(3, d, p));
   EXPECT_EQ(std::make_pair(d, p), std::make_pair(int16_t{1}, int16_t{4}));
   EXPECT_FALSE(fObiFind(29, d, p));
+  EXPECT_FALSE(fObiFind(0, d, p));
 }
 
 TEST_F(ObiSlide, PlanWrapsFromTheStartBandAndKeepsFixedAndEventCells) {
@@ -167,6 +168,12 @@ TEST_F(ObiSlide, StartOutsideTheBandsPlansFromBandOne) {
   EXPECT_FALSE(sObiPlanSET(p));
   EXPECT_EQ(bands(p), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(p.nextObi, 1);
+  // With no band at all nothing is handed out and the start stays.
+  school(0, 0, 1);
+  sObiNoSET();
+  EXPECT_TRUE(sObiPlanSET(p));
+  EXPECT_EQ(bands(p), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(p.nextObi, 9);
 }
 
 TEST_F(ObiSlide, RenumberingKeepsSwapTargetsAndHandEdits) {
