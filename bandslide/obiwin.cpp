@@ -4,6 +4,7 @@
 #include <QMdiArea>
 
 #include "bandslide/core/obitool.h"
+#include "bandslide/obislidewin.h"
 #include "common/childwin.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
@@ -173,12 +174,7 @@ void mdi2010::buildMenus() {
   help->Click = [this] { menuHelpA_Click(); };
   m.addItem(help, "menuHelp", "ヘルプの表示(&H)");
   m.addItem(help, "menuVER", "バージョン");
-  // The tool's help file; a viewer that cannot open it is not reported.
-  m["menuHelp"].Click = [] {
-    std::string path = GetSetting(kAppName, "USER", "AplPath", "./");
-    if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += "/";
-    sHelpOpen(path + "harumonen.hlp", 3100);
-  };
+  m["menuHelp"].Click = [] { sObiHelp(3100); };
   m["menuVER"].Click = [] {
     MsgBox("現在のバージョン　V " + versionText() + "　", MsgButtons::OK, MsgIcon::Information, "バージョン情報");
   };
@@ -428,8 +424,15 @@ void frmAutoReportObi::Form_Unload(int& cancel) {
 
 // ---------------------------------------------------------------------------
 
+void sObiHelp(int topic) {
+  std::string path = GetSetting(kAppName, "USER", "AplPath", "./");
+  if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += "/";
+  sHelpOpen(path + "harumonen.hlp", topic);
+}
+
 void sObiWinInit() {
   setFormFactory("frmAutoReport", [] { return static_cast<Form*>(new frmAutoReportObi); });
+  sObiSlideWinInit();
 }
 
 void Main(const std::string& commandLine) {

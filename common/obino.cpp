@@ -5,13 +5,13 @@
 namespace hm {
 
 void sObiNoSET(const SlotGrid& week, int days, int periods) {
-  for (auto& row : gObi.ObiNo) row.fill(0);
-  gObi.ObiCount = 0;
+  for (auto& row : gObiTable.ObiNo) row.fill(0);
+  gObiTable.ObiCount = 0;
   days = std::clamp(days, 0, kMaxDays);
   periods = std::clamp(periods, 0, kMaxPeriods);
   for (int d = 1; d <= days; ++d)
     for (int p = 1; p <= periods; ++p)
-      if (week.at(d, p) > 0) gObi.ObiNo[d][p] = ++gObi.ObiCount;
+      if (week.at(d, p) > 0) gObiTable.ObiNo[d][p] = ++gObiTable.ObiCount;
 }
 
 }  // namespace hm

@@ -15,7 +15,7 @@ struct ObiTable {
   std::array<std::array<int16_t, 17>, 17> ObiNo{};  // [day 0..16][period 0..16]
   int16_t ObiCount = 0;
 };
-inline ObiTable gObi;
+inline ObiTable gObiTable;
 
 // Clears the table and numbers the slots of days 1..days and periods
 // 1..periods of the week (counts outside the grid are cut to it).

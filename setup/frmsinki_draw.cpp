@@ -85,10 +85,10 @@ void frmsinki::drawGrid(DrawSurface& s) {
       const double x = (d - 1) * sw + mx, y = (p - 1) * sh + my;
       const QImage cell = fPicClip1().GraphicCell(f_.Week.at(d, p));
       if (!cell.isNull()) s.PaintPicture(cell, x, y, pw, ph);
-      if (bandMode() && gObi.ObiNo[d][p] >= 1) {
+      if (bandMode() && gObiTable.ObiNo[d][p] >= 1) {
         s.CurrentX = x + 20;
         s.CurrentY = y;
-        s.Print(std::to_string(gObi.ObiNo[d][p]), false);
+        s.Print(std::to_string(gObiTable.ObiNo[d][p]), false);
       }
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/qt/classic_style.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "tests/bandslide/obiwin_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::obi {
@@ -24,44 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ObiWin : public ::testing::Test {
-protected:
-  void SetUp() override {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "test_bandslide";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-      sAppFontSET();
-      sAppStyleSET();
-    }
-    setSettingsStore(&settings);
-    setDialogService(&dlg);
-    setDoEventsHook([] { QCoreApplication::processEvents(); });
-    sObiWinInit();
-    gObi = ObiToolState{};
-    gData.DataFolder.clear();
-    gData.DataName.clear();
-    gData.DataFile.clear();
-    gData.AppState = kAppNoData;
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2010") unloadForm(f.id);
-    delete mdi2010::instance();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setDoEventsHook(nullptr);
-    setDialogService(nullptr);
-    setSettingsStore(nullptr);
-    while (hourglassDepth() > 0) hourglassOff();
-    fs::remove_all(dir);
-  }
-  static std::string golden() { return std::string(HM_TEST_DATA) + "/golden.hme"; }
-  MemorySettingsStore settings;
-  ScriptedDialogs dlg;
-  fs::path dir = fs::temp_directory_path() / ("obiwin_" + std::to_string(::getpid()));
-};
+class ObiWin : public ObiWinFixture {};
 
 TEST_F(ObiWin, StartsWithAQuotedPathSavesAsAndOpensAgain) {
   Main("\"" + golden() + "\"");

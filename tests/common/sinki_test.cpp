@@ -20,12 +20,12 @@ protected:
   void SetUp() override {
     DataTest::SetUp();
     gShiken = ShikenState{};
-    gObi = ObiTable{};
+    gObiTable = ObiTable{};
     sDataInit();
   }
   void TearDown() override {
     gShiken = ShikenState{};
-    gObi = ObiTable{};
+    gObiTable = ObiTable{};
     DataTest::TearDown();
   }
   SinkiForm load(int16_t mode) {
@@ -135,17 +135,17 @@ TEST_F(Sinki, ClicksCycleThroughTheCodes) {
 TEST_F(Sinki, BandNumbersRunDayByDayOverTheLessonSlots) {
   SinkiForm f = load(kSinkiNew);
   sObiNoSET(f.Week, 5, 6);
-  EXPECT_EQ(gObi.ObiCount, 30);
-  EXPECT_EQ(gObi.ObiNo[1][1], 1);
-  EXPECT_EQ(gObi.ObiNo[1][6], 6);
-  EXPECT_EQ(gObi.ObiNo[2][1], 7);
-  EXPECT_EQ(gObi.ObiNo[5][6], 30);
+  EXPECT_EQ(gObiTable.ObiCount, 30);
+  EXPECT_EQ(gObiTable.ObiNo[1][1], 1);
+  EXPECT_EQ(gObiTable.ObiNo[1][6], 6);
+  EXPECT_EQ(gObiTable.ObiNo[2][1], 7);
+  EXPECT_EQ(gObiTable.ObiNo[5][6], 30);
   f.Week.at(1, 3) = kSlotNone;
   sObiNoSET(f.Week, 5, 6);
-  EXPECT_EQ(gObi.ObiNo[1][3], 0);
-  EXPECT_EQ(gObi.ObiNo[1][4], 3);
-  EXPECT_EQ(gObi.ObiNo[5][6], 29);
-  EXPECT_EQ(gObi.ObiCount, 29);
+  EXPECT_EQ(gObiTable.ObiNo[1][3], 0);
+  EXPECT_EQ(gObiTable.ObiNo[1][4], 3);
+  EXPECT_EQ(gObiTable.ObiNo[5][6], 29);
+  EXPECT_EQ(gObiTable.ObiCount, 29);
 }
 
 TEST_F(Sinki, TheBandBoxIsForJuniorHighAloneAndWritesItsOptionsAtOnce) {

@@ -61,7 +61,7 @@ protected:
     gClip = TileClipSet{};
     gFileCmd = FileCmdState{};
     gShiken = ShikenState{};
-    gObi = ObiTable{};
+    gObiTable = ObiTable{};
   }
   std::filesystem::path dir;
   std::string savedNameDir;
