@@ -9,7 +9,10 @@
 #include "print/engine/lists/prnlistall.h"
 #include "print/engine/prnnokori.h"
 #include "print/engine/prnoutput.h"
+#include "print/engine/text/txtexport.h"
 #include "print/engine/text/txtwriters.h"
+#include "common/names/gakuji.h"
+#include "common/globals.h"
 #include "platform/forms.h"
 
 namespace hm {
@@ -69,6 +72,11 @@ std::array<PrnKindEntry, kPrnKindMax + 1> makeTable() {
     namesThenPreview([](int16_t& pv) {
       return csvLsnName("科目名出力.txt", targets(kPrnLesson), pv, gPrnRun.ElectiveNames);
     });
+  };
+  t[36].text[kPrnPlain] = [] { sKantanOUT("授業設定.hmx"); };
+  t[37].text[kPrnPlain] = [] {
+    GakujiIniLoad();
+    sGakujiOUT(gOut.GakujiIni.GOUT);
   };
   t[35].text[kPrnPlain] = [] { namesThenPreview([](int16_t& pv) { return csvTeaName("先生名出力.txt", targets(kPrnTeach), pv); }); };
   return t;
