@@ -1,5 +1,9 @@
 #include "common/datainit.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <string>
 
 #include "common/globals.h"
@@ -115,19 +119,25 @@ void readViewSettings() {
   gUi.FontRatiov2 = GetSettingInt(kAppName, "SIZE", "FontRatiov2", 10);
 }
 
-void readGakujiChoice() {
+}  // namespace
+
+void sGakujiChoiceLoad() {
   const std::string sec = "GAKUJI" + gOut.gstrCSVReg;
   gOut.GakujiCnt = 0;
+  // Chosen fields in the order of their stored positions (ties by field
+  // number), numbered 1..count: a gap or a repeat left in the store would
+  // leave a column empty or overwritten.
+  std::vector<std::pair<int, int>> chosen;
   for (int k = 1; k <= kGakujiFields; ++k) {
-    int16_t pos = GetSettingInt(kAppName, sec, std::to_string(k), 0);
-    if (pos < 1) {
-      gOut.GakujiPos[k] = 0;
-      gOut.GakujiSel[k] = 0;
-    } else {
-      gOut.GakujiPos[k] = pos;
-      gOut.GakujiSel[k] = 1;
-      ++gOut.GakujiCnt;
-    }
+    const int16_t pos = GetSettingInt(kAppName, sec, std::to_string(k), 0);
+    gOut.GakujiPos[k] = 0;
+    gOut.GakujiSel[k] = 0;
+    if (pos >= 1) chosen.push_back({pos, k});
+  }
+  std::stable_sort(chosen.begin(), chosen.end());
+  for (const auto& [pos, k] : chosen) {
+    gOut.GakujiPos[k] = ++gOut.GakujiCnt;
+    gOut.GakujiSel[k] = 1;
   }
   if (gOut.GakujiCnt == 0) {
     static const int kDefault[] = {1, 3, 4, 5, 6, 7, 8};
@@ -139,6 +149,8 @@ void readGakujiChoice() {
   }
   gOut.GakujiRenzoku = GetSettingInt(kAppName, sec, "RENZOKU", 0);
 }
+
+namespace {
 
 }  // namespace
 
@@ -211,7 +223,7 @@ void sDataInit() {
   gOut.OutEndMsg = "ファイルへの出力が終了しました";
   gOut.FileErrMsg = "ファイルの処理でエラーが発生しました。出力を中止します";
 
-  readGakujiChoice();
+  sGakujiChoiceLoad();
 
   const std::string prn = "Print" + gOut.gstrPrtReg;
   gPrnSet.FRAME = GetSettingInt(kAppName, prn, "FRAME", 0);

@@ -9,4 +9,10 @@ namespace hm {
 
 void sDataInit();
 
+// Reads the export's field choice (section "GAKUJI" + the text set number,
+// keys "1" to kGakujiFields and "RENZOKU") into gOut: the chosen fields numbered
+// 1..count in their stored order; none chosen gives fields 1, 3..8. Run by
+// sDataInit and at every switch of the text set.
+void sGakujiChoiceLoad();
+
 }  // namespace hm

@@ -9,6 +9,7 @@
 #include "common/autobackup.h"
 #include "common/autoreport.h"
 #include "common/childwin.h"
+#include "common/print/pvfile.h"
 #include "common/globals.h"
 #include "common/itte.h"
 #include "common/popitems.h"
@@ -147,7 +148,7 @@ void mdi2018::MDIForm_Unload(int& cancel) {
   SaveSetting(kAppName, "Rect", "left", twipsText(Left()));
   SaveSetting(kAppName, "Rect", "height", twipsText(Height()));
   SaveSetting(kAppName, "Rect", "width", twipsText(Width()));
-  fKill("harumoaiPreView.txt");
+  sPreViewKill();
   Hide();
   DoEvents();
   // The process ends with the main window; windows still open go with it.

@@ -262,9 +262,11 @@ int fReadTextCp932(const std::string& path, std::string& utf8) {
   return kErrNone;
 }
 
-int fWriteBytesAtomic(const std::string& path, std::string_view bytes) {
+namespace {
+
+int writeAtomic(const std::string& path, std::string_view bytes, bool followLinks) {
   if (path.empty() || path.back() == '/') return kErrPathAccess;
-  const std::string target = resolveTarget(path);
+  const std::string target = followLinks ? resolveTarget(path) : path;
   struct stat old {};
   const bool hadOld = ::stat(target.c_str(), &old) == 0;
   if (hadOld && S_ISDIR(old.st_mode)) return kErrPathAccess;
@@ -305,10 +307,60 @@ int fWriteBytesAtomic(const std::string& path, std::string_view bytes) {
   return kErrNone;
 }
 
+}  // namespace
+
+int fWriteBytesAtomic(const std::string& path, std::string_view bytes) { return writeAtomic(path, bytes, true); }
+
+int fWriteBytesAtomicNoFollow(const std::string& path, std::string_view bytes) {
+  return writeAtomic(path, bytes, false);
+}
+
 int fWriteTextCp932(const std::string& path, std::string_view utf8) {
   // Characters CP932 cannot hold are written as "?"; a caller that must know
   // checks the text with cp932Encode first.
   return fWriteBytesAtomic(path, toCp932(utf8));
+}
+
+int fWriteTextCp932NoFollow(const std::string& path, std::string_view utf8) {
+  return fWriteBytesAtomicNoFollow(path, toCp932(utf8));
+}
+
+namespace {
+
+// A folder of this user alone at path, made when missing; false for a link,
+// a file, or a folder of someone else.
+bool ownFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+  if ((st.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0) return false;
+  return true;
+}
+
+std::string envFolder(const char* name) {
+  const char* v = std::getenv(name);
+  if (!v || v[0] != '/') return "";
+  std::string s = v;
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return fFolderExists(s) ? s : "";
+}
+
+}  // namespace
+
+std::string fUserWorkFolder(const std::string& appName) {
+  if (appName.empty() || appName.find('/') != std::string::npos) return "";
+  std::string base = envFolder("XDG_RUNTIME_DIR");
+  if (base.empty()) {
+    base = envFolder("XDG_CACHE_HOME");
+    if (base.empty()) {
+      const std::string home = envFolder("HOME");
+      if (home.empty()) return "";
+      base = home + "/.cache";
+      if (::mkdir(base.c_str(), 0700) != 0 && errno != EEXIST) return "";
+    }
+  }
+  const std::string folder = base + "/" + appName;
+  return ownFolder(folder) ? folder + "/" : "";
 }
 
 bool fFileExists(const std::string& path) {

@@ -52,6 +52,18 @@ int fReadTextCp932(const std::string& path, std::string& utf8);
 // the same file.
 int fWriteBytesAtomic(const std::string& path, std::string_view bytes);
 int fWriteTextCp932(const std::string& path, std::string_view utf8);
+// The same, but a symbolic link at path is replaced by the new file instead
+// of being followed: for files of our own in a folder of our own, where a
+// link can only have been put there by someone else.
+int fWriteBytesAtomicNoFollow(const std::string& path, std::string_view bytes);
+int fWriteTextCp932NoFollow(const std::string& path, std::string_view utf8);
+
+// The per-user folder for the program's own working files, ending in "/":
+// $XDG_RUNTIME_DIR/<app>, else $XDG_CACHE_HOME/<app> or ~/.cache/<app>,
+// created with access for this user alone. A name there that is a link or
+// no folder of this user is refused: "" then, and "" when nothing can be
+// created.
+std::string fUserWorkFolder(const std::string& appName);
 
 // True for an existing regular file (false for folders).
 bool fFileExists(const std::string& path);

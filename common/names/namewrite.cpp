@@ -8,6 +8,7 @@
 #include "common/crlfcut.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
+#include "common/print/pvfile.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -65,13 +66,15 @@ int writeNameFile(const std::string& defaultName, int16_t& preview, const WriteT
                   const std::function<std::string()>& build) {
   ScopedCurDir keepDir;
   std::string path;
-  if (preview == 1) {
-    path = kPreViewFile;
+  const bool pv = preview == 1;
+  preview = 0;
+  if (pv) {
+    path = fPreViewPath();
   } else {
     path = fFileDlg(-8, defaultName);
     if (path.empty()) return -1;
   }
-  const int e = fWriteTextCp932(path, build());
+  const int e = pv ? fPreViewWrite(build()) : fWriteTextCp932(path, build());
   if (e != 0) {
     // The atomic save either replaces the file or leaves it alone: a failure
     // while writing reads as the write error, any other as the open error.
@@ -81,8 +84,7 @@ int writeNameFile(const std::string& defaultName, int16_t& preview, const WriteT
       MsgBox(path + "ファイルが開けません。", MsgButtons::OK, MsgIcon::Critical, t.openTitle);
     return e;
   }
-  if (preview == 1) preview = 0;
-  else MsgBox(t.doneText, MsgButtons::OK, MsgIcon::None, t.doneTitle);
+  if (!pv) MsgBox(t.doneText, MsgButtons::OK, MsgIcon::None, t.doneTitle);
   return 0;
 }
 

@@ -18,8 +18,8 @@
 //
 // list is an ordered list as the target windows fill it: element 0 the number
 // n of entries, 1..n the record indices in output order. With preview = 1 the
-// file is "harumoaiPreView.txt" in the current folder, asked for by nobody,
-// and preview is set back to 0 once it is written; otherwise the save dialog
+// file is the text preview file (pvfile.h), asked for by nobody, and preview
+// is set back to 0 however the run ends; otherwise the save dialog
 // proposes defaultName and a done message follows the write. The file is
 // replaced as a whole or not at all. Failures are shown in critical boxes.
 //
@@ -31,8 +31,6 @@
 #include <vector>
 
 namespace hm {
-
-inline constexpr const char* kPreViewFile = "harumoaiPreView.txt";
 
 // The file name the save dialog proposes for output kinds 32 (classes), 33
 // (rooms), 34 (subjects) and 35 (teachers); "" for any other kind.

@@ -8,12 +8,25 @@
 #include "print/engine/lists/prnlist.h"
 #include "print/engine/lists/prnlistall.h"
 #include "print/engine/prnnokori.h"
+#include "print/engine/prnoutput.h"
+#include "print/engine/text/txtexport.h"
+#include "print/engine/text/txtwriters.h"
+#include "common/names/gakuji.h"
+#include "common/globals.h"
+#include "platform/forms.h"
 
 namespace hm {
 
 namespace {
 
 const std::vector<int16_t>& targets(int kind) { return gPrnRun.TargetList[static_cast<std::size_t>(kind)]; }
+
+// A name file written as the preview is shown by the text-output window.
+template <class F>
+void namesThenPreview(F write) {
+  const bool preview = gPrnRun.TextPreview == 1;
+  if (write(gPrnRun.TextPreview) == 0 && preview) callForms(kFrmPrnSettei1, "sPVSet");
+}
 
 std::array<PrnKindEntry, kPrnKindMax + 1> makeTable() {
   std::array<PrnKindEntry, kPrnKindMax + 1> t;
@@ -42,12 +55,30 @@ std::array<PrnKindEntry, kPrnKindMax + 1> makeTable() {
   t[54].draw[kPrnPlain] = prnFurikaeTea;
   t[55].draw[kPrnPlain] = prnFurikaeCls;
   t[56].draw[kPrnPlain] = prnFurikaeRom;
-  t[32].text[kPrnPlain] = [] { csvClsName("クラス名出力.txt", targets(kPrnClass), gPrnRun.TextPreview); };
-  t[33].text[kPrnPlain] = [] { csvRomName("教室名出力.txt", targets(kPrnRoom), gPrnRun.TextPreview); };
+  t[1].text[kPrnPlain] = csvTeaJYUGYO;
+  t[2].text[kPrnPlain] = csvClsJYUGYO;
+  t[3].text[kPrnPlain] = csvSenJYUGYO;
+  t[4].text[kPrnPlain] = csvTeaJikan;
+  t[5].text[kPrnPlain] = csvClsJikan;
+  t[10].text[kPrnPlain] = csvRomJikan;
+  t[6].text[kPrnPlain] = csvNOKORI;
+  t[7].text = {csvTeaListTate, csvTeaListAll, csvTeaList};
+  t[8].text = {csvClsListTate, csvClsListAll, csvClsList};
+  t[11].text = {csvRomListTate, csvRomListAll, csvRomList};
+  t[12].text = {csvLsnListTate, csvLsnListAll, csvLsnList};
+  t[32].text[kPrnPlain] = [] { namesThenPreview([](int16_t& pv) { return csvClsName("クラス名出力.txt", targets(kPrnClass), pv); }); };
+  t[33].text[kPrnPlain] = [] { namesThenPreview([](int16_t& pv) { return csvRomName("教室名出力.txt", targets(kPrnRoom), pv); }); };
   t[34].text[kPrnPlain] = [] {
-    csvLsnName("科目名出力.txt", targets(kPrnLesson), gPrnRun.TextPreview, gPrnRun.ElectiveNames);
+    namesThenPreview([](int16_t& pv) {
+      return csvLsnName("科目名出力.txt", targets(kPrnLesson), pv, gPrnRun.ElectiveNames);
+    });
   };
-  t[35].text[kPrnPlain] = [] { csvTeaName("先生名出力.txt", targets(kPrnTeach), gPrnRun.TextPreview); };
+  t[36].text[kPrnPlain] = [] { sKantanOUT("授業設定.hmx"); };
+  t[37].text[kPrnPlain] = [] {
+    GakujiIniLoad();
+    sGakujiOUT(gOut.GakujiIni.GOUT);
+  };
+  t[35].text[kPrnPlain] = [] { namesThenPreview([](int16_t& pv) { return csvTeaName("先生名出力.txt", targets(kPrnTeach), pv); }); };
   return t;
 }
 

@@ -137,6 +137,16 @@ TEST_F(DataInit, ExportFieldChoice) {
   EXPECT_EQ(gOut.GakujiSel[2], 0);
   EXPECT_EQ(gOut.GakujiRenzoku, 1);
   EXPECT_EQ(gPrnSet.FRAME, 1);
+
+  // Stored positions with a gap come back without it.
+  put("GAKUJI2", "18", "5");
+  put("GAKUJI2", "4", "2");
+  put("GAKUJI2", "9", "1");
+  sGakujiChoiceLoad();
+  EXPECT_EQ(gOut.GakujiCnt, 3);
+  EXPECT_EQ(gOut.GakujiPos[9], 1);
+  EXPECT_EQ(gOut.GakujiPos[4], 2);
+  EXPECT_EQ(gOut.GakujiPos[18], 3);
 }
 
 }  // namespace

@@ -127,6 +127,36 @@ TEST_F(FilesTest, SaveThroughADanglingLinkWritesItsTarget) {
   EXPECT_EQ(s, "new");
 }
 
+// Our own working files replace a link planted at their name instead of
+// writing where it points.
+TEST_F(FilesTest, ANoFollowSaveReplacesTheLinkItself) {
+  put("victim", "keep");
+  ASSERT_EQ(::symlink(path("victim").c_str(), path("pv.txt").c_str()), 0);
+  ASSERT_EQ(fWriteBytesAtomicNoFollow(path("pv.txt"), "new"), 0);
+  struct stat st {};
+  ASSERT_EQ(::lstat(path("pv.txt").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  std::string s;
+  ASSERT_EQ(fReadBytes(path("victim"), s), 0);
+  EXPECT_EQ(s, "keep");
+}
+
+TEST_F(FilesTest, TheWorkFolderIsTheUsersOwnAndNoLink) {
+  const char* saved = std::getenv("XDG_RUNTIME_DIR");
+  const std::string keep = saved ? saved : "";
+  ::setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+  EXPECT_EQ(fUserWorkFolder("app"), path("app") + "/");
+  struct stat st {};
+  ASSERT_EQ(::lstat(path("app").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ASSERT_EQ(::mkdir(path("elsewhere").c_str(), 0700), 0);
+  ASSERT_EQ(::symlink(path("elsewhere").c_str(), path("linked").c_str()), 0);
+  EXPECT_EQ(fUserWorkFolder("linked"), "");
+  EXPECT_EQ(fUserWorkFolder("../x"), "");
+  if (saved) ::setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+  else ::unsetenv("XDG_RUNTIME_DIR");
+}
+
 TEST_F(FilesTest, SaveKeepsOwnerAndGroup) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
   put("a.hme", "old");

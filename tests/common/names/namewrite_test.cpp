@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/names/nameread.h"
+#include "common/print/pvfile.h"
 #include "tests/common/names/names_fixture.h"
+#include "tests/common/work_folder.h"
 
 namespace hm {
 namespace {
@@ -118,11 +120,15 @@ TEST_F(NameWrite, LinesAsWritten) {
 
 TEST_F(NameWrite, PreviewCancelAndFailure) {
   fill();
+  ScopedWorkFolder work;
   int16_t preview = 1;
   EXPECT_EQ(csvClsName("クラス名出力.txt", {1, 2}, preview), 0);
   EXPECT_EQ(preview, 0);
   EXPECT_TRUE(dialogs.shown.empty());  // no dialog, no done message
-  EXPECT_EQ(lines((dir / "here" / kPreViewFile).string()), (std::vector<std::string>{",1-2,1-2,1-2,,鈴木,0"}));
+  // In the user's work folder, not the current one.
+  EXPECT_EQ(fPreViewPath(), (work.root() / "devidada2018" / kPreViewFile).string());
+  EXPECT_EQ(lines(fPreViewPath()), (std::vector<std::string>{",1-2,1-2,1-2,,鈴木,0"}));
+  EXPECT_FALSE(std::filesystem::exists(dir / "here" / kPreViewFile));
 
   EXPECT_EQ(csvClsName("クラス名出力.txt", {1, 2}, preview), -1);  // the dialog cancels
   ASSERT_EQ(dialogs.shown.size(), 1u);
