@@ -1,0 +1,18 @@
+#include "print/prnwininit.h"
+
+#include "mainwin/formopen.h"
+#include "print/fmdcprnsettei.h"
+#include "print/fmdcprnsetteit.h"
+#include "print/frmdateset.h"
+#include "print/frmpreview.h"
+
+namespace hm {
+
+void sPrnWinInit() {
+  setFormFactory("fmdcPrnSettei", [] { return static_cast<Form*>(new fmdcPrnSettei); });
+  setFormFactory("frmPreView", [] { return static_cast<Form*>(new frmPreView); });
+  setFormFactory("fmdcPrnSetteiT", [] { return static_cast<Form*>(new fmdcPrnSetteiT); });
+  setFormFactory("frmDateSet", [] { return static_cast<Form*>(new frmDateSet); });
+}
+
+}  // namespace hm
