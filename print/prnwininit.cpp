@@ -1,6 +1,9 @@
 #include "print/prnwininit.h"
 
+#include <string>
+
 #include "mainwin/formopen.h"
+#include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei.h"
 #include "print/fmdcprnsetteit.h"
 #include "print/frmdateset.h"
@@ -13,6 +16,8 @@ void sPrnWinInit() {
   setFormFactory("frmPreView", [] { return static_cast<Form*>(new frmPreView); });
   setFormFactory("fmdcPrnSetteiT", [] { return static_cast<Form*>(new fmdcPrnSetteiT); });
   setFormFactory("frmDateSet", [] { return static_cast<Form*>(new frmDateSet); });
+  for (int which : {1, 2, 5})
+    setFormFactory("fmdcPrnFrm" + std::to_string(which), [which] { return static_cast<Form*>(new fmdcPrnFrm(which)); });
 }
 
 }  // namespace hm

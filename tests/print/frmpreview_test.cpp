@@ -14,6 +14,9 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/twips.h"
 #include "print/engine/prnoutput.h"
+#include "common/hmeread.h"
+#include "common/hmewrite.h"
+#include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei.h"
 #include "print/fmdcprnsetteit.h"
 #include "print/frmdateset.h"
@@ -185,13 +188,17 @@ TEST_F(PreViewWin, FromTheMenuToAPdf) {
   const QImage shot = w->grab().toImage();
   EXPECT_GT(dark(w->PicPreView->image()), 200);
   EXPECT_FALSE(shot.isNull());
-  // The target window of the class list is not here yet: the dispatcher
-  // opens the preview on the classes the settings window prepared.
+  // 対象の選択とプレビュー＆印刷: the class targets; two classes ticked, the second first.
+  sPrnTargetMaxWidthSET(15000);
   w->comPrnSetOK_Click(1);
   flushDeletes();
-  gPrnRun.Mode = kPrnToPreview;
-  prnOutput();
-  QCoreApplication::processEvents();
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  t->comSenPrn_Click(3);
+  t->chkSen[2]->click();
+  t->chkSen[1]->click();
+  t->comSenPrn_Click(0);
+  flushDeletes();
   auto* p = qobject_cast<frmPreView*>(fFormFind("frmPreView"));
   ASSERT_TRUE(p);
   EXPECT_GT(dark(p->PicPreView->image()), 200);
@@ -204,8 +211,22 @@ TEST_F(PreViewWin, FromTheMenuToAPdf) {
   const QStringList pgm = QDir(dir.path()).entryList({"p-*.pgm"});
   ASSERT_FALSE(pgm.isEmpty());
   EXPECT_GT(dark(QImage(QDir(dir.path()).filePath(pgm.first()))), 20);
+  if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+    const QString text = run("pdftotext", {pdf, "-"});
+    const int a = text.indexOf(QString::fromStdString(Trim(gData.ClassTbl[2].Name.view())));
+    const int b = text.indexOf(QString::fromStdString(Trim(gData.ClassTbl[1].Name.view())));
+    EXPECT_GE(a, 0);
+    EXPECT_GT(b, a);
+  }
+  // Saved and read again, the class window opens with the same two numbered.
+  const std::string file = dir.filePath("school.hme").toStdString();
+  ASSERT_EQ(fDataSave(file), 0);
+  ASSERT_EQ(fDataLoad(file), 0);
+  EXPECT_EQ(gData.ClassTbl[2].ColorNo, 1);
+  EXPECT_EQ(gData.ClassTbl[1].ColorNo, 2);
   p->Command11_Click();
   flushDeletes();
+  sPrnTargetMaxWidthSET(0);
   closeAll();
   setPrinterService(&prn);
 }

@@ -19,6 +19,7 @@
 #include "print/core/prnwinstate.h"
 #include "print/engine/prnrun.h"
 #include "print/prnwininit.h"
+#include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
 
@@ -36,6 +37,13 @@ protected:
     prnSetteiLoad(false);
   }
   void TearDown() override {
+    // A window closed here may bring back the one it came from: close until
+    // only the main window is left.
+    for (int round = 0; round < 4; ++round) {
+      for (const FormInfo& f : loadedForms())
+        if (f.className != "mdi2018") unloadForm(f.id);
+      flushDeletes();
+    }
     WindowTest::TearDown();
     setPrinterService(nullptr);
     resetPrint();
