@@ -202,7 +202,7 @@ fmdcPrnFrm::fmdcPrnFrm(int which)
 
   size = tea ? fPrnTargetSizeTea(n, fPrnTargetMaxWidth()) : fPrnTargetSizeCls(n, fPrnTargetMaxWidth());
   Move(size.atOrigin ? 0 : Left(), size.atOrigin ? 0 : Top(), tea ? std::max(size.width, kTeaMinWidth) : size.width,
-       size.height);
+       std::max(size.height, fPrnTargetRowsHeight(n, tea ? 20 : 10)));
   comSenPrn[4]->setVisible(size.pages > 1);
   comSenPrn[4]->setEnabled(size.pages > 1);
   if (size.pages > 1) Twips::place(comSenPrn[4], size.pageButtonLeft, tea ? 20 : 60, tea ? 1212 : 1332, 300);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "mainwin/formopen.h"
+#include "print/fmdcnokoriprn.h"
 #include "print/fmdcprnfrm.h"
+#include "print/fmdcprnfrm6.h"
 #include "print/fmdcprnsettei.h"
 #include "print/fmdcprnsetteit.h"
 #include "print/frmdateset.h"
@@ -16,6 +18,8 @@ void sPrnWinInit() {
   setFormFactory("frmPreView", [] { return static_cast<Form*>(new frmPreView); });
   setFormFactory("fmdcPrnSetteiT", [] { return static_cast<Form*>(new fmdcPrnSetteiT); });
   setFormFactory("frmDateSet", [] { return static_cast<Form*>(new frmDateSet); });
+  setFormFactory("fmdcNokoriPrn", [] { return static_cast<Form*>(new fmdcNokoriPrn); });
+  setFormFactory("fmdcPrnFrm6", [] { return static_cast<Form*>(new fmdcPrnFrm6); });
   for (int which : {1, 2, 5})
     setFormFactory("fmdcPrnFrm" + std::to_string(which), [which] { return static_cast<Form*>(new fmdcPrnFrm(which)); });
 }

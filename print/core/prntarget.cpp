@@ -111,6 +111,39 @@ PrnTargetSize fPrnTargetSizeCls(int n, double avail) {
   return s;
 }
 
+PrnTargetSize fPrnTargetSizeLsn(int n, double avail) {
+  PrnTargetSize s;
+  double A = avail;
+  s.width = n < 21 ? 8800 : (floorDiv(n, 20) + 1) * 1500.0 + 1800;
+  s.height = n < 21 ? 3900 : 6400;
+  if (s.width < 8800) s.width = A = 8800;
+  if (!(A > s.width)) {
+    s.width = floorDiv(A - 600, 1500) * 1500.0 + 1800 + 800;
+    s.pages = floorDiv((floorDiv(n, 20) + 1) * 1500.0 + 600, s.width) + 1;
+    s.atOrigin = true;
+  }
+  A = s.width;
+  s.columns = floorDiv(A - 600, 1500) + 1;
+  s.perPage = s.columns * 20;
+  s.pages = std::max(s.pages, needPages(n, s.perPage));
+  s.pageButtonLeft = s.width - 200 - 1332;
+  if (s.width < 8800) s.width = 8800;
+  return s;
+}
+
+void sPrnLsnConfirm(const std::vector<int16_t>& chosen) {
+  TimetableData& d = gData;
+  std::vector<int16_t> list{0};
+  const int n = std::min<int>(d.LessonCnt, static_cast<int>(d.LessonTbl.size()) - 1);
+  for (int i = 1; i <= n; ++i) {
+    const bool on = i < static_cast<int>(chosen.size()) && chosen[static_cast<std::size_t>(i)] == 1;
+    if (on) list.push_back(static_cast<int16_t>(i));
+    d.LessonTbl[static_cast<std::size_t>(i)].ColorNo = on ? static_cast<int16_t>(list.size() - 1) : int16_t{0};
+  }
+  list[0] = static_cast<int16_t>(list.size() - 1);
+  gPrnRun.TargetList[kPrnLesson] = list;
+}
+
 PrnTargetSize fPrnTargetSize12(int c, int t, double avail) {
   PrnTargetSize s;
   double U = avail;
@@ -136,6 +169,8 @@ PrnTargetSize fPrnTargetSize12(int c, int t, double avail) {
   if (s.width < 6668) s.width = 6668;
   return s;
 }
+
+double fPrnTargetRowsHeight(int n, int rows) { return 750 + std::min(n, rows) * 250.0 + 600; }
 
 PrnTargetPlace fPrnTargetPlace(int i, int perPage, int rows, double topOffset) {
   PrnTargetPlace p;
@@ -203,6 +238,15 @@ void sPrnTargetBack(bool applied) {
       callForms("fmdcPrnSettei", "PicPreView_Paint");
     }
   }
+}
+
+void sNokoriSort(int order) {
+  std::vector<NokoriRec>& list = gData.NokoriList;
+  if (list.empty()) return;
+  const int n = std::clamp<int>(list[0].Idx, 0, static_cast<int>(list.size()) - 1);
+  const auto key = [order](const NokoriRec& r) { return order == 0 ? r.Teach : order == 1 ? r.Lesson : r.Class; };
+  std::stable_sort(list.begin() + 1, list.begin() + 1 + n,
+                   [&](const NokoriRec& a, const NokoriRec& b) { return key(a) < key(b); });
 }
 
 bool fPrnContains(const std::string& text, const std::string& entry) {

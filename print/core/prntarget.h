@@ -33,6 +33,17 @@ PrnTargetSize fPrnTargetSizeCls(int n, double avail);
 // columns of 12.
 PrnTargetSize fPrnTargetSize12(int classes, int teachers, double avail);
 
+// The subject window: 20 rows a column, 1500 apart.
+PrnTargetSize fPrnTargetSizeLsn(int n, double avail);
+// A confirmed subject choice: the ticked subjects (chosen[1..n]) numbered 1,
+// 2, … in registration order, remembered, and the subject target list.
+void sPrnLsnConfirm(const std::vector<int16_t>& chosen);
+
+// The height that shows every row of a list of n entries, rows to a column,
+// under the buttons: the designed heights of the teacher and subject windows
+// cut their lower rows off.
+double fPrnTargetRowsHeight(int n, int rows);
+
 // The place of entry i (from 1) of a list laid out rows to a column:
 // check box left and top, number box 400 to its left.
 struct PrnTargetPlace {
@@ -56,6 +67,11 @@ void sPrnTargetConfirm(int entity, const PrnJunModel& m);
 // is "HTMLへ", the text window while the text window drives it, else the
 // print settings window, whose live preview is redrawn after an apply.
 void sPrnTargetBack(bool applied);
+
+// The remaining-pieces order (fmdcNokoriPrn): entries 1..count of the
+// remaining-piece list sorted by teacher (0), subject (1) or class (2),
+// equal keys keeping their order.
+void sNokoriSort(int order);
 
 // Filters: text contains entry, ignoring case, kana type and width.
 bool fPrnContains(const std::string& text, const std::string& entry);

@@ -5,6 +5,7 @@
 // guides' shown-once flags of the print windows.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hm {
 
@@ -12,6 +13,9 @@ struct PrnWinState {
   std::string TaisyoCaption;  // caption of the next target window
   std::string TaisyoOK;       // its confirm caption: "Ｏ Ｋ", "出力" or "HTMLへ"
   int16_t DateSel = 0;        // 0 the print set's dates, 1 the text set's
+  // The subjects ticked in the subject target window, kept through the run
+  // (index 1..count; the window starts from them, not from PrnJunNo).
+  std::vector<int16_t> LsnChosen;
 };
 
 inline PrnWinState gPrnWin;
@@ -25,6 +29,7 @@ inline constexpr const char* kTaisyoOKHtml = "HTMLへ";
 inline constexpr int kGuideFlgPreView = 2;
 inline constexpr int kGuideFlgPrnSettei = 3;
 inline constexpr int kGuideFlgPrnSetteiT = 4;
+inline constexpr int kGuideFlgPrnLsn = 8;
 
 // Window class names of the print windows.
 inline constexpr const char* kFrmPrnSetteiT = "fmdcPrnSetteiT";

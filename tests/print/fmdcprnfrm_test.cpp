@@ -11,7 +11,9 @@
 #include "common/tjunfile.h"
 #include "platform/files.h"
 #include "platform/qt/qt_printer.h"
+#include "print/fmdcnokoriprn.h"
 #include "print/fmdcprnfrm.h"
+#include "print/fmdcprnfrm6.h"
 #include "print/fmdcprnsettei.h"
 #include "print/frmpreview.h"
 
@@ -114,6 +116,8 @@ TEST_F(PrnFrmWin, TeachersOrderFileAndSizes) {
   fmdcPrnFrm* w = target(1, 4);
   ASSERT_TRUE(w);
   expectTextsFit(w, "teachers");
+  // Every row shows: the window is as high as its rows need.
+  EXPECT_GE(w->ScaleHeight(), 750 + std::min(n, 20) * 250.0);
   w->chkSen[3]->click();
   w->chkSen[1]->click();
   QTemporaryDir dir;
@@ -133,6 +137,56 @@ TEST_F(PrnFrmWin, TeachersOrderFileAndSizes) {
   EXPECT_EQ(w->txtSen[1]->text(), "2");
   EXPECT_EQ(w->txtSen[2]->text(), "");
   EXPECT_EQ(w->model.max(), 2);
+}
+
+TEST_F(PrnFrmWin, SubjectsKeepTheirTicksThroughTheRun) {
+  school(2);
+  gPrnSet.PrnBANGO = 34;
+  gPrnRun.TextOut = 1;
+  gPrnWin.TaisyoCaption = "科目名出力";
+  gPrnWin.TaisyoOK = kTaisyoOKText;
+  auto* w = open<fmdcPrnFrm6>("fmdcPrnFrm6");
+  ASSERT_TRUE(w);
+  ASSERT_GE(w->chkSenPrn2.size(), 4u);
+  EXPECT_TRUE(w->ChkSjyugyo->isVisible());
+  expectTextsFit(w, "subjects");
+  w->chkSenPrn2[3]->click();
+  w->chkSenPrn2[1]->click();
+  w->comSenPrn2_Click(1);
+  flushDeletes();
+  EXPECT_EQ(gPrnWin.LsnChosen[3], 1);
+  gPrnSet.PrnBANGO = 12;
+  w = open<fmdcPrnFrm6>("fmdcPrnFrm6");
+  EXPECT_TRUE(w->chkSenPrn2[3]->isChecked());
+  EXPECT_FALSE(w->ChkSjyugyo->isVisible());
+  w->comSenPrn2_Click(6);
+  flushDeletes();
+  EXPECT_EQ(gPrnRun.TargetList[kPrnLesson], (std::vector<int16_t>{2, 1, 3}));
+}
+
+TEST_F(PrnFrmWin, RemainingPiecesOrderCancelsByItsCloseBox) {
+  school(3);
+  gPrnSet.PrnBANGO = 6;
+  auto* w = open<fmdcNokoriPrn>("fmdcNokoriPrn");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Caption(), "残り駒　印刷順指定");
+  EXPECT_EQ(w->lblKekaNokori->text().toInt(), gData.NokoriSuu);
+  expectTextsFit(w, "remaining");
+  w->Unload();  // the title bar
+  flushDeletes();
+  EXPECT_FALSE(isLoaded("frmPreView"));
+  EXPECT_TRUE(isLoaded("fmdcPrnSettei"));
+  for (const FormInfo& f : loadedForms())
+    if (f.className == "fmdcPrnSettei") unloadForm(f.id);
+  flushDeletes();
+  w = open<fmdcNokoriPrn>("fmdcNokoriPrn");
+  w->optKekaNokori[2]->setChecked(true);
+  gPrnRun.Mode = kPrnToPreview;
+  w->comKekaNokori_Click(0);
+  flushDeletes();
+  EXPECT_TRUE(isLoaded("frmPreView"));
+  const std::vector<NokoriRec>& l = gData.NokoriList;
+  for (int i = 2; i <= l[0].Idx; ++i) EXPECT_LE(l[static_cast<std::size_t>(i) - 1].Class, l[static_cast<std::size_t>(i)].Class);
 }
 
 }  // namespace

@@ -45,6 +45,19 @@ TEST(PrnTargetTest, WindowSizesAndPages) {
   EXPECT_EQ(p.boxLeft, 3 * 1700 - 1400);
 }
 
+TEST(PrnTargetTest, SubjectWindowSizes) {
+  PrnTargetSize s = fPrnTargetSizeLsn(20, 9200);
+  EXPECT_EQ(s.width, 8800);
+  EXPECT_EQ(s.height, 3900);
+  EXPECT_EQ(s.columns, 6);
+  s = fPrnTargetSizeLsn(21, 9200);
+  EXPECT_EQ(s.width, 10100);
+  EXPECT_EQ(s.height, 6400);
+  EXPECT_EQ(s.columns, 7);
+  EXPECT_EQ(s.pages, 1);
+  EXPECT_TRUE(s.atOrigin);
+}
+
 TEST(PrnTargetTest, FiltersIgnoreCaseKanaAndWidth) {
   EXPECT_TRUE(fPrnContains("中１年", "１年"));
   EXPECT_TRUE(fPrnContains("えいご", "エイゴ"));
@@ -89,6 +102,35 @@ TEST_F(PrnTargetDataTest, SwapKindsOfferOnlyChangedEntitiesAndConfirmWritesBack)
   EXPECT_EQ(gPrnRun.TargetList[kPrnClass], (std::vector<int16_t>{2, 1, 3}));
   // Another kind offers every class.
   EXPECT_EQ(fPrnOffered(kPrnClass, 5), (std::vector<bool>{true, true, true, true}));
+}
+
+TEST_F(PrnTargetDataTest, SubjectsInRegistrationOrder) {
+  SchoolBuilder b(5, 6);
+  for (int i = 0; i < 10; ++i) b.addSubject();
+  std::vector<int16_t> chosen(12, 0);
+  for (int i : {5, 2, 9}) chosen[static_cast<std::size_t>(i)] = 1;
+  gData.LessonTbl[7].ColorNo = 4;
+  sPrnLsnConfirm(chosen);
+  EXPECT_EQ(gPrnRun.TargetList[kPrnLesson], (std::vector<int16_t>{3, 2, 5, 9}));
+  EXPECT_EQ(gData.LessonTbl[2].ColorNo, 1);
+  EXPECT_EQ(gData.LessonTbl[5].ColorNo, 2);
+  EXPECT_EQ(gData.LessonTbl[9].ColorNo, 3);
+  EXPECT_EQ(gData.LessonTbl[7].ColorNo, 0);
+}
+
+TEST_F(PrnTargetDataTest, RemainingPiecesSortStably) {
+  std::vector<NokoriRec>& l = gData.NokoriList;
+  l.assign(5, NokoriRec{});
+  l[0].Idx = 4;
+  const int16_t teach[5] = {0, 2, 1, 2, 0};
+  for (int i = 1; i <= 4; ++i) {
+    l[static_cast<std::size_t>(i)].Teach = teach[i];
+    l[static_cast<std::size_t>(i)].Koma = static_cast<int16_t>(i);
+  }
+  sNokoriSort(0);
+  std::vector<int16_t> got;
+  for (int i = 1; i <= 4; ++i) got.push_back(l[static_cast<std::size_t>(i)].Koma);
+  EXPECT_EQ(got, (std::vector<int16_t>{4, 2, 1, 3}));
 }
 
 }  // namespace
