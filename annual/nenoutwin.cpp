@@ -1,6 +1,5 @@
 #include "annual/nenoutwin.h"
 
-#include <QFontDialog>
 #include <QMdiArea>
 #include <QKeyEvent>
 #include <algorithm>
@@ -534,28 +533,6 @@ void fmdcPrnSetteiNen::comPrnSetOK_Click(int index) {
     default: subNenHelp(kHelpOutput); break;
   }
   DoEvents();
-}
-
-NenFontDialog& nenFontDialog() {
-  static NenFontDialog d = [](NenFontChoice& c) {
-    QFont now(QString::fromStdString(c.name));
-    now.setPointSizeF(c.size);
-    now.setBold(c.bold);
-    now.setItalic(c.italic);
-    now.setStrikeOut(c.strike);
-    now.setUnderline(c.underline);
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, now, nullptr, QStringLiteral("フォント"));
-    if (!ok) return false;
-    c.name = f.family().toStdString();
-    c.size = f.pointSizeF();
-    c.bold = f.bold();
-    c.italic = f.italic();
-    c.strike = f.strikeOut();
-    c.underline = f.underline();
-    return true;
-  };
-  return d;
 }
 
 }  // namespace hm::nen

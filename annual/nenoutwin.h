@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/font_dialog.h"
 #include "platform/qt/form.h"
 
 namespace hm {
@@ -94,15 +95,10 @@ public:
   QPushButton* comPrnSetOK[4] = {};
 };
 
-// The font dialog of the print settings: false when cancelled. Tests replace
-// it.
-struct NenFontChoice {
-  std::string name;
-  double size = 10;
-  bool bold = false, italic = false, strike = false, underline = false;
-};
-using NenFontDialog = std::function<bool(NenFontChoice&)>;
-NenFontDialog& nenFontDialog();
+// The font dialog of the print settings (platform/qt/font_dialog.h).
+using NenFontChoice = FontChoice;
+using NenFontDialog = FontDialogFn;
+inline NenFontDialog& nenFontDialog() { return fontDialog(); }
 
 // Makes the printer and paper chosen in a print dialog the ones the prints
 // draw on (for this process only).

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_settings.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "print/prnwininit.h"
 #include "proposals/proposalsinit.h"
 #include "setup/setupinit.h"
 #include "views/viewsinit.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   hm::sOptionsInit();
   hm::sProposalsInit();
   hm::sMasterInit();
+  hm::sPrnWinInit();
 
   int rc = 0;
   if (hm::sMainStart(hm::fCommandPath(argc, argv))) rc = app.exec();

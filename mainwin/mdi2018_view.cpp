@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/qt/form.h"
 #include "platform/runtime.h"
+#include "print/engine/prnrun.h"
 
 namespace hm {
 
@@ -167,6 +168,7 @@ void mdi2018::connectViewCommands() {
   };
   menu("menuInsatuS").Click = [this] {
     sAutoBackup();
+    gPrnRun.Mode = kPrnToPrinter;
     openAtOrigin("fmdcPrnSettei");
   };
   menu("menuTEXTS").Click = [] { openAtOrigin("fmdcPrnSettei1"); };

@@ -35,6 +35,14 @@ struct FileDialogRequest {
   bool fileMustExist = false;
 };
 
+// A font as the font dialog presets and returns it (the print sets' six
+// font values). The dialog itself is platform/qt/font_dialog.h.
+struct FontChoice {
+  std::string name;
+  double size = 10;
+  bool bold = false, italic = false, strike = false, underline = false;
+};
+
 class DialogService {
 public:
   virtual ~DialogService() = default;

@@ -1,0 +1,67 @@
+#pragma once
+// The ordered check list of the print target windows (teachers, classes,
+// rooms, subjects, and the two lists of the class-and-teacher window): per
+// entity a tick and an order number. Ticking hands out the next number,
+// unticking closes the gap, a typed number moves the entity and shifts the
+// others, and a confirmed choice leaves the entities in number order. The
+// windows are thin over it; the teacher sort dialog may use it as well.
+//
+//   PrnJunModel m;
+//   m.sInit(stored, usable);        // remembered numbers, entities offered
+//   m.tick(3); m.typed(3, "１");     // tick entity 3, move it to the front
+//   std::vector<int16_t> order = m.fOrder();  // entity indexes by number
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hm {
+
+class PrnJunModel {
+public:
+  // Entities 1..n (index 0 unused). stored: the remembered numbers (0 none);
+  // usable: false for an entity that is not offered (an unchanged one of the
+  // lesson-swap kinds), which neither ends nor extends the run of numbers and
+  // loses its own. Numbers survive only while they run 1, 2, 3, … from the
+  // first: above n, a repeat (the lower index keeps it) and everything after
+  // the first gap are dropped.
+  void sInit(const std::vector<int16_t>& stored, const std::vector<bool>& usable = {});
+
+  int count() const { return n_; }
+  int16_t number(int i) const { return no_.at(static_cast<std::size_t>(i)); }
+  bool chosen(int i) const { return flag_.at(static_cast<std::size_t>(i)) == 1; }
+  bool usable(int i) const { return usable_.at(static_cast<std::size_t>(i)); }
+  int16_t max() const { return max_; }
+
+  // Ticks entity i. Gives it the next number when it has none; true when no
+  // number is left (every number is handed out): the window then shows its
+  // gap warning, once until a number is handed out again. A ticked entity
+  // keeps its number.
+  bool tick(int i);
+  // Unticks entity i and closes the gap behind its number.
+  void untick(int i);
+  // A number typed into entity i's box: narrowed, the leading number, within
+  // 1..max, rounded half to even; an empty box unticks. Returns the text the
+  // box shows afterwards (the number applied, or "" when unticked).
+  std::string typed(int i, const std::string& text);
+  // Moves entity i to number d (1..max), shifting the entities between.
+  void sMove(int i, int16_t d);
+  // Ticks every usable entity in index order; unticks every entity.
+  // True from selectAll when a gap warning is due.
+  bool selectAll();
+  void clearAll();
+
+  // The chosen entities by number: element 0 the count (max), then the first
+  // entity holding 1, 2, … max.
+  std::vector<int16_t> fOrder() const;
+  // Every entity's number to remember (0 for one not chosen).
+  std::vector<int16_t> fStored() const;
+
+private:
+  int n_ = 0;
+  std::vector<int16_t> no_, flag_;
+  std::vector<bool> usable_;
+  int16_t max_ = 0;
+  bool warned_ = false;
+};
+
+}  // namespace hm

@@ -1,0 +1,256 @@
+#include "print/core/prntarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/globals.h"
+#include "platform/forms.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+#include "print/core/prnwinstate.h"
+#include "print/engine/prncmp.h"
+#include "print/engine/prnrun.h"
+
+namespace hm {
+
+namespace {
+
+int floorDiv(double a, double b) { return static_cast<int>(std::floor(a / b)); }
+int needPages(int n, int perPage) { return perPage > 0 ? std::max(1, (n + perPage - 1) / perPage) : 1; }
+
+template <class Rec>
+std::vector<int16_t> numbers(const std::vector<Rec>& tbl, int16_t count) {
+  const int n = std::clamp<int>(count, 0, static_cast<int>(tbl.size()) - 1);
+  std::vector<int16_t> v(static_cast<std::size_t>(n) + 1, 0);
+  for (int i = 1; i <= n; ++i) v[static_cast<std::size_t>(i)] = tbl[static_cast<std::size_t>(i)].ColorNo;
+  return v;
+}
+
+template <class Rec>
+void store(std::vector<Rec>& tbl, int16_t count, const std::vector<int16_t>& v) {
+  const int n = std::min<int>({count, static_cast<int>(tbl.size()) - 1, static_cast<int>(v.size()) - 1});
+  for (int i = 1; i <= n; ++i) tbl[static_cast<std::size_t>(i)].ColorNo = v[static_cast<std::size_t>(i)];
+}
+
+// Hiragana as katakana, then half-width, then ASCII lower case.
+std::string fold(const std::string& s) {
+  std::u32string u;
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp = c;
+    int len = 1;
+    if (c >= 0xF0) { cp = c & 0x07; len = 4; }
+    else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
+    else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
+    for (int k = 1; k < len && i + static_cast<std::size_t>(k) < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+    i += static_cast<std::size_t>(len);
+    if (cp >= 0x3041 && cp <= 0x3096) cp += 0x60;
+    u.push_back(cp);
+  }
+  std::string out;
+  for (char32_t cp : u) {
+    if (cp < 0x80) out.push_back(static_cast<char>(cp));
+    else if (cp < 0x800) { out.push_back(static_cast<char>(0xC0 | (cp >> 6))); out.push_back(static_cast<char>(0x80 | (cp & 0x3F))); }
+    else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  out = toNarrow(out);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+}  // namespace
+
+PrnTargetSize fPrnTargetSizeTea(int n, double avail) {
+  PrnTargetSize s;
+  double A = avail;
+  s.width = n <= 16 ? 6668 : (floorDiv(n, 20) + 1) * 1600.0 + 1668;
+  s.height = n <= 16 ? 3700 : 6600;
+  if (s.width < 8000) s.width = A = 8000;
+  if (!(A > s.width)) {
+    s.width = floorDiv(A - 1668, 1600) * 1600.0 + 1668 + 800;
+    s.pages = floorDiv((floorDiv(n, 20) + 1) * 1600.0 + 1668, s.width) + 1;
+    s.atOrigin = true;
+  }
+  A = s.width;
+  s.columns = floorDiv(A - 1668, 1700) + 1;
+  s.perPage = s.columns * 20;
+  s.pages = std::max(s.pages, needPages(n, s.perPage));
+  s.pageButtonLeft = A - 200 - 1212;
+  if (s.width < 6668) s.width = 6668;
+  return s;
+}
+
+PrnTargetSize fPrnTargetSizeCls(int n, double avail) {
+  PrnTargetSize s;
+  double A = avail;
+  s.width = n <= 10 ? 6660 : (floorDiv(n, 10) + 1) * 1600.0 + 1800;
+  s.height = n <= 10 ? 3900 : 4100;
+  if (s.width < 8000) s.width = A = 8000;
+  if (!(A > s.width)) {
+    s.width = floorDiv(A - 600, 1600) * 1600.0 + 1800 + 800;
+    s.pages = floorDiv((floorDiv(n, 10) + 1) * 1600.0 + 600, s.width) + 1;
+    s.atOrigin = true;
+  }
+  A = s.width;
+  s.columns = floorDiv(A - 600, 1700) + 1;
+  s.perPage = s.columns * 10;
+  s.pages = std::max(s.pages, needPages(n, s.perPage));
+  s.pageButtonLeft = A - 200 - 1332;
+  if (s.width < 6660) s.width = 6660;
+  return s;
+}
+
+PrnTargetSize fPrnTargetSizeLsn(int n, double avail) {
+  PrnTargetSize s;
+  double A = avail;
+  s.width = n < 21 ? 8800 : (floorDiv(n, 20) + 1) * 1500.0 + 1800;
+  s.height = n < 21 ? 3900 : 6400;
+  if (s.width < 8800) s.width = A = 8800;
+  if (!(A > s.width)) {
+    s.width = floorDiv(A - 600, 1500) * 1500.0 + 1800 + 800;
+    s.pages = floorDiv((floorDiv(n, 20) + 1) * 1500.0 + 600, s.width) + 1;
+    s.atOrigin = true;
+  }
+  A = s.width;
+  s.columns = floorDiv(A - 600, 1500) + 1;
+  s.perPage = s.columns * 20;
+  s.pages = std::max(s.pages, needPages(n, s.perPage));
+  s.pageButtonLeft = s.width - 200 - 1332;
+  if (s.width < 8800) s.width = 8800;
+  return s;
+}
+
+void sPrnLsnConfirm(const std::vector<int16_t>& chosen) {
+  TimetableData& d = gData;
+  std::vector<int16_t> list{0};
+  const int n = std::min<int>(d.LessonCnt, static_cast<int>(d.LessonTbl.size()) - 1);
+  for (int i = 1; i <= n; ++i) {
+    const bool on = i < static_cast<int>(chosen.size()) && chosen[static_cast<std::size_t>(i)] == 1;
+    if (on) list.push_back(static_cast<int16_t>(i));
+    d.LessonTbl[static_cast<std::size_t>(i)].ColorNo = on ? static_cast<int16_t>(list.size() - 1) : int16_t{0};
+  }
+  list[0] = static_cast<int16_t>(list.size() - 1);
+  gPrnRun.TargetList[kPrnLesson] = list;
+}
+
+PrnTargetSize fPrnTargetSize12(int c, int t, double avail) {
+  PrnTargetSize s;
+  double U = avail;
+  const double cw = c <= 6 ? 6660 : (floorDiv(c, 6) + 1) * 1600.0 + 1800;
+  s.classBlockHeight = c <= 6 ? c * 250.0 + 400 : 1900;
+  s.width = t <= 12 ? 6668 : (floorDiv(t, 12) + 1) * 1600.0 + 1668;
+  s.height = t <= 12 ? 3700 : s.classBlockHeight + 4600;
+  if (s.width < 8000) s.width = U = 8000;
+  if (s.width > U) {
+    s.width = floorDiv(U - 1668, 1600) * 1600.0 + 1668;
+    s.pages = std::max(floorDiv((floorDiv(c, 6) + 1) * 1600.0 + 1668, s.width) + 1,
+                       floorDiv((floorDiv(t, 12) + 1) * 1600.0 + 1668, s.width) + 1);
+    s.atOrigin = true;
+  }
+  if (cw > s.width) s.width = cw;
+  const double L = s.width;
+  s.columns = floorDiv(L - 1668, 1700) + 1;
+  s.perPage = s.columns * 6;
+  s.perPage2 = s.columns * 12;
+  // Every entry on some page.
+  s.pages = std::max({s.pages, needPages(c, s.perPage), needPages(t, s.perPage2)});
+  s.pageButtonLeft = L - 200 - 1212;
+  if (s.width < 6668) s.width = 6668;
+  return s;
+}
+
+double fPrnTargetRowsHeight(int n, int rows) { return 750 + std::min(n, rows) * 250.0 + 600; }
+
+PrnTargetPlace fPrnTargetPlace(int i, int perPage, int rows, double topOffset) {
+  PrnTargetPlace p;
+  const int r = (i - 1) % std::max(1, perPage);
+  p.top = (r % rows) * 250.0 + 750 + topOffset;
+  p.checkLeft = (r / rows + 1) * 1700.0 - 1000;
+  p.boxLeft = (r / rows + 1) * 1700.0 - 1400;
+  p.page = (i - 1) / std::max(1, perPage) + 1;
+  return p;
+}
+
+std::vector<int16_t> fPrnStoredNumbers(int entity) {
+  const TimetableData& d = gData;
+  switch (entity) {
+    case kPrnTeach: return numbers(d.TeachTbl, d.TeachCnt);
+    case kPrnClass: return numbers(d.ClassTbl, d.ClassCnt);
+    case kPrnRoom: return numbers(d.RoomTbl, d.RoomCnt);
+    default: return numbers(d.LessonTbl, d.LessonCnt);
+  }
+}
+
+std::vector<bool> fPrnOffered(int entity, int16_t kind) {
+  const TimetableData& d = gData;
+  const std::size_t n = fPrnStoredNumbers(entity).size();
+  std::vector<bool> v(n, true);
+  const bool swap = (kind == 54 && entity == kPrnTeach) || (kind == 55 && entity == kPrnClass) ||
+                    (kind == 56 && entity == kPrnRoom);
+  if (!swap) return v;
+  const auto& now = entity == kPrnTeach ? d.KomaSlotT : entity == kPrnClass ? d.KomaSlotC : d.KomaSlotR;
+  const auto& nowNo = entity == kPrnTeach ? d.KomaSlotNoT : entity == kPrnClass ? d.KomaSlotNoC : d.KomaSlotNoR;
+  const auto& read = entity == kPrnTeach ? d.LoadedSlotT : entity == kPrnClass ? d.LoadedSlotC : d.LoadedSlotR;
+  const auto& readNo = entity == kPrnTeach ? d.LoadedSlotNoT : entity == kPrnClass ? d.LoadedSlotNoC : d.LoadedSlotNoR;
+  static const KomaSlotRow kEmpty{};
+  static const KomaSlotNoRow kEmptyNo{};
+  for (std::size_t i = 1; i < n; ++i) {
+    if (i >= now.size() || i >= nowNo.size()) continue;
+    const KomaSlotRow& r = i < read.size() ? read[i] : kEmpty;
+    const KomaSlotNoRow& rn = i < readNo.size() ? readNo[i] : kEmptyNo;
+    v[i] = prnJikanCmp(now[i], r, nowNo[i], rn) != 0;
+  }
+  return v;
+}
+
+void sPrnTargetConfirm(int entity, const PrnJunModel& m) {
+  TimetableData& d = gData;
+  const std::vector<int16_t> v = m.fStored();
+  switch (entity) {
+    case kPrnTeach: store(d.TeachTbl, d.TeachCnt, v); break;
+    case kPrnClass: store(d.ClassTbl, d.ClassCnt, v); break;
+    case kPrnRoom: store(d.RoomTbl, d.RoomCnt, v); break;
+    default: store(d.LessonTbl, d.LessonCnt, v); break;
+  }
+  gPrnRun.TargetList[static_cast<std::size_t>(entity)] = m.fOrder();
+}
+
+void sPrnTargetBack(bool applied) {
+  if (gPrnWin.TaisyoOK == kTaisyoOKHtml) {
+    fFormShow("fmdcPrnSettei2", false);
+  } else if (gPrnRun.TextOut == 1) {
+    fFormShow("fmdcPrnSettei1", false);
+  } else {
+    fFormShow("fmdcPrnSettei", false);
+    if (applied) {
+      DoEvents();
+      callForms("fmdcPrnSettei", "PicPreView_Paint");
+    }
+  }
+}
+
+void sNokoriSort(int order) {
+  std::vector<NokoriRec>& list = gData.NokoriList;
+  if (list.empty()) return;
+  const int n = std::clamp<int>(list[0].Idx, 0, static_cast<int>(list.size()) - 1);
+  const auto key = [order](const NokoriRec& r) { return order == 0 ? r.Teach : order == 1 ? r.Lesson : r.Class; };
+  std::stable_sort(list.begin() + 1, list.begin() + 1 + n,
+                   [&](const NokoriRec& a, const NokoriRec& b) { return key(a) < key(b); });
+}
+
+bool fPrnContains(const std::string& text, const std::string& entry) {
+  return fold(text).find(fold(Trim(entry))) != std::string::npos;
+}
+
+}  // namespace hm

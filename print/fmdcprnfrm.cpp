@@ -1,0 +1,480 @@
+#include "print/fmdcprnfrm.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QSignalBlocker>
+
+#include "common/filedlg.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/print/prnsettings.h"
+#include "common/tjunprn.h"
+#include "mainwin/combos.h"
+#include "mainwin/formopen.h"
+#include "mainwin/formpos.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/qt/appfont.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/mdi_form.h"
+#include "platform/qt/twips.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+#include "common/checklist.h"
+#include "print/core/prnwinstate.h"
+#include "print/engine/prnoutput.h"
+#include "print/engine/prnrun.h"
+
+namespace hm {
+
+namespace {
+
+double gMaxWidth = 0;
+// The teacher window holds its widened duty list.
+constexpr double kTeaMinWidth = 7560;
+
+struct Texts {
+  const char* noEntities;
+  const char* unchanged;
+  const char* gapWarning;
+  const char* guide;
+  const char* gradeAsk;
+  int16_t swapKind;
+  int guideFlag;
+  int help;
+};
+
+const Texts& textsOf(int which) {
+  static const Texts tea{"先生が登録されていません。",
+                         "印刷対象になる授業を変更された先生がいません。振り替えの作業を行ったあとで印刷を行ってください。",
+                         "印刷の番号指定に欠番があります。一度[全解除]をおこなってから指定してください。",
+                         "チェックを付けて先生を指定します。チェックしてつけた番号の順番に出力されます。\r\r"
+                         "番号を変更して順番を変えることもできます。「全解除」や「全選択」などまとめての処理も可能です。\r\r"
+                         "「全解除」したあと、コンボボックスで対象のみにチェックを付けることもできます",
+                         nullptr, 54, 5, 1320};
+  static const Texts cls{"クラスが登録されていません。",
+                         "印刷対象になる授業を変更されたクラスがありません。振り替えの作業を行ったあとで印刷を行ってください。",
+                         "印刷の番号指定に欠番があります。一度[全解除]をおこなってから指定してください。",
+                         "チェックを付けてクラスを指定します。チェックした番号の順番になります。\r\r"
+                         "番号を変更して順番を変えることもできます。「全解除」や「全選択」などまとめての処理も可能です。\r\r"
+                         "「全解除」してから、コンボボックスで対象のみにチェックを付けることもできます",
+                         "のクラスを追加します", 55, 6, 1330};
+  static const Texts rom{"教室が登録されていません。",
+                         "印刷対象になる授業を変更された教室がありません。振り替えの作業を行ったあとで印刷を行ってください。",
+                         "印刷の番号指定に欠番があります。一度全解除をおこなってから指定してください。",
+                         "チェックを付けて対象の教室を指定します。「全解除」や「全選択」などまとめての処理も可能です",
+                         "の教室を追加します", 56, 7, 1332};
+  return which == 1 ? tea : which == 2 ? cls : rom;
+}
+
+std::string nameOf(int entity, int i) {
+  const TimetableData& d = gData;
+  const std::size_t u = static_cast<std::size_t>(i);
+  switch (entity) {
+    case kPrnTeach: return Trim(d.TeachTbl[u].Name.view());
+    case kPrnClass: return Trim(d.ClassTbl[u].Name.view());
+    default: return Trim(d.RoomTbl[u].Name.view());
+  }
+}
+
+std::string gradeOf(int entity, int i) {
+  const TimetableData& d = gData;
+  const std::size_t u = static_cast<std::size_t>(i);
+  switch (entity) {
+    case kPrnTeach: return d.TeachTbl[u].Gakunen;
+    case kPrnClass: return d.ClassTbl[u].Gakunen;
+    default: return d.RoomTbl[u].Gakunen;
+  }
+}
+
+// The name-colour switch of the kind and the record's colour.
+bool colourOf(int entity, int i, int32_t& c) {
+  const TimetableData& d = gData;
+  const std::size_t u = static_cast<std::size_t>(i);
+  switch (entity) {
+    case kPrnTeach: c = d.TeachTbl[u].Color; return d.TeachTbl[0].Color != 0;
+    case kPrnClass: c = d.ClassTbl[u].Color; return d.ClassTbl[0].Color != 0;
+    default: c = d.RoomTbl[u].Color; return d.RoomTbl[0].Color != 0;
+  }
+}
+
+QComboBox* combo(QWidget* parent, double l, double t, double w, const char* tip) {
+  auto* c = new QComboBox(parent);
+  Twips::place(c, l, t, w, 300);
+  c->setToolTip(QString::fromUtf8(tip));
+  return c;
+}
+
+}  // namespace
+
+double fPrnTargetMaxWidth() {
+  if (gMaxWidth > 0) return gMaxWidth;
+  if (MdiForm* m = MdiForm::instance())
+    if (m->mdiArea()) return Twips::fromPixels(m->mdiArea()->viewport()->width()) - 300;
+  return 15360;
+}
+
+void sPrnTargetMaxWidthSET(double twips) { gMaxWidth = twips; }
+
+fmdcPrnFrm::fmdcPrnFrm(int which)
+    : Form("fmdcPrnFrm" + std::to_string(which)),
+      which_(which),
+      entity_(which == 1 ? kPrnTeach : which == 2 ? kPrnClass : kPrnRoom) {
+  const bool tea = which == 1;
+  const char* what = tea ? "先生" : which == 2 ? "クラス" : "教室";
+  if (tea) {
+    comSenPrn[0] = button(this, "印   刷", 60, 20, 1620, 300, QColor(), "選択された先生を出力します");
+    comSenPrn[1] = button(this, "ｷｬﾝｾﾙ", 60, 340, 600, 300, QColor(), "取りやめます");
+    comSenPrn[2] = button(this, "全選択", 2530, 20, 700, 300, QColor(), "すべての先生にチェックをつけます");
+    comSenPrn[3] = button(this, "全解除", 3240, 20, 700, 300, QColor(), "全ての先生のチェックをはずします");
+    comSenPrn[4] = button(this, "表示頁切替", 6960, 20, 1212, 300, QColor());
+    comSenPrn[6] = button(this, "適用して戻る", 680, 340, 980, 300, QColor(), "チェックを付けた状態を保持して戻ります");
+    Command1 = button(this, "ﾍﾙﾌﾟ", 6000, 20, 972, 300, QColor());
+    Command2 = button(this, "受持科目ｸﾗｽ選択", 2530, 340, 1400, 300, QColor(),
+                      "受け持ちの科目とクラスを指定してＡＮＤ条件を満たす先生にチェックをつけます");
+    Command3[0] = button(this, "学年順", 1700, 20, 800, 300, QColor(), "先生の所属学年順にチェックをつけます");
+    Command3[1] = button(this, "科ｺﾒﾝﾄ順", 1700, 340, 800, 300, QColor(), "先生の科コメントの登録順にチェックをつけます");
+    Command4[0] = button(this, "順を保存", 3960, 20, 800, 300, QColor(), "現在の順番をファイルに保存します");
+    Command4[1] = button(this, "順を読込", 3960, 340, 800, 300, QColor(), "保存したファイルから順番を読み込みます");
+    Combo2 = combo(this, 4800, 0, 1140, "学年にチェックをつけます");
+    // The department and duty titles hold beside the arrow only a little
+    // smaller and wider than designed (the window widens to match).
+    Combo1 = combo(this, 4800, 340, 1170, "登録されている科・コメントにチェックをつけます");
+    Combo3 = combo(this, 6000, 340, 1350, "登録されている校務にチェックをつけます");
+    for (QComboBox* c : {Combo1, Combo3}) c->setFont(fJapaneseFont(7));
+    comSenPrn[6]->setFont(fJapaneseFont(7.8));
+    for (int i = 0; i < 2; ++i) {
+      connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
+      connect(Command4[i], &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
+    }
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  } else {
+    comSenPrn[0] = button(this, "印刷", 20, 20, 1880, 300, QColor(),
+                          which == 2 ? "指定されたクラスを出力します" : "指定された教室を出力します");
+    comSenPrn[1] = button(this, "ｷｬﾝｾﾙ", 20, 340, 800, 300, QColor(), "処理を取りやめます");
+    comSenPrn[6] = button(this, "適用して戻る", 860, 340, 1040, 300, QColor(), "チェックを付けた状態を保持して戻ります");
+    comSenPrn[6]->setFont(fJapaneseFont(7.8));
+    comSenPrn[2] = button(this, "全選択", which == 2 ? 1940 : 1960, 60, 732, 300, QColor(),
+                          (std::string("全ての") + what + "にチェックをつけます").c_str());
+    comSenPrn[3] = button(this, "全解除", 2700, 60, 732, 300, QColor(),
+                          (std::string("全ての") + what + "のチェックをはずします").c_str());
+    Combo2 = combo(this, 3480, 60, 1140, "学年にチェックをつけます");
+    Command1 = button(this, "ﾍﾙﾌﾟ", 4680, 60, 972, 300, QColor());
+    comSenPrn[4] = button(this, "表示頁切替", 5760, 60, 1332, 300, QColor());
+  }
+  comSenPrn[0]->setDefault(true);
+  for (int i : {0, 1, 2, 3, 4, 6})
+    connect(comSenPrn[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn_Click(i); });
+  const int help = textsOf(which).help;
+  connect(Command1, &QPushButton::clicked, this, [help] { sHelpDisp(static_cast<int16_t>(help)); });
+
+  // Load.
+  const TimetableData& d = gData;
+  const int16_t kind = gPrnSet.PrnBANGO;
+  result = 2;
+  model.sInit(fPrnStoredNumbers(entity_), fPrnOffered(entity_, kind));
+  const int n = model.count();
+  auto fill = [](QComboBox* c, void (*filler)(QComboBox&), const char* title) {
+    if (!c) return;
+    const QSignalBlocker block(c);
+    c->setEnabled(false);
+    filler(*c);
+    c->insertItem(1, QString::fromUtf8(title));
+    c->setCurrentIndex(1);
+    c->setEnabled(true);
+  };
+  {
+    const QSignalBlocker block(Combo2);
+    Combo2->setEnabled(false);
+    sGakunenCombo(*Combo2, "");
+    Combo2->insertItem(1, QString::fromUtf8("学年指定"));
+    Combo2->setCurrentIndex(1);
+    Combo2->setEnabled(true);
+  }
+  fill(Combo1, sTeachKaCombo, "科(ｺﾒﾝﾄ)指定");
+  fill(Combo3, sTeachKoumuCombo, "校務ほかの指定");
+  connect(Combo2, &QComboBox::activated, this, [this] { Combo_Click(2); });
+  if (Combo1) connect(Combo1, &QComboBox::activated, this, [this] { Combo_Click(1); });
+  if (Combo3) connect(Combo3, &QComboBox::activated, this, [this] { Combo_Click(3); });
+  setCaption(gPrnWin.TaisyoCaption);
+  comSenPrn[0]->setText(QString::fromStdString(gPrnWin.TaisyoOK));
+
+  size = tea ? fPrnTargetSizeTea(n, fPrnTargetMaxWidth()) : fPrnTargetSizeCls(n, fPrnTargetMaxWidth());
+  Move(size.atOrigin ? 0 : Left(), size.atOrigin ? 0 : Top(), tea ? std::max(size.width, kTeaMinWidth) : size.width,
+       std::max(size.height, fPrnTargetRowsHeight(n, tea ? 20 : 10)));
+  comSenPrn[4]->setVisible(size.pages > 1);
+  comSenPrn[4]->setEnabled(size.pages > 1);
+  if (size.pages > 1) Twips::place(comSenPrn[4], size.pageButtonLeft, tea ? 20 : 60, tea ? 1212 : 1332, 300);
+  const int rows = tea ? 20 : 10;
+  chkSen.assign(static_cast<std::size_t>(n) + 1, nullptr);
+  txtSen.assign(static_cast<std::size_t>(n) + 1, nullptr);
+  bool anyOffered = false;
+  for (int i = 1; i <= n; ++i) {
+    const PrnTargetPlace p = fPrnTargetPlace(i, size.perPage, rows);
+    auto* c = new QCheckBox(QString::fromStdString(nameOf(entity_, i)), this);
+    const double points = which == 2 ? 9 : 7.8;
+    const CheckListName nm = fCheckListName(nameOf(entity_, i));
+    c->setFont(fJapaneseFont(points - nm.shrink));
+    int32_t colour = 0;
+    if (colourOf(entity_, i, colour)) {
+      QPalette pal = c->palette();
+      pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+      c->setPalette(pal);
+    }
+    Twips::place(c, p.checkLeft, p.top, 1280, 220);
+    auto* t = new QLineEdit(this);
+    t->setAlignment(Qt::AlignRight);
+    t->setFont(fJapaneseFont(7.8));
+    Twips::place(t, p.boxLeft, p.top, 320, 228);
+    c->setVisible(p.page == page);
+    t->setVisible(p.page == page);
+    chkSen[static_cast<std::size_t>(i)] = c;
+    txtSen[static_cast<std::size_t>(i)] = t;
+    connect(c, &QCheckBox::clicked, this, [this, i] { chkSen_Click(i); });
+    t->installEventFilter(this);
+    const bool offered = model.usable(i);
+    anyOffered = anyOffered || offered;
+    c->setEnabled(offered);
+    t->setEnabled(offered);
+    setTick(i, model.chosen(i));
+    showNumber(i);
+  }
+  (void)d;
+  const Texts& tx = textsOf(which);
+  if (anyOffered) {
+    if (sGuideMsgSET(tx.guideFlag, {tx.guide})) sInfoShow();
+  } else {
+    MsgBox(n == 0 ? tx.noEntities : tx.unchanged, MsgButtons::OK, MsgIcon::Exclamation, "印刷対象がありません");
+  }
+}
+
+void fmdcPrnFrm::setTick(int i, bool on) {
+  QCheckBox* c = chkSen[static_cast<std::size_t>(i)];
+  const QSignalBlocker block(c);
+  c->setChecked(on);
+}
+
+void fmdcPrnFrm::showNumber(int i) {
+  const int16_t no = model.number(i);
+  txtSen[static_cast<std::size_t>(i)]->setText(no > 0 ? QString::number(no) : QString());
+}
+
+void fmdcPrnFrm::showNumbers() {
+  for (int i = 1; i <= model.count(); ++i) {
+    setTick(i, model.chosen(i));
+    showNumber(i);
+  }
+}
+
+void fmdcPrnFrm::gapWarning() {
+  MsgBox(textsOf(which_).gapWarning, MsgButtons::OK, MsgIcon::Exclamation, "印刷順のエラー");
+}
+
+void fmdcPrnFrm::chkSen_Click(int i) {
+  if (chkSen[static_cast<std::size_t>(i)]->isChecked()) {
+    if (model.tick(i)) gapWarning();
+  } else {
+    model.untick(i);
+  }
+  showNumbers();
+  DoEvents();
+}
+
+void fmdcPrnFrm::txtSen_GotFocus(int i) {
+  if (inFocus_) return;
+  inFocus_ = true;
+  if (txtSen[static_cast<std::size_t>(i)]->text().isEmpty()) {
+    if (model.tick(i)) gapWarning();
+    showNumbers();
+  }
+  comSenPrn[0]->setDefault(false);
+  txtSen[static_cast<std::size_t>(i)]->selectAll();
+  inFocus_ = false;
+}
+
+void fmdcPrnFrm::txtSen_LostFocus(int i) {
+  if (inLeave_) return;
+  inLeave_ = true;
+  const std::string shown = model.typed(i, txtSen[static_cast<std::size_t>(i)]->text().toStdString());
+  showNumbers();
+  txtSen[static_cast<std::size_t>(i)]->setText(QString::fromStdString(shown));
+  comSenPrn[0]->setDefault(true);
+  inLeave_ = false;
+  DoEvents();
+}
+
+bool fmdcPrnFrm::eventFilter(QObject* o, QEvent* e) {
+  for (int i = 1; i <= model.count(); ++i) {
+    if (o != txtSen[static_cast<std::size_t>(i)]) continue;
+    if (e->type() == QEvent::FocusIn) txtSen_GotFocus(i);
+    else if (e->type() == QEvent::FocusOut) txtSen_LostFocus(i);
+    else if (e->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Escape) showNumber(i);
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        comSenPrn[0]->setFocus();
+        return true;
+      }
+    }
+    break;
+  }
+  return Form::eventFilter(o, e);
+}
+
+void fmdcPrnFrm::showPage(bool on) {
+  for (int i = 1; i <= model.count(); ++i) {
+    if ((i - 1) / std::max(1, size.perPage) + 1 != page) continue;
+    chkSen[static_cast<std::size_t>(i)]->setVisible(on);
+    txtSen[static_cast<std::size_t>(i)]->setVisible(on);
+  }
+}
+
+void fmdcPrnFrm::comSenPrn_Click(int index) {
+  switch (index) {
+    case 0:
+    case 6: {
+      bool any = false;
+      for (int i = 1; i <= model.count(); ++i) any = any || chkSen[static_cast<std::size_t>(i)]->isChecked();
+      if (!any) {
+        MsgBox("何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。", MsgButtons::OK,
+               MsgIcon::None, "印刷対象を選択してください");
+        return;
+      }
+      result = index == 0 ? 1 : 5;
+      Unload();
+      return;
+    }
+    case 1:
+      result = 2;
+      Unload();
+      return;
+    case 2:
+      if (model.selectAll()) gapWarning();
+      showNumbers();
+      return;
+    case 3:
+      model.clearAll();
+      showNumbers();
+      return;
+    case 4:
+      Hide();
+      showPage(false);
+      page = page >= size.pages ? 1 : page + 1;
+      showPage(true);
+      DoEvents();
+      Show();
+      return;
+    default: return;
+  }
+}
+
+void fmdcPrnFrm::Combo_Click(int which) {
+  QComboBox* c = which == 1 ? Combo1 : which == 2 ? Combo2 : Combo3;
+  if (!c || !c->isEnabled() || c->currentIndex() <= 1) return;
+  const std::string entry = Trim(c->currentText().toStdString());
+  if (which_ != 1) {
+    // The class and room windows ask first and take the grade as it is.
+    if (MsgBox(entry + textsOf(which_).gradeAsk, MsgButtons::OKCancel, MsgIcon::None, "学年指定") != MsgAnswer::OK)
+      return;
+    for (int i = 1; i <= model.count(); ++i)
+      if (Trim(gradeOf(entity_, i)) == entry && model.tick(i)) gapWarning();
+    showNumbers();
+    return;
+  }
+  const TimetableData& d = gData;
+  for (int i = 1; i <= model.count(); ++i) {
+    const TeachRec& t = d.TeachTbl[static_cast<std::size_t>(i)];
+    const std::string& field = which == 2 ? t.Gakunen : which == 1 ? t.Comment : t.Koumu;
+    if (fPrnContains(field, entry) && model.tick(i)) gapWarning();
+  }
+  showNumbers();
+}
+
+void fmdcPrnFrm::Command3_Click(int index) {
+  model.clearAll();
+  const TimetableData& d = gData;
+  if (index == 0) {
+    for (int c = 1; c <= d.ClassCnt; ++c)
+      for (int i = 1; i <= model.count(); ++i)
+        if (Trim(d.TeachTbl[static_cast<std::size_t>(i)].HomeClassName) ==
+            Trim(d.ClassTbl[static_cast<std::size_t>(c)].Name.view()))
+          model.tick(i);
+  }
+  QComboBox* c = index == 0 ? Combo2 : Combo1;
+  for (int k = 2; k < c->count(); ++k) {
+    c->setCurrentIndex(k);
+    const std::string entry = Trim(c->currentText().toStdString());
+    for (int i = 1; i <= model.count(); ++i) {
+      const TeachRec& t = d.TeachTbl[static_cast<std::size_t>(i)];
+      if (fPrnContains(index == 0 ? t.Gakunen : t.Comment, entry)) model.tick(i);
+    }
+  }
+  model.selectAll();
+  showNumbers();
+}
+
+void fmdcPrnFrm::Command4_Click(int index) {
+  if (inFile_) return;
+  inFile_ = true;
+  if (index == 0) {
+    const std::string path = fFileDlg(-10, "先生順データ.txt");
+    if (!path.empty()) {
+      // The count is of the lines written, from the numbers themselves.
+      std::vector<TJunLine> lines;
+      for (int p = 1; p <= model.count(); ++p)
+        for (int i = 1; i <= model.count(); ++i)
+          if (model.number(i) == p) {
+            lines.push_back({static_cast<int16_t>(model.chosen(i) ? p : -p), nameOf(entity_, i)});
+            break;
+          }
+      if (fTJunPrnSave(path, static_cast<int16_t>(lines.size()), lines) == 0) sTJunPrnRecentSET(path);
+    }
+  } else {
+    const std::string path = fFileDlg(10, fTJunPrnRecent());
+    if (!path.empty()) {
+      bool cleared = false;
+      const int16_t err = fTJunPrnLoad(path, [&](const TJunLine& l) {
+        if (!cleared) {
+          model.clearAll();
+          cleared = true;
+        }
+        if (l.pos <= 0) return;
+        for (int i = 1; i <= model.count(); ++i)
+          if (nameOf(entity_, i) == Trim(l.name)) {
+            model.tick(i);
+            model.typed(i, std::to_string(l.pos));
+            break;
+          }
+        DoEvents();
+      });
+      if (err == 0 && !cleared) model.clearAll();
+      showNumbers();
+      if (err == 0) sTJunPrnRecentSET(path);
+    }
+  }
+  inFile_ = false;
+}
+
+void fmdcPrnFrm::Command2_Click() {
+  // The subject and class choice dialogs come from the choice dialogs; until
+  // they are there the button ends here without a change.
+  if (!fFormFactoryHas("frmAIL") || !fFormFactoryHas("frmAIC")) return;
+  fFormShow("frmAIL", true);
+}
+
+void fmdcPrnFrm::Form_Unload(int& cancel) {
+  (void)cancel;
+  Hide();
+  if (result == 2) {
+    sPrnTargetBack(false);
+    return;
+  }
+  const int16_t kind = gPrnSet.PrnBANGO;
+  if (which_ == 1 && (kind == 4 || kind == 7 || kind == 14)) gPrnRun.FitSize = gPrnSet.FontSize;
+  sPrnTargetConfirm(entity_, model);
+  if (result == 1) prnOutput();
+  else sPrnTargetBack(true);
+}
+
+}  // namespace hm

@@ -1,0 +1,27 @@
+#include "print/prnwininit.h"
+
+#include <string>
+
+#include "mainwin/formopen.h"
+#include "print/fmdcnokoriprn.h"
+#include "print/fmdcprnfrm.h"
+#include "print/fmdcprnfrm6.h"
+#include "print/fmdcprnsettei.h"
+#include "print/fmdcprnsetteit.h"
+#include "print/frmdateset.h"
+#include "print/frmpreview.h"
+
+namespace hm {
+
+void sPrnWinInit() {
+  setFormFactory("fmdcPrnSettei", [] { return static_cast<Form*>(new fmdcPrnSettei); });
+  setFormFactory("frmPreView", [] { return static_cast<Form*>(new frmPreView); });
+  setFormFactory("fmdcPrnSetteiT", [] { return static_cast<Form*>(new fmdcPrnSetteiT); });
+  setFormFactory("frmDateSet", [] { return static_cast<Form*>(new frmDateSet); });
+  setFormFactory("fmdcNokoriPrn", [] { return static_cast<Form*>(new fmdcNokoriPrn); });
+  setFormFactory("fmdcPrnFrm6", [] { return static_cast<Form*>(new fmdcPrnFrm6); });
+  for (int which : {1, 2, 5})
+    setFormFactory("fmdcPrnFrm" + std::to_string(which), [which] { return static_cast<Form*>(new fmdcPrnFrm(which)); });
+}
+
+}  // namespace hm

@@ -1,0 +1,108 @@
+// The ordered check list of the print target windows and the teacher order
+// file.
+#include <gtest/gtest.h>
+
+#include "common/prnjun.h"
+#include "common/tjunprn.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "tests/common/data_fixture.h"
+
+#include <filesystem>
+
+namespace hm {
+namespace {
+
+std::vector<int16_t> numbers(const PrnJunModel& m) {
+  std::vector<int16_t> v;
+  for (int i = 1; i <= m.count(); ++i) v.push_back(m.number(i));
+  return v;
+}
+
+TEST(PrnJunTest, TheStoredChoiceRunsWithoutGaps) {
+  PrnJunModel m;
+  m.sInit({0, 1, 2, 4, 0});  // no 3: 4 is dropped
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{1, 2, 0, 0}));
+  EXPECT_EQ(m.max(), 2);
+  EXPECT_FALSE(m.chosen(3));
+  m.tick(4);
+  EXPECT_EQ(m.number(4), 3);
+  // A repeat stays with the lower index; a number above the count is dropped.
+  m.sInit({0, 2, 1, 1, 9});
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{2, 1, 0, 0}));
+  // Entities not offered are passed over and lose their number.
+  m.sInit({0, 1, 2, 3}, {false, true, false, true});
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{1, 0, 2}));
+  EXPECT_EQ(m.max(), 2);
+}
+
+TEST(PrnJunTest, TypingMovesAndClamps) {
+  PrnJunModel m;
+  m.sInit({0, 1, 2, 3, 4});
+  EXPECT_EQ(m.typed(4, "1"), "1");
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{2, 3, 4, 1}));
+  EXPECT_EQ(m.typed(1, "９"), "4");
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{4, 2, 3, 1}));
+  EXPECT_EQ(m.typed(2, "abc"), "1");
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{4, 1, 3, 2}));
+  EXPECT_EQ(m.typed(3, "2.5"), "2");  // halves to even
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{4, 1, 2, 3}));
+  EXPECT_EQ(m.typed(3, ""), "");
+  EXPECT_FALSE(m.chosen(3));
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{3, 1, 0, 2}));
+  EXPECT_EQ(m.max(), 3);
+  EXPECT_EQ(m.fOrder(), (std::vector<int16_t>{3, 2, 4, 1}));
+  EXPECT_EQ(m.fStored(), (std::vector<int16_t>{0, 3, 1, 0, 2}));
+}
+
+TEST(PrnJunTest, SelectAllNumbersTheRestInIndexOrder) {
+  PrnJunModel m;
+  m.sInit({0, 0, 0, 0, 0, 1}, {true, true, false, true, true, true});
+  EXPECT_FALSE(m.selectAll());
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{2, 0, 3, 4, 1}));
+  m.clearAll();
+  EXPECT_EQ(m.max(), 0);
+  EXPECT_EQ(m.fOrder(), (std::vector<int16_t>{0}));
+  // Every number handed out: the warning once, until a number is given again.
+  m.sInit({0, 1, 2});
+  m.untick(1);
+  m.tick(1);
+  EXPECT_EQ(m.number(1), 2);
+}
+
+class TJunFileTest : public DataTest {
+protected:
+  std::string path = (std::filesystem::temp_directory_path() / "tjun_test.txt").string();
+  void TearDown() override {
+    std::filesystem::remove(path);
+    DataTest::TearDown();
+  }
+};
+
+TEST_F(TJunFileTest, WrittenBytesAndReadBack) {
+  ASSERT_EQ(fTJunPrnSave(path, 2, {{1, "青木"}, {-2, "佐藤"}}), 0);
+  std::string bytes;
+  ASSERT_EQ(fReadBytes(path, bytes), 0);
+  EXPECT_EQ(bytes, toCp932("\"TJunDATA:\",2\r\n1,\"青木\"\r\n-2,\"佐藤\"\r\n"));
+  std::vector<std::pair<int16_t, std::string>> got;
+  EXPECT_EQ(fTJunPrnLoad(path, [&](const TJunLine& l) { got.emplace_back(l.pos, l.name); }), 0);
+  EXPECT_EQ(got, (std::vector<std::pair<int16_t, std::string>>{{1, "青木"}, {-2, "佐藤"}}));
+}
+
+TEST_F(TJunFileTest, ABadMarkerOrAShortFile) {
+  ASSERT_EQ(fWriteTextCp932(path, "\"KJunDATA:\",1\r\n1,\"青木\"\r\n"), 0);
+  int lines = 0;
+  dialogs.msgAnswers.push_back(MsgAnswer::Cancel);
+  EXPECT_EQ(fTJunPrnLoad(path, [&](const TJunLine&) { ++lines; }), kTJunNotOrderFile);
+  EXPECT_EQ(lines, 0);
+  EXPECT_EQ(dialogs.messages().back(), "ファイルが壊れているか、先生順テキストファイルではありません。");
+  EXPECT_EQ(dialogs.shown.back().buttons, MsgButtons::RetryCancel);
+  ASSERT_EQ(fWriteTextCp932(path, "\"TJunDATA:\",3\r\n1,\"青木\"\r\n"), 0);
+  EXPECT_NE(fTJunPrnLoad(path, [&](const TJunLine&) { ++lines; }), 0);
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(dialogs.messages().back(), "読み込み中にエラーが起きました。エラー原因を取り除いてやり直してください。");
+  EXPECT_EQ(fTJunPrnRecent(), "先生順データ.txt");
+}
+
+}  // namespace
+}  // namespace hm

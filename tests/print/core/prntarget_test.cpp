@@ -1,0 +1,137 @@
+// The print target windows' sizes, their starting choice and the confirmed
+// choice.
+#include <gtest/gtest.h>
+
+#include "common/globals.h"
+#include "common/hmeread.h"
+#include "common/komagrid.h"
+#include "print/core/prntarget.h"
+#include "print/core/prnwinstate.h"
+#include "print/engine/prnrun.h"
+#include "tests/common/data_fixture.h"
+#include "tests/common/school_builder.h"
+
+namespace hm {
+namespace {
+
+TEST(PrnTargetTest, WindowSizesAndPages) {
+  PrnTargetSize s = fPrnTargetSizeTea(16, 15000);
+  EXPECT_EQ(s.width, 7268);
+  EXPECT_EQ(s.height, 3700);
+  EXPECT_EQ(s.columns, 4);
+  EXPECT_EQ(s.pages, 1);
+  EXPECT_EQ(fPrnTargetSizeTea(17, 15000).height, 6600);
+  s = fPrnTargetSizeCls(120, 12000);
+  EXPECT_EQ(s.width, 13800);
+  EXPECT_EQ(s.columns, 8);
+  EXPECT_EQ(s.pages, 2);
+  EXPECT_EQ(s.pageButtonLeft, 12268);
+  s = fPrnTargetSizeCls(25, 20000);
+  EXPECT_EQ(s.width, 9000);
+  EXPECT_EQ(s.height, 4100);
+  EXPECT_EQ(s.pages, 1);
+  s = fPrnTargetSize12(10, 100, 12000);
+  EXPECT_EQ(s.width, 11268);
+  EXPECT_EQ(s.perPage, 36);
+  EXPECT_EQ(s.perPage2, 72);
+  EXPECT_EQ(s.pages, 2);
+  s = fPrnTargetSize12(8, 30, 20000);
+  EXPECT_EQ(s.width, 8000);
+  EXPECT_EQ(s.height, 6500);
+  EXPECT_EQ(s.pages, 1);
+  const PrnTargetPlace p = fPrnTargetPlace(23, 40, 10);
+  EXPECT_EQ(p.top, 2 * 250 + 750);
+  EXPECT_EQ(p.checkLeft, 3 * 1700 - 1000);
+  EXPECT_EQ(p.boxLeft, 3 * 1700 - 1400);
+}
+
+TEST(PrnTargetTest, SubjectWindowSizes) {
+  PrnTargetSize s = fPrnTargetSizeLsn(20, 9200);
+  EXPECT_EQ(s.width, 8800);
+  EXPECT_EQ(s.height, 3900);
+  EXPECT_EQ(s.columns, 6);
+  s = fPrnTargetSizeLsn(21, 9200);
+  EXPECT_EQ(s.width, 10100);
+  EXPECT_EQ(s.height, 6400);
+  EXPECT_EQ(s.columns, 7);
+  EXPECT_EQ(s.pages, 1);
+  EXPECT_TRUE(s.atOrigin);
+}
+
+TEST(PrnTargetTest, FiltersIgnoreCaseKanaAndWidth) {
+  EXPECT_TRUE(fPrnContains("中１年", "１年"));
+  EXPECT_TRUE(fPrnContains("えいご", "エイゴ"));
+  EXPECT_TRUE(fPrnContains("ＡＢＣ科", "abc"));
+  EXPECT_FALSE(fPrnContains("２年", "１年"));
+}
+
+class PrnTargetDataTest : public DataTest {
+protected:
+  void TearDown() override {
+    gPrnRun = PrintRunState{};
+    gLoaded = LoadedCounts{};
+    DataTest::TearDown();
+  }
+};
+
+TEST_F(PrnTargetDataTest, SwapKindsOfferOnlyChangedEntitiesAndConfirmWritesBack) {
+  SchoolBuilder b(5, 6);
+  const int16_t r = b.addRoom(), l = b.addSubject(), t = b.addTeacher();
+  for (int i = 0; i < 3; ++i) b.addClass();
+  for (int16_t c = 1; c <= 3; ++c) b.placeJ(b.addLesson(c, r, l, t, {1}), 1, c, 1);
+  sKomaGridSET();
+  gData.LoadedSlotC = gData.KomaSlotC;
+  gData.LoadedSlotNoC = gData.KomaSlotNoC;
+  // Classes 1 and 3 change since the reading.
+  for (int16_t c : {1, 3}) {
+    b.placeJ(c, 1, 5, 6);
+  }
+  sKomaGridSET();
+  gData.ClassTbl[1].ColorNo = 1;
+  gData.ClassTbl[2].ColorNo = 2;
+  gData.ClassTbl[3].ColorNo = 3;
+  PrnJunModel m;
+  m.sInit(fPrnStoredNumbers(kPrnClass), fPrnOffered(kPrnClass, 55));
+  EXPECT_EQ(m.number(1), 1);
+  EXPECT_EQ(m.number(2), 0);
+  EXPECT_FALSE(m.usable(2));
+  EXPECT_EQ(m.number(3), 2);
+  sPrnTargetConfirm(kPrnClass, m);
+  EXPECT_EQ(gData.ClassTbl[2].ColorNo, 0);
+  EXPECT_EQ(gData.ClassTbl[3].ColorNo, 2);
+  EXPECT_EQ(gPrnRun.TargetList[kPrnClass], (std::vector<int16_t>{2, 1, 3}));
+  // Another kind offers every class.
+  EXPECT_EQ(fPrnOffered(kPrnClass, 5), (std::vector<bool>{true, true, true, true}));
+}
+
+TEST_F(PrnTargetDataTest, SubjectsInRegistrationOrder) {
+  SchoolBuilder b(5, 6);
+  for (int i = 0; i < 10; ++i) b.addSubject();
+  std::vector<int16_t> chosen(12, 0);
+  for (int i : {5, 2, 9}) chosen[static_cast<std::size_t>(i)] = 1;
+  gData.LessonTbl[7].ColorNo = 4;
+  sPrnLsnConfirm(chosen);
+  EXPECT_EQ(gPrnRun.TargetList[kPrnLesson], (std::vector<int16_t>{3, 2, 5, 9}));
+  EXPECT_EQ(gData.LessonTbl[2].ColorNo, 1);
+  EXPECT_EQ(gData.LessonTbl[5].ColorNo, 2);
+  EXPECT_EQ(gData.LessonTbl[9].ColorNo, 3);
+  EXPECT_EQ(gData.LessonTbl[7].ColorNo, 0);
+}
+
+TEST_F(PrnTargetDataTest, RemainingPiecesSortStably) {
+  std::vector<NokoriRec>& l = gData.NokoriList;
+  l.assign(5, NokoriRec{});
+  l[0].Idx = 4;
+  const int16_t teach[5] = {0, 2, 1, 2, 0};
+  for (int i = 1; i <= 4; ++i) {
+    l[static_cast<std::size_t>(i)].Teach = teach[i];
+    l[static_cast<std::size_t>(i)].Koma = static_cast<int16_t>(i);
+  }
+  sNokoriSort(0);
+  std::vector<int16_t> got;
+  for (int i = 1; i <= 4; ++i) got.push_back(l[static_cast<std::size_t>(i)].Koma);
+  EXPECT_EQ(got, (std::vector<int16_t>{4, 2, 1, 3}));
+}
+
+}  // namespace
+}  // namespace hm

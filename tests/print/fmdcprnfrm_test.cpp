@@ -1,0 +1,193 @@
+// The print target windows of teachers, classes and rooms.
+#include "tests/print/prnwin_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "common/tjunprn.h"
+#include "platform/files.h"
+#include "platform/qt/qt_printer.h"
+#include "print/fmdcnokoriprn.h"
+#include "print/fmdcprnfrm.h"
+#include "print/fmdcprnfrm6.h"
+#include "print/fmdcprnsettei.h"
+#include "print/frmpreview.h"
+
+namespace hm::test {
+namespace {
+
+class PrnFrmWin : public PrnWinTest {
+protected:
+  void SetUp() override {
+    PrnWinTest::SetUp();
+    sPrnTargetMaxWidthSET(15000);
+  }
+  void TearDown() override {
+    sPrnTargetMaxWidthSET(0);
+    PrnWinTest::TearDown();
+  }
+  fmdcPrnFrm* target(int which, int16_t kind) {
+    gPrnSet.PrnBANGO = kind;
+    gPrnWin.TaisyoOK = kTaisyoOKPrint;
+    gPrnWin.TaisyoCaption = "クラス時間割印刷　＆ プレビュー（対象を選択）";
+    return open<fmdcPrnFrm>(("fmdcPrnFrm" + std::to_string(which)).c_str());
+  }
+};
+
+TEST_F(PrnFrmWin, ClassesTickInOrderAndConfirm) {
+  school(4);
+  gData.ClassTbl[1].ColorNo = 2;
+  gData.ClassTbl[2].ColorNo = 1;
+  gData.ClassTbl[4].ColorNo = 9;
+  fmdcPrnFrm* w = target(2, 5);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Caption(), "クラス時間割印刷　＆ プレビュー（対象を選択）");
+  EXPECT_EQ(w->comSenPrn[0]->text().toStdString(), "Ｏ Ｋ");
+  EXPECT_EQ(w->txtSen[1]->text(), "2");
+  EXPECT_EQ(w->txtSen[2]->text(), "1");
+  EXPECT_FALSE(w->chkSen[4]->isChecked());
+  EXPECT_FALSE(w->comSenPrn[4]->isVisible());
+  expectTextsFit(w, "classes");
+  w->chkSen[3]->click();
+  EXPECT_EQ(w->txtSen[3]->text(), "3");
+  w->txtSen[3]->setText("１");
+  w->txtSen_LostFocus(3);
+  EXPECT_EQ(w->txtSen[3]->text(), "1");
+  EXPECT_EQ(w->txtSen[2]->text(), "2");
+  EXPECT_EQ(w->txtSen[1]->text(), "3");
+  // Cancel leaves the remembered numbers.
+  w->comSenPrn_Click(1);
+  flushDeletes();
+  EXPECT_EQ(gData.ClassTbl[1].ColorNo, 2);
+  EXPECT_TRUE(isLoaded("fmdcPrnSettei"));
+  for (const FormInfo& f : loadedForms())
+    if (f.className == "fmdcPrnSettei") unloadForm(f.id);
+  w = target(2, 5);
+  w->comSenPrn_Click(3);
+  w->comSenPrn_Click(0);
+  EXPECT_EQ(dialogs.messages().back(), "何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。");
+  w->chkSen[4]->click();
+  w->chkSen[2]->click();
+  w->comSenPrn_Click(0);
+  flushDeletes();
+  EXPECT_EQ(gPrnRun.TargetList[kPrnClass], (std::vector<int16_t>{2, 4, 2}));
+  EXPECT_EQ(gData.ClassTbl[1].ColorNo, 0);
+  EXPECT_EQ(gData.ClassTbl[4].ColorNo, 1);
+  EXPECT_TRUE(isLoaded("frmPreView"));
+}
+
+TEST_F(PrnFrmWin, RoomsWithoutRoomsAndTheGradeQuestion) {
+  SchoolBuilder b(5, 6);
+  (void)b;
+  fmdcPrnFrm* w = target(5, 10);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(dialogs.messages().back(), "教室が登録されていません。");
+  EXPECT_EQ(dialogs.shown.back().title, "印刷対象がありません");
+  w->Unload();
+  flushDeletes();
+  school(6);
+  for (int c = 1; c <= gData.ClassCnt; ++c) {
+    gData.ClassTbl[static_cast<std::size_t>(c)].ColorNo = 0;
+    gData.ClassTbl[static_cast<std::size_t>(c)].Gakunen = "1";
+  }
+  gData.ClassTbl[4].ColorNo = 1;
+  w = target(2, 5);
+  ASSERT_GT(w->Combo2->count(), 3);
+  const std::string grade = w->Combo2->itemText(3).toStdString();
+  gData.ClassTbl[3].Gakunen = grade;
+  gData.ClassTbl[5].Gakunen = grade;
+  w->Combo2->setCurrentIndex(3);
+  dialogs.msgAnswers.push_back(MsgAnswer::OK);
+  w->Combo_Click(2);
+  EXPECT_EQ(dialogs.messages().back(), grade + "のクラスを追加します");
+  EXPECT_EQ(w->txtSen[3]->text(), "2");
+  EXPECT_EQ(w->txtSen[5]->text(), "3");
+}
+
+TEST_F(PrnFrmWin, TeachersOrderFileAndSizes) {
+  school(2);
+  const int n = gData.TeachCnt;
+  ASSERT_GE(n, 3);
+  for (int t = 1; t <= n; ++t) gData.TeachTbl[static_cast<std::size_t>(t)].ColorNo = 0;
+  fmdcPrnFrm* w = target(1, 4);
+  ASSERT_TRUE(w);
+  expectTextsFit(w, "teachers");
+  // Every row shows: the window is as high as its rows need.
+  EXPECT_GE(w->ScaleHeight(), 750 + std::min(n, 20) * 250.0);
+  w->chkSen[3]->click();
+  w->chkSen[1]->click();
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("order.txt").toStdString();
+  dialogs.fileAnswers.push_back(path);
+  w->Command4_Click(0);
+  std::string bytes;
+  ASSERT_EQ(fReadBytes(path, bytes), 0);
+  const std::string a = Trim(gData.TeachTbl[3].Name.view()), b = Trim(gData.TeachTbl[1].Name.view());
+  EXPECT_EQ(fromCp932(bytes), "\"TJunDATA:\",2\r\n1,\"" + a + "\"\r\n2,\"" + b + "\"\r\n");
+  EXPECT_EQ(fTJunPrnRecent(), path);
+  // Read back after another choice: only those two, in the file's order.
+  w->comSenPrn_Click(2);
+  dialogs.fileAnswers.push_back(path);
+  w->Command4_Click(1);
+  EXPECT_EQ(w->txtSen[3]->text(), "1");
+  EXPECT_EQ(w->txtSen[1]->text(), "2");
+  EXPECT_EQ(w->txtSen[2]->text(), "");
+  EXPECT_EQ(w->model.max(), 2);
+}
+
+TEST_F(PrnFrmWin, SubjectsKeepTheirTicksThroughTheRun) {
+  school(2);
+  gPrnSet.PrnBANGO = 34;
+  gPrnRun.TextOut = 1;
+  gPrnWin.TaisyoCaption = "科目名出力";
+  gPrnWin.TaisyoOK = kTaisyoOKText;
+  auto* w = open<fmdcPrnFrm6>("fmdcPrnFrm6");
+  ASSERT_TRUE(w);
+  ASSERT_GE(w->chkSenPrn2.size(), 4u);
+  EXPECT_TRUE(w->ChkSjyugyo->isVisible());
+  expectTextsFit(w, "subjects");
+  w->chkSenPrn2[3]->click();
+  w->chkSenPrn2[1]->click();
+  w->comSenPrn2_Click(1);
+  flushDeletes();
+  EXPECT_EQ(gPrnWin.LsnChosen[3], 1);
+  gPrnSet.PrnBANGO = 12;
+  w = open<fmdcPrnFrm6>("fmdcPrnFrm6");
+  EXPECT_TRUE(w->chkSenPrn2[3]->isChecked());
+  EXPECT_FALSE(w->ChkSjyugyo->isVisible());
+  w->comSenPrn2_Click(6);
+  flushDeletes();
+  EXPECT_EQ(gPrnRun.TargetList[kPrnLesson], (std::vector<int16_t>{2, 1, 3}));
+}
+
+TEST_F(PrnFrmWin, RemainingPiecesOrderCancelsByItsCloseBox) {
+  school(3);
+  gPrnSet.PrnBANGO = 6;
+  auto* w = open<fmdcNokoriPrn>("fmdcNokoriPrn");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Caption(), "残り駒　印刷順指定");
+  EXPECT_EQ(w->lblKekaNokori->text().toInt(), gData.NokoriSuu);
+  expectTextsFit(w, "remaining");
+  w->Unload();  // the title bar
+  flushDeletes();
+  EXPECT_FALSE(isLoaded("frmPreView"));
+  EXPECT_TRUE(isLoaded("fmdcPrnSettei"));
+  for (const FormInfo& f : loadedForms())
+    if (f.className == "fmdcPrnSettei") unloadForm(f.id);
+  flushDeletes();
+  w = open<fmdcNokoriPrn>("fmdcNokoriPrn");
+  w->optKekaNokori[2]->setChecked(true);
+  gPrnRun.Mode = kPrnToPreview;
+  w->comKekaNokori_Click(0);
+  flushDeletes();
+  EXPECT_TRUE(isLoaded("frmPreView"));
+  const std::vector<NokoriRec>& l = gData.NokoriList;
+  for (int i = 2; i <= l[0].Idx; ++i) EXPECT_LE(l[static_cast<std::size_t>(i) - 1].Class, l[static_cast<std::size_t>(i)].Class);
+}
+
+}  // namespace
+}  // namespace hm::test

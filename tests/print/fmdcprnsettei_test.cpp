@@ -1,0 +1,145 @@
+// The print settings window 印刷設定 with its live preview.
+#include "tests/print/prnwin_fixture.h"
+
+#include <QTest>
+
+#include "platform/qt/font_dialog.h"
+#include "platform/qt/twips.h"
+#include "platform/settings.h"
+#include "print/fmdcprnsettei.h"
+
+namespace hm::test {
+namespace {
+
+class PrnSetteiWin : public PrnWinTest {
+protected:
+  fmdcPrnSettei* openSettei() { return open<fmdcPrnSettei>("fmdcPrnSettei"); }
+};
+
+TEST_F(PrnSetteiWin, OpensOnTheTeacherSheetWithItsControls) {
+  school(6);
+  gPrnSet.PrnBANGO = 35;  // left by the text window
+  fmdcPrnSettei* w = openSettei();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Caption(), "印刷設定");
+  EXPECT_EQ(gPrnSet.PrnBANGO, 4);
+  EXPECT_TRUE(w->optSenakuPrn1[4]->isChecked());
+  EXPECT_TRUE(w->Frame4->isEnabled());
+  EXPECT_FALSE(w->Frame5->isEnabled());
+  EXPECT_FALSE(w->chkItem[kFamCls][0]->isEnabled());
+  EXPECT_TRUE(w->CheckSIZE->isEnabled());
+  EXPECT_FALSE(w->CheckKeiN->isEnabled());
+  EXPECT_EQ(w->lblFontSET[3]->text().toStdString(), "10 ポイント");
+  EXPECT_EQ(w->lblFontSET[1]->text().toStdString(), "LBP");
+  EXPECT_EQ(GetSetting(kAppName, "Print", "ErrPrinter", "x"), "");
+  EXPECT_EQ(gUi.GuideFlg[kGuideFlgPrnSettei], 1);
+  EXPECT_EQ(w->optSenakuPrn1[5]->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+  expectTextsFit(w, "kind 4");
+  w->optSenakuPrn1[8]->setChecked(true);
+  w->optSenakuPrn1_Click(8);
+  EXPECT_EQ(GetSetting(kAppName, "Print0", "PrnBANGO", ""), "8");
+  EXPECT_TRUE(w->Frame5->isEnabled());
+  EXPECT_TRUE(w->CheckKeiN->isEnabled() && w->CheckPrnALL->isEnabled());
+  EXPECT_FALSE(w->Option3[4]->isEnabled());
+  w->ChkTate->click();
+  EXPECT_FALSE(w->CheckPrnALL->isEnabled());
+  EXPECT_EQ(gPrnSet.Tateflg, 1);
+  expectTextsFit(w, "kind 8");
+}
+
+TEST_F(PrnSetteiWin, ItemsTickInOrderAndTheLastIsRefused) {
+  fmdcPrnSettei* w = openSettei();
+  ASSERT_TRUE(w);
+  w->chkItem[kFamTea][1]->click();  // クラス名 off
+  EXPECT_EQ(gPrnSet.TPFlg, (ItemOrder{3, 1, 0, 3, 2}));
+  EXPECT_EQ(w->txtItem[kFamTea][1]->text(), "");
+  EXPECT_EQ(w->txtItem[kFamTea][3]->text(), "2");
+  // The rows follow the print order: 教室名 in row 2.
+  EXPECT_EQ(w->chkItem[kFamTea][3]->y(), Twips::toPixels(480));
+  w->chkItem[kFamTea][1]->click();
+  EXPECT_EQ(w->txtItem[kFamTea][1]->text(), "4");
+  for (int i : {0, 1, 2}) w->chkItem[kFamTea][i]->click();
+  w->chkItem[kFamTea][3]->click();
+  EXPECT_TRUE(w->chkItem[kFamTea][3]->isChecked());
+  EXPECT_EQ(dialogs.messages().back(), "少なくとも一行の明細行を指定する必要があります。");
+}
+
+TEST_F(PrnSetteiWin, MarginsFontAndSetNames) {
+  fmdcPrnSettei* w = openSettei();
+  ASSERT_TRUE(w);
+  // A cancelled font dialog still switches the automatic fit off.
+  w->CheckSIZE->click();
+  EXPECT_EQ(gPrnSet.Pagesizeflg, 1);
+  fontDialog() = [](FontChoice&) { return false; };
+  w->comPrnSetFont_Click();
+  EXPECT_FALSE(w->CheckSIZE->isChecked());
+  EXPECT_EQ(gPrnSet.Pagesizeflg, 0);
+  EXPECT_EQ(gPrnSet.Pagesizeflg2, 0);
+  fontDialog() = [](FontChoice& c) {
+    c.name = "ＭＳ 明朝";
+    c.size = 12;
+    return true;
+  };
+  w->comPrnSetFont_Click();
+  EXPECT_EQ(w->lblFontSET[3]->text().toStdString(), "12 ポイント");
+  EXPECT_EQ(GetSetting(kAppName, "Print0", "FontName", ""), "ＭＳ 明朝");
+  // A set without a name asks for one; eight characters show at 7 points.
+  dialogs.inputAnswers.push_back("八文字の印刷設定");
+  w->Option2[1]->setChecked(true);
+  w->Option2_Click(1);
+  EXPECT_EQ(w->Option2[1]->text().toStdString(), "八文字の印刷設定");
+  EXPECT_DOUBLE_EQ(w->Option2[1]->font().pointSizeF(), 7);
+  expectTextsFit(w, "named set");
+  // Left margin 5, then 閉じる: it is saved.
+  w->cmbPrnSet3->setCurrentIndex(5);
+  w->cmbPrnSet3_Click();
+  w->comPrnSetOK_Click(0);
+  EXPECT_EQ(GetSetting(kAppName, "Print1", "XOffset", ""), "5");
+  flushDeletes();
+  EXPECT_FALSE(isLoaded("fmdcPrnSettei"));
+}
+
+TEST_F(PrnSetteiWin, LivePreviewFitsAndZoomsToItsLimit) {
+  school(4);
+  gPrnSet.PrnBANGO = 5;
+  fmdcPrnSettei* w = openSettei();
+  ASSERT_TRUE(w);
+  EXPECT_NEAR(w->PicPreView->Height(), 5000, 15);
+  EXPECT_NEAR(w->PicPreView->Width(), 5000 * 11000 / 16000.0, 15);
+  EXPECT_GT(dark(w->PicPreView->image()), 200);
+  EXPECT_EQ(w->Label9->text().toStdString(), " 1 頁");
+  prn.page.setSize(16000, 11000, 16838, 11906);
+  w->PicPreView_Paint();
+  EXPECT_NEAR(w->PicPreView->Width(), 5000, 15);
+  w->CheckZoom->click();
+  EXPECT_EQ(gPrnSet.EViewZ, 1);
+  EXPECT_TRUE(w->VBar->isVisible());
+  EXPECT_NEAR(w->PicPreView->Width(), 10000, 30);
+  while (w->PicPreView->Width() < 50000 && dialogs.messages().empty()) w->Command1_Click(4);
+  w->Command1_Click(4);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"これ以上拡大できません"});
+  EXPECT_EQ(dialogs.shown.back().title, "拡大表示の限界");
+  const int16_t z = gPrnSet.EViewZ;
+  w->Command1_Click(5);
+  EXPECT_EQ(gPrnSet.EViewZ, z - 1);
+  EXPECT_LE(w->PicPreView->Left(), 0);
+  EXPECT_GE(w->PicPreView->Left() + w->PicPreView->Width(), 5100 - 15);
+}
+
+TEST_F(PrnSetteiWin, HandOverClosesTheWindowAndKeepsTheChoices) {
+  school(3);
+  fmdcPrnSettei* w = openSettei();
+  ASSERT_TRUE(w);
+  w->optSenakuPrn1[5]->setChecked(true);
+  w->optSenakuPrn1_Click(5);
+  w->comPrnSetOK_Click(1);
+  flushDeletes();
+  EXPECT_FALSE(isLoaded("fmdcPrnSettei"));
+  EXPECT_EQ(gPrnRun.Mode, kPrnToPreview);
+  EXPECT_EQ(gPrnWin.TaisyoOK, "Ｏ Ｋ");
+  EXPECT_EQ(gPrnWin.TaisyoCaption, "クラス時間割印刷　＆ プレビュー（対象を選択）");
+  EXPECT_EQ(GetSetting(kAppName, "Print0", "PrnBANGO", ""), "5");
+}
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,84 @@
+#pragma once
+// Fixture of the print window tests: the main window's fixture with the
+// print windows registered, the print records back to their start, and a
+// scripted printer "LBP" (11000 × 16000 twips) unless a test installs the
+// Qt printers for a real PDF.
+// Before Qt: the generator has a member named slots.
+#include "bench/school_gen.h"
+
+#include <QImage>
+
+#include "common/hmeread.h"
+#include "common/komagrid.h"
+#include "common/print/orient.h"
+#include "common/print/prndlg.h"
+#include "common/print/prnsettings.h"
+#include "mainwin/formopen.h"
+#include "platform/print_script.h"
+#include "platform/printer.h"
+#include "print/core/prnwinstate.h"
+#include "print/engine/prnrun.h"
+#include "print/prnwininit.h"
+#include "tests/common/school_builder.h"
+#include "tests/mainwin/mainwin_fixture.h"
+#include "tests/platform_qt/texts_fit.h"
+
+namespace hm::test {
+
+class PrnWinTest : public WindowTest {
+protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    resetPrint();
+    sPrnWinInit();
+    prn.add("LBP");
+    prn.current = 0;
+    setPrinterService(&prn);
+    prnSetteiLoad(false);
+  }
+  void TearDown() override {
+    // A window closed here may bring back the one it came from: close until
+    // only the main window is left.
+    for (int round = 0; round < 4; ++round) {
+      for (const FormInfo& f : loadedForms())
+        if (f.className != "mdi2018") unloadForm(f.id);
+      flushDeletes();
+    }
+    WindowTest::TearDown();
+    setPrinterService(nullptr);
+    resetPrint();
+  }
+  static void resetPrint() {
+    gPrnSet = PrintSettings{};
+    gTxtSet = TextSettings{};
+    gPrnDlg = PrnDlgState{};
+    gOrient = OrientState{};
+    gPrnRun = PrintRunState{};
+    gPrnWin = PrnWinState{};
+    gLoaded = LoadedCounts{};
+  }
+  // A generated school of n classes, five days.
+  static void school(int classes) {
+    gen::sSchoolGen(classes, 7);
+    gData.Nissuu = 5;
+    sKomaGridSET();
+  }
+  template <class W>
+  W* open(const char* name) {
+    Form* f = fFormLoad(name);
+    if (f) f->Show();
+    QCoreApplication::processEvents();
+    return qobject_cast<W*>(f);
+  }
+  // Pixels of an image darker than mid-grey.
+  static int dark(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 128;
+    return n;
+  }
+
+  ScriptedPrinters prn;
+};
+
+}  // namespace hm::test
