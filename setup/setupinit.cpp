@@ -1,6 +1,7 @@
 #include "setup/setupinit.h"
 
 #include "mainwin/formopen.h"
+#include "setup/frmclasst.h"
 #include "setup/frmmeisyoadd.h"
 #include "setup/frmsetteiwz.h"
 #include "setup/frmsetteiwz1.h"
@@ -8,6 +9,7 @@
 #include "setup/frmsetteiwz3.h"
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
+#include "setup/frmtestv.h"
 
 namespace hm {
 
@@ -20,6 +22,8 @@ void sSetupInit() {
   setFormFactory("frmSetteiWZ2a", [] { return static_cast<Form*>(new frmSetteiWZ2a); });
   setFormFactory("frmSetteiWZ2", [] { return static_cast<Form*>(new frmSetteiWZ2); });
   setFormFactory("frmMeisyoAdd", [] { return static_cast<Form*>(new frmMeisyoAdd); });
+  setFormFactory("frmTestV", [] { return static_cast<Form*>(new frmTestV); });
+  setFormFactory("frmClassT", [] { return static_cast<Form*>(new frmClassT); });
   setFormFactory("frmSetteiWZ3", [] { return static_cast<Form*>(new frmSetteiWZ3); });
 }
 

@@ -122,14 +122,6 @@ ShikenGeom fShikenGeom(double w, double h, int days, int periods) {
   return g;
 }
 
-double fShikenFont(double w, double h, int days, int periods) {
-  if (days < 1 || periods < 1) return 1;
-  double f = w / 20 / 4.2 / days;
-  const double byHeight = (h - 40) / 20 / 2.5 / periods;
-  if (f > byHeight) f = byHeight;
-  return std::max(1.0, f);
-}
-
 ShikenTileGeom fShikenTileGeom(double tw, double th, int days, int periods) {
   ShikenTileGeom g;
   if (days < 1 || periods < 1) return g;

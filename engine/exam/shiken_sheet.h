@@ -25,8 +25,8 @@ struct ShikenGeom {
   int32_t ColW = 0, RowH = 0;    // cell pitch
 };
 ShikenGeom fShikenGeom(double w, double h, int days, int periods);
-// Font size F of the sheet's cells.
-double fShikenFont(double w, double h, int days, int periods);
+// The cells' font size is the detail sheets' (fSheetCellFont, divisors 4.2
+// and 2.5).
 
 // The overview's tile measures for tile width and height tw x th.
 struct ShikenTileGeom {

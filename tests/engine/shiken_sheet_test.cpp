@@ -226,7 +226,6 @@ TEST_F(ShikenSheet, PositionsOffTheWeekReadAndWriteNothing) {
   EXPECT_GT(tiny.ColW, 0);
   EXPECT_GT(tiny.RowH, 0);
   EXPECT_GT(tiny.KomaW, 0);
-  EXPECT_GE(fShikenFont(-200, 5, 3, 4), 1);
 }
 
 TEST_F(ShikenSheet, TooltipNamesTheFirstEntryAndCountsTheOthers) {
