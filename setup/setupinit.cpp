@@ -8,6 +8,7 @@
 #include "setup/frmsetteiwz2.h"
 #include "setup/frmsetteiwz3.h"
 #include "setup/frmsetteiwzs.h"
+#include "setup/frmshikensel.h"
 #include "setup/frmsinki.h"
 #include "setup/frmtestv.h"
 
@@ -24,6 +25,10 @@ void sSetupInit() {
   setFormFactory("frmMeisyoAdd", [] { return static_cast<Form*>(new frmMeisyoAdd); });
   setFormFactory("frmTestV", [] { return static_cast<Form*>(new frmTestV); });
   setFormFactory("frmClassT", [] { return static_cast<Form*>(new frmClassT); });
+  setFormFactory("frmTSLessonSEL", [] { return static_cast<Form*>(new frmShikenSEL(ShikenSelKind::Lesson)); });
+  setFormFactory("frmTSTeachSEL", [] { return static_cast<Form*>(new frmShikenSEL(ShikenSelKind::STeach)); });
+  setFormFactory("frmTTeachSEL", [] { return static_cast<Form*>(new frmShikenSEL(ShikenSelKind::TTeach)); });
+  setFormFactory("frmTClassSEL", [] { return static_cast<Form*>(new frmShikenSEL(ShikenSelKind::Class)); });
   setFormFactory("frmSetteiWZ3", [] { return static_cast<Form*>(new frmSetteiWZ3); });
 }
 

@@ -29,6 +29,7 @@ protected:
     gUndo.ItteMode = 1;
     sItteInit();
   }
+
   // grades × 4 classes over 3 days of 4 periods, then the exam frame.
   void school(int grades) {
     SchoolBuilder b(3, 4);
