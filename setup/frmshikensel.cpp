@@ -72,6 +72,7 @@ const KindText& textOf(ShikenSelKind k) {
 }
 
 constexpr double kTemplateFont = 9;
+constexpr double kNumberFont = 7.8;
 constexpr double kPageSwitchW = 1212;
 
 QPushButton* button(QWidget* parent, const char* text, double l, double t, double w, const char* tip) {
@@ -135,17 +136,16 @@ void frmShikenSEL::design() {
     Command6 = button(this, "検 索", 120, 360, les ? 975 : 852, t.searchTip);
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     Frame4 = new QGroupBox(this);
-    // The size options' 156 twips are lower than one line of their face.
     Twips::place(Frame4, les ? 1200 : 1080, les ? 310 : (kind_ == ShikenSelKind::TTeach ? 310 : 320), 2180, 340);
     if (kind_ == ShikenSelKind::TTeach) Frame4->setToolTip(QString::fromUtf8("表示の先生の文字サイズを変更します"));
     Label2 = new QLabel(QString::fromUtf8("文字サイズ"), Frame4);
-    Twips::place(Label2, 120, 100, 745, 200);
-    Label2->setFont(fJapaneseFont(7.8));
+    Twips::place(Label2, 120, 120, 745, 180);
+    Label2->setFont(fJapaneseFont(7.2));
     const std::pair<int, const char*> sizes[3] = {{13, "大"}, {10, "中"}, {7, "小"}};
     for (int k = 0; k < 3; ++k) {
       auto* o = new QRadioButton(QString::fromUtf8(sizes[k].second), Frame4);
-      Twips::place(o, 900 + 420 * k, 100, 400, 210);
-      o->setFont(fJapaneseFont(7.8));
+      Twips::place(o, 900 + 420 * k, 120, 400, 156);
+      o->setFont(fJapaneseFont(6));
       const int size = sizes[k].first;
       connect(o, &QRadioButton::clicked, this, [this, size] { Option4_Click(size); });
       Option4[size] = o;
@@ -158,13 +158,16 @@ void frmShikenSEL::design() {
     connect(Combo2, &QComboBox::activated, this, [this] { Combo_Click(Combo2); });
   }
   if (kind_ == ShikenSelKind::STeach || kind_ == ShikenSelKind::TTeach) {
+    // 1400 wide, not 1140: "科(ｺﾒﾝﾄ)指定" needs that much beside the arrow.
     Combo1 = new QComboBox(this);
-    Twips::place(Combo1, 3480, 340, 1140, 300);
+    Twips::place(Combo1, 3480, 340, 1400, 300);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo_Click(Combo1); });
   }
   if (kind_ == ShikenSelKind::STeach) {
+    // Moved right by what the department filter was widened; "校務ほかの指定"
+    // needs the same width.
     Combo3 = new QComboBox(this);
-    Twips::place(Combo3, 4680, 340, 1140, 300);
+    Twips::place(Combo3, 4940, 340, 1640, 300);
     connect(Combo3, &QComboBox::activated, this, [this] { Combo_Click(Combo3); });
   }
   if (cls) {
@@ -233,6 +236,9 @@ void frmShikenSEL::load() {
     connect(c, &QCheckBox::clicked, this, [this, i] { chkSenPrn1_Click(i); });
     auto* e = new QLineEdit(this);
     e->setAlignment(Qt::AlignRight);
+    // Without a frame a number fits the box's 20 × S twips.
+    e->setFrame(false);
+    e->setTextMargins(0, 0, 0, 0);
     e->installEventFilter(this);
     chkSenPrn1[i] = c;
     txtSenPrin[i] = e;
@@ -294,7 +300,7 @@ void frmShikenSEL::layOut() {
     QLineEdit* e = txtSenPrin[i];
     if (sized) {
       Twips::place(e, it.left - 400, it.top, 320.0 * (S + 10) / 20, 20.0 * S);
-      e->setFont(fJapaneseFont(std::max(1.0, kTemplateFont * S / 10)));
+      e->setFont(fJapaneseFont(std::max(1.0, kNumberFont * S / 10)));
     } else {
       Twips::place(e, it.left - 400, it.top, 320, 200);
       e->setFont(fJapaneseFont(7.8));
@@ -384,7 +390,12 @@ bool frmShikenSEL::eventFilter(QObject* o, QEvent* ev) {
       e->setText(p >= 1 ? QString::number(p) : QString());
     }
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
-      comSenPrn1[0]->setFocus();
+      if (!busy_) {
+        busy_ = true;
+        typed(i);
+        comSenPrn1[0]->setFocus();
+        busy_ = false;
+      }
       return true;
     }
   }
