@@ -8,6 +8,12 @@
 
 #include "common/datainit.h"
 #include "common/filecmd.h"
+#include "common/komagrid.h"
+#include "common/runlog.h"
+#include "common/runui.h"
+#include "engine/runs/kouho_waku.h"
+#include "engine/runs/lhr_set.h"
+#include "engine/runs/sakusei.h"
 #include "common/shiken.h"
 #include "common/sinkiapply.h"
 #include "engine/exam/shiken_end.h"
@@ -195,6 +201,38 @@ TEST_F(ShikenSel, CompletionSharesSetsTheOptionsAndEndsTheExamMode) {
   EXPECT_EQ(gOpt.SIKO, 4);
   EXPECT_EQ(gFileCmd.SinkiMode, 0);
   EXPECT_EQ(dialogs.shown.at(0).title, "登録終了");
+}
+
+TEST_F(ShikenSel, CreationPlacesTheSupervisionInExamPeriodsOnly) {
+  exam({{1, 1, 1}, {2, 2, 2}, {1, 2, 3}});
+  const int x = gShiken.ShikenGakunen[1].ShikenCls;
+  // The grade sits exams at (1, 1), (2, 2) and (3, 1) only.
+  for (int d = 1; d <= 3; ++d)
+    for (int p = 1; p <= 2; ++p) sShikenRelease(x, 2, d, p);
+  for (const auto& [d, p] : {std::pair{1, 1}, {2, 2}, {3, 1}}) sShikenRelease(x, 2, d, p);
+  gSen.SenListT = ordered({1, 2, 3});
+  gSen.SenWorkC.assign(gData.ClassCnt + 2, {});
+  int16_t n = 0;
+  for (int c = 1; c <= 2; ++c) sSenTick(gSen.SenWorkC, n, c);
+  sShikenKanryou(1, n, true);
+  ASSERT_EQ(gData.JyugyoCnt, 6);
+  sLogSet("");
+  HeadlessRunUi ui;
+  ScopedRunUi scoped{&ui};
+  subLHRSet();
+  sKouhoWakuSET();
+  EXPECT_EQ(subSakusei(0), 0);
+  int placed = 0;
+  for (int i = 1; i <= gData.JyugyoCnt; ++i) {
+    const JyugyoRec& j = gData.JyugyoTbl[i];
+    if (j.Day[1] == 0) continue;
+    ++placed;
+    EXPECT_EQ(gData.ClassTbl[j.Class].Grid.at(j.Day[1], j.Period[1]), 1) << i;
+    EXPECT_TRUE((j.Day[1] == 1 && j.Period[1] == 1) || (j.Day[1] == 2 && j.Period[1] == 2) ||
+                (j.Day[1] == 3 && j.Period[1] == 1))
+        << i;
+  }
+  EXPECT_GT(placed, 0);
 }
 
 }  // namespace
