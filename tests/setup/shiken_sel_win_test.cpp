@@ -125,6 +125,24 @@ TEST_F(ShikenSelWin, SupervisorsStartTickedAndNumberBoxesMoveThem) {
   EXPECT_EQ(positions(3), (std::vector<int>{2, 0, 1}));
 }
 
+TEST_F(ShikenSelWin, CloseBoxAsksAsCancelAndNeverProceeds) {
+  teachers(3);
+  gSen.SenListT.assign(2, {});
+  QPointer<frmShikenSEL> w = open("frmTTeachSEL");
+  dialogs.msgAnswers = {MsgAnswer::No};
+  w->close();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(dialogs.shown.at(0).text, "先生などの設定を行わずに試験時間割の作成を終わりますか");
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  w->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(isLoaded("frmTTeachSEL"));
+  EXPECT_EQ(gSen.SenListT[0].Item, 0);  // nothing handed on
+  EXPECT_EQ(std::find(driver->seen.begin(), driver->seen.end(), "frmTClassSEL"), driver->seen.end());
+}
+
 TEST_F(ShikenSelWin, StandbyTeachersRefuseMoreThanFortyAndSupervisorsDoNot) {
   teachers(45);
   frmShikenSEL* w = open("frmTSTeachSEL");
