@@ -29,6 +29,7 @@
 #include "annual/fmdinenkan.h"
 #include "annual/nenwin.h"
 #include "common/globals.h"
+#include "common/shiken.h"
 #include "common/komagrid.h"
 #include "common/runlog.h"
 #include "common/runui.h"
@@ -136,6 +137,10 @@ int main(int argc, char** argv) {
   sProposalsInit();
   sMasterInit();
   gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
+  // Nothing here answers a modal window: a window whose closing shows the next
+  // one modally (the exam overview and check lists) goes on without it.
+  setFormShowHook([](const std::string& className, bool modal) { return !modal && sFormOpen(className) != nullptr; });
+  gShiken.OpenClass = 1;  // the exam sheet shows the first class
 
   sGallerySchool();
   QPointer<mdi2018> main = new mdi2018;

@@ -25,9 +25,19 @@ struct ShikenRec {
   int16_t Used = 0;       // 1: the grade has classes and no exam class yet
   std::string Gakunen;    // trimmed grade name
   ShikenList Cls;         // the grade's classes, in class order
-  ShikenList List2, List3;  // lists of the exam workflow
+  ShikenList KTea;        // teachers who taught the exam subject being chosen to the grade
   int16_t ShikenCls = 0;  // the grade's exam class, 0 none
   int16_t ShikenRoom = 0; // the grade's exam room, 0 none
+};
+
+// What the exam sheet hands to the exam-subject and standby-teacher dialogs
+// about the exam-period group being edited.
+struct TestSJyuInfoRec {
+  int16_t SJyuNo = 0;     // the group
+  int16_t Existing = 0;   // 1: reopened, 0: just created
+  int16_t ReopenNo = 0;   // the group when reopened, else 0
+  int16_t KomaCnt = 0;    // its piece count
+  std::string Name, Ryaku1, Ryaku2;  // trimmed
 };
 
 struct ShikenState {
@@ -36,6 +46,10 @@ struct ShikenState {
   // element 0's No holds n.
   std::vector<JyugyoRec> MotoJyugyo;
   std::vector<SJyugyoRec> MotoSJyugyo;
+  TestSJyuInfoRec TestSJyuInfo;
+  // The class the next exam sheet shows, set by the overview before it opens
+  // one.
+  int16_t OpenClass = 0;
 };
 inline ShikenState gShiken;
 

@@ -222,7 +222,7 @@ void sShikenGakunenSET() {
     r.ShikenCls = 0;
     r.Used = 0;
     r.Gakunen = Trim(gNames.GakunenName[i]);
-    r.Cls.Cnt = r.List2.Cnt = r.List3.Cnt = 0;
+    r.Cls.Cnt = r.KTea.Cnt = 0;
   }
   for (int j = 1; j <= d.ClassCnt && j < static_cast<int>(d.ClassTbl.size()); ++j) {
     const std::string grade = Trim(d.ClassTbl[j].Gakunen);

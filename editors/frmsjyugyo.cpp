@@ -83,6 +83,17 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo") {
   publish("Form_DblClick", [this] { Form_DblClick(); });
   publish("Form_Paint", [this] { Form_Paint(); });
   publishValue("mintSJyuNo", [] { return Str(mintSJyuNo); });
+  // A window that appends a group names it here at its place in the list.
+  publish("ComboS_AddItem", [this](const FormArgs& a) {
+    const std::string* name = a.empty() ? nullptr : std::get_if<std::string>(&a[0]);
+    const int32_t* pos = a.size() < 2 ? nullptr : std::get_if<int32_t>(&a[1]);
+    if (!name) return;
+    const bool keep = fillingS_;
+    fillingS_ = true;
+    if (pos && *pos >= 0 && *pos <= ComboS->ListCount()) ComboS->insertItem(*pos, QString::fromStdString(*name));
+    else ComboS->AddItem(*name);
+    fillingS_ = keep;
+  });
   // Other windows switch the editor to a group by choosing it here.
   publish("ComboS.ListIndex", [this](const FormArgs& a) {
     const int32_t* g = a.empty() ? nullptr : std::get_if<int32_t>(&a[0]);

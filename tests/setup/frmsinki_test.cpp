@@ -286,9 +286,8 @@ TEST_F(Sinki, AnExamFrameNamesItselfAndTheTimetable) {
   w->Command1[0]->click();
   EXPECT_EQ(m.Caption(), std::string(kMainCaption) + "(試験時間割)");
   EXPECT_EQ(gData.ClassCnt, 2);
-  // Until the exam window exists the set-up ends with the status window.
-  EXPECT_EQ(gData.BusyState, kBusyIdle);
-  EXPECT_TRUE(isLoaded("frmAutoReport"));
+  // The grade overview follows.
+  EXPECT_TRUE(isLoaded("frmTestV"));
 }
 
 }  // namespace

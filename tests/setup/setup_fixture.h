@@ -26,6 +26,7 @@
 #include "setup/setupinit.h"
 #include "tests/mainwin/mainwin_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
+#include "tests/setup/shiken_driver.h"
 
 namespace hm::test {
 
@@ -33,6 +34,8 @@ class SetupTest : public WindowTest {
 protected:
   void SetUp() override {
     WindowTest::SetUp();
+    // The exam check lists run modally, also from a closing at tear-down.
+    driver = std::make_unique<ShikenDriver>();
     resetSetup();
     sSetupInit();
     sDataInit();
@@ -43,6 +46,7 @@ protected:
   }
   void TearDown() override {
     WindowTest::TearDown();
+    driver.reset();
     resetSetup();
     NameDataDir = savedNameDir;
     std::filesystem::remove_all(dir);
@@ -65,6 +69,7 @@ protected:
   }
   std::filesystem::path dir;
   std::string savedNameDir;
+  std::unique_ptr<ShikenDriver> driver;
 
   template <class W>
   W* find(const std::string& name) {

@@ -1,0 +1,76 @@
+#include "common/senlist.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/text.h"
+
+namespace hm {
+
+namespace {
+bool inList(const std::vector<SenItem>& w, int i) { return i >= 1 && i < static_cast<int>(w.size()); }
+}  // namespace
+
+void sSenTick(std::vector<SenItem>& w, int16_t& n, int i) {
+  if (!inList(w, i)) return;
+  SenItem& e = w[i];
+  e.Chk = 1;
+  if (e.Jun < 1) e.Jun = ++n;
+}
+
+void subJunTsume(std::vector<SenItem>& w, int16_t& n, int i) {
+  if (!inList(w, i)) return;
+  const int16_t p = w[i].Jun;
+  w[i].Jun = 0;
+  w[i].Chk = 0;
+  int16_t top = 0;
+  for (std::size_t k = 1; k < w.size(); ++k) {
+    if (p >= 1 && w[k].Jun >= p) --w[k].Jun;
+    top = std::max(top, w[k].Jun);
+  }
+  n = top;
+}
+
+void subJunIdou(std::vector<SenItem>& w, int i, int p) {
+  if (!inList(w, i)) return;
+  const int old = w[i].Jun;
+  if (p == old) return;
+  for (std::size_t k = 1; k < w.size(); ++k) {
+    if (static_cast<int>(k) == i || w[k].Chk != 1) continue;
+    if (p < old && w[k].Jun >= p && w[k].Jun <= old - 1) ++w[k].Jun;
+    if (p > old && w[k].Jun >= old + 1 && w[k].Jun <= p) --w[k].Jun;
+  }
+  w[i].Jun = static_cast<int16_t>(p);
+}
+
+int16_t fSenJunType(std::vector<SenItem>& w, int16_t& n, int i, std::string_view text) {
+  if (!inList(w, i)) return 0;
+  const std::string t = Trim(toNarrow(text));
+  if (t.empty()) {
+    subJunTsume(w, n, i);
+    return 0;
+  }
+  double v = Val(t);
+  if (v > n) v = n;
+  if (v < 1) v = 1;
+  const int p = static_cast<int>(std::nearbyint(v));
+  subJunIdou(w, i, p);
+  return static_cast<int16_t>(p);
+}
+
+std::vector<SenItem> fSenOrdered(const std::vector<SenItem>& w, int count, int size) {
+  std::vector<SenItem> out(static_cast<std::size_t>(std::max(size, count + 1)));
+  for (int k = 1; k <= count; ++k) {
+    for (std::size_t j = 1; j < w.size(); ++j) {
+      if (w[j].Jun != k) continue;
+      out[k] = w[j];
+      out[k].Item = static_cast<int16_t>(j);
+      break;
+    }
+  }
+  out[0].Item = static_cast<int16_t>(count);
+  return out;
+}
+
+}  // namespace hm

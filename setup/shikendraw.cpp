@@ -1,0 +1,165 @@
+#include "setup/shikendraw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/globals.h"
+#include "common/itteview.h"
+#include "common/occupancy.h"
+#include "common/tiletext.h"
+#include "engine/checks/hyoka.h"
+#include "engine/checks/masks.h"
+#include "master/sheetdraw.h"
+#include "platform/qt/icon_strip.h"
+#include "platform/text.h"
+
+namespace hm {
+
+namespace {
+
+constexpr int32_t kRed = 0x0000FF;
+constexpr int32_t kBlue = 0xFF0000;
+constexpr int32_t kYellowFrame = 0x00F0FF;  // RGB(255, 240, 0)
+constexpr int32_t kRedFrame = 0x000AFF;     // RGB(255, 10, 0)
+
+template <class Tbl>
+std::string nameOf(const Tbl& tbl, int i) {
+  return i >= 0 && i < static_cast<int>(tbl.size()) ? Trim(tbl[i].Name.view()) : std::string();
+}
+template <class Tbl>
+int32_t colorOf(const Tbl& tbl, int i, int32_t on) {
+  return on >= 1 && i >= 0 && i < static_cast<int>(tbl.size()) ? tbl[i].Color : 0;
+}
+
+struct First {
+  int n = 0, e = 0, m = 0, f = 0, st = 0;
+};
+First firstAt(int cls, int day, int per) {
+  First r;
+  const SlotRef ref = fSlotRef(1, cls, slotIndex(day, per));
+  if (!ref || ref.slot->SlotCnt < 1) return r;
+  r.n = ref.slot->SlotCnt;
+  r.e = ref.slot->SlotIdx[1];
+  r.m = ref.slot->SlotHead[1];
+  r.f = ref.no->FirstKoma[1];
+  r.st = ref.no->SlotStat[1];
+  return r;
+}
+
+}  // namespace
+
+ShikenGeom sShikenGridDraw(DrawSurface& s, int cls, double font) {
+  const TimetableData& d = gData;
+  const OptionData& o = gOpt;
+  const int days = std::clamp<int>(d.Nissuu, 0, kMaxDays);
+  const int periods = std::clamp<int>(d.Jigensuu, 0, kMaxPeriods);
+  const ShikenGeom g = fShikenGeom(s.ScaleWidth(), s.ScaleHeight(), days, periods);
+  s.Cls();
+  s.FontSize = font;
+  if (cls < 1 || cls > d.ClassCnt || cls >= static_cast<int>(d.ClassTbl.size()) || days < 1 || periods < 1) return g;
+  const ClassRec& c = d.ClassTbl[cls];
+  const PictureClip& strip = fPicClip1();
+  const double lineH = (font + 1) * 20;
+  const bool proposalMask = o.OptMaskGrid.at(0, 0) != 0;
+  for (int day = 1; day <= days; ++day) {
+    for (int per = 1; per <= periods; ++per) {
+      const double x = (day - 1) * g.ColW + 10, y = (per - 1) * g.RowH + 10;
+      const double w = g.KomaW + 20, h = g.KomaH + 20;
+      const First e = firstAt(cls, day, per);
+      const ShikenIcon icon = fShikenIcon(e.st, c.Grid.at(day, per));
+      if (icon.icon >= 0 && icon.icon <= 63) s.PaintPicture(strip.GraphicCell(icon.icon), x, y, w, h);
+      const int kind = e.st >= 29 ? 2 : 1;
+      if (proposalMask && o.OptMaskGrid.at(day, per) > 0) s.Line(x, y, x + w, y + h, kRed);
+      if (chkTeaMASK(e.e, e.st, e.m) == 1) s.Line(x + w, y, x, y + h, kRed);
+      if ((c.Mask > 0 && o.OPTMASKC > 0) || chkClsMASK(e.e, e.st, e.m) == 1)
+        s.Line(x + w, y + g.KomaH / 2.0, x, y + g.KomaH / 2.0, kRed);
+      if (o.OPTMASKL > 0 && chkLsnMASK(e.e, e.st, e.m) == 1)
+        s.Line(x + w, y + g.KomaH / 2.0, x, y + g.KomaH / 2.0, kRed);
+      const double fx2 = x + g.KomaW, fy2 = y + g.KomaH + 18;
+      if (e.n > 0 && gUndo.ItteView > 0 &&
+          fItteHenkouCHK(static_cast<int16_t>(kind), static_cast<int16_t>(e.e), 0, static_cast<int16_t>(day),
+                         static_cast<int16_t>(per)) > 0)
+        s.Box(x, y, fx2, fy2, kBlue);
+      if (e.n > 0 && o.JOHOV == 0) {
+        const int sev = fKomaHyokaAt(static_cast<int16_t>(kind), static_cast<int16_t>(e.e), static_cast<int16_t>(e.f),
+                                     static_cast<int16_t>(e.m), static_cast<int16_t>(day), static_cast<int16_t>(per));
+        if (sev >= 4 && sev <= 6) s.Box(x, y, fx2, fy2, kYellowFrame);
+        if (sev >= 7 && sev <= 9) s.Box(x, y, fx2, fy2, kRedFrame);
+      }
+      const double tx = (day - 1) * g.ColW + 20;
+      if (e.n > 0 && e.st < 30) {
+        const int j = e.e >= 0 && e.e < static_cast<int>(d.JyugyoTbl.size()) ? e.e : 0;
+        const JyugyoRec& r = d.JyugyoTbl.empty() ? JyugyoRec{} : d.JyugyoTbl[j];
+        s.CurrentX = tx;
+        s.CurrentY = (per - 1) * g.RowH + 20;
+        s.ForeColor = colorOf(d.LessonTbl, r.Lesson, d.UseColorL);
+        s.Print(nameOf(d.LessonTbl, r.Lesson), false);
+        s.CurrentX = tx;
+        s.CurrentY = (per - 1) * g.RowH + lineH;
+        s.ForeColor = colorOf(d.TeachTbl, r.Teach, d.UseColorT);
+        s.Print(nameOf(d.TeachTbl, r.Teach), false);
+      } else if (e.n > 0) {
+        s.CurrentX = tx;
+        s.CurrentY = (per - 1) * g.RowH + 20;
+        s.ForeColor = colorOf(d.SJyugyoTbl, e.e, d.UseColorS);
+        s.Print(nameOf(d.SJyugyoTbl, e.e), false);
+        s.CurrentX = tx;
+        s.CurrentY = (per - 1) * g.RowH + lineH;
+        sNameRunsPrint(s, sSJTeachDisp(static_cast<int16_t>(e.e), 1, static_cast<int16_t>(cls),
+                                       static_cast<int16_t>(e.m)));
+      }
+      s.ForeColor = 0;
+      if (e.n > 1) {
+        const double keep = s.FontSize;
+        s.FontSize = keep * 0.6;
+        s.CurrentX = day * g.ColW - 120;
+        s.CurrentY = per * g.RowH - 130;
+        s.Print(e.n > 9 ? std::to_string(e.n) : " " + std::to_string(e.n), false);
+        s.FontSize = keep;
+      }
+    }
+  }
+  return g;
+}
+
+void sShikenTileDraw(DrawSurface& s, int cls, const ShikenTileGeom& g) {
+  const TimetableData& d = gData;
+  const int days = std::clamp<int>(d.Nissuu, 0, kMaxDays);
+  const int periods = std::clamp<int>(d.Jigensuu, 0, kMaxPeriods);
+  s.Cls();
+  if (cls < 1 || cls > d.ClassCnt || cls >= static_cast<int>(d.ClassTbl.size()) || g.Scale <= 0) return;
+  const ClassRec& c = d.ClassTbl[cls];
+  s.ForeColor = d.UseColorC >= 1 ? c.Color : 0;
+  s.FontSize = std::max(1.0, g.Scale * 0.35);
+  s.CurrentX = 10;
+  s.CurrentY = 20;
+  s.Print(Trim(c.Name.view()), false);
+  s.ForeColor = 0;
+  s.FontSize = std::max(1.0, g.Scale * 0.65);
+  const PictureClip& strip = fPicClip1();
+  for (int day = 1; day <= days; ++day) {
+    for (int per = 1; per <= periods; ++per) {
+      const double x = (day - 1) * g.ColW + 10;
+      const double y = std::nearbyint((per - 1) * g.RowH + 10 + g.NameH);
+      const First e = firstAt(cls, day, per);
+      const ShikenIcon icon = fShikenIcon(e.st, c.Grid.at(day, per));
+      if (icon.icon >= 0 && icon.icon <= 63) s.PaintPicture(strip.GraphicCell(icon.icon), x, y, g.KomaW, g.KomaH);
+      std::string mark;
+      if (icon.icon == 6 || icon.icon == 62) {
+        if (e.e >= 0 && e.e < static_cast<int>(d.JyugyoTbl.size()))
+          mark = Left(nameOf(d.LessonTbl, d.JyugyoTbl[e.e].Lesson), 1);
+      } else if (icon.icon == 4 || icon.icon == 60) {
+        if (e.e >= 0 && e.e < static_cast<int>(d.SJyugyoTbl.size()))
+          mark = Left(nameOf(d.LessonTbl, d.SJyugyoTbl[e.e].Rows[1].Lesson), 1);
+        if (mark.empty()) mark = " ";
+      }
+      if (!mark.empty()) {
+        s.CurrentX = x;
+        s.CurrentY = y;
+        s.Print(mark, false);
+      }
+    }
+  }
+}
+
+}  // namespace hm

@@ -1,0 +1,271 @@
+// The exam timetable's overview and exam sheet as windows, offscreen: tiles
+// that fit, zoom limits, 次 へ without groups, the sheet's clicks through the
+// mouse, stepping through classes, the grid drawn on a recording surface, and
+// last the whole way from a loaded timetable as a new user would go.
+#include <QImage>
+#include <QSet>
+
+#include "common/itte.h"
+#include "common/kantancmd.h"
+#include "common/komagrid.h"
+#include "common/sinkiapply.h"
+#include "common/startup.h"
+#include "common/hmeread.h"
+#include "platform/qt/draw_surface.h"
+#include "platform/qt/twips.h"
+#include "setup/frmclasst.h"
+#include "setup/frmtestv.h"
+#include "setup/shikendraw.h"
+#include "tests/common/school_builder.h"
+#include "tests/setup/setup_fixture.h"
+
+namespace hm::test {
+namespace {
+
+class ShikenWin : public SetupTest {
+protected:
+  void SetUp() override {
+    SetupTest::SetUp();
+    gUndo.ItteMode = 1;
+    sItteInit();
+  }
+
+  // grades × 4 classes over 3 days of 4 periods, then the exam frame.
+  void school(int grades) {
+    SchoolBuilder b(3, 4);
+    const char* names[4] = {"１年", "２年", "３年", "４年"};
+    for (int g = 0; g < grades; ++g)
+      for (int k = 1; k <= 4; ++k) {
+        const int16_t c = b.addClass();
+        gData.ClassTbl[c].Gakunen = names[g];
+        gData.ClassTbl[c].Name = std::string(names[g]) + std::to_string(k) + "組";
+      }
+    gData.RoomTbl[b.addRoom()].Name = "理科室";
+    gData.LessonTbl[b.addSubject()].Name = "数学";
+    gData.TeachTbl[b.addTeacher()].Name = "山田";
+    gKantan.TestClassTop = static_cast<int16_t>(gData.ClassCnt + 1);
+    sShikenGakunenSET();
+    sKomaGridSET();
+    sMotoJyugyoSET();
+    gData.AppState = kAppLoaded;
+  }
+  frmTestV* overview() {
+    sFormOpen("frmTestV");
+    QCoreApplication::processEvents();
+    return find<frmTestV>("frmTestV");
+  }
+  frmClassT* sheet(int c) {
+    gShiken.OpenClass = static_cast<int16_t>(c);
+    auto* f = static_cast<frmClassT*>(fFormNew("frmClassT"));
+    f->Show();
+    QCoreApplication::processEvents();
+    return f;
+  }
+  // A click on slot (d, p) of the sheet's grid.
+  static void click(frmClassT* w, int d, int p, Qt::MouseButton button) {
+    const ShikenGeom& g = w->geom();
+    const QPoint at(Twips::toPixels((d - 0.5) * g.ColW), Twips::toPixels((p - 0.5) * g.RowH));
+    QTest::mouseClick(w->Picture1, button, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+  }
+  static int colours(const QImage& img) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height(); y += 2)
+      for (int x = 0; x < img.width(); x += 2) seen.insert(img.pixel(x, y));
+    return seen.size();
+  }
+  int sheets() {
+    int n = 0;
+    for (const FormInfo& f : loadedForms()) n += f.className == "frmClassT";
+    return n;
+  }
+  void closeOverview() {
+    if (auto* v = find<frmTestV>("frmTestV")) v->Unload();
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST_F(ShikenWin, OverviewShowsTheTilesThatFitAndZoomsWithinItsLimits) {
+  mdi2018& m = makeMain();
+  m.resize(1400, 900);
+  m.show();
+  school(4);
+  ViewGeom& v = gUi.View[kViewVT];
+  v.Xp = 1800;  // scale 30; the first paint zooms to 31: 1860 x 3100
+  v.Yp = 3000;
+  v.XF = 6400;
+  v.YF = 4175;
+  frmTestV* w = overview();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Caption(), "学年別の試験科目と待機教員の設定");
+  EXPECT_DOUBLE_EQ(w->tileGeom().Scale, 31);
+  EXPECT_EQ(w->columns(), 3);
+  EXPECT_EQ(w->rows(), 1);
+  ASSERT_EQ(w->Picture1.size(), 3u);
+  EXPECT_EQ(w->Picture1.begin()->first, 17);  // １年試験時間割
+  expectTextsFit(w, "overview");
+  EXPECT_GT(colours(w->grab().toImage()), 8);
+  for (int k = 0; k < 30; ++k) w->Command3[3]->click();
+  EXPECT_DOUBLE_EQ(w->tileGeom().Scale, 2);
+  EXPECT_EQ(w->Picture1.size(), 4u);
+  closeOverview();
+}
+
+TEST_F(ShikenWin, NextWithoutGroupsAsksForThemAndOpensTheFirstExamSheet) {
+  mdi2018& m = makeMain();
+  m.show();
+  school(2);
+  frmTestV* w = overview();
+  dialogs.shown.clear();
+  w->Command1->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "学年別の試験科目と待機する先生を設定してください");
+  EXPECT_EQ(dialogs.shown[0].title, "試験科目未設定");
+  EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Critical);
+  EXPECT_TRUE(isLoaded("frmTestV"));
+  ASSERT_EQ(sheets(), 1);
+  EXPECT_EQ(qobject_cast<frmClassT*>(fFormFind("frmClassT"))->classIndex(), 9);
+  // The same tile again brings that sheet forward.
+  w->Picture1_DblClick(9);
+  EXPECT_EQ(sheets(), 1);
+  closeOverview();
+}
+
+TEST_F(ShikenWin, NextWithoutAnyExamClassOpensNothing) {
+  mdi2018& m = makeMain();
+  m.show();
+  SchoolBuilder b(3, 4);
+  b.addClass();
+  gKantan.TestClassTop = 2;
+  sShikenGakunenSET();  // no grade: no exam class
+  frmTestV* w = overview();
+  dialogs.shown.clear();
+  w->Command1->click();
+  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"学年別の試験科目と待機する先生を設定してください"}));
+  EXPECT_EQ(sheets(), 0);
+  EXPECT_TRUE(w->Picture1.empty());
+  closeOverview();
+}
+
+TEST_F(ShikenWin, SheetStepsThroughTheClassesAndClosesPastTheLast) {
+  mdi2018& m = makeMain();
+  m.show();
+  school(1);
+  const int x = gShiken.ShikenGakunen[1].ShikenCls;  // 5, the last class
+  QPointer<frmClassT> w = sheet(1);
+  EXPECT_EQ(w->Caption(), "試験時間割の詳細（１年1組)");
+  gData.ClassTbl[1].SheetMode = 1;
+  w->Command5->click();  // before the first: the last class
+  EXPECT_EQ(w->classIndex(), x);
+  EXPECT_EQ(gData.ClassTbl[x].SheetMode, 1);
+  EXPECT_EQ(w->Caption(), "試験時間割の詳細（１年試験時間割)");
+  const std::size_t size = gData.ClassTbl.size();
+  const ClassRec beyond = size > static_cast<std::size_t>(x + 1) ? gData.ClassTbl[x + 1] : ClassRec{};
+  w->Command4->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sheets(), 0);
+  EXPECT_EQ(gData.ClassTbl.size(), size);
+  if (size > static_cast<std::size_t>(x + 1)) EXPECT_EQ(gData.ClassTbl[x + 1].SheetMode, beyond.SheetMode);
+
+  // 次へ onto a class that another sheet shows brings that one up instead.
+  QPointer<frmClassT> a = sheet(2), b = sheet(3);
+  a->Command4->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sheets(), 1);
+  EXPECT_FALSE(b.isNull());
+  EXPECT_EQ(b->classIndex(), 3);
+}
+
+TEST_F(ShikenWin, SheetClicksSwitchPeriodsAndOpenTheSubjectDialog) {
+  mdi2018& m = makeMain();
+  m.show();
+  school(1);
+  const int x = gShiken.ShikenGakunen[1].ShikenCls;
+  frmClassT* w = sheet(x);
+  expectTextsFit(w, "exam sheet");
+  click(w, 2, 3, Qt::RightButton);
+  EXPECT_EQ(gData.ClassTbl[x].Grid.at(2, 3), 0);
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(gData.ClassTbl[c].Grid.at(2, 3), 0);
+  dialogs.shown.clear();
+  click(w, 2, 3, Qt::LeftButton);
+  EXPECT_EQ(dialogs.messages(),
+            (std::vector<std::string>{"この時間は試験を行わない時間です。右クリックで試験時間に変更してから設定してください。"}));
+  click(w, 1, 1, Qt::LeftButton);
+  EXPECT_EQ(gData.SJyugyoCnt, 1);
+  EXPECT_EQ(w->currentGroup(), 1);
+  // A press elsewhere and a release on the grid is not a click on the grid.
+  QTest::mouseRelease(w->Picture1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(gData.SJyugyoCnt, 1);
+  // A locked sheet ignores every click.
+  gData.ClassTbl[x].SheetMode = 10;
+  click(w, 1, 2, Qt::RightButton);
+  EXPECT_EQ(gData.ClassTbl[x].Grid.at(1, 2), 1);
+}
+
+TEST_F(ShikenWin, GridDrawsTheEntryCountAndNoSeverityFramesByDefault) {
+  SchoolBuilder b(3, 4);
+  const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject(), t = b.addTeacher();
+  gData.LessonTbl[l].Name = "数学";
+  for (int k = 0; k < 3; ++k) SchoolBuilder::placeJ(b.addLesson(c, r, l, t, {1}), 1, 2, 3, true);
+  sKomaGridSET();
+  ASSERT_EQ(gOpt.JOHOV, 1);
+  RecordingSurface s(3980, 2720);
+  const ShikenGeom g = sShikenGridDraw(s, c, 9);
+  bool count = false;
+  for (const auto& it : s.itemsOf(RecordingSurface::Op::Text))
+    if (it.text == " 3") {
+      count = true;
+      EXPECT_DOUBLE_EQ(it.x1, 2 * g.ColW - 120);
+      EXPECT_DOUBLE_EQ(it.y1, 3 * g.RowH - 130);
+    }
+  EXPECT_TRUE(count);
+  for (const auto& it : s.itemsOf(RecordingSurface::Op::Box)) {
+    EXPECT_NE(it.color, 0x00F0FF);
+    EXPECT_NE(it.color, 0x000AFF);
+  }
+  EXPECT_EQ(fShikenTip(c, 2, 3).substr(fShikenTip(c, 2, 3).size() - std::string("、ほか2").size()), "、ほか2");
+}
+
+TEST_F(ShikenWin, ANewUserMakesAnExamTimetableFromAFile) {
+  mdi2018& m = makeMain();
+  m.resize(1400, 900);
+  m.show();
+  sDataInit();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  gData.DataChanged = 0;
+  const int classes = gData.ClassCnt;
+  dialogs.msgAnswers = {MsgAnswer::OK};  // create from the current timetable
+  sKantanTest();
+  QCoreApplication::processEvents();
+  auto* s = find<frmsinki>("frmsinki");
+  ASSERT_NE(s, nullptr);
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  s->Command1[0]->click();
+  QCoreApplication::processEvents();
+  ASSERT_GT(gData.ClassCnt, classes);
+  frmTestV* v = find<frmTestV>("frmTestV");
+  ASSERT_NE(v, nullptr);
+  ASSERT_FALSE(v->Picture1.empty());
+  const int x = v->Picture1.begin()->first;
+  v->Picture1_DblClick(x);
+  auto* w = qobject_cast<frmClassT*>(fFormFind("frmClassT"));
+  ASSERT_NE(w, nullptr);
+  expectTextsFit(w, "exam sheet from a file");
+  click(w, 1, 1, Qt::RightButton);
+  click(w, 1, 2, Qt::RightButton);
+  const int16_t p1 = gData.ClassTbl[x].Grid.at(1, 1);
+  click(w, 1, 1, Qt::RightButton);  // back on
+  EXPECT_NE(gData.ClassTbl[x].Grid.at(1, 1), p1);
+  const int groups = gData.SJyugyoCnt;
+  click(w, 1, 1, Qt::LeftButton);  // the subject dialog is cancelled
+  EXPECT_EQ(gData.SJyugyoCnt, groups + 1);
+  EXPECT_EQ(gData.KomaSlotC[x][slotIndex(1, 1)].SlotCnt, 0);
+  EXPECT_GT(colours(w->grab().toImage()), 8);
+  EXPECT_GT(colours(v->grab().toImage()), 8);
+  expectTextsFit(v, "overview from a file");
+  closeOverview();
+}
+
+}  // namespace
+}  // namespace hm::test
