@@ -8,10 +8,12 @@ namespace vg {
 
 namespace {
 
-// One entry per piece of a lesson, at the top level of a search and below.
+// One entry per piece of a lesson, at the top level of a search and below,
+// made when first asked for: at[] holds its number plus one.
 struct Memo {
   int scopes = 0;
   int off = 0;
+  std::vector<int32_t> at;
   std::vector<MemoEntry> entries;
   int64_t hits = 0;
 };
@@ -34,21 +36,26 @@ uint64_t word(int cnt, const KomaSlot& s, const KomaSlotNo& no, int i) {
 }  // namespace
 
 bool DaySnap::take(const Member& m, int d, int P) {
-  n = 0;
-  for (const Rows* r : {&m.C, &m.T, &m.R}) {
+  int k = 0;
+  uint64_t* out = v.data();
+  for (const Rows& r : {m.C, m.T, m.R}) {
+    const KomaSlot* s = r.slot->data() + d;
+    const KomaSlotNo* no = r.no->data() + d;
     for (int p = 1; p <= P; ++p) {
-      const KomaSlot& s = r->s(d, p);
-      const int c = s.SlotCnt;
-      if (c <= 0) {
+      s += kGridDays, no += kGridDays;
+      const int c = s->SlotCnt;
+      if (c == 0) {
+        out[k++] = 0;
+      } else if (c == 1) {
+        out[k++] = word(1, *s, *no, 1);
+      } else {
         if (c < 0) return false;
-        v[n++] = 0;
-        continue;
+        const int e = c > kSlotEntries ? kSlotEntries : c;
+        for (int i = 1; i <= e; ++i) out[k++] = word(e, *s, *no, i);
       }
-      const KomaSlotNo& no = r->n(d, p);
-      const int k = c > kSlotEntries ? kSlotEntries : c;
-      for (int i = 1; i <= k; ++i) v[n++] = word(k, s, no, i);
     }
   }
+  n = k;
   return true;
 }
 
@@ -61,8 +68,12 @@ MemoEntry* fVerdictMemo(const Run& x, const KomaNode& req, const Member& m) {
   if (mm.scopes <= 0 || mm.off > 0 || gOpt.OBIFLG > 0 || TeianMode == 2) return nullptr;
   if (req.Idx < 1 || req.KomaNo < 1 || req.KomaNo > kMaxKoma) return nullptr;
   const std::size_t at = (static_cast<std::size_t>(req.Idx) * (kMaxKoma + 1) + req.KomaNo) * 2 + (x.topLevel ? 1 : 0);
-  if (mm.entries.size() <= at) mm.entries.resize(at + 1);
-  MemoEntry& e = mm.entries[at];
+  if (mm.at.size() <= at) mm.at.resize(at + 1, 0);
+  if (mm.at[at] == 0) {
+    mm.entries.emplace_back();
+    mm.at[at] = static_cast<int32_t>(mm.entries.size());
+  }
+  MemoEntry& e = mm.entries[mm.at[at] - 1];
   const MemoKey k{req.Idx,   static_cast<int16_t>(x.bid), req.KomaNo, static_cast<int16_t>(x.v), req.Day, req.Period,
                   static_cast<int16_t>(x.komaCnt), TeianMode, x.topLevel};
   if (!(e.key == k) || e.weekCounted != m.weekCounted || (m.weekCounted && !sameWeek(e.week, m.week))) {
@@ -82,11 +93,17 @@ VerdictMemoOff::~VerdictMemoOff() { --memo().off; }
 }  // namespace vg
 
 VerdictMemoScope::VerdictMemoScope() {
-  if (vg::memo().scopes++ == 0) vg::memo().entries.clear();
+  if (vg::memo().scopes++ == 0) {
+    vg::memo().entries.clear();
+    vg::memo().at.clear();
+  }
 }
 
 VerdictMemoScope::~VerdictMemoScope() {
-  if (--vg::memo().scopes == 0) vg::memo().entries.clear();
+  if (--vg::memo().scopes == 0) {
+    vg::memo().entries.clear();
+    vg::memo().at.clear();
+  }
 }
 
 int64_t fVerdictMemoHits() { return vg::memo().hits; }
