@@ -60,7 +60,8 @@ bool DaySnap::take(const Member& m, int d, int P) {
 }
 
 bool DaySnap::sameAs(const std::vector<uint64_t>& kept) const {
-  return kept.size() == static_cast<std::size_t>(n) && std::memcmp(kept.data(), v.data(), n * sizeof(uint64_t)) == 0;
+  if (kept.size() != static_cast<std::size_t>(n)) return false;
+  return n == 0 || std::memcmp(kept.data(), v.data(), n * sizeof(uint64_t)) == 0;
 }
 
 MemoEntry* fVerdictMemo(const Run& x, const KomaNode& req, const Member& m) {
