@@ -22,7 +22,7 @@
 // A lesson or member row without teacher or room (reference 0) shares
 // nothing with other such lessons: the teacher's and room's rules skip it.
 //
-// The grids keep nothing between calls and allocate nothing. The one lasting
+// The grids keep nothing between calls (but see VerdictMemoScope). The one lasting
 // change is the repair of a negative room entry count to 0.
 #include <array>
 #include <cstdint>
@@ -50,5 +50,24 @@ inline RiyuGrid gRiyuGrid{};
 // gSearch.SearchDepth and gSearch.TeianKoma.
 int16_t chkKomaireGridJ(const KomaNode& req, RiyuGrid& grid);
 int16_t chkKomaireGridS(const KomaNode& req, RiyuGrid& grid);
+
+// The searches of the placement passes ask for the grid of the same block
+// again and again while only a day or two of its class, teacher and room
+// changed in between. While a VerdictMemoScope lives, the lesson grid keeps
+// the rows it computed per request and computes again only the days whose
+// slot records (of the block's class, teacher and room) or subject week
+// differ from the last time; the answers are the same as without it. Only
+// the slot records may change while a scope lives: records, options and the
+// entity grids stay as they are (the placement passes). Its start and end
+// forget everything. Not used with the band timetable or for move proposals.
+class VerdictMemoScope {
+public:
+  VerdictMemoScope();
+  ~VerdictMemoScope();
+  VerdictMemoScope(const VerdictMemoScope&) = delete;
+  VerdictMemoScope& operator=(const VerdictMemoScope&) = delete;
+};
+// Days taken from the memo since the program started (for the tests).
+int64_t fVerdictMemoHits();
 
 }  // namespace hm

@@ -5,6 +5,7 @@
 // once per day from the slot records, so a slot's steps look up each period
 // instead of walking the day's entries again; they hold only what does not
 // depend on the grid's own codes, which change while the day is evaluated.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -91,8 +92,11 @@ inline void fillAll(int16_t* g, int16_t code) {
 // Cells whose proposal mask is on get 51, the others 0.
 inline void initialFill(int16_t* g) {
   const SlotGrid& m = gOpt.OptMaskGrid;
-  const bool on = m.at(0, 0) >= 1;
-  for (int i = 0; i < kSlotCount; ++i) g[i] = on && m.v[i] >= 1 ? kRiyuTeianMask : kRiyuOk;
+  if (m.at(0, 0) < 1) {
+    std::fill(g, g + kSlotCount, int16_t{kRiyuOk});
+    return;
+  }
+  for (int i = 0; i < kSlotCount; ++i) g[i] = m.v[i] >= 1 ? kRiyuTeianMask : kRiyuOk;
 }
 
 // The block's present cells become 62 (a block not placed has none).

@@ -215,7 +215,9 @@ void roomStep(Run& x, Member& m, int d, int q, int16_t& code, const CodeSet& set
   const bool samePiece = fc.idx == fr.idx && (x.group || fc.stat == fr.stat);
   if (!samePiece) {
     const int cap = m.room->Syuyou;
-    const int n = fRoomKomaSuuTT(m.r, d, q);
+    // A room for one, or holding fewer than two, counts its entries as they are.
+    const int cnt = m.R.count(d, q);
+    const int n = cap == 1 || cnt < 2 ? cnt : fRoomKomaSuuTT(m.r, d, q);
     if (n >= cap || (x.group && n + m.share >= cap)) code = kRiyuRoomFull;
     if (code == kRiyuRoomFull && gOpt.OSIDASIR == 1) {
       const int cnt = m.R.count(d, q);

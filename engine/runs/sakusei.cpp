@@ -5,6 +5,7 @@
 #include "common/runlog.h"
 #include "common/sheetstate.h"
 #include "engine/checks/jisuchk.h"
+#include "engine/checks/verdict_grid.h"
 #include "engine/runs/run_frame.h"
 #include "engine/runs/sakusei_chk.h"
 #include "engine/runs/sakusei_jyunbi.h"
@@ -169,6 +170,7 @@ int16_t subSakusei(int16_t mode) {
   fTeaJisuCHK();
   RunFrame::clockStart();
   RunFrame::liveView();
+  const VerdictMemoScope memo;
 
   int16_t e = 0, b = 0;
   if (mode == 0 || (mode >= 2 && mode <= 4)) e = groupPhase(mode);

@@ -173,6 +173,7 @@ void sikoJFirst(int16_t type, Cursors& c) {
 int16_t subSikoRenJ(int16_t type) {
   if (gData.JyugyoCnt <= 0) return 0;
   const KomaGridQuickScope quick;
+  const VerdictMemoScope memo;
   const bool restricted = restrictedJ();
   if (restricted) gPlace.ChangeRec[2] = 0;
   const int16_t savedMode = TeianMode, savedSiko = gOpt.SIKO;
@@ -225,6 +226,7 @@ int16_t subSikoRenJ(int16_t type) {
 int16_t subSikoJ(int16_t type) {
   if (gData.JyugyoCnt <= 0) return 0;
   const KomaGridQuickScope quick;
+  const VerdictMemoScope memo;
   const int16_t savedMode = TeianMode, savedSiko = gOpt.SIKO;
   Cursors c;
   if (type == 2 || type == 3) sikoJFirst(type, c);
@@ -275,6 +277,7 @@ int16_t subSikoJ(int16_t type) {
 int16_t subSaisikoJ(int16_t mode) {
   if (gData.JyugyoCnt <= 0) return 0;
   const KomaGridQuickScope quick;
+  const VerdictMemoScope memo;
   KaizenCnt1 = 0;
   KaizenCnt2 = 0;
   const bool restricted = restrictedJ();
@@ -331,6 +334,7 @@ int16_t subSaisikoJ(int16_t mode) {
 int16_t subSaisikoOneJ(int16_t mode, int16_t& lesson, int16_t& piece) {
   if (gData.JyugyoCnt <= 0) return 0;
   const KomaGridQuickScope quick;
+  const VerdictMemoScope memo;
   int16_t result = 0;
   KaizenCnt1 = 0;
   KaizenCnt2 = 0;

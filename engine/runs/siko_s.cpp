@@ -77,6 +77,7 @@ void sikoSFirst(Cursors& c) {
 int16_t subSikoS(int16_t type) {
   if (gData.SJyugyoCnt <= 0) return 0;
   const KomaGridQuickScope quick;
+  const VerdictMemoScope memo;
   sKouhoWakuSET();
   const int16_t savedMode = TeianMode, savedSiko = gOpt.SIKO;
   Cursors c;
@@ -130,6 +131,7 @@ int16_t subSikoS(int16_t type) {
 int16_t subSaisikoS(int16_t arg) {
   (void)arg;
   const KomaGridQuickScope quick;
+  const VerdictMemoScope memo;
   if (gData.SJyugyoCnt <= 0) return 0;
   PlaceRunState& pl = gPlace;
   TeianMode = 5;

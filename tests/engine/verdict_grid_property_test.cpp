@@ -13,6 +13,7 @@
 
 #include "engine/checks/komaire_check.h"
 #include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict_memo.h"
 #include "tests/common/school_builder.h"
 #include "tests/engine/check_fixture.h"
 
@@ -95,6 +96,79 @@ TEST_F(VerdictGridPropertyTest, FreeCellsAreTheSlotsTheOneSlotCheckFindsFree) {
       }
     }
   }
+}
+
+// The memo of the lesson grids keeps a day's row while the slot records of
+// the block's class, teacher and room on that day are as they were. Its
+// grids must be those of a full computation whatever changed in between:
+// blocks entered and taken out by the occupancy routines, entries written
+// straight into the slot records, requests at other levels and places, the
+// week of a two-unit subject.
+TEST_F(VerdictGridPropertyTest, MemoGivesTheGridsOfAFullComputation) {
+  const int64_t hits0 = fVerdictMemoHits();
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    buildSchool(rng);
+    gOpt.OPTTCLSREN = static_cast<int16_t>(pick(0, 1));
+    for (int s = 1; s <= gData.LessonCnt; ++s) {
+      LessonRec& l = gData.LessonTbl[s];
+      l.NoRenzoku = static_cast<int16_t>(pick(0, 2) == 0);
+      l.Gozen = static_cast<int16_t>(pick(0, 2) == 0);
+      l.TwoPerDay = static_cast<int16_t>(pick(0, 3) == 0);
+    }
+    // The blocks of the lessons, and where each stands (day 0: not placed).
+    struct Block {
+      int16_t jyu, koma, len, day, period;
+    };
+    std::vector<Block> blocks;
+    for (int j = 1; j <= gData.JyugyoCnt; ++j) {
+      const JyugyoRec& r = gData.JyugyoTbl[j];
+      for (int k = 1; k <= r.KomaCnt; ++k)
+        if (r.BlockId[k] == k)
+          blocks.push_back({static_cast<int16_t>(j), static_cast<int16_t>(k), fJyuBlockLen(r, k), r.Day[k], r.Period[k]});
+    }
+    const VerdictMemoScope scope;
+    RiyuGrid withMemo, full;
+    for (int step = 0; step < 600; ++step) {
+      const int what = pick(0, 9);
+      Block& b = blocks[pick(0, static_cast<int>(blocks.size()) - 1)];
+      if (what < 6) {
+        KomaNode q = req(1, b.jyu, b.koma);
+        if (pick(0, 1) == 1) q.Day = b.day, q.Period = b.period;
+        gSearch.SearchDepth = static_cast<int16_t>(pick(1, 3));
+        TeianMode = static_cast<int16_t>(pick(0, 3) == 0 ? 1 : 5);
+        const int16_t freeMemo = chkKomaireGridJ(q, withMemo);
+        int16_t freeFull = 0;
+        {
+          const vg::VerdictMemoOff off;
+          freeFull = chkKomaireGridJ(q, full);
+        }
+        ASSERT_EQ(withMemo, full) << "seed " << seed << " step " << step << " lesson " << b.jyu << " piece " << b.koma;
+        ASSERT_EQ(freeMemo, freeFull);
+      } else if (what < 9) {
+        int16_t len = b.len;
+        if (b.day > 0) {
+          subKomaGridDelJ(b.jyu, b.koma, len, b.day, b.period);
+          b.day = b.period = 0;
+        } else {
+          b.day = static_cast<int16_t>(pick(1, kDays));
+          b.period = static_cast<int16_t>(pick(1, kPeriods - b.len + 1));
+          subKomaGridAddJ(b.jyu, b.koma, len, b.day, b.period, b.koma);
+        }
+      } else {
+        // A write past the occupancy routines: an entry added to, or the last
+        // one taken from, one slot of a class, room or teacher.
+        const int kind = std::array{1, 2, 4}[pick(0, 2)];
+        const SlotRef r = fSlotRef(kind, pick(1, 6), slotIndex(pick(1, kDays), pick(1, kPeriods)));
+        if (r.slot->SlotCnt > 0 && pick(0, 1) == 0)
+          sSlotEntryDel(*r.slot, *r.no, r.slot->SlotCnt);
+        else
+          sSlotEntryAdd(*r.slot, *r.no, b.jyu, b.koma, b.koma, static_cast<int16_t>(pick(0, 1) == 0 ? 10 : 20));
+      }
+    }
+  }
+  EXPECT_GT(fVerdictMemoHits() - hits0, 1000);
 }
 
 }  // namespace
