@@ -12,7 +12,7 @@ std::vector<SenItem> fJunEmpty(int count) { return std::vector<SenItem>(static_c
 
 void sJunRowsSet(int n, bool firstStep) {
   const auto v = static_cast<int16_t>(n);
-  if (firstStep || v > gJun.JunRows) gJun.JunRows = v;
+  if (firstStep || v > gJunList.JunRows) gJunList.JunRows = v;
 }
 
 void JunModel::sInit(int count) {

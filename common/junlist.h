@@ -11,7 +11,7 @@
 //   JunModel m(gData.TeacherCnt);
 //   m.tick(3); m.tick(1);
 //   m.typed(1, "１");                  // item 1 first, item 3 second
-//   gJun.JunTea = m.fHandOver(32);     // [0].ItemNo = 2, [1] = 1, [2] = 3
+//   gJunList.JunTea = m.fHandOver(32);     // [0].ItemNo = 2, [1] = 1, [2] = 3
 //
 // The design matches the print targets' order list so the two can share
 // one model later: same tick/untick/typed/move rules, same hand-over.
@@ -33,13 +33,13 @@ struct SenItem {
 };
 
 // The result lists and the words the steps of a chain hand on.
-struct JunLists {
+struct JunResultLists {
   std::vector<SenItem> JunTea, JunLsn, JunRom, JunCls;
   int16_t JunRows = 0;
   // Units (単位数) per subject index, 0 none yet; kept for the program run.
   std::vector<int16_t> SenJisu;
 };
-inline JunLists gJun;
+inline JunResultLists gJunList;
 
 // The count of a result list (its element 0), 0 for an empty list.
 inline int fJunCount(const std::vector<SenItem>& list) { return list.empty() ? 0 : list[0].ItemNo; }

@@ -25,16 +25,16 @@ bool fSharesAsked(int nT, int nS, int nC) { return nT > 1 && nS == 1 && nC > 1; 
 
 int fNewLessonMaxUnits() {
   int u = 0;
-  for (int j = 1; j <= fJunCount(gJun.JunLsn); ++j) {
-    const int s = fJunItem(gJun.JunLsn, j);
-    if (s >= 0 && s < static_cast<int>(gJun.SenJisu.size())) u = std::max<int>(u, gJun.SenJisu[static_cast<std::size_t>(s)]);
+  for (int j = 1; j <= fJunCount(gJunList.JunLsn); ++j) {
+    const int s = fJunItem(gJunList.JunLsn, j);
+    if (s >= 0 && s < static_cast<int>(gJunList.SenJisu.size())) u = std::max<int>(u, gJunList.SenJisu[static_cast<std::size_t>(s)]);
   }
   return u;
 }
 
 int16_t fNewLessonRoom(int l, int16_t subject, int16_t cls) {
   const TimetableData& d = gData;
-  if (l <= fJunCount(gJun.JunRom)) return static_cast<int16_t>(fJunItem(gJun.JunRom, l));
+  if (l <= fJunCount(gJunList.JunRom)) return static_cast<int16_t>(fJunItem(gJunList.JunRom, l));
   if (subject >= 1 && subject <= d.LessonCnt && subject < static_cast<int>(d.LessonTbl.size()) &&
       d.LessonTbl[static_cast<std::size_t>(subject)].UseRoom != 0)
     return d.LessonTbl[static_cast<std::size_t>(subject)].UseRoom;
@@ -47,18 +47,18 @@ int16_t fNewLessonRoom(int l, int16_t subject, int16_t cls) {
 
 std::vector<NewLesson> fNewLessonPlan(const std::vector<int16_t>& shares) {
   std::vector<NewLesson> out;
-  const int nT = fJunCount(gJun.JunTea), nS = fJunCount(gJun.JunLsn), nC = fJunCount(gJun.JunCls);
+  const int nT = fJunCount(gJunList.JunTea), nS = fJunCount(gJunList.JunLsn), nC = fJunCount(gJunList.JunCls);
   const int P = std::max(nT, nS);
   if (shares.empty() || nT < 1 || nS < 1) return out;
   int d = 1, m = 0;
   for (int l = 1; l <= P; ++l) {
-    const auto t = static_cast<int16_t>(fJunItem(gJun.JunTea, std::min(l, nT)));
-    const auto s = static_cast<int16_t>(fJunItem(gJun.JunLsn, std::min(l, nS)));
-    const int16_t u = s >= 0 && s < static_cast<int>(gJun.SenJisu.size()) ? gJun.SenJisu[static_cast<std::size_t>(s)] : 0;
+    const auto t = static_cast<int16_t>(fJunItem(gJunList.JunTea, std::min(l, nT)));
+    const auto s = static_cast<int16_t>(fJunItem(gJunList.JunLsn, std::min(l, nS)));
+    const int16_t u = s >= 0 && s < static_cast<int>(gJunList.SenJisu.size()) ? gJunList.SenJisu[static_cast<std::size_t>(s)] : 0;
     if (++m > static_cast<int>(shares.size())) m = 1, d = 1;
     const int share = shares[static_cast<std::size_t>(m - 1)];
     for (int g = d; g <= d + share - 1 && g <= nC; ++g) {
-      const auto c = static_cast<int16_t>(fJunItem(gJun.JunCls, g));
+      const auto c = static_cast<int16_t>(fJunItem(gJunList.JunCls, g));
       out.push_back({t, s, fNewLessonRoom(l, s, c), c, u});
     }
     d += share;
@@ -128,10 +128,10 @@ int16_t sNewLessonsCreate(const std::vector<NewLesson>& lessons, int block) {
 std::string fLblTeachSubjects() {
   const TimetableData& d = gData;
   std::string out = " ", subj;
-  const int nT = fJunCount(gJun.JunTea), nS = fJunCount(gJun.JunLsn);
+  const int nT = fJunCount(gJunList.JunTea), nS = fJunCount(gJunList.JunLsn);
   for (int k = 1; k <= nT; ++k) {
-    if (k <= nS) subj = nameOf(d.LessonTbl, d.LessonCnt, fJunItem(gJun.JunLsn, k));
-    out += nameOf(d.TeachTbl, d.TeachCnt, fJunItem(gJun.JunTea, k));
+    if (k <= nS) subj = nameOf(d.LessonTbl, d.LessonCnt, fJunItem(gJunList.JunLsn, k));
+    out += nameOf(d.TeachTbl, d.TeachCnt, fJunItem(gJunList.JunTea, k));
     if (!subj.empty()) out += "(" + subj + ")";
     if (k < nT) out += "、";
   }
@@ -140,13 +140,13 @@ std::string fLblTeachSubjects() {
 
 std::string fLblTeachRooms() {
   const TimetableData& d = gData;
-  const int nT = fJunCount(gJun.JunTea), nS = fJunCount(gJun.JunLsn), nR = fJunCount(gJun.JunRom);
+  const int nT = fJunCount(gJunList.JunTea), nS = fJunCount(gJunList.JunLsn), nR = fJunCount(gJunList.JunRom);
   std::string out = " ", room;
   int s = 1;
-  auto subj = [&](int p) { return nameOf(d.LessonTbl, d.LessonCnt, fJunItem(gJun.JunLsn, p)); };
+  auto subj = [&](int p) { return nameOf(d.LessonTbl, d.LessonCnt, fJunItem(gJunList.JunLsn, p)); };
   for (int j = 1; j <= nT; ++j) {
-    if (j <= nR) room = ":" + nameOf(d.RoomTbl, d.RoomCnt, fJunItem(gJun.JunRom, j));
-    const std::string t = nameOf(d.TeachTbl, d.TeachCnt, fJunItem(gJun.JunTea, j));
+    if (j <= nR) room = ":" + nameOf(d.RoomTbl, d.RoomCnt, fJunItem(gJunList.JunRom, j));
+    const std::string t = nameOf(d.TeachTbl, d.TeachCnt, fJunItem(gJunList.JunTea, j));
     if (j < nT) {
       out += t + "(" + subj(s) + room + ")、";
     } else if (s < nS) {

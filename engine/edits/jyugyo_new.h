@@ -3,8 +3,8 @@
 // chosen teachers and subjects, the classes each pair takes by the shares
 // the user gave, the room of every new lesson, the new lesson records with
 // their pieces (single or in blocks) and their creation in one undo step.
-// The chosen lists are the result lists of junlist.h (gJun); the unit count
-// of a subject is gJun.SenJisu.
+// The chosen lists are the result lists of junlist.h (gJunList); the unit count
+// of a subject is gJunList.SenJisu.
 //
 //   std::vector<NewLesson> v = fNewLessonPlan(fShareAnswer(answer, nC).shares);
 //   sNewLessonsCreate(v, block);   // one undo step; slots and views rebuilt

@@ -101,12 +101,12 @@ TEST(JunModel, HandOverInNumberOrderWithCap) {
   EXPECT_EQ(fJunCount(byIndex), 3);
   EXPECT_EQ(byIndex[3].ItemNo, 3);
 
-  gJun.JunRows = 7;
+  gJunList.JunRows = 7;
   sJunRowsSet(2, true);
-  EXPECT_EQ(gJun.JunRows, 2);
+  EXPECT_EQ(gJunList.JunRows, 2);
   sJunRowsSet(1, false);
   sJunRowsSet(4, false);
-  EXPECT_EQ(gJun.JunRows, 4);
+  EXPECT_EQ(gJunList.JunRows, 4);
 }
 
 TEST(JunModel, UnitsAnswers) {

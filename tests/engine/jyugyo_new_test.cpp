@@ -36,13 +36,13 @@ protected:
     for (const char* n : {"T1", "T2"}) gData.TeachTbl[b.addTeacher()].Name = n;
     j0 = b.addLesson(1, 1, 1, 1, {1});
     sKomaGridSET();
-    gJun = JunLists{};
-    gJun.SenJisu.assign(4, 0);
-    gJun.SenJisu[1] = 4;
-    gJun.JunTea = chosen(2, {1, 2});
-    gJun.JunLsn = chosen(1, {1});
-    gJun.JunRom = fJunEmpty(3);
-    gJun.JunCls = chosen(4, {1, 2, 3, 4});
+    gJunList = JunResultLists{};
+    gJunList.SenJisu.assign(4, 0);
+    gJunList.SenJisu[1] = 4;
+    gJunList.JunTea = chosen(2, {1, 2});
+    gJunList.JunLsn = chosen(1, {1});
+    gJunList.JunRom = fJunEmpty(3);
+    gJunList.JunCls = chosen(4, {1, 2, 3, 4});
   }
   SchoolBuilder b{5, 6};
   int16_t j0 = 0;
@@ -62,11 +62,11 @@ TEST_F(JyugyoNew, SharesDealClassesToThePairs) {
   EXPECT_EQ(fNewLessonPlan(fShareAnswer("", 4).shares).size(), 8u);  // both teachers take every class
   const std::vector<NewLesson> w = fNewLessonPlan(fShareAnswer(",4", 4).shares);
   EXPECT_EQ(w.size(), 4u);  // 99 for the first: all four; then none left
-  gJun.JunRom = chosen(3, {2});
+  gJunList.JunRom = chosen(3, {2});
   EXPECT_EQ(fNewLessonPlan({4})[0].Room, 2);
   EXPECT_EQ(fNewLessonPlan({4})[4].Room, 1);
   EXPECT_EQ(fLblTeachSubjects(), " T1(数学)、T2(数学)");
-  gJun.JunRom = chosen(3, {1, 2});
+  gJunList.JunRom = chosen(3, {1, 2});
   EXPECT_EQ(fLblTeachRooms(), " T1(数学:R1)、T2(数学:R2)");
 }
 
