@@ -10,6 +10,7 @@
 
 #include "common/globals.h"
 #include "engine/edits/jyugyo_new.h"
+#include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
@@ -36,18 +37,18 @@ constexpr double kPageSwitchW = 1212;
 }  // namespace
 
 const JSelStep kJSelStep[kJSelSteps] = {
-    {"frmJTeachSEL", "授業の先生設定", JSelKind::Teacher, "次 へ", true, true, "FontRatioT", kCap, 2412,
+    {"frmJTeachSEL", "授業の先生設定", JSelKind::Teacher, "次 へ", true, true, true, "FontRatioT", kCap, 2412,
      "選択されている先生の数が多すぎます。一度の授業登録は３０人以下を目安にして登録してください。",
      "検索する先生名称を入力してください\r\n\r\n名称に検索文字列が含まれる先生にチェックをつけます", "先生名称の検索",
      "]を含む先生が見つかりませんでした", "全ての先生にチェックをつけます", "全ての先生のチェックをはずします"},
-    {"frmJLessonSEL", "授業の科目設定", JSelKind::Subject, "次 へ", true, false, "FontRatioL", kCap, 2412,
+    {"frmJLessonSEL", "授業の科目設定", JSelKind::Subject, "次 へ", true, false, false, "FontRatioL", kCap, 2412,
      "選択されている科目の数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。",
      "検索する科目名称を入力してください\r\n\r\n名称に検索文字列が含まれる科目にチェックをつけます", "科目名称の検索",
      "]を含む科目が見つかりませんでした", "全ての科目にチェックをつけます", "全ての科目のチェックをはずします"},
-    {"frmJRoomSEL", "授業の教室設定", JSelKind::Room, "次 へ", false, false, nullptr, kCap, 2412,
+    {"frmJRoomSEL", "授業の教室設定", JSelKind::Room, "次 へ", false, false, false, nullptr, kCap, 2412,
      "選択されている科目の数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。", "", "", "",
      "全ての教室にチェックをつけます", "全ての教室のチェックをはずします"},
-    {"frmJClassSEL", "授業のクラス設定", JSelKind::Class, "完 了", false, true, nullptr, kCap, 2412,
+    {"frmJClassSEL", "授業のクラス設定", JSelKind::Class, "完 了", false, true, false, nullptr, kCap, 2412,
      "選択されているクラスの数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。", "", "", "",
      "全てのクラスにチェックをつけます", "全てのクラスのチェックをはずします"},
 };
@@ -143,7 +144,17 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
   const double row2 = 440;
   if (s.gradeFilter) {
     Combo2 = new QComboBox(this);
-    Twips::place(Combo2, 2520, row2, 1500, 300);
+    Twips::place(Combo2, 2460, row2, 1180, 300);
+    Combo2->setFont(fJapaneseFont(8));
+    Combo2->setToolTip(QString::fromUtf8("学年にチェックをつけます"));
+  }
+  if (s.teachFilters) {
+    Combo1 = new QComboBox(this);
+    Twips::place(Combo1, 3670, row2, 1380, 300);
+    Combo1->setFont(fJapaneseFont(8));
+    Combo3 = new QComboBox(this);
+    Twips::place(Combo3, 5080, row2, 1580, 300);
+    Combo3->setFont(fJapaneseFont(8));
   }
   if (s.sizeKey) {
     auto* frame = new QGroupBox(this);
@@ -204,15 +215,33 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
   if (s.kind == JSelKind::Subject) gJunList.SenJisu.resize(static_cast<std::size_t>(n + 2), 0);
   if (s.kind == JSelKind::Room) gJunList.JunRom = fJunEmpty(n);
   if (s.kind == JSelKind::Class) gJunList.JunCls = fJunEmpty(n);
+  // Each filter is filled while disabled, so filling it ticks nothing; its
+  // title goes to position 1 and is selected.
+  auto titled = [](QComboBox* box, const char* title) {
+    const bool on = box->isEnabled();
+    box->setEnabled(false);
+    box->insertItem(1, QString::fromUtf8(title));
+    box->setCurrentIndex(1);
+    box->setEnabled(on);
+  };
   if (Combo2) {
     Combo2->setEnabled(false);
-    Combo2->addItem(QString());
-    Combo2->addItem(QString::fromUtf8(kGradeTitle));
-    for (const std::string& g : gNames.GakunenName)
-      if (!Trim(g).empty()) Combo2->addItem(QString::fromStdString(Trim(g)));
-    Combo2->setCurrentIndex(1);
+    sGakunenCombo(*Combo2, "");
     Combo2->setEnabled(true);
+    titled(Combo2, kGradeTitle);
     connect(Combo2, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo2_Click(); });
+  }
+  if (Combo1) {
+    sTeachKaCombo(*Combo1);
+    titled(Combo1, "科(ｺﾒﾝﾄ)指定");
+    sTeachKoumuCombo(*Combo3);
+    titled(Combo3, "校務ほかの指定");
+    for (int i = 1; i <= d.TeachCnt && i < static_cast<int>(d.TeachTbl.size()); ++i) {
+      depts_.push_back(d.TeachTbl[static_cast<std::size_t>(i)].Comment);
+      duties_.push_back(d.TeachTbl[static_cast<std::size_t>(i)].Koumu);
+    }
+    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo1_Click(); });
+    connect(Combo3, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo3_Click(); });
   }
   chkSenPrn1.push_back(nullptr);
   txtSenPrin.push_back(nullptr);
@@ -417,27 +446,32 @@ void frmJSel::Command6_Click() {
   if (hits == 0) MsgBox("[" + answer + st().searchMiss, MsgButtons::OK, MsgIcon::Critical, st().searchTitle);
 }
 
-void frmJSel::Combo2_Click() {
-  if (!Combo2 || !Combo2->isEnabled() || Combo2->currentIndex() < 2) return;
-  const std::string entry = Combo2->currentText().toStdString();
+void frmJSel::filterClick(QComboBox* box, const char* title, const std::vector<std::string>& texts) {
+  if (!box || !box->isEnabled() || box->currentIndex() < 2) return;
+  const std::string entry = box->currentText().toStdString();
   const bool classes = st().kind == JSelKind::Class;
   if (MsgBox(entry + (classes ? "のクラスを追加します" : "の先生を追加します"), MsgButtons::OKCancel, MsgIcon::None,
-             kGradeTitle) != MsgAnswer::OK)
+             title) != MsgAnswer::OK)
     return;
   int hits = 0;
-  for (int i = 1; i <= model_.count(); ++i) {
-    const std::string& g = grades_[static_cast<std::size_t>(i - 1)];
+  for (int i = 1; i <= model_.count() && i <= static_cast<int>(texts.size()); ++i) {
+    const std::string& g = texts[static_cast<std::size_t>(i - 1)];
     // Classes by the grade itself; teachers by containment (１年 in 中１年).
     if (classes ? Trim(g) == Trim(entry) : fJunFilterMatch(g, entry)) {
       ++hits;
       chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(true);
     }
   }
-  if (hits == 0)
+  // Only the grade filter reports a miss.
+  if (hits == 0 && box == Combo2)
     MsgBox(classes ? "指定された学年の属性を持つクラスが見つかりませんでした。クラスの詳細設定で学年の指定を確認してください"
                    : "指定された学年の属性を持つ先生が見つかりませんでした。先生の詳細設定で学年の指定を確認してください",
            MsgButtons::OK, MsgIcon::Information, kGradeTitle);
 }
+
+void frmJSel::Combo2_Click() { filterClick(Combo2, kGradeTitle, grades_); }
+void frmJSel::Combo1_Click() { filterClick(Combo1, "科(ｺﾒﾝﾄ)指定", depts_); }
+void frmJSel::Combo3_Click() { filterClick(Combo3, "校務ほかの指定", duties_); }
 
 void frmJSel::Option4_Click(int size) {
   if (!st().sizeKey || (size != 7 && size != 10 && size != 13)) return;

@@ -35,6 +35,7 @@ struct JSelStep {
   const char* okCaption;   // 次 へ or 完 了
   bool search;             // 検 索
   bool gradeFilter;        // Combo2
+  bool teachFilters;       // Combo1 (department), Combo3 (duties)
   const char* sizeKey;     // FontRatioT / FontRatioL, nullptr without sizes
   int limit;               // most items 次 へ accepts (0 none)
   int help;
@@ -59,6 +60,8 @@ public:
   void comSenPrn1_Click(int index);
   void Command6_Click();      // 検 索
   void Combo2_Click();        // the grade filter
+  void Combo1_Click();        // departments
+  void Combo3_Click();        // duties
   void Option4_Click(int size);
   void chkSenPrn1_Click(int i);
   void txtSenPrin_GotFocus(int i);
@@ -75,6 +78,8 @@ public:
   QPushButton* Command1 = nullptr;           // ﾍﾙﾌﾟ
   QPushButton* Command6 = nullptr;           // 検 索
   QComboBox* Combo2 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QComboBox* Combo3 = nullptr;
   QCheckBox* Check1 = nullptr;               // subject step: the room step next
   QGroupBox* Frame1 = nullptr;
   QLabel* LblTeach = nullptr;
@@ -97,6 +102,7 @@ private:
   bool unitsAsk(int i);        // subject step: the units of item i
   void handOver();
   void closeForward();
+  void filterClick(QComboBox* box, const char* title, const std::vector<std::string>& texts);
 
   int step_;
   JunModel model_;
@@ -105,7 +111,7 @@ private:
   bool busy_ = false;          // the model sets boxes: no handler runs
   bool byForward_ = false;
   std::vector<std::string> names_;
-  std::vector<std::string> grades_;
+  std::vector<std::string> grades_, depts_, duties_;
 };
 
 }  // namespace hm

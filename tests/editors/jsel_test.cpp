@@ -118,6 +118,41 @@ TEST_F(JSel, TeacherStepOrdersRefusesAndHandsOver) {
   EXPECT_EQ(shown.size(), 2u);
 }
 
+TEST_F(JSel, FiltersTickByGradeDepartmentAndSearch) {
+  gNames.GakunenName[1] = "１年";
+  gNames.GakunenName[2] = "２年";
+  gData.TeachTbl[1].Gakunen = "中１年";
+  gData.TeachTbl[3].Gakunen = "高１年";
+  gData.TeachTbl[2].Comment = "理科";
+  onShown("frmJTeachSEL", [this](frmJSel* d) {
+    EXPECT_EQ(d->Combo2->currentText().toStdString(), "学年指定");
+    dialogs.msgAnswers = {MsgAnswer::OK, MsgAnswer::OK, MsgAnswer::OK};
+    d->Combo2->setCurrentIndex(d->Combo2->findText(QString::fromUtf8("１年")));
+    d->Combo2_Click();
+    EXPECT_EQ(d->model().number(1), 1);
+    EXPECT_EQ(d->model().number(3), 2);
+    EXPECT_FALSE(d->model().ticked(2));
+    d->Combo2->setCurrentIndex(d->Combo2->findText(QString::fromUtf8("２年")));
+    d->Combo2_Click();
+    EXPECT_EQ(dialogs.shown.back().text,
+              "指定された学年の属性を持つ先生が見つかりませんでした。先生の詳細設定で学年の指定を確認してください");
+    d->Combo1->setCurrentIndex(d->Combo1->findText(QString::fromUtf8("理科")));
+    d->Combo1_Click();
+    EXPECT_EQ(d->model().number(2), 3);
+    d->comSenPrn1[3]->click();  // 全解除
+    EXPECT_EQ(d->model().MaxJun(), 0);
+    dialogs.inputAnswers = {"木", "無い"};
+    d->Command6_Click();
+    EXPECT_TRUE(d->model().ticked(3));
+    d->Command6_Click();
+    EXPECT_EQ(dialogs.shown.back().text, "[無い]を含む先生が見つかりませんでした");
+    dialogs.msgAnswers = {MsgAnswer::Yes};
+    d->comSenPrn1[1]->click();
+  });
+  sJyugyoNewWizard();
+  EXPECT_EQ(shown.size(), 1u);
+}
+
 TEST_F(JSel, SubjectUnitsRoomsAndClassesMakeLessonsInOneUndoStep) {
   const DerivedSnapshot before = DerivedSnapshot::take();
   onShown("frmJTeachSEL", [](frmJSel* d) {
