@@ -50,10 +50,10 @@ void setUp() {
   ms[1].Rows[1] = {1, 1, 1, 1, {}, 0};
   ms[1].Rows[2] = {2, 2, 1, 2, {}, 0};
   gSen.SenListT.assign(62, {});
-  gSen.SenListT[0].Item = 60;
-  for (int k = 1; k <= 60; ++k) gSen.SenListT[k].Item = static_cast<int16_t>(k);
+  gSen.SenListT[0].ItemNo = 60;
+  for (int k = 1; k <= 60; ++k) gSen.SenListT[k].ItemNo = static_cast<int16_t>(k);
   gSen.SenListC.assign(32, {});
-  gSen.SenListC[0].Item = 30;
+  gSen.SenListC[0].ItemNo = 30;
   for (int k = 1; k <= 30; ++k) gSen.SenListC[k] = {static_cast<int16_t>(k), static_cast<int16_t>(k), 1, 0};
 }
 

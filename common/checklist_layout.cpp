@@ -54,9 +54,9 @@ CheckListLayout fCheckListLayout(const CheckListStyle& st, int n, int size, doub
   // A main window too narrow for one whole column still shows one per page.
   L.colsPage = std::max(L.colsPage, 1);
   L.perPage = L.colsPage * L.rows;
-  // The page count reckoned from the widths can fall short of the items;
-  // every item must be reachable by the page switch.
-  L.pages = std::max({L.pages, (n + L.perPage - 1) / L.perPage, 1});
+  // The page count reckoned from the widths can fall short of the items or
+  // exceed them (an empty page); the pages the items fill are the pages.
+  L.pages = std::max((n + L.perPage - 1) / L.perPage, 1);
   L.pageSwitch = L.pages >= 2;
   L.pageSwitchLeft = L.widthMax - 200 - pageSwitchWidth;
   if (L.width < st.minWidth) L.width = st.minWidth;

@@ -15,33 +15,33 @@ bool inList(const std::vector<SenItem>& w, int i) { return i >= 1 && i < static_
 void sSenTick(std::vector<SenItem>& w, int16_t& n, int i) {
   if (!inList(w, i)) return;
   SenItem& e = w[i];
-  e.Chk = 1;
-  if (e.Jun < 1) e.Jun = ++n;
+  e.ChkFlg = 1;
+  if (e.JunNo < 1) e.JunNo = ++n;
 }
 
 void subJunTsume(std::vector<SenItem>& w, int16_t& n, int i) {
   if (!inList(w, i)) return;
-  const int16_t p = w[i].Jun;
-  w[i].Jun = 0;
-  w[i].Chk = 0;
+  const int16_t p = w[i].JunNo;
+  w[i].JunNo = 0;
+  w[i].ChkFlg = 0;
   int16_t top = 0;
   for (std::size_t k = 1; k < w.size(); ++k) {
-    if (p >= 1 && w[k].Jun >= p) --w[k].Jun;
-    top = std::max(top, w[k].Jun);
+    if (p >= 1 && w[k].JunNo >= p) --w[k].JunNo;
+    top = std::max(top, w[k].JunNo);
   }
   n = top;
 }
 
 void subJunIdou(std::vector<SenItem>& w, int i, int p) {
   if (!inList(w, i)) return;
-  const int old = w[i].Jun;
+  const int old = w[i].JunNo;
   if (p == old) return;
   for (std::size_t k = 1; k < w.size(); ++k) {
-    if (static_cast<int>(k) == i || w[k].Chk != 1) continue;
-    if (p < old && w[k].Jun >= p && w[k].Jun <= old - 1) ++w[k].Jun;
-    if (p > old && w[k].Jun >= old + 1 && w[k].Jun <= p) --w[k].Jun;
+    if (static_cast<int>(k) == i || w[k].ChkFlg != 1) continue;
+    if (p < old && w[k].JunNo >= p && w[k].JunNo <= old - 1) ++w[k].JunNo;
+    if (p > old && w[k].JunNo >= old + 1 && w[k].JunNo <= p) --w[k].JunNo;
   }
-  w[i].Jun = static_cast<int16_t>(p);
+  w[i].JunNo = static_cast<int16_t>(p);
 }
 
 int16_t fSenJunType(std::vector<SenItem>& w, int16_t& n, int i, std::string_view text) {
@@ -63,13 +63,13 @@ std::vector<SenItem> fSenOrdered(const std::vector<SenItem>& w, int count, int s
   std::vector<SenItem> out(static_cast<std::size_t>(std::max(size, count + 1)));
   for (int k = 1; k <= count; ++k) {
     for (std::size_t j = 1; j < w.size(); ++j) {
-      if (w[j].Jun != k) continue;
+      if (w[j].JunNo != k) continue;
       out[k] = w[j];
-      out[k].Item = static_cast<int16_t>(j);
+      out[k].ItemNo = static_cast<int16_t>(j);
       break;
     }
   }
-  out[0].Item = static_cast<int16_t>(count);
+  out[0].ItemNo = static_cast<int16_t>(count);
   return out;
 }
 

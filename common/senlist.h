@@ -3,7 +3,7 @@
 // check-order position, the pick lists of the open dialogs (SenWorkT teachers,
 // SenWorkL subjects, SenWorkC classes; element i = record i) and the ordered
 // choices the dialogs leave (SenListT teachers, SenListC classes; element 0's
-// Item = the count, element k = the record at position k).
+// ItemNo = the count, element k = the record at position k).
 //
 // The numbering keeps the ticked entries at positions 1..N, each once:
 //   sSenTick       ticked: a new entry takes N + 1, one with a position keeps it
@@ -14,14 +14,9 @@
 #include <string_view>
 #include <vector>
 
-namespace hm {
+#include "common/junlist.h"  // SenItem
 
-struct SenItem {
-  int16_t Item = 0;   // record number (ordered choice), else 0
-  int16_t Jun = 0;    // position, 0 none
-  int16_t Chk = 0;    // 1 ticked
-  int16_t Spare = 0;  // working value of the supervision sharing
-};
+namespace hm {
 
 struct SenState {
   std::vector<SenItem> SenWorkT, SenWorkL, SenWorkC;

@@ -1,5 +1,6 @@
 #include "editors/editorsinit.h"
 
+#include "editors/frmjsel.h"
 #include "editors/frmjyugyo.h"
 #include "editors/frmosel.h"
 #include "editors/frmsjyugyo.h"
@@ -13,6 +14,8 @@ void sEditorsInit() {
   setFormFactory("frmSJyugyo", [] { return static_cast<Form*>(new frmSJyugyo); });
   for (int step = 0; step < kGyoEditSteps; ++step)
     setFormFactory(kGyoEditStep[step].form, [step] { return static_cast<Form*>(new frmOSel(step)); });
+  for (int step = 0; step < kJSelSteps; ++step)
+    setFormFactory(kJSelStep[step].form, [step] { return static_cast<Form*>(new frmJSel(step)); });
 }
 
 }  // namespace hm

@@ -251,11 +251,11 @@ void frmShikenSEL::load() {
     case ShikenSelKind::Lesson: sTSLessonReopenTick(w, N); break;
     case ShikenSelKind::STeach:
       for (int i = 1; i <= n; ++i) {
-        if (w[i].Jun < 1 || w[i].Jun > n) w[i].Jun = 0;
-        N = std::max(N, w[i].Jun);
+        if (w[i].JunNo < 1 || w[i].JunNo > n) w[i].JunNo = 0;
+        N = std::max(N, w[i].JunNo);
       }
       for (int i = 1; i <= n; ++i)
-        if (w[i].Chk == 1 && w[i].Jun == 0) sSenTick(w, N, i);
+        if (w[i].ChkFlg == 1 && w[i].JunNo == 0) sSenTick(w, N, i);
       sTSTeachReopenTick(w, N);
       break;
     case ShikenSelKind::TTeach: sTTeachPreTick(w, N); break;
@@ -324,10 +324,10 @@ void frmShikenSEL::showItem(int i) {
   if (i < 1 || i >= static_cast<int>(w.size()) || i >= static_cast<int>(chkSenPrn1.size())) return;
   QCheckBox* c = chkSenPrn1[i];
   const bool keep = c->blockSignals(true);
-  c->setChecked(w[i].Chk == 1);
+  c->setChecked(w[i].ChkFlg == 1);
   c->blockSignals(keep);
   QLineEdit* e = txtSenPrin[i];
-  if (!e->hasFocus()) e->setText(w[i].Jun >= 1 ? QString::number(w[i].Jun) : QString());
+  if (!e->hasFocus()) e->setText(w[i].JunNo >= 1 ? QString::number(w[i].JunNo) : QString());
 }
 
 void frmShikenSEL::showAll() {
@@ -357,7 +357,7 @@ void frmShikenSEL::typed(int i) {
   e->blockSignals(true);
   showAll();
   e->blockSignals(false);
-  if (p > 0) e->setText(QString::number(w[i].Jun));
+  if (p > 0) e->setText(QString::number(w[i].JunNo));
   else e->clear();
   defaults(true);
 }
@@ -374,7 +374,7 @@ bool frmShikenSEL::eventFilter(QObject* o, QEvent* ev) {
     if (e->text().isEmpty() && !withheld_[i]) {
       sSenTick(work(), N, i);
       showAll();
-      e->setText(QString::number(work()[i].Jun));
+      e->setText(QString::number(work()[i].JunNo));
     }
     e->selectAll();
     defaults(false);
@@ -386,7 +386,7 @@ bool frmShikenSEL::eventFilter(QObject* o, QEvent* ev) {
   } else if (ev->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(ev);
     if (k->key() == Qt::Key_Escape) {
-      const int16_t p = work()[i].Jun;
+      const int16_t p = work()[i].JunNo;
       e->setText(p >= 1 ? QString::number(p) : QString());
     }
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
@@ -409,7 +409,7 @@ void frmShikenSEL::comSenPrn1_Click(int index) {
   switch (index) {
     case 0: {
       int ticked = 0;
-      for (int i = 1; i <= n; ++i) ticked += w[i].Chk == 1;
+      for (int i = 1; i <= n; ++i) ticked += w[i].ChkFlg == 1;
       if (ticked == 0) {
         MsgBox("何も選択されていません。対象のチェックボックスをクリックして選択してください。", MsgButtons::OK,
                MsgIcon::None, "対象を選択してください");
@@ -435,7 +435,7 @@ void frmShikenSEL::comSenPrn1_Click(int index) {
       break;
     case 3:
       for (int i = 1; i <= n; ++i)
-        if (w[i].Chk == 1 || w[i].Jun > 0) subJunTsume(w, N, i);
+        if (w[i].ChkFlg == 1 || w[i].JunNo > 0) subJunTsume(w, N, i);
       break;
     case 4:
       Page = Page >= L.pages ? 1 : Page + 1;
@@ -545,7 +545,7 @@ void frmShikenSEL::Form_Unload(int& cancel) {
     case ShikenSelKind::STeach: {
       if (go) {
         int ticked = 0;
-        for (int i = 1; i <= n; ++i) ticked += w[i].Chk == 1;
+        for (int i = 1; i <= n; ++i) ticked += w[i].ChkFlg == 1;
         gSen.SenListT = fSenOrdered(w, std::min(ticked, 40), n + 2);
         sTSTeachWrite(gSen.SenListT);
         callForms("frmSJyugyo", "grdSJyu_ALL");

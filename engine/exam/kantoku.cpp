@@ -125,7 +125,7 @@ int16_t gentei(const Counts& n, int t, int c, int k) {
 void bounds(const Counts& n, const std::vector<SenItem>& lt, int nT, int c) {
   gKantokuBounds = KantokuBounds{};
   for (int k = 1; k <= nT; ++k) {
-    const int16_t s = ten(n, lt[k].Item, c);
+    const int16_t s = ten(n, lt[k].ItemNo, c);
     if (s < 0) continue;
     gKantokuBounds.Ceil = std::max(gKantokuBounds.Ceil, s);
     gKantokuBounds.Floor = std::min(gKantokuBounds.Floor, s);
@@ -178,7 +178,7 @@ bool examSlot(int c, int day, int per) {
 
 // The chosen counts, cut to the lists' sizes.
 int listCount(const std::vector<SenItem>& l) {
-  return l.empty() ? 0 : std::clamp<int>(l[0].Item, 0, static_cast<int>(l.size()) - 1);
+  return l.empty() ? 0 : std::clamp<int>(l[0].ItemNo, 0, static_cast<int>(l.size()) - 1);
 }
 
 bool classOk(int c) { return c >= 1 && c <= gData.ClassCnt && c < static_cast<int>(gData.ClassTbl.size()); }
@@ -221,11 +221,11 @@ void sKantokuSET() {
   Counts& n = gCounts;
   n.build();
   const int nd = days(), np = periods();
-  for (int k = 1; k <= nT; ++k) lt[k].Jun = 0;  // last class
+  for (int k = 1; k <= nT; ++k) lt[k].JunNo = 0;  // last class
   const int q = static_cast<int>(std::nearbyint(static_cast<double>(nC) * nd * np / nT));
   const int q0 = std::max(1, q);
-  lt[0].Spare = static_cast<int16_t>(q0);
-  for (int k = 1; k <= nT; ++k) lt[k].Spare = static_cast<int16_t>(q0);
+  lt[0].Extra = static_cast<int16_t>(q0);
+  for (int k = 1; k <= nT; ++k) lt[k].Extra = static_cast<int16_t>(q0);
   int v = 0, j = 1;
   for (int day = 1; day <= nd; ++day) {
     for (int per = 1; per <= np; ++per) {
@@ -233,23 +233,23 @@ void sKantokuSET() {
       if (w != kSlotLesson && w != kSlotSatSource) continue;
       for (int step = 0; step < nC; ++step) {
         v = v % nC + 1;
-        const int c = lc[v].Item;
-        if (!classOk(c) || lc[v].Chk <= 0 || gData.ClassTbl[c].Grid.at(day, per) != kSlotLesson) continue;
-        if (static_cast<double>(lt[j].Spare) / q0 < 0.6) j = j % nT + 1;
+        const int c = lc[v].ItemNo;
+        if (!classOk(c) || lc[v].ChkFlg <= 0 || gData.ClassTbl[c].Grid.at(day, per) != kSlotLesson) continue;
+        if (static_cast<double>(lt[j].Extra) / q0 < 0.6) j = j % nT + 1;
         const int start = j;
         int k = 0;
         for (;;) {
           DoEventsDue();
-          const int t = lt[j].Item;
-          const bool ok = (koho(n, t, c) != 0 || k >= 2) && lt[j].Jun != c &&
-                          (static_cast<double>(nd - day) / nd < static_cast<double>(lt[j].Spare) / q0 || k >= 2);
+          const int t = lt[j].ItemNo;
+          const bool ok = (koho(n, t, c) != 0 || k >= 2) && lt[j].JunNo != c &&
+                          (static_cast<double>(nd - day) / nd < static_cast<double>(lt[j].Extra) / q0 || k >= 2);
           if (ok) break;
           if (j == start && ++k >= 3) break;  // every teacher had this class last: the one at the cursor
           j = j % nT + 1;
         }
-        lt[j].Jun = static_cast<int16_t>(c);
-        --lt[j].Spare;
-        duty(n, subject, lt[j].Item, c);
+        lt[j].JunNo = static_cast<int16_t>(c);
+        --lt[j].Extra;
+        duty(n, subject, lt[j].ItemNo, c);
       }
     }
   }
@@ -266,17 +266,17 @@ void sKantokuGenteiSET() {
   const int nd = days(), np = periods();
   int j = 1;
   for (int v = 1; v <= nC; ++v) {
-    const int c = lc[v].Item;
+    const int c = lc[v].ItemNo;
     if (!classOk(c)) continue;
     bounds(n, lt, nT, c);
     for (int day = 1; day <= nd; ++day) {
       for (int per = 1; per <= np; ++per) {
-        if (!examSlot(c, day, per) || lc[v].Chk <= 0) continue;
+        if (!examSlot(c, day, per) || lc[v].ChkFlg <= 0) continue;
         j = j % nT + 1;
         int k = 0;
         for (;;) {
           DoEventsDue();
-          if (gentei(n, lt[j].Item, c, k) != 0 || k > 2) break;
+          if (gentei(n, lt[j].ItemNo, c, k) != 0 || k > 2) break;
           j = j % nT + 1;
           if (j == 1) {
             ++k;
@@ -284,7 +284,7 @@ void sKantokuGenteiSET() {
             if (k >= 3) break;
           }
         }
-        duty(n, subject, lt[j].Item, c);
+        duty(n, subject, lt[j].ItemNo, c);
       }
     }
   }

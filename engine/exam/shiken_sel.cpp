@@ -111,7 +111,7 @@ void sTSLessonReopenTick(std::vector<SenItem>& w, int16_t& n) {
   if (!g) return;
   for (int r = 1; r <= rowsOf(*g); ++r) {
     const int s = g->Rows[r].Lesson;
-    if (s >= 1 && s < static_cast<int>(w.size()) && w[s].Chk != 1) sSenTick(w, n, s);
+    if (s >= 1 && s < static_cast<int>(w.size()) && w[s].ChkFlg != 1) sSenTick(w, n, s);
   }
 }
 
@@ -120,7 +120,7 @@ void sTSTeachReopenTick(std::vector<SenItem>& w, int16_t& n) {
   if (!g) return;
   for (int r = 1; r <= rowsOf(*g); ++r) {
     const int t = g->Rows[r].Teach;
-    if (t >= 1 && t < static_cast<int>(w.size()) && w[t].Chk != 1) sSenTick(w, n, t);
+    if (t >= 1 && t < static_cast<int>(w.size()) && w[t].ChkFlg != 1) sSenTick(w, n, t);
   }
 }
 
@@ -130,7 +130,7 @@ void sTSLessonWrite(const std::vector<SenItem>& chosen) {
   SJyugyoRec* gp = groupOf(info.SJyuNo);
   if (!gp || chosen.empty()) return;
   SJyugyoRec& g = *gp;
-  const int n = std::clamp<int>(chosen[0].Item, 0, std::min<int>(40, static_cast<int>(chosen.size()) - 1));
+  const int n = std::clamp<int>(chosen[0].ItemNo, 0, std::min<int>(40, static_cast<int>(chosen.size()) - 1));
   if (g.RowCnt < n) g.RowCnt = static_cast<int16_t>(n);
   const int nt = teachCount();
   auto& wt = gSen.SenWorkT;
@@ -141,7 +141,7 @@ void sTSLessonWrite(const std::vector<SenItem>& chosen) {
     for (int r = 1; r <= rowsOf(*old); ++r) {
       const int t = old->Rows[r].Teach;
       if (t >= 1 && t <= nt) {
-        wt[t].Chk = 1;
+        wt[t].ChkFlg = 1;
         ++ticked;
       }
     }
@@ -152,7 +152,7 @@ void sTSLessonWrite(const std::vector<SenItem>& chosen) {
       g.Rows[j].Lesson = 0;
       continue;
     }
-    const int16_t s = chosen[j].Item;
+    const int16_t s = chosen[j].ItemNo;
     if (s >= 1 && s <= nl) {
       const LessonRec& l = d.LessonTbl[s];
       g.Name = Trim(g.Name.view()) + Trim(l.Name.view());
@@ -167,8 +167,8 @@ void sTSLessonWrite(const std::vector<SenItem>& chosen) {
     const ShikenList& kt = gShiken.ShikenGakunen[grade].KTea;
     for (int k = 1; k <= std::clamp<int>(kt.Cnt, 0, kShikenClassMax); ++k) {
       const int t = kt.Idx[k];
-      if (t < 1 || t > nt || wt[t].Chk == 1) continue;
-      const int16_t pos = ++wt[0].Item;
+      if (t < 1 || t > nt || wt[t].ChkFlg == 1) continue;
+      const int16_t pos = ++wt[0].ItemNo;
       wt[t] = {pos, pos, 1, pos};
     }
   }
@@ -179,11 +179,11 @@ void sTSTeachWrite(const std::vector<SenItem>& chosen) {
   SJyugyoRec* gp = groupOf(gShiken.TestSJyuInfo.SJyuNo);
   if (!gp || chosen.empty()) return;
   SJyugyoRec& g = *gp;
-  const int n = std::clamp<int>(chosen[0].Item, 0, std::min<int>(40, static_cast<int>(chosen.size()) - 1));
+  const int n = std::clamp<int>(chosen[0].ItemNo, 0, std::min<int>(40, static_cast<int>(chosen.size()) - 1));
   if (g.RowCnt < n) g.RowCnt = static_cast<int16_t>(n);
   for (int j = 1; j <= rowsOf(g); ++j) {
     if (j <= n) {
-      g.Rows[j].Teach = chosen[j].Item;
+      g.Rows[j].Teach = chosen[j].ItemNo;
       g.Rows[j].KomaMark = g.Rows[0].KomaMark;
     } else {
       g.Rows[j].Teach = g.Rows[j - 1].Teach;

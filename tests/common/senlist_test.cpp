@@ -9,7 +9,7 @@ namespace {
 
 std::vector<int> jun(const std::vector<SenItem>& w) {
   std::vector<int> out;
-  for (std::size_t k = 1; k < w.size(); ++k) out.push_back(w[k].Jun);
+  for (std::size_t k = 1; k < w.size(); ++k) out.push_back(w[k].JunNo);
   return out;
 }
 
@@ -45,12 +45,12 @@ TEST(SenList, OrderedChoiceListsTheRecordsByPosition) {
   for (int i : {3, 1, 4}) sSenTick(w, n, i);
   const std::vector<SenItem> o = fSenOrdered(w, n, 6);
   ASSERT_EQ(o.size(), 6u);
-  EXPECT_EQ(o[0].Item, 3);
-  EXPECT_EQ(o[1].Item, 3);
-  EXPECT_EQ(o[2].Item, 1);
-  EXPECT_EQ(o[3].Item, 4);
-  EXPECT_EQ(o[4].Item, 0);
-  EXPECT_EQ(o[1].Chk, 1);
+  EXPECT_EQ(o[0].ItemNo, 3);
+  EXPECT_EQ(o[1].ItemNo, 3);
+  EXPECT_EQ(o[2].ItemNo, 1);
+  EXPECT_EQ(o[3].ItemNo, 4);
+  EXPECT_EQ(o[4].ItemNo, 0);
+  EXPECT_EQ(o[1].ChkFlg, 1);
   // Indexes outside the list are ignored.
   sSenTick(w, n, 9);
   subJunTsume(w, n, 0);

@@ -615,8 +615,6 @@ TEST_F(JyugyoWindow, RegistrationAndDeletionChainsAreCalledByName) {
   sKomaGridSET();
   open();
   ASSERT_NE(w, nullptr);
-  w->Command7->click();
-  EXPECT_EQ(gData.JyugyoCnt, 3) << "nothing while the registration dialogs do not exist";
 
   // Stand-ins that do their work when they are loaded.
   setFormFactory("frmJTeachSEL", [this]() -> Form* {

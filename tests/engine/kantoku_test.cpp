@@ -33,15 +33,15 @@ protected:
   }
   static void chooseTeachers(std::vector<int> ts) {
     gSen.SenListT.assign(ts.size() + 2, {});
-    gSen.SenListT[0].Item = static_cast<int16_t>(ts.size());
-    for (std::size_t k = 0; k < ts.size(); ++k) gSen.SenListT[k + 1].Item = static_cast<int16_t>(ts[k]);
+    gSen.SenListT[0].ItemNo = static_cast<int16_t>(ts.size());
+    for (std::size_t k = 0; k < ts.size(); ++k) gSen.SenListT[k + 1].ItemNo = static_cast<int16_t>(ts[k]);
   }
   static void chooseClasses(std::vector<int> cs) {
     gSen.SenListC.assign(cs.size() + 2, {});
-    gSen.SenListC[0].Item = static_cast<int16_t>(cs.size());
+    gSen.SenListC[0].ItemNo = static_cast<int16_t>(cs.size());
     for (std::size_t k = 0; k < cs.size(); ++k) {
-      gSen.SenListC[k + 1].Item = static_cast<int16_t>(cs[k]);
-      gSen.SenListC[k + 1].Chk = 1;
+      gSen.SenListC[k + 1].ItemNo = static_cast<int16_t>(cs[k]);
+      gSen.SenListC[k + 1].ChkFlg = 1;
     }
   }
   // The source timetable: lessons (teacher, class) and one group of rows.
@@ -172,33 +172,33 @@ TEST_F(Kantoku, SpreadEndsWhenEveryTeacherHadTheClassLast) {
 void literalSpread(int16_t subject) {
   auto& lt = gSen.SenListT;
   auto& lc = gSen.SenListC;
-  const int nT = lt[0].Item, nC = lc[0].Item, nd = gData.Nissuu, np = gData.Jigensuu;
-  for (int k = 1; k <= nT; ++k) lt[k].Jun = 0;
+  const int nT = lt[0].ItemNo, nC = lc[0].ItemNo, nd = gData.Nissuu, np = gData.Jigensuu;
+  for (int k = 1; k <= nT; ++k) lt[k].JunNo = 0;
   const int q0 = std::max(1, static_cast<int>(std::nearbyint(static_cast<double>(nC) * nd * np / nT)));
-  for (int k = 1; k <= nT; ++k) lt[k].Spare = static_cast<int16_t>(q0);
+  for (int k = 1; k <= nT; ++k) lt[k].Extra = static_cast<int16_t>(q0);
   int v = 0, j = 1;
   for (int d = 1; d <= nd; ++d)
     for (int p = 1; p <= np; ++p) {
       if (gData.SchoolGrid.at(d, p) != 1 && gData.SchoolGrid.at(d, p) != 9) continue;
       for (int s = 0; s < nC; ++s) {
         v = v % nC + 1;
-        const int c = lc[v].Item;
-        if (gData.ClassTbl[c].Grid.at(d, p) != 1 || lc[v].Chk <= 0) continue;
-        if (static_cast<double>(lt[j].Spare) / q0 < 0.6) j = j % nT + 1;
+        const int c = lc[v].ItemNo;
+        if (gData.ClassTbl[c].Grid.at(d, p) != 1 || lc[v].ChkFlg <= 0) continue;
+        if (static_cast<double>(lt[j].Extra) / q0 < 0.6) j = j % nT + 1;
         const int start = j;
         int k = 0;
         for (;;) {
-          const bool ok = (fKantokuKohoCHK(lt[j].Item, static_cast<int16_t>(c)) != 0 || k >= 2) && lt[j].Jun != c &&
-                          (static_cast<double>(nd - d) / nd < static_cast<double>(lt[j].Spare) / q0 || k >= 2);
+          const bool ok = (fKantokuKohoCHK(lt[j].ItemNo, static_cast<int16_t>(c)) != 0 || k >= 2) && lt[j].JunNo != c &&
+                          (static_cast<double>(nd - d) / nd < static_cast<double>(lt[j].Extra) / q0 || k >= 2);
           if (ok) break;
           if (j == start && ++k >= 3) break;
           j = j % nT + 1;
         }
-        lt[j].Jun = static_cast<int16_t>(c);
-        --lt[j].Spare;
+        lt[j].JunNo = static_cast<int16_t>(c);
+        --lt[j].Extra;
         JyugyoRec r;
         r.Class = static_cast<int16_t>(c);
-        r.Teach = lt[j].Item;
+        r.Teach = lt[j].ItemNo;
         r.Lesson = subject;
         ++gData.JyugyoCnt;
         gData.JyugyoTbl.resize(gData.JyugyoCnt + 1);
@@ -211,11 +211,11 @@ void literalSpread(int16_t subject) {
 void literalGentei(int16_t subject) {
   const auto& lt = gSen.SenListT;
   const auto& lc = gSen.SenListC;
-  const int nT = lt[0].Item, nC = lc[0].Item;
+  const int nT = lt[0].ItemNo, nC = lc[0].ItemNo;
   auto bounds = [&](int c) {
     gKantokuBounds = KantokuBounds{};
     for (int k = 1; k <= nT; ++k) {
-      const int16_t s = getKantokuTEN(lt[k].Item, static_cast<int16_t>(c));
+      const int16_t s = getKantokuTEN(lt[k].ItemNo, static_cast<int16_t>(c));
       if (s < 0) continue;
       gKantokuBounds.Ceil = std::max(gKantokuBounds.Ceil, s);
       gKantokuBounds.Floor = std::min(gKantokuBounds.Floor, s);
@@ -223,16 +223,16 @@ void literalGentei(int16_t subject) {
   };
   int j = 1;
   for (int v = 1; v <= nC; ++v) {
-    const int c = lc[v].Item;
+    const int c = lc[v].ItemNo;
     bounds(c);
     for (int d = 1; d <= gData.Nissuu; ++d)
       for (int p = 1; p <= gData.Jigensuu; ++p) {
         const int w = gData.SchoolGrid.at(d, p);
-        if ((w != 1 && w != 9) || gData.ClassTbl[c].Grid.at(d, p) != 1 || lc[v].Chk <= 0) continue;
+        if ((w != 1 && w != 9) || gData.ClassTbl[c].Grid.at(d, p) != 1 || lc[v].ChkFlg <= 0) continue;
         j = j % nT + 1;
         int k = 0;
         for (;;) {
-          if (fKantokuGenteiCHK(lt[j].Item, static_cast<int16_t>(c), static_cast<int16_t>(k)) != 0 || k > 2) break;
+          if (fKantokuGenteiCHK(lt[j].ItemNo, static_cast<int16_t>(c), static_cast<int16_t>(k)) != 0 || k > 2) break;
           j = j % nT + 1;
           if (j == 1) {
             ++k;
@@ -242,7 +242,7 @@ void literalGentei(int16_t subject) {
         }
         JyugyoRec r;
         r.Class = static_cast<int16_t>(c);
-        r.Teach = lt[j].Item;
+        r.Teach = lt[j].ItemNo;
         r.Lesson = subject;
         ++gData.JyugyoCnt;
         gData.JyugyoTbl.resize(gData.JyugyoCnt + 1);

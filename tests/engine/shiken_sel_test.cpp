@@ -60,7 +60,7 @@ protected:
   }
   static std::vector<SenItem> ordered(std::vector<int> items) {
     std::vector<SenItem> o(items.size() + 2);
-    o[0].Item = static_cast<int16_t>(items.size());
+    o[0].ItemNo = static_cast<int16_t>(items.size());
     for (std::size_t k = 0; k < items.size(); ++k) o[k + 1] = {static_cast<int16_t>(items[k]), static_cast<int16_t>(k + 1), 1, 0};
     return o;
   }
@@ -100,7 +100,7 @@ TEST_F(ShikenSel, ChosenSubjectsAndStandbyTeachersMakeTheRows) {
     if (name == "frmTSLessonSEL") {
       sTSLessonWrite(ordered({1, 2}));
       std::vector<int> pos;
-      for (int t = 1; t <= 3; ++t) pos.push_back(gSen.SenWorkT[t].Jun);
+      for (int t = 1; t <= 3; ++t) pos.push_back(gSen.SenWorkT[t].JunNo);
       EXPECT_EQ(pos, (std::vector<int>{1, 2, 3}));
       sTSTeachWrite(fSenOrdered(gSen.SenWorkT, 3, 5));
     }
@@ -133,8 +133,8 @@ TEST_F(ShikenSel, ChosenSubjectsAndStandbyTeachersMakeTheRows) {
       sTSLessonReopenTick(w, n);
       EXPECT_EQ(n, 2);
       sTSLessonWrite(ordered({1}));
-      EXPECT_EQ(gSen.SenWorkT[1].Chk, 1);
-      EXPECT_EQ(gSen.SenWorkT[1].Jun, 0);
+      EXPECT_EQ(gSen.SenWorkT[1].ChkFlg, 1);
+      EXPECT_EQ(gSen.SenWorkT[1].JunNo, 0);
     }
     return true;
   });
@@ -152,9 +152,9 @@ TEST_F(ShikenSel, SupervisorsStartTickedButHomeroomAndDummy) {
   int16_t n = 0;
   sTTeachPreTick(w, n);
   EXPECT_EQ(n, 1);
-  EXPECT_EQ(w[1].Chk, 0);
-  EXPECT_EQ(w[2].Chk, 0);
-  EXPECT_EQ(w[3].Jun, 1);
+  EXPECT_EQ(w[1].ChkFlg, 0);
+  EXPECT_EQ(w[2].ChkFlg, 0);
+  EXPECT_EQ(w[3].JunNo, 1);
 }
 
 TEST_F(ShikenSel, CompletionSharesSetsTheOptionsAndEndsTheExamMode) {
@@ -174,7 +174,7 @@ TEST_F(ShikenSel, CompletionSharesSetsTheOptionsAndEndsTheExamMode) {
   for (int c = 1; c <= 2; ++c) sSenTick(gSen.SenWorkC, n, c);
   sShikenKanryou(1, n, true);
   EXPECT_GT(gData.JyugyoCnt, 0);
-  EXPECT_EQ(gSen.SenListC[0].Item, 2);
+  EXPECT_EQ(gSen.SenListC[0].ItemNo, 2);
   EXPECT_TRUE(gSen.SenWorkC.empty());
   EXPECT_EQ(gOpt.SIKO, 6);
   EXPECT_EQ(gOpt.ONAJI, 0);

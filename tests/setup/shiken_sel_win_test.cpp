@@ -49,7 +49,7 @@ protected:
   static double top(QWidget* w) { return Twips::fromPixels(w->y()); }
   static std::vector<int> positions(int n) {
     std::vector<int> out;
-    for (int i = 1; i <= n; ++i) out.push_back(gSen.SenWorkT[i].Jun);
+    for (int i = 1; i <= n; ++i) out.push_back(gSen.SenWorkT[i].JunNo);
     return out;
   }
 };
@@ -139,7 +139,7 @@ TEST_F(ShikenSelWin, CloseBoxAsksAsCancelAndNeverProceeds) {
   w->close();
   QCoreApplication::processEvents();
   EXPECT_FALSE(isLoaded("frmTTeachSEL"));
-  EXPECT_EQ(gSen.SenListT[0].Item, 0);  // nothing handed on
+  EXPECT_EQ(gSen.SenListT[0].ItemNo, 0);  // nothing handed on
   EXPECT_EQ(std::find(driver->seen.begin(), driver->seen.end(), "frmTClassSEL"), driver->seen.end());
 }
 
@@ -163,7 +163,7 @@ TEST_F(ShikenSelWin, StandbyTeachersRefuseMoreThanFortyAndSupervisorsDoNot) {
   QPointer<frmShikenSEL> tp(t);
   t->comSenPrn1[0]->click();  // the class list follows, cancelled by the driver
   QCoreApplication::processEvents();
-  EXPECT_EQ(gSen.SenListT[0].Item, 45);
+  EXPECT_EQ(gSen.SenListT[0].ItemNo, 45);
   EXPECT_NE(std::find(driver->seen.begin(), driver->seen.end(), "frmTClassSEL"), driver->seen.end());
 }
 
@@ -181,14 +181,14 @@ TEST_F(ShikenSelWin, ClassListOffersTheGradesClassesAndFiltersByEquality) {
   for (int i : {4, 5, 6}) EXPECT_FALSE(w->chkSenPrn1[i]->isVisible()) << i;
   w->comSenPrn1[3]->click();
   w->comSenPrn1[2]->click();
-  for (int i : {4, 5, 6}) EXPECT_EQ(gSen.SenWorkC[i].Chk, 0) << i;
+  for (int i : {4, 5, 6}) EXPECT_EQ(gSen.SenWorkC[i].ChkFlg, 0) << i;
   w->comSenPrn1[3]->click();
   dialogs.msgAnswers = {MsgAnswer::OK};
   w->Combo2->setCurrentIndex(w->Combo2->findText(QString::fromUtf8("１年")));
   w->Combo_Click(w->Combo2);
-  EXPECT_EQ(gSen.SenWorkC[1].Jun, 1);
-  EXPECT_EQ(gSen.SenWorkC[2].Jun, 2);
-  EXPECT_EQ(gSen.SenWorkC[3].Chk, 0);
+  EXPECT_EQ(gSen.SenWorkC[1].JunNo, 1);
+  EXPECT_EQ(gSen.SenWorkC[2].JunNo, 2);
+  EXPECT_EQ(gSen.SenWorkC[3].ChkFlg, 0);
 }
 
 TEST_F(ShikenSelWin, ANewUserSetsAPeriodAndCompletesTheExamTimetable) {

@@ -1,0 +1,211 @@
+#include "common/junlist.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/text.h"
+
+namespace hm {
+
+std::vector<SenItem> fJunEmpty(int count) { return std::vector<SenItem>(static_cast<std::size_t>(std::max(0, count) + 2)); }
+
+void sJunRowsSet(int n, bool firstStep) {
+  const auto v = static_cast<int16_t>(n);
+  if (firstStep || v > gJunList.JunRows) gJunList.JunRows = v;
+}
+
+void JunModel::sInit(int count) {
+  n_ = std::max(0, count);
+  max_ = 0;
+  sen_.assign(static_cast<std::size_t>(n_ + 2), SenItem{});
+}
+
+int JunModel::tickedCount() const {
+  int m = 0;
+  for (int i = 1; i <= n_; ++i) m += ticked(i) ? 1 : 0;
+  return m;
+}
+
+void JunModel::tick(int i) {
+  if (i < 1 || i > n_) return;
+  SenItem& s = item(i);
+  s.ChkFlg = 1;
+  if (s.JunNo < 1) s.JunNo = ++max_;
+}
+
+void JunModel::untick(int i) {
+  if (i < 1 || i > n_) return;
+  SenItem& s = item(i);
+  const int16_t old = s.JunNo;
+  s.JunNo = 0;
+  s.ChkFlg = 0;
+  if (old < 1) return;  // never numbered: nothing to close
+  max_ = 0;
+  for (int k = 1; k <= n_; ++k) {
+    SenItem& o = item(k);
+    if (o.JunNo >= old) --o.JunNo;
+    max_ = std::max(max_, o.JunNo);
+  }
+}
+
+void JunModel::sJunMove(int i, double v) {
+  if (i < 1 || i > n_ || !ticked(i)) return;
+  v = std::clamp(v, 1.0, static_cast<double>(std::max<int16_t>(max_, 1)));
+  const auto target = static_cast<int16_t>(std::nearbyint(v));  // halves to even
+  SenItem& s = item(i);
+  const int16_t old = s.JunNo;
+  if (target == old) return;
+  for (int k = 1; k <= n_; ++k) {
+    if (k == i || !ticked(k)) continue;
+    SenItem& o = item(k);
+    if (target < old && o.JunNo >= target && o.JunNo <= old - 1) ++o.JunNo;
+    if (target > old && o.JunNo >= old + 1 && o.JunNo <= target) --o.JunNo;
+  }
+  s.JunNo = target;
+}
+
+std::string JunModel::typed(int i, std::string_view text) {
+  if (i < 1 || i > n_) return {};
+  const std::string t = toNarrow(text);
+  if (t.empty()) {
+    untick(i);
+    return {};
+  }
+  if (!ticked(i)) tick(i);
+  double v = Val(t);
+  if (v > max_) v = max_;
+  if (v < 1) v = 1;
+  sJunMove(i, v);
+  return boxText(i);
+}
+
+std::string JunModel::boxText(int i) const {
+  const int16_t j = number(i);
+  return j >= 1 && j <= n_ ? std::to_string(j) : std::string{};
+}
+
+void JunModel::selectAll() {
+  for (int i = 1; i <= n_; ++i) tick(i);
+}
+
+void JunModel::clearAll() {
+  for (int i = 1; i <= n_; ++i) untick(i);
+  max_ = 0;
+}
+
+int JunModel::tickWhere(const std::function<bool(int)>& match) {
+  int hits = 0;
+  for (int i = 1; i <= n_; ++i) {
+    if (!match(i)) continue;
+    ++hits;
+    tick(i);
+  }
+  return hits;
+}
+
+std::vector<SenItem> JunModel::fHandOver(int cap) const {
+  std::vector<SenItem> out = fJunEmpty(n_);
+  // The cap applies here and only here: the work list keeps its numbers
+  // 1..MaxJun, so unticking after passing the cap loses no ticked item.
+  const int16_t m = cap > 0 ? static_cast<int16_t>(std::min<int>(max_, cap)) : max_;
+  for (int j = 1; j <= m; ++j) {
+    for (int k = 1; k <= n_; ++k) {
+      if (item(k).JunNo != j) continue;
+      out[static_cast<std::size_t>(j)] = SenItem{static_cast<int16_t>(k), static_cast<int16_t>(j), 1, item(k).Extra};
+      break;
+    }
+  }
+  out[0].ItemNo = m;
+  return out;
+}
+
+std::vector<SenItem> JunModel::fHandOverByIndex() const {
+  std::vector<SenItem> out = fJunEmpty(n_);
+  int16_t m = 0;
+  for (int i = 1; i <= n_; ++i) {
+    if (!ticked(i)) continue;
+    ++m;
+    out[static_cast<std::size_t>(i)] = SenItem{static_cast<int16_t>(i), item(i).JunNo, 1, 0};
+  }
+  out[0].ItemNo = m;
+  return out;
+}
+
+namespace {
+
+// ASCII and full-width Latin letters folded to lower case, the way the
+// platform's text comparison treats them.
+std::string fold(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    const auto c = static_cast<unsigned char>(s[k]);
+    if (c >= 'A' && c <= 'Z') {
+      out += static_cast<char>(c + 32);
+    } else if (c == 0xEF && k + 2 < s.size() && static_cast<unsigned char>(s[k + 1]) == 0xBC &&
+               static_cast<unsigned char>(s[k + 2]) >= 0xA1 && static_cast<unsigned char>(s[k + 2]) <= 0xBA) {
+      // Ａ..Ｚ (EF BC A1..BA) -> ａ..ｚ (EF BD 81..9A)
+      out += '\xEF';
+      out += '\xBD';
+      out += static_cast<char>(static_cast<unsigned char>(s[k + 2]) - 0xA1 + 0x81);
+      k += 2;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+bool fits16(double v) {
+  return v >= std::numeric_limits<int16_t>::min() - 0.5 && v < std::numeric_limits<int16_t>::max() + 0.5;
+}
+
+}  // namespace
+
+bool fJunFilterMatch(std::string_view text, std::string_view entry) {
+  return fold(text).find(fold(Trim(entry))) != std::string::npos;
+}
+
+bool fJunSearchMatch(std::string_view name, std::string_view answer) {
+  return Trim(name).find(Trim(answer)) != std::string::npos;
+}
+
+JisuAnswer fJisuAnswer(std::string_view text) {
+  if (text.empty()) return {};
+  // A sign or a letter at the start reads as 0.
+  const double v = std::nearbyint(Val("0" + toNarrow(Trim(text))));
+  if (!fits16(v) || v > 30) return {JisuAnswer::Again, 0};
+  return {JisuAnswer::Accept, static_cast<int16_t>(v)};
+}
+
+ShareAnswer fShareAnswer(std::string_view text, int classes) {
+  ShareAnswer a;
+  const std::string t = toNarrow(Trim(text));
+  if (t.empty()) {
+    a.shares.push_back(static_cast<int16_t>(classes));
+    return a;
+  }
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  while (pieces.size() < 39) {
+    const std::size_t c = t.find(',', from);
+    if (c == std::string::npos) break;
+    pieces.push_back(t.substr(from, c - from));
+    from = c + 1;
+  }
+  pieces.push_back(t.substr(from));
+  const std::size_t last = pieces.size() - 1;
+  int sum = 0;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (pieces[k].empty()) pieces[k] = k == 0 || k == last ? "99" : pieces[k - 1];
+    const double v = std::nearbyint(Val(pieces[k]));
+    if (!fits16(v) || v < 0) return {true, {}};
+    a.shares.push_back(static_cast<int16_t>(v));
+    sum += static_cast<int>(v);
+  }
+  if (sum < classes) a.shares.push_back(static_cast<int16_t>(classes - sum));
+  return a;
+}
+
+}  // namespace hm

@@ -1,0 +1,117 @@
+#pragma once
+// The ordered check-list dialogs of the new-lesson wizard (授業の新規登録):
+// 授業の先生設定 (frmJTeachSEL), 授業の科目設定 (frmJLessonSEL), 授業の教室設定
+// (frmJRoomSEL) and 授業のクラス設定 (frmJClassSEL). One class serves every
+// step; what differs (kind, caption, buttons, filters, size key, limit, help
+// context, the texts) is a row of kJSelSteps. The ticks and numbers live in
+// a JunModel (common/junlist.h); the lessons are made by jyugyo_new.h.
+//
+// Each step's closing runs however it closes: after ｷｬﾝｾﾙ it ends the chain;
+// otherwise it refuses while nothing is ticked, hides, hands over into the
+// kind's result list and shows the next step modally from inside the closing.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "common/checklist_layout.h"
+#include "common/junlist.h"
+#include "platform/qt/form.h"
+
+namespace hm {
+
+enum class JSelKind { Teacher, Subject, Room, Class };
+
+struct JSelStep {
+  const char* form;
+  const char* caption;
+  JSelKind kind;
+  const char* okCaption;   // 次 へ or 完 了
+  bool search;             // 検 索
+  bool gradeFilter;        // Combo2
+  bool teachFilters;       // Combo1 (department), Combo3 (duties)
+  const char* sizeKey;     // FontRatioT / FontRatioL, nullptr without sizes
+  int limit;               // most items 次 へ accepts (0 none)
+  int help;
+  const char* tooMany;
+  const char* searchAsk;   // prompt of 検 索
+  const char* searchTitle;
+  const char* searchMiss;  // after "[answer"
+  const char* all;         // tooltips of 全選択 and 全解除
+  const char* none;
+};
+inline constexpr int kJSelSteps = 4;
+extern const JSelStep kJSelStep[kJSelSteps];
+
+// The chain from the lesson table's 追加登録.
+void sJyugyoNewWizard();
+
+class frmJSel : public Form {
+  Q_OBJECT
+public:
+  explicit frmJSel(int step);
+
+  void comSenPrn1_Click(int index);
+  void Command6_Click();      // 検 索
+  void Combo2_Click();        // the grade filter
+  void Combo1_Click();        // departments
+  void Combo3_Click();        // duties
+  void Option4_Click(int size);
+  void chkSenPrn1_Click(int i);
+  void txtSenPrin_GotFocus(int i);
+  void txtSenPrin_LostFocus(int i);
+
+  // 1 after the forward button, 2 after a confirmed cancel.
+  static inline std::array<int16_t, kJSelSteps> EndMode{};
+
+  const JunModel& model() const { return model_; }
+  const CheckListLayout& layout() const { return layout_; }
+  int page() const { return page_; }
+
+  std::array<QPushButton*, 6> comSenPrn1{};  // 次へ/完了, ｷｬﾝｾﾙ, 全選択, 全解除, 表示頁切替, 変更分
+  QPushButton* Command1 = nullptr;           // ﾍﾙﾌﾟ
+  QPushButton* Command6 = nullptr;           // 検 索
+  QComboBox* Combo2 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QComboBox* Combo3 = nullptr;
+  QCheckBox* Check1 = nullptr;               // subject step: the room step next
+  QGroupBox* Frame1 = nullptr;
+  QLabel* LblTeach = nullptr;
+  std::array<QRadioButton*, 3> Option2{};    // class step: block sizes 1, 2, 3
+  std::array<QRadioButton*, 14> Option4{};   // sizes 7, 10, 13
+  std::vector<QCheckBox*> chkSenPrn1;        // 1..n
+  std::vector<QLineEdit*> txtSenPrin;        // 1..n
+
+protected:
+  void Form_Unload(int& cancel) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+  const JSelStep& st() const { return kJSelStep[step_]; }
+  int16_t fontSize() const;
+  void relayout(bool keepPage);
+  void placeItem(int i);
+  void showItem(int i);        // check and number from the model
+  void afterChange();          // the hand-over while open and the label
+  bool unitsAsk(int i);        // subject step: the units of item i
+  void handOver();
+  void closeForward();
+  void filterClick(QComboBox* box, const char* title, const std::vector<std::string>& texts);
+
+  int step_;
+  JunModel model_;
+  CheckListLayout layout_;
+  int page_ = 1;
+  bool busy_ = false;          // the model sets boxes: no handler runs
+  bool byForward_ = false;
+  std::vector<std::string> names_;
+  std::vector<std::string> grades_, depts_, duties_;
+};
+
+}  // namespace hm

@@ -1,0 +1,167 @@
+// The ordered check list: numbers handed out by ticking, gaps closed,
+// typed numbers moving items, filters, search, the hand-over with its cap,
+// and the answers to the units and shares questions.
+#include <gtest/gtest.h>
+
+#include "common/checklist_layout.h"
+#include "common/junlist.h"
+
+namespace hm {
+namespace {
+
+std::vector<int> numbers(const JunModel& m) {
+  std::vector<int> out;
+  for (int i = 1; i <= m.count(); ++i) out.push_back(m.number(i));
+  return out;
+}
+
+TEST(JunModel, TickUntickAndTypedNumbers) {
+  JunModel m(5);
+  m.tick(3), m.tick(1), m.tick(5);
+  EXPECT_EQ(numbers(m), (std::vector<int>{2, 0, 1, 0, 3}));
+  m.untick(1);  // closes the gap
+  EXPECT_EQ(numbers(m), (std::vector<int>{0, 0, 1, 0, 2}));
+  EXPECT_EQ(m.MaxJun(), 2);
+  m.tick(2);
+  EXPECT_EQ(m.number(2), 3);
+
+  JunModel a(3);  // A, B, C
+  a.selectAll();
+  EXPECT_EQ(a.typed(3, "1"), "1");
+  EXPECT_EQ(numbers(a), (std::vector<int>{2, 3, 1}));
+  a.typed(1, "3");
+  EXPECT_EQ(numbers(a), (std::vector<int>{3, 2, 1}));
+
+  struct Typed {
+    const char* text;
+    std::string shows;
+  };
+  for (const Typed& t : {Typed{"９", "3"}, {"9", "3"}, {"0", "1"}, {"-2", "1"}, {"abc", "1"}, {"２", "2"}, {"2.5", "2"}}) {
+    JunModel b(3);
+    b.selectAll();
+    EXPECT_EQ(b.typed(2, t.text), t.shows) << t.text;
+    EXPECT_EQ(b.MaxJun(), 3);
+    std::vector<int> n = numbers(b);
+    std::sort(n.begin(), n.end());
+    EXPECT_EQ(n, (std::vector<int>{1, 2, 3})) << t.text;
+  }
+  JunModel e(3);
+  e.selectAll();
+  EXPECT_EQ(e.typed(1, ""), "");
+  EXPECT_FALSE(e.ticked(1));
+  EXPECT_EQ(numbers(e), (std::vector<int>{0, 1, 2}));
+}
+
+TEST(JunModel, SelectAllClearAllAndFilters) {
+  JunModel m(4);
+  m.tick(3);
+  m.selectAll();
+  EXPECT_EQ(numbers(m), (std::vector<int>{2, 3, 1, 4}));
+  m.clearAll();
+  EXPECT_EQ(numbers(m), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(m.MaxJun(), 0);
+
+  const std::vector<std::string> grades{"", "中１年", "２年", "高１年", "1年"};
+  EXPECT_EQ(m.tickWhere([&](int i) { return fJunFilterMatch(grades[i], " １年 "); }), 2);
+  EXPECT_EQ(numbers(m), (std::vector<int>{1, 0, 2, 0}));
+  EXPECT_TRUE(fJunFilterMatch("Math", "math"));
+  EXPECT_TRUE(fJunFilterMatch("ＭＡＴＨ科", "ｍａｔｈ"));
+  EXPECT_FALSE(fJunSearchMatch(" Math ", "math"));
+  EXPECT_TRUE(fJunSearchMatch(" 山田太郎 ", " 田太 "));
+  EXPECT_TRUE(fJunSearchMatch("山田", "   "));  // blanks only: every name
+}
+
+TEST(JunModel, HandOverInNumberOrderWithCap) {
+  JunModel m(3);  // C, A, B
+  m.tick(3), m.tick(1), m.tick(2);
+  const std::vector<SenItem> r = m.fHandOver(32);
+  ASSERT_EQ(r.size(), 5u);
+  EXPECT_EQ(fJunCount(r), 3);
+  EXPECT_EQ(r[1], (SenItem{3, 1, 1, 0}));
+  EXPECT_EQ(fJunItem(r, 2), 1);
+  EXPECT_EQ(fJunItem(r, 3), 2);
+  EXPECT_EQ(r[4], SenItem{});
+
+  // Ticking 34 and unticking two keeps every ticked item numbered; the cap
+  // cuts only the hand-over.
+  JunModel big(40);
+  for (int i = 1; i <= 34; ++i) big.tick(i);
+  big.untick(33), big.untick(5);
+  EXPECT_EQ(big.tickedCount(), 32);
+  EXPECT_EQ(big.MaxJun(), 32);
+  EXPECT_EQ(big.number(34), 32);
+  const std::vector<SenItem> h = big.fHandOver(32);
+  EXPECT_EQ(fJunCount(h), 32);
+  EXPECT_EQ(fJunItem(h, 32), 34);
+  big.tick(35);
+  EXPECT_EQ(fJunCount(big.fHandOver(32)), 32);
+  EXPECT_EQ(fJunCount(big.fHandOver(0)), 33);
+
+  const std::vector<SenItem> byIndex = m.fHandOverByIndex();
+  EXPECT_EQ(fJunCount(byIndex), 3);
+  EXPECT_EQ(byIndex[3].ItemNo, 3);
+
+  gJunList.JunRows = 7;
+  sJunRowsSet(2, true);
+  EXPECT_EQ(gJunList.JunRows, 2);
+  sJunRowsSet(1, false);
+  sJunRowsSet(4, false);
+  EXPECT_EQ(gJunList.JunRows, 4);
+}
+
+TEST(JunModel, UnitsAnswers) {
+  struct C {
+    const char* text;
+    JisuAnswer::Kind kind;
+    int units;
+  };
+  const C cases[] = {{"31", JisuAnswer::Again, 0},   {"99999", JisuAnswer::Again, 0}, {"３０", JisuAnswer::Accept, 30},
+                     {"abc", JisuAnswer::Accept, 0}, {"-2", JisuAnswer::Accept, 0},   {"2.5", JisuAnswer::Accept, 2},
+                     {"3.5", JisuAnswer::Accept, 4}, {"", JisuAnswer::Cancel, 0},     {" 4 ", JisuAnswer::Accept, 4}};
+  for (const C& c : cases) {
+    const JisuAnswer a = fJisuAnswer(c.text);
+    EXPECT_EQ(a.kind, c.kind) << c.text;
+    EXPECT_EQ(a.units, c.units) << c.text;
+  }
+}
+
+TEST(JunModel, SharesAnswers) {
+  struct C {
+    const char* text;
+    int classes;
+    bool again;
+    std::vector<int16_t> shares;
+  };
+  const C cases[] = {
+      {"3,3,4", 10, false, {3, 3, 4}}, {"3,3", 10, false, {3, 3, 4}}, {"3", 10, false, {3, 7}},
+      {",4", 10, false, {99, 4}},      {"5,5,5", 10, false, {5, 5, 5}}, {"1,3", 4, false, {1, 3}},
+      {"", 4, false, {4}},             {"２，２", 4, false, {2, 2}},   {"1,,2", 9, false, {1, 1, 2, 5}},
+      {"2,", 4, false, {2, 99}},       {"-1,5", 4, true, {}},          {"70000", 4, true, {}},
+      {"150", 4, false, {150}},
+  };
+  for (const C& c : cases) {
+    const ShareAnswer a = fShareAnswer(c.text, c.classes);
+    EXPECT_EQ(a.again, c.again) << c.text;
+    EXPECT_EQ(a.shares, c.shares) << c.text;
+  }
+  // At most 40 pieces; the 40th keeps the rest and reads its leading number.
+  std::string many;
+  for (int k = 0; k < 45; ++k) many += "1,";
+  const ShareAnswer a = fShareAnswer(many, 0);
+  EXPECT_EQ(a.shares.size(), 40u);
+}
+
+TEST(JunModel, LayoutOfTheTeacherStep) {
+  const CheckListLayout a = fCheckListLayout(kCheckListTeach, 40, 10, 11840, 1212);
+  EXPECT_EQ(a.width, 6768);
+  EXPECT_EQ(a.pages, 1);
+  const CheckListLayout b = fCheckListLayout(kCheckListTeach, 200, 10, 11000, 1212);
+  EXPECT_EQ(b.width, 10168);
+  EXPECT_EQ(b.colsPage, 5);
+  EXPECT_EQ(b.pages, 2);
+  EXPECT_EQ(fCheckListFontSize("12"), 10);
+  EXPECT_EQ(fCheckListFontSize("13"), 13);
+}
+
+}  // namespace
+}  // namespace hm
