@@ -84,6 +84,7 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo") {
   publish("Form_Paint", [this] { Form_Paint(); });
   publishValue("mintSJyuNo", [] { return Str(mintSJyuNo); });
   // Other windows switch the editor to a group by choosing it here.
+  publishValue("ComboS.ListIndex", [this] { return std::to_string(ComboS->ListIndex()); });
   publish("ComboS.ListIndex", [this](const FormArgs& a) {
     const int32_t* g = a.empty() ? nullptr : std::get_if<int32_t>(&a[0]);
     if (g && *g >= 0 && *g < ComboS->ListCount()) ComboS->setListIndex(*g);
