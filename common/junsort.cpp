@@ -1,6 +1,7 @@
 #include "common/junsort.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "common/checklist.h"
 #include "common/globals.h"
 #include "common/itte.h"
+#include "common/jyugyobun.h"
 #include "common/namelist.h"
 #include "common/tjunfile.h"
 #include "platform/dialogs.h"
@@ -19,9 +21,19 @@ namespace hm {
 
 namespace {
 
-bool sized(const JunSort& s) { return s.Kind == JunKind::Subject || s.Kind == JunKind::Teacher; }
+bool sized(const JunSort& s) { return s.Kind != JunKind::Class && s.Kind != JunKind::Room; }
 
-const char* ratioKey(JunKind k) { return k == JunKind::Subject ? "FontRatioL" : "FontRatioT"; }
+const char* ratioKey(JunKind k) {
+  return k == JunKind::Subject ? "FontRatioL" : k == JunKind::Group ? "FontRatioS" : "FontRatioT";
+}
+
+// The lesson groups' size lives in the settings alone: the three dialogs
+// that use it read it at every opening.
+int16_t gSJyuRatio = 10;
+
+int16_t& ratioStore(JunKind k) {
+  return k == JunKind::Subject ? gUi.FontRatioL : k == JunKind::Group ? gSJyuRatio : gUi.FontRatioT;
+}
 
 int nameKind(JunKind k) {
   switch (k) {
@@ -31,6 +43,8 @@ int nameKind(JunKind k) {
       return 2;
     case JunKind::Subject:
       return 3;
+    case JunKind::Group:
+      return 5;
     default:
       return 4;
   }
@@ -46,6 +60,8 @@ int countOf(JunKind k) {
       return n(d.RoomTbl, d.RoomCnt);
     case JunKind::Subject:
       return n(d.LessonTbl, d.LessonCnt);
+    case JunKind::Group:
+      return n(d.SJyugyoTbl, d.SJyugyoCnt);
     default:
       return n(d.TeachTbl, d.TeachCnt);
   }
@@ -60,6 +76,8 @@ std::string rawName(JunKind k, int idx) {
       return d.RoomTbl[idx].Name.str();
     case JunKind::Subject:
       return d.LessonTbl[idx].Name.str();
+    case JunKind::Group:
+      return d.SJyugyoTbl[idx].Name.str();
     default:
       return d.TeachTbl[idx].Name.str();
   }
@@ -118,12 +136,44 @@ void layoutSized(JunSort& s, double avail) {
   s.Height = std::max(h, heightFor(s, 1200, 250.0 * 20 / r, fCheckListBox(s.Ratio, 1300, 220).height));
 }
 
+// Lesson groups: the window is small for a short list (below 21 groups at
+// opening, below 17 later), columns are counted at 1600 twips when it does
+// not fit.
+void layoutGroup(JunSort& s, double avail, bool opening) {
+  const int n = s.N, r = s.Rows;
+  double w = (n / r + 1) * 1700.0 / r * 20 + 1668, h = 7400;
+  if (n < (opening ? 21 : 17)) w = h = 7200;
+  s.ToTopLeft = !(avail > w);
+  if (s.ToTopLeft) w = std::floor((avail - 1668) / 1600) * 1700 / r * 20 + 1668;
+  w = std::round(w);
+  // A width without one whole column still shows one per page.
+  s.Columns = std::max(1, static_cast<int>(std::floor((w - 1668) / 1700 * 10 / s.Ratio)));
+  s.PerPage = s.Columns * r;
+  s.PageSwitchLeft = w - 200 - kJunPageSwitchW;
+  s.Width = std::max(w, 7200.0);
+  s.Height = h;
+}
+
+void gradeRefresh(JunSort& s) {
+  if (s.Kind != JunKind::Group) return;
+  s.GradeKey.assign(s.N + 1, 0);
+  s.GradeRank.assign(s.N + 1, 0);
+  std::vector<int> pos;
+  for (int i = 1; i <= s.N; ++i) {
+    s.GradeKey[i] = fSJyuGradeKey(gData.SJyugyoTbl[s.Order[i]]);
+    pos.push_back(i);
+  }
+  std::stable_sort(pos.begin(), pos.end(), [&](int a, int b) { return s.GradeKey[a] < s.GradeKey[b]; });
+  for (size_t k = 0; k < pos.size(); ++k) s.GradeRank[pos[k]] = static_cast<int16_t>(k + 1);
+}
+
 // The order given by new numbers 1..N of the tiles.
 void reorder(JunSort& s, const std::vector<int>& newNo) {
   std::vector<int16_t> order(s.N + 1, 0);
   for (int j = 1; j <= s.N; ++j) order[newNo[j]] = s.Order[j];
   s.Order = std::move(order);
   s.Painted = true;
+  gradeRefresh(s);
 }
 
 }  // namespace
@@ -138,19 +188,29 @@ void sJunOpen(JunSort& s, JunKind k, double avail) {
     // A broken stored size would leave no rows: fCheckListRatio reads it as 中.
     s.Ratio = fCheckListRatio(ratioKey(k));
     SaveSetting(kAppName, "SIZE", ratioKey(k), std::to_string(s.Ratio));
-    (k == JunKind::Subject ? gUi.FontRatioL : gUi.FontRatioT) = static_cast<int16_t>(s.Ratio);
+    ratioStore(k) = static_cast<int16_t>(s.Ratio);
   }
-  sJunLayout(s, avail);
+  gradeRefresh(s);
+  s.Rows = sized(s) ? fCheckListRows(s.Ratio) : 20;
+  if (k == JunKind::Group) {
+    layoutGroup(s, avail, true);
+    s.Pages = fCheckListPages(s.N, s.PerPage);
+    s.PageSwitch = s.Pages > 1;
+  } else {
+    sJunLayout(s, avail);
+  }
   s.Page = 1;
 }
 
 void sJunLayout(JunSort& s, double avail) {
   s.Rows = sized(s) ? fCheckListRows(s.Ratio) : 20;
-  if (sized(s))
+  if (s.Kind == JunKind::Group)
+    layoutGroup(s, avail, false);
+  else if (sized(s))
     layoutSized(s, avail);
   else
     layoutFixed(s, avail);
-  s.Pages = s.N == 0 ? 0 : (s.N - 1) / s.PerPage + 1;
+  s.Pages = s.Kind == JunKind::Group ? fCheckListPages(s.N, s.PerPage) : s.N == 0 ? 0 : (s.N - 1) / s.PerPage + 1;
   if (s.Page > s.Pages || s.Page < 1) s.Page = 1;
   s.PageSwitch = s.Pages > 1;
 }
@@ -159,7 +219,7 @@ void sJunRatioSET(JunSort& s, int ratio, double avail) {
   if (!sized(s)) return;
   s.Ratio = ratio == kListSmall || ratio == kListLarge ? ratio : kListMiddle;
   SaveSetting(kAppName, "SIZE", ratioKey(s.Kind), std::to_string(s.Ratio));
-  (s.Kind == JunKind::Subject ? gUi.FontRatioL : gUi.FontRatioT) = static_cast<int16_t>(s.Ratio);
+  ratioStore(s.Kind) = static_cast<int16_t>(s.Ratio);
   sJunLayout(s, avail);
   s.Painted = true;
 }
@@ -185,6 +245,10 @@ void sJunClose(JunSort& s) {
       sItteKiokuTea(0);
       writeBack(d.TeachTbl, s.Order, s.N);
       break;
+    case JunKind::Group:
+      sItteKiokuSJyu(0);
+      writeBack(d.SJyugyoTbl, s.Order, s.N);
+      break;
   }
   d.DataChanged = 1;
 }
@@ -196,7 +260,8 @@ std::string fJunName(const JunSort& s, int i) {
 
 std::string fJunCaption(const JunSort& s, int i) {
   if (i < 1 || i > s.N) return "";
-  if (s.Kind == JunKind::Teacher && !s.Painted) return fJunName(s, i);
+  if ((s.Kind == JunKind::Teacher || s.Kind == JunKind::Group) && !s.Painted) return fJunName(s, i);
+  if (s.Kind == JunKind::Group) return Trim(Left(rawName(s.Kind, s.Order[i]), 6));
   return Trim(Left(rawName(s.Kind, s.Order[i]), 12));
 }
 
@@ -217,6 +282,22 @@ JunTile fJunTile(const JunSort& s, int i) {
     return t;
   }
   const double rp = s.Ratio == kListSmall ? rows - 1 : rows;
+  if (s.Kind == JunKind::Group) {
+    // Names longer than 6 and than 9 characters: smaller by 1.8 and 1.2
+    // points while the whole names show, by 1.5 and 1.5 after.
+    const CheckListBox box = fCheckListBox(s.Ratio, 1300, 220);
+    const int len = Len(name);
+    t.top = row * 250.0 / rows * 20 + 1400;
+    t.checkLeft = col * 1700.0 / rp * 20 + 700;
+    t.boxLeft = col * 1700.0 / rp * 20 + 300;
+    t.checkWidth = box.width;
+    t.checkHeight = t.height = box.height;
+    t.checkPoints = 7.8 * box.fontScale - (len > 6 ? (s.Painted ? 1.5 : 1.8) : 0) - (len > 9 ? (s.Painted ? 1.5 : 1.2) : 0);
+    t.boxPoints = 7.8 * s.Ratio / 10;
+    t.boxWidth = (s.Ratio + 10) * 320.0 / 20;
+    t.boxHeight = 200;
+    return t;
+  }
   const SizedConst c = sizedConst(s.Kind);
   const CheckListBox box = fCheckListBox(s.Ratio, 1300, 220);
   t.top = row * 250.0 * 20 / rows + 1200;
@@ -286,10 +367,13 @@ void sJunSearch(JunSort& s) {
   if (s.N <= 0) return;
   const bool sub = s.Kind == JunKind::Subject;
   const bool tea = s.Kind == JunKind::Teacher;
+  const bool grp = s.Kind == JunKind::Group;
   const std::string w = sub ? "科目" : tea ? "先生" : s.Kind == JunKind::Class ? "クラス" : "教室";
   const std::string typed =
-      InputBox("検索する" + w + "名称を入力してください\r\r名称に検索文字列が含まれる" + w + "にチェックをつけます",
-               w + "名称の検索");
+      grp ? InputBox("検索する選択授業名を入力してください\r\r名称に検索文字列が含まれる選択合同展開ＴＴ授業にチェックをつけます",
+                     "選択合同展開ＴＴ授業の検索")
+          : InputBox("検索する" + w + "名称を入力してください\r\r名称に検索文字列が含まれる" + w + "にチェックをつけます",
+                     w + "名称の検索");
   if (typed.empty()) return;
   const std::string key = Trim(typed);
   const bool back = s.Mode == kJunNext || s.Mode == kJunLast;
@@ -302,7 +386,9 @@ void sJunSearch(JunSort& s) {
     sJunClick(s, i, std::to_string(i));
     DoEvents();
   }
-  if (!found)
+  if (!found && grp)
+    MsgBox("[" + typed + "]を含む選択授業が見つかりませんでした", MsgButtons::OK, MsgIcon::Critical, "選択授業名の検索");
+  else if (!found)
     MsgBox("[" + typed + "]を含む" + w + "が見つかりませんでした", MsgButtons::OK, MsgIcon::Critical, w + "名称の検索");
 }
 
@@ -342,6 +428,47 @@ void sJunKaComment(JunSort& s) {
     for (int j = 1; j <= s.N; ++j)
       if (no[j] == 0 && (e == last || Trim(d.TeachTbl[s.Order[j]].Comment) == Trim(items[e]))) no[j] = ++m;
   reorder(s, no);
+}
+
+int16_t fSJyuGradeKey(const SJyugyoRec& g) {
+  const TimetableData& d = gData;
+  const NameTables& names = gNames;
+  std::array<bool, 20> mark{};
+  const int rows = std::clamp<int>(g.RowCnt, 0, std::min<int>(kMaxSRows, static_cast<int>(g.Rows.size()) - 1));
+  for (int r = 1; r <= rows; ++r) {
+    const int c = g.Rows[r].Class;
+    if (c < 1 || c > d.ClassCnt || c >= static_cast<int>(d.ClassTbl.size())) continue;
+    const std::string grade = Trim(d.ClassTbl[c].Gakunen);
+    for (int k = 1; k <= 19; ++k)
+      if (!names.GakunenName[k].empty() && grade == names.GakunenName[k]) {
+        mark[k] = true;
+        break;
+      }
+  }
+  int16_t key = 0;
+  for (int k = 1; k <= 19; ++k)
+    if (mark[k]) key = key == 0 ? static_cast<int16_t>(100 * k) : static_cast<int16_t>(key + 1);
+  return key;
+}
+
+void sJunSJyuGakunen(JunSort& s) {
+  if (s.Kind != JunKind::Group || s.N <= 0) return;
+  gradeRefresh(s);
+  std::vector<int> no(s.GradeRank.begin(), s.GradeRank.end());
+  reorder(s, no);
+}
+
+void sJunSJyuAuto(JunSort& s, int kind) {
+  if (s.Kind != JunKind::Group || s.N < 2 || kind < 1 || kind > 4) return;
+  const std::vector<SJyugyoRec>& t = gData.SJyugyoTbl;
+  // No early exit: every pass compares every neighbour pair.
+  for (int p = 1; p <= s.N - 1; ++p)
+    for (int j = 1; j <= s.N - p; ++j)
+      if (fSentakuCmp(t[s.Order[j]], t[s.Order[j + 1]], static_cast<int16_t>(kind)) == 1)
+        std::swap(s.Order[j], s.Order[j + 1]);
+  std::vector<int> same(s.N + 1);
+  for (int i = 0; i <= s.N; ++i) same[i] = i;
+  reorder(s, same);
 }
 
 int fJunFindCaption(const JunSort& s, const std::string& name) {

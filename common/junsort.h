@@ -1,7 +1,8 @@
 #pragma once
 // The reordering dialogs of the master lists without their windows: クラスの
 // 並べ替え (frmCSort), 教室の並べ替え (frmRSort), 科目の並べ替え (frmLSort)
-// and 先生の並べ替え (frmTSort). Any list that is put in a new order by
+// and 先生の並べ替え (frmTSort), and 選択合同展開ＴＴ授業の並べ替え (frmSSort)
+// with its grade order and automatic orders. Any list that is put in a new order by
 // numbered tiles can use it: one tile per record, a name and a number box
 // with its position, laid out in columns and pages; a typed number, or a
 // click with a move mode (先頭に, 一つ前に, 一つ後ろに, 末尾に), moves one
@@ -20,7 +21,9 @@
 
 namespace hm {
 
-enum class JunKind { Class, Room, Subject, Teacher };
+enum class JunKind { Class, Room, Subject, Teacher, Group };
+
+struct SJyugyoRec;
 
 // Move modes, as the option buttons are numbered.
 enum JunMode : int { kJunTop = 0, kJunPrev = 1, kJunNext = 2, kJunLast = 3 };
@@ -42,6 +45,9 @@ struct JunSort {
   int Columns = 1, PerPage = 20, Pages = 0, Page = 1;
   bool PageSwitch = false;
   double PageSwitchLeft = 0;
+  // Lesson groups: the grade key and grade rank of the group at each
+  // position, kept for the order that stands ([1..N]).
+  std::vector<int16_t> GradeKey, GradeRank;
 };
 
 // ---- opening, layout, closing ----
@@ -96,6 +102,17 @@ void sJunSearch(JunSort& s);
 void sJunGakunen(JunSort& s);
 // 科ｺﾒﾝﾄ順: by the department comments as the teacher list first lists them.
 void sJunKaComment(JunSort& s);
+
+// ---- lesson groups' orders ----
+// The grade key of a group: 0 when none of its classes has a listed grade,
+// else 100 × the lowest grade index + the number of further grades.
+int16_t fSJyuGradeKey(const SJyugyoRec& g);
+// 学年順: by grade key, groups without a listed grade first, equal keys in
+// their order.
+void sJunSJyuGakunen(JunSort& s);
+// 先生順 科目順 クラス順 教室順 (kind 1..4): a bubble sort over fSentakuCmp,
+// ties by the own number the groups had at opening.
+void sJunSJyuAuto(JunSort& s, int kind);
 
 // The first tile whose trimmed caption is the trimmed name; 0 when none.
 int fJunFindCaption(const JunSort& s, const std::string& name);

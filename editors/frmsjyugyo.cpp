@@ -95,6 +95,7 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo") {
     fillingS_ = keep;
   });
   // Other windows switch the editor to a group by choosing it here.
+  publishValue("ComboS.ListIndex", [this] { return std::to_string(ComboS->ListIndex()); });
   publish("ComboS.ListIndex", [this](const FormArgs& a) {
     const int32_t* g = a.empty() ? nullptr : std::get_if<int32_t>(&a[0]);
     if (g && *g >= 0 && *g < ComboS->ListCount()) ComboS->setListIndex(*g);

@@ -32,6 +32,8 @@ const char* className(JunKind k) {
       return "frmRSort";
     case JunKind::Subject:
       return "frmLSort";
+    case JunKind::Group:
+      return "frmSSort";
     default:
       return "frmTSort";
   }
@@ -45,6 +47,8 @@ const char* word(JunKind k) {
       return "教室";
     case JunKind::Subject:
       return "科目";
+    case JunKind::Group:
+      return "選択合同展開ＴＴ授業";
     default:
       return "先生";
   }
@@ -89,7 +93,16 @@ const Design& design(JunKind k) {
       {{{120, 180, 960, 180}, {1200, 180, 1060, 180}, {2360, 180, 1200, 180}, {3680, 180, 1020, 180}}},
       {60, 320, 800, 300},
       {1760, 340, 2180, 340}};
-  return k == JunKind::Subject ? kSubject : k == JunKind::Teacher ? kTeacher : kFixed;
+  static const Design kGroup{
+      {60, 20, 972, 340},
+      {1080, 20, 972, 340},
+      {5040, 0, 1332, 320},
+      {2160, 20, 3420, 360},
+      {120, 832, 6480, 440},
+      {{{120, 180, 960, 180}, {1140, 180, 1020, 180}, {2320, 180, 1200, 180}, {3660, 180, 1080, 180}}},
+      {60, 480, 800, 340},
+      {900, 400, 1600, 440}};
+  return k == JunKind::Subject ? kSubject : k == JunKind::Teacher ? kTeacher : k == JunKind::Group ? kGroup : kFixed;
 }
 
 template <class W>
@@ -117,7 +130,8 @@ void frmSort::design() {
     if (tip) b->setToolTip(QString::fromUtf8(tip));
     return b;
   };
-  comSenPrn3[0] = button("終了", d.ok, "指定の順で出力します");
+  const bool group = kind_ == JunKind::Group;
+  comSenPrn3[0] = button("終了", d.ok, group ? "指定の順で選択授業を出力します" : "指定の順で出力します");
   comSenPrn3[1] = button("ｷｬﾝｾﾙ", d.cancel, "取りやめます");
   comSenPrn3[4] = button("表示頁切替", d.pageSwitch);
   comSenPrn3[4]->hide();
@@ -128,7 +142,7 @@ void frmSort::design() {
   connect(esc, &QShortcut::activated, this, [this] { comSenPrn3_Click(1); });
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(f1, &QShortcut::activated, this, [this] {
-    const int16_t topics[] = {2107, 2125, 2325, 2225};
+    const int16_t topics[] = {2107, 2125, 2325, 2225, 2456};
     sHelpDisp(Command6 && Command6->hasFocus() ? 2210 : topics[static_cast<int>(kind_)]);
   });
 
@@ -145,19 +159,27 @@ void frmSort::design() {
     });
   }
   Option1[0]->setChecked(true);
-  if (kind_ == JunKind::Subject || kind_ == JunKind::Teacher) {
+  if (kind_ != JunKind::Class && kind_ != JunKind::Room) {
     Command6 = button(
         "検 索", d.search,
         kind_ == JunKind::Subject ? "科目名称を検索し検索文字列が含まれている科目にチェックをつけます" : nullptr);
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     Frame4 = new QGroupBox(this);
     Twips::place(Frame4, d.frame4.l, d.frame4.t, d.frame4.w, d.frame4.h);
-    Label2 = at(new QLabel(QString::fromUtf8("文字サイズ"), Frame4), R{120, 120, 745, 180});
+    // The lesson-group dialog titles its frame instead of a label inside.
+    // A small title leaves the options below it their room.
+    if (group) {
+      Frame4->setTitle(QString::fromUtf8("文字サイズ"));
+      Frame4->setFont(fJapaneseFont(6));
+    }
+    else
+      Label2 = at(new QLabel(QString::fromUtf8("文字サイズ"), Frame4), R{120, 120, 745, 180});
     const std::pair<int, const char*> sizes[] = {{13, "大"}, {10, "中"}, {7, "小"}};
-    double left = 900;
+    double left = group ? 80 : 900;
     for (const auto& [ratio, caption] : sizes) {
-      Option4[ratio] = at(new QRadioButton(QString::fromUtf8(caption), Frame4), R{left, 120, 400, 156}, 6);
-      left += 420;
+      Option4[ratio] = at(new QRadioButton(QString::fromUtf8(caption), Frame4),
+                          group ? R{left, 200, 480, 156} : R{left, 120, 400, 156}, 6);
+      left += group ? 480 : 420;
       const int r = ratio;
       connect(Option4[ratio], &QRadioButton::clicked, this, [this, r] { Option4_Click(r); });
     }
@@ -172,6 +194,21 @@ void frmSort::design() {
     Command2->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  }
+  if (group) {
+    Command1 = at(new QPushButton(QString::fromUtf8("学年順"), Frame1), R{4680, 140, 1560, 252});
+    Command1->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    FrameS = new QGroupBox(QString::fromUtf8("並べ替え"), this);
+    Twips::place(FrameS, 2520, 400, 4080, 440);
+    FrameS->setFont(fJapaneseFont(6));
+    const char* const autos[] = {"先生順", "科目順", "クラス順", "教室順"};
+    for (int i = 1; i <= 4; ++i) {
+      auto* b = at(new QPushButton(QString::fromUtf8(autos[i - 1]), FrameS), R{36 + (i - 1) * 1000.0, 180, 880, 240});
+      b->setAutoDefault(false);
+      connect(b, &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+      Command2S[i] = b;
+    }
   }
   publishValue("Result", [this] { return std::to_string(s_.Result); });
   publish("Form_Paint", [this] { Form_Paint(); });
@@ -258,7 +295,7 @@ void frmSort::Form_Paint() {
   if (!isEnabled()) return;
   setEnabled(false);
   // The class and room dialogs keep the layout of their opening.
-  if (kind_ == JunKind::Subject || kind_ == JunKind::Teacher) sJunLayout(s_, available());
+  if (kind_ != JunKind::Class && kind_ != JunKind::Room) sJunLayout(s_, available());
   place();
   setEnabled(true);
 }
@@ -352,12 +389,20 @@ void frmSort::Command6_Click() {
 }
 
 void frmSort::Command1_Click() {
-  sJunGakunen(s_);
+  if (kind_ == JunKind::Group)
+    sJunSJyuGakunen(s_);
+  else
+    sJunGakunen(s_);
   Form_Paint();
 }
 
 void frmSort::Command2_Click() {
   sJunKaComment(s_);
+  Form_Paint();
+}
+
+void frmSort::Command2_Click(int index) {
+  sJunSJyuAuto(s_, index);
   Form_Paint();
 }
 
@@ -395,7 +440,7 @@ void frmSort::Form_Unload(int& cancel) {
 }
 
 void sSortInit() {
-  for (JunKind k : {JunKind::Class, JunKind::Room, JunKind::Subject, JunKind::Teacher})
+  for (JunKind k : {JunKind::Class, JunKind::Room, JunKind::Subject, JunKind::Teacher, JunKind::Group})
     setFormFactory(className(k), [k] { return static_cast<Form*>(new frmSort(k)); });
 }
 

@@ -5,7 +5,9 @@
 // a greyed name box and a number box with its position; the subject and
 // teacher dialogs add 検 索 and the size choice 大 中 小, the teacher dialog
 // 学年順, 科ｺﾒﾝﾄ順 and the teacher order file. The rules live in
-// common/junsort.h; the opener renumbers after an applied order.
+// common/junsort.h; the opener renumbers after an applied order. The
+// lesson-group dialog (frmSSort) adds 学年順 and the automatic orders
+// 先生順 科目順 クラス順 教室順.
 //
 // The result (1 終了, 2 ｷｬﾝｾﾙ, 0 the close box) is published as "Result".
 #include <QCheckBox>
@@ -38,6 +40,7 @@ class frmSort : public Form {
   void Option4_Click(int ratio);
   void Command1_Click();           // 学年順
   void Command2_Click();           // 科ｺﾒﾝﾄ順
+  void Command2_Click(int index);  // lesson groups: 1 先生順 2 科目順 3 クラス順 4 教室順
   void Command3_Click(int index);  // 順番を保存, 順番を読込み
   void Command6_Click();           // 検 索
 
@@ -52,6 +55,8 @@ class frmSort : public Form {
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
   std::array<QPushButton*, 2> Command3{};
+  QGroupBox* FrameS = nullptr;
+  std::array<QPushButton*, 5> Command2S{};  // [1..4]
   std::vector<QCheckBox*> chkSenPrn3;  // [1..N]
   std::vector<QLineEdit*> txtSenPrin;  // [1..N]
 
@@ -71,7 +76,7 @@ class frmSort : public Form {
   bool clickGuard_ = false, focusGuard_ = false, leaveGuard_ = false, searchGuard_ = false, fileGuard_ = false;
 };
 
-// Registers the four dialogs by name.
+// Registers the five dialogs by name.
 void sSortInit();
 
 }  // namespace hm

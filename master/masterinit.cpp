@@ -3,6 +3,7 @@
 #include "master/frmmastera.h"
 #include "master/frmsheet.h"
 #include "master/frmsort.h"
+#include "master/frmspick.h"
 
 namespace hm {
 
@@ -12,6 +13,7 @@ void sMasterInit() {
   sSheetInit();
   setFormFactory("frmColor", [] { return static_cast<Form*>(new frmColor); });
   sSortInit();
+  sSPickInit();
 }
 
 }  // namespace hm

@@ -288,5 +288,142 @@ TEST_F(JunTest, TeacherOrderFileWrittenAndRead) {
   std::filesystem::remove(path);
 }
 
+
+// Lesson groups: classes 1..4 of 中１年, 中２年, 高１年, ７年; a group's rows
+// name those classes (0 = a row without class).
+class JunGroupTest : public JunTest {
+ protected:
+  void SetUp() override {
+    JunTest::SetUp();
+    b = SchoolBuilder(5, 6);
+    for (const char* g : {"中１年", "中２年", "高１年", "７年"}) gData.ClassTbl[b.addClass()].Gakunen = g;
+  }
+  int16_t group(const std::string& name, std::vector<SchoolBuilder::Row> rows) {
+    const int16_t g = b.addGroup(std::move(rows), {});
+    gData.SJyugyoTbl[g].Name = name;
+    return g;
+  }
+  static SchoolBuilder::Row cls(int16_t c) { return {c, 1, 1, 1, 0}; }
+  static SchoolBuilder::Row tea(int16_t t) { return {1, 1, 1, t, 0}; }
+  SchoolBuilder b{5, 6};
+};
+
+TEST_F(JunGroupTest, GradeKeysAndGradeOrder) {
+  struct Case {
+    std::vector<SchoolBuilder::Row> rows;
+    int16_t key;
+  };
+  const Case cases[] = {{{cls(1), cls(2)}, 701}, {{cls(1)}, 700}, {{cls(2)}, 800},
+                        {{cls(3), cls(4)}, 1001}, {{cls(0)}, 0}, {{}, 0}};
+  for (const Case& c : cases) {
+    SJyugyoRec g;
+    g.RowCnt = static_cast<int16_t>(c.rows.size());
+    for (size_t k = 0; k < c.rows.size(); ++k) g.Rows[k + 1].Class = c.rows[k].Class;
+    EXPECT_EQ(fSJyuGradeKey(g), c.key);
+  }
+  group("P", {cls(2)});
+  group("Q", {cls(0)});
+  group("R", {cls(1), cls(2)});
+  group("S", {cls(1)});
+  group("T", {cls(2)});  // the same key as P keeps its place after P
+  JunSort s;
+  sJunOpen(s, JunKind::Group, 20000);
+  EXPECT_EQ(s.GradeKey, (std::vector<int16_t>{0, 800, 0, 701, 700, 800}));
+  EXPECT_EQ(s.GradeRank, (std::vector<int16_t>{0, 4, 1, 3, 2, 5}));
+  sJunSJyuGakunen(s);
+  const std::vector<std::string> want{"Q", "S", "R", "P", "T"};
+  EXPECT_EQ(names(s), want);
+  sJunSJyuGakunen(s);
+  EXPECT_EQ(names(s), want) << "a second grade order changes nothing";
+  EXPECT_EQ(s.GradeRank, (std::vector<int16_t>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(JunGroupTest, AutomaticOrdersTieByTheNumberAtOpening) {
+  group("A", {tea(3), tea(5)});
+  group("B", {tea(3)});
+  group("C", {tea(3), tea(5), tea(7)});
+  group("D", {tea(2), tea(0)});
+  group("E", {tea(3)});  // the same list as B
+  JunSort s;
+  sJunOpen(s, JunKind::Group, 20000);
+  sJunEnter(s, 5, "1");  // E moved before B by hand
+  sJunSJyuAuto(s, 1);
+  EXPECT_EQ(names(s), (std::vector<std::string>{"D", "B", "E", "A", "C"}));
+  // 教室順: groups with a roomless row first.
+  gData.SJyugyoTbl[3].Rows[2].Room = 0;
+  sJunSJyuAuto(s, 4);
+  EXPECT_EQ(names(s).front(), "C");
+  // One group: nothing happens.
+  gData.SJyugyoCnt = 1;
+  sJunOpen(s, JunKind::Group, 20000);
+  sJunSJyuAuto(s, 1);
+  sJunSJyuGakunen(s);
+  EXPECT_EQ(names(s), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(JunGroupTest, LayoutCaptionsAndFonts) {
+  for (int i = 1; i <= 181; ++i) group(std::to_string(i), {cls(1)});
+  JunSort s;
+  sJunOpen(s, JunKind::Group, 7000);
+  EXPECT_EQ(s.Rows, 20);
+  EXPECT_EQ(s.Columns, 3);
+  EXPECT_EQ(s.PerPage, 60);
+  EXPECT_EQ(s.Pages, 4);
+  EXPECT_DOUBLE_EQ(s.Width, 7200) << "6768 raised to the smallest window";
+  EXPECT_TRUE(s.ToTopLeft);
+  EXPECT_EQ(fJunTile(s, 181).page, 4);
+  EXPECT_EQ(fJunTile(s, 180).page, 3);
+  // 18 groups: small at opening, 7400 high after the first move.
+  gData.SJyugyoCnt = 18;
+  gData.SJyugyoTbl[1].Name = "一二三四五六七八";
+  gData.SJyugyoTbl[2].Name = "一二三四五六七八九十";
+  gData.SJyugyoTbl[3].Name = "一二三四五六";
+  sJunOpen(s, JunKind::Group, 20000);
+  EXPECT_DOUBLE_EQ(s.Width, 7200);
+  EXPECT_DOUBLE_EQ(s.Height, 7200);
+  EXPECT_EQ(fJunTile(s, 1).caption, "一二三四五六七八");
+  EXPECT_DOUBLE_EQ(fJunTile(s, 1).checkPoints, 7.8 - 1.8);
+  EXPECT_DOUBLE_EQ(fJunTile(s, 2).checkPoints, 7.8 - 3);
+  EXPECT_DOUBLE_EQ(fJunTile(s, 3).checkPoints, 7.8);
+  EXPECT_DOUBLE_EQ(fJunTile(s, 1).top, 1400);
+  EXPECT_DOUBLE_EQ(fJunTile(s, 1).boxWidth, 320);
+  sJunEnter(s, 18, "18");
+  sJunLayout(s, 20000);
+  EXPECT_DOUBLE_EQ(s.Height, 7400);
+  EXPECT_EQ(fJunTile(s, 1).caption, "一二三四五六");
+  EXPECT_DOUBLE_EQ(fJunTile(s, 1).checkPoints, 7.8 - 1.5);
+  EXPECT_DOUBLE_EQ(fJunTile(s, 2).checkPoints, 7.8 - 3);
+  EXPECT_EQ(get("SIZE", "FontRatioS"), "10");
+}
+
+TEST_F(JunGroupTest, SearchTextsAndOneUndoStep) {
+  group("数学選択ＡＢ", {cls(1)});
+  group("英語", {cls(2)});
+  group("国語数学", {cls(1)});
+  JunSort s;
+  sJunOpen(s, JunKind::Group, 20000);
+  dialogs.inputAnswers = {"数学"};
+  sJunSearch(s);
+  EXPECT_EQ(names(s), (std::vector<std::string>{"国語数学", "数学選択ＡＢ", "英語"}));
+  dialogs.inputAnswers = {"理科"};
+  sJunSearch(s);
+  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"[理科]を含む選択授業が見つかりませんでした"}));
+  EXPECT_EQ(dialogs.shown[0].title, "選択合同展開ＴＴ授業の検索");
+  EXPECT_EQ(dialogs.shown[0].text,
+            "検索する選択授業名を入力してください\r\r名称に検索文字列が含まれる選択合同展開ＴＴ授業にチェックをつけます");
+  sJunSJyuGakunen(s);
+  s.Result = 2;
+  sJunClose(s);
+  EXPECT_EQ(gUndo.ItteStep, 0);
+  s.Result = 1;
+  sJunClose(s);
+  EXPECT_EQ(gUndo.ItteStep, 1);
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[1].Name), "国語数学");
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[3].Name), "英語");
+  EXPECT_EQ(gData.SJyugyoTbl[3].No, 2);
+  sItteModosu();
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[2].Name), "英語");
+}
+
 }  // namespace
 }  // namespace hm

@@ -11,6 +11,8 @@
 #include <functional>
 
 #include "common/hmeread.h"
+#include "common/komagrid.h"
+#include "common/renumber.h"
 #include "common/tjunfile.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -166,6 +168,54 @@ TEST_F(SortWindow, NewUserOrdersTeachersSavesTheOrderAndFinishes) {
     EXPECT_EQ(gData.TeachTbl[i].No, i) << "renumbered by the list";
   }
   std::filesystem::remove(path);
+}
+
+
+TEST_F(SortWindow, NewUserOrdersLessonGroupsByGradeAtTheSmallSize) {
+  const char* grades[] = {"中１年", "中２年", "中３年"};
+  for (int i = 0; i < 3; ++i) {
+    const int16_t c = addClass();
+    gData.ClassTbl[c].Name = std::to_string(i + 1) + "組";
+    gData.ClassTbl[c].Gakunen = grades[i];
+  }
+  addRoom();
+  addSubject();
+  addTeacher();
+  // 25 groups, the later ones of the lower grades, names short and long.
+  for (int i = 1; i <= 25; ++i) {
+    const int16_t g = addGroup({row(3 - (i - 1) % 3, 1, 1, 1, {1})}, {1});
+    gData.SJyugyoTbl[g].Name = (i % 2 ? "数学選択" : "英語表現演習グループ") + std::to_string(i);
+  }
+  sKomaGridSET();
+  frmSort* w = open("frmSSort");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Caption(), "選択合同展開ＴＴ授業の並べ替え");
+  EXPECT_EQ(w->Label1->text().toStdString(), "番号を入力するか、選択合同展開ＴＴ授業の名前をクリックして順番を指定します");
+  test::expectTextsFit(w, "frmSSort opened");
+  w->Option4[7]->click();  // 小
+  EXPECT_EQ(get("SIZE", "FontRatioS"), "7");
+  EXPECT_EQ(w->chkSenPrn3[1]->text().toStdString(), "数学選択1") << "6 characters after a repaint";
+  w->Command1->click();  // 学年順
+  EXPECT_EQ(fJunName(w->state(), 1), "数学選択3");
+  test::expectTextsFit(w, "frmSSort after the grade order");
+  const QImage shot = w->grab().toImage();
+  int inked = 0;
+  for (int y = 0; y < shot.height(); y += 3)
+    for (int x = 0; x < shot.width(); x += 3) inked += shot.pixel(x, y) != shot.pixel(0, 0);
+  EXPECT_GT(inked, 50) << "the dialog is not blank";
+  w->Command2S[3]->click();  // クラス順
+  EXPECT_EQ(fJunName(w->state(), 1), "数学選択3");
+  w->comSenPrn3[0]->click();  // 終了
+  QCoreApplication::processEvents();
+  EXPECT_EQ(gUndo.ItteStep, 1);
+  subSJyuNoSet(gData.SJyugyoCnt);
+  sKomaGridSET();
+  for (int g = 1; g <= 25; ++g) {
+    EXPECT_EQ(gData.SJyugyoTbl[g].No, g);
+    EXPECT_EQ(gData.SJyugyoTbl[g].Rows[1].Class, g <= 8 ? 1 : g <= 16 ? 2 : 3) << g;
+  }
+  sItteModosu();
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[1].Name), "数学選択1");
 }
 
 }  // namespace
