@@ -724,6 +724,20 @@ TEST_F(TenaosiAux, MoveListRoomRulesOfTheAuxiliaryGrids) {
   EXPECT_EQ(aux, (std::vector<int>{lone}));
 }
 
+TEST_F(TenaosiAux, DropOnAnotherSubjectRowChangesTheSubject) {
+  const int c = addClass(), r = addRoom(), l1 = addSubject(), l2 = addSubject(), t = addTeacher();
+  const int j = addJyugyo(c, r, l1, t, {1});
+  placeJ(j, 1, 1, 2);
+  rebuild();
+  stub(0);
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowSubject, l1, 1, 1, 2, 0, false));
+  EXPECT_EQ(dropAux(kRowSubject, l2, 3, 3).end, DropEnd::Changed);
+  EXPECT_EQ(J(j).Lesson, l2);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 2}));
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+}
+
 TEST_F(TenaosiAux, SplitRowTakesTheGrabbedRowsMarksAndARefusedVerdictLeavesTheChangedPieceRemaining) {
   const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher(), t3 = addTeacher();
   gOpt.GCSFLGS = 5;
