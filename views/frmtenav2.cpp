@@ -663,7 +663,7 @@ void frmTenav2::Pic1_DragDrop(QWidget* source, double x, double y) {
   ReentryGuard guard(dropFlag_);
   if (!guard) return;
   Pic1->setEnabled(false);
-  const DropResult res = pointer_.drop(source, x, y);
+  const DropResult res = pointer_.drop(source, x, y, DropRules{.aux = true});
   if (res.end == DropEnd::Declined) Form_Paint();
   Pic1->setEnabled(true);
 }

@@ -650,10 +650,26 @@ void frmTenav3::Pic1_DragOver(QWidget* source, double x, double y, int state) {
 }
 
 void frmTenav3::Pic1_DragDrop(QWidget* source, double x, double y) {
-  (void)x;
-  (void)y;
+  if (gData.BusyState > 0) return;
+  ReentryGuard guard(dropFlag_);
+  if (!guard) return;
   sDragEnd(source);
-  forgetGrab();
+  if (!fFromGridOrStrip(source)) return;
+  Pic1->setEnabled(false);
+  TenallVars& v = gTenav3.grid;
+  v.iDropCol = fCellOf(x, v.Xdiff);
+  v.iDropRow = fCellOf(y, v.Ydiff, false);
+  const DropPlace cell = fGridCellPlace(v, v.iDropCol, 0);
+  const GridRow row = fGridRow(v, listRow(v.iDropRow));
+  if (row.view < 0) {
+    // The heading row or below the last row: the grab stays.
+    sKomaInfoCLR(DropInfo);
+  } else {
+    const DropResult res =
+        sKomaDrop(DropPlace{row.view, row.entity, 1, cell.day, cell.period}, DropRules{.aux = true});
+    if (res.end == DropEnd::Declined) Form_Paint();
+  }
+  Pic1->setEnabled(true);
 }
 
 void frmTenav3::Pic1_DblClick() {

@@ -5,8 +5,9 @@
 // the public Form_Load (again on an open window) and Form_Paint. The cells
 // are drawn by TenallGrid over gTenav3.grid; a press grabs the piece of a
 // cell and a move with the left button drags it through the in-process drag
-// of the grid windows. Dropping a piece on this grid is not handled yet (the
-// hook is Pic1_DragDrop).
+// of the grid windows; a piece dropped on a cell moves there or, on another
+// teacher's, class's, room's or subject's row, changes that item of its lesson
+// (the engine's drop under the auxiliary grids' rules).
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -106,7 +107,7 @@ private:
   bool loading_ = false;
   bool opened_ = false;  // the first load of this window object ran
   ReentryFlag dblFlag_, moveFlag_, dragOverFlag_, resizeFlag_, paintFlag_, command2Flag_, command6Flag_,
-      command7Flag_, command8Flag_, command9Flag_;
+      command7Flag_, command8Flag_, command9Flag_, dropFlag_;
   std::string savedSizes_;
 };
 

@@ -83,12 +83,12 @@ void GridPointer::edgeScroll(double x, double y, double width, double height, QS
   DoEvents();
 }
 
-DropResult GridPointer::drop(QWidget* source, double x, double y) {
+DropResult GridPointer::drop(QWidget* source, double x, double y, DropRules rules) {
   sDragEnd(source);
   if (!fFromGridOrStrip(source)) return {};
   v_.iDropCol = fCellOf(x, v_.Xdiff);
   v_.iDropRow = fCellOf(y, v_.Ydiff, false);
-  return sKomaDrop(fGridCellPlace(v_, v_.iDropCol, v_.iDropRow));
+  return sKomaDrop(fGridCellPlace(v_, v_.iDropCol, v_.iDropRow), rules);
 }
 
 void GridPointer::release(int button, double x, double y, const char* popup) {

@@ -64,8 +64,9 @@ public:
   void edgeScroll(double x, double y, double width, double height, QScrollBar* hbar, QScrollBar* vbar);
 
   // A drop of source at (x, y): the drag ends; from a grid or a remaining
-  // strip the engine's drop on the cell there (Ignored for another source).
-  DropResult drop(QWidget* source, double x, double y);
+  // strip the engine's drop on the cell there (Ignored for another source),
+  // under the window's verdict rules.
+  DropResult drop(QWidget* source, double x, double y, DropRules rules = {});
 
   // A release: its cell, the pop-up menu for the right button, then the
   // grab is forgotten.

@@ -76,13 +76,16 @@ public:
     return true;
   }
 
-  // Every entry of an entity's cell; returns the position of the first new entry.
-  int addAll(int kind, int entity, int day, int period) {
+  // Every entry of an entity's cell; returns the position of the first new
+  // entry. roomUsers counts the appended lessons that use `room`.
+  int addAll(int kind, int entity, int day, int period, int room = 0, int* roomUsers = nullptr) {
     const int first = IdoCount + 1;
     const SlotRef ref = fSlotRef(kind, entity, slotIndex(day, period));
     if (!ref) return first;
     const int cnt = std::clamp<int>(ref.slot->SlotCnt, 0, kSlotEntries);
-    for (int k = 1; k <= cnt; ++k) add(ref, k, day, period);
+    for (int k = 1; k <= cnt; ++k)
+      if (add(ref, k, day, period) && roomUsers && IdoList[IdoCount].Kind == 1)
+        if (const JyugyoRec* j = lessonAt(IdoList[IdoCount].Idx); j && j->Room == room) ++*roomUsers;
     return first;
   }
 
@@ -130,7 +133,9 @@ int groupRoomDemand(const SJyugyoRec& g, int room) {
 
 }  // namespace
 
-void sOsidasiListSET(const KomaNode& reqIn) {
+void sOsidasiListSET(const KomaNode& reqIn, IdoRoomRule rule) {
+  const bool aux = rule == IdoRoomRule::Aux;
+  int roomUsers = 0;  // aux: lessons listed so far that use the lesson's room
   KomaNode req = reqIn;
   if (req.BlockLen <= 0) req.BlockLen = blockLenOf(req.Kind, req.Idx, req.BlockHead);
   Builder b(req);
@@ -144,12 +149,13 @@ void sOsidasiListSET(const KomaNode& reqIn) {
     if (req.Kind == 1) {
       const JyugyoRec* j = lessonAt(req.Idx);
       if (!j) return;
-      const int fresh = b.addAll(1, j->Class, day, p);
-      if (j->Teach != 0) b.addAll(4, j->Teach, day, p);
+      int* users = aux ? &roomUsers : nullptr;
+      const int fresh = b.addAll(1, j->Class, day, p, j->Room, users);
+      if (j->Teach != 0) b.addAll(4, j->Teach, day, p, j->Room, users);
       if (j->Room != 0) {
         const SlotRef ref = fSlotRef(2, j->Room, s);
-        if (ref && ref.slot->SlotCnt >= roomCap(j->Room) && !usesRoom(fresh, j->Room))
-          b.addRoomOccupant(ref, j->Room, day, p);
+        const bool roomInUse = aux ? roomUsers > 0 : usesRoom(fresh, j->Room);
+        if (ref && ref.slot->SlotCnt >= roomCap(j->Room) && !roomInUse) b.addRoomOccupant(ref, j->Room, day, p);
       }
       continue;
     }
@@ -166,7 +172,7 @@ void sOsidasiListSET(const KomaNode& reqIn) {
       const SlotRef ref = fSlotRef(2, row.Room, s);
       if (!ref) continue;
       const int cap = roomCap(row.Room), cnt = ref.slot->SlotCnt;
-      if (cnt >= cap || cap < groupRoomDemand(*g, row.Room) + cnt) b.addRoomOccupant(ref, row.Room, day, p);
+      if (cnt >= cap || (!aux && cap < groupRoomDemand(*g, row.Room) + cnt)) b.addRoomOccupant(ref, row.Room, day, p);
     }
   }
 }
@@ -177,11 +183,13 @@ void sIdoStepRun(KomaNode& e) {
   const bool placed = e.Day > 0 && e.Period > 0;
   const bool target = e.TDay > 0 && e.TPeriod > 0;
   const auto tstart = static_cast<int16_t>(e.TPeriod - (e.KomaNo - e.BlockHead));
-  auto move = [&](auto& rec) {
+  auto move = [&](auto& rec, int fixedBase) {
     for (int k = e.BlockHead; k < e.BlockHead + len && k <= kMaxKoma; ++k) {
       if (k < 1) continue;
       rec.Day[k] = target ? e.TDay : int16_t{0};
       rec.Period[k] = target ? static_cast<int16_t>(tstart + k - e.BlockHead) : int16_t{0};
+      // A fixed piece put back among the remaining ones is no longer fixed.
+      if (!target && rec.Stat[k] >= fixedBase && rec.Stat[k] < fixedBase + 10) rec.Stat[k] = static_cast<int16_t>(rec.Stat[k] - 10);
     }
   };
   if (e.Kind == 1) {
@@ -189,14 +197,14 @@ void sIdoStepRun(KomaNode& e) {
     sItteKiokuJyu(e.Idx);
     if (len <= 0) len = blockLenOf(1, e.Idx, e.BlockHead);
     if (placed) subKomaGridDelJ(e.Idx, e.BlockHead, len, e.Day, start);
-    move(gData.JyugyoTbl[e.Idx]);
+    move(gData.JyugyoTbl[e.Idx], kStatLessonFixed);
     if (target) subKomaGridAddJ(e.Idx, e.BlockHead, len, e.TDay, tstart, e.BlockHead);
   } else if (e.Kind == 2) {
     if (!groupAt(e.Idx)) return;
     sItteKiokuSJyu(e.Idx);
     if (len <= 0) len = blockLenOf(2, e.Idx, e.BlockHead);
     if (placed) subKomaGridDelS(e.Idx, e.BlockHead, len, e.Day, start);
-    move(gData.SJyugyoTbl[e.Idx]);
+    move(gData.SJyugyoTbl[e.Idx], kStatGroupFixed);
     if (target) subKomaGridAddS(e.Idx, e.BlockHead, len, e.TDay, tstart);
   }
   e.BlockLen = len;

@@ -91,8 +91,18 @@ struct DropResult {
   int hojoRow = 0;
 };
 
-// The drop of GrabInfo on a grid cell.
-DropResult sKomaDrop(const DropPlace& at);
+// The verdict rules that differ between the grid windows. aux: the auxiliary
+// and the related-information grids, where code 42 refuses without a word,
+// code 39 reads "同じクラスの授業がこの日にあります", the move list takes
+// room occupants by IdoRoomRule::Aux, and a cell without a slot (the
+// row-name column, beyond the week) changes no place.
+struct DropRules {
+  bool aux = false;
+};
+
+// The drop of GrabInfo on a grid cell. A grab naming no lesson or group
+// changes nothing.
+DropResult sKomaDrop(const DropPlace& at, DropRules rules = {});
 
 // The drop of a placed block of GrabInfo on the remaining-piece strip: taken
 // off in one undo step, its states kept. view: the grid's row kind, for the

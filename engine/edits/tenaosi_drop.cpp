@@ -2,6 +2,7 @@
 // and the change of teacher, class or room that a drop on another row makes.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/globals.h"
 #include "common/itte.h"
@@ -48,10 +49,12 @@ void rebuildAndRefresh() {
 }
 
 // The codes whose refusal the user is told; any other refused code is silent.
-bool toldRefusal(int code) {
+bool toldRefusal(int code, DropRules rules) {
   switch (code) {
+    case 42:
+      return !rules.aux;
     case 10: case 11: case 21: case 27: case 30: case 31: case 32: case 33: case 34: case 35:
-    case 38: case 39: case 40: case 42: case 52: case 99:
+    case 38: case 39: case 40: case 52: case 99:
       return true;
     default:
       return false;
@@ -76,6 +79,11 @@ bool locate(const DropPlace& at) {
       DropInfo.Class = at.entity;
       kind = 1;
       break;
+    case kRowSubject:
+      if (at.entity < 1 || at.entity > d.LessonCnt) return false;
+      DropInfo.Lesson = at.entity;
+      kind = 3;
+      break;
     default:
       if (at.entity < 1 || at.entity > d.RoomCnt) return false;
       DropInfo.Room = at.entity;
@@ -89,7 +97,7 @@ bool locate(const DropPlace& at) {
   if (!ref || e < 1 || e > std::min<int>(ref.slot->SlotCnt, kSlotEntries)) {
     DropInfo.Kind = 0;
     DropInfo.Index = 0;
-    DropInfo.Lesson = 0;
+    if (at.view != kRowSubject) DropInfo.Lesson = 0;
     if (at.view != kRowClass) DropInfo.Class = GrabInfo.Class;
     if (at.view != kRowRoom) DropInfo.Room = GrabInfo.Room;
     if (at.view != kRowTeach) DropInfo.Teach = GrabInfo.Teach;
@@ -108,7 +116,10 @@ bool locate(const DropPlace& at) {
       int m = 0;
       for (int i = 1; i <= rows && m == 0; ++i) {
         const SRow& row = g->Rows[i];
-        const int who = at.view == kRowTeach ? row.Teach : at.view == kRowClass ? row.Class : row.Room;
+        const int who = at.view == kRowTeach    ? row.Teach
+                        : at.view == kRowClass   ? row.Class
+                        : at.view == kRowSubject ? row.Lesson
+                                                 : row.Room;
         if (who == at.entity && takesPart(row, DropInfo.KomaHead)) m = i;
       }
       if (m == 0) m = 1;
@@ -119,7 +130,7 @@ bool locate(const DropPlace& at) {
     DropInfo.Kind = 1;
     if (const JyugyoRec* j = lessonAt(DropInfo.Index)) c = j->Class, r = j->Room, l = j->Lesson, t = j->Teach;
   }
-  DropInfo.Lesson = l;
+  if (at.view != kRowSubject) DropInfo.Lesson = l;
   if (at.view != kRowClass) DropInfo.Class = c;
   if (at.view != kRowRoom) DropInfo.Room = r;
   if (at.view != kRowTeach) DropInfo.Teach = t;
@@ -138,6 +149,24 @@ std::string maskText() {
   if (gOpt.OPTMASKC == 1 && (either(chkClsMASK) || flag(d.ClassTbl, t.Class))) return "クラスマスクされています";
   if (gOpt.OPTMASKL == 1 && (either(chkLsnMASK) || flag(d.LessonTbl, t.Lesson))) return "科目マスクされています";
   return "";
+}
+
+std::string refusalText(int code, DropRules rules) {
+  if (rules.aux && code == 39) return "同じクラスの授業がこの日にあります";
+  return std::string(fRiyuDropText(code));
+}
+
+// Takes a remaining block that the change wrote on the drop cell off it
+// again: the verdict did not place it (the undo step of the change holds it).
+void unplaceGrabbed() {
+  auto clear = [](auto& rec) {
+    for (int k = 1; k <= std::min<int>(rec.KomaCnt, kMaxKoma); ++k)
+      if (rec.BlockId[k] == GrabInfo.FirstKoma) rec.Day[k] = rec.Period[k] = 0;
+  };
+  if (GrabInfo.Kind == 1 && lessonAt(GrabInfo.Index)) clear(gData.JyugyoTbl[GrabInfo.Index]);
+  else if (GrabInfo.Kind == 2) {
+    if (SJyugyoRec* g = groupAt(GrabInfo.Index)) clear(*g);
+  }
 }
 
 int hojoRow(int view) { return view == kRowTeach ? DropInfo.Class : DropInfo.Teach; }
@@ -165,17 +194,23 @@ int maruOutside(const Marks& mark, const auto& rec) {
   return n;
 }
 
-enum class ChangeEnd { Done, Continue, SplitRefused };
+enum class ChangeEnd { Done, Continue, SplitRefused, Unchanged };
 
 // The change of teacher, class or room by a drop on another row.
 ChangeEnd sKoumokuDropCHG(int view) {
-  const int16_t item = view == kRowTeach ? kItemTeach : view == kRowClass ? kItemClass : kItemRoom;
-  const int oldValue = view == kRowTeach ? GrabInfo.Teach : view == kRowClass ? GrabInfo.Class : GrabInfo.Room;
-  const int newValue = view == kRowTeach ? DropInfo.Teach : view == kRowClass ? DropInfo.Class : DropInfo.Room;
+  const int16_t item = view == kRowTeach    ? kItemTeach
+                       : view == kRowClass   ? kItemClass
+                       : view == kRowSubject ? kItemSubject
+                                             : kItemRoom;
+  auto rowItem = [item](const KomaInfo& k) -> int {
+    return item == kItemTeach ? k.Teach : item == kItemClass ? k.Class : item == kItemSubject ? k.Lesson : k.Room;
+  };
+  const int oldValue = rowItem(GrabInfo);
+  const int newValue = rowItem(DropInfo);
   const int shift = GrabInfo.Shift;
   const bool split = gOpt.GCSFLGS != 0 && shift != 0;
   auto itemOf = [item](const auto& r) -> int {
-    return item == kItemTeach ? r.Teach : item == kItemClass ? r.Class : r.Room;
+    return item == kItemTeach ? r.Teach : item == kItemClass ? r.Class : item == kItemSubject ? r.Lesson : r.Room;
   };
   auto sameItems = [](const auto& r) {
     return r.Class == GrabInfo.Class && r.Room == GrabInfo.Room && r.Lesson == GrabInfo.Lesson &&
@@ -233,39 +268,50 @@ ChangeEnd sKoumokuDropCHG(int view) {
       g->TextB[n] = g->TextB[m];
       g->TextC[n] = g->TextC[m];
       g->RowCnt = static_cast<int16_t>(n);
+      // The new row takes row m's own marks for the dragged part.
       for (int k = 1; k <= kMaxKoma; ++k) {
         const bool part = shift == 1 ? (k <= g->KomaCnt && g->BlockId[k] == GrabInfo.FirstKoma) : k == GrabInfo.KomaHead;
-        if (part) {
-          g->Rows[m].KomaMark.setChar(k, "　");
-          g->Rows[n].KomaMark.setChar(k, "○");
-        } else {
-          g->Rows[n].KomaMark.setChar(k, "　");
-        }
+        if (part) g->Rows[m].KomaMark.setChar(k, "　");
+        else g->Rows[n].KomaMark.setChar(k, "　");
       }
       sKomaGridSET();  // the new member row enters the slot tables
       sSJyuKoumokuCHG(sidx, item, static_cast<int16_t>(oldValue), static_cast<int16_t>(newValue), static_cast<int16_t>(n));
     } else {
-      placeUnplaced(*g);
+      // Only a row that changes hands writes an unplaced block on the drop
+      // cell; otherwise the piece stays among the remaining ones.
+      std::vector<int> rows;
       if (split && weight > 0) {
         // The member row no longer holds the grabbed item: nothing to change.
       } else if (split) {
-        if (itemOf(row) == oldValue)
-          sSJyuKoumokuCHG(sidx, item, static_cast<int16_t>(oldValue), static_cast<int16_t>(newValue), static_cast<int16_t>(m));
+        if (itemOf(row) == oldValue) rows.push_back(m);
       } else {
         for (int r = 1; r <= std::clamp<int>(g->RowCnt, 0, kMaxSRows); ++r)
-          if (itemOf(g->Rows[r]) == oldValue)
-            sSJyuKoumokuCHG(sidx, item, static_cast<int16_t>(oldValue), static_cast<int16_t>(newValue), static_cast<int16_t>(r));
+          if (itemOf(g->Rows[r]) == oldValue) rows.push_back(r);
       }
+      if (rows.empty()) return ChangeEnd::Unchanged;
+      placeUnplaced(*g);
+      for (int r : rows)
+        sSJyuKoumokuCHG(sidx, item, static_cast<int16_t>(oldValue), static_cast<int16_t>(newValue), static_cast<int16_t>(r));
     }
   }
   return GrabInfo.Day != 0 || GrabInfo.Period != 0 ? ChangeEnd::Done : ChangeEnd::Continue;
 }
 
+bool namesRecord() {
+  return (GrabInfo.Kind == 1 && lessonAt(GrabInfo.Index)) || (GrabInfo.Kind == 2 && groupAt(GrabInfo.Index));
+}
+
 }  // namespace
 
-DropResult sKomaDrop(const DropPlace& at) {
+DropResult sKomaDrop(const DropPlace& at, DropRules rules) {
   DropResult res;
   if (gData.BusyState > 0) return res;
+  if (!namesRecord()) {
+    clearBoth();
+    res.end = DropEnd::NoAction;
+    return res;
+  }
+  const IdoRoomRule roomRule = rules.aux ? IdoRoomRule::Aux : IdoRoomRule::Overview;
   // A remaining piece from here on.
   if (GrabInfo.Day < 1 || GrabInfo.Period < 1) GrabInfo.Day = GrabInfo.Period = 0;
 
@@ -295,9 +341,11 @@ DropResult sKomaDrop(const DropPlace& at) {
     return res;
   }
 
-  const bool ownRow = at.view == kRowTeach   ? DropInfo.Teach == GrabInfo.Teach
-                      : at.view == kRowClass ? DropInfo.Class == GrabInfo.Class
-                                             : DropInfo.Room == GrabInfo.Room;
+  const bool ownRow = at.view == kRowTeach     ? DropInfo.Teach == GrabInfo.Teach
+                      : at.view == kRowClass   ? DropInfo.Class == GrabInfo.Class
+                      : at.view == kRowSubject ? DropInfo.Lesson == GrabInfo.Lesson
+                                               : DropInfo.Room == GrabInfo.Room;
+  bool changedRemaining = false;  // a remaining piece whose item changed, written on the drop cell
   if (!ownRow) {
     if (MsgBox("授業の受け持ち先生や対象クラスまたは使用教室を変更しますか？", MsgButtons::YesNo, MsgIcon::None,
                "ＡＩ手直し") != MsgAnswer::Yes) {
@@ -306,6 +354,13 @@ DropResult sKomaDrop(const DropPlace& at) {
       return res;
     }
     const ChangeEnd c = sKoumokuDropCHG(at.view);
+    if (c == ChangeEnd::Unchanged) {
+      clearBoth();
+      rebuildAndRefresh();
+      res.end = DropEnd::NoAction;
+      return res;
+    }
+    changedRemaining = true;
     if (c != ChangeEnd::Continue) {
       if (c == ChangeEnd::Done && at.day >= 1 && at.period >= 1 && at.day <= kMaxDays && at.period <= kMaxPeriods)
         gRiyuGrid[slotIndex(at.day, at.period)] = kRiyuNoFrame;
@@ -325,12 +380,21 @@ DropResult sKomaDrop(const DropPlace& at) {
   if (!offGrid) code = start < 1 || start > kMaxPeriods || at.day > kMaxDays ? int{kRiyuNoFrame} : int{gRiyuGrid[slotIndex(at.day, start)]};
 
   res.end = DropEnd::NoAction;
+  if (offGrid && rules.aux) {
+    // No slot under the pointer: no verdict was searched for it. (On the
+    // overview grid a block dropped on its row's name cell is taken off.)
+    if (changedRemaining) unplaceGrabbed();
+    res.hojoRow = hojoRow(at.view);
+    clearBoth();
+    rebuildAndRefresh();
+    return res;
+  }
   KomaNode req = fGrabRequest();
   req.TDay = static_cast<int16_t>(offGrid ? 0 : at.day);
   req.TPeriod = static_cast<int16_t>(offGrid ? 0 : start);
   switch (fRiyuDropAction(code)) {
     case RiyuDrop::Place:
-      sOsidasiListSET(req);
+      sOsidasiListSET(req, roomRule);
       sItteStepOpen();
       sIdoListRun();
       res.end = DropEnd::Moved;
@@ -338,7 +402,7 @@ DropResult sKomaDrop(const DropPlace& at) {
     case RiyuDrop::AskKakutei:
       if (MsgBox(std::string(fRiyuDropText(code)), MsgButtons::YesNo, MsgIcon::None, std::string(kRiyuDropTitle)) ==
           MsgAnswer::Yes) {
-        sOsidasiListSET(req);
+        sOsidasiListSET(req, roomRule);
         sItteStepOpen();
         for (int i = IdoCount; i >= 1; --i) {
           const KomaNode& e = IdoList[i];
@@ -353,12 +417,13 @@ DropResult sKomaDrop(const DropPlace& at) {
       }
       break;
     case RiyuDrop::Refuse:
-      if (toldRefusal(code)) {
-        refuse(fRiyuDropText(code));
+      if (toldRefusal(code, rules)) {
+        refuse(refusalText(code, rules));
         res.end = DropEnd::Refused;
       }
       break;
   }
+  if (changedRemaining && res.end != DropEnd::Moved && res.end != DropEnd::Duplicated) unplaceGrabbed();
   res.hojoRow = hojoRow(at.view);
   clearBoth();
   rebuildAndRefresh();

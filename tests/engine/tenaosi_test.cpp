@@ -597,3 +597,184 @@ TEST_F(Tenaosi, RoomGuideMarksFollowTheVerdictTable) {
 
 }  // namespace
 }  // namespace hm
+
+// --- the auxiliary grids' rules and the drop's mended paths -------------
+
+namespace hm {
+namespace {
+
+using namespace school;
+
+class TenaosiAux : public Tenaosi {
+protected:
+  static DropResult dropAux(int view, int entity, int day, int period) {
+    return sKomaDrop(DropPlace{view, entity, 1, day, period}, DropRules{.aux = true});
+  }
+};
+
+TEST_F(TenaosiAux, VerdictsThatDifferFromTheOverviewGrid) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t = addTeacher();
+  const int j = addJyugyo(c, r, l, t, {1});
+  struct Case {
+    int code, osidasi;
+    std::string text;
+    bool moves;
+  };
+  for (const Case& k : {Case{42, 1, "", false}, Case{39, 1, "同じクラスの授業がこの日にあります", false},
+                        Case{27, 0, "", true}, Case{27, 1, "選択授業があります", false}, Case{37, 1, "", false},
+                        Case{54, 1, "", false}, Case{0, 1, "", true}}) {
+    placeJ(j, 1, 1, 1);
+    rebuild();
+    gOpt.OSIDASI = static_cast<int16_t>(k.osidasi);
+    stub(k.code);
+    dialogs.shown.clear();
+    ASSERT_TRUE(sKomaGrab(kRowClass, c, 1, 1, 1, 0, false));
+    dropAux(kRowClass, c, 3, 4);
+    EXPECT_EQ(at(J(j)), (k.moves ? std::vector<int>{3, 4} : std::vector<int>{1, 1})) << k.code;
+    ASSERT_EQ(dialogs.shown.size(), k.text.empty() ? 0u : 1u) << k.code;
+    if (!k.text.empty()) EXPECT_EQ(dialogs.shown[0].text, k.text);
+  }
+}
+
+TEST_F(TenaosiAux, DropOnACellWithoutSlotOrOfNoRecordChangesNothing) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t = addTeacher();
+  const int j = addJyugyo(c, r, l, t, {2});
+  placeJ(j, 1, 2, 3);
+  rebuild();
+  stub(0);
+  ASSERT_TRUE(sKomaGrab(kRowClass, c, 1, 2, 3, 0, false));
+  EXPECT_EQ(dropAux(kRowClass, c, 0, 0).end, DropEnd::NoAction);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{2, 3, 2, 4}));
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+  // A grab that names no lesson or group: nothing written, record 0 included.
+  const JyugyoRec zero = J(0);
+  ASSERT_TRUE(sKomaGrab(kRowClass, c, 1, 2, 3, 0));
+  GrabInfo.Index = 0;
+  EXPECT_EQ(drop(kRowClass, c, 4, 1).end, DropEnd::NoAction);
+  GrabInfo = {};
+  GrabInfo.Kind = 3;
+  GrabInfo.Index = static_cast<int16_t>(j);
+  GrabInfo.Class = static_cast<int16_t>(c);
+  EXPECT_EQ(drop(kRowClass, c, 4, 1).end, DropEnd::NoAction);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{2, 3, 2, 4}));
+  EXPECT_EQ(J(0).Day, zero.Day);
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+}
+
+TEST_F(TenaosiAux, APushedOutFixedBlockBecomesARemainingPieceAndOneUndoRestores) {
+  const int c = addClass(), r1 = addRoom(), r2 = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+  const int mover = addJyugyo(c, r1, l, t1, {1});
+  const int fixedIn = addJyugyo(c, r2, l, t2, {2});
+  placeJ(mover, 1, 1, 1);
+  placeJ(fixedIn, 1, 3, 1, true);
+  rebuild();
+  const JyugyoRec before = J(fixedIn);
+  const int32_t left = gData.NokoriSuu;
+  stub(0);
+  ASSERT_TRUE(sKomaGrab(kRowClass, c, 1, 1, 1, 0, false));
+  // Found through its second piece only.
+  EXPECT_EQ(dropAux(kRowClass, c, 3, 2).end, DropEnd::Moved);
+  EXPECT_EQ(at(J(fixedIn)), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(J(fixedIn).Stat[1], 11);
+  EXPECT_EQ(J(fixedIn).Stat[2], 13);
+  EXPECT_EQ(gData.NokoriSuu, left + 1);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  sItteModosu();
+  rebuild();
+  EXPECT_EQ(at(J(fixedIn)), at(before));
+  EXPECT_EQ(J(fixedIn).Stat[1], before.Stat[1]);
+  EXPECT_EQ(at(J(mover)), (std::vector<int>{1, 1}));
+}
+
+TEST_F(TenaosiAux, MoveListRoomRulesOfTheAuxiliaryGrids) {
+  const int c1 = addClass(), c2 = addClass(), c3 = addClass(), l = addSubject();
+  const int t1 = addTeacher(), t2 = addTeacher(), t3 = addTeacher();
+  const int room = addRoom(1), rTeam = addRoom(2);
+  // A two-period lesson of room `room`; at period 1 its class holds a lesson
+  // of the same room, at period 2 the room holds a lesson of another class.
+  const int mover = addJyugyo(c1, room, l, t1, {2});
+  const int sameRoom = addJyugyo(c1, room, l, t2, {1});
+  const int roomOnly = addJyugyo(c2, room, l, t3, {1});
+  placeJ(sameRoom, 1, 2, 1);
+  placeJ(roomOnly, 1, 2, 2);
+  rebuild();
+  auto list = [&](int kind, int idx, IdoRoomRule rule) {
+    KomaNode q = CheckTest::req(static_cast<int16_t>(kind), idx, 1);
+    q.TDay = 2;
+    q.TPeriod = 1;
+    sOsidasiListSET(q, rule);
+    std::vector<int> out;
+    for (int i = 2; i <= IdoCount; ++i) out.push_back(IdoList[i].Idx);
+    return out;
+  };
+  // The same-room collision stops room entries for the later period too.
+  EXPECT_EQ(list(1, mover, IdoRoomRule::Aux), (std::vector<int>{sameRoom}));
+  EXPECT_EQ(list(1, mover, IdoRoomRule::Overview), (std::vector<int>{sameRoom, roomOnly}));
+
+  // A group takes the first normal occupant of a full room whatever its rows need.
+  const int pair = addGroup({row(c2, rTeam, l, t2, {1}), row(c3, rTeam, l, t3, {1})}, {1});
+  const int lone = addJyugyo(c1, rTeam, l, t1, {1});
+  const int other = addJyugyo(c1, rTeam, l, t1, {1});
+  placeJ(lone, 1, 2, 1);
+  placeJ(other, 1, 2, 1);
+  J(sameRoom).Class = static_cast<int16_t>(c3);
+  J(sameRoom).Day[1] = 0;
+  rebuild();
+  const std::vector<int> aux = list(2, pair, IdoRoomRule::Aux);
+  EXPECT_EQ(aux, (std::vector<int>{lone}));
+}
+
+TEST_F(TenaosiAux, DropOnAnotherSubjectRowChangesTheSubject) {
+  const int c = addClass(), r = addRoom(), l1 = addSubject(), l2 = addSubject(), t = addTeacher();
+  const int j = addJyugyo(c, r, l1, t, {1});
+  placeJ(j, 1, 1, 2);
+  rebuild();
+  stub(0);
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowSubject, l1, 1, 1, 2, 0, false));
+  EXPECT_EQ(dropAux(kRowSubject, l2, 3, 3).end, DropEnd::Changed);
+  EXPECT_EQ(J(j).Lesson, l2);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 2}));
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+}
+
+TEST_F(TenaosiAux, SplitRowTakesTheGrabbedRowsMarksAndARefusedVerdictLeavesTheChangedPieceRemaining) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher(), t3 = addTeacher();
+  gOpt.GCSFLGS = 5;
+  stub(0);
+  // Block 1 = pieces 1 and 2, block 2 = piece 3; t1 teaches pieces 1 and 3 only.
+  const int g = addGroup({row(c, r, l, t1, {1, 3}), row(c, 0, l, t3, {1, 2, 3})}, {2, 1});
+  placeS(g, 1, 1, 1);
+  placeS(g, 3, 2, 1);
+  rebuild();
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowTeach, t1, 1, 1, 1, 1, false));
+  EXPECT_EQ(dropAux(kRowTeach, t2, 3, 3).end, DropEnd::Changed);
+  ASSERT_EQ(S(g).RowCnt, 3);
+  EXPECT_EQ(S(g).Rows[3].Teach, t2);
+  EXPECT_EQ(S(g).Rows[3].KomaMark.charAt(1), "○");
+  EXPECT_EQ(S(g).Rows[3].KomaMark.charAt(2), "　");  // row 1 had no mark there
+  EXPECT_EQ(S(g).Rows[1].KomaMark.charAt(1), "　");
+  EXPECT_EQ(S(g).Rows[1].KomaMark.charAt(3), "○");
+
+  // A remaining lesson dropped on another teacher's row with a refused verdict:
+  // the change stays, the piece stays among the remaining ones.
+  const int rest = addJyugyo(c, r, l, t1, {1});
+  rebuild();
+  sNokoriListSET();
+  int pos = 0;
+  for (int i = 1; i <= gData.NokoriList[0].Idx; ++i)
+    if (gData.NokoriList[i].Kind == 0 && gData.NokoriList[i].Idx == rest) pos = i;
+  ASSERT_GT(pos, 0);
+  ASSERT_TRUE(sNokoriGrab(pos, 0));
+  stub(10);
+  const int32_t depth = gUndo.ItteDepth;
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  EXPECT_EQ(dropAux(kRowTeach, t3, 5, 6).end, DropEnd::Refused);
+  EXPECT_EQ(J(rest).Teach, t3);
+  EXPECT_EQ(at(J(rest)), (std::vector<int>{0, 0}));
+  EXPECT_EQ(gUndo.ItteDepth, depth + 1);
+}
+
+}  // namespace
+}  // namespace hm

@@ -273,7 +273,8 @@ TEST_F(RelatedWindowTest, ThePiecesListRowsAreShownAndAPieceIsDragged) {
   EXPECT_EQ(QApplication::overrideCursor()->shape(), fPieceDragIcon().shape());
   QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(5, 1));
   EXPECT_EQ(fDragSource(), nullptr);
-  EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 3);
+  // Dropped on a later cell of its own class row, the piece moves there.
+  EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 5);
 
   // A right release on a room cell: the row kind for the pop-up, then forgotten.
   QTest::mousePress(w.Pic1, Qt::RightButton, {}, cell(2, 2));
