@@ -80,22 +80,6 @@ struct BusyState {
 };
 BusyState gBusy;
 
-struct DayMarkState {
-  DayMarks m;
-  uint64_t serial = 0;
-};
-DayMarkState gMarks;
-
-void markDay(int kind, int e, int s) {
-  if (!gBusy.on || e < 0) return;
-  std::vector<uint64_t>& at = gMarks.m.At[kind];
-  const std::size_t i = static_cast<std::size_t>(e) * kGridDays + static_cast<std::size_t>(s % kGridDays);
-  if (at.size() <= i) at.resize(i + 1, 0);
-  at[i] = ++gMarks.serial;
-}
-
-void newMarkSession() { gMarks.m.Session = ++gMarks.serial; }
-
 // The count of slot s changes by `by` when row e of a kind the counts follow
 // becomes busy (1) or free (-1).
 void noteBusy(int kind, int e, int s, int by) {
@@ -173,7 +157,6 @@ struct EntityRows {
     for (int kind = 1; kind <= 4; ++kind)
       if (slot[kind]) {
         KomaSlot& k = (*slot[kind])[s];
-        markDay(kind, refs[kind], s);
         if (k.SlotCnt <= 0) noteBusy(kind, refs[kind], s, 1);
         sSlotEntryAdd(k, (*no[kind])[s], idx, head, first, stat);
       }
@@ -188,7 +171,6 @@ void delEntries(int kind, int e, int s, int idx, int first, bool group) {
   SlotRef r = fSlotRef(kind, e, s);
   if (!r) return;
   noteSlot(kind, e, s);
-  markDay(kind, e, s);
   const bool busy = r.slot->SlotCnt > 0;
   const int cnt = std::clamp<int>(r.slot->SlotCnt, 0, kSlotEntries);
   for (int pos = 1; pos <= cnt; ++pos) {
@@ -462,15 +444,9 @@ void sBusyCountsRescan(int classRows, int teachRows) {
   count(d.KomaSlotC, c.ClassRows, c.Class);
   count(d.KomaSlotT, c.TeachRows, c.Teach);
   gBusy.on = true;
-  newMarkSession();
 }
 
-void sBusyCountsOff() {
-  gBusy.on = false;
-  newMarkSession();
-}
-
-const DayMarks* fDayMarks() { return gBusy.on ? &gMarks.m : nullptr; }
+void sBusyCountsOff() { gBusy.on = false; }
 
 const BusyCounts* fBusyCounts() { return gBusy.on ? &gBusy.c : nullptr; }
 

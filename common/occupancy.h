@@ -21,7 +21,6 @@
 // a reference beyond the tables is passed over.
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "common/records.h"
 
@@ -95,23 +94,5 @@ void sBusyCountsRescan(int classRows, int teachRows);
 void sBusyCountsOff();
 // nullptr while the counts are off.
 const BusyCounts* fBusyCounts();
-
-// Day marks: while the busy counts are on, every write of the occupancy
-// routines to a slot list of entity e of a kind on day d stamps (kind, e, d)
-// with a number never handed out before. A reader that kept the stamp of a
-// day knows, by comparing it, that nothing was written there since, without
-// reading the slot lists. Each time the counts are switched on or off a new
-// session starts; stamps of another session say nothing (writes made while
-// the counts were off were not stamped).
-struct DayMarks {
-  uint64_t Session = 0;  // 1 and above
-  std::array<std::vector<uint64_t>, 5> At;  // by kind, e * kGridDays + d
-  uint64_t of(int kind, int e, int d) const {
-    const std::size_t i = static_cast<std::size_t>(e) * kGridDays + static_cast<std::size_t>(d);
-    return i < At[kind].size() ? At[kind][i] : 0;
-  }
-};
-// nullptr while the busy counts are off.
-const DayMarks* fDayMarks();
 
 }  // namespace hm

@@ -125,7 +125,6 @@ int16_t chkKomaireGridJ(const KomaNode& req, RiyuGrid& grid) {
   const int16_t gozen = m.weekCounted ? fGozenOf(m.week, m.s) : 0;
 
   MemoEntry* memo = fVerdictMemo(x, req, m);
-  const DayMarks* marks = memo ? fDayMarks() : nullptr;
   DaySnap snap;
   DayTables T;
   for (int d = 1; d <= x.D; ++d) {
@@ -134,26 +133,15 @@ int16_t chkKomaireGridJ(const KomaNode& req, RiyuGrid& grid) {
       continue;
     }
     MemoDay& md = memo->days[d];
-    // Nothing written to the day since its row was kept: the row holds.
-    // Otherwise the records are compared, since a write may have put back
-    // what it took.
-    const DayStamp stamp = fDayStamp(marks, m, d);
-    if (md.valid && stamp.session != 0 && stamp == md.stamp) {
-      for (int p = 1; p <= x.P; ++p) x.at(d, p) = md.row[p];
-      sVerdictMemoHit();
-      continue;
-    }
     const bool keep = snap.take(m, d, x.P);
     if (keep && md.valid && snap.sameAs(md.snap)) {
       for (int p = 1; p <= x.P; ++p) x.at(d, p) = md.row[p];
-      md.stamp = stamp;
       sVerdictMemoHit();
       continue;
     }
     dayJ(x, m, T, d, req.KomaNo, gozen);
     md.valid = keep;
     if (!keep) continue;
-    md.stamp = stamp;
     md.snap.assign(snap.v.begin(), snap.v.begin() + snap.n);
     for (int p = 1; p <= x.P; ++p) md.row[p] = x.cell(d, p);
   }

@@ -59,11 +59,6 @@ bool DaySnap::take(const Member& m, int d, int P) {
   return true;
 }
 
-DayStamp fDayStamp(const DayMarks* marks, const Member& m, int d) {
-  if (!marks) return {};
-  return {marks->Session, {marks->of(1, m.c, d), marks->of(4, m.t, d), marks->of(2, m.r, d)}};
-}
-
 bool DaySnap::sameAs(const std::vector<uint64_t>& kept) const {
   if (kept.size() != static_cast<std::size_t>(n)) return false;
   return n == 0 || std::memcmp(kept.data(), v.data(), n * sizeof(uint64_t)) == 0;

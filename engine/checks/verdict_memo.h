@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/occupancy.h"
 #include "engine/checks/verdict_grid_run.h"
 
 namespace hm::vg {
@@ -33,19 +32,8 @@ struct MemoKey {
   friend bool operator==(const MemoKey&, const MemoKey&) = default;
 };
 
-// The day marks (common/occupancy.h) of the block's class, teacher and room
-// on one day, with their session; session 0 when the marks were off.
-struct DayStamp {
-  uint64_t session = 0;
-  std::array<uint64_t, 3> at{};
-  friend bool operator==(const DayStamp&, const DayStamp&) = default;
-};
-// The stamp of day d for member m, or session 0 when the marks are off.
-DayStamp fDayStamp(const DayMarks* marks, const Member& m, int d);
-
 struct MemoDay {
   bool valid = false;
-  DayStamp stamp;  // the records below are those of this stamp
   std::vector<uint64_t> snap;
   std::array<int16_t, kGridPeriods> row{};
 };

@@ -103,10 +103,7 @@ TEST_F(VerdictGridPropertyTest, FreeCellsAreTheSlotsTheOneSlotCheckFindsFree) {
 // grids must be those of a full computation whatever changed in between:
 // blocks entered and taken out by the occupancy routines, entries written
 // straight into the slot records, requests at other levels and places, the
-// week of a two-unit subject. In odd seeds the day marks are on, as in a
-// placement pass, and a day whose marks did not move is taken without reading
-// its records; a write past the occupancy routines then starts a new session
-// of the marks, as the rebuild after such writes does.
+// week of a two-unit subject.
 TEST_F(VerdictGridPropertyTest, MemoGivesTheGridsOfAFullComputation) {
   const int64_t hits0 = fVerdictMemoHits();
   for (uint32_t seed = 1; seed <= 20; ++seed) {
@@ -132,8 +129,6 @@ TEST_F(VerdictGridPropertyTest, MemoGivesTheGridsOfAFullComputation) {
           blocks.push_back({static_cast<int16_t>(j), static_cast<int16_t>(k), fJyuBlockLen(r, k), r.Day[k], r.Period[k]});
     }
     const VerdictMemoScope scope;
-    const bool marked = seed % 2 == 1;
-    if (marked) sBusyCountsRescan(6, 6);
     RiyuGrid withMemo, full;
     for (int step = 0; step < 600; ++step) {
       const int what = pick(0, 9);
@@ -170,10 +165,8 @@ TEST_F(VerdictGridPropertyTest, MemoGivesTheGridsOfAFullComputation) {
           sSlotEntryDel(*r.slot, *r.no, r.slot->SlotCnt);
         else
           sSlotEntryAdd(*r.slot, *r.no, b.jyu, b.koma, b.koma, static_cast<int16_t>(pick(0, 1) == 0 ? 10 : 20));
-        if (marked) sBusyCountsRescan(6, 6);
       }
     }
-    sBusyCountsOff();
   }
   EXPECT_GT(fVerdictMemoHits() - hits0, 1000);
 }
