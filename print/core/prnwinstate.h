@@ -26,10 +26,10 @@ inline constexpr const char* kTaisyoOKText = "出力";
 inline constexpr const char* kTaisyoOKHtml = "HTMLへ";
 
 // Shown-once flags of the print windows' beginner guides.
-inline constexpr int kGuideFlgPreView = 2;
-inline constexpr int kGuideFlgPrnSettei = 3;
-inline constexpr int kGuideFlgPrnSetteiT = 4;
-inline constexpr int kGuideFlgPrnLsn = 8;
+inline constexpr int kGuideFlgPreView = 32;
+inline constexpr int kGuideFlgPrnSettei = 33;
+inline constexpr int kGuideFlgPrnSetteiT = 34;
+inline constexpr int kGuideFlgPrnLsn = 38;
 
 // Window class names of the print windows.
 inline constexpr const char* kFrmPrnSetteiT = "fmdcPrnSetteiT";
