@@ -9,7 +9,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/print/prnsettings.h"
-#include "common/tjunprn.h"
+#include "common/tjunfile.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
@@ -418,39 +418,53 @@ void fmdcPrnFrm::Command4_Click(int index) {
   if (inFile_) return;
   inFile_ = true;
   if (index == 0) {
-    const std::string path = fFileDlg(-10, "先生順データ.txt");
+    const std::string path = fFileDlg(-10, kTJunDefaultName);
     if (!path.empty()) {
-      // The count is of the lines written, from the numbers themselves.
-      std::vector<TJunLine> lines;
+      // Every listed teacher in number order; one not chosen is written with
+      // its number negative so that reading it back leaves it unticked.
+      std::vector<TJunPair> lines;
       for (int p = 1; p <= model.count(); ++p)
         for (int i = 1; i <= model.count(); ++i)
           if (model.number(i) == p) {
             lines.push_back({static_cast<int16_t>(model.chosen(i) ? p : -p), nameOf(entity_, i)});
             break;
           }
-      if (fTJunPrnSave(path, static_cast<int16_t>(lines.size()), lines) == 0) sTJunPrnRecentSET(path);
+      for (;;) {
+        const int err = fTJunSave(path, lines);
+        if (err == 0) {
+          sTJunLastPathSET(path);
+          break;
+        }
+        sMousePtrSET(0);
+        if (fTJunErrorBox(err, true) != MsgAnswer::Retry) break;
+      }
     }
   } else {
-    const std::string path = fFileDlg(10, fTJunPrnRecent());
+    const std::string path = fFileDlg(10, fTJunLastPath());
     if (!path.empty()) {
-      bool cleared = false;
-      const int16_t err = fTJunPrnLoad(path, [&](const TJunLine& l) {
-        if (!cleared) {
-          model.clearAll();
-          cleared = true;
+      for (;;) {
+        std::vector<TJunPair> pairs;
+        const int err = fTJunRead(path, pairs);
+        // The ticks are replaced only by a file that gave something: a
+        // file refused at its first line leaves the choice as it was.
+        if (err == 0 || !pairs.empty()) model.clearAll();
+        for (const TJunPair& l : pairs) {
+          if (l.Pos <= 0) continue;
+          for (int i = 1; i <= model.count(); ++i)
+            if (nameOf(entity_, i) == l.Name) {
+              model.tick(i);
+              model.typed(i, std::to_string(l.Pos));
+              break;
+            }
+          DoEvents();
         }
-        if (l.pos <= 0) return;
-        for (int i = 1; i <= model.count(); ++i)
-          if (nameOf(entity_, i) == Trim(l.name)) {
-            model.tick(i);
-            model.typed(i, std::to_string(l.pos));
-            break;
-          }
-        DoEvents();
-      });
-      if (err == 0 && !cleared) model.clearAll();
-      showNumbers();
-      if (err == 0) sTJunPrnRecentSET(path);
+        showNumbers();
+        if (err == 0) {
+          sTJunLastPathSET(path);
+          break;
+        }
+        if (fTJunErrorBox(err, false) != MsgAnswer::Retry) break;
+      }
     }
   }
   inFile_ = false;

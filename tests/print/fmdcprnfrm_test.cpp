@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "common/tjunprn.h"
+#include "common/tjunfile.h"
 #include "platform/files.h"
 #include "platform/qt/qt_printer.h"
 #include "print/fmdcnokoriprn.h"
@@ -128,7 +128,7 @@ TEST_F(PrnFrmWin, TeachersOrderFileAndSizes) {
   ASSERT_EQ(fReadBytes(path, bytes), 0);
   const std::string a = Trim(gData.TeachTbl[3].Name.view()), b = Trim(gData.TeachTbl[1].Name.view());
   EXPECT_EQ(fromCp932(bytes), "\"TJunDATA:\",2\r\n1,\"" + a + "\"\r\n2,\"" + b + "\"\r\n");
-  EXPECT_EQ(fTJunPrnRecent(), path);
+  EXPECT_EQ(fTJunLastPath(), path);
   // Read back after another choice: only those two, in the file's order.
   w->comSenPrn_Click(2);
   dialogs.fileAnswers.push_back(path);
