@@ -30,6 +30,8 @@ inline constexpr int kGuideFlgPreView = 2;
 inline constexpr int kGuideFlgPrnSettei = 3;
 inline constexpr int kGuideFlgPrnSetteiT = 4;
 inline constexpr int kGuideFlgPrnLsn = 8;
+inline constexpr int kGuideFlgPrnSen = 9;
+inline constexpr int kGuideFlgPrn12 = 10;
 
 // Window class names of the print windows.
 inline constexpr const char* kFrmPrnSetteiT = "fmdcPrnSetteiT";

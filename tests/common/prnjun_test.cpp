@@ -56,6 +56,17 @@ TEST(PrnJunTest, TypingMovesAndClamps) {
   EXPECT_EQ(m.fStored(), (std::vector<int16_t>{0, 3, 1, 0, 2}));
 }
 
+TEST(PrnJunTest, TypingShownNumbersAfterAnotherList) {
+  // Four teachers shown after three classes: 4..7 on screen.
+  PrnJunModel m;
+  m.sInit({0, 1, 2, 3, 4});
+  EXPECT_EQ(m.typed(1, "2", 3), "4");
+  EXPECT_EQ(m.typed(1, "9", 3), "7");
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{4, 1, 2, 3}));
+  EXPECT_EQ(m.typed(1, "5", 3), "5");
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{2, 1, 3, 4}));
+}
+
 TEST(PrnJunTest, SelectAllNumbersTheRestInIndexOrder) {
   PrnJunModel m;
   m.sInit({0, 0, 0, 0, 0, 1}, {true, true, false, true, true, true});
