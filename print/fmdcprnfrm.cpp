@@ -99,6 +99,29 @@ bool colourOf(int entity, int i, int32_t& c) {
   }
 }
 
+// One entry of an ordered check list: the check box with the entity's
+// name (smaller for long names, in its colour when names are coloured) and
+// the number box 400 to its left.
+void makeEntry(QWidget* parent, int entity, int i, const PrnTargetPlace& p, double points, bool shown,
+               QCheckBox*& c, QLineEdit*& t) {
+  const std::string name = nameOf(entity, i);
+  c = new QCheckBox(QString::fromStdString(name), parent);
+  c->setFont(fJapaneseFont(points - fCheckListName(name).shrink));
+  int32_t colour = 0;
+  if (colourOf(entity, i, colour)) {
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    c->setPalette(pal);
+  }
+  Twips::place(c, p.checkLeft, p.top, 1280, 220);
+  t = new QLineEdit(parent);
+  t->setAlignment(Qt::AlignRight);
+  t->setFont(fJapaneseFont(7.8));
+  Twips::place(t, p.boxLeft, p.top, 320, 228);
+  c->setVisible(shown);
+  t->setVisible(shown);
+}
+
 QComboBox* combo(QWidget* parent, double l, double t, double w, const char* tip) {
   auto* c = new QComboBox(parent);
   Twips::place(c, l, t, w, 300);
@@ -212,23 +235,9 @@ fmdcPrnFrm::fmdcPrnFrm(int which)
   bool anyOffered = false;
   for (int i = 1; i <= n; ++i) {
     const PrnTargetPlace p = fPrnTargetPlace(i, size.perPage, rows);
-    auto* c = new QCheckBox(QString::fromStdString(nameOf(entity_, i)), this);
-    const double points = which == 2 ? 9 : 7.8;
-    const CheckListName nm = fCheckListName(nameOf(entity_, i));
-    c->setFont(fJapaneseFont(points - nm.shrink));
-    int32_t colour = 0;
-    if (colourOf(entity_, i, colour)) {
-      QPalette pal = c->palette();
-      pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-      c->setPalette(pal);
-    }
-    Twips::place(c, p.checkLeft, p.top, 1280, 220);
-    auto* t = new QLineEdit(this);
-    t->setAlignment(Qt::AlignRight);
-    t->setFont(fJapaneseFont(7.8));
-    Twips::place(t, p.boxLeft, p.top, 320, 228);
-    c->setVisible(p.page == page);
-    t->setVisible(p.page == page);
+    QCheckBox* c = nullptr;
+    QLineEdit* t = nullptr;
+    makeEntry(this, entity_, i, p, which == 2 ? 9 : 7.8, p.page == page, c, t);
     chkSen[static_cast<std::size_t>(i)] = c;
     txtSen[static_cast<std::size_t>(i)] = t;
     connect(c, &QCheckBox::clicked, this, [this, i] { chkSen_Click(i); });
@@ -552,22 +561,9 @@ fmdcPrnFrm12::fmdcPrnFrm12() : Form("fmdcPrnFrm12") {
   auto make = [this](int entity, int i, int perPage, int rows, double top, std::vector<QCheckBox*>& chk,
                      std::vector<QLineEdit*>& txt, int list) {
     const PrnTargetPlace p = fPrnTargetPlace(i, perPage, rows, top);
-    const std::string name = nameOf(entity, i);
-    auto* c = new QCheckBox(QString::fromStdString(name), this);
-    c->setFont(fJapaneseFont(9 - fCheckListName(name).shrink));
-    int32_t colour = 0;
-    if (colourOf(entity, i, colour)) {
-      QPalette pal = c->palette();
-      pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-      c->setPalette(pal);
-    }
-    Twips::place(c, p.checkLeft, p.top, 1280, 220);
-    auto* t = new QLineEdit(this);
-    t->setAlignment(Qt::AlignRight);
-    t->setFont(fJapaneseFont(7.8));
-    Twips::place(t, p.boxLeft, p.top, 320, 228);
-    c->setVisible(p.page == page);
-    t->setVisible(p.page == page);
+    QCheckBox* c = nullptr;
+    QLineEdit* t = nullptr;
+    makeEntry(this, entity, i, p, 9, p.page == page, c, t);
     chk[static_cast<std::size_t>(i)] = c;
     txt[static_cast<std::size_t>(i)] = t;
     connect(c, &QCheckBox::clicked, this, [this, i, list] { list == 2 ? chkSenPrn2_Click(i) : chkSenPrn1_Click(i); });
