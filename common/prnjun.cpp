@@ -67,21 +67,21 @@ void PrnJunModel::untick(int i) {
   for (int j = 1; j <= n_; ++j) max_ = std::max(max_, no_[static_cast<std::size_t>(j)]);
 }
 
-std::string PrnJunModel::typed(int i, const std::string& text) {
+std::string PrnJunModel::typed(int i, const std::string& text, int shift) {
   if (i < 1 || i > n_) return "";
   const std::string t = Trim(toNarrow(text));
   if (t.empty()) {
     untick(i);
     return "";
   }
-  double v = Val(t);
+  double v = Val(t) - shift;
   if (v > max_) v = max_;
   if (v < 1) v = 1;
   int16_t d = 1;
   CInt(v, d);
   if (max_ < 1) return "";
   sMove(i, std::clamp<int16_t>(d, 1, max_));
-  return std::to_string(no_[static_cast<std::size_t>(i)]);
+  return std::to_string(no_[static_cast<std::size_t>(i)] + shift);
 }
 
 void PrnJunModel::sMove(int i, int16_t d) {

@@ -41,8 +41,10 @@ public:
   void untick(int i);
   // A number typed into entity i's box: narrowed, the leading number, within
   // 1..max, rounded half to even; an empty box unticks. Returns the text the
-  // box shows afterwards (the number applied, or "" when unticked).
-  std::string typed(int i, const std::string& text);
+  // box shows afterwards (the number applied, or "" when unticked). shift:
+  // the box shows number + shift (the teachers after the classes of the
+  // class-and-teacher window), so the text is read back the same way.
+  std::string typed(int i, const std::string& text, int shift = 0);
   // Moves entity i to number d (1..max), shifting the entities between.
   void sMove(int i, int16_t d);
   // Ticks every usable entity in index order; unticks every entity.

@@ -2,19 +2,36 @@
 
 #include "common/globals.h"
 #include "common/hmetoken.h"
+#include "platform/text.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 
 namespace hm {
 
-std::string fTJunText(const std::vector<std::string>& names) {
-  std::string t = "\"TJunDATA:\"," + std::to_string(names.size()) + "\r\n";
-  for (std::size_t p = 0; p < names.size(); ++p) t += std::to_string(p + 1) + ",\"" + names[p] + "\"\r\n";
+namespace {
+
+std::vector<TJunPair> numbered(const std::vector<std::string>& names) {
+  std::vector<TJunPair> pairs;
+  for (std::size_t p = 0; p < names.size(); ++p) pairs.push_back({static_cast<int16_t>(p + 1), names[p]});
+  return pairs;
+}
+
+}  // namespace
+
+std::string fTJunText(const std::vector<TJunPair>& pairs) {
+  std::string t = "\"TJunDATA:\"," + std::to_string(pairs.size()) + "\r\n";
+  for (const TJunPair& p : pairs) t += std::to_string(p.Pos) + ",\"" + Replace(Trim(p.Name), "\"", "") + "\"\r\n";
   return t;
 }
 
+std::string fTJunText(const std::vector<std::string>& names) { return fTJunText(numbered(names)); }
+
+int fTJunSave(const std::string& path, const std::vector<TJunPair>& pairs) {
+  return fWriteTextCp932(path, fTJunText(pairs));
+}
+
 int fTJunSave(const std::string& path, const std::vector<std::string>& names) {
-  return fWriteTextCp932(path, fTJunText(names));
+  return fTJunSave(path, numbered(names));
 }
 
 int fTJunParse(const std::string& utf8, std::vector<TJunPair>& pairs) {
@@ -26,6 +43,7 @@ int fTJunParse(const std::string& utf8, std::vector<TJunPair>& pairs) {
     TJunPair p;
     HME_TRY(tk.int16(p.Pos));
     HME_TRY(tk.text(p.Name));
+    p.Name = Trim(p.Name);
     pairs.push_back(std::move(p));
   }
   return 0;

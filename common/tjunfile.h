@@ -1,9 +1,11 @@
 #pragma once
 // The teacher order file (先生順データ.txt): a text file in code page 932,
-// CR LF lines, line 1 `"TJunDATA:",n`, then n lines `p,"name"` for
-// positions p = 1 .. n with the name shown at that position. The teacher
-// order dialog writes and reads it; the print windows that order teachers
-// share it and its remembered path (section Recent, key TJFile).
+// CR LF lines, line 1 `"TJunDATA:",n`, then n lines `p,"name"` in position
+// order with the name shown at position p. The teacher order dialog writes
+// p = 1 .. n; the print target window writes -p for a teacher listed but not
+// chosen. Both read and write it here and share its remembered path
+// (section Recent, key TJFile); each shows the failure in its own way
+// around fTJunErrorBox.
 //
 // Reading stops at the first item it cannot take and returns its error
 // number with the pairs before it: 1099 a file that is no teacher order file
@@ -25,11 +27,16 @@ struct TJunPair {
   std::string Name;
 };
 
-// The text of a file with the names in position order (UTF-8, CR LF).
+// The text of a file with the lines in the order given (UTF-8, CR LF).
+// Names are written trimmed and without double quotes, which would end the
+// field early. The names overload numbers them 1 .. n.
+std::string fTJunText(const std::vector<TJunPair>& pairs);
 std::string fTJunText(const std::vector<std::string>& names);
 // Written whole or not at all: a failed save leaves the previous file as it
 // was. 0 or the error number.
+int fTJunSave(const std::string& path, const std::vector<TJunPair>& pairs);
 int fTJunSave(const std::string& path, const std::vector<std::string>& names);
+// Names come back trimmed.
 int fTJunParse(const std::string& utf8, std::vector<TJunPair>& pairs);
 int fTJunRead(const std::string& path, std::vector<TJunPair>& pairs);
 

@@ -9,7 +9,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/print/prnsettings.h"
-#include "common/tjunprn.h"
+#include "common/tjunfile.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
@@ -97,6 +97,29 @@ bool colourOf(int entity, int i, int32_t& c) {
     case kPrnClass: c = d.ClassTbl[u].Color; return d.ClassTbl[0].Color != 0;
     default: c = d.RoomTbl[u].Color; return d.RoomTbl[0].Color != 0;
   }
+}
+
+// One entry of an ordered check list: the check box with the entity's
+// name (smaller for long names, in its colour when names are coloured) and
+// the number box 400 to its left.
+void makeEntry(QWidget* parent, int entity, int i, const PrnTargetPlace& p, double points, bool shown,
+               QCheckBox*& c, QLineEdit*& t) {
+  const std::string name = nameOf(entity, i);
+  c = new QCheckBox(QString::fromStdString(name), parent);
+  c->setFont(fJapaneseFont(points - fCheckListName(name).shrink));
+  int32_t colour = 0;
+  if (colourOf(entity, i, colour)) {
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    c->setPalette(pal);
+  }
+  Twips::place(c, p.checkLeft, p.top, 1280, 220);
+  t = new QLineEdit(parent);
+  t->setAlignment(Qt::AlignRight);
+  t->setFont(fJapaneseFont(7.8));
+  Twips::place(t, p.boxLeft, p.top, 320, 228);
+  c->setVisible(shown);
+  t->setVisible(shown);
 }
 
 QComboBox* combo(QWidget* parent, double l, double t, double w, const char* tip) {
@@ -212,23 +235,9 @@ fmdcPrnFrm::fmdcPrnFrm(int which)
   bool anyOffered = false;
   for (int i = 1; i <= n; ++i) {
     const PrnTargetPlace p = fPrnTargetPlace(i, size.perPage, rows);
-    auto* c = new QCheckBox(QString::fromStdString(nameOf(entity_, i)), this);
-    const double points = which == 2 ? 9 : 7.8;
-    const CheckListName nm = fCheckListName(nameOf(entity_, i));
-    c->setFont(fJapaneseFont(points - nm.shrink));
-    int32_t colour = 0;
-    if (colourOf(entity_, i, colour)) {
-      QPalette pal = c->palette();
-      pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-      c->setPalette(pal);
-    }
-    Twips::place(c, p.checkLeft, p.top, 1280, 220);
-    auto* t = new QLineEdit(this);
-    t->setAlignment(Qt::AlignRight);
-    t->setFont(fJapaneseFont(7.8));
-    Twips::place(t, p.boxLeft, p.top, 320, 228);
-    c->setVisible(p.page == page);
-    t->setVisible(p.page == page);
+    QCheckBox* c = nullptr;
+    QLineEdit* t = nullptr;
+    makeEntry(this, entity_, i, p, which == 2 ? 9 : 7.8, p.page == page, c, t);
     chkSen[static_cast<std::size_t>(i)] = c;
     txtSen[static_cast<std::size_t>(i)] = t;
     connect(c, &QCheckBox::clicked, this, [this, i] { chkSen_Click(i); });
@@ -418,49 +427,64 @@ void fmdcPrnFrm::Command4_Click(int index) {
   if (inFile_) return;
   inFile_ = true;
   if (index == 0) {
-    const std::string path = fFileDlg(-10, "先生順データ.txt");
+    const std::string path = fFileDlg(-10, kTJunDefaultName);
     if (!path.empty()) {
-      // The count is of the lines written, from the numbers themselves.
-      std::vector<TJunLine> lines;
+      // Every listed teacher in number order; one not chosen is written with
+      // its number negative so that reading it back leaves it unticked.
+      std::vector<TJunPair> lines;
       for (int p = 1; p <= model.count(); ++p)
         for (int i = 1; i <= model.count(); ++i)
           if (model.number(i) == p) {
             lines.push_back({static_cast<int16_t>(model.chosen(i) ? p : -p), nameOf(entity_, i)});
             break;
           }
-      if (fTJunPrnSave(path, static_cast<int16_t>(lines.size()), lines) == 0) sTJunPrnRecentSET(path);
+      for (;;) {
+        const int err = fTJunSave(path, lines);
+        if (err == 0) {
+          sTJunLastPathSET(path);
+          break;
+        }
+        sMousePtrSET(0);
+        if (fTJunErrorBox(err, true) != MsgAnswer::Retry) break;
+      }
     }
   } else {
-    const std::string path = fFileDlg(10, fTJunPrnRecent());
+    const std::string path = fFileDlg(10, fTJunLastPath());
     if (!path.empty()) {
-      bool cleared = false;
-      const int16_t err = fTJunPrnLoad(path, [&](const TJunLine& l) {
-        if (!cleared) {
-          model.clearAll();
-          cleared = true;
+      for (;;) {
+        std::vector<TJunPair> pairs;
+        const int err = fTJunRead(path, pairs);
+        // The ticks are replaced only by a file that gave something: a
+        // file refused at its first line leaves the choice as it was.
+        if (err == 0 || !pairs.empty()) model.clearAll();
+        for (const TJunPair& l : pairs) {
+          if (l.Pos <= 0) continue;
+          for (int i = 1; i <= model.count(); ++i)
+            if (nameOf(entity_, i) == l.Name) {
+              model.tick(i);
+              model.typed(i, std::to_string(l.Pos));
+              break;
+            }
+          DoEvents();
         }
-        if (l.pos <= 0) return;
-        for (int i = 1; i <= model.count(); ++i)
-          if (nameOf(entity_, i) == Trim(l.name)) {
-            model.tick(i);
-            model.typed(i, std::to_string(l.pos));
-            break;
-          }
-        DoEvents();
-      });
-      if (err == 0 && !cleared) model.clearAll();
-      showNumbers();
-      if (err == 0) sTJunPrnRecentSET(path);
+        showNumbers();
+        if (err == 0) {
+          sTJunLastPathSET(path);
+          break;
+        }
+        if (fTJunErrorBox(err, false) != MsgAnswer::Retry) break;
+      }
     }
   }
   inFile_ = false;
 }
 
 void fmdcPrnFrm::Command2_Click() {
-  // The subject and class choice dialogs come from the choice dialogs; until
-  // they are there the button ends here without a change.
-  if (!fFormFactoryHas("frmAIL") || !fFormFactoryHas("frmAIC")) return;
-  fFormShow("frmAIL", true);
+  // Teachers chosen before stay; the new ones are numbered in the order of
+  // the walk, disabled boxes too.
+  for (int i : fPrnAskTaughtTeachers())
+    if (i <= model.count() && !model.chosen(i) && model.tick(i)) gapWarning();
+  showNumbers();
 }
 
 void fmdcPrnFrm::Form_Unload(int& cancel) {
@@ -473,6 +497,265 @@ void fmdcPrnFrm::Form_Unload(int& cancel) {
   const int16_t kind = gPrnSet.PrnBANGO;
   if (which_ == 1 && (kind == 4 || kind == 7 || kind == 14)) gPrnRun.FitSize = gPrnSet.FontSize;
   sPrnTargetConfirm(entity_, model);
+  if (result == 1) prnOutput();
+  else sPrnTargetBack(true);
+}
+
+namespace {
+
+constexpr const char* kGap12 = "印刷の番号指定に欠番があります。一度全解除をおこなってから指定してください。";
+
+void gap12() { MsgBox(kGap12, MsgButtons::OK, MsgIcon::Exclamation, "印刷順のエラー"); }
+
+}  // namespace
+
+fmdcPrnFrm12::fmdcPrnFrm12() : Form("fmdcPrnFrm12") {
+  setCaption("クラス先生一覧印刷");
+  comSenPrn1[0] = button(this, "印  刷", 120, 20, 1920, 300, QColor(), "選択された先生を出力します");
+  comSenPrn1[1] = button(this, "ｷｬﾝｾﾙ", 120, 340, 810, 300, QColor(), "取りやめます");
+  comSenPrn1[6] = button(this, "適用して戻る", 940, 340, 1095, 300, QColor());
+  comSenPrn1[2] = button(this, "全選択", 2055, 20, 732, 300, QColor(), "すべての先生にチェックをつけます");
+  comSenPrn1[3] = button(this, "全解除", 2820, 20, 732, 300, QColor(), "全ての先生のチェックをはずします");
+  comSenPrn1[4] = button(this, "表示頁切替", 5760, 20, 1212, 300, QColor());
+  Command2 = button(this, "受持科目ｸﾗｽ選択", 2055, 340, 1490, 300, QColor(),
+                    "受け持ちの科目とクラスを指定してＡＮＤ条件を満たす先生にチェックをつけます");
+  Combo2 = combo(this, 3600, 0, 1140, "学年にチェックをつけます");
+  Combo1 = combo(this, 3600, 340, 1140, "登録されている科・コメントにチェックをつけます");
+  Command1 = button(this, "ﾍﾙﾌﾟ", 4800, 20, 972, 300, QColor());
+  Label1 = new QLabel("注: この順番は記憶されません", this);
+  Twips::place(Label1, 4800, 480, 3135, 255);
+  for (QWidget* w : std::initializer_list<QWidget*>{comSenPrn1[6], comSenPrn1[2], comSenPrn1[3], Command2, Label1})
+    w->setFont(fJapaneseFont(7.8));
+  Combo1->setFont(fJapaneseFont(7));
+  comSenPrn1[0]->setDefault(true);
+  for (int i : {0, 1, 2, 3, 4, 6})
+    connect(comSenPrn1[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
+  connect(Command1, &QPushButton::clicked, this, [] { sHelpDisp(1320); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+  // Load.
+  result = 2;
+  cls.sInit(fPrnStoredNumbers(kPrnClass));
+  tea.sInit(fPrnStoredNumbers(kPrnTeach));
+  for (QComboBox* c : {Combo2, Combo1}) {
+    const QSignalBlocker block(c);
+    c->setEnabled(false);
+    if (c == Combo2) sGakunenCombo(*c, "");
+    else sTeachKaCombo(*c);
+    c->insertItem(1, QString::fromUtf8(c == Combo2 ? "学年指定" : "科(ｺﾒﾝﾄ)指定"));
+    c->setCurrentIndex(1);
+    c->setEnabled(true);
+  }
+  connect(Combo2, &QComboBox::activated, this, [this] { Combo_Click(2); });
+  connect(Combo1, &QComboBox::activated, this, [this] { Combo_Click(1); });
+
+  const int nc = cls.count(), nt = tea.count();
+  size = fPrnTargetSize12(nc, nt, fPrnTargetMaxWidth());
+  // The designed height of a short teacher list under a full class block
+  // cuts its lower rows off.
+  Move(size.atOrigin ? 0 : Left(), size.atOrigin ? 0 : Top(), size.width,
+       std::max(size.height, size.classBlockHeight + fPrnTargetRowsHeight(nt, 12)));
+  comSenPrn1[4]->setVisible(size.pages > 1);
+  comSenPrn1[4]->setEnabled(size.pages > 1);
+  if (size.pages > 1) Twips::place(comSenPrn1[4], size.pageButtonLeft, 20, 1212, 300);
+  auto make = [this](int entity, int i, int perPage, int rows, double top, std::vector<QCheckBox*>& chk,
+                     std::vector<QLineEdit*>& txt, int list) {
+    const PrnTargetPlace p = fPrnTargetPlace(i, perPage, rows, top);
+    QCheckBox* c = nullptr;
+    QLineEdit* t = nullptr;
+    makeEntry(this, entity, i, p, 9, p.page == page, c, t);
+    chk[static_cast<std::size_t>(i)] = c;
+    txt[static_cast<std::size_t>(i)] = t;
+    connect(c, &QCheckBox::clicked, this, [this, i, list] { list == 2 ? chkSenPrn2_Click(i) : chkSenPrn1_Click(i); });
+    t->installEventFilter(this);
+  };
+  chkSenPrn2.assign(static_cast<std::size_t>(nc) + 1, nullptr);
+  txtSenPrin2.assign(static_cast<std::size_t>(nc) + 1, nullptr);
+  chkSenPrn1.assign(static_cast<std::size_t>(nt) + 1, nullptr);
+  txtSenPrin1.assign(static_cast<std::size_t>(nt) + 1, nullptr);
+  for (int i = 1; i <= nc; ++i) make(kPrnClass, i, size.perPage, 6, 0, chkSenPrn2, txtSenPrin2, 2);
+  for (int i = 1; i <= nt; ++i)
+    make(kPrnTeach, i, size.perPage2, 12, size.classBlockHeight, chkSenPrn1, txtSenPrin1, 1);
+  showNumbers();
+  if (sGuideMsgSET(kGuideFlgPrn12,
+                   {"チェックを付けて指定します。必ずクラスが先で先生がそれに続きます。それぞれチェックをつけた番号の順番にならびます。"
+                    "\r\r番号を変更して順番を変えることもできますが全体のクラス・先生の順は変更出来ません。"
+                    "\r\r「全解除」や「全選択」などまとめての処理も可能です。"
+                    "\r\rコンボボックスから対象のみにチェックを付けることもできます"}))
+    sInfoShow();
+}
+
+void fmdcPrnFrm12::showNumbers() {
+  auto show = [](const PrnJunModel& m, std::vector<QCheckBox*>& chk, std::vector<QLineEdit*>& txt, int shift) {
+    for (int i = 1; i <= m.count(); ++i) {
+      QCheckBox* c = chk[static_cast<std::size_t>(i)];
+      const QSignalBlocker block(c);
+      c->setChecked(m.chosen(i));
+      const int16_t no = m.number(i);
+      txt[static_cast<std::size_t>(i)]->setText(no > 0 ? QString::number(no + shift) : QString());
+    }
+  };
+  show(cls, chkSenPrn2, txtSenPrin2, 0);
+  show(tea, chkSenPrn1, txtSenPrin1, cls.max());
+}
+
+void fmdcPrnFrm12::tick(int list, int i) {
+  if ((list == 2 ? cls : tea).tick(i)) gap12();
+}
+
+void fmdcPrnFrm12::chkSenPrn2_Click(int i) {
+  if (chkSenPrn2[static_cast<std::size_t>(i)]->isChecked()) tick(2, i);
+  else cls.untick(i);
+  showNumbers();
+  DoEvents();
+}
+
+void fmdcPrnFrm12::chkSenPrn1_Click(int i) {
+  if (chkSenPrn1[static_cast<std::size_t>(i)]->isChecked()) tick(1, i);
+  else tea.untick(i);
+  showNumbers();
+  DoEvents();
+}
+
+void fmdcPrnFrm12::txtSen_GotFocus(int list, int i) {
+  if (inFocus_[list]) return;
+  inFocus_[list] = true;
+  QLineEdit* t = (list == 2 ? txtSenPrin2 : txtSenPrin1)[static_cast<std::size_t>(i)];
+  if (t->text().isEmpty()) {
+    tick(list, i);
+    showNumbers();
+  }
+  comSenPrn1[0]->setDefault(false);
+  t->selectAll();
+  inFocus_[list] = false;
+}
+
+void fmdcPrnFrm12::txtSen_LostFocus(int list, int i) {
+  if (inLeave_[list]) return;
+  inLeave_[list] = true;
+  QLineEdit* t = (list == 2 ? txtSenPrin2 : txtSenPrin1)[static_cast<std::size_t>(i)];
+  const std::string shown =
+      list == 2 ? cls.typed(i, t->text().toStdString()) : tea.typed(i, t->text().toStdString(), cls.max());
+  showNumbers();
+  t->setText(QString::fromStdString(shown));
+  comSenPrn1[0]->setDefault(true);
+  inLeave_[list] = false;
+  DoEvents();
+}
+
+bool fmdcPrnFrm12::eventFilter(QObject* o, QEvent* e) {
+  for (int list : {2, 1}) {
+    const std::vector<QLineEdit*>& txt = list == 2 ? txtSenPrin2 : txtSenPrin1;
+    for (int i = 1; i < static_cast<int>(txt.size()); ++i) {
+      if (o != txt[static_cast<std::size_t>(i)]) continue;
+      if (e->type() == QEvent::FocusIn) txtSen_GotFocus(list, i);
+      else if (e->type() == QEvent::FocusOut) txtSen_LostFocus(list, i);
+      else if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Escape) showNumbers();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+          comSenPrn1[0]->setFocus();
+          return true;
+        }
+      }
+      return Form::eventFilter(o, e);
+    }
+  }
+  return Form::eventFilter(o, e);
+}
+
+void fmdcPrnFrm12::showPage(bool on) {
+  for (int i = 1; i <= cls.count(); ++i)
+    if ((i - 1) / std::max(1, size.perPage) + 1 == page) {
+      chkSenPrn2[static_cast<std::size_t>(i)]->setVisible(on);
+      txtSenPrin2[static_cast<std::size_t>(i)]->setVisible(on);
+    }
+  for (int i = 1; i <= tea.count(); ++i)
+    if ((i - 1) / std::max(1, size.perPage2) + 1 == page) {
+      chkSenPrn1[static_cast<std::size_t>(i)]->setVisible(on);
+      txtSenPrin1[static_cast<std::size_t>(i)]->setVisible(on);
+    }
+}
+
+void fmdcPrnFrm12::comSenPrn1_Click(int index) {
+  switch (index) {
+    case 0:
+    case 6: {
+      bool any = false;
+      for (int i = 1; i <= cls.count(); ++i) any = any || cls.chosen(i);
+      for (int i = 1; i <= tea.count(); ++i) any = any || tea.chosen(i);
+      if (!any) {
+        MsgBox("何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。", MsgButtons::OK,
+               MsgIcon::None, "印刷対象を選択してください");
+        return;
+      }
+      result = index == 0 ? 1 : 5;
+      Unload();
+      return;
+    }
+    case 1:
+      result = 2;
+      Unload();
+      return;
+    case 2: {
+      const bool gapC = cls.selectAll();
+      const bool gapT = tea.selectAll();
+      if (gapC || gapT) gap12();
+      showNumbers();
+      return;
+    }
+    case 3:
+      cls.clearAll();
+      tea.clearAll();
+      showNumbers();
+      return;
+    case 4:
+      Hide();
+      showPage(false);
+      page = page >= size.pages ? 1 : page + 1;
+      showPage(true);
+      DoEvents();
+      Show();
+      return;
+    default: return;
+  }
+}
+
+void fmdcPrnFrm12::Combo_Click(int which) {
+  QComboBox* c = which == 1 ? Combo1 : Combo2;
+  if (!c->isEnabled() || c->currentIndex() <= 1) return;
+  const std::string entry = Trim(c->currentText().toStdString());
+  if (MsgBox(c->currentText().toStdString() + "のクラスと先生を追加します", MsgButtons::OKCancel, MsgIcon::None,
+             which == 2 ? "学年指定" : "科(ｺﾒﾝﾄ)指定") != MsgAnswer::OK)
+    return;
+  const TimetableData& d = gData;
+  for (int i = 1; i <= cls.count(); ++i) {
+    const ClassRec& r = d.ClassTbl[static_cast<std::size_t>(i)];
+    if (fPrnContains(which == 2 ? r.Gakunen : r.Comment, entry)) tick(2, i);
+  }
+  for (int i = 1; i <= tea.count(); ++i) {
+    const TeachRec& r = d.TeachTbl[static_cast<std::size_t>(i)];
+    if (fPrnContains(which == 2 ? r.Gakunen : r.Comment, entry)) tick(1, i);
+  }
+  showNumbers();
+}
+
+void fmdcPrnFrm12::Command2_Click() {
+  // The chosen classes themselves are not ticked.
+  for (int i : fPrnAskTaughtTeachers())
+    if (i <= tea.count() && !tea.chosen(i)) tick(1, i);
+  showNumbers();
+}
+
+void fmdcPrnFrm12::Form_Unload(int& cancel) {
+  (void)cancel;
+  Hide();
+  if (result == 2) {
+    sPrnTargetBack(false);
+    return;
+  }
+  sPrnTargetConfirm(kPrnClass, cls);
+  sPrnTargetConfirm(kPrnTeach, tea);
   if (result == 1) prnOutput();
   else sPrnTargetBack(true);
 }

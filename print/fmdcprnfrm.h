@@ -7,6 +7,7 @@
 // (適用して戻る). The rules are common/prnjun and print/core/prntarget.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
@@ -57,6 +58,46 @@ private:
   int which_;
   int entity_;
   bool inFocus_ = false, inLeave_ = false, inFile_ = false;
+};
+
+// The class-and-teacher target window (fmdcPrnFrm12) of the class-and-
+// teacher list: the classes in columns of six above the teachers in columns
+// of twelve, each list numbered on its own, the teachers shown after the
+// highest class number, so that the classes always come first.
+class fmdcPrnFrm12 : public Form {
+  Q_OBJECT
+public:
+  fmdcPrnFrm12();
+
+  void comSenPrn1_Click(int index);
+  void chkSenPrn2_Click(int i);  // class i
+  void chkSenPrn1_Click(int i);  // teacher i
+  // list 2 the classes, 1 the teachers
+  void txtSen_GotFocus(int list, int i);
+  void txtSen_LostFocus(int list, int i);
+  void Combo_Click(int combo);  // 1 department comment, 2 grade
+  void Command2_Click();
+
+  std::array<QPushButton*, 7> comSenPrn1{};
+  QPushButton *Command1 = nullptr, *Command2 = nullptr;
+  QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+  QLabel* Label1 = nullptr;
+  std::vector<QCheckBox*> chkSenPrn2, chkSenPrn1;    // 1..n
+  std::vector<QLineEdit*> txtSenPrin2, txtSenPrin1;  // 1..n
+  PrnJunModel cls, tea;
+  PrnTargetSize size;
+  int page = 1;
+  int result = 2;
+
+protected:
+  void Form_Unload(int& cancel) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+  void showNumbers();
+  void showPage(bool on);
+  void tick(int list, int i);
+  bool inFocus_[3] = {}, inLeave_[3] = {};
 };
 
 // The widest a target window may be, in twips (the main window's inside);

@@ -5,6 +5,7 @@
 #include "mainwin/formopen.h"
 #include "print/fmdcnokoriprn.h"
 #include "print/fmdcprnfrm.h"
+#include "print/fmdcprnfrm3.h"
 #include "print/fmdcprnfrm6.h"
 #include "print/fmdcprnsettei.h"
 #include "print/fmdcprnsetteit.h"
@@ -19,6 +20,8 @@ void sPrnWinInit() {
   setFormFactory("fmdcPrnSetteiT", [] { return static_cast<Form*>(new fmdcPrnSetteiT); });
   setFormFactory("frmDateSet", [] { return static_cast<Form*>(new frmDateSet); });
   setFormFactory("fmdcNokoriPrn", [] { return static_cast<Form*>(new fmdcNokoriPrn); });
+  setFormFactory("fmdcPrnFrm12", [] { return static_cast<Form*>(new fmdcPrnFrm12); });
+  setFormFactory("fmdcPrnFrm3", [] { return static_cast<Form*>(new fmdcPrnFrm3); });
   setFormFactory("fmdcPrnFrm6", [] { return static_cast<Form*>(new fmdcPrnFrm6); });
   for (int which : {1, 2, 5})
     setFormFactory("fmdcPrnFrm" + std::to_string(which), [which] { return static_cast<Form*>(new fmdcPrnFrm(which)); });

@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "print/core/prnwinstate.h"
+#include "engine/edits/komainfo.h"
 #include "print/engine/prncmp.h"
 #include "print/engine/prnrun.h"
 
@@ -108,6 +109,27 @@ PrnTargetSize fPrnTargetSizeCls(int n, double avail) {
   s.pages = std::max(s.pages, needPages(n, s.perPage));
   s.pageButtonLeft = A - 200 - 1332;
   if (s.width < 6660) s.width = 6660;
+  return s;
+}
+
+PrnTargetSize fPrnTargetSizeSen(int n, double avail) {
+  PrnTargetSize s;
+  double A = avail;
+  s.width = n < 21 ? 6668 : (floorDiv(n, 20) + 1) * 1300.0 + 1668;
+  s.height = n < 21 ? 3900 : 6300;
+  if (s.width < 8000) s.width = A = 8000;
+  if (!(A > s.width)) {
+    s.width = floorDiv(A - 1668, 1300) * 1300.0 + 1668 + 800;
+    s.pages = floorDiv(floorDiv(n, 20) * 1300.0 + 1600, s.width) + 1;
+    s.atOrigin = true;
+  }
+  A = s.width;
+  s.columns = std::max(1, floorDiv(A - 1600, 1300) + 1);
+  s.perPage = s.columns * 20;
+  // Every group on some page: the formula alone leaves the last ones out.
+  s.pages = std::max(s.pages, needPages(n, s.perPage));
+  s.pageButtonLeft = A - 200 - 1212;
+  if (s.width < 6668) s.width = 6668;
   return s;
 }
 
@@ -247,6 +269,55 @@ void sNokoriSort(int order) {
   const auto key = [order](const NokoriRec& r) { return order == 0 ? r.Teach : order == 1 ? r.Lesson : r.Class; };
   std::stable_sort(list.begin() + 1, list.begin() + 1 + n,
                    [&](const NokoriRec& a, const NokoriRec& b) { return key(a) < key(b); });
+}
+
+std::vector<int> fPrnTaughtTeachers() {
+  const TimetableData& d = gData;
+  auto chosen = [](const std::vector<int16_t>& sel, int e) {
+    return e >= 1 && e < static_cast<int>(sel.size()) && sel[static_cast<std::size_t>(e)] == 1;
+  };
+  const int lessons = std::min<int>(d.LessonCnt, static_cast<int>(d.LessonTbl.size()) - 1);
+  const int teachers = std::min<int>(d.TeachCnt, static_cast<int>(d.TeachTbl.size()) - 1);
+  auto teaches = [&](int lesson, int teacher) {
+    return lesson >= 1 && lesson <= lessons && chosen(d.TaisyoSelL, lesson) && teacher >= 1 && teacher <= teachers;
+  };
+  std::vector<int> out;
+  const int classes = std::min<int>(d.ClassCnt, static_cast<int>(d.ClassTbl.size()) - 1);
+  const int jyu = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
+  const int groups = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
+  for (int c = 1; c <= classes; ++c) {
+    if (!chosen(d.TaisyoSelC, c)) continue;
+    for (int j = 1; j <= jyu; ++j) {
+      const JyugyoRec& r = d.JyugyoTbl[static_cast<std::size_t>(j)];
+      if (r.Class == c && teaches(r.Lesson, r.Teach)) out.push_back(r.Teach);
+    }
+    for (int g = 1; g <= groups; ++g) {
+      const SJyugyoRec& s = d.SJyugyoTbl[static_cast<std::size_t>(g)];
+      for (int k = 1; k <= std::clamp<int>(s.RowCnt, 0, kMaxSRows); ++k) {
+        const SRow& row = s.Rows[static_cast<std::size_t>(k)];
+        if (row.Class == c && teaches(row.Lesson, row.Teach)) out.push_back(row.Teach);
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<int> fPrnAskTaughtTeachers() {
+  TimetableData& d = gData;
+  auto fresh = [](std::vector<int16_t>& sel, int n) { sel.assign(static_cast<std::size_t>(std::max(0, n)) + 1, 0); };
+  fresh(d.TaisyoSelC, d.ClassCnt);
+  fresh(d.TaisyoSelR, d.RoomCnt);
+  fresh(d.TaisyoSelL, d.LessonCnt);
+  fresh(d.TaisyoSelT, d.TeachCnt);
+  sTaisyoAllSET(d.TaisyoSelR, d.RoomCnt);
+  sTaisyoAllSET(d.TaisyoSelT, d.TeachCnt);
+  d.TaisyoSelL[0] = 0;
+  if (!fFormShow("frmAIL", true)) return {};
+  if (d.TaisyoSelL.empty() || d.TaisyoSelL[0] == 0) return {};
+  d.TaisyoSelC[0] = 0;
+  if (!fFormShow("frmAIC", true)) return {};
+  if (d.TaisyoSelC.empty() || d.TaisyoSelC[0] == 0) return {};
+  return fPrnTaughtTeachers();
 }
 
 bool fPrnContains(const std::string& text, const std::string& entry) {

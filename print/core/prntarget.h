@@ -33,6 +33,9 @@ PrnTargetSize fPrnTargetSizeCls(int n, double avail);
 // columns of 12.
 PrnTargetSize fPrnTargetSize12(int classes, int teachers, double avail);
 
+// The lesson-group window: 20 rows a column, 1300 apart.
+PrnTargetSize fPrnTargetSizeSen(int n, double avail);
+
 // The subject window: 20 rows a column, 1500 apart.
 PrnTargetSize fPrnTargetSizeLsn(int n, double avail);
 // A confirmed subject choice: the ticked subjects (chosen[1..n]) numbered 1,
@@ -72,6 +75,17 @@ void sPrnTargetBack(bool applied);
 // remaining-piece list sorted by teacher (0), subject (1) or class (2),
 // equal keys keeping their order.
 void sNokoriSort(int order);
+
+// 受持科目ｸﾗｽ選択 of the teacher windows. fPrnTaughtTeachers: with the
+// subjects and classes chosen in gData.TaisyoSelL / TaisyoSelC, the teachers
+// that teach a chosen subject to a chosen class, in one lesson or one member
+// row of a lesson group, in the order of the walk (class by class, lessons
+// then groups; a teacher may come more than once). fPrnAskTaughtTeachers
+// first asks for the subjects (frmAIL) and then the classes (frmAIC) with
+// every room and teacher chosen; empty when either is cancelled, chooses
+// nothing, or the dialogs are not there.
+std::vector<int> fPrnTaughtTeachers();
+std::vector<int> fPrnAskTaughtTeachers();
 
 // Filters: text contains entry, ignoring case, kana type and width.
 bool fPrnContains(const std::string& text, const std::string& entry);

@@ -30,6 +30,8 @@ inline constexpr int kGuideFlgPreView = 32;
 inline constexpr int kGuideFlgPrnSettei = 33;
 inline constexpr int kGuideFlgPrnSetteiT = 34;
 inline constexpr int kGuideFlgPrnLsn = 38;
+inline constexpr int kGuideFlgPrnSen = 21;
+inline constexpr int kGuideFlgPrn12 = 22;
 
 // Window class names of the print windows.
 inline constexpr const char* kFrmPrnSetteiT = "fmdcPrnSetteiT";

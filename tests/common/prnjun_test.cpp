@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/prnjun.h"
-#include "common/tjunprn.h"
+#include "common/hmetoken.h"
+#include "common/tjunfile.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "tests/common/data_fixture.h"
@@ -55,6 +56,17 @@ TEST(PrnJunTest, TypingMovesAndClamps) {
   EXPECT_EQ(m.fStored(), (std::vector<int16_t>{0, 3, 1, 0, 2}));
 }
 
+TEST(PrnJunTest, TypingShownNumbersAfterAnotherList) {
+  // Four teachers shown after three classes: 4..7 on screen.
+  PrnJunModel m;
+  m.sInit({0, 1, 2, 3, 4});
+  EXPECT_EQ(m.typed(1, "2", 3), "4");
+  EXPECT_EQ(m.typed(1, "9", 3), "7");
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{4, 1, 2, 3}));
+  EXPECT_EQ(m.typed(1, "5", 3), "5");
+  EXPECT_EQ(numbers(m), (std::vector<int16_t>{2, 1, 3, 4}));
+}
+
 TEST(PrnJunTest, SelectAllNumbersTheRestInIndexOrder) {
   PrnJunModel m;
   m.sInit({0, 0, 0, 0, 0, 1}, {true, true, false, true, true, true});
@@ -80,28 +92,34 @@ protected:
 };
 
 TEST_F(TJunFileTest, WrittenBytesAndReadBack) {
-  ASSERT_EQ(fTJunPrnSave(path, 2, {{1, "青木"}, {-2, "佐藤"}}), 0);
+  ASSERT_EQ(fTJunSave(path, std::vector<TJunPair>{{1, " 青木 "}, {-2, "佐\"藤"}}), 0);
   std::string bytes;
   ASSERT_EQ(fReadBytes(path, bytes), 0);
   EXPECT_EQ(bytes, toCp932("\"TJunDATA:\",2\r\n1,\"青木\"\r\n-2,\"佐藤\"\r\n"));
+  std::vector<TJunPair> pairs;
+  EXPECT_EQ(fTJunRead(path, pairs), 0);
   std::vector<std::pair<int16_t, std::string>> got;
-  EXPECT_EQ(fTJunPrnLoad(path, [&](const TJunLine& l) { got.emplace_back(l.pos, l.name); }), 0);
+  for (const TJunPair& l : pairs) got.emplace_back(l.Pos, l.Name);
   EXPECT_EQ(got, (std::vector<std::pair<int16_t, std::string>>{{1, "青木"}, {-2, "佐藤"}}));
 }
 
 TEST_F(TJunFileTest, ABadMarkerOrAShortFile) {
   ASSERT_EQ(fWriteTextCp932(path, "\"KJunDATA:\",1\r\n1,\"青木\"\r\n"), 0);
-  int lines = 0;
+  std::vector<TJunPair> pairs;
   dialogs.msgAnswers.push_back(MsgAnswer::Cancel);
-  EXPECT_EQ(fTJunPrnLoad(path, [&](const TJunLine&) { ++lines; }), kTJunNotOrderFile);
-  EXPECT_EQ(lines, 0);
+  const int bad = fTJunRead(path, pairs);
+  EXPECT_EQ(bad, kErrHmeKeyword);
+  EXPECT_TRUE(pairs.empty());
+  fTJunErrorBox(bad, false);
   EXPECT_EQ(dialogs.messages().back(), "ファイルが壊れているか、先生順テキストファイルではありません。");
   EXPECT_EQ(dialogs.shown.back().buttons, MsgButtons::RetryCancel);
   ASSERT_EQ(fWriteTextCp932(path, "\"TJunDATA:\",3\r\n1,\"青木\"\r\n"), 0);
-  EXPECT_NE(fTJunPrnLoad(path, [&](const TJunLine&) { ++lines; }), 0);
-  EXPECT_EQ(lines, 1);
+  const int shortFile = fTJunRead(path, pairs);
+  EXPECT_NE(shortFile, 0);
+  EXPECT_EQ(pairs.size(), 1u);
+  fTJunErrorBox(shortFile, false);
   EXPECT_EQ(dialogs.messages().back(), "読み込み中にエラーが起きました。エラー原因を取り除いてやり直してください。");
-  EXPECT_EQ(fTJunPrnRecent(), "先生順データ.txt");
+  EXPECT_EQ(fTJunLastPath(), "先生順データ.txt");
 }
 
 }  // namespace

@@ -8,11 +8,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "common/tjunprn.h"
+#include "common/tjunfile.h"
 #include "platform/files.h"
 #include "platform/qt/qt_printer.h"
 #include "print/fmdcnokoriprn.h"
 #include "print/fmdcprnfrm.h"
+#include "print/fmdcprnfrm3.h"
 #include "print/fmdcprnfrm6.h"
 #include "print/fmdcprnsettei.h"
 #include "print/frmpreview.h"
@@ -128,7 +129,7 @@ TEST_F(PrnFrmWin, TeachersOrderFileAndSizes) {
   ASSERT_EQ(fReadBytes(path, bytes), 0);
   const std::string a = Trim(gData.TeachTbl[3].Name.view()), b = Trim(gData.TeachTbl[1].Name.view());
   EXPECT_EQ(fromCp932(bytes), "\"TJunDATA:\",2\r\n1,\"" + a + "\"\r\n2,\"" + b + "\"\r\n");
-  EXPECT_EQ(fTJunPrnRecent(), path);
+  EXPECT_EQ(fTJunLastPath(), path);
   // Read back after another choice: only those two, in the file's order.
   w->comSenPrn_Click(2);
   dialogs.fileAnswers.push_back(path);
@@ -162,6 +163,78 @@ TEST_F(PrnFrmWin, SubjectsKeepTheirTicksThroughTheRun) {
   w->comSenPrn2_Click(6);
   flushDeletes();
   EXPECT_EQ(gPrnRun.TargetList[kPrnLesson], (std::vector<int16_t>{2, 1, 3}));
+}
+
+TEST_F(PrnFrmWin, ClassesAndTeachersNumberedClassesFirst) {
+  school(4);
+  ASSERT_GE(gData.TeachCnt, 3);
+  for (int i = 1; i <= gData.ClassCnt; ++i) gData.ClassTbl[static_cast<std::size_t>(i)].ColorNo = 0;
+  for (int i = 1; i <= gData.TeachCnt; ++i) gData.TeachTbl[static_cast<std::size_t>(i)].ColorNo = 0;
+  gData.ClassTbl[1].ColorNo = 1;
+  gData.ClassTbl[2].ColorNo = 2;
+  gData.ClassTbl[3].ColorNo = 3;
+  gData.TeachTbl[2].ColorNo = 1;
+  gData.TeachTbl[3].ColorNo = 1;  // a repeat: the lower index keeps it
+  gPrnSet.PrnBANGO = 13;
+  auto* w = open<fmdcPrnFrm12>("fmdcPrnFrm12");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Caption(), "クラス先生一覧印刷");
+  EXPECT_EQ(w->comSenPrn1[0]->text().toStdString(), "印  刷");
+  EXPECT_EQ(w->txtSenPrin1[2]->text(), "4");
+  EXPECT_FALSE(w->chkSenPrn1[3]->isChecked());
+  expectTextsFit(w, "classes and teachers");
+  w->chkSenPrn2[2]->click();  // untick the class numbered 2
+  EXPECT_EQ(w->txtSenPrin2[3]->text(), "2");
+  EXPECT_EQ(w->txtSenPrin1[2]->text(), "3");
+  w->chkSenPrn2[4]->click();
+  EXPECT_EQ(w->txtSenPrin2[4]->text(), "3");
+  EXPECT_EQ(w->txtSenPrin1[2]->text(), "4");
+  // A teacher cannot be typed in front of the classes.
+  w->chkSenPrn1[1]->click();
+  EXPECT_EQ(w->txtSenPrin1[1]->text(), "5");
+  w->txtSenPrin1[1]->setText("1");
+  w->txtSen_LostFocus(1, 1);
+  EXPECT_EQ(w->txtSenPrin1[1]->text(), "4");
+  EXPECT_EQ(w->txtSenPrin1[2]->text(), "5");
+  w->comSenPrn1_Click(6);
+  flushDeletes();
+  EXPECT_EQ(gPrnRun.TargetList[kPrnClass], (std::vector<int16_t>{3, 1, 3, 4}));
+  EXPECT_EQ(gPrnRun.TargetList[kPrnTeach], (std::vector<int16_t>{2, 1, 2}));
+  EXPECT_EQ(gData.TeachTbl[3].ColorNo, 0);
+}
+
+TEST_F(PrnFrmWin, LessonGroupsAreFlagsKeptByEveryClose) {
+  school(4);
+  ASSERT_GE(gData.SJyugyoCnt, 2);
+  const int n = gData.SJyugyoCnt;
+  gPrnRun.GroupTargetFlags.assign(2, 0);
+  gPrnRun.GroupTargetFlags[1] = 1;
+  gPrnWin.TaisyoCaption = "選択授業設定印刷　＆ プレビュー（対象を選択）";
+  gPrnWin.TaisyoOK = kTaisyoOKPrint;
+  auto* w = open<fmdcPrnFrm3>("fmdcPrnFrm3");
+  ASSERT_TRUE(w);
+  ASSERT_EQ(static_cast<int>(w->chkSenPrn3.size()), n + 1);
+  EXPECT_EQ(static_cast<int>(gPrnRun.GroupTargetFlags.size()), n + 2);
+  EXPECT_TRUE(w->chkSenPrn3[1]->isChecked());
+  EXPECT_FALSE(w->chkSenPrn3[2]->isChecked());
+  EXPECT_FALSE(w->comSenPrn3[4]->isVisible());
+  expectTextsFit(w, "groups");
+  // Nothing ticked: the message, and the window stays.
+  w->comSenPrn3_Click(3);
+  EXPECT_EQ(gPrnRun.GroupTargetFlags[1], 0);
+  w->comSenPrn3_Click(0);
+  EXPECT_EQ(dialogs.messages().back(), "何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。");
+  EXPECT_TRUE(w->isVisible());
+  // A cancel keeps the ticks for the next output.
+  w->chkSenPrn3[2]->click();
+  w->Unload();
+  flushDeletes();
+  EXPECT_EQ(gPrnRun.GroupTargetFlags[1], 0);
+  EXPECT_EQ(gPrnRun.GroupTargetFlags[2], 1);
+  w = open<fmdcPrnFrm3>("fmdcPrnFrm3");
+  EXPECT_TRUE(w->chkSenPrn3[2]->isChecked());
+  w->comSenPrn3_Click(1);
+  flushDeletes();
 }
 
 TEST_F(PrnFrmWin, RemainingPiecesOrderCancelsByItsCloseBox) {

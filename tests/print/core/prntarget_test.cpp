@@ -45,6 +45,26 @@ TEST(PrnTargetTest, WindowSizesAndPages) {
   EXPECT_EQ(p.boxLeft, 3 * 1700 - 1400);
 }
 
+TEST(PrnTargetTest, GroupWindowSizes) {
+  // Up to 79 groups one page of 5 columns whatever the main window's width.
+  for (double avail : {9000.0, 20000.0}) {
+    const PrnTargetSize s = fPrnTargetSizeSen(79, avail);
+    EXPECT_EQ(s.width, 7668);
+    EXPECT_EQ(s.columns, 5);
+    EXPECT_EQ(s.pages, 1);
+  }
+  EXPECT_EQ(fPrnTargetSizeSen(20, 15000).height, 3900);
+  EXPECT_EQ(fPrnTargetSizeSen(21, 15000).height, 6300);
+  PrnTargetSize s = fPrnTargetSizeSen(300, 11700);
+  EXPECT_EQ(s.width, 11568);
+  EXPECT_EQ(s.columns, 8);
+  EXPECT_EQ(s.perPage, 160);
+  EXPECT_EQ(s.pages, 2);
+  EXPECT_TRUE(s.atOrigin);
+  // 321 groups: the formula gives 2 pages of 160, one group would be lost.
+  EXPECT_EQ(fPrnTargetSizeSen(321, 11700).pages, 3);
+}
+
 TEST(PrnTargetTest, SubjectWindowSizes) {
   PrnTargetSize s = fPrnTargetSizeLsn(20, 9200);
   EXPECT_EQ(s.width, 8800);
@@ -102,6 +122,25 @@ TEST_F(PrnTargetDataTest, SwapKindsOfferOnlyChangedEntitiesAndConfirmWritesBack)
   EXPECT_EQ(gPrnRun.TargetList[kPrnClass], (std::vector<int16_t>{2, 1, 3}));
   // Another kind offers every class.
   EXPECT_EQ(fPrnOffered(kPrnClass, 5), (std::vector<bool>{true, true, true, true}));
+}
+
+TEST_F(PrnTargetDataTest, TeachersOfAChosenSubjectInAChosenClass) {
+  SchoolBuilder b(5, 6);
+  const int16_t r = b.addRoom();
+  const int16_t math = b.addSubject(), art = b.addSubject();
+  for (int i = 0; i < 4; ++i) b.addTeacher();
+  const int16_t c1 = b.addClass(), c2 = b.addClass();
+  b.addLesson(c1, r, art, 1, {1});
+  b.addLesson(c1, r, math, 3, {1});
+  b.addLesson(c2, r, math, 2, {1});  // a class not chosen
+  b.addLesson(c1, r, math, 9, {1});  // a teacher outside the table
+  // In a group the subject and the class must meet in one row.
+  b.addGroup({{c1, r, art, 4, 1}, {c2, r, math, 4, 1}, {c1, r, math, 1, 1}}, {1});
+  gData.TaisyoSelL = {1, 1, 0};
+  gData.TaisyoSelC = {1, 1, 0};
+  EXPECT_EQ(fPrnTaughtTeachers(), (std::vector<int>{3, 1}));
+  // Without the choice dialogs the command ends with nobody.
+  EXPECT_TRUE(fPrnAskTaughtTeachers().empty());
 }
 
 TEST_F(PrnTargetDataTest, SubjectsInRegistrationOrder) {
