@@ -7,6 +7,8 @@
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnfrm6.h"
 #include "print/fmdcprnsettei.h"
+#include "print/fmdcprnsettei1.h"
+#include "print/fmdcprnsettei3.h"
 #include "print/fmdcprnsetteit.h"
 #include "print/frmdateset.h"
 #include "print/frmpreview.h"
@@ -19,6 +21,8 @@ void sPrnWinInit() {
   setFormFactory("fmdcPrnSetteiT", [] { return static_cast<Form*>(new fmdcPrnSetteiT); });
   setFormFactory("frmDateSet", [] { return static_cast<Form*>(new frmDateSet); });
   setFormFactory("fmdcNokoriPrn", [] { return static_cast<Form*>(new fmdcNokoriPrn); });
+  setFormFactory("fmdcPrnSettei1", [] { return static_cast<Form*>(new fmdcPrnSettei1); });
+  setFormFactory("fmdcPrnSettei3", [] { return static_cast<Form*>(new fmdcPrnSettei3); });
   setFormFactory("fmdcPrnFrm6", [] { return static_cast<Form*>(new fmdcPrnFrm6); });
   for (int which : {1, 2, 5})
     setFormFactory("fmdcPrnFrm" + std::to_string(which), [which] { return static_cast<Form*>(new fmdcPrnFrm(which)); });

@@ -30,9 +30,12 @@ inline constexpr int kGuideFlgPreView = 2;
 inline constexpr int kGuideFlgPrnSettei = 3;
 inline constexpr int kGuideFlgPrnSetteiT = 4;
 inline constexpr int kGuideFlgPrnLsn = 8;
+inline constexpr int kGuideFlgGakuji = 9;
+inline constexpr int kGuideFlgTxtSettei = 10;
 
 // Window class names of the print windows.
 inline constexpr const char* kFrmPrnSetteiT = "fmdcPrnSetteiT";
 inline constexpr const char* kFrmDateSet = "frmDateSet";
+inline constexpr const char* kFrmPrnSettei3 = "fmdcPrnSettei3";
 
 }  // namespace hm
