@@ -92,7 +92,7 @@ void fmdcPrnSettei1::build() {
   static const char* const kFam[4] = {"先生の出力", "クラスの出力", "教室の出力", "科目の出力"};
   static const double kFamLeft[4] = {1840, 80, 3600, 5360};
   for (int f = 0; f < 4; ++f) {
-    QGroupBox* g = groupBox(Frame1, kFam[f], kFamLeft[f], 200, 1700, 1230);
+    QGroupBox* g = groupBox(Frame1, kFam[f], kFamLeft[f], 240, 1700, 1200);
     itemFrame[static_cast<std::size_t>(f)] = g;
     for (int i = 0; i < 4; ++i) {
       QLabel* l = label(g, "", 120, 240.0 * (i + 1), 300, 204, true);
@@ -108,6 +108,7 @@ void fmdcPrnSettei1::build() {
   ChkTate = check(this, "一覧で時限を縦軸にとる", 120, 2760, 2964, 204);
   ChkTate->setToolTip("チェックすると曜日と時限を縦軸にとります");
   CheckPrnALL = check(this, "時限を横軸にとった一覧出力で内訳を複数行に全て出力する", 120, 3030, 4524, 204);
+  CheckPrnALL->setFont(fJapaneseFont(7.8));
   CheckMoji = check(this, "先頭に文字を付加する", 120, 3300, 3084, 204);
   CheckMoji->setToolTip("チェックすると各項目の先頭に指定文字を付加します");
   auto* mojiGroup = new QButtonGroup(this);
@@ -123,12 +124,12 @@ void fmdcPrnSettei1::build() {
     connect(o, &QRadioButton::clicked, this, [this, i] { OptionMoji_MouseUp(i); });
   }
 
-  Frame6 = groupBox(this, "出力文字数", 4920, 2700, 2370, 840);
+  Frame6 = groupBox(this, "出力文字数", 4920, 2700, 2370, 900);
   Frame6->setToolTip("印刷の文字数を指定します");
   auto* letterGroup = new QButtonGroup(this);
   static const char* const kLetters[7] = {"", "１文字", "２文字", "３文字", "４文字", "５文字", "６文字以上"};
   for (int i = 1; i <= 6; ++i) {
-    QRadioButton* o = radio(Frame6, kLetters[i], i <= 3 ? 120 : 1080, 200 + 200.0 * ((i - 1) % 3), i == 6 ? 1260 : 876, 200);
+    QRadioButton* o = radio(Frame6, kLetters[i], i <= 3 ? 120 : 1080, 240 + 200.0 * ((i - 1) % 3), i == 6 ? 1260 : 876, 200);
     o->setToolTip("印刷の文字数を指定します");
     letterGroup->addButton(o);
     optLetter[static_cast<std::size_t>(i)] = o;
@@ -137,23 +138,24 @@ void fmdcPrnSettei1::build() {
 
   ChkNaname = check(this, "先生禁制の時限に※を出力する", 4200, 3780, 3060, 204);
   ChkNaname->setToolTip("チェックすると先生禁制の時限に※印を出力します");
-  CheckDATE = check(this, "曜日欄に日付も出力する", 4200, 4020, 2412, 204);
+  CheckDATE = check(this, "曜日欄に日付も出力する", 4200, 4020, 2020, 204);
+  CheckDATE->setFont(fJapaneseFont(7.8));
   CheckDATE->setToolTip("チェックする曜日欄に指定の日付を出力します");
-  CommandDate = button(this, "日付設定", 6120, 4005, 1092, 228, QColor(), "日付の設定ウインドウを開きます");
+  CommandDate = button(this, "日付設定", 6240, 4005, 1020, 228, QColor(), "日付の設定ウインドウを開きます");
 
   Frame15 = groupBox(this, "選択授業の出力内容", 195, 3855, 3780, 1980);
-  label(Frame15, "科目名", 120, 200, 1700, 200);
+  label(Frame15, "科目名", 120, 240, 1700, 204);
   auto* senGroup = new QButtonGroup(this);
-  OptSen[0] = radio(Frame15, "選択授業名を出力", 120, 400, 1760, 204);
+  OptSen[0] = radio(Frame15, "選択授業名を出力", 120, 450, 1760, 204);
   OptSen[0]->setToolTip("選択合同展開TT授業には科目名の欄に選択授業名を印字します");
-  OptSen[1] = radio(Frame15, "内訳科目名を出力", 1920, 400, 1760, 204);
+  OptSen[1] = radio(Frame15, "内訳科目名を出力", 1920, 450, 1760, 204);
   OptSen[1]->setToolTip("選択合同展開TT授業の科目名には明細の科目名を印字します");
   senGroup->addButton(OptSen[0]);
   senGroup->addButton(OptSen[1]);
-  CheckSuchi = check(Frame15, "内訳を省き選択授業名か略称のみを出力", 120, 620, 3560, 204);
-  label(Frame15, "クラス名・教室名", 120, 840, 1700, 200);
-  ChkScls = check(Frame15, "1-1､1-2の複数のｸﾗｽを、1-12と出力", 120, 1020, 3560, 204);
-  Frame10 = groupBox(Frame15, "", 0, 1260, 3780, 735);
+  CheckSuchi = check(Frame15, "内訳を省き選択授業名か略称のみを出力", 120, 660, 3560, 204);
+  label(Frame15, "クラス名・教室名", 120, 870, 1700, 204);
+  ChkScls = check(Frame15, "1-1､1-2の複数のｸﾗｽを、1-12と出力", 120, 1080, 3560, 204);
+  Frame10 = groupBox(Frame15, "", 0, 1300, 3780, 680);
   Frame10->setFlat(true);
   label(Frame10, "内訳の印字方式", 120, 0, 1700, 200);
   auto* senMGroup = new QButtonGroup(this);
@@ -177,10 +179,11 @@ void fmdcPrnSettei1::build() {
 
   Frame3 = groupBox(this, "テキスト出力のプレビュー", 120, kTxtPreviewTop, 9612, 1000);
   Command1 = button(Frame3, "現在の設定でプレビューを表示(更新)", 2520, 0, 3132, 240, QColor());
-  Preview = label(Frame3, "", 120, 240, 9252, 600);
-  Preview->setTextFormat(Qt::PlainText);
-  Preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The preview runs longer than its box: a read-only text that scrolls.
+  Preview = new QPlainTextEdit(Frame3);
+  Preview->setReadOnly(true);
+  Preview->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Twips::place(Preview, 120, 240, 9252, 600);
 
   connect(CheckMoji, &QCheckBox::clicked, this, [this] { CheckMoji_Click(); });
   connect(ChkTate, &QCheckBox::clicked, this, [this] {
@@ -392,7 +395,7 @@ void fmdcPrnSettei1::Command1_Click() {
   if (self) sPVSet();
 }
 
-void fmdcPrnSettei1::sPVSet() { Preview->setText(qs(fTxtPreviewText()).replace('\r', '\n')); }
+void fmdcPrnSettei1::sPVSet() { Preview->setPlainText(qs(fTxtPreviewText()).replace('\r', '\n')); }
 
 void fmdcPrnSettei1::comPrnSetOK_Click(int index) {
   switch (index) {

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
@@ -51,7 +52,8 @@ public:
   std::array<QRadioButton*, 2> OptSen{}, OptsenM{};
   QPushButton *CommandDate, *Command1;
   std::array<QPushButton*, 5> comPrnSetOK{};
-  QLabel *Label1, *Preview;
+  QLabel* Label1;
+  QPlainTextEdit* Preview;
   std::array<std::array<QLabel*, 4>, 4> txtItem{};
   std::array<std::array<QCheckBox*, 4>, 4> chkItem{};
   int closeIndex = 1;

@@ -44,7 +44,8 @@ fmdcPrnSettei3::fmdcPrnSettei3() : Form("fmdcPrnSettei3") {
     QWidget* parent = k == 18 ? static_cast<QWidget*>(this) : FrameA;
     const double dx = k == 18 ? 120 : 0, dy = k == 18 ? 500 : 0;
     auto* c = new QCheckBox(QString::fromUtf8(fGakujiCaption(k)), parent);
-    c->setFont(fJapaneseFont(9));
+    // Field 18's caption holds in its narrow box only a little smaller.
+    c->setFont(fJapaneseFont(k == 18 ? 8.4 : 9));
     Twips::place(c, p.left + dx, p.top + dy, p.width, 220);
     auto* t = new QLineEdit(parent);
     t->setAlignment(Qt::AlignRight);

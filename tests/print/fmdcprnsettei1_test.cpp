@@ -8,7 +8,9 @@
 #include "common/datainit.h"
 #include "common/print/pvfile.h"
 #include "platform/files.h"
+#include "platform/qt/twips.h"
 #include "platform/settings.h"
+#include "print/core/prnsettei.h"
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei1.h"
 #include "print/fmdcprnsettei3.h"
@@ -99,7 +101,7 @@ TEST_F(PrnSettei1Win, SetSwitchAsksANameAndLeadCharacter) {
   EXPECT_EQ(w->Option2[3]->text().toStdString(), "四組");
   EXPECT_EQ(dialogs.shown.back().title, "出力設定名変更");
 
-  w->CheckMoji->click();
+  if (!w->CheckMoji->isChecked()) w->CheckMoji->click();
   ASSERT_TRUE(w->OptionMoji[2]->isEnabled());
   dialogs.inputAnswers.push_back("a,b");
   w->OptionMoji[2]->click();
@@ -115,7 +117,7 @@ TEST_F(PrnSettei1Win, PreviewShowsTheWritersLinesAndOutputOpensTheTargets) {
   fmdcPrnSettei1* w = open1(5);
   ASSERT_TRUE(w);
   // The load ran the class timetables' writer into the preview file.
-  const std::string shown = w->Preview->text().toStdString();
+  const std::string shown = w->Preview->toPlainText().toStdString();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown[0], '\n');
   EXPECT_NE(shown.find(Trim(gData.ClassTbl[1].Name.view())), std::string::npos);
@@ -123,7 +125,7 @@ TEST_F(PrnSettei1Win, PreviewShowsTheWritersLinesAndOutputOpensTheTargets) {
   // No preview file: the hint.
   sPreViewKill();
   w->sPVSet();
-  EXPECT_EQ(w->Preview->text().toStdString(),
+  EXPECT_EQ(w->Preview->toPlainText().toStdString(),
             "\nプレビューするには、オプションを設定してから「現在の設定でプレビューを表示(更新)」のボタンをクリックします");
 
   w->Option3[36]->click();
@@ -153,6 +155,8 @@ TEST_F(PrnSettei1Win, ExportSettingsButtonOpensTheFieldWindow) {
 TEST_F(PrnSettei1Win, NewUserWritesClassTimetablesAndTheExport) {
   makeMain().show();
   school(2);
+  gen::sSchoolPlaceFirstFit();
+  sKomaGridSET();
   gData.AppState = kAppLoaded;
   sPrnTargetMaxWidthSET(15000);
   main->menu("menuTEXTS").Click();
@@ -161,7 +165,7 @@ TEST_F(PrnSettei1Win, NewUserWritesClassTimetablesAndTheExport) {
   ASSERT_TRUE(w);
   w->Option3[5]->click();
   w->Command1->click();
-  const std::string preview = w->Preview->text().toStdString();
+  const std::string preview = w->Preview->toPlainText().toStdString();
   ASSERT_GT(preview.size(), 20u);
   w->comPrnSetOK[2]->click();
   flushDeletes();

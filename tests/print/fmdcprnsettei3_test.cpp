@@ -27,7 +27,8 @@ TEST_F(PrnSettei3Win, FirstStartNumbersAndClose) {
   ASSERT_TRUE(w);
   EXPECT_EQ(w->Caption(), "学事システム用の時間割出力の設定");
   EXPECT_EQ(w->comPrnSetOK[2]->text().toStdString(), "出 力");
-  EXPECT_EQ(w->Width(), 8400);
+  EXPECT_EQ(w->Left(), 0);
+  EXPECT_EQ(w->Top(), 0);
   expectTextsFit(w, "export fields");
   // 設定例１ on a first start.
   for (int k : {1, 3, 4, 5, 6, 7, 8}) EXPECT_TRUE(w->chkSenPrn2[static_cast<std::size_t>(k)]->isChecked()) << k;
