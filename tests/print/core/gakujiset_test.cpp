@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "platform/settings.h"
 #include "print/core/gakujiset.h"
+#include "print/core/txtsettei.h"
 #include "tests/common/data_fixture.h"
 
 namespace hm {
@@ -84,6 +85,20 @@ TEST_F(GakujiSetTest, ChoiceKeptPerSetAndReadBackWithoutGaps) {
   EXPECT_EQ(m.number(2), 1);
   EXPECT_EQ(m.number(20), 2);
   EXPECT_EQ(m.number(19), 3);
+}
+
+// A set switch brings the new set's fields: exporting or closing after it
+// would otherwise use and store the old set's choice under the new one.
+TEST_F(GakujiSetTest, SetSwitchReloadsTheFields) {
+  gOut.gstrCSVReg = "0";
+  sGakujiChoiceLoad();
+  EXPECT_EQ(gOut.GakujiCnt, 7);
+  SaveSetting(kAppName, "GAKUJI2", "21", "1");
+  sTxtSetSwitch(2);
+  EXPECT_EQ(gOut.gstrCSVReg, "2");
+  EXPECT_EQ(gOut.GakujiCnt, 1);
+  EXPECT_EQ(gOut.GakujiPos[21], 1);
+  EXPECT_EQ(gOut.GakujiSel[1], 0);
 }
 
 TEST(GakujiSetPlaces, ColumnsRowsAndWidths) {
