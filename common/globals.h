@@ -275,7 +275,7 @@ struct UiState {
 };
 
 // ---------------------------------------------------------------------------
-constexpr int kGakujiFields = 18;
+constexpr int kGakujiFields = 21;
 
 // The files "gakuji.ini" names for the school-administration link.
 struct GakujiIniRec {
@@ -289,7 +289,7 @@ struct OutputState {
   std::string gstrCSVReg = "0";  // current text-output settings set
   // Shared messages of the print and output code.
   std::string PrnErrMsg, OutEndMsg, FileErrMsg;
-  // School-administration export: per field 1..18 its position (0 = not output).
+  // School-administration export: per field 1..21 its position (0 = not output).
   std::array<int16_t, kGakujiFields + 1> GakujiPos{};
   std::array<int16_t, kGakujiFields + 1> GakujiSel{};
   int16_t GakujiCnt = 0;

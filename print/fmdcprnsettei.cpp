@@ -21,6 +21,7 @@
 #include "print/core/prnview.h"
 #include "print/core/prnwinstate.h"
 #include "print/engine/prnrun.h"
+#include "print/prncontrols.h"
 #include "print/prnpicture.h"
 
 namespace hm {
@@ -28,38 +29,6 @@ namespace hm {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QGroupBox* groupBox(QWidget* parent, const char* caption, double l, double t, double w, double h) {
-  auto* f = new QGroupBox(QString::fromUtf8(caption), parent);
-  Twips::place(f, l, t, w, h);
-  return f;
-}
-
-QCheckBox* check(QWidget* parent, const char* caption, double l, double t, double w, double h = 240) {
-  auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
-  Twips::place(c, l, t, w, h);
-  return c;
-}
-
-QRadioButton* radio(QWidget* parent, const char* caption, double l, double t, double w, double h = 240) {
-  auto* r = new QRadioButton(QString::fromUtf8(caption), parent);
-  Twips::place(r, l, t, w, h);
-  return r;
-}
-
-void setCheck(QAbstractButton* b, bool on) {
-  const QSignalBlocker block(b);
-  b->setChecked(on);
-}
-
-// An option button of an exclusive group set from code, also to none.
-void setRadio(QAbstractButton* b, bool on) {
-  if (!b || b->isChecked() == on) return;
-  QButtonGroup* g = b->group();
-  if (g) g->setExclusive(false);
-  b->setChecked(on);
-  if (g) g->setExclusive(true);
-}
 
 constexpr double kViewW = 5100, kViewH = 5160;
 

@@ -8,6 +8,8 @@
 #include "print/fmdcprnfrm3.h"
 #include "print/fmdcprnfrm6.h"
 #include "print/fmdcprnsettei.h"
+#include "print/fmdcprnsettei1.h"
+#include "print/fmdcprnsettei3.h"
 #include "print/fmdcprnsetteit.h"
 #include "print/frmdateset.h"
 #include "print/frmpreview.h"
@@ -22,6 +24,8 @@ void sPrnWinInit() {
   setFormFactory("fmdcNokoriPrn", [] { return static_cast<Form*>(new fmdcNokoriPrn); });
   setFormFactory("fmdcPrnFrm12", [] { return static_cast<Form*>(new fmdcPrnFrm12); });
   setFormFactory("fmdcPrnFrm3", [] { return static_cast<Form*>(new fmdcPrnFrm3); });
+  setFormFactory("fmdcPrnSettei1", [] { return static_cast<Form*>(new fmdcPrnSettei1); });
+  setFormFactory("fmdcPrnSettei3", [] { return static_cast<Form*>(new fmdcPrnSettei3); });
   setFormFactory("fmdcPrnFrm6", [] { return static_cast<Form*>(new fmdcPrnFrm6); });
   for (int which : {1, 2, 5})
     setFormFactory("fmdcPrnFrm" + std::to_string(which), [which] { return static_cast<Form*>(new fmdcPrnFrm(which)); });

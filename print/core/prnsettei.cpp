@@ -157,14 +157,14 @@ const char* fPrnItemCaption(int family, int item) {
   return k[std::clamp(family, 0, 3)][std::clamp(item, 0, 3)];
 }
 
-bool sPrnItemTick(ItemOrder& o, int item, bool ticked) {
+bool sPrnItemTick(ItemOrder& o, int item, bool ticked, const char* title) {
   if (item < 0 || item > 3) return false;
   const std::size_t at = static_cast<std::size_t>(item) + 1;
   if (!ticked) {
     int others = 0;
     for (std::size_t k = 1; k <= 4; ++k) others += k != at && o[k] > 0;
     if (others == 0) {
-      MsgBox("少なくとも一行の明細行を指定する必要があります。", MsgButtons::OK, MsgIcon::None, "印刷設定");
+      MsgBox("少なくとも一行の明細行を指定する必要があります。", MsgButtons::OK, MsgIcon::None, title);
       return false;
     }
   }

@@ -58,7 +58,8 @@ const char* fPrnItemCaption(int family, int item);
 // Ticks or unticks item i of a family in o. A newly ticked item prints last;
 // an unticked one leaves no gap. Unticking the last printed item is refused
 // with its message; false then, and o is unchanged.
-bool sPrnItemTick(ItemOrder& o, int item, bool ticked);
+// title: the message's title (the text-output window's "出力設定").
+bool sPrnItemTick(ItemOrder& o, int item, bool ticked, const char* title = "印刷設定");
 // The row (from 1) of each item in its frame: the printed ones by their
 // number, the others after them in index order.
 std::array<int, 4> fPrnItemRows(const ItemOrder& o);

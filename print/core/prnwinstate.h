@@ -32,9 +32,12 @@ inline constexpr int kGuideFlgPrnSetteiT = 34;
 inline constexpr int kGuideFlgPrnLsn = 38;
 inline constexpr int kGuideFlgPrnSen = 21;
 inline constexpr int kGuideFlgPrn12 = 22;
+inline constexpr int kGuideFlgGakuji = 47;
+inline constexpr int kGuideFlgTxtSettei = 48;
 
 // Window class names of the print windows.
 inline constexpr const char* kFrmPrnSetteiT = "fmdcPrnSetteiT";
 inline constexpr const char* kFrmDateSet = "frmDateSet";
+inline constexpr const char* kFrmPrnSettei3 = "fmdcPrnSettei3";
 
 }  // namespace hm

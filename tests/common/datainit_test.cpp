@@ -123,7 +123,7 @@ TEST_F(DataInit, DisplaySettingsDefaults) {
 TEST_F(DataInit, ExportFieldChoice) {
   sDataInit();  // nothing stored: fields 1, 3..8 in this order
   EXPECT_EQ(gOut.GakujiCnt, 7);
-  const int16_t want[] = {0, 1, 0, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const int16_t want[] = {0, 1, 0, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   for (int k = 1; k <= kGakujiFields; ++k) EXPECT_EQ(gOut.GakujiPos[k], want[k]) << k;
 
   gOut.gstrCSVReg = "2";

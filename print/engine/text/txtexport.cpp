@@ -150,6 +150,63 @@ std::string fGakujiLine(const std::array<std::string, 22>& fields) {
   return line + "\r\n";
 }
 
+std::string fGakujiText(const std::vector<int>& classes) {
+  const TimetableData& x = gData;
+  const int D = std::clamp<int>(x.Nissuu, 0, kMaxDays), P = std::clamp<int>(x.Jigensuu, 0, kMaxPeriods);
+  const int lessons = std::min<int>(x.JyugyoCnt, static_cast<int>(x.JyugyoTbl.size()) - 1);
+  const int groups = std::min<int>(x.SJyugyoCnt, static_cast<int>(x.SJyugyoTbl.size()) - 1);
+  // The lines of one chosen class at one period: its lessons' pieces in
+  // table order, then its member rows' marked pieces. One pass over the
+  // tables sorts every piece into its bucket, in the order a walk of the
+  // days, periods and classes would meet it.
+  int maxClass = 0;
+  for (int c : classes) maxClass = std::max(maxClass, c);
+  std::vector<int> place(static_cast<std::size_t>(maxClass) + 1, -1);
+  for (std::size_t i = 0; i < classes.size(); ++i)
+    if (classes[i] >= 0 && place[static_cast<std::size_t>(classes[i])] < 0) place[static_cast<std::size_t>(classes[i])] = static_cast<int>(i);
+  const std::size_t slots = static_cast<std::size_t>(D + 1) * static_cast<std::size_t>(P + 1);
+  struct Bucket {
+    std::string plain, group;
+  };
+  std::vector<Bucket> buckets(std::max<std::size_t>(1, static_cast<std::size_t>(maxClass + 1) * slots));
+  auto bucket = [&](int c, int d, int p) -> Bucket* {
+    if (c < 0 || c > maxClass || place[static_cast<std::size_t>(c)] < 0 || d < 1 || d > D || p < 1 || p > P) return nullptr;
+    return &buckets[static_cast<std::size_t>(c) * slots + static_cast<std::size_t>(d) * static_cast<std::size_t>(P + 1) +
+                    static_cast<std::size_t>(p)];
+  };
+  for (int j = 1; j <= lessons; ++j) {
+    const JyugyoRec& l = x.JyugyoTbl[static_cast<std::size_t>(j)];
+    for (int k = 1; k <= std::clamp<int>(l.KomaCnt, 0, kMaxKoma); ++k) {
+      const int d = l.Day[static_cast<std::size_t>(k)], p = l.Period[static_cast<std::size_t>(k)];
+      if (Bucket* b = bucket(l.Class, d, p))
+        b->plain += fGakujiLine(gakujiFields(d, p, {l.Class, l.Room, l.Lesson, l.Teach, l.KamokuJun}, l.Jid.str(),
+                                             nullptr, blockLen(l, k)));
+    }
+  }
+  for (int g = 1; g <= groups; ++g) {
+    const SJyugyoRec& s = x.SJyugyoTbl[static_cast<std::size_t>(g)];
+    for (int r = 1; r <= std::clamp<int>(s.RowCnt, 0, kMaxSRows); ++r) {
+      const SRow& row = s.Rows[static_cast<std::size_t>(r)];
+      for (int k = 1; k <= std::clamp<int>(s.KomaCnt, 0, kMaxKoma); ++k) {
+        if (row.KomaMark.charAt(k) != "○") continue;
+        const int d = s.Day[static_cast<std::size_t>(k)], p = s.Period[static_cast<std::size_t>(k)];
+        if (Bucket* b = bucket(row.Class, d, p))
+          b->group += fGakujiLine(gakujiFields(d, p, {row.Class, row.Room, row.Lesson, row.Teach, row.RowNo},
+                                               s.TextA[static_cast<std::size_t>(r)].str(), &s, blockLen(s, k)));
+      }
+    }
+  }
+  std::string out;
+  for (int d = 1; d <= D; ++d)
+    for (int p = 1; p <= P; ++p)
+      for (int c : classes)
+        if (const Bucket* b = bucket(c, d, p)) {
+          out += b->plain;
+          out += b->group;
+        }
+  return out;
+}
+
 int16_t sGakujiOUT(const std::string& defaultName) {
   PreviewSpent spent;
   ScopedCurDir keepDir;
@@ -169,40 +226,8 @@ int16_t sGakujiOUT(const std::string& defaultName) {
     if (path.empty()) return 0;
   }
   // The running numbers live in memory only: number them for field 21.
-  if (kGakujiFields >= 21 && gOut.GakujiSel[static_cast<std::size_t>(std::min(21, kGakujiFields))] != 0) sLessonSeqSET();
-  const TimetableData& x = gData;
-  const std::vector<int> classes = classList();
-  std::string out;
-  const int D = std::clamp<int>(x.Nissuu, 0, kMaxDays), P = std::clamp<int>(x.Jigensuu, 0, kMaxPeriods);
-  const int lessons = std::min<int>(x.JyugyoCnt, static_cast<int>(x.JyugyoTbl.size()) - 1);
-  const int groups = std::min<int>(x.SJyugyoCnt, static_cast<int>(x.SJyugyoTbl.size()) - 1);
-  for (int d = 1; d <= D; ++d)
-    for (int p = 1; p <= P; ++p)
-      for (int c : classes) {
-        for (int j = 1; j <= lessons; ++j) {
-          const JyugyoRec& l = x.JyugyoTbl[static_cast<std::size_t>(j)];
-          if (l.Class != c) continue;
-          for (int k = 1; k <= std::clamp<int>(l.KomaCnt, 0, kMaxKoma); ++k) {
-            if (l.Day[static_cast<std::size_t>(k)] != d || l.Period[static_cast<std::size_t>(k)] != p) continue;
-            out += fGakujiLine(gakujiFields(d, p, {l.Class, l.Room, l.Lesson, l.Teach, l.KamokuJun}, l.Jid.str(),
-                                            nullptr, blockLen(l, k)));
-          }
-        }
-        for (int g = 1; g <= groups; ++g) {
-          const SJyugyoRec& s = x.SJyugyoTbl[static_cast<std::size_t>(g)];
-          for (int r = 1; r <= std::clamp<int>(s.RowCnt, 0, kMaxSRows); ++r) {
-            const SRow& row = s.Rows[static_cast<std::size_t>(r)];
-            if (row.Class != c) continue;
-            for (int k = 1; k <= std::clamp<int>(s.KomaCnt, 0, kMaxKoma); ++k) {
-              if (row.KomaMark.charAt(k) != "○" || s.Day[static_cast<std::size_t>(k)] != d ||
-                  s.Period[static_cast<std::size_t>(k)] != p)
-                continue;
-              out += fGakujiLine(gakujiFields(d, p, {row.Class, row.Room, row.Lesson, row.Teach, row.RowNo},
-                                              s.TextA[static_cast<std::size_t>(r)].str(), &s, blockLen(s, k)));
-            }
-          }
-        }
-      }
+  if (gOut.GakujiSel[21] != 0) sLessonSeqSET();
+  const std::string out = fGakujiText(classList());
   const int e = saveRetry(path, out, preview, gakujiErrBox);
   if (e != 0) return static_cast<int16_t>(e);
   DoEvents();

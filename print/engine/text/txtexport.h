@@ -23,11 +23,16 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hm {
 
 int16_t sGakujiOUT(const std::string& defaultName);
 int16_t sKantanOUT(const std::string& defaultName);
+
+// The export's lines for the chosen classes (record indexes, in output
+// order), without file or message.
+std::string fGakujiText(const std::vector<int>& classes);
 
 // One export line of field texts 1..21 (index 0 unused) by gOut's choice.
 std::string fGakujiLine(const std::array<std::string, 22>& fields);

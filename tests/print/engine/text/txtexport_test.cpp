@@ -1,3 +1,5 @@
+// Before Qt: the generator has a member named slots.
+#include "bench/school_gen.h"
 #include "print/engine/text/txtexport.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,14 @@ TEST_F(TxtExportTest, SchoolAdministrationLinesByDayPeriodAndClass) {
   sGakujiOUT("x");
   EXPECT_EQ(text(p2), "月曜日,国\r\n日曜日,国\r\n日曜日,国\r\n日曜日,国\r\n");
 
+  // The block's length and the short name with the running number, which
+  // the export numbers itself; a group's names are empty for a plain lesson.
+  choose({21, 20, 19});
+  gData.JyugyoTbl[j].KamokuJun = 0;
+  const std::string p4 = answer("g4.txt");
+  sGakujiOUT("x");
+  EXPECT_EQ(text(p4), "国01,1,\r\n国01,3,\r\n国01,3,\r\n国01,3,\r\n");
+
   // No class: an empty file and the message.
   classes({});
   const std::string p3 = answer("g3.txt");
@@ -94,6 +104,39 @@ TEST_F(TxtExportTest, SchoolAdministrationLinesByDayPeriodAndClass) {
   EXPECT_TRUE(fs::exists(p3));
   EXPECT_EQ(fs::file_size(p3), 0u);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"学事システム用データを書き出しました"});
+}
+
+// The bucketed export meets the pieces in the order of the plain walk over
+// days, periods and chosen classes: lessons in table order, then the marked
+// member rows of the groups.
+TEST_F(TxtExportTest, SchoolAdministrationLinesInThePlainWalksOrder) {
+  gen::sSchoolGen(6, 3);
+  gen::sSchoolPlaceFirstFit();
+  const TimetableData& x = gData;
+  choose({4, 5});
+  const std::vector<int> classes = {3, 1, 5};
+  std::string want;
+  for (int d = 1; d <= x.Nissuu; ++d)
+    for (int p = 1; p <= x.Jigensuu; ++p)
+      for (int c : classes) {
+        const std::string cls = Trim(x.ClassTbl[static_cast<std::size_t>(c)].Name.view());
+        for (int j = 1; j <= x.JyugyoCnt; ++j) {
+          const JyugyoRec& l = x.JyugyoTbl[static_cast<std::size_t>(j)];
+          for (int k = 1; k <= l.KomaCnt; ++k)
+            if (l.Class == c && l.Day[static_cast<std::size_t>(k)] == d && l.Period[static_cast<std::size_t>(k)] == p)
+              want += Trim(l.Jid.str()) + "," + cls + "\r\n";
+        }
+        for (int g = 1; g <= x.SJyugyoCnt; ++g) {
+          const SJyugyoRec& s = x.SJyugyoTbl[static_cast<std::size_t>(g)];
+          for (int r = 1; r <= s.RowCnt; ++r)
+            for (int k = 1; k <= s.KomaCnt; ++k)
+              if (s.Rows[static_cast<std::size_t>(r)].Class == c && s.Rows[static_cast<std::size_t>(r)].KomaMark.charAt(k) == "○" &&
+                  s.Day[static_cast<std::size_t>(k)] == d && s.Period[static_cast<std::size_t>(k)] == p)
+                want += Trim(s.TextA[static_cast<std::size_t>(r)].str()) + "," + cls + "\r\n";
+        }
+      }
+  ASSERT_GT(want.size(), 100u);
+  EXPECT_EQ(fGakujiText(classes), want);
 }
 
 TEST_F(TxtExportTest, NoFieldChosenStopsBeforeAnyDialog) {

@@ -1,0 +1,217 @@
+// The text-output window: items, sets, enabling by kind, the preview and
+// the way on to the target window and the export settings.
+#include "tests/print/prnwin_fixture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/datainit.h"
+#include "common/print/pvfile.h"
+#include "platform/files.h"
+#include "platform/qt/twips.h"
+#include "platform/settings.h"
+#include "print/core/prnsettei.h"
+#include "print/fmdcprnfrm.h"
+#include "print/fmdcprnsettei1.h"
+#include "print/fmdcprnsettei3.h"
+#include "tests/common/work_folder.h"
+
+namespace hm::test {
+namespace {
+
+class PrnSettei1Win : public PrnWinTest {
+protected:
+  void TearDown() override {
+    PrnWinTest::TearDown();
+    sPreViewKill();
+    gOut = OutputState{};
+  }
+  fmdcPrnSettei1* open1(int16_t kind) {
+    SaveSetting(kAppName, "CSVOUT0", "CSVBANGO", std::to_string(kind));
+    return open<fmdcPrnSettei1>("fmdcPrnSettei1");
+  }
+  static double topOf(QWidget* w) { return Twips::fromPixels(w->y()); }
+  ScopedWorkFolder work;
+};
+
+TEST_F(PrnSettei1Win, ItemsNumberInTickingOrderAndRefuseTheLast) {
+  school(3);
+  fmdcPrnSettei1* w = open1(4);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Caption(), "テキスト出力 ＆ 設定");
+  expectTextsFit(w, "text output");
+  auto& box = w->chkItem[kFamTea];
+  auto& no = w->txtItem[kFamTea];
+  ASSERT_TRUE(box[1]->isEnabled());
+  box[1]->click();  // クラス名 of subject 1, class 2, room 3, ID 4
+  EXPECT_EQ(no[0]->text(), "1");
+  EXPECT_EQ(no[1]->text(), "");
+  EXPECT_EQ(no[3]->text(), "2");
+  EXPECT_EQ(no[2]->text(), "3");
+  EXPECT_EQ(topOf(box[0]), 240);
+  EXPECT_EQ(topOf(box[3]), 480);
+  EXPECT_EQ(topOf(box[2]), 720);
+  box[1]->click();
+  EXPECT_EQ(no[1]->text(), "4");
+  for (int i : {0, 1, 3}) box[static_cast<std::size_t>(i)]->click();
+  box[2]->click();  // the last one
+  EXPECT_TRUE(box[2]->isChecked());
+  EXPECT_EQ(dialogs.shown.back().text, "少なくとも一行の明細行を指定する必要があります。");
+  EXPECT_EQ(dialogs.shown.back().title, "出力設定");
+}
+
+TEST_F(PrnSettei1Win, EnablingByKindAndResize) {
+  school(3);
+  fmdcPrnSettei1* w = open1(4);
+  ASSERT_TRUE(w);
+  struct Case {
+    int16_t kind;
+    bool tea, tate, common, gakuji;
+  };
+  for (const Case& c : {Case{4, true, false, true, false}, Case{7, true, true, true, false},
+                        Case{37, false, false, false, true}, Case{6, false, false, false, false}}) {
+    w->Option3[static_cast<std::size_t>(c.kind)]->click();
+    EXPECT_EQ(gPrnSet.PrnBANGO, c.kind);
+    EXPECT_EQ(GetSetting(kAppName, "CSVOUT0", "CSVBANGO"), std::to_string(c.kind));
+    EXPECT_EQ(w->itemFrame[kFamTea]->isEnabled(), c.tea) << c.kind;
+    EXPECT_EQ(w->ChkTate->isEnabled(), c.tate) << c.kind;
+    EXPECT_EQ(w->CheckMoji->isEnabled(), c.common) << c.kind;
+    EXPECT_EQ(w->comPrnSetOK[4]->isEnabled(), c.gakuji) << c.kind;
+  }
+  struct Size {
+    double height, frame, preview;
+  };
+  for (const Size& s : {Size{6000, 1000, 620}, Size{7000, 1000, 620}, Size{9000, 2520, 2140}}) {
+    w->Move(0, 0, 10300, s.height);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(Twips::fromPixels(w->Frame3->height()), s.frame, 15) << s.height;
+    EXPECT_NEAR(Twips::fromPixels(w->Preview->height()), s.preview, 15) << s.height;
+  }
+}
+
+TEST_F(PrnSettei1Win, SetSwitchAsksANameAndLeadCharacter) {
+  school(3);
+  fmdcPrnSettei1* w = open1(5);
+  ASSERT_TRUE(w);
+  dialogs.inputAnswers.push_back("四組");
+  w->Option2_DblClick(3);
+  EXPECT_EQ(gOut.gstrCSVReg, "3");
+  EXPECT_EQ(GetSetting(kAppName, "USER", "gstrCSVReg"), "3");
+  EXPECT_EQ(GetSetting(kAppName, "CSVOUT3", "SetteiName"), "四組");
+  EXPECT_EQ(w->Option2[3]->text().toStdString(), "四組");
+  EXPECT_EQ(dialogs.shown.back().title, "出力設定名変更");
+
+  if (!w->CheckMoji->isChecked()) w->CheckMoji->click();
+  ASSERT_TRUE(w->OptionMoji[2]->isEnabled());
+  dialogs.inputAnswers.push_back("a,b");
+  w->OptionMoji[2]->click();
+  EXPECT_NE(gTxtSet.FMOJIS, "a,b");
+  dialogs.inputAnswers.push_back("※");
+  w->OptionMoji[2]->click();
+  EXPECT_EQ(gTxtSet.FMOJIS, "※");
+  EXPECT_EQ(w->OptionMoji[2]->text().toStdString(), "他(指定文字：※ )");
+}
+
+TEST_F(PrnSettei1Win, PreviewShowsTheWritersLinesAndOutputOpensTheTargets) {
+  school(2);
+  fmdcPrnSettei1* w = open1(5);
+  ASSERT_TRUE(w);
+  // The load ran the class timetables' writer into the preview file.
+  const std::string shown = w->Preview->toPlainText().toStdString();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0], '\n');
+  EXPECT_NE(shown.find(Trim(gData.ClassTbl[1].Name.view())), std::string::npos);
+  EXPECT_EQ(gPrnRun.TextPreview, 0);
+  // No preview file: the hint.
+  sPreViewKill();
+  w->sPVSet();
+  EXPECT_EQ(w->Preview->toPlainText().toStdString(),
+            "\nプレビューするには、オプションを設定してから「現在の設定でプレビューを表示(更新)」のボタンをクリックします");
+
+  w->Option3[36]->click();
+  w->comPrnSetOK[2]->click();
+  QCoreApplication::processEvents();
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormLoad("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->Caption(), " 授業設定出力");
+  EXPECT_EQ(t->comSenPrn[0]->text().toStdString(), "出力");
+}
+
+TEST_F(PrnSettei1Win, ExportSettingsButtonOpensTheFieldWindow) {
+  school(2);
+  fmdcPrnSettei1* w = open1(37);
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->comPrnSetOK[4]->isEnabled());
+  w->comPrnSetOK[4]->click();
+  QCoreApplication::processEvents();
+  bool found = false;
+  for (const FormInfo& f : loadedForms()) found = found || f.className == "fmdcPrnSettei3";
+  EXPECT_TRUE(found);
+}
+
+// Tried as a new user would: the menu, class timetables, the preview, the
+// output of two classes to a file holding the preview's lines; then the
+// export settings, 設定例２ and the export file.
+TEST_F(PrnSettei1Win, NewUserWritesClassTimetablesAndTheExport) {
+  makeMain().show();
+  school(2);
+  gen::sSchoolPlaceFirstFit();
+  sKomaGridSET();
+  gData.AppState = kAppLoaded;
+  sPrnTargetMaxWidthSET(15000);
+  main->menu("menuTEXTS").Click();
+  QCoreApplication::processEvents();
+  auto* w = qobject_cast<fmdcPrnSettei1*>(fFormFind("fmdcPrnSettei1"));
+  ASSERT_TRUE(w);
+  w->Option3[5]->click();
+  w->Command1->click();
+  const std::string preview = w->Preview->toPlainText().toStdString();
+  ASSERT_GT(preview.size(), 20u);
+  w->comPrnSetOK[2]->click();
+  flushDeletes();
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->Caption(), "クラス時間割出力");
+  t->comSenPrn_Click(2);  // 全選択: both classes, as the preview has them
+  const std::string file = (work.root() / "class.csv").string();
+  dialogs.fileAnswers.push_back(file);
+  t->comSenPrn_Click(0);
+  flushDeletes();
+  std::string bytes;
+  ASSERT_EQ(fReadBytes(file, bytes), 0);
+  std::string lines;
+  for (char c : fromCp932(bytes))
+    if (c != '\r') lines += c;
+  EXPECT_EQ("\n" + lines, preview + "\n");
+
+  w = qobject_cast<fmdcPrnSettei1*>(fFormFind("fmdcPrnSettei1"));
+  ASSERT_TRUE(w);
+  w->Option3[37]->click();
+  w->comPrnSetOK[4]->click();
+  flushDeletes();
+  auto* g = qobject_cast<fmdcPrnSettei3*>(fFormFind("fmdcPrnSettei3"));
+  ASSERT_TRUE(g);
+  expectTextsFit(g, "export fields");
+  g->comSenPrn2[11]->click();
+  g->comPrnSetOK[2]->click();
+  flushDeletes();
+  t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  t->comSenPrn_Click(2);
+  const std::string out = (work.root() / "gakuji.txt").string();
+  dialogs.fileAnswers.push_back(out);
+  t->comSenPrn_Click(0);
+  flushDeletes();
+  bytes.clear();
+  ASSERT_EQ(fReadBytes(out, bytes), 0);
+  const std::string text = fromCp932(bytes);
+  ASSERT_FALSE(text.empty());
+  // 設定例２: eleven columns.
+  const std::string first = text.substr(0, text.find("\r\n"));
+  EXPECT_EQ(std::count(first.begin(), first.end(), ','), 10) << first;
+  EXPECT_EQ(dialogs.messages().back(), "学事システム用データを書き出しました");
+  sPrnTargetMaxWidthSET(0);
+}
+
+}  // namespace
+}  // namespace hm::test
