@@ -16,6 +16,9 @@
 #include "common/recent.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
+#include "master/frmmastera.h"
+#include "views/jtiles.h"
+#include "views/viewsutil.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/controls.h"
@@ -431,6 +434,15 @@ void sObiHelp(int topic) {
 }
 
 void sObiWinInit() {
+  // The builder's tile lists and detail sheets, in the tool's edition by
+  // the edition descriptor.
+  sMasterInit();
+  // The per-class and per-teacher lesson views and their detail windows.
+  setFormFactory("frmClassJA", [] { return static_cast<Form*>(new frmClassJA); });
+  setFormFactory("frmTeachJA", [] { return static_cast<Form*>(new frmTeachJA); });
+  setFormFactory("frmClassJS", [] { return static_cast<Form*>(new frmClassJS); });
+  setFormFactory("frmTeachJS", [] { return static_cast<Form*>(new frmTeachJS); });
+  setViewOpener([](const std::string& className) { sFormOpen(className); });
   setFormFactory("frmAutoReport", [] { return static_cast<Form*>(new frmAutoReportObi); });
   sObiSlideWinInit();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/komagrid.h"
@@ -173,7 +174,7 @@ void frmMasterA::design() {
   const char* const paging[2][4] = {{"次頁", "前頁", "拡大", "縮小"}, {"次 頁", "前 頁", "拡 大", "縮 小"}};
   const Rect pr[4] = {d.next, d.prev, d.zin, d.zout};
   for (int i = 0; i < 4; ++i) {
-    Command3[i] = button(paging[d.spaced ? 1 : 0][i], pr[i]);
+    Command3[i] = button(paging[d.spaced && !gEdition.tool ? 1 : 0][i], pr[i]);
     connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
   }
   Command3[0]->setDefault(true);
@@ -227,6 +228,20 @@ void frmMasterA::design() {
   tmpl->hide();
   Picture1[0] = tmpl;
 
+  if (gEdition.tool) {
+    // The tool's lists only show: no adding, sorting, importing, searching
+    // or bulk settings, no short-name-2 switch and no condition view.
+    for (QWidget* w : {static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command4),
+                       static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command6),
+                       static_cast<QWidget*>(Command7), static_cast<QWidget*>(Command3[4]),
+                       static_cast<QWidget*>(CheckR), static_cast<QWidget*>(Option1[0]),
+                       static_cast<QWidget*>(Option1[1])})
+      if (w) {
+        w->hide();
+        w->setEnabled(false);
+      }
+  }
+
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("Command2_Click", [this] { Command2_Click(); });
   auto intArg = [](const FormArgs& a) {
@@ -245,7 +260,7 @@ PictureBox* frmMasterA::tile(int index, bool create) {
   if (!create || index < 1) return nullptr;
   auto* t = new PictureBox(this);
   t->AutoRedraw = true;
-  t->setToolTip(QString::fromUtf8("右クリックでメニュー選択"));
+  if (!gEdition.tool) t->setToolTip(QString::fromUtf8("右クリックでメニュー選択"));
   t->Move(0, 0, tileW(), tileH());
   t->hide();
   t->DblClick = [this, index] { Picture1_DblClick(index); };
@@ -339,7 +354,7 @@ void frmMasterA::load() {
   DoEvents();
   if (!self) return;
   UiState& ui = gUi;
-  if (ui.GuideFlg[d.guideFlag] != 0) return;
+  if (gEdition.tool || ui.GuideFlg[d.guideFlag] != 0) return;
   sGuideMsgQueue({count == 0 ? joinGuide(d.guideEmpty, 4) : joinGuide(d.guideFilled, 3)});
   if (Form* status = fFormLoad("frmAutoReport")) status->Show();
   if (count > 0) ui.GuideFlg[d.guideFlag] = 1;

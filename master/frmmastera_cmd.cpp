@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <new>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/komagrid.h"
@@ -239,6 +240,12 @@ void frmMasterA::Picture1_DblClick(int index) {
 }
 
 void frmMasterA::Picture1_MouseUp(int index, int button) {
+  if (gEdition.tool) {
+    // The tool opens the sheet on a left or middle release; the right one
+    // has no menu to open.
+    if (button == 1 || button == 4) Picture1_DblClick(index);
+    return;
+  }
   if (button != 2) return;
   UiState& u = gUi;
   const auto i = static_cast<int16_t>(index);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/refresh.h"
@@ -88,8 +89,9 @@ int32_t argInt(const FormArgs& a) {
 
 }  // namespace
 
-frmSheetS::frmSheetS(SheetKind kind) : Form(kindText(kind).window), kind_(kind) {
+frmSheetS::frmSheetS(SheetKind kind) : Form(kindText(kind).window), kind_(kind), tool_(gEdition.tool) {
   design();
+  if (tool_) toolEdition();
   load();
 }
 
@@ -413,6 +415,49 @@ void frmSheetS::designTeach() {
   }
 }
 
+const char* frmSheetS::modeCaption() const {
+  if (TenaosiFLG == 1) return "設定へ";
+  return tool_ && kind_ == SheetKind::Room ? "表示へ" : "手直しへ";
+}
+
+void frmSheetS::toolEdition() {
+  // Without the frames of the two modes, the grid tools, the adjust commands,
+  // undo, colour and the header pictures; the teacher keeps 非常勤 and 連続可.
+  for (QWidget* w : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Command6),
+                     static_cast<QWidget*>(PicY), static_cast<QWidget*>(PicJ)})
+    w->hide();
+  Label1[1]->setText(QString::fromUtf8("略称(4文字)"));
+  if (OptGaku[3]) OptGaku[3]->setText(QString::fromUtf8("短"));
+  if (kind_ == SheetKind::Lesson) {
+    Check[1]->setText(QString::fromUtf8("この科目を授業としてカウントしない"));
+    Check[2]->setText(QString::fromUtf8("一日に２度授業しない指定でも1日２時限まで配置"));
+    for (int i : {3, 4}) {
+      delete Check[i];
+      Check[i] = nullptr;
+    }
+  }
+  if (kind_ == SheetKind::Teach) {
+    auto drop = [](auto*& w) {
+      delete w;
+      w = nullptr;
+    };
+    drop(Check1[2]);
+    drop(CheckJIKAN), drop(TextDAY), drop(LabelDAY), drop(CheckNJKN), drop(Text1JKN), drop(LabelJKN), drop(CheckONAJ);
+    drop(Text1[0]), drop(Text1[3]), drop(Label1[6]), drop(Label1[7]);
+  }
+  PicY->setToolTip({});
+  PicJ->setToolTip({});
+}
+
+void frmSheetS::toolLock() {
+  if (!tool_) return;
+  for (QWidget* w : {static_cast<QWidget*>(txtName[0]), static_cast<QWidget*>(txtName[1]),
+                     static_cast<QWidget*>(txtName[2]), static_cast<QWidget*>(Text1[0]), static_cast<QWidget*>(Text1[2]),
+                     static_cast<QWidget*>(Text2), static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Combo2),
+                     static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Check1[0]), static_cast<QWidget*>(Check1[1])})
+    if (w) w->setEnabled(false);
+}
+
 void frmSheetS::setIndex(int rec) {
   iRecNo = rec;
   lblIndex->setText(QString::fromStdString(Str(rec)));
@@ -427,10 +472,12 @@ void frmSheetS::load() {
   HoverNo = HoverKind = 0;
   HeadDownFLG = 0;
   if (les) {
-    Check[2]->setText(QString::fromUtf8(gOpt.OBIFLG < 1 ? "１日に２度授業しない指定でも1日２時限まで配置(２時限可)"
-                                                        : "帯で指定された間隔より短い間隔でも配置"));
-    Check[3]->setVisible(gOpt.OBIFLG < 1);
-    Check[4]->setVisible(gOpt.OBIFLG < 1);
+    if (!tool_) {
+      Check[2]->setText(QString::fromUtf8(gOpt.OBIFLG < 1 ? "１日に２度授業しない指定でも1日２時限まで配置(２時限可)"
+                                                          : "帯で指定された間隔より短い間隔でも配置"));
+      Check[3]->setVisible(gOpt.OBIFLG < 1);
+      Check[4]->setVisible(gOpt.OBIFLG < 1);
+    }
     fillUsedRooms();
   }
   if (kind_ == SheetKind::Teach && iRecNo >= 1) {
@@ -464,6 +511,7 @@ void frmSheetS::load() {
   Form_Paint();
   if (!self) return;
   setEnabled(true);
+  if (tool_) return;  // the tool guides no one
   // The beginner guide: a record still named 新規 is guided at every opening.
   const std::string name = fSheetName(kind_, iRecNo);
   const KindText& t = kindText(kind_);
@@ -507,7 +555,8 @@ void frmSheetS::fillTeachConditions() {
   };
   set(Check1[0], t.Hijoukin == "非常勤");
   set(Check1[1], t.Renzoku == 1);
-  set(Check1[2], t.NoBreak == 1);
+  if (Check1[2]) set(Check1[2], t.NoBreak == 1);
+  if (CheckJIKAN) {
   set(CheckJIKAN, t.DayMax >= 1);
   if (!TextDAY->hasFocus())
     TextDAY->setText(QString::number(t.DayMax >= 1 ? t.DayMax : std::abs(gOpt.OPTMAX)));
@@ -516,6 +565,7 @@ void frmSheetS::fillTeachConditions() {
   if (!Text1JKN->hasFocus()) Text1JKN->setText(QString::number(std::abs(t.MinFree)));
   Text1JKN->setEnabled(t.MinFree >= 1);
   set(CheckONAJ, t.NoSameClass >= 1);
+  }
   Combo1->setEnabled(false);
   Combo1->clear();
   if (d.ClassCnt < 1) {
@@ -574,11 +624,12 @@ void frmSheetS::upperPart(bool shown) {
     Check[2]->setVisible(shown);
     // The band option hides the other two for good; otherwise they go with
     // the upper part rather than lie over the grid that moves up.
-    Check[3]->setVisible(shown && gOpt.OBIFLG <= 0);
-    Check[4]->setVisible(shown && gOpt.OBIFLG <= 0);
+    for (int i : {3, 4})
+      if (Check[i]) Check[i]->setVisible(shown && gOpt.OBIFLG <= 0);
   }
   if (shown) Combo2->setEnabled(true);
   comMODE->setText(QString::fromUtf8(shown ? "上部を隠す" : "全て表示"));
+  toolLock();
 }
 
 void frmSheetS::Form_Paint() {
@@ -594,7 +645,7 @@ void frmSheetS::Form_Paint() {
   const bool les = kind_ == SheetKind::Lesson;
   const SheetFrame& f = fSheetFrame(kind_);
   const TimetableData& d = gData;
-  if (les) {
+  if (les && !tool_) {
     Check[2]->setText(QString::fromUtf8(gOpt.OBIFLG > 0 ? "帯で指定された間隔より短い間隔でも配置"
                                                         : "１日に２度授業しない指定でも1日２時限まで配置(２時限可)"));
     Check[3]->setVisible(gOpt.OBIFLG <= 0);
@@ -623,8 +674,8 @@ void frmSheetS::Form_Paint() {
     names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
     comment = Trim(r.Comment);
     grade = r.Gakunen;
-    if (!Text1[0]->hasFocus()) Text1[0]->setText(QString::fromStdString(Trim(r.Koumu)));
-    if (!Text1[3]->hasFocus()) Text1[3]->setText(QString::fromStdString(Trim(r.Memo)));
+    if (Text1[0] && !Text1[0]->hasFocus()) Text1[0]->setText(QString::fromStdString(Trim(r.Koumu)));
+    if (Text1[3] && !Text1[3]->hasFocus()) Text1[3]->setText(QString::fromStdString(Trim(r.Memo)));
     fillTeachConditions();
   } else {
     const LessonRec& r = d.LessonTbl[iRecNo];
@@ -633,6 +684,7 @@ void frmSheetS::Form_Paint() {
     grade = r.Gakunen;
     marks = r.GakuMark;
     for (int i = 1; i <= 4; ++i) {
+      if (!Check[i]) continue;
       Check[i]->setEnabled(false);
       Check[i]->setChecked(fLessonCond(iRecNo, i) != 0);
       Check[i]->setEnabled(true);
@@ -651,7 +703,7 @@ void frmSheetS::Form_Paint() {
     int16_t basic = 0, group = 0, needed = 0, avail = 0;
     subTeaJCount(static_cast<int16_t>(iRecNo), basic, group, needed, avail);
     setCaption(kindText(kind_).caption + names[0] + " " + std::to_string(needed) + "h)");
-    if (gUi.TeachSheetAct >= 1 && gUi.TeachSheetAct <= 6) Option2[gUi.TeachSheetAct]->setChecked(true);
+    if (!tool_ && gUi.TeachSheetAct >= 1 && gUi.TeachSheetAct <= 6) Option2[gUi.TeachSheetAct]->setChecked(true);
   } else {
     setCaption(kindText(kind_).caption + names[0] + ")");
   }
@@ -659,9 +711,9 @@ void frmSheetS::Form_Paint() {
   if (Frame1) OptGaku[fSheetLevel(marks)]->setChecked(true);
   Command2->setEnabled(lessons);
   const bool shown = KakusuFLG != 1;
-  Command2->setText(QString::fromUtf8(TenaosiFLG == 1 ? "設定へ" : "手直しへ"));
-  Frame2->setVisible(TenaosiFLG != 1 && shown);
-  Frame3->setVisible(TenaosiFLG == 1 && shown);
+  Command2->setText(QString::fromUtf8(modeCaption()));
+  Frame2->setVisible(!tool_ && TenaosiFLG != 1 && shown);
+  Frame3->setVisible(!tool_ && TenaosiFLG == 1 && shown);
   upperPart(shown);
   if (WindowState() == WindowStateNormal) {
     const double want = Picture1->Height() + (shown ? f.addShown : f.addHidden);
@@ -681,6 +733,7 @@ void frmSheetS::Form_Paint() {
   Combo2->setEnabled(false);
   sGakunenCombo(*Combo2, grade);
   Combo2->setEnabled(shown);
+  toolLock();
   const UndoState& un = gUndo;
   Command9->setEnabled(un.ItteDepth >= 1);
   Command10->setEnabled(un.ItteRedoDepth != 0 && un.ItteRedoDepth != un.ItteDepth);
@@ -759,9 +812,9 @@ void frmSheetS::Command2_Click() {
   const bool shown = KakusuFLG != 1;
   TenaosiFLG = TenaosiFLG == 1 ? 0 : 1;
   *mode = static_cast<int16_t>(KakusuFLG * 10 + TenaosiFLG);
-  Command2->setText(QString::fromUtf8(TenaosiFLG == 1 ? "設定へ" : "手直しへ"));
-  Frame2->setVisible(TenaosiFLG == 0 && shown);
-  Frame3->setVisible(TenaosiFLG == 1 && shown);
+  Command2->setText(QString::fromUtf8(modeCaption()));
+  Frame2->setVisible(!tool_ && TenaosiFLG == 0 && shown);
+  Frame3->setVisible(!tool_ && TenaosiFLG == 1 && shown);
   if (kind_ == SheetKind::Teach) upperPart(shown);
   Picture1_Paint();
   DoEvents();
@@ -784,7 +837,9 @@ void frmSheetS::Command4_Click() {
   int next = iRecNo + 1;
   HoverNo = HoverKind = 0;
   bool added = false;
-  if (next > fSheetCount(kind_)) {
+  if (next > fSheetCount(kind_) && tool_) {
+    next = 1;
+  } else if (next > fSheetCount(kind_)) {
     const KindText& t = kindText(kind_);
     if (MsgBox(t.addAsk, MsgButtons::YesNo, MsgIcon::Question, t.addTitle) == MsgAnswer::Yes) {
       const char* list = kind_ == SheetKind::Class   ? "frmClassA"
@@ -880,6 +935,12 @@ void frmSheetS::Picture1_MouseUp(int, double x, double y) {
   int day = 0, period = 0;
   if (!fSheetSlotAt(geom_, x, y, gData.Nissuu, gData.Jigensuu, day, period)) return;
   QPointer<frmSheetS> self(this);
+  if (tool_) {
+    // The tool's grid changes nothing; the class sheet still leads to the
+    // teachers of a slot in the adjust mode.
+    if (kind_ == SheetKind::Class && TenaosiFLG == 1) sSheetTeachOpen(kind_, iRecNo, day, period);
+    return;
+  }
   if (TenaosiFLG == 0) {
     const int cell = sSheetSlotClick(kind_, iRecNo, day, period);
     if (!self || cell < 0) return;
@@ -911,6 +972,8 @@ void frmSheetS::Picture1_MouseUp(int, double x, double y) {
 
 void frmSheetS::Picture1_MouseMove(double x, double y) {
   if (moving_ || geom_.ColW == 0 || geom_.RowH == 0) return;
+  // The tool's subject and room grids do not react to the mouse.
+  if (tool_ && (kind_ == SheetKind::Lesson || kind_ == SheetKind::Room)) return;
   moving_ = true;
   const int days = std::max<int>(gData.Nissuu, 1), periods = std::max<int>(gData.Jigensuu, 1);
   const int day = std::clamp(static_cast<int>(std::floor(x / geom_.ColW)) + 1, 1, days);
@@ -940,7 +1003,7 @@ void frmSheetS::PicJ_MouseDown(double y) {
 }
 
 bool frmSheetS::lineClick(bool dayLine, int button, double pos) {
-  if (button == 2) return false;
+  if (button == 2 || tool_) return false;
   PictureBox* box = dayLine ? PicY : PicJ;
   const double extent = dayLine ? box->ScaleWidth() : box->ScaleHeight();
   if (HeadDownFLG == 1 && pos >= 0 && pos <= extent) {
@@ -1009,7 +1072,7 @@ void frmSheetS::NokoriReset_Click() {
 }
 
 void frmSheetS::grdNokori_DblClick() {
-  if (picking_) return;
+  if (picking_ || tool_) return;  // the tool's list of remaining pieces is inert
   picking_ = true;
   QPointer<frmSheetS> self(this);
   if (sTeaNokoriPick(iRecNo, TeaNokori, grdNokori->Row()) == TeachClick::Proposal) {
@@ -1067,6 +1130,11 @@ void frmSheetS::OptGaku_Click(int index) { sSheetLevelSet(kind_, iRecNo, index);
 
 void frmSheetS::Check_Click(int which) {
   if (!Check[which]->isEnabled()) return;
+  if (tool_) {
+    // The one value the tool stores; the second box is ticked and kept nowhere.
+    if (which == 1) sLessonNoCountPut(iRecNo, Check[1]->isChecked());
+    return;
+  }
   sLessonCondSet(iRecNo, which, Check[which]->isChecked() ? 1 : 0);
 }
 

@@ -130,7 +130,14 @@ private:
   void fillTeachConditions();
   bool lineClick(bool dayLine, int button, double pos);
 
+  // The band-slide tool's edition: a sheet that shows a record and stores
+  // nothing but the subject's no-count flag.
+  void toolEdition();
+  void toolLock();
+  const char* modeCaption() const;
+
   SheetKind kind_;
+  bool tool_ = false;
   int iRecNo = 0;
   double CellFont = 9;
   int HeadDownFLG = 0, GridDownFLG = 0;

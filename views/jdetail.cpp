@@ -39,7 +39,7 @@ constexpr const char* kFillers[] = {"prnClsJYUGYO", "prnTeaJYUGYO", "prnLsnJYUGY
 
 }  // namespace
 
-JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(kind), early_(gJViewEarly) {
+JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(kind), early_(fJViewEarly()) {
   const JKindInfo& info = fJKindInfo(kind);
   setCaption(info.detailCaption);
   Command1 = button(this, "閉じる", 60, 60, 840, 300);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/edition.h"
 #include "engine/checks/jview.h"
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/flex_grid.h"
@@ -31,6 +32,8 @@ namespace hm {
 // columns of single lines without 未設定 or colours in columns 2 to 4, no
 // editing (a double click only brings the record up), no stored sizes.
 inline bool gJViewEarly = false;
+// The earlier form is the band-slide tool's edition as well.
+inline bool fJViewEarly() { return gJViewEarly || gEdition.tool; }
 
 class JDetailWindow : public Form {
   Q_OBJECT

@@ -68,7 +68,7 @@ double mainWidth() {
 
 }  // namespace
 
-JTileWindow::JTileWindow(JKind kind) : Form(fJKindInfo(kind).tiles), kind_(kind), early_(gJViewEarly) {
+JTileWindow::JTileWindow(JKind kind) : Form(fJKindInfo(kind).tiles), kind_(kind), early_(fJViewEarly()) {
   const JKindInfo& info = fJKindInfo(kind);
   setCaption(info.tileCaption);
   Command1 = new QPushButton(QString::fromUtf8("閉じる"), this);
@@ -151,7 +151,9 @@ PictureBox* JTileWindow::makeTile(int i) {
   t->setObjectName(QString("Picture1_%1").arg(i));
   t->AutoRedraw = true;
   t->setBackColor(0xE0E0E0);
-  t->setToolTip(QString::fromUtf8(early_ && kind_ == JKind::Teach ? kTemplateTipEarly : kTemplateTip));
+  // The band-slide tool's tiles carry no tips.
+  if (!gEdition.tool)
+    t->setToolTip(QString::fromUtf8(early_ && kind_ == JKind::Teach ? kTemplateTipEarly : kTemplateTip));
   t->DblClick = [this, i] { Picture1_DblClick(i); };
   t->MouseUp = [this, i](int button, int, double, double) { Picture1_MouseUp(i, button); };
   t->hide();

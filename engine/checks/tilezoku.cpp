@@ -1,5 +1,6 @@
 #include "engine/checks/tilezoku.h"
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "engine/checks/jcount.h"
 #include "platform/color.h"
@@ -60,9 +61,12 @@ void classRows(Rows& r, const ClassRec& c, int i) {
   r.add(50 * u, 20 * u, 0.7, Trim(c.Ryaku2));
   r.add(50 * u, 35 * u, 0.8, Trim(c.Gakunen));
   const std::vector<std::string> parts = tanninParts(c.Tannin);
-  r.add(10 * u, 50 * u, 0.75, parts[0].empty() && parts.size() == 1 ? "未設定" : parts[0]);
-  if (parts.size() >= 2) r.add(10 * u, 65 * u, 0.75, parts[1]);
-  if (parts.size() >= 3) r.add(10 * u, 80 * u, 0.75, parts[2]);
+  // The tool names the homeroom teachers after a caption of their own.
+  if (gEdition.tool) r.add(10, 50 * u, 0.5, "担任：");
+  const double tx = gEdition.tool ? 30 * u : 10 * u;
+  r.add(tx, 50 * u, 0.75, parts[0].empty() && parts.size() == 1 ? "未設定" : parts[0]);
+  if (parts.size() >= 2) r.add(tx, 65 * u, 0.75, parts[1]);
+  if (parts.size() >= 3) r.add(tx, 80 * u, 0.75, parts[2]);
   r.add(10, 95 * u, 0.75, Trim(c.Comment));
   r.add(10, 122 * u, 0.5, "授業時数：");
   int16_t b = 0, g = 0, n = 0, a = 0;
@@ -90,20 +94,31 @@ void subjectRows(Rows& r, const LessonRec& l, int i) {
   const double u = r.u;
   r.add(10, 20 * u, 0.7, Trim(l.Ryaku1));
   r.add(50 * u, 20 * u, 0.7, Trim(l.Ryaku2));
-  r.add(10, 39 * u, 0.5, "教室：");
+  r.add(10, 39 * u, 0.5, gEdition.tool ? "使用教室：" : "教室：");
+  const double roomX = gEdition.tool ? 34 * u : 24 * u;
   // A used room that names no room shows the home room; the record is left
   // for the subject sheet to mend, painting only reads.
   if (const RoomRec* room = recAt(d.RoomTbl, d.RoomCnt, l.UseRoom))
-    r.add(24 * u, 36 * u, 0.7, Trim(room->Name), d.UseColorR >= 1 ? room->Color : 0);
+    r.add(roomX, 36 * u, 0.7, Trim(room->Name), d.UseColorR >= 1 ? room->Color : 0);
   else
-    r.add(24 * u, 36 * u, 0.7, "普通教室", 0);
+    r.add(roomX, 36 * u, 0.7, "普通教室", 0);
   r.add(10, 52 * u, 0.7, Trim(l.Comment));
+  int16_t b = 0, g = 0, n = 0, a = 0;
+  if (gEdition.tool) {
+    // The tool's subject tile: the two conditions it knows, spelt out.
+    if (l.NoCount == 1) r.add(10, 69 * u, 0.6, "授業にカウントしない");
+    if (l.TwoPerDay == 1) r.add(10, 85 * u, 0.6, "１日に２時限まで配置");
+    r.add(10, 122 * u, 0.5, "授業時数：");
+    const int16_t res = subLsnJCount(static_cast<int16_t>(i), b, g, n, a);
+    TileRow t = fTileTotalA(n, res, " H", r.pen);
+    r.add(45 * u, 115 * u, 1, t.text, t.color);
+    return;
+  }
   if (l.NoCount == 1) r.add(10, 69 * u, 0.7, "ＮＣ");
   if (l.NoRenzoku == 1) r.add(30 * u, 69 * u, 0.7, "連続不可");
   if (l.Gozen == 1) r.add(10, 85 * u, 0.7, " 全午後不可");
   if (l.TwoPerDay == 1) r.add(10, 101 * u, 0.7, "２時限可");
   r.add(10, 122 * u, 0.5, "授業 ");
-  int16_t b = 0, g = 0, n = 0, a = 0;
   const int16_t res = subLsnJCount(static_cast<int16_t>(i), b, g, n, a);
   TileRow t = fTileTotalA(n, res, " h", r.pen);
   r.add(25 * u, 115 * u, 1, t.text, t.color);
@@ -112,6 +127,20 @@ void subjectRows(Rows& r, const LessonRec& l, int i) {
 void teacherRows(Rows& r, const TeachRec& t, int i, bool cond) {
   const double u = r.u;
   const bool hijou = Trim(t.Hijoukin) == "非常勤";
+  if (gEdition.tool) {
+    // The tool's teacher tile: no condition view, the hours under the names.
+    r.add(10 * u, 22 * u, 0.7, Trim(t.Ryaku1));
+    r.add(10 * u, 38 * u, 0.7, Trim(t.Ryaku2));
+    if (hijou) r.add(10 * u, 54 * u, 0.7, "非常勤");
+    if (t.Renzoku == 1) r.add(2 * u, 70 * u, 0.7, " 連続可");
+    r.add(2 * u, 86 * u, 0.7, Trim(t.Comment));
+    r.add(10, 122 * u, 0.5, "授業時数：");
+    int16_t b = 0, g = 0, n = 0, a = 0;
+    const int16_t res = subTeaJCount(static_cast<int16_t>(i), b, g, n, a);
+    TileRow tot = fTileTotalA(n, res, " H", r.pen);
+    r.add(45 * u, 115 * u, 1, tot.text, tot.color);
+    return;
+  }
   if (!cond) {
     r.add(10 * u, 22 * u, 0.7, Trim(t.Ryaku1));
     r.add(10 * u, 38 * u, 0.7, Trim(t.Ryaku2));

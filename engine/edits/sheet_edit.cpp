@@ -713,6 +713,10 @@ void sLessonCondSet(int rec, int which, int16_t value) {
   sAllFormReDisp();
 }
 
+void sLessonNoCountPut(int rec, bool on) {
+  if (LessonRec* r = les(rec)) r->NoCount = on ? 1 : 0;
+}
+
 void sLessonUseRoomSet(int rec, int16_t room) {
   LessonRec* r = les(rec);
   if (!r || room < 0 || room > gData.RoomCnt || r->UseRoom == room) return;

@@ -199,6 +199,9 @@ bool sRoomCapacityText(int rec, std::string& text);
 // Subject conditions 1 ノーカウント, 2 ２時限可, 3 連続不可, 4 午前: one undo step,
 // then every view is refreshed.
 void sLessonCondSet(int rec, int which, int16_t value);
+// The band-slide tool's no-count tick: the flag alone, at once, with no undo
+// step, no EditState and no redraw of other windows.
+void sLessonNoCountPut(int rec, bool on);
 int16_t fLessonCond(int rec, int which);
 // The used room (0 普通教室): a changed room is one undo step; with lessons or
 // groups in the data "既に登録済みの授業も使用教室を変更しますか？" Yes carries it

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <QTest>
 #include <filesystem>
 
 #include "bandslide/core/obitool.h"
@@ -11,6 +12,9 @@
 #include "common/globals.h"
 #include "common/recent.h"
 #include "mainwin/formopen.h"
+#include "master/frmmastera.h"
+#include "master/frmsheet.h"
+#include "views/jtiles.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
@@ -112,6 +116,98 @@ TEST_F(ObiWin, WindowRectangleReadAndWritten) {
   m->close();
   (void)cancel;
   EXPECT_EQ(GetSetting(kAppName, "Rect", "state", ""), "2");
+}
+
+// The tool's 内容表示 opens the builder's lists and sheets in the tool's
+// edition: a subject's no-count tick is kept without a change of EditState,
+// so quitting asks nothing, and a later Save As writes it.
+TEST_F(ObiWin, ListsAndSheetsOfTheViewMenuShowAndStoreOnlyTheNoCountTick) {
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  ASSERT_GE(gData.LessonCnt, 1);
+  for (const char* item : {"menuClass", "menuRoom", "menuLesson", "menuTeach"}) {
+    m->menu(item).Click();
+    QCoreApplication::processEvents();
+  }
+  for (const char* n : {"frmClassA", "frmRoomA", "frmLessonA", "frmTeachA"}) {
+    auto* w = static_cast<frmMasterA*>(fFormFind(n));
+    ASSERT_TRUE(w) << n;
+    EXPECT_FALSE(w->Command2->isVisible()) << n;
+    test::expectTextsFit(w, n);
+    ASSERT_TRUE(w->Picture1.count(1)) << n;
+    QTest::mouseClick(w->Picture1[1], Qt::LeftButton);
+  }
+  for (const char* n : {"frmClassS", "frmRoomS", "frmLessonS", "frmTeachS"}) {
+    auto* s = static_cast<frmSheetS*>(fFormFind(n));
+    ASSERT_TRUE(s) << n;
+    EXPECT_FALSE(s->txtName[0]->isEnabled()) << n;
+    test::expectTextsFit(s, n);
+  }
+  auto* sheet = static_cast<frmSheetS*>(fFormFind("frmLessonS"));
+  const int16_t was = gData.LessonTbl[1].NoCount;
+  sheet->Check[1]->click();
+  EXPECT_NE(gData.LessonTbl[1].NoCount, was);
+  EXPECT_EQ(gObi.EditState, 0);
+  EXPECT_TRUE(dlg.shown.empty());
+  // Save As writes the flag: it reads back.
+  const std::string out = (dir / "nocount.hme").string();
+  dlg.fileAnswers = {out};
+  EXPECT_TRUE(m->menuSaveAs_Click());
+  const int16_t now = gData.LessonTbl[1].NoCount;
+  dlg.fileAnswers = {golden()};
+  dlg.msgAnswers = {MsgAnswer::No};
+  m->menuOpen_Click();
+  EXPECT_EQ(gData.LessonTbl[1].NoCount, was);
+  dlg.fileAnswers = {out};
+  dlg.msgAnswers = {MsgAnswer::No};
+  m->menuOpen_Click();
+  EXPECT_EQ(gData.LessonTbl[1].NoCount, now);
+}
+
+TEST_F(ObiWin, QuittingAfterTheNoCountTickAsksNothing) {
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  m->menu("menuLesson").Click();
+  QCoreApplication::processEvents();
+  auto* list = static_cast<frmMasterA*>(fFormFind("frmLessonA"));
+  ASSERT_TRUE(list);
+  list->Picture1_DblClick(1);
+  auto* sheet = static_cast<frmSheetS*>(fFormFind("frmLessonS"));
+  ASSERT_TRUE(sheet);
+  sheet->Check[1]->click();
+  const std::size_t asked = dlg.shown.size();
+  m->menuEnd_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(dlg.shown.size(), asked);
+}
+
+// The lesson views of 内容表示 in the tool: no 検 索, no tips, and a left
+// release on a tile opens its detail window.
+TEST_F(ObiWin, LessonViewsOpenOnARelease) {
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  m->menuSettei_Click();
+  m->menu("menuCJyugyo").Click();
+  m->menu("menuTJyugyo").Click();
+  QCoreApplication::processEvents();
+  auto* c = static_cast<JTileWindow*>(fFormFind("frmClassJA"));
+  auto* t = static_cast<JTileWindow*>(fFormFind("frmTeachJA"));
+  ASSERT_TRUE(c && t);
+  EXPECT_EQ(t->Command6, nullptr);
+  test::expectTextsFit(c, "frmClassJA");
+  test::expectTextsFit(t, "frmTeachJA");
+  ASSERT_TRUE(c->tile(1));
+  EXPECT_TRUE(c->tile(1)->toolTip().isEmpty());
+  EXPECT_TRUE(t->tile(1)->toolTip().isEmpty());
+  c->Picture1_MouseUp(1, 1);
+  QCoreApplication::processEvents();
+  Form* d = fFormFind("frmClassJS");
+  ASSERT_TRUE(d);
+  test::expectTextsFit(d, "frmClassJS");
+  EXPECT_EQ(gObi.EditState, 0);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <functional>
 #include <set>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/sheetstate.h"
+#include "master/frmsheet.h"
 #include "platform/qt/menus.h"
 #include "platform/text.h"
 #include "tests/master/master_fixture.h"
@@ -204,6 +206,70 @@ TEST_F(TileList, NewUserPagesZoomsAndAddsFromTheMenu) {
   shot.save("frmclassa_window.png");
   EXPECT_GT(inkedColours(shot), 6) << "the list is not blank";
   EXPECT_GT(inkedColours(w->Picture1[1]->image()), 4) << "the tile shows its week";
+}
+
+// Both editions of each list: the buttons the band-slide tool's lists keep
+// and lack, their unspaced captions, and the release that opens the sheet.
+TEST_F(TileList, BothEditionsOfTheListsAndTheToolsRelease) {
+  classes(3);
+  gData.LessonTbl[addSubject()].Name = "国語";
+  gData.TeachTbl[addTeacher()].Name = "山田";
+  gData.RoomTbl[addRoom()].Name = "理科室";
+  auto shown = [](QWidget* w) { return w && w->isVisible(); };
+  for (bool tool : {false, true}) {
+    gEdition.tool = tool;
+    for (const char* n : {"frmClassA", "frmLessonA", "frmTeachA", "frmRoomA"}) {
+      frmMasterA* w = list(n);
+      ASSERT_NE(w, nullptr) << n;
+      const std::string tag = std::string(tool ? "tool " : "builder ") + n;
+      const bool spaced = !tool && (w->kind() == TileKind::Subject || w->kind() == TileKind::Teacher);
+      EXPECT_EQ(w->Command3[0]->text().toStdString(), spaced ? "次 頁" : "次頁") << tag;
+      EXPECT_EQ(w->Command3[3]->text().toStdString(), spaced ? "縮 小" : "縮小") << tag;
+      EXPECT_TRUE(shown(w->Check1) && shown(w->Check2) && shown(w->Command1)) << tag;
+      EXPECT_EQ(shown(w->Command2), !tool) << tag;
+      EXPECT_EQ(shown(w->Command4), !tool) << tag;
+      EXPECT_EQ(shown(w->Command5), !tool) << tag;
+      EXPECT_EQ(shown(w->CheckR), !tool) << tag;
+      if (w->Command6) {
+        EXPECT_EQ(shown(w->Command6), !tool) << tag;
+      }
+      if (w->Command7) {
+        EXPECT_EQ(shown(w->Command7), !tool) << tag;
+      }
+      if (w->Command3[4]) {
+        EXPECT_EQ(shown(w->Command3[4]), !tool) << tag;
+      }
+      if (w->Option1[0]) {
+        EXPECT_EQ(shown(w->Option1[0]), !tool) << tag;
+      }
+      test::expectTextsFit(w, tag);
+      w->Unload();
+    }
+  }
+  // In the tool a left or middle release opens the class sheet; the right
+  // one opens nothing, no menu either.
+  main = new mdi2018;
+  main->show();
+  frmMasterA* w = list("frmClassA");
+  std::string opened;
+  Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* {
+    opened = m->Name();
+    return nullptr;
+  });
+  QTest::mouseClick(w->Picture1[2], Qt::RightButton);
+  EXPECT_EQ(opened, "");
+  EXPECT_EQ(fFormFind("frmClassS"), nullptr);
+  QTest::mouseClick(w->Picture1[2], Qt::MiddleButton);
+  auto* s = static_cast<frmSheetS*>(fFormFind("frmClassS"));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->recNo(), 2);
+  s->Unload();
+  QTest::mouseClick(w->Picture1[3], Qt::LeftButton);
+  s = static_cast<frmSheetS*>(fFormFind("frmClassS"));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->recNo(), 3);
+  Menus::setPopupChooser(nullptr);
+  gEdition = Edition{};
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/itte.h"
 #include "common/sheetopen.h"
@@ -353,6 +354,113 @@ TEST_F(SheetWin, TeacherSheetKeepsTheStoredGridWidth) {
   }
   EXPECT_NEAR(gUi.ViewSXPic, 4500, 20);
   EXPECT_NEAR(gUi.ViewSYPic, 3000, 20);
+}
+
+// The band-slide tool's edition of the four sheets beside the builder's: the
+// captions that differ, the controls each edition has, and that the tool's
+// sheet stores nothing but the subject's no-count tick.
+class ToolSheetWin : public SheetWin {
+protected:
+  void TearDown() override {
+    gEdition = Edition{};
+    SheetWin::TearDown();
+  }
+  frmSheetS* openAny(SheetKind k, int rec) {
+    static const char* const names[] = {"frmClassS", "frmLessonS", "frmTeachS", "frmRoomS"};
+    const int i = k == SheetKind::Class ? 0 : k == SheetKind::Lesson ? 1 : k == SheetKind::Teach ? 2 : 3;
+    sSheetStartSET(k, rec);
+    auto* f = static_cast<frmSheetS*>(fFormNew(names[i]));
+    if (f) f->Show();
+    QCoreApplication::processEvents();
+    return f;
+  }
+};
+
+TEST_F(ToolSheetWin, BothEditionsOfEachSheet) {
+  addJyugyo(1, 1, 1, 1, {1});
+  rebuild();
+  auto shown = [](QWidget* w) { return w && w->isVisible(); };
+  for (bool tool : {false, true}) {
+    gEdition.tool = tool;
+    for (int f : {16, 17, 18, 19}) gUi.GuideFlg[f] = tool ? 0 : 1;
+    for (SheetKind k : {SheetKind::Class, SheetKind::Lesson, SheetKind::Teach, SheetKind::Room}) {
+      *fSheetMode(k, 1) = 0;
+      frmSheetS* w = openAny(k, 1);
+      ASSERT_NE(w, nullptr);
+      const std::string tag = std::string(tool ? "tool " : "builder ") + w->ClassName();
+      EXPECT_EQ(w->Label1[1]->text().toStdString(), tool ? "略称(4文字)" : "略称１") << tag;
+      EXPECT_EQ(w->Command2->text().toStdString(), tool && k == SheetKind::Room ? "表示へ" : "手直しへ") << tag;
+      EXPECT_EQ(shown(w->Frame2), !tool) << tag;
+      EXPECT_EQ(shown(w->Command6), !tool) << tag;
+      EXPECT_EQ(shown(w->PicY), !tool) << tag;
+      EXPECT_EQ(w->txtName[0]->isEnabled(), !tool) << tag;
+      EXPECT_EQ(w->Combo2->isEnabled(), !tool) << tag;
+      if (w->OptGaku[3]) {
+        EXPECT_EQ(w->OptGaku[3]->text().toStdString(), tool ? "短" : "専") << tag;
+      }
+      if (k == SheetKind::Lesson) {
+        EXPECT_EQ(w->Check[1]->text().toStdString(),
+                  tool ? "この科目を授業としてカウントしない" : "授業としてカウントしない(ノーカウント)")
+            << tag;
+        EXPECT_EQ(w->Check[3] != nullptr, !tool) << tag;
+        EXPECT_EQ(w->Combo1->isEnabled(), !tool) << tag;
+      }
+      if (k == SheetKind::Teach) {
+        EXPECT_EQ(shown(w->Check1[2]), !tool) << tag;
+        EXPECT_EQ(shown(w->CheckJIKAN), !tool) << tag;
+        EXPECT_EQ(shown(w->Text1[3]), !tool) << tag;
+        EXPECT_TRUE(shown(w->Check1[1])) << tag;
+      }
+      test::expectTextsFit(w, tag);
+      w->Command2->click();
+      EXPECT_EQ(w->Command2->text().toStdString(), "設定へ") << tag;
+      EXPECT_EQ(*fSheetMode(k, 1), 1) << tag;
+      EXPECT_EQ(shown(w->Frame3), !tool) << tag;
+      if (k == SheetKind::Teach) {
+        EXPECT_TRUE(shown(w->grdNokori)) << tag;
+      }
+      test::expectTextsFit(w, tag + " adjust");
+      w->Unload();
+      *fSheetMode(k, 1) = 0;
+    }
+  }
+  // The tool guides no one: the first openings leave the guide flags unset.
+  for (int f : {16, 17, 18, 19}) EXPECT_EQ(gUi.GuideFlg[f], 0) << f;
+}
+
+TEST_F(ToolSheetWin, ToolSheetStoresOnlyTheNoCountTick) {
+  addJyugyo(1, 1, 1, 1, {1});
+  rebuild();
+  gEdition.tool = true;
+  const int32_t step = gUndo.ItteStep;
+  const TimetableData before = gData;
+  frmSheetS* w = openAny(SheetKind::Lesson, 1);
+  ASSERT_NE(w, nullptr);
+  w->Check[2]->click();
+  EXPECT_TRUE(w->Check[2]->isChecked());
+  EXPECT_EQ(gData.LessonTbl[1].TwoPerDay, before.LessonTbl[1].TwoPerDay);
+  w->Check[1]->click();
+  EXPECT_EQ(gData.LessonTbl[1].NoCount, 1);
+  EXPECT_EQ(gUndo.ItteStep, step);
+  // A grid release in either mode changes nothing.
+  for (int mode : {0, 1}) {
+    *fSheetMode(SheetKind::Lesson, 1) = static_cast<int16_t>(mode);
+    w->Form_Paint();
+    const auto grid = gData.LessonTbl[1].Grid;
+    w->Picture1_MouseDown(1, 50, 50);
+    w->Picture1_MouseUp(1, 50, 50);
+    EXPECT_EQ(gData.LessonTbl[1].Grid, grid) << mode;
+  }
+  // 次へ past the last subject goes on with the first, asking nothing.
+  sSheetStartSET(SheetKind::Lesson, gData.LessonCnt);
+  w->Unload();
+  w = openAny(SheetKind::Lesson, gData.LessonCnt);
+  ASSERT_NE(w, nullptr);
+  w->Command4->click();
+  EXPECT_EQ(w->recNo(), 1);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(gData.LessonCnt, before.LessonCnt);
+  EXPECT_EQ(gUndo.ItteStep, step);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "common/edition.h"
 #include "common/globals.h"
 #include "tests/engine/school_builder.h"
 #include "tests/master/master_fixture.h"
@@ -147,6 +150,52 @@ TEST_F(TileDraw, GridCellsFollowCodesAndTheFirstPiece) {
   EXPECT_DOUBLE_EQ(pics[1].x2, 104);
   EXPECT_EQ(fTileCell(TileKind::Subject, 90, 0), 33);
   EXPECT_EQ(fTileCell(TileKind::Class, 90, 0), 90) << "beyond the strip: a blank cell";
+}
+
+// The band-slide tool's attribute lines beside the builder's marks.
+TEST_F(TileDraw, ToolWritesItsOwnAttributeLines) {
+  const int16_t c = addClass();
+  gData.ClassTbl[c].Name = "1組";
+  gData.ClassTbl[c].Tannin = "山田";
+  const int16_t l = addSubject();
+  gData.LessonTbl[l].Name = "国語";
+  gData.LessonTbl[l].NoCount = 1;
+  gData.LessonTbl[l].TwoPerDay = 1;
+  const int16_t t = addTeacher();
+  gData.TeachTbl[t].Name = "山田";
+  gData.TeachTbl[t].Renzoku = 1;
+  rebuild();
+  gUi.ZokuseiC = gUi.ZokuseiL = gUi.ZokuseiT = 1;
+  auto texts = [&](TileKind k, int i) {
+    std::set<std::string> out;
+    for (const auto& [text, colour] : draw(k, i)) out.insert(text);
+    return out;
+  };
+  struct Case {
+    TileKind kind;
+    int rec;
+    std::vector<std::string> tool, builder;  // each edition's own texts
+  } cases[] = {
+      {TileKind::Class, c, {"担任："}, {}},
+      {TileKind::Subject, l, {"使用教室：", "授業にカウントしない", "１日に２時限まで配置", "授業時数：", " 0 H"},
+       {"教室：", "ＮＣ", "２時限可", "授業 ", " 0 h"}},
+      {TileKind::Teacher, t, {" 連続可", "授業時数：", " 0 H"}, {}},
+  };
+  for (const Case& k : cases) {
+    gEdition.tool = true;
+    const std::set<std::string> tool = texts(k.kind, k.rec);
+    gEdition.tool = false;
+    const std::set<std::string> builder = texts(k.kind, k.rec);
+    for (const std::string& s : k.tool) {
+      EXPECT_TRUE(tool.count(s)) << s;
+      EXPECT_FALSE(builder.count(s)) << s;
+    }
+    for (const std::string& s : k.builder) {
+      EXPECT_TRUE(builder.count(s)) << s;
+      EXPECT_FALSE(tool.count(s)) << s;
+    }
+  }
+  gEdition = Edition{};
 }
 
 }  // namespace
