@@ -1,5 +1,6 @@
 #include "mainwin/formopen.h"
 #include "master/frmcolor.h"
+#include "master/frmjid.h"
 #include "master/frmmastera.h"
 #include "master/frmsheet.h"
 #include "master/frmsort.h"
@@ -14,6 +15,7 @@ void sMasterInit() {
   setFormFactory("frmColor", [] { return static_cast<Form*>(new frmColor); });
   sSortInit();
   sSPickInit();
+  sJIDInit();
 }
 
 }  // namespace hm

@@ -34,14 +34,14 @@ std::vector<std::string> jidParts(const std::string& line) {
 
 }  // namespace
 
-void JIDTableGET() {
+bool JIDTableGET() {
   ScopedCurDir keepDir;
   const std::string path = fFileDlg(8, "");
-  if (path.empty()) return;
+  if (path.empty()) return false;
   std::string bytes;
   if (fReadBytes(path, bytes) != 0) {
     MsgBox(path + "ファイルが開けません。", MsgButtons::OK, MsgIcon::Critical, "ファイルオープンエラー");
-    return;
+    return true;
   }
   OptionData& o = gOpt;
   o.AtoBMAX = static_cast<int16_t>(std::clamp<int>(o.AtoBMAX, 0, OptionData::kJidPairRows));
@@ -71,6 +71,7 @@ void JIDTableGET() {
     }
     o.AtoBMAX = static_cast<int16_t>(k + n - 2);
   }
+  return true;
 }
 
 void JIDTablePUT() {

@@ -14,7 +14,8 @@
 // shown in critical boxes; the current folder is the same afterwards.
 namespace hm {
 
-void JIDTableGET();
+// false when the file dialog was cancelled (the table is then untouched).
+bool JIDTableGET();
 void JIDTablePUT();
 
 }  // namespace hm
