@@ -5,6 +5,7 @@
 #include "common/junsort.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -254,7 +255,7 @@ TEST_F(JunTest, TeacherOrderFileWrittenAndRead) {
   teacher("鈴木");
   JunSort s;
   sJunOpen(s, JunKind::Teacher, 20000);
-  const std::string path = (std::filesystem::temp_directory_path() / "hm_tjun_test.txt").string();
+  const std::string path = (std::filesystem::temp_directory_path() / ("hm_tjun_test_" + std::to_string(::getpid()) + ".txt")).string();
   ASSERT_EQ(fJunSaveFile(s, path), 0);
   std::string bytes;
   ASSERT_EQ(fReadBytes(path, bytes), 0);

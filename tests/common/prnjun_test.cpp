@@ -1,6 +1,7 @@
 // The ordered check list of the print target windows and the teacher order
 // file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/prnjun.h"
 #include "common/hmetoken.h"
@@ -84,7 +85,9 @@ TEST(PrnJunTest, SelectAllNumbersTheRestInIndexOrder) {
 
 class TJunFileTest : public DataTest {
 protected:
-  std::string path = (std::filesystem::temp_directory_path() / "tjun_test.txt").string();
+  // ctest runs each test in a process of its own, side by side: one file each.
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("tjun_test_" + std::to_string(::getpid()) + ".txt")).string();
   void TearDown() override {
     std::filesystem::remove(path);
     DataTest::TearDown();
