@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "apps/cmdline.h"
+#include "apps/qtservices.h"
 #include "editors/editorsinit.h"
 #include "common/globals.h"
 #include "mainwin/mainstart.h"
@@ -11,15 +12,6 @@
 #include "mainwin/qtrunui.h"
 #include "master/frmmastera.h"
 #include "options/optionsinit.h"
-#include "platform/dialogs.h"
-#include "platform/printer.h"
-#include "platform/qt/appfont.h"
-#include "platform/qt/classic_style.h"
-#include "platform/qt/qt_dialogs.h"
-#include "platform/qt/qt_printer.h"
-#include "platform/qt/qt_settings.h"
-#include "platform/runtime.h"
-#include "platform/settings.h"
 #include "print/prnwininit.h"
 #include "proposals/proposalsinit.h"
 #include "setup/setupinit.h"
@@ -29,21 +21,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName(QString::fromUtf8("ハルモのルカノ時間割"));
   QApplication::setQuitOnLastWindowClosed(false);
-  hm::sAppFontSET();
-  hm::sAppStyleSET();
-  hm::sQtJapaneseLoad(app);
-
-  hm::QtSettingsStore settings;
-  hm::setSettingsStore(&settings);
-  hm::QtDialogs dialogs;
-  hm::setDialogService(&dialogs);
-  hm::QtPrinters printers;
-  hm::setPrinterService(&printers);
-  hm::setDoEventsHook([] { QApplication::processEvents(); });
-  hm::setHourglassHook([](bool busy) {
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-  });
+  hm::QtAppServices services(app);
   hm::sMainwinInit();
   hm::sViewsInit();
   hm::sSetupInit();
@@ -57,10 +35,5 @@ int main(int argc, char** argv) {
   if (hm::sMainStart(hm::fCommandPath(argc, argv))) rc = app.exec();
 
   std::unique_ptr<hm::mdi2018> main(hm::mdi2018::instance());
-  hm::setDoEventsHook(nullptr);
-  hm::setHourglassHook(nullptr);
-  hm::setPrinterService(nullptr);
-  hm::setDialogService(nullptr);
-  hm::setSettingsStore(nullptr);
   return rc;
 }

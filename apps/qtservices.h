@@ -1,0 +1,53 @@
+#pragma once
+// What every program of the suite sets up the same way before its windows:
+// the Japanese faces and classic control measures, Qt's own dialogs in
+// Japanese, and the platform services the logic reaches (settings, dialogs,
+// printers, the message-loop turn, the busy pointer). The services are
+// removed again when the object goes, after the windows that used them.
+#include <QApplication>
+#include <QCursor>
+
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/qt/appfont.h"
+#include "platform/qt/classic_style.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_settings.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
+
+namespace hm {
+
+class QtAppServices {
+public:
+  explicit QtAppServices(QApplication& app) {
+    sAppFontSET();
+    sAppStyleSET();
+    sQtJapaneseLoad(app);
+    setSettingsStore(&settings_);
+    setDialogService(&dialogs_);
+    setPrinterService(&printers_);
+    setDoEventsHook([] { QApplication::processEvents(); });
+    setHourglassHook([](bool busy) {
+      if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+      else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    });
+  }
+  ~QtAppServices() {
+    setDoEventsHook(nullptr);
+    setHourglassHook(nullptr);
+    setPrinterService(nullptr);
+    setDialogService(nullptr);
+    setSettingsStore(nullptr);
+  }
+  QtAppServices(const QtAppServices&) = delete;
+  QtAppServices& operator=(const QtAppServices&) = delete;
+
+private:
+  QtSettingsStore settings_;
+  QtDialogs dialogs_;
+  QtPrinters printers_;
+};
+
+}  // namespace hm
