@@ -17,6 +17,8 @@
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
 #include "master/frmmastera.h"
+#include "views/frmmark.h"
+#include "views/frmtenall2.h"
 #include "views/jtiles.h"
 #include "views/viewsutil.h"
 #include "platform/dialogs.h"
@@ -443,6 +445,9 @@ void sObiWinInit() {
   setFormFactory("frmClassJS", [] { return static_cast<Form*>(new frmClassJS); });
   setFormFactory("frmTeachJS", [] { return static_cast<Form*>(new frmTeachJS); });
   setViewOpener([](const std::string& className) { sFormOpen(className); });
+  // The list display and its mark legend.
+  setFormFactory("frmTenall2", [] { return static_cast<Form*>(new frmTenall2); });
+  setFormFactory("frmMark", [] { return static_cast<Form*>(new frmMark); });
   setFormFactory("frmAutoReport", [] { return static_cast<Form*>(new frmAutoReportObi); });
   sObiSlideWinInit();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/edition.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
 #include "views/iconstrip.h"
@@ -56,26 +57,36 @@ constexpr LegendRow kRows[] = {
     {3, 0, 24, "マスクされている", "時間割マスクまたは先生マスクがあるため提案を作成しません", nullptr},
 };
 
+// Entries the tool's shorter legend leaves out, besides the proposal marks.
+bool fToolOmits(const LegendRow& r) { return r.frame == 3 || r.cell == 57 || r.cell == 5; }
+
 }  // namespace
 
 frmMark::frmMark() : Form("frmMark") {
   setCaption("マークヘルプ");
   setFont(fJapaneseFont(8));
-  Frame1 = new QGroupBox(QString::fromUtf8("設定とオプション"), this);
-  Twips::place(Frame1, 120, 20, 1572, 3120);
-  Frame2 = new QGroupBox(QString::fromUtf8("駒の属性と現在の配置状況"), this);
-  Twips::place(Frame2, 1800, 20, 3612, 2772);
-  Frame3 = new QGroupBox(QString::fromUtf8("提案内容"), this);
-  Twips::place(Frame3, 5520, 20, 2052, 2772);
+  // The tool's legend has the same marks without the frames' titles and
+  // borders, and no proposal marks.
+  const bool tool = gEdition.tool;
+  if (!tool) {
+    Frame1 = new QGroupBox(QString::fromUtf8("設定とオプション"), this);
+    Twips::place(Frame1, 120, 20, 1572, 3120);
+    Frame2 = new QGroupBox(QString::fromUtf8("駒の属性と現在の配置状況"), this);
+    Twips::place(Frame2, 1800, 20, 3612, 2772);
+    Frame3 = new QGroupBox(QString::fromUtf8("提案内容"), this);
+    Twips::place(Frame3, 5520, 20, 2052, 2772);
+  }
   Command1 = new QPushButton(QString::fromUtf8("閉じる"), this);
-  Twips::place(Command1, 5880, 2880, 1332, 372);
+  Twips::place(Command1, tool ? 3960 : 5880, 2880, 1332, 372);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
   int rowInColumn[4][2] = {};
   for (const LegendRow& r : kRows) {
-    QGroupBox* parent = r.frame == 1 ? Frame1 : r.frame == 2 ? Frame2 : Frame3;
-    const double top = (r.frame == 3 ? 240 : 216) + 360.0 * rowInColumn[r.frame][r.column]++;
-    const double left = r.column == 1 ? 1680 : 120;
+    if (tool && fToolOmits(r)) continue;
+    // The tool's rows stand on the window where the builder's frames are.
+    QWidget* parent = tool ? static_cast<QWidget*>(this) : r.frame == 1 ? Frame1 : r.frame == 2 ? Frame2 : Frame3;
+    const double top = (r.frame == 3 ? 240 : 216) + 360.0 * rowInColumn[r.frame][r.column]++ + (tool ? 20 : 0);
+    const double left = (r.column == 1 ? 1680 : 120) + (tool ? (r.frame == 1 ? 120 : 1800) : 0);
     auto* pic = new PictureBox(parent);
     pic->AutoRedraw = true;
     pic->Move(left, top, 324, 252);
@@ -91,7 +102,7 @@ frmMark::frmMark() : Form("frmMark") {
   }
 
   // Load.
-  Move(Left(), Top(), 7800, 3900);
+  Move(Left(), Top(), tool ? 5640 : 7800, 3900);
   for (auto& [cell, pic] : Picture2) Picture2_Paint(cell);
   sMainMenuCheck("menuMKHelp", true);
 }

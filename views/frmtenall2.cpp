@@ -101,9 +101,11 @@ frmTenall2::frmTenall2()
       Pic2(new PictureBox(this)),
       Pic3(new PictureBox(this)),
       Timer1(this, 1000, false),
-      grid_(gTenall, *Pic1, *Pic2, *Pic3) {
-  setCaption("ＡＩ一覧表示");
+      grid_(gTenall, *Pic1, *Pic2, *Pic3),
+      tool_(gEdition.tool) {
+  setCaption(tool_ ? "一覧表示" : "ＡＩ一覧表示");
   buildControls();
+  if (tool_) applyToolEdition();
   publishProcedures();
   Form_Load();
 }
@@ -220,7 +222,37 @@ void frmTenall2::buildControls() {
   Timer1.Timer = [this] { Timer1_Timer(); };
   wireDrag();
   wireDblClick();
-  for (PictureBox* p : {Pic1, Pic2, Pic3}) p->KeyPress = [this](int& k) { escStop(k); };
+  if (!tool_)
+    for (PictureBox* p : {Pic1, Pic2, Pic3}) p->KeyPress = [this](int& k) { escStop(k); };
+}
+
+void frmTenall2::applyToolEdition() {
+  // The same controls under the tool's captions; what the tool lacks is
+  // hidden, so the handlers that reach it have nothing to do.
+  // The shorter size names leave the room the longer view names need.
+  Frame2->setTitle(QString());
+  Twips::place(Frame2, 1220, 120, 960, 1300);
+  const char* const sizes[] = {"", "ｻｲｽﾞ１", "ｻｲｽﾞ２", "ｻｲｽﾞ３"};
+  for (int n = 1; n <= 3; ++n) {
+    Option2[n]->setText(qs(sizes[n]));
+    Twips::place(Option2[n], 40, 240 + 260 * (n - 1), 900, 180);
+  }
+  Option2[4]->hide();
+  Frame1->setTitle(QString());
+  Twips::place(Frame1, 2200, 120, 1140, 1300);
+  const char* const views[] = {"先生一覧", "クラス一覧", "教室一覧"};
+  const double viewTop[] = {340, 640, 960};
+  for (int i = 0; i < 3; ++i) {
+    Option1[i]->setText(qs(views[i]));
+    Twips::place(Option1[i], 40, viewTop[i], 1080, 252);
+  }
+  Command5->setText(qs("ﾏｰｸﾍﾙﾌﾟ"));
+  Frame5->setTitle(QString());
+  Frame5->setFlat(true);
+  Frame5->setStyleSheet("QGroupBox { border: none; }");
+  for (QWidget* w : std::initializer_list<QWidget*>{Command12, Command11, Command10, Command4, Command3, Command6,
+                                                    Command8, ChkDisp2, Frame3, Frame4})
+    w->hide();
 }
 
 void frmTenall2::publishProcedures() {
@@ -372,7 +404,7 @@ void frmTenall2::Form_Load() {
   DoEvents();
   sMousePtrSET(0);
 
-  if (!v.TipShown && gData.BusyState == kBusyIdle && gOpt.GUIDEMSG == 0) {
+  if (!tool_ && !v.TipShown && gData.BusyState == kBusyIdle && gOpt.GUIDEMSG == 0) {
     v.TipShown = true;
     MsgBox(joined(kTip), MsgButtons::OK, MsgIcon::None, "ＡＩ手直し");
   }
@@ -398,7 +430,7 @@ void frmTenall2::Form_Load() {
     }
   }
 
-  if (gOpt.GUIDEMSG != 0 && !v.GuideQueued) {
+  if (!tool_ && gOpt.GUIDEMSG != 0 && !v.GuideQueued) {
     v.GuideQueued = true;
     UiState& u = gUi;
     for (auto& m : u.GuideMsg) m.clear();
@@ -482,7 +514,8 @@ void frmTenall2::Form_Paint() {
   {
     ReentryGuard guard(paintFlag_);
     if (!guard) return;
-    setCaption(gOpt.OptSetTitle == "全解除" ? "ハルモのルカノ時間割  ★全体オプションを解除中★" : "ハルモのルカノ時間割");
+    if (!tool_)
+      setCaption(gOpt.OptSetTitle == "全解除" ? "ハルモのルカノ時間割  ★全体オプションを解除中★" : "ハルモのルカノ時間割");
     grid_.sGridDisp();
     grid_.Disp0(0);
     grid_.sHojoReDisp(0);
@@ -530,11 +563,13 @@ void frmTenall2::saveSizes() {
       {"Hiritu", std::to_string(v.Hiritu)},   {"TenaHei", singleText(Height())},
       {"Tenawid", singleText(Width())},       {"Ydiff", std::to_string(v.Ydiff)},
       {"Xdiff", std::to_string(v.Xdiff)},     {"DISP2", std::to_string(gGrid.DISP2)}};
+  // The tool's sizes share the builder's sections but not the key DISP2.
+  const std::size_t count = std::size(values) - (tool_ ? 1 : 0);
   std::string all = sec;
-  for (const auto& [k, val] : values) all += "|" + val;
+  for (std::size_t i = 0; i < count; ++i) all += "|" + values[i].second;
   // A repaint once a second during a live run writes only what changed.
   if (all == savedSizes_) return;
-  for (const auto& [k, val] : values) SaveSetting(kAppName, sec, k, val);
+  for (std::size_t i = 0; i < count; ++i) SaveSetting(kAppName, sec, values[i].first, values[i].second);
   savedSizes_ = all;
 }
 
@@ -611,7 +646,7 @@ void frmTenall2::escStop(int keyAscii) {
 }
 
 void frmTenall2::keyPressEvent(QKeyEvent* e) {
-  escStop(keyAscii(e));
+  if (!tool_) escStop(keyAscii(e));
   Form::keyPressEvent(e);
 }
 

@@ -30,6 +30,7 @@
 #include <map>
 #include <string>
 
+#include "common/edition.h"
 #include "platform/forms.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_timer.h"
@@ -164,6 +165,8 @@ private:
   void wireDrag();
   void wireDblClick();
   void sDragStart(QWidget* source);
+  // A drop in the tool's edition.
+  void sToolDrop(QWidget* source);
   // Forgets the grab: nothing to drag any more, previews go.
   void sGrabForget();
   // Day, period and row of grid cell (c, r) as a drop place.
@@ -184,6 +187,10 @@ private:
   // The eight sizes as last written, so an unchanged repaint writes nothing.
   std::string savedSizes_;
   bool loading_ = false;
+  // The band-slide tool's edition: three sizes, fewer controls, a drag that
+  // only shows the verdicts (its drop changes nothing), no menus, no keys.
+  const bool tool_;
+  void applyToolEdition();
 };
 
 // The window's section of the current design: "SIZE" & sSizeNo.

@@ -44,13 +44,13 @@ void frmTenall2::setDesignCaption(int n, const std::string& name) {
 
 void frmTenall2::loadDesign() {
   TenallVars& v = gTenall;
-  for (int n = 0; n <= 4; ++n) {
+  for (int n = 0; n <= 4 && !tool_; ++n) {
     v.sSizeNo = std::to_string(n);
     gGrid.DesignName[n] = GetSetting(kAppName, fTenallSection(), "SetteiName", "");
     if (!gGrid.DesignName[n].empty()) setDesignCaption(n, gGrid.DesignName[n]);
   }
   int16_t sel = GetSettingInt(kAppName, "SIZE", "iSizeSEL", 1);
-  if (sel < 1 || sel > 4) sel = 1;
+  if (sel < 1 || sel > (tool_ ? 3 : 4)) sel = 1;
   v.iSizeSEL = sel;
   {
     // Selecting the design's button is not a choice of the design.
@@ -62,6 +62,16 @@ void frmTenall2::loadDesign() {
   v.sSizeNo = std::to_string(sel);
   const std::string sec = fTenallSection();
 
+  if (tool_) {
+    // The tool reads the sizes of the design only: one auxiliary row, the
+    // middle character size.
+    gGrid.DISP2 = 0;
+    v.YMAX = atLeastOne(GetSettingInt(kAppName, sec, "YMAX", 8), 8);
+    v.XMAX = atLeastOne(GetSettingInt(kAppName, sec, "XMAX", 12), 12);
+    v.Hiritu = atLeastOne(GetSettingInt(kAppName, sec, "Hiritu", 4), 8);
+    gUi.FontRatio = 10;
+    return;
+  }
   ChkDisp2->show();
   {
     const QSignalBlocker b(ChkDisp2);
@@ -87,6 +97,10 @@ void frmTenall2::loadDesign() {
 
 void frmTenall2::loadStripSize() {
   TenallVars& v = gTenall;
+  if (tool_) {
+    v.iNokoriDisp = 10;
+    return;
+  }
   const int16_t n = GetSettingInt(kAppName, fTenallSection(), "iNokoriDisp", 10);
   const int j = n == 20 ? 1 : n == 30 ? 2 : n == 40 ? 3 : 0;
   for (QRadioButton* o : Option3) {
@@ -129,7 +143,7 @@ void frmTenall2::Option2_Click(int index) {
   v.sSizeNo = std::to_string(index);
   const std::string sec = fTenallSection();
 
-  if (gGrid.DesignName[index].empty() && Visible()) {
+  if (!tool_ && gGrid.DesignName[index].empty() && Visible()) {
     const std::string answer = Trim(InputBox(kNamePrompt, kNameTitle, gGrid.DesignName[index]));
     if (!answer.empty()) {
       setDesignCaption(index, answer);
@@ -147,9 +161,11 @@ void frmTenall2::Option2_Click(int index) {
     v.Ydiff = GetSettingLong(kAppName, sec, "Ydiff", static_cast<int32_t>(std::lround((height - 2320) / (std::max<int>(v.YMAX, 1) + 2))));
     v.Xdiff = GetSettingLong(kAppName, sec, "Xdiff", static_cast<int32_t>(std::lround(v.Hiritu * static_cast<double>(v.Ydiff) / 5)));
     v.iYokoFLG = GetSettingInt(kAppName, sec, "iYokoFLG", v.iYokoFLG);
-    v.iNokoriDisp = GetSettingInt(kAppName, sec, "iNokoriDisp", 10);
-    gUi.FontRatio = GetSettingInt(kAppName, sec, "FontRatio", gUi.FontRatio);
-    if (Option4.count(gUi.FontRatio)) {
+    if (!tool_) {
+      v.iNokoriDisp = GetSettingInt(kAppName, sec, "iNokoriDisp", 10);
+      gUi.FontRatio = GetSettingInt(kAppName, sec, "FontRatio", gUi.FontRatio);
+    }
+    if (!tool_ && Option4.count(gUi.FontRatio)) {
       const QSignalBlocker b(Option4[gUi.FontRatio]);
       Option4[gUi.FontRatio]->setChecked(true);
     }
@@ -158,7 +174,7 @@ void frmTenall2::Option2_Click(int index) {
   setEnabled(false);
   if (WindowState() == WindowStateNormal)
     Move(Left(), Top(), absSetting(sec, "Tenawid", Width()), absSetting(sec, "TenaHei", Height()));
-  {
+  if (!tool_) {
     ChkDisp2->setEnabled(false);
     setCheckDisp2(GetSettingInt(kAppName, sec, "DISP2", 0) != 0 ? 1 : 0);
     ChkDisp2->setEnabled(true);
@@ -181,7 +197,7 @@ void frmTenall2::Option2_Click(int index) {
 }
 
 void frmTenall2::Option2_DblClick(int index) {
-  if (index < 1 || index > 4) return;
+  if (tool_ || index < 1 || index > 4) return;
   gTenall.sSizeNo = std::to_string(index);
   const std::string answer = InputBox(kNamePrompt, kNameTitle, gGrid.DesignName[index]);
   if (!answer.empty()) {

@@ -77,7 +77,7 @@ void frmTenall2::Pic1_MouseMove(int button, int shift, double x, double y) {
 void frmTenall2::Pic1_MouseUp(int button, int shift, double x, double y) {
   (void)shift;
   Pic1->unsetCursor();
-  pointer_.release(button, x, y, "popITIRAN");
+  pointer_.release(tool_ ? 0 : button, x, y, "popITIRAN");
 }
 
 void frmTenall2::Pic1_DragOver(QWidget* source, double x, double y, int state) {
@@ -102,6 +102,10 @@ void frmTenall2::Pic1_DragOver(QWidget* source, double x, double y, int state) {
 }
 
 void frmTenall2::Pic1_DragDrop(QWidget* source, double x, double y) {
+  if (tool_) {
+    sToolDrop(source);
+    return;
+  }
   if (gData.BusyState > 0) return;
   ReentryGuard guard(dropFlag_);
   if (!guard) return;
@@ -152,7 +156,7 @@ void frmTenall2::Pic3_MouseUp(int button, int shift, double x, double y) {
   (void)y;
   Pic3->unsetCursor();
   iNokoriPos = static_cast<int16_t>(fStripPos(x));
-  if (button == 2) sMainPopup("popITIRANN");
+  if (button == 2 && !tool_) sMainPopup("popITIRANN");
   sKomaInfoCLR(GrabInfo);
 }
 
@@ -170,6 +174,10 @@ void frmTenall2::Pic3_DragOver(QWidget* source, double x, double y, int state) {
 void frmTenall2::Pic3_DragDrop(QWidget* source, double x, double y) {
   (void)x;
   (void)y;
+  if (tool_) {
+    sToolDrop(source);
+    return;
+  }
   if (gData.BusyState > 0) return;
   ReentryGuard guard(nokoriDropFlag_);
   if (!guard) return;
@@ -182,6 +190,13 @@ void frmTenall2::Pic3_DragDrop(QWidget* source, double x, double y) {
   const DropResult res = sNokoriDrop(gTenall.ViewKind);
   if (res.hojoRow > 0) grid_.sHojoReDisp(res.hojoRow);
   Command10_Click();
+}
+
+void frmTenall2::sToolDrop(QWidget* source) {
+  // The tool moves nothing: the drag ends, the grab and its verdicts go.
+  sDragEnd(source);
+  sKomaInfoCLR(GrabInfo);
+  Form_Paint();
 }
 
 }  // namespace hm

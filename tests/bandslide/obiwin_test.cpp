@@ -210,5 +210,22 @@ TEST_F(ObiWin, LessonViewsOpenOnARelease) {
   EXPECT_EQ(gObi.EditState, 0);
 }
 
+// 一覧表示 and マークヘルプ of 内容表示 open the tool's editions.
+TEST_F(ObiWin, ListDisplayAndMarkLegendOpenInTheToolsEdition) {
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  m->menu("menuITIRAN").Click();
+  m->menu("menuMKHelp").Click();
+  QCoreApplication::processEvents();
+  Form* list = fFormFind("frmTenall2");
+  Form* legend = fFormFind("frmMark");
+  ASSERT_TRUE(list && legend);
+  EXPECT_EQ(list->Caption(), "一覧表示");
+  test::expectTextsFit(list, "frmTenall2");
+  test::expectTextsFit(legend, "frmMark");
+  EXPECT_EQ(gObi.EditState, 0);
+}
+
 }  // namespace
 }  // namespace hm::obi

@@ -10,7 +10,9 @@
 
 #include "common/itte.h"
 #include "common/komagrid.h"
+#include "common/edition.h"
 #include "platform/qt/manual_drag.h"
+#include "views/frmmark.h"
 #include "platform/qt/twips.h"
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
@@ -186,6 +188,117 @@ TEST(TenallEdge, DwellCountsOfTheEdges) {
   EXPECT_EQ(fEdgeSide(990, 50, 1000, 1000, 100, 100, false, true, true, true), kEdgeTop);
   EXPECT_EQ(fEdgeSide(500, 990, 1000, 1000, 100, 100, true, true, true, true), kEdgeBottom);
   EXPECT_EQ(fEdgeSide(500, 500, 1000, 1000, 100, 100, true, true, true, true), kEdgeNone);
+}
+
+// The band-slide tool's edition of the list display beside the builder's:
+// captions, the controls each edition shows, and the sizes of design 1 read
+// from the same section without the keys the tool does not keep.
+TEST_F(TenallDragTest, BothEditionsOfTheListDisplay) {
+  struct Case {
+    bool tool;
+    const char* caption;
+    const char* size1;
+    const char* teacherView;
+    const char* markHelp;
+  };
+  // The builder's caption is the program's name once it has painted.
+  const Case cases[] = {{false, "ハルモのルカノ時間割", "デザイン１", "先生", "マークヘルプ"},
+                        {true, "一覧表示", "ｻｲｽﾞ１", "先生一覧", "ﾏｰｸﾍﾙﾌﾟ"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    gEdition.tool = c.tool;
+    settings.clear();
+    SaveSettingInt(kAppName, "SIZE", "iSizeSEL", 1);
+    SaveSettingInt(kAppName, "SIZE1", "YMAX", 5);
+    SaveSettingInt(kAppName, "SIZE1", "DISP2", 1);
+    SaveSettingInt(kAppName, "SIZE1", "iNokoriDisp", 30);
+    frmTenall2& w = open();
+    EXPECT_EQ(w.Caption(), c.caption);
+    EXPECT_EQ(w.Option2[1]->text().toStdString(), c.size1);
+    EXPECT_EQ(w.Option1[0]->text().toStdString(), c.teacherView);
+    EXPECT_EQ(w.Command5->text().toStdString(), c.markHelp);
+    EXPECT_EQ(w.Frame2->title().isEmpty(), c.tool);
+    EXPECT_EQ(w.Frame5->title().isEmpty(), c.tool);
+    for (QWidget* absent : std::initializer_list<QWidget*>{w.Option2[4], w.Command12, w.Command11, w.Command10,
+                                                           w.Command4, w.Command3, w.Command6, w.Command8,
+                                                           w.ChkDisp2, w.Frame3, w.Frame4})
+      EXPECT_EQ(absent->isVisible(), !c.tool) << absent->objectName().toStdString();
+    // ｻｲｽﾞ１ is the builder's design 1; the tool shows one auxiliary row
+    // and ten remaining pieces whatever the design keeps.
+    EXPECT_EQ(gTenall.sSizeNo, "1");
+    EXPECT_EQ(gGrid.DISP2, c.tool ? 0 : 1);
+    EXPECT_EQ(gTenall.iNokoriDisp, c.tool ? 10 : 30);
+    test::expectTextsFit(&w, c.caption);
+    w.Unload();
+    QCoreApplication::processEvents();
+    // What the tool does not keep it does not write either.
+    EXPECT_EQ(GetSettingInt(kAppName, "SIZE1", "DISP2", -1), 1);
+    EXPECT_EQ(GetSettingInt(kAppName, "SIZE1", "iNokoriDisp", -1), 30);
+  }
+  gEdition.tool = false;
+}
+
+// In the tool a drag shows the verdicts of the grabbed piece, and a drop on a
+// free slot or on the remaining strip changes nothing.
+TEST_F(TenallDragTest, TheToolsDragShowsVerdictsAndItsDropChangesNothing) {
+  gEdition.tool = true;
+  frmTenall2& w = open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const std::vector<JyugyoRec> before(gData.JyugyoTbl.begin(), gData.JyugyoTbl.end());
+  const QImage shown = w.Pic1->image().copy();
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  QTest::mouseMove(w.Pic1, cell(3, 3) + QPoint(4, 0));
+  ASSERT_EQ(fDragSource(), w.Pic1);
+  EXPECT_EQ(TeianMode, 2);
+  QCoreApplication::processEvents();
+  EXPECT_NE(w.Pic1->image(), shown);  // the verdicts are drawn
+  QTest::mouseMove(w.Pic1, cell(5, 3));
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(5, 3));
+  EXPECT_EQ(fDragSource(), nullptr);
+  EXPECT_EQ(GrabInfo.Class, 0);
+  EXPECT_EQ(GrabInfo.Index, 0);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(gData.JyugyoTbl[i].Day, before[i].Day) << i;
+    EXPECT_EQ(gData.JyugyoTbl[i].Period, before[i].Period) << i;
+  }
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+
+  // A placed piece dropped on the remaining strip stays placed.
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  QTest::mouseMove(w.Pic1, cell(3, 3) + QPoint(4, 0));
+  ASSERT_EQ(fDragSource(), w.Pic1);
+  const QPoint strip = in(w.Pic3, w.Pic1, {10, 10});
+  QTest::mouseMove(w.Pic1, strip);
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, strip);
+  EXPECT_EQ(J(5).Day[1], before[5].Day[1]);
+
+  gEdition.tool = false;
+}
+
+// The tool's mark legend: the piece and slot marks without frames, titles
+// or proposal marks.
+TEST_F(TenallDragTest, TheToolsMarkLegend) {
+  for (bool tool : {false, true}) {
+    gEdition.tool = tool;
+    auto* m = new frmMark;
+    auto has = [m](const char* caption) {
+      for (auto& [cell, label] : m->Label1)
+        if (label->text().toStdString() == caption) return true;
+      return false;
+    };
+    for (const char* kept : {"基本確定授業(単)", "選択授業(連)", "先生禁制", "科目禁制", "土曜振替元", "土曜振替先", "他選択授業"})
+      EXPECT_TRUE(has(kept)) << kept;
+    for (const char* gone : {"LHR", "同一授業駒", "振替提案あり", "移動提案あり", "教室に空きが無い", "指定オプションによる",
+                             "空き時間が取れない", "マスクされている", "教室を押出す移動提案あり"})
+      EXPECT_EQ(has(gone), !tool) << gone;
+    EXPECT_EQ(m->Frame1 == nullptr, tool);
+    EXPECT_EQ(m->Frame3 == nullptr, tool);
+    m->Show();
+    test::expectTextsFit(m, tool ? "tool legend" : "legend");
+    m->Unload();
+    QCoreApplication::processEvents();
+  }
+  gEdition.tool = false;
 }
 
 }  // namespace
