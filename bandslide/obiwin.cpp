@@ -16,6 +16,8 @@
 #include "common/recent.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
+#include "editors/frmjyugyo.h"
+#include "editors/frmsjyugyo.h"
 #include "master/frmmastera.h"
 #include "views/frmmark.h"
 #include "views/frmtenall2.h"
@@ -445,6 +447,9 @@ void sObiWinInit() {
   setFormFactory("frmClassJS", [] { return static_cast<Form*>(new frmClassJS); });
   setFormFactory("frmTeachJS", [] { return static_cast<Form*>(new frmTeachJS); });
   setViewOpener([](const std::string& className) { sFormOpen(className); });
+  // The lesson tables, as views.
+  setFormFactory("frmJyugyo", [] { return static_cast<Form*>(new frmJyugyo); });
+  setFormFactory("frmSJyugyo", [] { return static_cast<Form*>(new frmSJyugyo); });
   // The list display and its mark legend.
   setFormFactory("frmTenall2", [] { return static_cast<Form*>(new frmTenall2); });
   setFormFactory("frmMark", [] { return static_cast<Form*>(new frmMark); });

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "editors/editor_common.h"
@@ -52,7 +53,7 @@ QLabel* label(QWidget* parent, const char* caption, double left, double top, dou
 
 }  // namespace
 
-frmJyugyo::frmJyugyo() : Form("frmJyugyo") {
+frmJyugyo::frmJyugyo() : Form("frmJyugyo"), tool_(gEdition.tool) {
   buildControls();
   new FormMouse(this, mintFormMouse);
   publish("subJCount", [this](const FormArgs& a) {
@@ -134,7 +135,7 @@ frmJyugyo::frmJyugyo() : Form("frmJyugyo") {
   PicJ_Paint();
   PicY_Paint();
   Picture1_Paint();
-  if (sGuideMsgSET(0, {std::string(kGuide[0]) + "\r\r" + kGuide[1] + "\r\r" + kGuide[2] + "\r\r" + kGuide[3]}))
+  if (!tool_ && sGuideMsgSET(0, {std::string(kGuide[0]) + "\r\r" + kGuide[1] + "\r\r" + kGuide[2] + "\r\r" + kGuide[3]}))
     if (Form* status = fFormLoad("frmAutoReport")) status->Show();
 }
 
@@ -172,6 +173,13 @@ void frmJyugyo::buildControls() {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   buildKakutei();
   buildCommands();
+  if (tool_) {
+    // The tool shows the table: no editing, sorting, undo or set-up commands.
+    setCaption("授業の設定内容");
+    for (QWidget* w : std::initializer_list<QWidget*>{Command6, Command9, Command7, Command8, Command10, Command11,
+                                                      Command12, Frame1, Label4})
+      w->hide();
+  }
 
   grdJyu = new FlexGrid(this);
   // The grid and its cell editors in the proportional UI face, the rest of

@@ -172,6 +172,9 @@ private:
   void searchStep(int step);
   void dialogChain(const char* first, ReentryFlag& flag, bool renumber);
 
+  // The band-slide tool's edition shows the table and changes nothing.
+  const bool tool_;
+
   ReentryFlag paintFlag_, selFlag_, scrollFlag_;
   ReentryFlag hoverFlag_, sortFlag_, undoFlag_, redoFlag_, addFlag_, delFlag_;
   JyugyoDupIndex dup_;

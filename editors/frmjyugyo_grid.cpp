@@ -84,6 +84,11 @@ void frmJyugyo::grdJyu_DblClick() {
     JyuGridMute mute(grdJyu);
     grdJyu->setRow(grdJyu->MouseRow());
   }
+  if (tool_) {
+    // The tool only remembers the row.
+    mintJyuNo = static_cast<int16_t>(grdJyu->Row());
+    return;
+  }
   closeEditors();
   mintJyuNo = static_cast<int16_t>(grdJyu->Row());
   bool fixed = false;
@@ -125,7 +130,7 @@ void frmJyugyo::grdJyu_SelChange() {
     if (grdJyu->ColSel() - kJyuColTani > units) grdJyu->setColSel(units + kJyuColTani);
   }
   const int c = grdJyu->Col(), cs = grdJyu->ColSel();
-  if (c != cs && c > kJyuColTani && cs > kJyuColTani) {
+  if (!tool_ && c != cs && c > kJyuColTani && cs > kJyuColTani) {
     const int16_t from = static_cast<int16_t>(std::min(c, cs) - kJyuColTani);
     const int16_t to = static_cast<int16_t>(std::max(c, cs) - kJyuColTani);
     const int r1 = std::min(r, grdJyu->RowSel()), r2 = std::max(r, grdJyu->RowSel());
@@ -154,7 +159,7 @@ void frmJyugyo::grdJyu_MouseMove(int, int, double, double) {
 }
 
 void frmJyugyo::grdJyu_MouseUp(int button, int, double, double y) {
-  if (button != 2) return;
+  if (button != 2 || tool_) return;
   y -= grdJyu->RowHeight(0);
   if (y <= 0) return;
   int row = grdJyu->TopRow();

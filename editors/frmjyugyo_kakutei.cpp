@@ -89,6 +89,7 @@ void frmJyugyo::Picture1_MouseMove(int, int, double x, double y) {
 void frmJyugyo::Picture1_MouseUp(int, int, double x, double y) {
   if (mintPicDown == 0) return;
   mintPicDown = 0;
+  if (tool_) return;  // the tool fixes nothing
   const int16_t jyu = currentLesson(*grdJyu);
   if (jyu == 0) return;
   mintJyuNo = jyu;

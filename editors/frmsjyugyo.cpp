@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/dlgreq.h"
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/komaglyph.h"
@@ -67,7 +68,7 @@ void setFore(QWidget* w, int32_t bgr) {
 
 }  // namespace
 
-frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo") {
+frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo"), tool_(gEdition.tool) {
   buildControls();
   new FormMouse(this, mintFormMouse, [this] { Form_Click(); });
   publish("subSJCount", [this](const FormArgs& a) {
@@ -156,7 +157,7 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo") {
   PicY_Paint();
   Form_Paint();
   grdSJyu_SelChange();
-  if (gSNameReq.Mode < 8 &&
+  if (!tool_ && gSNameReq.Mode < 8 &&
       sGuideMsgSET(1, {std::string(kGuide[0]) + "\r\r" + kGuide[1] + "\r\r" + kGuide[2] + "\r\r" + kGuide[3]}))
     if (Form* status = fFormLoad("frmAutoReport")) status->Show();
 }
@@ -199,7 +200,7 @@ void frmSJyugyo::buildControls() {
       "先生の授業がオプションなどを考慮して残り駒が非常に出やすいと判断されると赤い字で表示されます"));
   lblC[0]->setToolTip(QString::fromUtf8("クラスの授業可能時間数を超過すると赤い字で表示されます"));
 
-  label(this, "授業タイプ", 3640, 1180, 820);
+  QLabel* typeLabel = label(this, "授業タイプ", 3640, 1180, 820);
   ComboZ = new CellCombo(this);
   ComboZ->setEditable(true);
   Twips::place(ComboZ, 4480, 1140, 1740, 300);
@@ -207,11 +208,11 @@ void frmSJyugyo::buildControls() {
   ComboN = new CellCombo(this);
   ComboN->setEditable(true);
   Twips::place(ComboN, 4040, 1460, 960, 300);
-  label(this, "略称２", 5020, 1500, 580);
+  QLabel* ry2Label = label(this, "略称２", 5020, 1500, 580);
   TextRY2 = new CellText(this);
   Twips::place(TextRY2, 5600, 1460, 620, 300);
   TextRY2->setTextU8("略称２");
-  label(this, "略称１", 3640, 1820, 560);
+  QLabel* ry1Label = label(this, "略称１", 3640, 1820, 560);
   TextRY1 = new CellText(this);
   Twips::place(TextRY1, 4480, 1780, 1740, 300);
   TextRY1->setTextU8("略称１");
@@ -219,6 +220,16 @@ void frmSJyugyo::buildControls() {
   TextRY1->show();
   TextRY2->show();
   buildCommands();
+  if (tool_) {
+    // The tool chooses and shows groups: no type, short names, editing,
+    // undo, colour or set-up commands, and no typed group names.
+    for (QWidget* w : std::initializer_list<QWidget*>{Command6, Command7, Command9, Command8, Command10, Command11,
+                                                      Command12, Label4, typeLabel, ComboZ, ry1Label, ry2Label,
+                                                      TextRY1, TextRY2})
+      w->hide();
+    for (QPushButton* b : Command3) b->hide();
+    ComboS->setEditable(false);
+  }
 
   // Choosing an entry, by the user or from code (other windows choose a
   // group so), runs the Click; refilling the list does not.
@@ -335,7 +346,7 @@ void frmSJyugyo::SentakuCHG() {
   ComboZ->AddItem("");
   for (const char* t : kSJyugyoTypes) ComboZ->AddItem(t);
   drawingType_ = false;
-  ComboZ->show();
+  if (!tool_) ComboZ->show();
   sComboHeight(*ComboS);
   ComboZ->setEnabled(true);
 }

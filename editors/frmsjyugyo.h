@@ -173,6 +173,9 @@ private:
   void groupShow(int16_t g);
   void gridReset();
 
+  // The band-slide tool's edition shows the groups and changes nothing.
+  const bool tool_;
+
   ReentryFlag paintFlag_, selFlag_, scrollFlag_, clickFlag_;
   ReentryFlag picFlag_, hoverFlag_, cmd3Flag_, cmd4Flag_, undoFlag_, redoFlag_;
   bool drawingType_ = false;

@@ -188,7 +188,7 @@ void frmSJyugyo::groupShow(int16_t g) {
 void frmSJyugyo::Command4_Click(int index) {
   DoEvents();
   if (mintSJyuNo <= 0) {
-    MsgBox(kNoGroup, MsgButtons::OK, MsgIcon::None, kNoGroupTitle);
+    MsgBox(tool_ ? "選択科目が登録されていません" : kNoGroup, MsgButtons::OK, MsgIcon::None, kNoGroupTitle);
     return;
   }
   ReentryGuard guard(cmd4Flag_);
@@ -197,6 +197,11 @@ void frmSJyugyo::Command4_Click(int index) {
   if (index == 0) {
     if (mintSJyuNo < n) {
       groupShow(static_cast<int16_t>(mintSJyuNo + 1));
+    } else if (tool_) {
+      // The tool registers nothing: it offers to go round to the first.
+      if (MsgBox("次はありません。先頭に移動しますか？", MsgButtons::OKCancel, MsgIcon::None, "次の選択科目") ==
+          MsgAnswer::OK)
+        groupShow(1);
     } else if (MsgBox("次はありません。新しい選択科目を登録しますか？", MsgButtons::OKCancel, MsgIcon::None,
                       "次の選択科目") == MsgAnswer::OK) {
       groupAdd();

@@ -128,7 +128,12 @@ void frmSJyugyo::ComboN_KeyPress(int& key) {
 void frmSJyugyo::ComboN_LostFocus() {
   if (!ComboN->isEnabled()) return;
   if (!hasGroup()) {
-    MsgBox(kNoGroup, MsgButtons::OK, MsgIcon::None, kNoGroupTitle);
+    MsgBox(tool_ ? "選択科目は登録されていません" : kNoGroup, MsgButtons::OK, MsgIcon::None, kNoGroupTitle);
+    return;
+  }
+  if (tool_) {
+    // The tool stores no unit count: the box shows the group's again.
+    ComboN->setListIndex(std::clamp<int>(gData.SJyugyoTbl[mintSJyuNo].KomaCnt, 0, kMaxKoma));
     return;
   }
   const int idx = ComboN->ListIndex();
@@ -313,6 +318,11 @@ void frmSJyugyo::grdSJyu_DblClick() {
   mintGyoNo = static_cast<int16_t>(grdSJyu->Row());
   const int u = grdSJyu->Col() - kJyuColTani;
   mintEditStop = 0;
+  if (tool_) {
+    // The tool only remembers the row.
+    if (!hasGroup()) MsgBox("選択の授業は登録されていません", MsgButtons::OK, MsgIcon::None, "存在しません");
+    return;
+  }
   if (!hasGroup()) {
     MsgBox(kNoGroup, MsgButtons::OK, MsgIcon::None, kNoGroupTitle);
     DoEvents();
@@ -377,7 +387,7 @@ void frmSJyugyo::grdSJyu_SelChange() {
       if (grdSJyu->ColSel() - kJyuColTani > units) grdSJyu->setColSel(units + kJyuColTani);
     }
     const int c = grdSJyu->Col(), cs = grdSJyu->ColSel();
-    if (c > kJyuColTani && cs > kJyuColTani && c != cs) {
+    if (!tool_ && c > kJyuColTani && cs > kJyuColTani && c != cs) {
       sSJyuRenTan(mintSJyuNo, c, cs);
       grdSJyu->setCol(0);
       for (int i = 1; i <= m && i < grdSJyu->Rows(); ++i) {
@@ -400,7 +410,7 @@ void frmSJyugyo::grdSJyu_SelChange() {
 }
 
 void frmSJyugyo::grdSJyu_MouseUp(int button, int, double, double y) {
-  if (button != 2) return;
+  if (button != 2 || tool_) return;
   grdSJyu->setFocus();
   y -= grdSJyu->RowHeight(0);
   if (y <= 0 || !hasGroup()) return;

@@ -91,6 +91,7 @@ void frmSJyugyo::Picture1_MouseMove(int, int, double x, double y) {
 void frmSJyugyo::Picture1_MouseUp(int, int, double x, double y) {
   if (mintPicDown == 0 || !hasGroup()) return;
   mintPicDown = 0;
+  if (tool_) return;  // the tool fixes nothing
   const int16_t g = mintSJyuNo;
   const int m = std::clamp<int>(gData.SJyugyoTbl[g].RowCnt, 0, kMaxSRows);
   {

@@ -12,6 +12,9 @@
 #include "common/globals.h"
 #include "common/recent.h"
 #include "mainwin/formopen.h"
+#include "editors/frmjyugyo.h"
+#include "editors/frmsjyugyo.h"
+#include "engine/edits/jyugyo_cell.h"
 #include "master/frmmastera.h"
 #include "master/frmsheet.h"
 #include "views/jtiles.h"
@@ -224,6 +227,88 @@ TEST_F(ObiWin, ListDisplayAndMarkLegendOpenInTheToolsEdition) {
   EXPECT_EQ(list->Caption(), "一覧表示");
   test::expectTextsFit(list, "frmTenall2");
   test::expectTextsFit(legend, "frmMark");
+  EXPECT_EQ(gObi.EditState, 0);
+}
+
+// The lesson tables in both editions: the tool's caption and the controls it
+// lacks; in the tool a double click, Enter and a click on the placement
+// picture leave the data alone.
+TEST_F(ObiWin, LessonTablesAreViewsInTheTool) {
+  Main(golden());
+  ASSERT_GE(gData.JyugyoCnt, 1);
+  ASSERT_GE(gData.SJyugyoCnt, 1);
+  for (bool tool : {false, true}) {
+    SCOPED_TRACE(tool ? "tool" : "builder");
+    gEdition.tool = tool;
+    auto* j = new frmJyugyo;
+    j->Show();
+    EXPECT_EQ(j->Caption(), tool ? "授業の設定内容" : "授業の設定");
+    for (QWidget* w : std::initializer_list<QWidget*>{j->Command6, j->Command9, j->Command7, j->Command8, j->Command10,
+                                                      j->Command11, j->Command12, j->Frame1, j->Label4})
+      EXPECT_EQ(w->isVisible(), !tool);
+    for (QWidget* w : std::initializer_list<QWidget*>{j->Command1, j->Command2, j->Command5, j->Command4[0],
+                                                      j->Command4[1], j->Command4[2], j->Picture1, j->grdJyu})
+      EXPECT_TRUE(w->isVisible());
+    if (tool) test::expectTextsFit(j, "frmJyugyo");
+    j->Unload();
+    auto* s = new frmSJyugyo;
+    s->Show();
+    for (QWidget* w : std::initializer_list<QWidget*>{s->Command6, s->Command7, s->Command8, s->Command9, s->Command10,
+                                                      s->Command11, s->Command12, s->ComboZ, s->TextRY1, s->TextRY2,
+                                                      s->Command3[0], s->Command3[1], s->Command3[5], s->Label4})
+      EXPECT_EQ(w->isVisible(), !tool) << w->metaObject()->className() << " " << w->geometry().x();
+    for (QWidget* w : std::initializer_list<QWidget*>{s->ComboS, s->ComboN, s->Command4[0], s->Command4[1], s->grdSJyu})
+      EXPECT_TRUE(w->isVisible());
+    if (tool) test::expectTextsFit(s, "frmSJyugyo");
+    s->Unload();
+    QCoreApplication::processEvents();
+  }
+
+  // The tool's tables change nothing.
+  const std::vector<JyugyoRec> lessons(gData.JyugyoTbl.begin(), gData.JyugyoTbl.end());
+  const std::vector<SJyugyoRec> groups(gData.SJyugyoTbl.begin(), gData.SJyugyoTbl.end());
+  const int16_t groupCount = gData.SJyugyoCnt, lessonCount = gData.JyugyoCnt;
+  auto* j = new frmJyugyo;
+  j->Show();
+  j->grdJyu->setRow(1);
+  j->grdJyu->setCol(kJyuColTeach);
+  j->grdJyu_DblClick();
+  EXPECT_EQ(frmJyugyo::mintJyuNo, j->grdJyu->Row());
+  EXPECT_FALSE(j->comboT->isVisible());
+  int enter = 13;
+  j->grdJyu_KeyPress(enter);
+  j->grdJyu->setCol(kJyuColKoma1);
+  j->Picture1_MouseDown(1, 0, 10, 10);
+  j->Picture1_MouseUp(1, 0, 10, 10);
+  j->Unload();
+  auto* s = new frmSJyugyo;
+  s->Show();
+  s->grdSJyu->setRow(1);
+  s->grdSJyu->setCol(kJyuColKoma1);
+  s->grdSJyu_DblClick();
+  s->Picture1_MouseDown(1, 0, 10, 10);
+  s->Picture1_MouseUp(1, 0, 10, 10);
+  // Past the last group 次へ asks to go round; OK shows the first group.
+  s->ComboS->setListIndex(gData.SJyugyoCnt);
+  dlg.msgAnswers = {MsgAnswer::OK};
+  const std::size_t asked = dlg.shown.size();
+  s->Command4_Click(0);
+  ASSERT_EQ(dlg.shown.size(), asked + 1);
+  EXPECT_EQ(dlg.shown.back().text, "次はありません。先頭に移動しますか？");
+  EXPECT_EQ(dlg.shown.back().title, "次の選択科目");
+  EXPECT_EQ(s->ComboS->ListIndex(), 1);
+  s->Unload();
+  for (std::size_t i = 1; i < lessons.size(); ++i) {
+    EXPECT_EQ(gData.JyugyoTbl[i].Day, lessons[i].Day) << i;
+    EXPECT_EQ(gData.JyugyoTbl[i].Stat, lessons[i].Stat) << i;
+    EXPECT_EQ(gData.JyugyoTbl[i].Teach, lessons[i].Teach) << i;
+  }
+  for (std::size_t g = 1; g < groups.size(); ++g) {
+    EXPECT_EQ(gData.SJyugyoTbl[g].Stat, groups[g].Stat) << g;
+    EXPECT_EQ(gData.SJyugyoTbl[g].KomaCnt, groups[g].KomaCnt) << g;
+  }
+  EXPECT_EQ(gData.SJyugyoCnt, groupCount);
+  EXPECT_EQ(gData.JyugyoCnt, lessonCount);
   EXPECT_EQ(gObi.EditState, 0);
 }
 
