@@ -19,6 +19,7 @@
 #include "editors/frmjyugyo.h"
 #include "editors/frmsjyugyo.h"
 #include "master/frmmastera.h"
+#include "print/prnwininit.h"
 #include "views/frmmark.h"
 #include "views/frmtenall2.h"
 #include "views/jtiles.h"
@@ -447,6 +448,10 @@ void sObiWinInit() {
   setFormFactory("frmClassJS", [] { return static_cast<Form*>(new frmClassJS); });
   setFormFactory("frmTeachJS", [] { return static_cast<Form*>(new frmTeachJS); });
   setViewOpener([](const std::string& className) { sFormOpen(className); });
+  // The print settings, targets, dates and preview; windows the logic
+  // opens by name (the print targets) open through the window registry.
+  sPrnWinInit();
+  sFormShowHookSET();
   // The lesson tables, as views.
   setFormFactory("frmJyugyo", [] { return static_cast<Form*>(new frmJyugyo); });
   setFormFactory("frmSJyugyo", [] { return static_cast<Form*>(new frmSJyugyo); });

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "common/filedlg.h"
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/print/prnsettings.h"
@@ -44,6 +45,10 @@ struct Texts {
   int guideFlag;
   int help;
 };
+
+// The gap warning without brackets: the class-and-teacher window's, and the
+// tool's in every target window.
+constexpr const char* kGapPlain = "印刷の番号指定に欠番があります。一度全解除をおこなってから指定してください。";
 
 const Texts& textsOf(int which) {
   static const Texts tea{"先生が登録されていません。",
@@ -222,6 +227,12 @@ fmdcPrnFrm::fmdcPrnFrm(int which)
   if (Combo3) connect(Combo3, &QComboBox::activated, this, [this] { Combo_Click(3); });
   setCaption(gPrnWin.TaisyoCaption);
   comSenPrn[0]->setText(QString::fromStdString(gPrnWin.TaisyoOK));
+  if (gEdition.tool && tea) {
+    // The tool prints only, and keeps no order file.
+    comSenPrn[0]->setText(QString::fromUtf8("印刷"));
+    Command4[0]->hide();
+    Command4[1]->hide();
+  }
 
   size = tea ? fPrnTargetSizeTea(n, fPrnTargetMaxWidth()) : fPrnTargetSizeCls(n, fPrnTargetMaxWidth());
   Move(size.atOrigin ? 0 : Left(), size.atOrigin ? 0 : Top(), tea ? std::max(size.width, kTeaMinWidth) : size.width,
@@ -277,7 +288,7 @@ void fmdcPrnFrm::showNumbers() {
 }
 
 void fmdcPrnFrm::gapWarning() {
-  MsgBox(textsOf(which_).gapWarning, MsgButtons::OK, MsgIcon::Exclamation, "印刷順のエラー");
+  MsgBox(gEdition.tool ? kGapPlain : textsOf(which_).gapWarning, MsgButtons::OK, MsgIcon::Exclamation, "印刷順のエラー");
 }
 
 void fmdcPrnFrm::chkSen_Click(int i) {
@@ -503,9 +514,7 @@ void fmdcPrnFrm::Form_Unload(int& cancel) {
 
 namespace {
 
-constexpr const char* kGap12 = "印刷の番号指定に欠番があります。一度全解除をおこなってから指定してください。";
-
-void gap12() { MsgBox(kGap12, MsgButtons::OK, MsgIcon::Exclamation, "印刷順のエラー"); }
+void gap12() { MsgBox(kGapPlain, MsgButtons::OK, MsgIcon::Exclamation, "印刷順のエラー"); }
 
 }  // namespace
 
@@ -528,6 +537,10 @@ fmdcPrnFrm12::fmdcPrnFrm12() : Form("fmdcPrnFrm12") {
     w->setFont(fJapaneseFont(7.8));
   Combo1->setFont(fJapaneseFont(7));
   comSenPrn1[0]->setDefault(true);
+  if (gEdition.tool) {
+    comSenPrn1[0]->setText(QString::fromUtf8("印刷"));
+    comSenPrn1[6]->hide();
+  }
   for (int i : {0, 1, 2, 3, 4, 6})
     connect(comSenPrn1[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   connect(Command1, &QPushButton::clicked, this, [] { sHelpDisp(1320); });

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "common/childwin.h"
+#include "common/edition.h"
 #include "common/globals.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
@@ -34,11 +35,12 @@ constexpr double kViewW = 5100, kViewH = 5160;
 
 }  // namespace
 
-fmdcPrnSettei::fmdcPrnSettei() : Form("fmdcPrnSettei") {
+fmdcPrnSettei::fmdcPrnSettei() : Form("fmdcPrnSettei"), tool_(gEdition.tool) {
   setCaption("印刷設定");
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   build();
+  if (tool_) applyToolEdition();
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("PicPreView_Paint", [this] { PicPreView_Paint(); });
   Form_Load();
@@ -283,7 +285,7 @@ void fmdcPrnSettei::Form_Load() {
   }
   loaded_ = true;
   PrintSettings& p = gPrnSet;
-  const int16_t kind = fPrnKindAtLoad(p.PrnBANGO);
+  const int16_t kind = tool_ ? fPrnToolKindAtLoad(fPrnKindAtLoad(p.PrnBANGO)) : fPrnKindAtLoad(p.PrnBANGO);
   if (kind != p.PrnBANGO) p.PrnBANGO = kind;
   QRadioButton* kb = kind >= 0 && kind < static_cast<int16_t>(optSenakuPrn1.size())
                          ? optSenakuPrn1[static_cast<std::size_t>(kind)]
@@ -303,7 +305,7 @@ void fmdcPrnSettei::Form_Load() {
   Show();
   PicPreView_Paint();
   DoEvents();
-  if (sPrnSetteiGuide()) sInfoShow();
+  if (!tool_ && sPrnSetteiGuide()) sInfoShow();
   sPrnErrPrinterClear();
 }
 
@@ -378,6 +380,7 @@ void fmdcPrnSettei::Form_Paint() {
   inPaint_ = false;
   PicPreView_Paint();
   Label9->setText(qs(fPrnPageLabel(gPrnRun.WantedPage)));
+  if (tool_) toolPaint();
   sPrnEnableSET();
 }
 
@@ -405,6 +408,7 @@ void fmdcPrnSettei::sPrnEnableSET() {
   CheckKeiL->setEnabled(on(kCtlCheckKeiL));
   if (!e.perPageKept)
     for (int n : {1, 4, 6, 8}) Option3[static_cast<std::size_t>(n)]->setEnabled(on(kCtlOption3));
+  if (tool_) toolEnable(e);
 }
 
 void fmdcPrnSettei::sKoumokuNarabi(int family) {
@@ -678,16 +682,17 @@ void fmdcPrnSettei::PicPreView_Paint() {
   const double left = CheckZoom->isChecked() ? PicPreView->Left() : 0;
   const double top = CheckZoom->isChecked() ? PicPreView->Top() : 0;
   const int16_t z = gPrnSet.EViewZ;
-  if (z < 1) {
+  if (z < 1 || tool_) {
     VBar->hide();
     HBar->hide();
     Picture1->hide();
-  } else {
+  }
+  if (z >= 1) {
     b.width *= z + 1;
     b.height *= z + 1;
   }
   PicPreView->Move(left, top, std::round(b.width), std::round(b.height));
-  if (z >= 1) {
+  if (z >= 1 && !tool_) {
     VBar->show();
     HBar->show();
     Picture1->show();
@@ -703,6 +708,8 @@ void fmdcPrnSettei::PicPreView_Paint() {
     Command2[2]->setEnabled(r.WantedPage >= 2);
   }
   Label9->setText(qs(fPrnPageLabel(gPrnRun.WantedPage)));
+  for (QPushButton* b : CommandMove)
+    if (b) b->setEnabled(z >= 1);
 }
 
 void fmdcPrnSettei::CheckZoom_Click() {

@@ -81,6 +81,21 @@ public:
 
   bool loadedFlag() const { return loaded_; }
 
+  // The band-slide tool's edition (fmdcprnsettei_tool.cpp): its two
+  // lesson-group boxes, the page-frame boxes of the title and memo settings
+  // and the arrows that move the enlarged live view.
+  QCheckBox *ChkSenSmall = nullptr, *ChkSenMei = nullptr;
+  QCheckBox *CheckNNoPrint = nullptr, *CheckNNoPrintN = nullptr, *CheckNNoPrintP = nullptr, *CheckNNoPrintT = nullptr;
+  QCheckBox *ChkCMT = nullptr, *CheckDATE = nullptr;
+  QLineEdit* TextCMT = nullptr;
+  QPushButton* CommandDate = nullptr;
+  std::array<QPushButton*, 4> CommandMove{};  // ∧ ∨ ＜ ＞
+  void ChkSen_Click();
+  void FrameBox_Click(QCheckBox* box);
+  void TextCMT_LostFocus();
+  void CommandDate_Click();
+  void CommandMove_Click(int dir);
+
 protected:
   void Form_Unload(int& cancel) override;
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -97,6 +112,11 @@ private:
   void drawPage();
   void placeSurface(double left, double top);
   void setBars();
+
+  const bool tool_;
+  void applyToolEdition();
+  void toolPaint();
+  void toolEnable(const PrnEnable& e);
 
   bool loaded_ = false;
   bool inPaint_ = false;

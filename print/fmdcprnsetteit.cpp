@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "common/globals.h"
+#include "print/core/prnsettei.h"
 #include "print/core/prnwinstate.h"
 
 namespace hm {
@@ -102,29 +103,19 @@ fmdcPrnSetteiT::fmdcPrnSetteiT() : Form("fmdcPrnSetteiT") {
 void fmdcPrnSetteiT::preview() { callForms("fmdcPrnSettei", "PicPreView_Paint"); }
 
 void fmdcPrnSetteiT::Check_Click(QCheckBox* box) {
-  PrintSettings& p = gPrnSet;
-  const int16_t v = box->isChecked() ? 1 : 0;
-  if (box == CheckNNoPrint) {
-    p.gintNNoPage = v;
-    for (QCheckBox* b : {CheckNNoPrintN, CheckNNoPrintP, CheckNNoPrintT}) b->setEnabled(v == 1);
-  } else if (box == CheckNNoPrintN) {
-    p.gintNNoPageN = v;
-  } else if (box == CheckNNoPrintP) {
-    p.gintNNoPageP = v;
-  } else if (box == CheckNNoPrintT) {
-    p.gintNNoPageT = v;
-  } else if (box == CheckKobetu) {
-    p.KOBETU = v;
-  } else if (box == ChkCMT) {
-    TextCMT->setEnabled(v == 1);
-    p.CMTFlg = v;
-  } else if (box == CheckDATE) {
-    p.DATE = v;
-    CommandDate->setEnabled(v == 1);
-    if (v == 1 && Trim(p.DATEs[1]).empty()) {
-      CommandDate_Click();
-      return;
-    }
+  const bool on = box->isChecked();
+  const PrnFrameBox which = box == CheckNNoPrint ? PrnFrameBox::NoPage : box == CheckNNoPrintN ? PrnFrameBox::Name
+                          : box == CheckNNoPrintP ? PrnFrameBox::Page : box == CheckNNoPrintT ? PrnFrameBox::Title
+                          : box == CheckKobetu ? PrnFrameBox::Kobetu : box == ChkCMT ? PrnFrameBox::Comment
+                          : PrnFrameBox::Date;
+  const bool askDates = sPrnFrameBoxSET(which, on);
+  if (box == CheckNNoPrint)
+    for (QCheckBox* b : {CheckNNoPrintN, CheckNNoPrintP, CheckNNoPrintT}) b->setEnabled(on);
+  else if (box == ChkCMT) TextCMT->setEnabled(on);
+  else if (box == CheckDATE) CommandDate->setEnabled(on);
+  if (askDates) {
+    CommandDate_Click();
+    return;
   }
   preview();
 }

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "mainwin/formopen.h"
 #include "platform/forms.h"
@@ -50,6 +51,7 @@ frmDateSet::frmDateSet() : Form("frmDateSet", Kind::Dialog) {
     connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
   }
   Command2[1]->setDefault(true);
+  if (gEdition.tool) Command2[3]->hide();  // the tool keeps no basic dates to go back to
   GridJigen->DblClick = [this] { GridJigen_DblClick(); };
   GridJigen->KeyDown = [this](int& key, int) {
     if (key == 32 || key == 13) GridJigen_DblClick();

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <cmath>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/print/prndlg.h"
@@ -65,6 +66,7 @@ frmPreView::frmPreView() : Form("frmPreView", Kind::Dialog) {
   Option2[0]->setChecked(true);
   Label9 = label(setti, "　1 頁", 600, 2468, 700, 180);
   Label9->setFont(fJapaneseFont(7.8));
+  if (gEdition.tool) Label9->hide();
   Frame1 = new QWidget(this);
   Twips::place(Frame1, kFrameLeft, 0, 6252, 6732);
   Frame1->setAutoFillBackground(true);

@@ -309,6 +309,37 @@ bool sPrnSetRename() {
   return changed;
 }
 
+bool fPrnToolKind(int16_t kind) {
+  switch (kind) {
+    case 1: case 2: case 3: case 4: case 5: case 7: case 8: case 10: case 11: case 12: case 13: return true;
+    default: return false;
+  }
+}
+
+int16_t fPrnToolKindAtLoad(int16_t kind) { return fPrnToolKind(kind) ? kind : 4; }
+
+void sPrnToolSenSET(bool small, bool onlyRow) {
+  gPrnSet.Senflg = small || onlyRow ? 1 : 0;
+  gPrnSet.SenMeiflg = onlyRow ? 1 : 0;
+}
+
+bool sPrnFrameBoxSET(PrnFrameBox box, bool on) {
+  PrintSettings& p = gPrnSet;
+  const int16_t v = on ? 1 : 0;
+  switch (box) {
+    case PrnFrameBox::NoPage: p.gintNNoPage = v; break;
+    case PrnFrameBox::Name: p.gintNNoPageN = v; break;
+    case PrnFrameBox::Page: p.gintNNoPageP = v; break;
+    case PrnFrameBox::Title: p.gintNNoPageT = v; break;
+    case PrnFrameBox::Kobetu: p.KOBETU = v; break;
+    case PrnFrameBox::Comment: p.CMTFlg = v; break;
+    case PrnFrameBox::Date:
+      p.DATE = v;
+      return on && Trim(p.DATEs[1]).empty();
+  }
+  return false;
+}
+
 void sPrnLcntSET(bool on) {
   gOpt.OPTLCNT = on ? 1 : 0;
   SaveSetting(kAppName, "OPTION", "OPTLCNT", on ? "1" : "0");

@@ -124,4 +124,20 @@ void sPrnLoadedExtend(int16_t kind);
 // button: nothing opens.
 bool sPrnTaisyoShow(int16_t kind);
 
+// The band-slide tool's print settings: the kinds it offers (no remaining
+// pieces, no swap prints), and a stored kind it does not offer read as the
+// teacher timetable.
+bool fPrnToolKind(int16_t kind);
+int16_t fPrnToolKindAtLoad(int16_t kind);
+// The tool's two lesson-group boxes in place of the builder's choices:
+// either box prints the member subjects, "small from the first" or "only
+// the matching member row".
+void sPrnToolSenSET(bool small, bool onlyRow);
+
+// The page-frame boxes of the title and memo settings, which the tool's
+// print settings window carries itself. Sets the box's flag; true when the
+// date box was ticked with no first date, so the dates are to be asked.
+enum class PrnFrameBox { NoPage, Name, Page, Title, Kobetu, Comment, Date };
+bool sPrnFrameBoxSET(PrnFrameBox box, bool on);
+
 }  // namespace hm

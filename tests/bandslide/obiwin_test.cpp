@@ -2,7 +2,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QTest>
 #include <filesystem>
@@ -21,6 +26,11 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/qt_printer.h"
+#include "print/fmdcprnfrm.h"
+#include "print/fmdcprnsettei.h"
+#include "print/frmdateset.h"
+#include "print/frmpreview.h"
 #include "platform/qt/classic_style.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -310,6 +320,108 @@ TEST_F(ObiWin, LessonTablesAreViewsInTheTool) {
   EXPECT_EQ(gData.SJyugyoCnt, groupCount);
   EXPECT_EQ(gData.JyugyoCnt, lessonCount);
   EXPECT_EQ(gObi.EditState, 0);
+}
+
+// The tool's print settings beside the builder's: the kinds offered, the
+// captions and controls that differ; then a teacher timetable printed from
+// 印刷設定 ＆ プレビュー ＆ 印刷 to the PDF printer.
+TEST_F(ObiWin, PrintSettingsInTheToolAndATeacherTimetableToPdf) {
+  for (const char* tool : {"pdftoppm", "pdfinfo"})
+    if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  auto qt = std::make_unique<QtPrinters>();
+  ASSERT_TRUE(qt->setCurrent(kPdfPrinterName));
+  qt->dialogHook = [](QDialog& d) {
+    d.accept();
+    return true;
+  };
+  setPrinterService(qt.get());
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+
+  for (bool tool : {false, true}) {
+    SCOPED_TRACE(tool ? "tool" : "builder");
+    gEdition.tool = tool;
+    if (tool) m->menu("menuInsatuS").Click();
+    else new fmdcPrnSettei;
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Frame16->title().toStdString(), tool ? "印刷する帳票の選択" : "帳票の選択");
+    EXPECT_EQ(w->Option1[0]->text().toStdString(), tool ? "ﾌﾙﾈｰﾑを使用" : "名称を使用");
+    EXPECT_EQ(w->comPrnSetFont->text().toStdString(), tool ? "設定" : "手動設定");
+    for (int kind : {6, 54, 55, 56}) EXPECT_EQ(w->optSenakuPrn1[static_cast<std::size_t>(kind)]->isVisible(), !tool);
+    for (QWidget* gone : std::initializer_list<QWidget*>{w->Option3[8], w->CheckLCNT, w->comPrnSetOK[4],
+                                                         w->comPrnSetOK[5], w->Frame15, w->Command2[1], w->Label9})
+      EXPECT_EQ(gone->isVisible(), !tool);
+    EXPECT_EQ(w->CheckDATE != nullptr, tool);
+    if (!tool) {
+      w->comPrnSetOK_Click(0);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      continue;
+    }
+    test::expectTextsFit(w, "fmdcPrnSettei");
+    // The two lesson-group boxes choose one way of printing the members.
+    w->ChkSenMei->click();
+    EXPECT_EQ(gPrnSet.Senflg, 1);
+    EXPECT_EQ(gPrnSet.SenMeiflg, 1);
+    w->ChkSenSmall->click();
+    EXPECT_FALSE(w->ChkSenMei->isChecked());
+    EXPECT_EQ(gPrnSet.SenMeiflg, 0);
+    w->ChkSenSmall->click();
+    EXPECT_EQ(gPrnSet.Senflg, 0);
+    // The page frame is set here.
+    const bool frameWas = w->CheckNNoPrint->isChecked();
+    w->CheckNNoPrint->click();
+    EXPECT_EQ(gPrnSet.gintNNoPage, frameWas ? 0 : 1);
+    EXPECT_EQ(w->CheckNNoPrintN->isEnabled(), !frameWas);
+
+    // 先生時間割印刷, one teacher, through the preview to the PDF printer.
+    w->optSenakuPrn1[4]->click();
+    sPrnTargetMaxWidthSET(15000);
+    w->comPrnSetOK_Click(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm1"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->comSenPrn[0]->text().toStdString(), "印刷");
+    EXPECT_FALSE(t->Command4[0]->isVisible());
+    test::expectTextsFit(t, "fmdcPrnFrm1");
+    t->comSenPrn_Click(3);
+    t->chkSen[1]->click();
+    t->comSenPrn_Click(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* p = qobject_cast<frmPreView*>(fFormFind("frmPreView"));
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->Label9->isVisible());
+    const QString pdf = tmp.filePath("teacher.pdf");
+    dlg.fileAnswers = {pdf.toStdString()};
+    p->Command2_Click(0);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess pp;
+    pp.start("pdftoppm", {"-r", "20", "-gray", "-f", "1", "-l", "1", pdf, tmp.filePath("p")});
+    ASSERT_TRUE(pp.waitForFinished(30000));
+    const QStringList pgm = QDir(tmp.path()).entryList({"p-*.pgm"});
+    ASSERT_FALSE(pgm.isEmpty());
+    const QImage page(QDir(tmp.path()).filePath(pgm.first()));
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 20);
+    p->Command11_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  sPrnTargetMaxWidthSET(0);
+  // The date window has no way back to the basic dates in the tool.
+  auto* dates = new frmDateSet;
+  EXPECT_TRUE(dates->Command2[1]->isVisibleTo(dates));
+  EXPECT_FALSE(dates->Command2[3]->isVisibleTo(dates));
+  dates->Unload();
+  EXPECT_EQ(gObi.EditState, 0);
+  for (const FormInfo& f : loadedForms())
+    if (f.className != "mdi2010") unloadForm(f.id);
+  setPrinterService(nullptr);
 }
 
 }  // namespace
