@@ -321,7 +321,8 @@ void mdi2010::menuView_Click() {
 void mdi2010::menuHelpA_Click() { menu("menuVER").setCaption("バージョン　V " + versionText()); }
 
 void mdi2010::menuClassJM_Click(int index) {
-  const FormArgs at{static_cast<int32_t>(gObi.popupIndex)};
+  // The tile the lesson list stored before it showed the menu.
+  const FormArgs at{static_cast<int32_t>(gUi.PopClassNo)};
   switch (index) {
     case 1: callForms("frmClassA", "Picture1_DblClick", at); break;
     case 2: callForms("frmTeachA", "Picture1_DblClick", at); break;

@@ -79,7 +79,8 @@ void sDataInitObi() {
   // admitted to the grids.
   gUndo.ItteMode = kItteOff;
   gOpt.GCSFLG = gOpt.GCSFLG2 = 0;
-  gObi.popupIndex = 0;
+  // The pop-up tile index the lesson lists store before their menu.
+  gUi.PopClassNo = 0;
 }
 
 void sObiEditionSET() {

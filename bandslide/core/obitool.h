@@ -28,7 +28,6 @@ struct ObiToolState {
   // False from a failed read until a read succeeds: nothing to slide or save.
   bool readOk = false;
   bool statusOn = false;  // the status window is open
-  int16_t popupIndex = 0;
   // The incomplete-lesson warning's alternation: 0 or 2.
   int16_t statusAlt = 0;
   bool guardOpen = false, guardRecent = false, guardSave = false;

@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/menus.h"
 #include "platform/qt/qt_printer.h"
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei.h"
@@ -220,6 +221,23 @@ TEST_F(ObiWin, LessonViewsOpenOnARelease) {
   Form* d = fFormFind("frmClassJS");
   ASSERT_TRUE(d);
   test::expectTextsFit(d, "frmClassJS");
+  d->Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // A right click stores the tile for the pop-up menu, whose 詳細 opens that
+  // tile's detail window.
+  ASSERT_TRUE(c->tile(2));
+  std::string shownMenu;
+  Menus::setPopupChooser([&](MenuItem* menu) -> MenuItem* {
+    shownMenu = menu->Name();
+    return m->menus().array("menuClassJM")->item(5);
+  });
+  c->Picture1_MouseUp(2, 2);
+  Menus::setPopupChooser(nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shownMenu, "popupClassJ");
+  EXPECT_EQ(gUi.PopClassNo, 2);
+  EXPECT_TRUE(fFormFind("frmClassJS"));
   EXPECT_EQ(gObi.EditState, 0);
 }
 
