@@ -22,11 +22,13 @@
 #include "engine/edits/jyugyo_cell.h"
 #include "master/frmmastera.h"
 #include "master/frmsheet.h"
+#include "views/frmtenall2.h"
 #include "views/jtiles.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/twips.h"
 #include "platform/qt/qt_printer.h"
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei.h"
@@ -440,6 +442,59 @@ TEST_F(ObiWin, PrintSettingsInTheToolAndATeacherTimetableToPdf) {
   for (const FormInfo& f : loadedForms())
     if (f.className != "mdi2010") unloadForm(f.id);
   setPrinterService(nullptr);
+}
+
+// As a new user would: every entry of 内容表示 and the print settings open
+// and fit their texts, a piece dragged across the list display and an edit
+// tried in the lesson table change nothing, and quitting asks nothing.
+TEST_F(ObiWin, EveryViewOpensAndNothingChangesTheTimetable) {
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  const std::vector<JyugyoRec> before(gData.JyugyoTbl.begin(), gData.JyugyoTbl.end());
+  m->menuSettei_Click();
+  for (const char* item : {"menuClass", "menuRoom", "menuLesson", "menuTeach", "menuITIRAN", "menuJyugyo",
+                           "menuSjyugyo", "menuCJyugyo", "menuTJyugyo", "menuMKHelp", "menuInsatuS"}) {
+    m->menu(item).Click();
+    QCoreApplication::processEvents();
+  }
+  for (const char* n : {"frmClassA", "frmRoomA", "frmLessonA", "frmTeachA", "frmTenall2", "frmJyugyo", "frmSJyugyo",
+                        "frmClassJA", "frmTeachJA", "frmMark", "fmdcPrnSettei"}) {
+    Form* w = fFormFind(n);
+    ASSERT_TRUE(w) << n;
+    test::expectTextsFit(w, n);
+  }
+  // A drag on the list display shows verdicts only; its drop moves nothing.
+  auto* list = qobject_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  ASSERT_TRUE(list);
+  list->resize(1200, 700);
+  list->reDisp();
+  QCoreApplication::processEvents();
+  const int cw = Twips::toPixels(gTenall.Xdiff), ch = Twips::toPixels(gTenall.Ydiff);
+  for (int c = 1; c <= 4; ++c) {
+    const QPoint from(c * cw + cw / 2, ch + ch / 2);
+    QTest::mousePress(list->Pic1, Qt::LeftButton, {}, from);
+    QTest::mouseMove(list->Pic1, from + QPoint(cw, 0));
+    QTest::mouseRelease(list->Pic1, Qt::LeftButton, {}, from + QPoint(cw, 0));
+  }
+  // An edit tried in the lesson table: a double click, Enter.
+  auto* table = qobject_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_TRUE(table);
+  table->grdJyu->setRow(1);
+  table->grdJyu->setCol(kJyuColLesson);
+  table->grdJyu_DblClick();
+  int enter = 13;
+  table->grdJyu_KeyPress(enter);
+  for (std::size_t i = 1; i < before.size(); ++i) {
+    EXPECT_EQ(gData.JyugyoTbl[i].Day, before[i].Day) << i;
+    EXPECT_EQ(gData.JyugyoTbl[i].Period, before[i].Period) << i;
+    EXPECT_EQ(gData.JyugyoTbl[i].Lesson, before[i].Lesson) << i;
+  }
+  EXPECT_EQ(gObi.EditState, 0);
+  const std::size_t asked = dlg.shown.size();
+  m->menuEnd_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(dlg.shown.size(), asked);
 }
 
 }  // namespace
