@@ -86,41 +86,41 @@ void fmdcPrnSettei2::build() {
     connect(o, &QRadioButton::clicked, this, [this, i] { Optsize_Click(i); });
   }
 
-  Frame4 = groupBox(this, "略称の使用", 2640, 60, 1800, 1020);
+  Frame4 = groupBox(this, "略称の使用", 2640, 60, 2100, 1020);
   static const char* const kRyaku[3] = {"名称を使用", "略称１を使用", "略称２を使用"};
   static const char* const kRyakuTip[3] = {"一覧などの出力に名称を使用します", "一覧などの出力に略称１を使用します",
                                            "一覧などの出力に略称２を使用します"};
   auto* ryakuGroup = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
-    QRadioButton* o = radio(Frame4, kRyaku[i], 120, 240 + 240.0 * i, 1560, 240);
+    QRadioButton* o = radio(Frame4, kRyaku[i], 120, 240 + 240.0 * i, 1860, 240);
     o->setToolTip(kRyakuTip[i]);
     ryakuGroup->addButton(o);
     Option1[static_cast<std::size_t>(i)] = o;
     connect(o, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
   }
 
-  Frame6 = groupBox(this, "出力文字数", 2640, 1140, 1800, 1080);
+  Frame6 = groupBox(this, "出力文字数", 2640, 1140, 2100, 1080);
   Frame6->setToolTip("印刷の文字数を指定します");
   static const char* const kLetters[7] = {"", "１文字", "２文字", "３文字", "４文字", "５文字", "６文字以上"};
   auto* letterGroup = new QButtonGroup(this);
   for (int i = 1; i <= 6; ++i) {
-    QRadioButton* o = radio(Frame6, kLetters[i], i <= 3 ? 120 : 960, 240 + 240.0 * ((i - 1) % 3), i == 6 ? 820 : 820, 240);
+    QRadioButton* o = radio(Frame6, kLetters[i], i <= 3 ? 120 : 900, 240 + 240.0 * ((i - 1) % 3), i <= 3 ? 760 : 1140, 240);
     letterGroup->addButton(o);
     optLetter[static_cast<std::size_t>(i)] = o;
     connect(o, &QRadioButton::clicked, this, [this, i] { optLetter_Click(i); });
   }
 
-  chksen = check(this, "選択授業名とその内容を詳細に出力", 4560, 120, 3720, 240);
+  chksen = check(this, "選択授業名とその内容を詳細に出力", 4800, 120, 3600, 240);
   chksen->setToolTip("チェックすると選択科目の名称を詳細に出力します");
-  ChkScls = check(this, "選択で1-1､1-2の複数のｸﾗｽを、1-12と印字", 4560, 420, 3720, 240);
+  ChkScls = check(this, "選択で1-1､1-2の複数のｸﾗｽを、1-12と印字", 4800, 420, 3600, 240);
   ChkScls->setToolTip("チェックすると選択科目の複数クラスの名称を編集します");
-  CheckDATE = check(this, "曜日欄に日付も出力する", 4560, 740, 2400, 240);
+  CheckDATE = check(this, "曜日欄に日付も出力する", 4800, 740, 2200, 240);
   CheckDATE->setToolTip("チェックすると曜日欄に指定日付を出力します。「日付設定」ボタンで設定します");
-  CommandDate = button(this, "日付設定", 7080, 720, 1200, 300, QColor(), "出力日付の設定ウインドウを開きます");
+  CommandDate = button(this, "日付設定", 7200, 720, 1200, 300, QColor(), "出力日付の設定ウインドウを開きます");
 
-  Frame7 = groupBox(this, "戻り先ページの設定", 4560, 1140, 3720, 600);
+  Frame7 = groupBox(this, "戻り先ページの設定", 4800, 1140, 3600, 600);
   Text1 = new QLineEdit(Frame7);
-  Twips::place(Text1, 120, 240, 3480, 288);
+  Twips::place(Text1, 120, 240, 3360, 288);
 
   Frame1 = groupBox(this, "HTMLファイルへ出力する項目", 120, 2280, 8160, 1440);
   for (int f = 0; f < 3; ++f) {
