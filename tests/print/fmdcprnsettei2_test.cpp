@@ -83,6 +83,12 @@ TEST_F(PrnSettei2Win, KindsItemsAndStoredAtOnce) {
   EXPECT_FALSE(w->ChkScls->isEnabled());
   EXPECT_EQ(w->ChkScls->isChecked(), compress);
 
+  // With a first date stored the date switch only enables its button.
+  gPrnSet.DATEs[1] = "4/1";
+  w->CheckDATE->click();
+  EXPECT_TRUE(w->CommandDate->isEnabled());
+  EXPECT_EQ(gPrnSet.DATE, 1);
+
   // The size, letters and the home page are stored when the window closes.
   w->Optsize[6]->click();
   w->optLetter[5]->click();
