@@ -40,18 +40,6 @@ int fieldOf(const R& r, int kind) {
   }
 }
 
-// The member row's field the page's entity is compared with (page kind 1
-// class, 2 room, 3 subject, 4 teacher); -1, which no entity has, otherwise.
-int pageField(const SRow& r, int pageKind) {
-  switch (pageKind) {
-    case 1: return r.Class;
-    case 2: return r.Room;
-    case 3: return r.Lesson;
-    case 4: return r.Teach;
-    default: return -1;
-  }
-}
-
 template <class Rec>
 int32_t colourIn(const std::vector<Rec>& tbl, int index) {
   return index >= 0 && index < static_cast<int>(tbl.size()) ? tbl[static_cast<std::size_t>(index)].Color : 0;
@@ -80,16 +68,6 @@ bool colourOn(int kind) {
 std::string name(int kind, int index) { return fPrnEntityName(kind, index, gPrnSet.Ryaku); }
 std::string cut(const std::string& s) { return fncMojiLine(s, gPrnRun.WrapLetters, 1); }
 std::string openTag(int32_t colour) { return " <font color=" + htmColorCode(colour) + ">"; }
-
-const JyugyoRec* lessonAt(int idx) {
-  const auto& t = gData.JyugyoTbl;
-  return idx >= 0 && idx < static_cast<int>(t.size()) ? &t[static_cast<std::size_t>(idx)] : nullptr;
-}
-
-const SJyugyoRec* groupAt(int idx) {
-  const auto& t = gData.SJyugyoTbl;
-  return idx >= 0 && idx < static_cast<int>(t.size()) ? &t[static_cast<std::size_t>(idx)] : nullptr;
-}
 
 int rowsOf(const SJyugyoRec& g) { return std::clamp<int>(g.RowCnt, 0, kMaxSRows); }
 const SRow& rowOf(const SJyugyoRec& g, int r) { return g.Rows[static_cast<std::size_t>(r)]; }
@@ -131,7 +109,7 @@ std::string nameItem(int kind, const KomaSlot& c, const KomaSlotNo& s, int entit
   Walk w;
   const bool compress = (kind == kCls || kind == kRom) && details() && gPrnSet.SenClsflg != 0;
   auto ordinary = [&](int idx) {
-    const JyugyoRec* j = lessonAt(idx);
+    const JyugyoRec* j = fPrnLessonAt(idx);
     if (j && ryakuOk()) {
       const int f = fieldOf(*j, kind);
       const std::string n = name(kind, f);
@@ -144,7 +122,7 @@ std::string nameItem(int kind, const KomaSlot& c, const KomaSlotNo& s, int entit
     w.last = Last::Lesson;
   };
   auto group = [&](int g, int piece) {
-    const SJyugyoRec* grp = groupAt(g);
+    const SJyugyoRec* grp = fPrnGroupAt(g);
     if (!grp || !ryakuOk()) return;
     for (int r = 1; r <= rowsOf(*grp); ++r) {
       const SRow& row = rowOf(*grp, r);
@@ -152,7 +130,7 @@ std::string nameItem(int kind, const KomaSlot& c, const KomaSlotNo& s, int entit
       const int f = fieldOf(row, kind);
       const std::string n = name(kind, f);
       if (!details()) {
-        if (pageField(row, pageKind) != entity || n == w.prev) continue;
+        if (fSRowOfRowKind(row, pageKind) != entity || n == w.prev) continue;
         rowName(w, kind, f, n);
         w.prev = n;
         w.last = Last::Group;
@@ -236,7 +214,7 @@ std::string htmCelTea(const KomaSlot& c, const KomaSlotNo& s, int e, int k) { re
 std::string htmCelLsn(const KomaSlot& c, const KomaSlotNo& s, int entity, int pageKind) {
   Walk w;
   auto ordinary = [&](int idx) {
-    const JyugyoRec* j = lessonAt(idx);
+    const JyugyoRec* j = fPrnLessonAt(idx);
     if (j && ryakuOk()) {
       const std::string n = name(kLsn, j->Lesson);
       if (w.last == Last::Group || n != w.prev) {
@@ -248,14 +226,14 @@ std::string htmCelLsn(const KomaSlot& c, const KomaSlotNo& s, int entity, int pa
     w.last = Last::Lesson;
   };
   auto group = [&](int g, int piece) {
-    const SJyugyoRec* grp = groupAt(g);
+    const SJyugyoRec* grp = fPrnGroupAt(g);
     if (!grp || !ryakuOk()) return;
     if (details()) w.out += fHtmEscape(name(kGroup, g)) + "(";
     for (int r = 1; r <= rowsOf(*grp); ++r) {
       const SRow& row = rowOf(*grp, r);
       if (!counts(row, piece)) continue;
       const std::string n = name(kLsn, row.Lesson);
-      if (details() ? (w.last != Last::Lesson && n == w.prev) : (pageField(row, pageKind) != entity || n == w.prev))
+      if (details() ? (w.last != Last::Lesson && n == w.prev) : (fSRowOfRowKind(row, pageKind) != entity || n == w.prev))
         continue;
       rowName(w, kLsn, row.Lesson, n);
       w.prev = n;
@@ -274,16 +252,16 @@ std::string htmCelID(const KomaSlot& c, const KomaSlotNo& s, int entity, int pag
     w.prev = text;
   };
   auto ordinary = [&](int idx) {
-    const JyugyoRec* j = lessonAt(idx);
+    const JyugyoRec* j = fPrnLessonAt(idx);
     if (j && ryakuOk()) write(Trim(j->Jid.view()), idColour(j->Class, j->Room, j->Lesson, j->Teach));
   };
   auto group = [&](int g, int piece) {
-    const SJyugyoRec* grp = groupAt(g);
+    const SJyugyoRec* grp = fPrnGroupAt(g);
     if (!grp || !ryakuOk()) return;
     for (int r = 1; r <= rowsOf(*grp); ++r) {
       const SRow& row = rowOf(*grp, r);
       if (!counts(row, piece)) continue;
-      if (!details() && pageField(row, pageKind) != entity) continue;
+      if (!details() && fSRowOfRowKind(row, pageKind) != entity) continue;
       write(rowId(*grp, r, details() ? gPrnSet.Ryaku : 0), idColour(row.Class, row.Room, row.Lesson, row.Teach));
     }
   };
