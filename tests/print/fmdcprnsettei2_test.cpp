@@ -103,9 +103,11 @@ TEST_F(PrnSettei2Win, KindsItemsAndStoredAtOnce) {
 
 TEST_F(PrnSettei2Win, OutputOpensTheTargetWindowOfTheKind) {
   school(3);
-  fmdcPrnSettei2* w = open2(20);
+  fmdcPrnSettei2* w = open2(15);
   ASSERT_TRUE(w);
-  EXPECT_TRUE(w->Option2[20]->isChecked());
+  EXPECT_TRUE(w->Option2[15]->isChecked());
+  w->Option2[20]->click();  // 教室時間割ページ
+  EXPECT_TRUE(w->chkItem[2][0]->isEnabled());
   w->comPrnSetOK[2]->click();
   flushDeletes();
   auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm5"));
