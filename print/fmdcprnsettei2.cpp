@@ -257,6 +257,9 @@ void fmdcPrnSettei2::CheckDATE_Click() {
 void fmdcPrnSettei2::CommandDate_Click() {
   gPrnWin.DateSel = 0;
   fFormShow(kFrmDateSet, true);
+  // 基本設定に戻して終了 may have switched the dates off.
+  setCheck(CheckDATE, gPrnSet.DATE == 1);
+  CommandDate->setEnabled(CheckDATE->isChecked());
 }
 
 void fmdcPrnSettei2::comPrnSetOK_Click(int index) {

@@ -3,6 +3,7 @@
 #include "tests/print/prnwin_fixture.h"
 
 #include <QImage>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #include "platform/settings.h"
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei2.h"
+#include "print/frmdateset.h"
 #include "tests/common/work_folder.h"
 
 namespace hm::test {
@@ -118,6 +120,27 @@ TEST_F(PrnSettei2Win, OutputOpensTheTargetWindowOfTheKind) {
   t->comSenPrn_Click(1);
   flushDeletes();
   EXPECT_TRUE(fFormFind("fmdcPrnSettei2"));
+}
+
+// A stored date switch without a first date asks for the dates while the
+// window loads; キャンセル leaves them as they were.
+TEST_F(PrnSettei2Win, StoredDateSwitchWithoutDatesOpensTheDateWindow) {
+  school(2);
+  gPrnSet.DATE = 1;
+  gPrnSet.DATEs[1].clear();
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* d = qobject_cast<frmDateSet*>(fFormFind("frmDateSet"))) {
+      asked = true;
+      EXPECT_EQ(gPrnWin.DateSel, 0);
+      d->Command2_Click(2);
+    }
+  });
+  fmdcPrnSettei2* w = open2(15);
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(w->CheckDATE->isChecked());
+  EXPECT_TRUE(w->CommandDate->isEnabled());
 }
 
 // Tried as a new user would: the menu, クラス時間割ページ, HTML 出力, two
