@@ -197,6 +197,31 @@ TEST_F(HtmWriterTest, WidthsIndexesAndClosingIndex) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// Coloured headings: the class heading runs on into the " " line, the
+// teacher and room headings end their line; the teacher menu starts with
+// the TOP anchor and keeps its title, back link and first link on one line.
+TEST_F(HtmWriterTest, ColouredHeadingsAndTheTeacherMenu) {
+  gData.UseColorC = gData.UseColorT = 1;
+  gData.ClassTbl[c1].Color = 0x0000FF;
+  gData.TeachTbl[t1].Color = 0x00FF00;
+  choose(kPrnClass, {c1});
+  EXPECT_NE(text(run(15, "c.html"))
+                .find("<p><A NAME=\"1-1\">クラス：　<font color=\"#FF0000\">1-1</font></A> 　<A href=\"#TOP\">TOPへ</A><br>　 \r\n"),
+            std::string::npos);
+  choose(kPrnTeach, {t1});
+  EXPECT_NE(text(run(14, "t.html"))
+                .find("<p><A NAME=\"山田\">先生：　<font color=\"#00FF00\">山田</font></A> 　<A href=\"#TOP\">TOPへ</A><br>\r\n \r\n"),
+            std::string::npos);
+  fs::create_directories(dir / "tf");
+  run(14, "tf/t.html", true);
+  const std::string menu = text((dir / "tf" / "t000.html").string());
+  EXPECT_NE(menu.find("<font size=\"+0\">\r\n<A NAME=\"TOP\"></A>\r\n<p>＜先生の授業時間割＞<br></p>　<A href=\"index.html\"target=\"_top\">"
+                      "戻る</A><br><p><A href=\"t001.html\" target=\"mainA\">山田</A><br>\r\n"),
+            std::string::npos);
+  EXPECT_NE(text((dir / "tf" / "t001.html").string()).find("<p>先生：　<font color=\"#00FF00\">山田</font><br>\r\n \r\n"),
+            std::string::npos);
+}
+
 TEST_F(HtmWriterTest, FramesetFileNames) {
   struct Case {
     const char* chosen;
