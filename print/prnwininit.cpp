@@ -9,6 +9,7 @@
 #include "print/fmdcprnfrm6.h"
 #include "print/fmdcprnsettei.h"
 #include "print/fmdcprnsettei1.h"
+#include "print/fmdcprnsettei2.h"
 #include "print/fmdcprnsettei3.h"
 #include "print/fmdcprnsetteit.h"
 #include "print/frmdateset.h"
@@ -25,6 +26,7 @@ void sPrnWinInit() {
   setFormFactory("fmdcPrnFrm12", [] { return static_cast<Form*>(new fmdcPrnFrm12); });
   setFormFactory("fmdcPrnFrm3", [] { return static_cast<Form*>(new fmdcPrnFrm3); });
   setFormFactory("fmdcPrnSettei1", [] { return static_cast<Form*>(new fmdcPrnSettei1); });
+  setFormFactory("fmdcPrnSettei2", [] { return static_cast<Form*>(new fmdcPrnSettei2); });
   setFormFactory("fmdcPrnSettei3", [] { return static_cast<Form*>(new fmdcPrnSettei3); });
   setFormFactory("fmdcPrnFrm6", [] { return static_cast<Form*>(new fmdcPrnFrm6); });
   for (int which : {1, 2, 5})

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 PKGS=(cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libicu-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-noto-cjk fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n poppler-utils)
+      libbenchmark-dev fonts-noto-cjk fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n poppler-utils
+      python3 chromium)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -34,6 +34,7 @@ inline constexpr int kGuideFlgPrnSen = 21;
 inline constexpr int kGuideFlgPrn12 = 22;
 inline constexpr int kGuideFlgGakuji = 47;
 inline constexpr int kGuideFlgTxtSettei = 48;
+inline constexpr int kGuideFlgHtmSettei = 49;
 
 // Window class names of the print windows.
 inline constexpr const char* kFrmPrnSetteiT = "fmdcPrnSetteiT";

@@ -256,6 +256,26 @@ int fSRowField(const SRow& row, int kind) {
   }
 }
 
+int fSRowOfRowKind(const SRow& r, int rowKind) {
+  switch (rowKind) {
+    case 1: return r.Class;
+    case 2: return r.Room;
+    case 3: return r.Lesson;
+    case 4: return r.Teach;
+    default: return -1;
+  }
+}
+
+const JyugyoRec* fPrnLessonAt(int idx) {
+  const auto& t = gData.JyugyoTbl;
+  return idx >= 0 && idx < static_cast<int>(t.size()) ? &t[static_cast<std::size_t>(idx)] : nullptr;
+}
+
+const SJyugyoRec* fPrnGroupAt(int idx) {
+  const auto& t = gData.SJyugyoTbl;
+  return idx >= 0 && idx < static_cast<int>(t.size()) ? &t[static_cast<std::size_t>(idx)] : nullptr;
+}
+
 void prnColorCell(PrintTarget& t, int cls, int room, int subject, int teacher) {
   const TimetableData& d = gData;
   switch (gOpt.JidColorSrc) {

@@ -55,6 +55,13 @@ void prnColorTea(PrintTarget& target, int index);
 void prnColorOf(PrintTarget& target, int kind, int index);
 // The field of a member row for an entity kind (1 teacher .. 4 room).
 int fSRowField(const SRow& row, int kind);
+// The field of a member row that a row kind compares with the row's entity
+// (1 class, 2 room, 3 subject, 4 teacher); -1, which no entity has, for any
+// other kind.
+int fSRowOfRowKind(const SRow& row, int rowKind);
+// The lesson and the lesson group of an index, or null outside their tables.
+const JyugyoRec* fPrnLessonAt(int index);
+const SJyugyoRec* fPrnGroupAt(int index);
 
 // The fore colour of a lesson-ID text by JidColorSrc: 0 black, 1 class,
 // 2 room, 3 subject, 4 teacher colour. An index outside the table or any

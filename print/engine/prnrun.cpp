@@ -9,6 +9,7 @@
 #include "print/engine/lists/prnlistall.h"
 #include "print/engine/prnnokori.h"
 #include "print/engine/prnoutput.h"
+#include "print/engine/html/htmwriters.h"
 #include "print/engine/text/txtexport.h"
 #include "print/engine/text/txtwriters.h"
 #include "common/names/gakuji.h"
@@ -78,6 +79,12 @@ std::array<PrnKindEntry, kPrnKindMax + 1> makeTable() {
     GakujiIniLoad();
     sGakujiOUT(gOut.GakujiIni.GOUT);
   };
+  t[14].html = htmTeaJikan;
+  t[14].htmlFrame = htmTeaJikanFrame;
+  t[15].html = htmClsJikan;
+  t[15].htmlFrame = htmClsJikanFrame;
+  t[20].html = htmRomJikan;
+  t[20].htmlFrame = htmRomJikanFrame;
   t[35].text[kPrnPlain] = [] { namesThenPreview([](int16_t& pv) { return csvTeaName("先生名出力.txt", targets(kPrnTeach), pv); }); };
   return t;
 }

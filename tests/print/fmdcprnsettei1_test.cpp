@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "common/datainit.h"
 #include "common/print/pvfile.h"
@@ -211,6 +213,103 @@ TEST_F(PrnSettei1Win, NewUserWritesClassTimetablesAndTheExport) {
   EXPECT_EQ(std::count(first.begin(), first.end(), ','), 10) << first;
   EXPECT_EQ(dialogs.messages().back(), "学事システム用データを書き出しました");
   sPrnTargetMaxWidthSET(0);
+}
+
+// Tried as a new user would: teacher timetables as text, the teacher target
+// window with its 出力, two teachers ticked in the order 鈴木, 山田, the save
+// dialog answered; the file read back by Python's cp932 codec and csv module
+// holds the sheets' lines.
+TEST_F(PrnSettei1Win, NewUserWritesTwoTeacherSheets) {
+  makeMain().show();
+  SchoolBuilder b(5, 6);
+  const char* days[] = {"", "月", "火", "水", "木", "金"};
+  for (int d = 1; d <= 5; ++d) gData.YoubiLabel[static_cast<std::size_t>(d)] = days[d];
+  const char* periods[] = {"", "１", "２", "３", "４", "５", "６"};
+  for (int p = 1; p <= 6; ++p) gData.JigenLabel[static_cast<std::size_t>(p)] = periods[p];
+  const int16_t c = b.addClass(), r = b.addRoom(), l1 = b.addSubject(), l2 = b.addSubject();
+  const int16_t t1 = b.addTeacher(), t2 = b.addTeacher(), t3 = b.addTeacher();
+  gData.ClassTbl[c].Name = "1-1";
+  gData.RoomTbl[r].Name = "理科室";
+  gData.LessonTbl[l1].Name = "国語";
+  gData.LessonTbl[l2].Name = "数学";
+  gData.TeachTbl[t1].Name = "山田";
+  gData.TeachTbl[t2].Name = "鈴木";
+  gData.TeachTbl[t3].Name = "佐藤";
+  const int16_t j1 = b.addLesson(c, r, l1, t1, {1}), j2 = b.addLesson(c, r, l2, t2, {1});
+  gData.JyugyoTbl[j1].Jid = "J1";
+  gData.JyugyoTbl[j2].Jid = "J2";
+  SchoolBuilder::placeJ(j1, 1, 1, 1);
+  SchoolBuilder::placeJ(j2, 1, 2, 2);
+  sKomaGridSET();
+  gData.AppState = kAppLoaded;
+  sPrnTargetMaxWidthSET(15000);
+  main->menu("menuTEXTS").Click();
+  QCoreApplication::processEvents();
+  auto* w = qobject_cast<fmdcPrnSettei1*>(fFormFind("fmdcPrnSettei1"));
+  ASSERT_TRUE(w);
+  w->Option3[4]->click();
+  w->comPrnSetOK[2]->click();
+  flushDeletes();
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm1"));
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->Caption(), "先生時間割出力");
+  EXPECT_EQ(t->comSenPrn[0]->text().toStdString(), "出力");
+  expectTextsFit(t, "teachers for text");
+  t->comSenPrn_Click(3);  // 全解除
+  t->chkSen[static_cast<std::size_t>(t2)]->click();
+  t->chkSen[static_cast<std::size_t>(t1)]->click();
+  const std::string file = (work.root() / "先生.txt").string();
+  dialogs.fileAnswers.push_back(file);
+  t->comSenPrn_Click(0);
+  flushDeletes();
+  sPrnTargetMaxWidthSET(0);
+  EXPECT_EQ(dialogs.messages().back(), "ファイルへの出力が終了しました");
+
+  // The golden lines: per teacher a blank line, the name, the day heads and
+  // per period the items subject, class, room, ID; then the hours.
+  auto row = [](const std::string& first, std::map<int, std::string> cells) {
+    std::string s = "\"" + first + "\"";
+    for (int d = 1; d <= 12; ++d) s += ",\"" + (cells.count(d) ? cells[d] : std::string()) + "\"";
+    return s;
+  };
+  std::vector<std::string> want = {"\"＜先生の授業時間割＞\""};
+  struct Sheet {
+    const char* name;
+    int day, period;
+    const char *subject, *id;
+  };
+  for (const Sheet& s : {Sheet{"鈴木", 2, 2, "数学", "J2"}, Sheet{"山田", 1, 1, "国語", "J1"}}) {
+    want.push_back("\" \"");
+    want.push_back(std::string("\"先生名\",\" ") + s.name + "\"");
+    want.push_back(row(" ", {{1, "月"}, {2, "火"}, {3, "水"}, {4, "木"}, {5, "金"}}));
+    for (int p = 1; p <= 6; ++p) {
+      const bool here = p == s.period;
+      auto at = [&](const std::string& text) { return here ? std::map<int, std::string>{{s.day, " " + text}} : std::map<int, std::string>{}; };
+      want.push_back(row(periods[p], at(s.subject)));
+      want.push_back(row(" ", at("1-1")));
+      want.push_back(row(" ", at("理科室")));
+      want.push_back(row(" ", at(s.id)));
+    }
+    want.push_back("\"合計時間\",1,\" 時間\"");
+  }
+  std::string bytes;
+  ASSERT_EQ(fReadBytes(file, bytes), 0);
+  std::string wantText;
+  for (const std::string& l : want) wantText += l + "\r\n";
+  EXPECT_EQ(fromCp932(bytes), wantText);
+
+  if (std::system("python3 -c 'import csv' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+  const std::string script = (work.root() / "check.py").string();
+  std::ofstream(script) << "import csv, sys\n"
+                           "with open(sys.argv[1], encoding='cp932', newline='') as f:\n"
+                           "    rows = list(csv.reader(f))\n"
+                           "assert rows[0] == ['＜先生の授業時間割＞'], rows[0]\n"
+                           "names = [r[1] for r in rows if r and r[0] == '先生名']\n"
+                           "assert names == [' 鈴木', ' 山田'], names\n"
+                           "sheet = [r for r in rows if len(r) not in (1, 2, 3)]\n"
+                           "assert len(sheet) == 2 * (1 + 6 * 4) and {len(r) for r in sheet} == {13}, len(sheet)\n"
+                           "assert rows[-1] == ['合計時間', '1', ' 時間'], rows[-1]\n";
+  EXPECT_EQ(std::system(("python3 " + script + " " + file).c_str()), 0);
 }
 
 }  // namespace

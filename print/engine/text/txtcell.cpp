@@ -17,18 +17,6 @@ int entries(const KomaSlot& c) { return std::clamp<int>(c.SlotCnt, 0, kSlotEntri
 int memberRows(const SJyugyoRec& g) { return std::clamp<int>(g.RowCnt, 0, kMaxSRows); }
 bool ryakuOk() { return gPrnSet.Ryaku >= 0 && gPrnSet.Ryaku <= 2; }
 
-// The field a row kind compares (1 class, 2 room, 3 subject, 4 teacher);
-// -1, which no entity has, for any other kind.
-int rowField(const SRow& r, int rowKind) {
-  switch (rowKind) {
-    case 1: return r.Class;
-    case 2: return r.Room;
-    case 3: return r.Lesson;
-    case 4: return r.Teach;
-    default: return -1;
-  }
-}
-
 // The field of an item (1 teacher, 2 subject, 3 class, 4 room).
 template <class Rec>
 int itemField(const Rec& r, int item) {
@@ -69,16 +57,6 @@ std::string itemName(int item, int idx) {
 
 std::string cut(const std::string& s) { return fncMojiLine(s, gPrnRun.WrapLetters, 1); }
 
-const JyugyoRec* lessonAt(int idx) {
-  const auto& t = gData.JyugyoTbl;
-  return idx >= 0 && idx < static_cast<int>(t.size()) ? &t[static_cast<std::size_t>(idx)] : nullptr;
-}
-
-const SJyugyoRec* groupAt(int idx) {
-  const auto& t = gData.SJyugyoTbl;
-  return idx >= 0 && idx < static_cast<int>(t.size()) ? &t[static_cast<std::size_t>(idx)] : nullptr;
-}
-
 bool marked(const SRow& r, int piece) { return piece >= 1 && piece <= kMaxKoma && r.KomaMark.charAt(piece) == "○"; }
 
 std::string rowId(const SJyugyoRec& g, int r, int form) {
@@ -99,7 +77,7 @@ std::string jyuText(const KomaSlot& c, int item) {
   std::string text = lead, last;
   bool first = true;
   for (int k = 1; k <= n; ++k) {
-    const JyugyoRec* j = lessonAt(c.SlotIdx[static_cast<std::size_t>(k)]);
+    const JyugyoRec* j = fPrnLessonAt(c.SlotIdx[static_cast<std::size_t>(k)]);
     if (!j) continue;
     const std::string src = item == 0 ? j->Jid.str() : itemName(item, itemField(*j, item));
     const std::string t = Trim(src);
@@ -146,7 +124,7 @@ std::string mixText(const KomaSlot& c, const KomaSlotNo& st, int e, int rk, Mix 
     if (k > 1) text = Trim(text) + " ";
     const int idx = c.SlotIdx[ku];
     if (st.SlotStat[ku] < 30) {
-      const JyugyoRec* j = ry ? lessonAt(idx) : nullptr;
+      const JyugyoRec* j = ry ? fPrnLessonAt(idx) : nullptr;
       if (j) {
         const std::string src = m == Mix::ID ? j->Jid.str() : itemName(item, itemField(*j, item));
         const std::string t = Trim(src);
@@ -164,7 +142,7 @@ std::string mixText(const KomaSlot& c, const KomaSlotNo& st, int e, int rk, Mix 
       continue;
     }
     lastGroup = idx;
-    const SJyugyoRec* g = groupAt(idx);
+    const SJyugyoRec* g = fPrnGroupAt(idx);
     const int piece = c.SlotHead[ku];
     const int rows = g ? memberRows(*g) : 0;
     const auto row = [&](int r) -> const SRow& { return g->Rows[static_cast<std::size_t>(r)]; };
@@ -173,7 +151,7 @@ std::string mixText(const KomaSlot& c, const KomaSlotNo& st, int e, int rk, Mix 
       if (!ry) continue;
       for (int r = 1; r <= rows; ++r) {
         if (!marked(row(r), piece)) continue;
-        if (p.Senflg != 1 && rowField(row(r), rk) != e) continue;
+        if (p.Senflg != 1 && fSRowOfRowKind(row(r), rk) != e) continue;
         const std::string src = rowId(*g, r, 0);
         const std::string t = Trim(src);
         if (t == lastName) continue;
@@ -199,7 +177,7 @@ std::string mixText(const KomaSlot& c, const KomaSlotNo& st, int e, int rk, Mix 
       if (ry) {
         for (int r = 1; r <= rows; ++r) {
           if (!marked(row(r), piece)) continue;
-          if (!all && rowField(row(r), rk) != e) continue;
+          if (!all && fSRowOfRowKind(row(r), rk) != e) continue;
           const std::string src = itemName(2, row(r).Lesson);
           const std::string t = Trim(src);
           if (t != lastName || (all && lastKind == Last::Ordinary)) {
@@ -242,7 +220,7 @@ std::string mixText(const KomaSlot& c, const KomaSlotNo& st, int e, int rk, Mix 
     const bool matching = p.SenMeiflg == 1;
     for (int r = 1; r <= rows; ++r) {
       if (!marked(row(r), piece)) continue;
-      if (matching && rowField(row(r), rk) != e) continue;
+      if (matching && fSRowOfRowKind(row(r), rk) != e) continue;
       const std::string src = itemName(item, itemField(row(r), item));
       const std::string t = Trim(src);
       const bool afterLesson = lastKind == Last::Ordinary && !(matching && (m == Mix::Rom || m == Mix::Tea));
@@ -270,7 +248,7 @@ std::string celSenTea(const KomaSlot& cell, int rowEntity, int rowKind) { return
 
 std::string celSenID(const KomaSlot& cell, int rowEntity, int rowKind) {
   if (entries(cell) == 0) return "";
-  const SJyugyoRec* g = groupAt(cell.SlotIdx[1]);
+  const SJyugyoRec* g = fPrnGroupAt(cell.SlotIdx[1]);
   if (!g) return "";
   const int piece = cell.SlotHead[1];
   const int ry = gPrnSet.Ryaku;
@@ -281,7 +259,7 @@ std::string celSenID(const KomaSlot& cell, int rowEntity, int rowKind) {
   for (int r = 1; r <= memberRows(*g); ++r) {
     const SRow& row = g->Rows[static_cast<std::size_t>(r)];
     if (!marked(row, piece)) continue;
-    if (matching && rowField(row, rowKind) != rowEntity) continue;
+    if (matching && fSRowOfRowKind(row, rowKind) != rowEntity) continue;
     const std::string id = rowId(*g, r, matching ? ry : 0);
     const std::string t = Trim(id);
     if (t == last) continue;
@@ -293,7 +271,7 @@ std::string celSenID(const KomaSlot& cell, int rowEntity, int rowKind) {
 }
 
 std::string celSenUchiwake(int group, int item, int piece, int rowKind, int rowEntity) {
-  const SJyugyoRec* g = groupAt(group);
+  const SJyugyoRec* g = fPrnGroupAt(group);
   if (!g) return "";
   const PrintSettings& p = gPrnSet;
   const int uchi = gTxtSet.SenUchiflg;
@@ -309,7 +287,7 @@ std::string celSenUchiwake(int group, int item, int piece, int rowKind, int rowE
   const bool rkOk = rowKind >= 1 && rowKind <= 4;
   for (int r = 1; r <= memberRows(*g); ++r) {
     const SRow& row = g->Rows[static_cast<std::size_t>(r)];
-    if (p.SenMeiflg == 1 && rkOk && rowField(row, rowKind) != rowEntity) continue;
+    if (p.SenMeiflg == 1 && rkOk && fSRowOfRowKind(row, rowKind) != rowEntity) continue;
     if (!marked(row, piece)) continue;
     const int v = itemField(row, item);
     if (v == last) continue;
@@ -331,7 +309,7 @@ std::string celSenUchiwake(int group, int item, int piece, int rowKind, int rowE
       part = fncClsTail(name, beginning);
       for (int j = 1; j < r; ++j) {
         const SRow& o = g->Rows[static_cast<std::size_t>(j)];
-        if (itemField(o, item) == v && rkOk && rowField(o, rowKind) == rowEntity) part.clear();
+        if (itemField(o, item) == v && rkOk && fSRowOfRowKind(o, rowKind) == rowEntity) part.clear();
       }
     }
     last = v;
