@@ -1,7 +1,7 @@
 #pragma once
 // 授業ＩＤの一括設定 (frmJID): chooses the targets, the parts of an ID and
 // their order, or the before→after table, and applies them when 設 定 is
-// pressed. The rules live in jid/ (jidset.h composes and applies, jiddlg.h
+// pressed. The rules live in engine/edits/jid/ (jidset.h composes and applies, jiddlg.h
 // keeps the order numbers, the character count and the table).
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +13,8 @@
 #include <QTableWidget>
 #include <map>
 
-#include "jid/jiddlg.h"
-#include "jid/jidset.h"
+#include "engine/edits/jid/jiddlg.h"
+#include "engine/edits/jid/jidset.h"
 #include "platform/qt/form.h"
 
 namespace hm {
