@@ -1,9 +1,12 @@
 #include "master/frmjid.h"
 
+#include <QFocusEvent>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 
 #include "common/globals.h"
+#include "common/helpers.h"
 #include "common/optset.h"
 #include "common/refresh.h"
 #include "common/names/jidtable.h"
@@ -139,6 +142,13 @@ void frmJID::design() {
   at(new QLabel(qs("設定"), frame4), 240, 240, 1000, 240);
   at(new QLabel(qs("変更"), frame4), 240, 1690, 1000, 240);
   at(new QLabel(qs("削除"), frame4), 240, 1980, 1000, 240);
+  // Lines part the three groups of targets.
+  for (double y : {1640.0, 1930.0}) {
+    auto* line = new QFrame(frame4);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    Twips::place(line, 120, y, 5040, 30);
+  }
   at(new QLabel(qs("対象の科目"), frame4), 5280, 1110 - 250, 1500, 240);
   comboL = at(new QComboBox(frame4), 5280, 1110, 1500, 300);
   at(new QLabel(qs("対象授業ID"), frame4), 6900, 1400 - 250, 1500, 240);
@@ -272,10 +282,12 @@ void frmJID::items(int mode) {
             sJIDPreView();
             if (Visible()) TextLetter[j]->setFocus();
           });
+          TextLetter[j]->installEventFilter(this);
+          b->installEventFilter(this);
           connect(TextLetter[j], &QLineEdit::textEdited, this, [this, j] { letterCheck(j); });
           connect(TextLetter[j], &QLineEdit::returnPressed, this, [this, j] {
-            letterCheck(j);
-            Opt[1][kJidSName][j]->setFocus();
+            // A refused count keeps the focus in the box.
+            if (letterCheck(j)) Opt[1][kJidSName][j]->setFocus();
           });
           y += 260;
         }
@@ -369,8 +381,8 @@ void frmJID::Option1_Click(int i) {
   sJIDPreView();
 }
 
-void frmJID::letterCheck(int j) {
-  if (letterGuard_) return;
+bool frmJID::letterCheck(int j) {
+  if (letterGuard_) return false;
   QLineEdit* box = TextLetter[j];
   const std::string text = Trim(toNarrow(box->text().toStdString()));
   if (box->text().toStdString() != text) box->setText(qs(text));
@@ -379,7 +391,7 @@ void frmJID::letterCheck(int j) {
     for (auto& [i, b] : TextLetter)
       if (i != j) b->setText(qs(std::to_string(LetterN)));
     sJIDPreView();
-    return;
+    return true;
   }
   // The message takes the focus; the guard keeps the check it causes from
   // showing it a second time.
@@ -387,6 +399,7 @@ void frmJID::letterCheck(int j) {
   MsgBox(kLetterNMsg, MsgButtons::OK, MsgIcon::Exclamation, "入力エラー");
   box->setFocus();
   letterGuard_ = false;
+  return false;
 }
 
 JidState frmJID::state() const {
@@ -435,6 +448,50 @@ void frmJID::sAtoBGridSET() {
     grdAtoB->setItem(i - 1, 1, new QTableWidgetItem(qs(gOpt.JidPair[i][1])));
     grdAtoB->setItem(i - 1, 2, new QTableWidgetItem(qs(gOpt.JidPair[i][2])));
   }
+}
+
+void frmJID::showEvent(QShowEvent* e) {
+  Form::showEvent(e);
+  if (guideDone_) return;
+  guideDone_ = true;
+  int16_t& flag = gUi.GuideFlg[kGuideFlgJID];
+  if (flag != 0) return;
+  sGuideMsgQueue({kJidGuide});
+  if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+  flag = 1;
+}
+
+bool frmJID::eventFilter(QObject* o, QEvent* e) {
+  for (auto& [j, box] : TextLetter) {
+    QRadioButton* opt = Opt[1][kJidSName][j];
+    if (o == box) {
+      if (e->type() == QEvent::FocusIn) {
+        // The box chooses its option and shows the count, ready to be typed over.
+        opt->setChecked(true);
+        if (Visible()) save("OptSS", j);
+        sJIDPreView();
+        box->setText(qs(std::to_string(LetterN)));
+        box->selectAll();
+      } else if (e->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) letterCheck(j);
+      } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        box->setText(qs(std::to_string(LetterN)));
+        box->selectAll();
+        return true;
+      }
+      return false;
+    }
+    if (o == opt && e->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift || key == Qt::Key_Control ||
+          key == Qt::Key_Alt)
+        return false;
+      box->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+  }
+  return Form::eventFilter(o, e);
 }
 
 void frmJID::comSenPrn3_Click(int index) {

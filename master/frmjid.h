@@ -31,7 +31,8 @@ class frmJID : public Form {
   void comSenPrn3_Click(int index);
   void chk_Click(int mode, int k);
   void Option1_Click(int i);
-  void letterCheck(int j);
+  // False when the count was refused (the message was shown).
+  bool letterCheck(int j);
 
   std::map<int, QPushButton*> comSenPrn3;
   QLabel* lblJIGPrV = nullptr;
@@ -53,6 +54,8 @@ class frmJID : public Form {
 
  protected:
   void Form_Unload(int& cancel) override;
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void design();
@@ -67,7 +70,16 @@ class frmJID : public Form {
   int16_t comboStamp_ = -1;
   bool loading_ = true;
   bool letterGuard_ = false;
+  bool guideDone_ = false;
 };
+
+// The dialog's shown-once guide flag.
+inline constexpr int kGuideFlgJID = 23;
+// The guide it queues once.
+inline constexpr const char* kJidGuide =
+    "授業ＩＤ欄の内容を編集します。\r\r"
+    "上段の設定対象などを指定して、下段の設定項目と設定順を指定したあと、「設定」ボタンで設定します。\r\r"
+    "下段の設定項目と設定順が実際に授業ＩＤ欄に入る内容です";
 
 void sJIDInit();
 

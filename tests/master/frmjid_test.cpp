@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "platform/forms.h"
+#include "platform/settings.h"
 #include "platform/text.h"
 #include "tests/master/master_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
@@ -94,6 +96,42 @@ TEST_F(JidWindow, CancelAndCloseBoxChangeNothing) {
     EXPECT_EQ(gUndo.ItteStep, step);
     EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.str()), "A");
   }
+}
+
+TEST_F(JidWindow, GuideIsQueuedOnce) {
+  gUi.GuideFlg[kGuideFlgJID] = 0;
+  frmJID* w = open(0, 1);
+  EXPECT_EQ(gUi.GuideCnt, 1);
+  EXPECT_EQ(gUi.GuideMsg[1], kJidGuide);
+  EXPECT_EQ(gUi.GuideFlg[kGuideFlgJID], 1);
+  w->comSenPrn3[1]->click();
+  gUi.GuideCnt = 0;
+  open(0, 1);
+  EXPECT_EQ(gUi.GuideCnt, 0);
+}
+
+TEST_F(JidWindow, CountBoxKeys) {
+  frmJID* w = open(1, 0);
+  w->activateWindow();
+  QApplication::setActiveWindow(w->window());
+  QLineEdit* box = w->TextLetter[4];
+  QRadioButton* opt = w->Opt[1][kJidSName][4];
+  // A key on the option moves to its count box, which takes the option and
+  // shows the count.
+  QTest::keyClick(opt, Qt::Key_Space);
+  EXPECT_TRUE(opt->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_EQ(GetSettingInt(kAppName, "JID", "OptSS", -1), 4);
+  // Esc puts the count back.
+  box->setText("7");
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_EQ(box->text(), "3");
+  EXPECT_EQ(w->LetterN, 3);
+  // Enter on a refused count keeps the focus and tells once.
+  box->setText("0");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(w->LetterN, 3);
 }
 
 TEST_F(JidWindow, NewUserComposesSubjectAndClassForAllGroups) {
