@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/itte.h"
 #include "common/names/namecolor.h"
+#include "engine/edits/sjyugyo_edit.h"
 #include "platform/text.h"
 #include "print/engine/prncell.h"
 
@@ -38,19 +39,9 @@ int32_t colorAt(const std::vector<T>& tbl, int cnt, int i) {
 
 // The strip cell of a piece state; -1 leaves the cell as it is.
 int cellOfStat(int stat) {
-  switch (stat) {
-    case 10: return 2;
-    case 11: case 12: case 13: return 58;
-    case 20: return 6;
-    case 21: case 22: case 23: return 62;
-    case 30: return 3;
-    case 31: case 32: case 33: return 59;
-    case 40: return 4;
-    case 41: case 42: case 43: return 60;
-    case 90: case 91: return 41;
-    case 99: return 49;
-    default: return -1;
-  }
+  if (stat == 90 || stat == 91) return 41;
+  if (stat == 99) return 49;
+  return fKomaStatCell(stat);
 }
 
 }  // namespace
@@ -183,32 +174,12 @@ int fSenGridCell(int g, int day, int period) {
 }
 
 int16_t sSentakuAdd() {
-  TimetableData& d = gData;
-  sItteStepOpen();
-  sItteKiokuSJyu(d.SJyugyoCnt + 1);
-  const auto g = static_cast<int16_t>(d.SJyugyoCnt + 1);
-  d.SJyugyoCnt = g;
-  d.SJyugyoTbl.resize(static_cast<std::size_t>(g) + 2);
-  d.SJyugyoTbl[0].Name = "";
-  d.SJyugyoTbl[0].Ryaku1 = "";
-  d.SJyugyoTbl[0].Ryaku2 = "";
-  SJyugyoRec& s = d.SJyugyoTbl[g];
-  s = d.SJyugyoTmpl;
-  s.No = g;
-  s.Grid = d.SchoolGrid;
-  s.Name = "選択" + Str(g);
+  // The group editor's 追加登録, but the list leaves the short names empty
+  // for the registration to fill.
+  const int16_t g = sSJyuAdd();
+  SJyugyoRec& s = gData.SJyugyoTbl[g];
   s.Ryaku1 = "";
   s.Ryaku2 = "";
-  for (int r : {0, 1}) {
-    s.TextA[r] = "";
-    s.TextB[r] = "";
-    s.TextC[r] = "";
-  }
-  s.RowCnt = 0;
-  s.KomaCnt = 1;
-  s.Stat[1] = 30;
-  s.BlockId[1] = 1;
-  s.BlockHead[1] = 1;
   gSNameReq.Name = Trim(s.Name.view());
   gSNameReq.Ryaku1 = "";
   gSNameReq.Ryaku2 = "";

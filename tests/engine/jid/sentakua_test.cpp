@@ -12,7 +12,6 @@
 #include "common/datainit.h"
 #include "common/dlgreq.h"
 #include "common/itte.h"
-#include "common/startup.h"
 #include "platform/text.h"
 #include "tests/common/data_fixture.h"
 
