@@ -310,6 +310,8 @@ void frmJID::save(const std::string& key, int value) {
 void frmJID::load() {
   loading_ = true;
   sComboLessonSET(*comboL, comboStamp_);
+  // The refill hides the box; the subject target needs it in view.
+  comboL->show();
   comboL->setEnabled(false);
   if (comboL->count() > 1) comboL->setCurrentIndex(1);
   if (mode_ && gUi.JIDSJyuNo == 0) {

@@ -57,6 +57,8 @@ TEST_F(JidWindow, OrderNumbersPreviewAndApply) {
   frmJID* w = open(0, 1);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Caption(), "授業ＩＤ（基本授業）の一括設定");
+  EXPECT_TRUE(w->comboL->isVisible());
+  EXPECT_EQ(w->comboL->currentIndex(), 1);
   test::expectTextsFit(w, "frmJID lessons");
   tick(w->chkJ[3]);
   tick(w->chkJ[0]);

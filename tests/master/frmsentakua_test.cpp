@@ -177,6 +177,7 @@ TEST_F(GroupList, NewUserZoomsAndSetsTheGroupsLessonIds) {
   w->Check1->click();  // the week grid
   QCoreApplication::processEvents();
   EXPECT_GT(inked(w->Picture1[1]->image()), 3) << "the tile shows its week";
+  w->grab().toImage().save("frmsentakua_grid.png");
 
   std::string opened;
   Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* {
