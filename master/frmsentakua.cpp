@@ -231,7 +231,8 @@ void frmSentakuA::Form_Paint() {
   const int count = data.SJyugyoCnt;
   sSenPageLayout(pg_, winW, winH, geom().Xp, geom().Yp, data.Nissuu, data.Jigensuu, wide(), count);
   if (winW != Width() || winH != Height()) Move(Left(), Top(), winW, winH);
-  if (self && count > 0) {
+  if (self) {
+    // Also with no group left: the tiles of groups just removed go.
     for (const auto& [i, t] : Picture1) t->hide();
     const int last = std::min(count, pg_.TopTile + pg_.PageSize - 1);
     for (int i = pg_.TopTile; self && i <= last; ++i) {

@@ -107,6 +107,16 @@ TEST_F(GroupList, AddRunsTheRegistrationChainInModeNew) {
   EXPECT_TRUE(w->Picture1.count(8) && w->Picture1[8]->isVisible());
 }
 
+TEST_F(GroupList, NoTileStaysOnceTheLastGroupHasGone) {
+  groups(2);
+  frmSentakuA* w = open();
+  ASSERT_TRUE(w->Picture1[2]->isVisible());
+  gData.SJyugyoCnt = 0;
+  w->Form_Paint();
+  EXPECT_FALSE(w->Picture1[1]->isVisible());
+  EXPECT_FALSE(w->Picture1[2]->isVisible());
+}
+
 TEST_F(GroupList, SearchTellsWhatIsNotFound) {
   groups(3);
   frmSentakuA* w = open();
