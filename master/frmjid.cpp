@@ -96,6 +96,7 @@ class FreeText : public QLineEdit {
 
 frmJID::frmJID() : Form("frmJID", Kind::Dialog) {
   mode_ = gUi.JIDKind != 0 ? 1 : 0;
+  workSJyuNo_ = gUi.JIDSJyuNo;
   design();
   load();
 }
@@ -368,7 +369,6 @@ void frmJID::Option1_Click(int i) {
   (mode_ ? FrameS : FrameJ)->show();
   comboL->setEnabled(i == 3);
   TextT->setEnabled(i == 4);
-  const bool items = i <= 4;
   for (auto* f : {FrameJ, FrameS}) f->setEnabled(i != 8 && i != 9);
   for (auto* m : {&chkJ, &chkS})
     for (auto& [k, c] : *m) c->setEnabled(i != 8 && i != 9);
@@ -379,7 +379,6 @@ void frmJID::Option1_Click(int i) {
     sAtoBGridSET();
     Frame5->show();
   }
-  (void)items;
   sJIDPreView();
 }
 
@@ -432,6 +431,7 @@ JidState frmJID::state() const {
 
 void frmJID::sJIDPreView() {
   if (loading_) return;
+  if (!inModeSET_) modeSync();
   const JidState st = state();
   lblJIGPrV->setText(qs(mode_ ? sJIDPreViewS(st) : sJIDPreViewJ(st)));
 }
@@ -450,6 +450,34 @@ void frmJID::sAtoBGridSET() {
     grdAtoB->setItem(i - 1, 1, new QTableWidgetItem(qs(gOpt.JidPair[i][1])));
     grdAtoB->setItem(i - 1, 2, new QTableWidgetItem(qs(gOpt.JidPair[i][2])));
   }
+}
+
+// Opened again while open (the tile list shows it modeless): the last
+// opener's mode and working record hold, read again when the window comes
+// forward, at every preview and at closing.
+void frmJID::modeSync() {
+  if (mode_ != (gUi.JIDKind != 0 ? 1 : 0) || workSJyuNo_ != gUi.JIDSJyuNo) modeSET();
+}
+
+void frmJID::changeEvent(QEvent* e) {
+  Form::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !loading_) modeSync();
+}
+
+void frmJID::modeSET() {
+  inModeSET_ = true;
+  mode_ = gUi.JIDKind != 0 ? 1 : 0;
+  workSJyuNo_ = gUi.JIDSJyuNo;
+  setCaption(mode_ ? "授業ＩＤ（選択授業）の一括設定" : "授業ＩＤ（基本授業）の一括設定");
+  const bool work = !(mode_ && workSJyuNo_ == 0);
+  Option1[2]->setEnabled(work);
+  Option1[8]->setEnabled(work);
+  int target = 0;
+  for (const auto& [i, b] : Option1)
+    if (b->isChecked()) target = i;
+  (mode_ ? FrameJ : FrameS)->hide();
+  Option1_Click(target);
+  inModeSET_ = false;
 }
 
 void frmJID::showEvent(QShowEvent* e) {
@@ -506,6 +534,7 @@ void frmJID::Form_Unload(int& cancel) {
   // Only 設 定 writes: closing the window any other way is taken as
   // ｷｬﾝｾﾙ, since with nothing ticked an apply would blank every ID.
   if (EndMode != 1) return;
+  modeSync();
   const JidState st = state();
   if (mode_) sJIDSetS(st);
   else sJIDSetJ(st);

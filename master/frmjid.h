@@ -56,6 +56,7 @@ class frmJID : public Form {
   void Form_Unload(int& cancel) override;
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void design();
@@ -64,8 +65,12 @@ class frmJID : public Form {
   void save(const std::string& key, int value);
   void sJIDPreView();
   void sAtoBGridSET();
+  void modeSET();
+  void modeSync();
 
   int mode_ = 0;
+  int16_t workSJyuNo_ = 0;
+  bool inModeSET_ = false;
   JidOrder orderJ_{5}, orderS_{6};
   int16_t comboStamp_ = -1;
   bool loading_ = true;

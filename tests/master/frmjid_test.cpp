@@ -100,6 +100,21 @@ TEST_F(JidWindow, CancelAndCloseBoxChangeNothing) {
   }
 }
 
+TEST_F(JidWindow, OpenedAgainWhileOpenTakesTheNewOpenersMode) {
+  frmJID* w = open(1, 0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->FrameS->isVisible());
+  frmJID* again = open(0, 2);
+  ASSERT_EQ(again, w);
+  // Read again at the next preview (and when the window comes forward).
+  tick(w->chkJ[2]);
+  EXPECT_EQ(w->Caption(), "授業ＩＤ（基本授業）の一括設定");
+  EXPECT_TRUE(w->FrameJ->isVisible());
+  EXPECT_FALSE(w->FrameS->isVisible());
+  EXPECT_TRUE(w->Option1[2]->isEnabled());
+  EXPECT_EQ(w->state().Mode, 0);
+}
+
 TEST_F(JidWindow, GuideIsQueuedOnce) {
   gUi.GuideFlg[kGuideFlgJID] = 0;
   frmJID* w = open(0, 1);
