@@ -73,6 +73,7 @@ TEST_F(GroupList, DefaultPageAndTexts) {
   w->Command3[0]->click();
   EXPECT_EQ(w->page().TopTile, 16) << "次頁";
   EXPECT_TRUE(w->Picture1[20]->isVisible());
+  EXPECT_EQ(w->Picture1.size(), 1u + 5) << "only the template and the page's surfaces";
   w->Command3[0]->click();
   EXPECT_EQ(w->page().TopTile, 16) << "the last page stays";
 }
