@@ -1,9 +1,12 @@
 #include "master/frmjid.h"
 
+#include <QFocusEvent>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 
 #include "common/globals.h"
+#include "common/helpers.h"
 #include "common/optset.h"
 #include "common/refresh.h"
 #include "common/names/jidtable.h"
@@ -93,6 +96,7 @@ class FreeText : public QLineEdit {
 
 frmJID::frmJID() : Form("frmJID", Kind::Dialog) {
   mode_ = gUi.JIDKind != 0 ? 1 : 0;
+  workSJyuNo_ = gUi.JIDSJyuNo;
   design();
   load();
 }
@@ -139,6 +143,13 @@ void frmJID::design() {
   at(new QLabel(qs("設定"), frame4), 240, 240, 1000, 240);
   at(new QLabel(qs("変更"), frame4), 240, 1690, 1000, 240);
   at(new QLabel(qs("削除"), frame4), 240, 1980, 1000, 240);
+  // Lines part the three groups of targets.
+  for (double y : {1640.0, 1930.0}) {
+    auto* line = new QFrame(frame4);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    Twips::place(line, 120, y, 5040, 30);
+  }
   at(new QLabel(qs("対象の科目"), frame4), 5280, 1110 - 250, 1500, 240);
   comboL = at(new QComboBox(frame4), 5280, 1110, 1500, 300);
   at(new QLabel(qs("対象授業ID"), frame4), 6900, 1400 - 250, 1500, 240);
@@ -272,10 +283,12 @@ void frmJID::items(int mode) {
             sJIDPreView();
             if (Visible()) TextLetter[j]->setFocus();
           });
+          TextLetter[j]->installEventFilter(this);
+          b->installEventFilter(this);
           connect(TextLetter[j], &QLineEdit::textEdited, this, [this, j] { letterCheck(j); });
           connect(TextLetter[j], &QLineEdit::returnPressed, this, [this, j] {
-            letterCheck(j);
-            Opt[1][kJidSName][j]->setFocus();
+            // A refused count keeps the focus in the box.
+            if (letterCheck(j)) Opt[1][kJidSName][j]->setFocus();
           });
           y += 260;
         }
@@ -298,6 +311,8 @@ void frmJID::save(const std::string& key, int value) {
 void frmJID::load() {
   loading_ = true;
   sComboLessonSET(*comboL, comboStamp_);
+  // The refill hides the box; the subject target needs it in view.
+  comboL->show();
   comboL->setEnabled(false);
   if (comboL->count() > 1) comboL->setCurrentIndex(1);
   if (mode_ && gUi.JIDSJyuNo == 0) {
@@ -354,7 +369,6 @@ void frmJID::Option1_Click(int i) {
   (mode_ ? FrameS : FrameJ)->show();
   comboL->setEnabled(i == 3);
   TextT->setEnabled(i == 4);
-  const bool items = i <= 4;
   for (auto* f : {FrameJ, FrameS}) f->setEnabled(i != 8 && i != 9);
   for (auto* m : {&chkJ, &chkS})
     for (auto& [k, c] : *m) c->setEnabled(i != 8 && i != 9);
@@ -365,12 +379,11 @@ void frmJID::Option1_Click(int i) {
     sAtoBGridSET();
     Frame5->show();
   }
-  (void)items;
   sJIDPreView();
 }
 
-void frmJID::letterCheck(int j) {
-  if (letterGuard_) return;
+bool frmJID::letterCheck(int j) {
+  if (letterGuard_) return false;
   QLineEdit* box = TextLetter[j];
   const std::string text = Trim(toNarrow(box->text().toStdString()));
   if (box->text().toStdString() != text) box->setText(qs(text));
@@ -379,7 +392,7 @@ void frmJID::letterCheck(int j) {
     for (auto& [i, b] : TextLetter)
       if (i != j) b->setText(qs(std::to_string(LetterN)));
     sJIDPreView();
-    return;
+    return true;
   }
   // The message takes the focus; the guard keeps the check it causes from
   // showing it a second time.
@@ -387,6 +400,7 @@ void frmJID::letterCheck(int j) {
   MsgBox(kLetterNMsg, MsgButtons::OK, MsgIcon::Exclamation, "入力エラー");
   box->setFocus();
   letterGuard_ = false;
+  return false;
 }
 
 JidState frmJID::state() const {
@@ -417,6 +431,7 @@ JidState frmJID::state() const {
 
 void frmJID::sJIDPreView() {
   if (loading_) return;
+  if (!inModeSET_) modeSync();
   const JidState st = state();
   lblJIGPrV->setText(qs(mode_ ? sJIDPreViewS(st) : sJIDPreViewJ(st)));
 }
@@ -437,6 +452,78 @@ void frmJID::sAtoBGridSET() {
   }
 }
 
+// Opened again while open (the tile list shows it modeless): the last
+// opener's mode and working record hold, read again when the window comes
+// forward, at every preview and at closing.
+void frmJID::modeSync() {
+  if (mode_ != (gUi.JIDKind != 0 ? 1 : 0) || workSJyuNo_ != gUi.JIDSJyuNo) modeSET();
+}
+
+void frmJID::changeEvent(QEvent* e) {
+  Form::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !loading_) modeSync();
+}
+
+void frmJID::modeSET() {
+  inModeSET_ = true;
+  mode_ = gUi.JIDKind != 0 ? 1 : 0;
+  workSJyuNo_ = gUi.JIDSJyuNo;
+  setCaption(mode_ ? "授業ＩＤ（選択授業）の一括設定" : "授業ＩＤ（基本授業）の一括設定");
+  const bool work = !(mode_ && workSJyuNo_ == 0);
+  Option1[2]->setEnabled(work);
+  Option1[8]->setEnabled(work);
+  int target = 0;
+  for (const auto& [i, b] : Option1)
+    if (b->isChecked()) target = i;
+  (mode_ ? FrameJ : FrameS)->hide();
+  Option1_Click(target);
+  inModeSET_ = false;
+}
+
+void frmJID::showEvent(QShowEvent* e) {
+  Form::showEvent(e);
+  if (guideDone_) return;
+  guideDone_ = true;
+  int16_t& flag = gUi.GuideFlg[kGuideFlgJID];
+  if (flag != 0) return;
+  sGuideMsgQueue({kJidGuide});
+  if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+  flag = 1;
+}
+
+bool frmJID::eventFilter(QObject* o, QEvent* e) {
+  for (auto& [j, box] : TextLetter) {
+    QRadioButton* opt = Opt[1][kJidSName][j];
+    if (o == box) {
+      if (e->type() == QEvent::FocusIn) {
+        // The box chooses its option and shows the count, ready to be typed over.
+        opt->setChecked(true);
+        if (Visible()) save("OptSS", j);
+        sJIDPreView();
+        box->setText(qs(std::to_string(LetterN)));
+        box->selectAll();
+      } else if (e->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) letterCheck(j);
+      } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        box->setText(qs(std::to_string(LetterN)));
+        box->selectAll();
+        return true;
+      }
+      return false;
+    }
+    if (o == opt && e->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift || key == Qt::Key_Control ||
+          key == Qt::Key_Alt)
+        return false;
+      box->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+  }
+  return Form::eventFilter(o, e);
+}
+
 void frmJID::comSenPrn3_Click(int index) {
   EndMode = index == 0 ? 1 : 2;
   Unload();
@@ -447,6 +534,7 @@ void frmJID::Form_Unload(int& cancel) {
   // Only 設 定 writes: closing the window any other way is taken as
   // ｷｬﾝｾﾙ, since with nothing ticked an apply would blank every ID.
   if (EndMode != 1) return;
+  modeSync();
   const JidState st = state();
   if (mode_) sJIDSetS(st);
   else sJIDSetJ(st);

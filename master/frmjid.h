@@ -1,7 +1,7 @@
 #pragma once
 // 授業ＩＤの一括設定 (frmJID): chooses the targets, the parts of an ID and
 // their order, or the before→after table, and applies them when 設 定 is
-// pressed. The rules live in jid/ (jidset.h composes and applies, jiddlg.h
+// pressed. The rules live in engine/edits/jid/ (jidset.h composes and applies, jiddlg.h
 // keeps the order numbers, the character count and the table).
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +13,8 @@
 #include <QTableWidget>
 #include <map>
 
-#include "jid/jiddlg.h"
-#include "jid/jidset.h"
+#include "engine/edits/jid/jiddlg.h"
+#include "engine/edits/jid/jidset.h"
 #include "platform/qt/form.h"
 
 namespace hm {
@@ -31,7 +31,8 @@ class frmJID : public Form {
   void comSenPrn3_Click(int index);
   void chk_Click(int mode, int k);
   void Option1_Click(int i);
-  void letterCheck(int j);
+  // False when the count was refused (the message was shown).
+  bool letterCheck(int j);
 
   std::map<int, QPushButton*> comSenPrn3;
   QLabel* lblJIGPrV = nullptr;
@@ -53,6 +54,9 @@ class frmJID : public Form {
 
  protected:
   void Form_Unload(int& cancel) override;
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void design();
@@ -61,13 +65,26 @@ class frmJID : public Form {
   void save(const std::string& key, int value);
   void sJIDPreView();
   void sAtoBGridSET();
+  void modeSET();
+  void modeSync();
 
   int mode_ = 0;
+  int16_t workSJyuNo_ = 0;
+  bool inModeSET_ = false;
   JidOrder orderJ_{5}, orderS_{6};
   int16_t comboStamp_ = -1;
   bool loading_ = true;
   bool letterGuard_ = false;
+  bool guideDone_ = false;
 };
+
+// The dialog's shown-once guide flag.
+inline constexpr int kGuideFlgJID = 23;
+// The guide it queues once.
+inline constexpr const char* kJidGuide =
+    "授業ＩＤ欄の内容を編集します。\r\r"
+    "上段の設定対象などを指定して、下段の設定項目と設定順を指定したあと、「設定」ボタンで設定します。\r\r"
+    "下段の設定項目と設定順が実際に授業ＩＤ欄に入る内容です";
 
 void sJIDInit();
 

@@ -2,6 +2,7 @@
 #include "master/frmcolor.h"
 #include "master/frmjid.h"
 #include "master/frmmastera.h"
+#include "master/frmsentakua.h"
 #include "master/frmsheet.h"
 #include "master/frmsort.h"
 #include "master/frmspick.h"
@@ -16,6 +17,7 @@ void sMasterInit() {
   sSortInit();
   sSPickInit();
   sJIDInit();
+  sSentakuAInit();
 }
 
 }  // namespace hm

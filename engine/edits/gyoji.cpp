@@ -322,7 +322,7 @@ GyojiResult fGyojiTouroku(GyojiForm& f) {
   gSNameReq.Result = 0;
   gChkList = JunLists{};
 
-  const bool shown = gChain ? gChain->runSNameChain() : fFormShow("frmSName", true);
+  const bool shown = fSNameChainRun();
   if (!shown || gSNameReq.Result != 0) {
     undoRegistration(keep, shown);
     gChkList = JunLists{};
@@ -343,6 +343,8 @@ GyojiResult fGyojiTouroku(GyojiForm& f) {
 }
 
 void setSNameChain(SNameChain* chain) { gChain = chain; }
+
+bool fSNameChainRun() { return gChain ? gChain->runSNameChain() : fFormShow("frmSName", true); }
 
 bool ScriptedSNameChain::runSNameChain() {
   seen.push_back(gSNameReq);

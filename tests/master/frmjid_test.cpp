@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "platform/forms.h"
+#include "platform/settings.h"
 #include "platform/text.h"
 #include "tests/master/master_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
@@ -55,6 +57,8 @@ TEST_F(JidWindow, OrderNumbersPreviewAndApply) {
   frmJID* w = open(0, 1);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Caption(), "授業ＩＤ（基本授業）の一括設定");
+  EXPECT_TRUE(w->comboL->isVisible());
+  EXPECT_EQ(w->comboL->currentIndex(), 1);
   test::expectTextsFit(w, "frmJID lessons");
   tick(w->chkJ[3]);
   tick(w->chkJ[0]);
@@ -94,6 +98,57 @@ TEST_F(JidWindow, CancelAndCloseBoxChangeNothing) {
     EXPECT_EQ(gUndo.ItteStep, step);
     EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.str()), "A");
   }
+}
+
+TEST_F(JidWindow, OpenedAgainWhileOpenTakesTheNewOpenersMode) {
+  frmJID* w = open(1, 0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->FrameS->isVisible());
+  frmJID* again = open(0, 2);
+  ASSERT_EQ(again, w);
+  // Read again at the next preview (and when the window comes forward).
+  tick(w->chkJ[2]);
+  EXPECT_EQ(w->Caption(), "授業ＩＤ（基本授業）の一括設定");
+  EXPECT_TRUE(w->FrameJ->isVisible());
+  EXPECT_FALSE(w->FrameS->isVisible());
+  EXPECT_TRUE(w->Option1[2]->isEnabled());
+  EXPECT_EQ(w->state().Mode, 0);
+}
+
+TEST_F(JidWindow, GuideIsQueuedOnce) {
+  gUi.GuideFlg[kGuideFlgJID] = 0;
+  frmJID* w = open(0, 1);
+  EXPECT_EQ(gUi.GuideCnt, 1);
+  EXPECT_EQ(gUi.GuideMsg[1], kJidGuide);
+  EXPECT_EQ(gUi.GuideFlg[kGuideFlgJID], 1);
+  w->comSenPrn3[1]->click();
+  gUi.GuideCnt = 0;
+  open(0, 1);
+  EXPECT_EQ(gUi.GuideCnt, 0);
+}
+
+TEST_F(JidWindow, CountBoxKeys) {
+  frmJID* w = open(1, 0);
+  w->activateWindow();
+  QApplication::setActiveWindow(w->window());
+  QLineEdit* box = w->TextLetter[4];
+  QRadioButton* opt = w->Opt[1][kJidSName][4];
+  // A key on the option moves to its count box, which takes the option and
+  // shows the count.
+  QTest::keyClick(opt, Qt::Key_Space);
+  EXPECT_TRUE(opt->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_EQ(GetSettingInt(kAppName, "JID", "OptSS", -1), 4);
+  // Esc puts the count back.
+  box->setText("7");
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_EQ(box->text(), "3");
+  EXPECT_EQ(w->LetterN, 3);
+  // Enter on a refused count keeps the focus and tells once.
+  box->setText("0");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(w->LetterN, 3);
 }
 
 TEST_F(JidWindow, NewUserComposesSubjectAndClassForAllGroups) {

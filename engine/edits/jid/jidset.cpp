@@ -1,4 +1,4 @@
-#include "jid/jidset.h"
+#include "engine/edits/jid/jidset.h"
 
 #include <vector>
 

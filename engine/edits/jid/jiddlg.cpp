@@ -1,4 +1,4 @@
-#include "jid/jiddlg.h"
+#include "engine/edits/jid/jiddlg.h"
 
 #include <algorithm>
 #include <cmath>
