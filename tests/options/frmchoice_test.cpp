@@ -20,6 +20,8 @@
 #include "options/frmaichoice.h"
 #include "options/frmmasksel.h"
 #include "options/frmmlessonsel.h"
+#include "print/core/prntarget.h"
+#include "common/edition.h"
 #include "tests/options/options_fixture.h"
 
 namespace hm::test {
@@ -258,6 +260,42 @@ TEST_F(ChoiceWindows, TheTeacherMaskWritesFlagsWithoutUndoOrModifiedMark) {
   EXPECT_EQ(gData.DataChanged, 0);
   EXPECT_EQ(gUndo.ItteDepth, depth);
   EXPECT_EQ(opt("SIZE", "FontRatioT"), "13");
+}
+
+// 受持科目ｸﾗｽ選択 of the print windows: subjects, then the classes where
+// they are taught; the teachers of both are handed over. The band-slide
+// tool shows the same two steps in its own sizes.
+TEST_F(ChoiceWindows, ThePrintWindowsAskSubjectsAndClassesForTheirTeachers) {
+  smallChainSchool();
+  for (bool tool : {false, true}) {
+    SCOPED_TRACE(tool);
+    gEdition.tool = tool;
+    script({{"frmAIL",
+             [tool](Form& f) {
+               frmAIChoice& d = chain(f);
+               for (int i = 1; i <= 3; ++i) EXPECT_TRUE(d.chkSenPrn[i]->isEnabled()) << "every taught subject";
+               EXPECT_EQ(d.state().Height, tool ? 3900 : 7000);
+               expectTextsFit(&d, "print subjects");
+               d.chkSenPrn[2]->click();  // 数学
+               d.comSenPrn[0]->click();
+             }},
+            {"frmAIC", [tool](Form& f) {
+               frmAIChoice& d = chain(f);
+               EXPECT_FALSE(d.chkSenPrn[1]->isEnabled());
+               EXPECT_TRUE(d.chkSenPrn[2]->isEnabled());
+               EXPECT_EQ(d.comSenPrn[0]->text().toStdString(), tool ? "完了" : "次へ");
+               expectTextsFit(&d, "print classes");
+               d.comSenPrn[2]->click();
+               d.comSenPrn[0]->click();
+             }}});
+    EXPECT_EQ(fPrnAskTaughtTeachers(), (std::vector<int>{2}));
+    EXPECT_EQ(done_, 2);
+  }
+  gEdition.tool = false;
+  // ｷｬﾝｾﾙ at the subjects: nobody.
+  script({{"frmAIL", [](Form& f) { chain(f).comSenPrn[1]->click(); }}});
+  EXPECT_TRUE(fPrnAskTaughtTeachers().empty());
+  EXPECT_FALSE(isLoaded("frmAIC"));
 }
 
 // A generated school of 12 classes, 作成（指定科目のみ） with a 5-second limit:
