@@ -125,6 +125,27 @@ TEST_F(LessonSelTest, TheEarlierDesignationIsShownWhenUsableElseCleared) {
   EXPECT_EQ(shitei, 0);
 }
 
+TEST_F(LessonSelTest, AfterAReorderTheDesignationNamesTheSubjectNowAtItsIndex) {
+  SchoolBuilder b(5, 6);
+  const int16_t c = b.addClass(), r = b.addRoom(), t = b.addTeacher();
+  for (const char* n : {"国語", "数学", "英語"}) gData.LessonTbl[b.addSubject()].Name = n;
+  const int16_t j1 = b.addLesson(c, r, 1, t, {1});
+  const int16_t j3 = b.addLesson(c, r, 3, t, {1});
+  // 英語 moves to the front: the records and every reference follow.
+  std::swap(gData.LessonTbl[1], gData.LessonTbl[3]);
+  gData.JyugyoTbl[j1].Lesson = 3;
+  gData.JyugyoTbl[j3].Lesson = 1;
+  LsnSelDlg d;
+  int16_t shitei = 1;  // 国語 in the earlier run
+  sLsnSelOpen(d, 20000, shitei);
+  EXPECT_EQ(shitei, 1);
+  EXPECT_EQ(fLsnSelCaption(d, shitei), "英語");
+  // 数学 had no lesson: a designation of it is not kept.
+  shitei = 2;
+  sLsnSelOpen(d, 20000, shitei);
+  EXPECT_EQ(shitei, 0);
+}
+
 TEST_F(LessonSelTest, ASizeChangeKeepsThePageWhileItExists) {
   subjects(200);
   put("SIZE", "FontRatioL", "7");
