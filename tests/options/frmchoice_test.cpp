@@ -262,6 +262,37 @@ TEST_F(ChoiceWindows, TheTeacherMaskWritesFlagsWithoutUndoOrModifiedMark) {
   EXPECT_EQ(opt("SIZE", "FontRatioT"), "13");
 }
 
+TEST_F(ChoiceWindows, TheSubjectChoiceMarksFinishedSubjectsAndEscCancels) {
+  smallChainSchool();
+  gData.LessonTbl[1].Name = "国語表現と古典探究";  // long: a tip and a smaller font
+  gData.LessonCnt = 4;
+  gData.LessonTbl.resize(6);
+  gData.LessonTbl[4].Name = "家庭";  // no lesson
+  gPlace.SubjectFilter = 2;
+  script({{"frmMLessonSEL", [](Form& f) {
+             auto& d = static_cast<frmMLessonSEL&>(f);
+             EXPECT_TRUE(d.OptionLL[2]->isChecked()) << "the earlier subject";
+             EXPECT_EQ(d.OptionLL[2]->text().toStdString(), "数学(済)");
+             EXPECT_TRUE(d.OptionLL[2]->font().strikeOut());
+             EXPECT_FALSE(d.OptionLL[4]->isEnabled());
+             EXPECT_FALSE(d.OptionLL[4]->font().strikeOut());
+             EXPECT_EQ(d.OptionLL[1]->toolTip().toStdString(), "国語表現と古典探究");
+             expectTextsFit(&d, "中");
+             for (int size : {13, 7}) {
+               d.Option4[size]->click();
+               expectTextsFit(&d, size == 13 ? "大" : "小");
+               EXPECT_TRUE(d.OptionLL[2]->isChecked());
+             }
+             d.OptionLL[3]->click();
+             EXPECT_EQ(gPlace.SubjectFilter, 3);
+             QTest::keyClick(&d, Qt::Key_Escape);
+           }}});
+  fFormShow("frmMLessonSEL", true);
+  EXPECT_EQ(done_, 1);
+  EXPECT_EQ(gPlace.SubjectFilter, 0);
+  EXPECT_EQ(opt("SIZE", "FontRatioL"), "7");
+}
+
 // 受持科目ｸﾗｽ選択 of the print windows: subjects, then the classes where
 // they are taught; the teachers of both are handed over. The band-slide
 // tool shows the same two steps in its own sizes.
