@@ -12,6 +12,7 @@
 #include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
 #include "platform/qt/color.h"
+#include "options/sizechoice.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -85,21 +86,10 @@ MaskSelForm::MaskSelForm(const char* className, MaskKind kind) : Form(className,
     Combo1 = new QComboBox(this);
     Twips::place(Combo1, 3480, 340, 1400, 300);
     connect(Combo1, &QComboBox::activated, this, [this](int index) { Combo1_Click(index); });
-    Frame4 = new QGroupBox(this);
-    Twips::place(Frame4, 120, 310, 2180, 340);
-    Label2 = new QLabel(qs("文字サイズ"), Frame4);
-    Label2->setFont(fJapaneseFont(7.2));
-    Twips::place(Label2, 120, 120, 745, 180);
-    const std::pair<int, double> sizes[3] = {{13, 900}, {10, 1320}, {7, 1740}};
-    const char* names[3] = {"大", "中", "小"};
-    for (int k = 0; k < 3; ++k) {
-      auto* o = new QRadioButton(qs(names[k]), Frame4);
-      o->setFont(fJapaneseFont(6));
-      Twips::place(o, sizes[k].second, 120, 400, 156);
-      const int r = sizes[k].first;
-      connect(o, &QRadioButton::clicked, this, [this, r] { Option4_Click(r); });
-      Option4[r] = o;
-    }
+    const SizeChoice size = fSizeChoiceMake(this, [this](int r) { Option4_Click(r); });
+    Frame4 = size.Frame4;
+    Label2 = size.Label2;
+    Option4 = size.Option4;
   }
   auto* tmpl = new QCheckBox(this);
   Twips::place(tmpl, 120, 588, kMaskTemplateW, kMaskTemplateH);
