@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "common/runlog.h"
+#include "engine/runs/place_state.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
 #include "mainwin/frmcname.h"
@@ -89,6 +90,15 @@ int16_t QtRunUi::fRunTimeAsk(const std::string& target) {
   QPointer<Form> f = fFormLoad("frmCName");
   if (f) f->Show(true);
   return gRunUi.TimeLeft;
+}
+
+int16_t QtRunUi::fRunSubjectAsk() {
+  // The dialog reads and writes the run's subject restriction itself; a
+  // program without the dialog runs no limited run.
+  QPointer<Form> f = fFormLoad("frmMLessonSEL");
+  if (!f) return 0;
+  f->Show(true);
+  return gPlace.SubjectFilter;
 }
 
 void QtRunUi::sRunPicText(const std::string& text) {

@@ -17,6 +17,7 @@ public:
   void sRunWinClose() override;
   void sRunWinHide() override;
   int16_t fRunTimeAsk(const std::string& target) override;
+  int16_t fRunSubjectAsk() override;
   void sRunPicText(const std::string& text) override;
   void sLessonViewShow(LessonView view) override;
   bool fInfoViewOn() const override;

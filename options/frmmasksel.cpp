@@ -1,6 +1,7 @@
 #include "options/frmmasksel.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -11,6 +12,7 @@
 #include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
 #include "platform/qt/color.h"
+#include "options/sizechoice.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -31,21 +33,46 @@ QPushButton* button(QWidget* parent, const char* caption, double l, double t, do
 
 }  // namespace
 
+namespace {
+
+struct MaskTexts {
+  const char* caption;
+  const char* close;
+  const char* all;
+  const char* none;
+};
+
+MaskTexts textsOf(MaskKind kind) {
+  switch (kind) {
+    case MaskKind::Class:
+      return {"クラスマスクの設定", "選択されたクラスを変更されないようにマスクします",
+              "すべてのクラスにチェックをつけます", "全てのクラスのチェックをはずします"};
+    case MaskKind::Subject:
+      return {"科目マスクの設定", "選択された科目を変更されないようにマスクします", "すべての科目にチェックをつけます",
+              "全ての科目のチェックをはずします"};
+    default:
+      return {"先生マスクの設定", "選択された先生を変更されないようにマスクします", "すべての先生にチェックをつけます",
+              "全ての先生のチェックをはずします"};
+  }
+}
+
+}  // namespace
+
 MaskSelForm::MaskSelForm(const char* className, MaskKind kind) : Form(className, Kind::Dialog) {
   const bool cls = kind == MaskKind::Class;
+  const bool tea = kind == MaskKind::Teacher;
   d_.Kind = kind;
-  setCaption(cls ? "クラスマスクの設定" : "科目マスクの設定");
+  const MaskTexts texts = textsOf(kind);
+  setCaption(texts.caption);
   const double top = cls ? 120 : 20;
-  comSenPrn1[0] = button(this, "閉じる", 120, top, 1020,
-                         cls ? "選択されたクラスを変更されないようにマスクします"
-                             : "選択された科目を変更されないようにマスクします");
+  // The teacher dialog keeps its help and page switch on the buttons' line.
+  const double top2 = tea ? 20 : 120;
+  comSenPrn1[0] = button(this, "閉じる", 120, top, 1020, texts.close);
   comSenPrn1[0]->setDefault(true);
-  comSenPrn1[2] = button(this, "全選択", 1940, top, 732,
-                         cls ? "すべてのクラスにチェックをつけます" : "すべての科目にチェックをつけます");
-  comSenPrn1[3] = button(this, "全解除", 2700, top, 732,
-                         cls ? "全てのクラスのチェックをはずします" : "全ての科目のチェックをはずします");
-  Command1 = button(this, "ﾍﾙﾌﾟ", 4680, 120, 972, nullptr);
-  comSenPrn1[4] = button(this, "表示頁切替", 5640, 120, kMaskPageSwitchW, nullptr);
+  comSenPrn1[2] = button(this, "全選択", 1940, top, 732, texts.all);
+  comSenPrn1[3] = button(this, "全解除", 2700, top, 732, texts.none);
+  Command1 = button(this, "ﾍﾙﾌﾟ", 4680, top2, 972, nullptr);
+  comSenPrn1[4] = button(this, "表示頁切替", 5640, top2, kMaskPageSwitchW, nullptr);
   for (int i : {0, 2, 3, 4})
     connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -59,37 +86,28 @@ MaskSelForm::MaskSelForm(const char* className, MaskKind kind) : Form(className,
     Combo1 = new QComboBox(this);
     Twips::place(Combo1, 3480, 340, 1400, 300);
     connect(Combo1, &QComboBox::activated, this, [this](int index) { Combo1_Click(index); });
-    Frame4 = new QGroupBox(this);
-    Twips::place(Frame4, 120, 310, 2180, 340);
-    Label2 = new QLabel(qs("文字サイズ"), Frame4);
-    Label2->setFont(fJapaneseFont(7.2));
-    Twips::place(Label2, 120, 120, 745, 180);
-    const std::pair<int, double> sizes[3] = {{13, 900}, {10, 1320}, {7, 1740}};
-    const char* names[3] = {"大", "中", "小"};
-    for (int k = 0; k < 3; ++k) {
-      auto* o = new QRadioButton(qs(names[k]), Frame4);
-      o->setFont(fJapaneseFont(6));
-      Twips::place(o, sizes[k].second, 120, 400, 156);
-      const int r = sizes[k].first;
-      connect(o, &QRadioButton::clicked, this, [this, r] { Option4_Click(r); });
-      Option4[r] = o;
-    }
+    const SizeChoice size = fSizeChoiceMake(this, [this](int r) { Option4_Click(r); });
+    Frame4 = size.Frame4;
+    Label2 = size.Label2;
+    Option4 = size.Option4;
   }
   auto* tmpl = new QCheckBox(this);
   Twips::place(tmpl, 120, 588, kMaskTemplateW, kMaskTemplateH);
+  tmpl->setEnabled(false);
   tmpl->hide();
   chkSenPrn1.push_back(tmpl);
   boxFont_ = tmpl->font();
   Form_Load();
 }
 
-double MaskSelForm::available() const {
-  // The widest the platform grants a window, capped by the main window.
+double fDialogAvailWidth() {
   double granted = screenTwips().width;
   if (const QScreen* s = QGuiApplication::primaryScreen()) granted = Twips::fromPixels(s->availableGeometry().width());
   const mdi2018* m = mdi2018::instance();
   return fMaskAvailWidth(granted, m ? m->Width() : granted);
 }
+
+double MaskSelForm::available() const { return fDialogAvailWidth(); }
 
 void MaskSelForm::Form_Load() {
   // Filling the lists is no choice: the combos are disabled meanwhile.
@@ -100,13 +118,14 @@ void MaskSelForm::Form_Load() {
   Combo2->setEnabled(true);
   if (Combo1) {
     Combo1->setEnabled(false);
-    sLessonKaCombo(*Combo1);
+    if (d_.Kind == MaskKind::Teacher) sTeachKaCombo(*Combo1);
+    else sLessonKaCombo(*Combo1);
     Combo1->insertItem(1, qs("科(ｺﾒﾝﾄ)指定"));
     Combo1->setCurrentIndex(1);
     Combo1->setEnabled(true);
   }
   sMaskDlgOpen(d_, d_.Kind, available());
-  if (d_.Kind == MaskKind::Subject) Option4[d_.Ratio]->setChecked(true);
+  if (d_.Kind != MaskKind::Class && Option4.count(d_.Ratio)) Option4[d_.Ratio]->setChecked(true);
   applySize();
   for (int i = 1; i <= d_.N; ++i) {
     auto* b = new QCheckBox(qs(fMaskName(d_, i)), this);
@@ -124,7 +143,7 @@ void MaskSelForm::applySize() {
   QPushButton* sw = comSenPrn1[4];
   sw->setVisible(d_.PageSwitch);
   sw->setEnabled(d_.PageSwitch);
-  if (d_.PageSwitch) Twips::place(sw, d_.PageSwitchLeft, 120, kMaskPageSwitchW, 300);
+  if (d_.PageSwitch) Twips::place(sw, d_.PageSwitchLeft, d_.Kind == MaskKind::Teacher ? 20 : 120, kMaskPageSwitchW, 300);
 }
 
 void MaskSelForm::placeBox(int i) {
@@ -138,6 +157,14 @@ void MaskSelForm::placeBox(int i) {
   f.setPointSizeF(std::max(points, 1.0));
   b->setFont(f);
   b->setToolTip(n.tooltip ? qs(fMaskName(d_, i)) : QString());
+  if (d_.Kind == MaskKind::Teacher) {
+    // Teacher names show in the teacher's colour as in the choice chain.
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::WindowText, gData.UseColorT != 0 && i < static_cast<int>(gData.TeachTbl.size())
+                                           ? toQColor(gData.TeachTbl[i].Color)
+                                           : QApplication::palette().color(QPalette::ButtonText));
+    b->setPalette(pal);
+  }
 }
 
 void MaskSelForm::showPage() {
@@ -206,14 +233,23 @@ void MaskSelForm::Form_Paint() {
   const QColor text = QApplication::palette().color(QPalette::ButtonText);
   for (int i = 1; i <= d_.N; ++i) {
     QCheckBox* b = chkSenPrn1[i];
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::WindowText,
-                 colour && i < static_cast<int>(gData.LessonTbl.size()) ? toQColor(gData.LessonTbl[i].Color) : text);
-    b->setPalette(pal);
+    if (d_.Kind == MaskKind::Subject) {
+      QPalette pal = b->palette();
+      pal.setColor(QPalette::WindowText,
+                   colour && i < static_cast<int>(gData.LessonTbl.size()) ? toQColor(gData.LessonTbl[i].Color) : text);
+      b->setPalette(pal);
+    }
     b->setText(qs(fMaskName(d_, i)));
     placeBox(i);
   }
   showPage();
+}
+
+void MaskSelForm::keyPressEvent(QKeyEvent* e) {
+  // Enter closes (閉じる is the default button); there is no cancel, so Esc
+  // does nothing.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) comSenPrn1[0]->click();
+  else if (e->key() != Qt::Key_Escape) Form::keyPressEvent(e);
 }
 
 void MaskSelForm::Form_Unload(int& cancel) {

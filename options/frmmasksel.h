@@ -1,9 +1,9 @@
 #pragma once
-// The class and subject mask dialogs frmMClassSEL (クラスマスクの設定) and
-// frmMASKLessonSEL (科目マスクの設定): one box per class or subject in
-// columns and pages; a box writes the record's mask flag at once. Modal,
-// without cancel. One design built twice: MaskSelForm holds it, the two
-// windows give their kind. The rules live in common/options/maskdlg.h.
+// The mask dialogs frmMClassSEL (クラスマスクの設定), frmMASKLessonSEL
+// (科目マスクの設定) and frmMTeachSEL (先生マスクの設定): one box per class,
+// subject or teacher in columns and pages; a box writes the record's mask
+// flag at once. Modal, without cancel. One design built three times:
+// MaskSelForm holds it, the windows give their kind. The rules live in common/options/maskdlg.h.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +18,10 @@
 #include "platform/qt/form.h"
 
 namespace hm {
+
+// The widest a check-list dialog may be: what the screen grants a window,
+// held to the main window's width less 300.
+double fDialogAvailWidth();
 
 class MaskSelForm : public Form {
   Q_OBJECT
@@ -45,6 +49,7 @@ public:
 
 protected:
   void Form_Unload(int& cancel) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
 private:
   void Form_Load();
@@ -68,6 +73,12 @@ public:
 class frmMASKLessonSEL : public MaskSelForm {
 public:
   frmMASKLessonSEL() : MaskSelForm("frmMASKLessonSEL", MaskKind::Subject) {}
+};
+
+// 先生マスクの設定, opened by the placement options' 先生マスクの設定.
+class frmMTeachSEL : public MaskSelForm {
+public:
+  frmMTeachSEL() : MaskSelForm("frmMTeachSEL", MaskKind::Teacher) {}
 };
 
 }  // namespace hm

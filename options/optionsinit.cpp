@@ -1,8 +1,10 @@
 #include "options/optionsinit.h"
 
 #include "mainwin/formopen.h"
+#include "options/frmaichoice.h"
 #include "options/frmbulkopt.h"
 #include "options/frmmasksel.h"
+#include "options/frmmlessonsel.h"
 #include "options/frmoption.h"
 #include "options/frmoptioncs.h"
 #include "options/frmoptionv.h"
@@ -21,6 +23,9 @@ void sOptionsInit() {
   setFormFactory("frmTeachOPTSet", [] { return static_cast<Form*>(new frmTeachOPTSet); });
   setFormFactory("frmLessonOPTSet", [] { return static_cast<Form*>(new frmLessonOPTSet); });
   setFormFactory("frmTeachKA", [] { return static_cast<Form*>(new frmTeachKA); });
+  setFormFactory("frmMTeachSEL", [] { return static_cast<Form*>(new frmMTeachSEL); });
+  setFormFactory("frmMLessonSEL", [] { return static_cast<Form*>(new frmMLessonSEL); });
+  sChoiceChainInit();
 }
 
 }  // namespace hm

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "common/checklist.h"
+#include "common/checklist_layout.h"
 #include "common/globals.h"
+#include "common/junlist.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -16,27 +18,47 @@ namespace {
 constexpr double kMargin = 1668;
 
 bool isClass(const MaskDlg& d) { return d.Kind == MaskKind::Class; }
+bool isTeach(const MaskDlg& d) { return d.Kind == MaskKind::Teacher; }
 
 // The records there are, never more than the table holds.
 int count(MaskKind k) {
-  const bool cls = k == MaskKind::Class;
-  const int n = cls ? gData.ClassCnt : gData.LessonCnt;
-  const int rows = static_cast<int>(cls ? gData.ClassTbl.size() : gData.LessonTbl.size()) - 1;
+  int n = 0, rows = 0;
+  switch (k) {
+    case MaskKind::Class: n = gData.ClassCnt, rows = static_cast<int>(gData.ClassTbl.size()) - 1; break;
+    case MaskKind::Subject: n = gData.LessonCnt, rows = static_cast<int>(gData.LessonTbl.size()) - 1; break;
+    case MaskKind::Teacher: n = gData.TeachCnt, rows = static_cast<int>(gData.TeachTbl.size()) - 1; break;
+  }
   return std::max(0, std::min(n, rows));
 }
 
 int16_t& flag(const MaskDlg& d, int i) {
-  return isClass(d) ? gData.ClassTbl[i].Mask : gData.LessonTbl[i].Mask;
+  switch (d.Kind) {
+    case MaskKind::Class: return gData.ClassTbl[i].Mask;
+    case MaskKind::Subject: return gData.LessonTbl[i].Mask;
+    default: return gData.TeachTbl[i].Mask;
+  }
 }
 
-// Writes the record's flag; a change marks the timetable modified.
+const char* ratioKey(const MaskDlg& d) { return isTeach(d) ? "FontRatioT" : "FontRatioL"; }
+
+void keepRatio(const MaskDlg& d) {
+  SaveSetting(kAppName, "SIZE", ratioKey(d), std::to_string(d.Ratio));
+  (isTeach(d) ? gUi.FontRatioT : gUi.FontRatioL) = static_cast<int16_t>(d.Ratio);
+}
+
+// Writes the record's flag, exactly 1 or 0; a class or subject change marks
+// the timetable modified.
 void writeFlag(const MaskDlg& d, int i, bool ticked) {
   int16_t& f = flag(d, i);
   const int16_t v = ticked ? 1 : 0;
   if (f == v) return;
   f = v;
-  gData.DataChanged = 1;
+  if (!isTeach(d)) gData.DataChanged = 1;
 }
+
+// The teacher dialog's box list: 1280 × 220 at 中; the wide size adds 200
+// (the subject list 250).
+const CheckListStyle kTeachMask{true, 6668, 5600, 6600, 750, kMaskTemplateW, kMaskTemplateH, 200};
 
 // Ticks every item whose text (grade or subject group) matches the entry.
 // matched counts the items of that text, ticked or not.
@@ -45,9 +67,14 @@ int tickMatching(MaskDlg& d, const std::string& entry, bool byKa, int& matched) 
   int changed = 0;
   matched = 0;
   for (int i = 1; i <= d.N; ++i) {
-    const std::string& text = isClass(d) ? gData.ClassTbl[i].Gakunen
-                                         : (byKa ? gData.LessonTbl[i].Comment : gData.LessonTbl[i].Gakunen);
-    if (Trim(text) != want) continue;
+    if (isTeach(d)) {
+      const TeachRec& t = gData.TeachTbl[i];
+      if (!fJunFilterMatch(byKa ? t.Comment : t.Gakunen, want)) continue;
+    } else {
+      const std::string& text = isClass(d) ? gData.ClassTbl[i].Gakunen
+                                           : (byKa ? gData.LessonTbl[i].Comment : gData.LessonTbl[i].Gakunen);
+      if (Trim(text) != want) continue;
+    }
     ++matched;
     if (fMaskBoxSet(d, i, true)) ++changed;
   }
@@ -62,9 +89,9 @@ void sMaskDlgOpen(MaskDlg& d, MaskKind kind, double available) {
   d = MaskDlg{};
   d.Kind = kind;
   d.N = count(kind);
-  if (kind == MaskKind::Subject) {
-    d.Ratio = fCheckListRatio("FontRatioL");
-    SaveSetting(kAppName, "SIZE", "FontRatioL", std::to_string(d.Ratio));
+  if (kind != MaskKind::Class) {
+    d.Ratio = fCheckListRatio(ratioKey(d));
+    keepRatio(d);
     d.Rows = fCheckListRows(d.Ratio);
   }
   sMaskDlgSize(d, available, false);
@@ -73,6 +100,20 @@ void sMaskDlgOpen(MaskDlg& d, MaskKind kind, double available) {
 }
 
 void sMaskDlgSize(MaskDlg& d, double available, bool keepPage) {
+  if (isTeach(d)) {
+    const CheckListLayout L = fCheckListLayout(kTeachMask, d.N, d.Ratio, available + 300, kMaskPageSwitchW);
+    d.Rows = L.rows;
+    d.Width = L.width;
+    d.Height = L.height;
+    d.ToTopLeft = L.toCorner;
+    d.Columns = L.colsPage;
+    d.PerPage = L.perPage;
+    d.Pages = L.pages;
+    if (!keepPage || d.Page < 1 || d.Page > d.Pages) d.Page = 1;
+    d.PageSwitch = L.pageSwitch;
+    if (d.PageSwitch) d.PageSwitchLeft = L.pageSwitchLeft;
+    return;
+  }
   const bool cls = isClass(d);
   const int n = d.N;
   const double colPitch = 1700.0 * 20 / d.Rows;
@@ -118,9 +159,9 @@ MaskBoxPlace fMaskBoxPlace(const MaskDlg& d, int i) {
   }
   const int across = d.Ratio == kListSmall ? d.Rows - 1 : d.Rows;
   p.left = 700 + c.column * 1700.0 * 20 / across;
-  p.top = 1000 + c.row * 250.0 * 20 / d.Rows;
+  p.top = (isTeach(d) ? 750 : 1000) + c.row * 250.0 * 20 / d.Rows;
   const CheckListBox b = fCheckListBox(d.Ratio, kMaskTemplateW, kMaskTemplateH);
-  p.width = b.width;
+  p.width = isTeach(d) && d.Ratio == kListLarge ? b.width - 50 : b.width;
   p.height = b.height;
   p.fontScale = b.fontScale;
   return p;
@@ -128,7 +169,11 @@ MaskBoxPlace fMaskBoxPlace(const MaskDlg& d, int i) {
 
 std::string fMaskName(const MaskDlg& d, int i) {
   if (i < 1 || i > d.N) return {};
-  return Trim(isClass(d) ? std::string_view(gData.ClassTbl[i].Name) : std::string_view(gData.LessonTbl[i].Name));
+  switch (d.Kind) {
+    case MaskKind::Class: return Trim(gData.ClassTbl[i].Name.view());
+    case MaskKind::Subject: return Trim(gData.LessonTbl[i].Name.view());
+    default: return Trim(gData.TeachTbl[i].Name.view());
+  }
 }
 
 bool fMaskBoxSet(MaskDlg& d, int i, bool ticked) {
@@ -148,20 +193,26 @@ int sMaskAll(MaskDlg& d, bool tick) {
 int sMaskGakunenAdd(MaskDlg& d, int index, const std::string& entry) {
   if (index < 2) return 0;
   const bool cls = isClass(d);
-  const char* what = cls ? "のクラスを追加します" : "の科目を追加します";
-  if (MsgBox(entry + what, MsgButtons::OKCancel, MsgIcon::Question, "学年指定") != MsgAnswer::OK) return 0;
+  const bool tea = isTeach(d);
+  const char* what = cls ? "のクラスを追加します" : tea ? "の先生を追加します" : "の科目を追加します";
+  // The teacher dialog asks without an icon, as its check list does.
+  if (MsgBox(entry + what, MsgButtons::OKCancel, tea ? MsgIcon::None : MsgIcon::Question, "学年指定") != MsgAnswer::OK)
+    return 0;
   int matched = 0;
   const int changed = tickMatching(d, entry, false, matched);
   if (matched == 0)
-    MsgBox(cls ? "指定された学年の属性を持つクラスが見つかりませんでした。クラスの詳細設定で学年の指定を確認してください"
-               : "指定された学年の属性を持つ科目が見つかりませんでした。科目の詳細設定で学年の指定を確認してください",
+    MsgBox(cls   ? "指定された学年の属性を持つクラスが見つかりませんでした。クラスの詳細設定で学年の指定を確認してください"
+           : tea ? "指定された学年の属性を持つ先生が見つかりませんでした。先生の詳細設定で学年の指定を確認してください"
+                 : "指定された学年の属性を持つ科目が見つかりませんでした。科目の詳細設定で学年の指定を確認してください",
            MsgButtons::OK, MsgIcon::Information, "学年指定");
   return changed;
 }
 
 int sMaskKaAdd(MaskDlg& d, int index, const std::string& entry) {
   if (index < 2 || isClass(d)) return 0;
-  if (MsgBox(entry + "の科目を追加します", MsgButtons::OKCancel, MsgIcon::Question, "科(ｺﾒﾝﾄ)指定") != MsgAnswer::OK)
+  const bool tea = isTeach(d);
+  if (MsgBox(entry + (tea ? "の先生を追加します" : "の科目を追加します"), MsgButtons::OKCancel,
+             tea ? MsgIcon::None : MsgIcon::Question, "科(ｺﾒﾝﾄ)指定") != MsgAnswer::OK)
     return 0;
   int matched = 0;
   return tickMatching(d, entry, true, matched);
@@ -172,7 +223,7 @@ void sMaskPageNext(MaskDlg& d) { d.Page = d.Page >= d.Pages ? 1 : d.Page + 1; }
 void sMaskSizeSet(MaskDlg& d, int ratio, double available) {
   if (isClass(d) || (ratio != kListSmall && ratio != kListMiddle && ratio != kListLarge)) return;
   d.Ratio = ratio;
-  SaveSetting(kAppName, "SIZE", "FontRatioL", std::to_string(ratio));
+  keepRatio(d);
   d.Rows = fCheckListRows(ratio);
   sMaskDlgSize(d, available, true);
 }

@@ -1,20 +1,23 @@
 #pragma once
-// The class and subject mask dialogs (クラスマスクの設定, 科目マスクの設定)
-// without their windows: the sizing and paging, where each box goes, and
-// what a box, 全選択, 全解除, the grade and department additions, the page
-// switch, the subject list size and the closing do to the records' mask
-// flags. The two dialogs are one design; the subject dialog adds the list
-// size and the department addition.
+// The class, subject and teacher mask dialogs (クラスマスクの設定,
+// 科目マスクの設定, 先生マスクの設定) without their windows: the sizing and
+// paging, where each box goes, and what a box, 全選択, 全解除, the grade and
+// department additions, the page switch, the list size and the closing do
+// to the records' mask flags. The three dialogs are one design; the subject
+// and teacher dialogs add the list size and the department addition.
 //
-// A flag is written to its record the moment its box changes. Mask flags
-// travel in the timetable file, so a changed flag marks the timetable
-// modified. No undo step is kept.
+// A flag is written to its record the moment its box changes, always 1 or
+// 0. No undo step is kept. Class and subject flags mark the timetable
+// modified; the teacher mask is a working setting of the placement options
+// and leaves the modified mark alone. The teacher dialog finds grades and
+// departments by containment ("１年" also finds "中１年"); the others by
+// equality.
 #include <string>
 #include <vector>
 
 namespace hm {
 
-enum class MaskKind { Class, Subject };
+enum class MaskKind { Class, Subject, Teacher };
 
 struct MaskDlg {
   MaskKind Kind = MaskKind::Class;
@@ -37,7 +40,8 @@ inline constexpr int kMaskHelpTopic = 2630;
 // than the main window's width less 300 when the grant is wider than that.
 double fMaskAvailWidth(double granted, double mainWidth);
 
-// Opening: the list size (subject dialog; stored again as FontRatioL), the
+// Opening: the list size (subject and teacher dialogs; stored again as
+// FontRatioL or FontRatioT), the
 // sizing and paging on page 1, and the boxes ticked from the records.
 void sMaskDlgOpen(MaskDlg& d, MaskKind kind, double available);
 
@@ -68,14 +72,15 @@ int sMaskAll(MaskDlg& d, bool tick);
 // position (0 the blank entry, 1 "学年指定"). Asks, ticks every item of that
 // grade and says when none has it. The number of boxes changed.
 int sMaskGakunenAdd(MaskDlg& d, int index, const std::string& entry);
-// The department addition of the subject dialog: as the grade addition over
-// the subject groups (1 "科(ｺﾒﾝﾄ)指定"); says nothing when none matched.
+// The department addition of the subject and teacher dialogs: as the grade
+// addition over the subject groups or departments (1 "科(ｺﾒﾝﾄ)指定"); says
+// nothing when none matched.
 int sMaskKaAdd(MaskDlg& d, int index, const std::string& entry);
 
 // 表示頁切替: the next page, after the last page the first.
 void sMaskPageNext(MaskDlg& d);
 
-// The subject list size chosen (7, 10, 13): stored as FontRatioL, then the
+// The list size chosen (7, 10, 13): stored as FontRatioL (FontRatioT), then the
 // sizing again, keeping the page while it exists.
 void sMaskSizeSet(MaskDlg& d, int ratio, double available);
 

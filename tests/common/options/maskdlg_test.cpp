@@ -173,6 +173,84 @@ TEST_F(MaskDlgTest, TheGradeAdditionOnlyTicksAndSaysWhenNoneMatched) {
   EXPECT_TRUE(s.Ticked[1] && !s.Ticked[2] && s.Ticked[3]);
 }
 
+TEST_F(MaskDlgTest, TheTeacherMaskSizesAtItsListSize) {
+  struct Row {
+    int n;
+    const char* ratio;
+    double available;
+    double width, height;
+    int columns, pages;
+    bool topLeft;
+  };
+  const Row rows[] = {
+      {16, "10", 20000, 6668, 5600, 2, 1, false},
+      {17, "10", 20000, 6668, 6600, 1, 1, false},  // 3368 widened, one column
+      {40, "13", 6000, 6668, 6600, 2, 2, true},    // 6525.1 widened
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.n);
+    SchoolBuilder b(5, 6);
+    for (int i = 0; i < r.n; ++i) gData.TeachTbl[b.addTeacher()].Name = "T" + std::to_string(i + 1);
+    put("SIZE", "FontRatioT", r.ratio);
+    MaskDlg d;
+    sMaskDlgOpen(d, MaskKind::Teacher, r.available);
+    EXPECT_NEAR(d.Width, r.width, 0.1);
+    EXPECT_EQ(d.Height, r.height);
+    EXPECT_EQ(d.Columns, r.columns);
+    EXPECT_EQ(d.Pages, r.pages);
+    EXPECT_EQ(d.ToTopLeft, r.topLeft);
+  }
+  MaskDlg d;
+  sMaskDlgOpen(d, MaskKind::Teacher, 6000);
+  const MaskBoxPlace p = fMaskBoxPlace(d, 15);  // column 2 at 大
+  EXPECT_NEAR(p.left, 700 + 2428.57, 0.01);
+  EXPECT_EQ(p.top, 750);
+  EXPECT_NEAR(p.width, 1914, 1e-9);
+  EXPECT_NEAR(p.height, 286, 1e-9);
+  sMaskSizeSet(d, 7, 6000);
+  EXPECT_EQ(get("SIZE", "FontRatioT"), "7");
+  EXPECT_EQ(gUi.FontRatioT, 7);
+  EXPECT_NEAR(fMaskBoxPlace(d, 1).width, 946, 1e-9);
+}
+
+TEST_F(MaskDlgTest, TeacherMasksAreOneOrZeroAndLeaveTheModifiedMarkAlone) {
+  SchoolBuilder b(5, 6);
+  for (int i = 0; i < 4; ++i) b.addTeacher();
+  gData.TeachTbl[1].Gakunen = "中１年";
+  gData.TeachTbl[2].Gakunen = "１年";
+  gData.TeachTbl[3].Gakunen = "２年";
+  gData.TeachTbl[3].Mask = 1;
+  MaskDlg d;
+  sMaskDlgOpen(d, MaskKind::Teacher, 20000);
+  sMaskDlgClose(d);  // opened and closed untouched
+  EXPECT_EQ(gData.TeachTbl[3].Mask, 1);
+  EXPECT_EQ(gData.TeachTbl[1].Mask, 0);
+  EXPECT_EQ(sMaskAll(d, true), 3);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(gData.TeachTbl[i].Mask, 1);
+  EXPECT_EQ(gData.DataChanged, 0);
+  EXPECT_EQ(sMaskAll(d, false), 4);
+
+  // Grades by containment; a miss says so.
+  dialogs.msgAnswers = {MsgAnswer::OK};
+  EXPECT_EQ(sMaskGakunenAdd(d, 2, "１年"), 2);
+  EXPECT_TRUE(d.Ticked[1] && d.Ticked[2] && !d.Ticked[3]);
+  EXPECT_EQ(dialogs.shown[0].text, "１年の先生を追加します");
+  dialogs.shown.clear();
+  dialogs.msgAnswers = {MsgAnswer::OK, MsgAnswer::OK};
+  EXPECT_EQ(sMaskGakunenAdd(d, 5, "高３年"), 0);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].text,
+            "指定された学年の属性を持つ先生が見つかりませんでした。先生の詳細設定で学年の指定を確認してください");
+  EXPECT_EQ(dialogs.shown[1].icon, MsgIcon::Information);
+  // An empty department entry is in every text.
+  dialogs.shown.clear();
+  dialogs.msgAnswers = {MsgAnswer::OK};
+  EXPECT_EQ(sMaskKaAdd(d, 2, ""), 2);
+  EXPECT_EQ(dialogs.shown[0].title, "科(ｺﾒﾝﾄ)指定");
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(gData.DataChanged, 0);
+}
+
 TEST(CheckList, NamesOfSixAndNineCharactersGetATipAndASmallerFont) {
   struct Row {
     const char* name;
