@@ -19,6 +19,7 @@
 #include "editors/frmjyugyo.h"
 #include "editors/frmsjyugyo.h"
 #include "master/frmmastera.h"
+#include "options/frmaichoice.h"
 #include "print/prnwininit.h"
 #include "views/frmmark.h"
 #include "views/frmtenall2.h"
@@ -453,6 +454,8 @@ void sObiWinInit() {
   // opens by name (the print targets) open through the window registry.
   sPrnWinInit();
   sFormShowHookSET();
+  // The subject and class choice of the class-and-teacher target window.
+  sChoiceChainInit();
   // The lesson tables, as views.
   setFormFactory("frmJyugyo", [] { return static_cast<Form*>(new frmJyugyo); });
   setFormFactory("frmSJyugyo", [] { return static_cast<Form*>(new frmSJyugyo); });

@@ -30,6 +30,7 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/qt_printer.h"
+#include "options/frmaichoice.h"
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei.h"
 #include "print/frmdateset.h"
@@ -433,6 +434,13 @@ TEST_F(ObiWin, PrintSettingsInTheToolAndATeacherTimetableToPdf) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   sPrnTargetMaxWidthSET(0);
+  // 受持科目ｸﾗｽ選択's class step ends the tool's chain with 完了.
+  if (QPointer<Form> aic = fFormLoad("frmAIC")) {
+    EXPECT_EQ(qobject_cast<frmAIChoice*>(aic.data())->comSenPrn[0]->text().toStdString(), "完了");
+    aic->Unload();
+  } else {
+    ADD_FAILURE() << "frmAIC is not registered in the tool";
+  }
   // The date window has no way back to the basic dates in the tool.
   auto* dates = new frmDateSet;
   EXPECT_TRUE(dates->Command2[1]->isVisibleTo(dates));
