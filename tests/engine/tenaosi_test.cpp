@@ -632,7 +632,9 @@ TEST_F(TenaosiAux, VerdictsThatDifferFromTheOverviewGrid) {
     dropAux(kRowClass, c, 3, 4);
     EXPECT_EQ(at(J(j)), (k.moves ? std::vector<int>{3, 4} : std::vector<int>{1, 1})) << k.code;
     ASSERT_EQ(dialogs.shown.size(), k.text.empty() ? 0u : 1u) << k.code;
-    if (!k.text.empty()) EXPECT_EQ(dialogs.shown[0].text, k.text);
+    if (!k.text.empty()) {
+      EXPECT_EQ(dialogs.shown[0].text, k.text);
+    }
   }
 }
 
@@ -722,6 +724,107 @@ TEST_F(TenaosiAux, MoveListRoomRulesOfTheAuxiliaryGrids) {
   rebuild();
   const std::vector<int> aux = list(2, pair, IdoRoomRule::Aux);
   EXPECT_EQ(aux, (std::vector<int>{lone}));
+}
+
+TEST_F(TenaosiAux, MoveListListsABlockOnceAndRoomChoiceOnlyForRoomsOfMorePlaces) {
+  const int c1 = addClass(), c2 = addClass(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher(), t3 = addTeacher();
+  const int one = addRoom(1), other = addRoom();
+  const int mover = addJyugyo(c1, other, l, t1, {2});
+  // Lesson x meets the mover's class in both periods of the target.
+  const int x = addJyugyo(c1, 0, l, t2, {2});
+  placeJ(x, 1, 2, 3);
+  // A room of one place, full at day 3 period 1.
+  const int full = addJyugyo(c2, one, l, t3, {1});
+  placeJ(full, 1, 3, 1);
+  rebuild();
+  gOpt.IDOSEL = 1;
+  auto list = [&](int day, int period) {
+    KomaNode q = CheckTest::req(1, mover, 1);
+    q.TDay = static_cast<int16_t>(day);
+    q.TPeriod = static_cast<int16_t>(period);
+    sOsidasiListSET(q, IdoRoomRule::Aux);
+    std::vector<int> out;
+    for (int i = 2; i <= IdoCount; ++i) out.push_back(IdoList[i].Idx);
+    return out;
+  };
+  EXPECT_EQ(list(2, 3), (std::vector<int>{x}));
+  EXPECT_EQ(IdoList[2].BlockLen, 2);
+  J(mover).Room = static_cast<int16_t>(one);
+  rebuild();
+  EXPECT_EQ(list(3, 1), (std::vector<int>{full}));
+  EXPECT_EQ(IdoList[2].RoomCap, 0);  // one place: nothing to choose from
+  EXPECT_EQ(IdoList[2].Room, 0);
+}
+
+TEST_F(TenaosiAux, ChangeOfTeacherKeepsThePiecesTheNewTeacherCanTake) {
+  const int c = addClass(), c2 = addClass(), r = addRoom(), r2 = addRoom(), l = addSubject();
+  const int a = addTeacher(), b = addTeacher();
+  const int j = addJyugyo(c, r, l, a, {1, 1});
+  placeJ(j, 1, 1, 1);
+  placeJ(j, 2, 2, 1);
+  const int busy = addJyugyo(c2, r2, l, b, {1});  // teacher b is taken on day 2
+  placeJ(busy, 1, 2, 1);
+  rebuild();
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowTeach, a, 1, 1, 1, 0, false));
+  EXPECT_EQ(dropAux(kRowTeach, b, 4, 4).end, DropEnd::Changed);
+  EXPECT_EQ(J(j).Teach, b);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 1, 0, 0}));
+  EXPECT_EQ(at(J(busy)), (std::vector<int>{2, 1}));
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  sItteModosu();
+  EXPECT_EQ(J(j).Teach, a);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 1, 2, 1}));
+}
+
+TEST_F(TenaosiAux, CtrlSplitsTheMiddlePieceOfThree) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+  gOpt.GCSFLGS = 5;
+  const int j = addJyugyo(c, r, l, t1, {3});
+  placeJ(j, 1, 1, 2);  // periods 2..4
+  rebuild();
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowTeach, t1, 1, 1, 3, 2, false));
+  ASSERT_EQ(GrabInfo.KomaHead, 2);
+  EXPECT_EQ(dropAux(kRowTeach, t2, 5, 5).end, DropEnd::Changed);
+  ASSERT_EQ(gData.JyugyoCnt, 2);
+  EXPECT_EQ(J(2).Teach, t2);
+  EXPECT_EQ(J(2).KomaCnt, 1);
+  EXPECT_EQ(at(J(2)), (std::vector<int>{1, 3}));
+  EXPECT_EQ(J(j).Teach, t1);
+  EXPECT_EQ(J(j).KomaCnt, 2);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  sItteModosu();
+  EXPECT_EQ(gData.JyugyoCnt, 1);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 2, 1, 3, 1, 4}));
+}
+
+TEST_F(TenaosiAux, SplitRefusedAtFortyRowsChangesNoRecordAndKeepsItsStep) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+  gOpt.GCSFLGS = 5;
+  stub(0);
+  const int g = addGroup({row(c, r, l, t1, {1, 2})}, {1, 1});
+  S(g).RowCnt = 40;
+  for (int m = 2; m <= 40; ++m) S(g).Rows[m] = row(c, 0, l, 0, {});
+  placeS(g, 1, 1, 1);
+  placeS(g, 2, 2, 1);
+  rebuild();
+  const SJyugyoRec before = S(g);
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowTeach, t1, 1, 1, 1, 1, false));
+  EXPECT_EQ(dropAux(kRowTeach, t2, 3, 3).end, DropEnd::Refused);
+  EXPECT_EQ(dialogs.shown.back().text, "これ以上分割できません。処理を中断します");
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  EXPECT_EQ(S(g).RowCnt, 40);
+  for (int m = 1; m <= 40; ++m) {
+    EXPECT_EQ(S(g).Rows[m].Teach, before.Rows[m].Teach) << m;
+    EXPECT_EQ(S(g).Rows[m].KomaMark.view(), before.Rows[m].KomaMark.view()) << m;
+  }
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_EQ(S(g).Day[k], before.Day[k]);
+    EXPECT_EQ(S(g).Period[k], before.Period[k]);
+    EXPECT_EQ(S(g).Stat[k], before.Stat[k]);
+  }
 }
 
 TEST_F(TenaosiAux, DropOnAnotherSubjectRowChangesTheSubject) {
