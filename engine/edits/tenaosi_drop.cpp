@@ -64,6 +64,7 @@ bool toldRefusal(int code, DropRules rules) {
 // Where the drop lands: the row item and the piece at the target slot.
 bool locate(const DropPlace& at) {
   const TimetableData& d = gData;
+  if (at.view == kRowNone) return false;
   DropInfo.Day = static_cast<int16_t>(at.day);
   DropInfo.Period = static_cast<int16_t>(at.period);
   DropInfo.RowAxis = GrabInfo.RowAxis;
@@ -324,6 +325,8 @@ DropResult sKomaDrop(const DropPlace& at, DropRules rules) {
     return res;
   }
   if (!locate(at)) {
+    if (rules.aux && at.view == kRowTeach) sKomaInfoCLR(GrabInfo);
+    else if (rules.aux && at.view != kRowNone) sKomaInfoCLR(DropInfo);
     res.end = DropEnd::NotLocated;
     return res;
   }

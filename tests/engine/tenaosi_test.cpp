@@ -663,6 +663,34 @@ TEST_F(TenaosiAux, DropOnACellWithoutSlotOrOfNoRecordChangesNothing) {
   EXPECT_EQ(gUndo.ItteDepth, 0);
 }
 
+TEST_F(TenaosiAux, DropOnNoRowTellsTheProposalMaskAndForgetsTheGrabOnlyInTheTeacherList) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t = addTeacher();
+  const int j = addJyugyo(c, r, l, t, {1});
+  placeJ(j, 1, 1, 1);
+  rebuild();
+  stub(0);
+  struct Case {
+    int view, entity;
+    bool grabKept;
+  };
+  for (const Case k : {Case{kRowNone, 0, true}, Case{kRowClass, c + 1, true}, Case{kRowRoom, 0, true},
+                       Case{kRowSubject, l + 1, true}, Case{kRowTeach, t + 1, false}, Case{kRowTeach, 0, false}}) {
+    ASSERT_TRUE(sKomaGrab(kRowClass, c, 1, 1, 1, 0, false));
+    EXPECT_EQ(dropAux(k.view, k.entity, 2, 2).end, DropEnd::NotLocated) << k.view;
+    EXPECT_EQ(GrabInfo.Index != 0, k.grabKept) << k.view;
+    EXPECT_EQ(DropInfo.Index, 0) << k.view;
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 1}));
+  // The proposal mask comes first, whatever the row.
+  gOpt.OptMaskGrid.at(0, 0) = 1;
+  gOpt.OptMaskGrid.at(2, 2) = 1;
+  ASSERT_TRUE(sKomaGrab(kRowClass, c, 1, 1, 1, 0, false));
+  EXPECT_EQ(dropAux(kRowNone, 0, 2, 2).end, DropEnd::Refused);
+  EXPECT_EQ(dialogs.messages().back(), "提案マスクされています");
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+}
+
 TEST_F(TenaosiAux, APushedOutFixedBlockBecomesARemainingPieceAndOneUndoRestores) {
   const int c = addClass(), r1 = addRoom(), r2 = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
   const int mover = addJyugyo(c, r1, l, t1, {1});
