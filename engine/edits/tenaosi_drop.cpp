@@ -187,6 +187,14 @@ void placeUnplaced(Rec& rec) {
     }
 }
 
+// The state the record holds for the grabbed piece (a remaining piece keeps
+// its block state there, while the grab read none from a slot).
+template <class Rec>
+int grabbedStat(const Rec& rec) {
+  const int k = GrabInfo.KomaHead;
+  return k >= 1 && k <= std::min<int>(rec.KomaCnt, kMaxKoma) ? rec.Stat[k] : 0;
+}
+
 template <class Marks>
 int maruOutside(const Marks& mark, const auto& rec) {
   int n = 0;
@@ -226,7 +234,8 @@ ChangeEnd sKoumokuDropCHG(int view) {
     JyugyoRec& j = gData.JyugyoTbl[GrabInfo.Index];
     placeUnplaced(j);
     int weight = 0;
-    if (sameItems(j)) weight = maruOutside(j.KomaMark, j) + (GrabInfo.KomaStat >= 11 && GrabInfo.KomaStat <= 13 ? 1 : 0);
+    const int stat = grabbedStat(j);
+    if (sameItems(j)) weight = maruOutside(j.KomaMark, j) + (stat >= 11 && stat <= 13 ? 1 : 0);
     if (split && weight > 0) {
       int32_t lesson = GrabInfo.Index;
       int16_t at = shift == 1 ? GrabInfo.FirstKoma : GrabInfo.KomaHead;
@@ -252,7 +261,8 @@ ChangeEnd sKoumokuDropCHG(int view) {
       int all = 0;
       for (int k = 1; k <= kMaxKoma; ++k)
         if (row.KomaMark.charAt(k) == "○") ++all;
-      weight = maruOutside(row.KomaMark, *g) + (GrabInfo.KomaStat >= 31 && GrabInfo.KomaStat <= 33 && all > 1 ? 1 : 0);
+      const int stat = grabbedStat(*g);
+      weight = maruOutside(row.KomaMark, *g) + (stat >= 31 && stat <= 33 && all > 1 ? 1 : 0);
     }
     const auto sidx = static_cast<int16_t>(GrabInfo.Index);
     if (split && weight > 0 && itemOf(row) == oldValue) {
