@@ -8,6 +8,7 @@
 #include "common/itte.h"
 #include "engine/edits/ido_list.h"
 #include "engine/edits/komainfo.h"
+#include "engine/search/room_push.h"
 #include "tests/engine/check_fixture.h"
 
 namespace hm {
@@ -853,6 +854,42 @@ TEST_F(TenaosiAux, SplitRefusedAtFortyRowsChangesNoRecordAndKeepsItsStep) {
     EXPECT_EQ(S(g).Period[k], before.Period[k]);
     EXPECT_EQ(S(g).Stat[k], before.Stat[k]);
   }
+}
+
+TEST_F(TenaosiAux, IdoselLetsTheUserChooseWhoLeavesAFullRoomOfMorePlacesOnly) {
+  ScriptedRoomPushChooser chooser;
+  ScopedRoomPushChooser scoped(&chooser);
+  const int c1 = addClass(), c2 = addClass(), c3 = addClass(), l = addSubject();
+  const int t1 = addTeacher(), t2 = addTeacher(), t3 = addTeacher();
+  const int two = addRoom(2), one = addRoom(1);
+  const int mover = addJyugyo(c1, two, l, t1, {1});
+  const int first = addJyugyo(c2, two, l, t2, {1});
+  const int second = addJyugyo(c3, two, l, t3, {1});
+  placeJ(mover, 1, 1, 1);
+  placeJ(first, 1, 2, 2);
+  placeJ(second, 1, 2, 2);
+  rebuild();
+  gOpt.IDOSEL = 1;
+  stub(0);
+  chooser.answers = {2};
+  ASSERT_TRUE(sKomaGrab(kRowClass, c1, 1, 1, 1, 0, false));
+  EXPECT_EQ(dropAux(kRowClass, c1, 2, 2).end, DropEnd::Moved);
+  ASSERT_EQ(chooser.shown.size(), 1u);
+  EXPECT_EQ(chooser.shown[0].size(), 2u);
+  EXPECT_EQ(at(J(mover)), (std::vector<int>{2, 2}));
+  EXPECT_EQ(at(J(first)), (std::vector<int>{2, 2}));
+  EXPECT_EQ(at(J(second)), (std::vector<int>{0, 0}));  // the one chosen
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+
+  // A room of one place: its occupant leaves without a question.
+  J(mover).Room = static_cast<int16_t>(one);
+  J(first).Room = static_cast<int16_t>(one);
+  placeJ(mover, 1, 1, 1);
+  rebuild();
+  ASSERT_TRUE(sKomaGrab(kRowClass, c1, 1, 1, 1, 0, false));
+  EXPECT_EQ(dropAux(kRowClass, c1, 2, 2).end, DropEnd::Moved);
+  EXPECT_EQ(chooser.shown.size(), 1u);
+  EXPECT_EQ(at(J(first)), (std::vector<int>{0, 0}));
 }
 
 TEST_F(TenaosiAux, DropOnAnotherSubjectRowChangesTheSubject) {
