@@ -806,6 +806,24 @@ TEST_F(TenaosiAux, ChangeOfTeacherKeepsThePiecesTheNewTeacherCanTake) {
   EXPECT_EQ(at(J(j)), (std::vector<int>{1, 1, 2, 1}));
 }
 
+TEST_F(TenaosiAux, ShiftSplitsOneOfTwoBlocks) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+  gOpt.GCSFLGS = 5;
+  const int j = addJyugyo(c, r, l, t1, {2, 2});
+  placeJ(j, 1, 1, 1);  // periods 1..2
+  placeJ(j, 3, 2, 3);  // periods 3..4
+  rebuild();
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowTeach, t1, 1, 2, 4, 1, false));
+  EXPECT_EQ(dropAux(kRowTeach, t2, 5, 1).end, DropEnd::Changed);
+  ASSERT_EQ(gData.JyugyoCnt, 2);
+  EXPECT_EQ(J(j).Teach, t1);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 1, 1, 2}));
+  EXPECT_EQ(J(2).Teach, t2);
+  EXPECT_EQ(at(J(2)), (std::vector<int>{2, 3, 2, 4}));
+  EXPECT_EQ(gData.KomaSlotT[t2][slotIndex(2, 4)].SlotCnt, 1);
+}
+
 TEST_F(TenaosiAux, CtrlSplitsTheMiddlePieceOfThree) {
   const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
   gOpt.GCSFLGS = 5;
