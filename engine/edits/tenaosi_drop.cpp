@@ -176,10 +176,18 @@ int hojoRow(int view) { return view == kRowTeach ? DropInfo.Class : DropInfo.Tea
 int blockStart(int period) { return period - (GrabInfo.KomaHead - GrabInfo.FirstKoma); }
 
 // Writes the target into an unplaced grabbed block, its first piece at the
-// target period.
+// target period. A block that would run past the day stays unplaced: the
+// verdict of that cell refuses it.
 template <class Rec>
 void placeUnplaced(Rec& rec) {
   if (GrabInfo.FirstKoma < 1 || GrabInfo.FirstKoma > kMaxKoma || rec.Day[GrabInfo.FirstKoma] != 0) return;
+  const TimetableData& d = gData;
+  int last = 0;
+  for (int k = 1; k <= std::min<int>(rec.KomaCnt, kMaxKoma); ++k)
+    if (rec.BlockId[k] == GrabInfo.FirstKoma) last = k;
+  if (DropInfo.Day < 1 || DropInfo.Day > d.Nissuu || DropInfo.Period < 1 ||
+      DropInfo.Period + last - GrabInfo.FirstKoma > d.Jigensuu)
+    return;
   for (int k = 1; k <= std::min<int>(rec.KomaCnt, kMaxKoma); ++k)
     if (rec.BlockId[k] == GrabInfo.FirstKoma) {
       rec.Day[k] = DropInfo.Day;
@@ -231,8 +239,7 @@ ChangeEnd sKoumokuDropCHG(int view) {
     if (!jp) return ChangeEnd::Done;
     sItteStepOpen();
     sItteKiokuJyu(GrabInfo.Index);
-    JyugyoRec& j = gData.JyugyoTbl[GrabInfo.Index];
-    placeUnplaced(j);
+    const JyugyoRec& j = gData.JyugyoTbl[GrabInfo.Index];
     int weight = 0;
     const int stat = grabbedStat(j);
     if (sameItems(j)) weight = maruOutside(j.KomaMark, j) + (stat >= 11 && stat <= 13 ? 1 : 0);
@@ -247,6 +254,9 @@ ChangeEnd sKoumokuDropCHG(int view) {
         sKomaGridSET();
       }
     }
+    // Only the part that changes hands goes onto the drop cell: what a split
+    // leaves in the old lesson stays among the remaining pieces.
+    placeUnplaced(gData.JyugyoTbl[GrabInfo.Index]);
     sJyuKoumokuCHG(static_cast<int16_t>(GrabInfo.Index), item, static_cast<int16_t>(oldValue),
                    static_cast<int16_t>(newValue));
   } else {

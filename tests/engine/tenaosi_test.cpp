@@ -846,6 +846,30 @@ TEST_F(TenaosiAux, CtrlSplitsTheMiddlePieceOfThree) {
   EXPECT_EQ(at(J(j)), (std::vector<int>{1, 2, 1, 3, 1, 4}));
 }
 
+TEST_F(TenaosiAux, APieceSplitOffARemainingBlockLeavesTheRestRemaining) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+  gOpt.GCSFLGS = 5;
+  for (const int code : {0, 10}) {
+    const int j = addJyugyo(c, r, l, t1, {2});
+    rebuild();
+    sNokoriListSET();
+    int pos = 0;
+    for (int i = 1; i <= gData.NokoriList[0].Idx; ++i)
+      if (gData.NokoriList[i].Kind == 0 && gData.NokoriList[i].Idx == j) pos = i;
+    ASSERT_GT(pos, 0);
+    ASSERT_TRUE(sNokoriGrab(pos, 2));  // Ctrl: the piece alone
+    stub(code);
+    dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+    const int lessons = gData.JyugyoCnt;
+    EXPECT_EQ(dropAux(kRowTeach, t2, 3, 3).end, code == 0 ? DropEnd::Moved : DropEnd::Refused);
+    ASSERT_EQ(gData.JyugyoCnt, lessons + 1) << code;
+    EXPECT_EQ(J(j).Teach, t1);
+    EXPECT_EQ(at(J(j)), (std::vector<int>{0, 0})) << code;
+    EXPECT_EQ(J(lessons + 1).Teach, t2);
+    EXPECT_EQ(at(J(lessons + 1)), (code == 0 ? std::vector<int>{3, 3} : std::vector<int>{0, 0}));
+  }
+}
+
 TEST_F(TenaosiAux, SplitRefusedAtFortyRowsChangesNoRecordAndKeepsItsStep) {
   const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
   gOpt.GCSFLGS = 5;
