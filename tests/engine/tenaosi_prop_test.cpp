@@ -223,9 +223,12 @@ TEST_F(TenaosiProperty, RandomDropsKeepTheSlotRecordsAndUndoAndRedoExactly) {
 
       ASSERT_EQ(diffAgainstRebuild(true), "") << where.str();
       ASSERT_EQ(anyBlockFault(), "") << where.str();
+      // Every block in the way leaves the timetable. (The room choice may
+      // name the moved block itself when it stays in its own room slot.)
       if (res.end == DropEnd::Moved)
         for (int i = 2; i <= IdoCount; ++i) {
           const KomaNode& e = IdoList[i];
+          if (e.Kind == IdoList[1].Kind && e.Idx == IdoList[1].Idx && e.BlockHead == IdoList[1].BlockHead) continue;
           const int16_t day = e.Kind == 1 ? gData.JyugyoTbl[e.Idx].Day[e.BlockHead] : gData.SJyugyoTbl[e.Idx].Day[e.BlockHead];
           ASSERT_EQ(day, 0) << where.str() << " pushed-out entry " << i;
         }
