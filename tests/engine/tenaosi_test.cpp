@@ -49,6 +49,17 @@ protected:
     for (int j = 1; j <= r.KomaCnt; ++j) v.insert(v.end(), {r.Day[j], r.Period[j]});
     return v;
   }
+  // Grabs the remaining piece of lesson (kind 0) or group (kind 1) idx from
+  // the remaining-piece list (a group's by its member row); false when it is
+  // not listed.
+  static bool grabRemaining(int kind, int idx, int shift, int row = 0) {
+    sNokoriListSET();
+    for (int i = 1; i <= gData.NokoriList[0].Idx; ++i) {
+      const NokoriRec& e = gData.NokoriList[i];
+      if (e.Kind == kind && e.Idx == idx && (row == 0 || e.Row == row)) return sNokoriGrab(i, shift);
+    }
+    return false;
+  }
   static DropResult drop(int view, int entity, int day, int period, int lane = 1) {
     return sKomaDrop(DropPlace{view, entity, lane, day, period});
   }
@@ -427,11 +438,7 @@ TEST_F(Tenaosi, DropOnAnotherRowChangesTheItem) {
   // A remaining piece changes hands, then goes to the slot: two undo steps.
   const int rest = addJyugyo(c, r, l, t1, {1});
   rebuild();
-  sNokoriListSET();
-  int pos = 0;
-  for (int i = 1; i <= gData.NokoriList[0].Idx; ++i)
-    if (gData.NokoriList[i].Kind == 0 && gData.NokoriList[i].Idx == rest) pos = i;
-  ASSERT_TRUE(sNokoriGrab(pos, 0));
+  ASSERT_TRUE(grabRemaining(0, rest, 0));
   const int32_t depth = gUndo.ItteDepth;
   dialogs.msgAnswers.push_back(MsgAnswer::Yes);
   EXPECT_EQ(drop(kRowTeach, t3, 5, 6).end, DropEnd::Moved);
@@ -508,12 +515,7 @@ TEST_F(Tenaosi, GroupSplitRefusedAtFortyRowsLeavesARemainingBlockUnplaced) {
   S(g).RowCnt = 40;
   for (int m = 2; m <= 40; ++m) S(g).Rows[m] = row(c, 0, l, 0, {});
   rebuild();
-  sNokoriListSET();
-  int pos = 0;
-  for (int i = 1; i <= gData.NokoriList[0].Idx; ++i)
-    if (gData.NokoriList[i].Kind == 1 && gData.NokoriList[i].Idx == g && gData.NokoriList[i].Row == 1) pos = i;
-  ASSERT_GT(pos, 0);
-  ASSERT_TRUE(sNokoriGrab(pos, 1));
+  ASSERT_TRUE(grabRemaining(1, g, 1, 1));
   dialogs.msgAnswers.push_back(MsgAnswer::Yes);
   EXPECT_EQ(drop(kRowTeach, t2, 2, 2).end, DropEnd::Refused);
   EXPECT_EQ(dialogs.shown.back().text, "これ以上分割できません。処理を中断します");
@@ -852,12 +854,7 @@ TEST_F(TenaosiAux, APieceSplitOffARemainingBlockLeavesTheRestRemaining) {
   for (const int code : {0, 10}) {
     const int j = addJyugyo(c, r, l, t1, {2});
     rebuild();
-    sNokoriListSET();
-    int pos = 0;
-    for (int i = 1; i <= gData.NokoriList[0].Idx; ++i)
-      if (gData.NokoriList[i].Kind == 0 && gData.NokoriList[i].Idx == j) pos = i;
-    ASSERT_GT(pos, 0);
-    ASSERT_TRUE(sNokoriGrab(pos, 2));  // Ctrl: the piece alone
+    ASSERT_TRUE(grabRemaining(0, j, 2));  // Ctrl: the piece alone
     stub(code);
     dialogs.msgAnswers.push_back(MsgAnswer::Yes);
     const int lessons = gData.JyugyoCnt;
@@ -971,12 +968,7 @@ TEST_F(TenaosiAux, SplitRowTakesTheGrabbedRowsMarksAndARefusedVerdictLeavesTheCh
   // the change stays, the piece stays among the remaining ones.
   const int rest = addJyugyo(c, r, l, t1, {1});
   rebuild();
-  sNokoriListSET();
-  int pos = 0;
-  for (int i = 1; i <= gData.NokoriList[0].Idx; ++i)
-    if (gData.NokoriList[i].Kind == 0 && gData.NokoriList[i].Idx == rest) pos = i;
-  ASSERT_GT(pos, 0);
-  ASSERT_TRUE(sNokoriGrab(pos, 0));
+  ASSERT_TRUE(grabRemaining(0, rest, 0));
   stub(10);
   const int32_t depth = gUndo.ItteDepth;
   dialogs.msgAnswers.push_back(MsgAnswer::Yes);

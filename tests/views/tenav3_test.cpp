@@ -18,7 +18,7 @@
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
-#include "views/frmtenall2.h"
+#include "tests/views/overview_drag.h"
 #include "views/frmtenav3.h"
 #include "views/tenall_layout.h"
 #include "views/tenav3.h"
@@ -296,41 +296,20 @@ TEST_F(RelatedWindowTest, PiecesOfTheOverviewGridAndItsStripDropOnThisGrid) {
   gOpt.ONAJI = 0;
   const int16_t rest = addJyugyo(3, 3, 1, 3, {1});
   rebuild();
-  // Both windows on the screen (800 × 600 offscreen), one above the other.
   frmTenav3& w = open();
-  w.move(0, 300);
-  w.resize(790, 290);
-  QPointer<frmTenall2> all = new frmTenall2;
-  all->move(0, 0);
-  all->resize(790, 290);
-  QCoreApplication::processEvents();
-  all->reDisp();
-  QCoreApplication::processEvents();
+  QPointer<frmTenall2> all = test::openOverviewAbove(w);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(all.data()));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  auto here = [&](QWidget* from, QPoint p) { return from->mapFromGlobal(w.Pic1->mapToGlobal(p)); };
 
   // The remaining piece from the strip onto Monday 6th of the class row.
-  const QPoint slot0(Twips::toPixels(all->Pic3->Width() / gTenall.iNokoriDisp / 2), Twips::toPixels(all->Pic3->Height() / 2));
-  QTest::mousePress(all->Pic3, Qt::LeftButton, {}, slot0);
-  ASSERT_EQ(GrabInfo.Index, rest);
-  QTest::mouseMove(all->Pic3, slot0 + QPoint(3, 0));
-  ASSERT_EQ(fDragSource(), all->Pic3);
-  QTest::mouseMove(all->Pic3, here(all->Pic3, cell(6, 1)));
-  QTest::mouseRelease(all->Pic3, Qt::LeftButton, {}, here(all->Pic3, cell(6, 1)));
+  test::dragOnto(all->Pic3, test::stripFirstSlot(*all), w.Pic1, cell(6, 1));
   EXPECT_EQ(fDragSource(), nullptr);
   EXPECT_EQ(gData.JyugyoTbl[rest].Day[1], 1);
   EXPECT_EQ(gData.JyugyoTbl[rest].Period[1], 6);
   EXPECT_EQ(gUndo.ItteDepth, 1);
 
   // Class 3's Monday piece from the overview grid onto Monday 5th of its teacher's row.
-  const QPoint from(Twips::toPixels(3 * gTenall.Xdiff + gTenall.Xdiff / 2.0), Twips::toPixels(3 * gTenall.Ydiff + gTenall.Ydiff / 2.0));
-  QTest::mousePress(all->Pic1, Qt::LeftButton, {}, from);
-  ASSERT_EQ(GrabInfo.Index, 3);
-  QTest::mouseMove(all->Pic1, from + QPoint(0, 4));
-  ASSERT_EQ(fDragSource(), all->Pic1);
-  QTest::mouseMove(all->Pic1, here(all->Pic1, cell(5, 4)));
-  QTest::mouseRelease(all->Pic1, Qt::LeftButton, {}, here(all->Pic1, cell(5, 4)));
+  test::dragOnto(all->Pic1, test::overviewCell(3, 3), w.Pic1, cell(5, 4));
   EXPECT_EQ(gData.JyugyoTbl[3].Day[1], 1);
   EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 5);
   EXPECT_EQ(gUndo.ItteDepth, 2);
