@@ -340,6 +340,25 @@ TEST_F(AuxWindowTest, APieceDroppedOnALaterPeriodOfItsRowPushesTheObstacleOut) {
   EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 3);
   EXPECT_EQ(gData.JyugyoTbl[x].Day[1], 1);
   EXPECT_EQ(gData.JyugyoTbl[x].Period[1], 5);
+  EXPECT_TRUE(w.Pic1->isEnabled());
+
+  // Onto class 5's row: the change question, answered No, changes nothing
+  // and leaves the grid ready for the next drop.
+  dialogs.msgAnswers.push_back(MsgAnswer::No);
+  const int32_t depth = gUndo.ItteDepth;
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  QTest::mouseMove(w.Pic1, cell(3, 3) + QPoint(4, 0));
+  QTest::mouseMove(w.Pic1, cell(6, 5));
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(6, 5));
+  EXPECT_EQ(dialogs.shown.back().text, "授業の受け持ち先生や対象クラスまたは使用教室を変更しますか？");
+  EXPECT_EQ(gData.JyugyoTbl[3].Class, 3);
+  EXPECT_EQ(gUndo.ItteDepth, depth);
+  EXPECT_TRUE(w.Pic1->isEnabled());
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  QTest::mouseMove(w.Pic1, cell(3, 3) + QPoint(4, 0));
+  QTest::mouseMove(w.Pic1, cell(6, 3));
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(6, 3));
+  EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 6);
 }
 
 TEST_F(AuxWindowTest, PiecesOfTheOverviewGridAndItsStripDropOnThisGrid) {
