@@ -826,6 +826,24 @@ TEST_F(TenaosiAux, ShiftSplitsOneOfTwoBlocks) {
   EXPECT_EQ(gData.KomaSlotT[t2][slotIndex(2, 4)].SlotCnt, 1);
 }
 
+TEST_F(TenaosiAux, GroupDroppedOnAnotherClassRowChangesEveryRowOfTheOldClass) {
+  const int c1 = addClass(), c2 = addClass(), c3 = addClass(), r = addRoom(), l = addSubject();
+  const int t1 = addTeacher(), t2 = addTeacher(), t3 = addTeacher();
+  const int g = addGroup({row(c1, r, l, t1, {1}), row(c2, 0, l, t2, {1}), row(c1, 0, l, t3, {1})}, {1});
+  placeS(g, 1, 1, 1);
+  rebuild();
+  stub(0);
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowClass, c1, 1, 1, 1, 0, false));
+  EXPECT_EQ(dropAux(kRowClass, c3, 4, 4).end, DropEnd::Changed);
+  EXPECT_EQ(S(g).Rows[1].Class, c3);
+  EXPECT_EQ(S(g).Rows[2].Class, c2);
+  EXPECT_EQ(S(g).Rows[3].Class, c3);
+  EXPECT_EQ(S(g).RowCnt, 3);
+  EXPECT_EQ(S(g).Day[1], 1);  // class 3 is free there: the piece stays
+  EXPECT_GE(gData.KomaSlotC[c3][slotIndex(1, 1)].SlotCnt, 1);
+}
+
 TEST_F(TenaosiAux, CtrlSplitsTheMiddlePieceOfThree) {
   const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
   gOpt.GCSFLGS = 5;
