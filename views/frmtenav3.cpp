@@ -660,15 +660,12 @@ void frmTenav3::Pic1_DragDrop(QWidget* source, double x, double y) {
   v.iDropCol = fCellOf(x, v.Xdiff);
   v.iDropRow = fCellOf(y, v.Ydiff, false);
   const DropPlace cell = fGridCellPlace(v, v.iDropCol, 0);
+  // The heading row and the space below the last row are no row: the
+  // proposal mask is still told, the grab stays.
   const GridRow row = fGridRow(v, listRow(v.iDropRow));
-  if (row.view < 0) {
-    // The heading row or below the last row: the grab stays.
-    sKomaInfoCLR(DropInfo);
-  } else {
-    const DropResult res =
-        sKomaDrop(DropPlace{row.view, row.entity, 1, cell.day, cell.period}, DropRules{.aux = true});
-    if (res.end == DropEnd::Declined) Form_Paint();
-  }
+  const DropResult res = sKomaDrop(DropPlace{row.view < 0 ? int{kRowNone} : row.view, row.entity, 1, cell.day, cell.period},
+                                   DropRules{.aux = true});
+  if (res.end == DropEnd::Declined) Form_Paint();
   Pic1->setEnabled(true);
 }
 

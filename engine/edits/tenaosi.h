@@ -28,8 +28,9 @@
 namespace hm {
 
 // Row kinds of the grid views; 3 is a subject row of the related-information
-// grid, 9 the remaining-piece strip.
-enum : int16_t { kRowTeach = 0, kRowClass = 1, kRowRoom = 2, kRowSubject = 3, kRowNokori = 9 };
+// grid, 9 the remaining-piece strip, -1 no row (the related-information
+// grid's heading row and the space below its last row).
+enum : int16_t { kRowNone = -1, kRowTeach = 0, kRowClass = 1, kRowRoom = 2, kRowSubject = 3, kRowNokori = 9 };
 
 // Mouse press on a grid cell. view: kRowTeach/Class/Room/Subject; entity: the
 // row's teacher, class, room or subject (0 or out of range for the heading row or beyond the
@@ -94,8 +95,10 @@ struct DropResult {
 // The verdict rules that differ between the grid windows. aux: the auxiliary
 // and the related-information grids, where code 42 refuses without a word,
 // code 39 reads "同じクラスの授業がこの日にあります", the move list takes
-// room occupants by IdoRoomRule::Aux, and a cell without a slot (the
-// row-name column, beyond the week) changes no place.
+// room occupants by IdoRoomRule::Aux, a cell without a slot (the
+// row-name column, beyond the week) changes no place, and a drop on no row
+// forgets the grabbed piece in a teacher list and the drop target in the
+// others.
 struct DropRules {
   bool aux = false;
 };

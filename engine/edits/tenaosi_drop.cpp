@@ -64,6 +64,7 @@ bool toldRefusal(int code, DropRules rules) {
 // Where the drop lands: the row item and the piece at the target slot.
 bool locate(const DropPlace& at) {
   const TimetableData& d = gData;
+  if (at.view == kRowNone) return false;
   DropInfo.Day = static_cast<int16_t>(at.day);
   DropInfo.Period = static_cast<int16_t>(at.period);
   DropInfo.RowAxis = GrabInfo.RowAxis;
@@ -175,15 +176,31 @@ int hojoRow(int view) { return view == kRowTeach ? DropInfo.Class : DropInfo.Tea
 int blockStart(int period) { return period - (GrabInfo.KomaHead - GrabInfo.FirstKoma); }
 
 // Writes the target into an unplaced grabbed block, its first piece at the
-// target period.
+// target period. A block that would run past the day stays unplaced: the
+// verdict of that cell refuses it.
 template <class Rec>
 void placeUnplaced(Rec& rec) {
   if (GrabInfo.FirstKoma < 1 || GrabInfo.FirstKoma > kMaxKoma || rec.Day[GrabInfo.FirstKoma] != 0) return;
+  const TimetableData& d = gData;
+  int last = 0;
+  for (int k = 1; k <= std::min<int>(rec.KomaCnt, kMaxKoma); ++k)
+    if (rec.BlockId[k] == GrabInfo.FirstKoma) last = k;
+  if (DropInfo.Day < 1 || DropInfo.Day > d.Nissuu || DropInfo.Period < 1 ||
+      DropInfo.Period + last - GrabInfo.FirstKoma > d.Jigensuu)
+    return;
   for (int k = 1; k <= std::min<int>(rec.KomaCnt, kMaxKoma); ++k)
     if (rec.BlockId[k] == GrabInfo.FirstKoma) {
       rec.Day[k] = DropInfo.Day;
       rec.Period[k] = static_cast<int16_t>(DropInfo.Period + k - GrabInfo.FirstKoma);
     }
+}
+
+// The state the record holds for the grabbed piece (a remaining piece keeps
+// its block state there, while the grab read none from a slot).
+template <class Rec>
+int grabbedStat(const Rec& rec) {
+  const int k = GrabInfo.KomaHead;
+  return k >= 1 && k <= std::min<int>(rec.KomaCnt, kMaxKoma) ? rec.Stat[k] : 0;
 }
 
 template <class Marks>
@@ -222,10 +239,10 @@ ChangeEnd sKoumokuDropCHG(int view) {
     if (!jp) return ChangeEnd::Done;
     sItteStepOpen();
     sItteKiokuJyu(GrabInfo.Index);
-    JyugyoRec& j = gData.JyugyoTbl[GrabInfo.Index];
-    placeUnplaced(j);
+    const JyugyoRec& j = gData.JyugyoTbl[GrabInfo.Index];
     int weight = 0;
-    if (sameItems(j)) weight = maruOutside(j.KomaMark, j) + (GrabInfo.KomaStat >= 11 && GrabInfo.KomaStat <= 13 ? 1 : 0);
+    const int stat = grabbedStat(j);
+    if (sameItems(j)) weight = maruOutside(j.KomaMark, j) + (stat >= 11 && stat <= 13 ? 1 : 0);
     if (split && weight > 0) {
       int32_t lesson = GrabInfo.Index;
       int16_t at = shift == 1 ? GrabInfo.FirstKoma : GrabInfo.KomaHead;
@@ -237,6 +254,9 @@ ChangeEnd sKoumokuDropCHG(int view) {
         sKomaGridSET();
       }
     }
+    // Only the part that changes hands goes onto the drop cell: what a split
+    // leaves in the old lesson stays among the remaining pieces.
+    placeUnplaced(gData.JyugyoTbl[GrabInfo.Index]);
     sJyuKoumokuCHG(static_cast<int16_t>(GrabInfo.Index), item, static_cast<int16_t>(oldValue),
                    static_cast<int16_t>(newValue));
   } else {
@@ -251,7 +271,8 @@ ChangeEnd sKoumokuDropCHG(int view) {
       int all = 0;
       for (int k = 1; k <= kMaxKoma; ++k)
         if (row.KomaMark.charAt(k) == "○") ++all;
-      weight = maruOutside(row.KomaMark, *g) + (GrabInfo.KomaStat >= 31 && GrabInfo.KomaStat <= 33 && all > 1 ? 1 : 0);
+      const int stat = grabbedStat(*g);
+      weight = maruOutside(row.KomaMark, *g) + (stat >= 31 && stat <= 33 && all > 1 ? 1 : 0);
     }
     const auto sidx = static_cast<int16_t>(GrabInfo.Index);
     if (split && weight > 0 && itemOf(row) == oldValue) {
@@ -324,6 +345,8 @@ DropResult sKomaDrop(const DropPlace& at, DropRules rules) {
     return res;
   }
   if (!locate(at)) {
+    if (rules.aux && at.view == kRowTeach) sKomaInfoCLR(GrabInfo);
+    else if (rules.aux && at.view != kRowNone) sKomaInfoCLR(DropInfo);
     res.end = DropEnd::NotLocated;
     return res;
   }

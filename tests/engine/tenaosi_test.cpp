@@ -8,6 +8,7 @@
 #include "common/itte.h"
 #include "engine/edits/ido_list.h"
 #include "engine/edits/komainfo.h"
+#include "engine/search/room_push.h"
 #include "tests/engine/check_fixture.h"
 
 namespace hm {
@@ -47,6 +48,17 @@ protected:
     std::vector<int> v;
     for (int j = 1; j <= r.KomaCnt; ++j) v.insert(v.end(), {r.Day[j], r.Period[j]});
     return v;
+  }
+  // Grabs the remaining piece of lesson (kind 0) or group (kind 1) idx from
+  // the remaining-piece list (a group's by its member row); false when it is
+  // not listed.
+  static bool grabRemaining(int kind, int idx, int shift, int row = 0) {
+    sNokoriListSET();
+    for (int i = 1; i <= gData.NokoriList[0].Idx; ++i) {
+      const NokoriRec& e = gData.NokoriList[i];
+      if (e.Kind == kind && e.Idx == idx && (row == 0 || e.Row == row)) return sNokoriGrab(i, shift);
+    }
+    return false;
   }
   static DropResult drop(int view, int entity, int day, int period, int lane = 1) {
     return sKomaDrop(DropPlace{view, entity, lane, day, period});
@@ -426,11 +438,7 @@ TEST_F(Tenaosi, DropOnAnotherRowChangesTheItem) {
   // A remaining piece changes hands, then goes to the slot: two undo steps.
   const int rest = addJyugyo(c, r, l, t1, {1});
   rebuild();
-  sNokoriListSET();
-  int pos = 0;
-  for (int i = 1; i <= gData.NokoriList[0].Idx; ++i)
-    if (gData.NokoriList[i].Kind == 0 && gData.NokoriList[i].Idx == rest) pos = i;
-  ASSERT_TRUE(sNokoriGrab(pos, 0));
+  ASSERT_TRUE(grabRemaining(0, rest, 0));
   const int32_t depth = gUndo.ItteDepth;
   dialogs.msgAnswers.push_back(MsgAnswer::Yes);
   EXPECT_EQ(drop(kRowTeach, t3, 5, 6).end, DropEnd::Moved);
@@ -507,12 +515,7 @@ TEST_F(Tenaosi, GroupSplitRefusedAtFortyRowsLeavesARemainingBlockUnplaced) {
   S(g).RowCnt = 40;
   for (int m = 2; m <= 40; ++m) S(g).Rows[m] = row(c, 0, l, 0, {});
   rebuild();
-  sNokoriListSET();
-  int pos = 0;
-  for (int i = 1; i <= gData.NokoriList[0].Idx; ++i)
-    if (gData.NokoriList[i].Kind == 1 && gData.NokoriList[i].Idx == g && gData.NokoriList[i].Row == 1) pos = i;
-  ASSERT_GT(pos, 0);
-  ASSERT_TRUE(sNokoriGrab(pos, 1));
+  ASSERT_TRUE(grabRemaining(1, g, 1, 1));
   dialogs.msgAnswers.push_back(MsgAnswer::Yes);
   EXPECT_EQ(drop(kRowTeach, t2, 2, 2).end, DropEnd::Refused);
   EXPECT_EQ(dialogs.shown.back().text, "これ以上分割できません。処理を中断します");
@@ -632,7 +635,9 @@ TEST_F(TenaosiAux, VerdictsThatDifferFromTheOverviewGrid) {
     dropAux(kRowClass, c, 3, 4);
     EXPECT_EQ(at(J(j)), (k.moves ? std::vector<int>{3, 4} : std::vector<int>{1, 1})) << k.code;
     ASSERT_EQ(dialogs.shown.size(), k.text.empty() ? 0u : 1u) << k.code;
-    if (!k.text.empty()) EXPECT_EQ(dialogs.shown[0].text, k.text);
+    if (!k.text.empty()) {
+      EXPECT_EQ(dialogs.shown[0].text, k.text);
+    }
   }
 }
 
@@ -658,6 +663,34 @@ TEST_F(TenaosiAux, DropOnACellWithoutSlotOrOfNoRecordChangesNothing) {
   EXPECT_EQ(drop(kRowClass, c, 4, 1).end, DropEnd::NoAction);
   EXPECT_EQ(at(J(j)), (std::vector<int>{2, 3, 2, 4}));
   EXPECT_EQ(J(0).Day, zero.Day);
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+}
+
+TEST_F(TenaosiAux, DropOnNoRowTellsTheProposalMaskAndForgetsTheGrabOnlyInTheTeacherList) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t = addTeacher();
+  const int j = addJyugyo(c, r, l, t, {1});
+  placeJ(j, 1, 1, 1);
+  rebuild();
+  stub(0);
+  struct Case {
+    int view, entity;
+    bool grabKept;
+  };
+  for (const Case k : {Case{kRowNone, 0, true}, Case{kRowClass, c + 1, true}, Case{kRowRoom, 0, true},
+                       Case{kRowSubject, l + 1, true}, Case{kRowTeach, t + 1, false}, Case{kRowTeach, 0, false}}) {
+    ASSERT_TRUE(sKomaGrab(kRowClass, c, 1, 1, 1, 0, false));
+    EXPECT_EQ(dropAux(k.view, k.entity, 2, 2).end, DropEnd::NotLocated) << k.view;
+    EXPECT_EQ(GrabInfo.Index != 0, k.grabKept) << k.view;
+    EXPECT_EQ(DropInfo.Index, 0) << k.view;
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 1}));
+  // The proposal mask comes first, whatever the row.
+  gOpt.OptMaskGrid.at(0, 0) = 1;
+  gOpt.OptMaskGrid.at(2, 2) = 1;
+  ASSERT_TRUE(sKomaGrab(kRowClass, c, 1, 1, 1, 0, false));
+  EXPECT_EQ(dropAux(kRowNone, 0, 2, 2).end, DropEnd::Refused);
+  EXPECT_EQ(dialogs.messages().back(), "提案マスクされています");
   EXPECT_EQ(gUndo.ItteDepth, 0);
 }
 
@@ -724,6 +757,198 @@ TEST_F(TenaosiAux, MoveListRoomRulesOfTheAuxiliaryGrids) {
   EXPECT_EQ(aux, (std::vector<int>{lone}));
 }
 
+TEST_F(TenaosiAux, MoveListListsABlockOnceAndRoomChoiceOnlyForRoomsOfMorePlaces) {
+  const int c1 = addClass(), c2 = addClass(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher(), t3 = addTeacher();
+  const int one = addRoom(1), other = addRoom();
+  const int mover = addJyugyo(c1, other, l, t1, {2});
+  // Lesson x meets the mover's class in both periods of the target.
+  const int x = addJyugyo(c1, 0, l, t2, {2});
+  placeJ(x, 1, 2, 3);
+  // A room of one place, full at day 3 period 1.
+  const int full = addJyugyo(c2, one, l, t3, {1});
+  placeJ(full, 1, 3, 1);
+  rebuild();
+  gOpt.IDOSEL = 1;
+  auto list = [&](int day, int period) {
+    KomaNode q = CheckTest::req(1, mover, 1);
+    q.TDay = static_cast<int16_t>(day);
+    q.TPeriod = static_cast<int16_t>(period);
+    sOsidasiListSET(q, IdoRoomRule::Aux);
+    std::vector<int> out;
+    for (int i = 2; i <= IdoCount; ++i) out.push_back(IdoList[i].Idx);
+    return out;
+  };
+  EXPECT_EQ(list(2, 3), (std::vector<int>{x}));
+  EXPECT_EQ(IdoList[2].BlockLen, 2);
+  J(mover).Room = static_cast<int16_t>(one);
+  rebuild();
+  EXPECT_EQ(list(3, 1), (std::vector<int>{full}));
+  EXPECT_EQ(IdoList[2].RoomCap, 0);  // one place: nothing to choose from
+  EXPECT_EQ(IdoList[2].Room, 0);
+}
+
+TEST_F(TenaosiAux, ChangeOfTeacherKeepsThePiecesTheNewTeacherCanTake) {
+  const int c = addClass(), c2 = addClass(), r = addRoom(), r2 = addRoom(), l = addSubject();
+  const int a = addTeacher(), b = addTeacher();
+  const int j = addJyugyo(c, r, l, a, {1, 1});
+  placeJ(j, 1, 1, 1);
+  placeJ(j, 2, 2, 1);
+  const int busy = addJyugyo(c2, r2, l, b, {1});  // teacher b is taken on day 2
+  placeJ(busy, 1, 2, 1);
+  rebuild();
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowTeach, a, 1, 1, 1, 0, false));
+  EXPECT_EQ(dropAux(kRowTeach, b, 4, 4).end, DropEnd::Changed);
+  EXPECT_EQ(J(j).Teach, b);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 1, 0, 0}));
+  EXPECT_EQ(at(J(busy)), (std::vector<int>{2, 1}));
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  sItteModosu();
+  EXPECT_EQ(J(j).Teach, a);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 1, 2, 1}));
+}
+
+TEST_F(TenaosiAux, ShiftSplitsOneOfTwoBlocks) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+  gOpt.GCSFLGS = 5;
+  const int j = addJyugyo(c, r, l, t1, {2, 2});
+  placeJ(j, 1, 1, 1);  // periods 1..2
+  placeJ(j, 3, 2, 3);  // periods 3..4
+  rebuild();
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowTeach, t1, 1, 2, 4, 1, false));
+  EXPECT_EQ(dropAux(kRowTeach, t2, 5, 1).end, DropEnd::Changed);
+  ASSERT_EQ(gData.JyugyoCnt, 2);
+  EXPECT_EQ(J(j).Teach, t1);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 1, 1, 2}));
+  EXPECT_EQ(J(2).Teach, t2);
+  EXPECT_EQ(at(J(2)), (std::vector<int>{2, 3, 2, 4}));
+  EXPECT_EQ(gData.KomaSlotT[t2][slotIndex(2, 4)].SlotCnt, 1);
+}
+
+TEST_F(TenaosiAux, GroupDroppedOnAnotherClassRowChangesEveryRowOfTheOldClass) {
+  const int c1 = addClass(), c2 = addClass(), c3 = addClass(), r = addRoom(), l = addSubject();
+  const int t1 = addTeacher(), t2 = addTeacher(), t3 = addTeacher();
+  const int g = addGroup({row(c1, r, l, t1, {1}), row(c2, 0, l, t2, {1}), row(c1, 0, l, t3, {1})}, {1});
+  placeS(g, 1, 1, 1);
+  rebuild();
+  stub(0);
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowClass, c1, 1, 1, 1, 0, false));
+  EXPECT_EQ(dropAux(kRowClass, c3, 4, 4).end, DropEnd::Changed);
+  EXPECT_EQ(S(g).Rows[1].Class, c3);
+  EXPECT_EQ(S(g).Rows[2].Class, c2);
+  EXPECT_EQ(S(g).Rows[3].Class, c3);
+  EXPECT_EQ(S(g).RowCnt, 3);
+  EXPECT_EQ(S(g).Day[1], 1);  // class 3 is free there: the piece stays
+  EXPECT_GE(gData.KomaSlotC[c3][slotIndex(1, 1)].SlotCnt, 1);
+}
+
+TEST_F(TenaosiAux, CtrlSplitsTheMiddlePieceOfThree) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+  gOpt.GCSFLGS = 5;
+  const int j = addJyugyo(c, r, l, t1, {3});
+  placeJ(j, 1, 1, 2);  // periods 2..4
+  rebuild();
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowTeach, t1, 1, 1, 3, 2, false));
+  ASSERT_EQ(GrabInfo.KomaHead, 2);
+  EXPECT_EQ(dropAux(kRowTeach, t2, 5, 5).end, DropEnd::Changed);
+  ASSERT_EQ(gData.JyugyoCnt, 2);
+  EXPECT_EQ(J(2).Teach, t2);
+  EXPECT_EQ(J(2).KomaCnt, 1);
+  EXPECT_EQ(at(J(2)), (std::vector<int>{1, 3}));
+  EXPECT_EQ(J(j).Teach, t1);
+  EXPECT_EQ(J(j).KomaCnt, 2);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  sItteModosu();
+  EXPECT_EQ(gData.JyugyoCnt, 1);
+  EXPECT_EQ(at(J(j)), (std::vector<int>{1, 2, 1, 3, 1, 4}));
+}
+
+TEST_F(TenaosiAux, APieceSplitOffARemainingBlockLeavesTheRestRemaining) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+  gOpt.GCSFLGS = 5;
+  for (const int code : {0, 10}) {
+    const int j = addJyugyo(c, r, l, t1, {2});
+    rebuild();
+    ASSERT_TRUE(grabRemaining(0, j, 2));  // Ctrl: the piece alone
+    stub(code);
+    dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+    const int lessons = gData.JyugyoCnt;
+    EXPECT_EQ(dropAux(kRowTeach, t2, 3, 3).end, code == 0 ? DropEnd::Moved : DropEnd::Refused);
+    ASSERT_EQ(gData.JyugyoCnt, lessons + 1) << code;
+    EXPECT_EQ(J(j).Teach, t1);
+    EXPECT_EQ(at(J(j)), (std::vector<int>{0, 0})) << code;
+    EXPECT_EQ(J(lessons + 1).Teach, t2);
+    EXPECT_EQ(at(J(lessons + 1)), (code == 0 ? std::vector<int>{3, 3} : std::vector<int>{0, 0}));
+  }
+}
+
+TEST_F(TenaosiAux, SplitRefusedAtFortyRowsChangesNoRecordAndKeepsItsStep) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+  gOpt.GCSFLGS = 5;
+  stub(0);
+  const int g = addGroup({row(c, r, l, t1, {1, 2})}, {1, 1});
+  S(g).RowCnt = 40;
+  for (int m = 2; m <= 40; ++m) S(g).Rows[m] = row(c, 0, l, 0, {});
+  placeS(g, 1, 1, 1);
+  placeS(g, 2, 2, 1);
+  rebuild();
+  const SJyugyoRec before = S(g);
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowTeach, t1, 1, 1, 1, 1, false));
+  EXPECT_EQ(dropAux(kRowTeach, t2, 3, 3).end, DropEnd::Refused);
+  EXPECT_EQ(dialogs.shown.back().text, "これ以上分割できません。処理を中断します");
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+  EXPECT_EQ(S(g).RowCnt, 40);
+  for (int m = 1; m <= 40; ++m) {
+    EXPECT_EQ(S(g).Rows[m].Teach, before.Rows[m].Teach) << m;
+    EXPECT_EQ(S(g).Rows[m].KomaMark.view(), before.Rows[m].KomaMark.view()) << m;
+  }
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_EQ(S(g).Day[k], before.Day[k]);
+    EXPECT_EQ(S(g).Period[k], before.Period[k]);
+    EXPECT_EQ(S(g).Stat[k], before.Stat[k]);
+  }
+}
+
+TEST_F(TenaosiAux, IdoselLetsTheUserChooseWhoLeavesAFullRoomOfMorePlacesOnly) {
+  ScriptedRoomPushChooser chooser;
+  ScopedRoomPushChooser scoped(&chooser);
+  const int c1 = addClass(), c2 = addClass(), c3 = addClass(), l = addSubject();
+  const int t1 = addTeacher(), t2 = addTeacher(), t3 = addTeacher();
+  const int two = addRoom(2), one = addRoom(1);
+  const int mover = addJyugyo(c1, two, l, t1, {1});
+  const int first = addJyugyo(c2, two, l, t2, {1});
+  const int second = addJyugyo(c3, two, l, t3, {1});
+  placeJ(mover, 1, 1, 1);
+  placeJ(first, 1, 2, 2);
+  placeJ(second, 1, 2, 2);
+  rebuild();
+  gOpt.IDOSEL = 1;
+  stub(0);
+  chooser.answers = {2};
+  ASSERT_TRUE(sKomaGrab(kRowClass, c1, 1, 1, 1, 0, false));
+  EXPECT_EQ(dropAux(kRowClass, c1, 2, 2).end, DropEnd::Moved);
+  ASSERT_EQ(chooser.shown.size(), 1u);
+  EXPECT_EQ(chooser.shown[0].size(), 2u);
+  EXPECT_EQ(at(J(mover)), (std::vector<int>{2, 2}));
+  EXPECT_EQ(at(J(first)), (std::vector<int>{2, 2}));
+  EXPECT_EQ(at(J(second)), (std::vector<int>{0, 0}));  // the one chosen
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+
+  // A room of one place: its occupant leaves without a question.
+  J(mover).Room = static_cast<int16_t>(one);
+  J(first).Room = static_cast<int16_t>(one);
+  placeJ(mover, 1, 1, 1);
+  rebuild();
+  ASSERT_TRUE(sKomaGrab(kRowClass, c1, 1, 1, 1, 0, false));
+  EXPECT_EQ(dropAux(kRowClass, c1, 2, 2).end, DropEnd::Moved);
+  EXPECT_EQ(chooser.shown.size(), 1u);
+  EXPECT_EQ(at(J(first)), (std::vector<int>{0, 0}));
+}
+
 TEST_F(TenaosiAux, DropOnAnotherSubjectRowChangesTheSubject) {
   const int c = addClass(), r = addRoom(), l1 = addSubject(), l2 = addSubject(), t = addTeacher();
   const int j = addJyugyo(c, r, l1, t, {1});
@@ -761,12 +986,7 @@ TEST_F(TenaosiAux, SplitRowTakesTheGrabbedRowsMarksAndARefusedVerdictLeavesTheCh
   // the change stays, the piece stays among the remaining ones.
   const int rest = addJyugyo(c, r, l, t1, {1});
   rebuild();
-  sNokoriListSET();
-  int pos = 0;
-  for (int i = 1; i <= gData.NokoriList[0].Idx; ++i)
-    if (gData.NokoriList[i].Kind == 0 && gData.NokoriList[i].Idx == rest) pos = i;
-  ASSERT_GT(pos, 0);
-  ASSERT_TRUE(sNokoriGrab(pos, 0));
+  ASSERT_TRUE(grabRemaining(0, rest, 0));
   stub(10);
   const int32_t depth = gUndo.ItteDepth;
   dialogs.msgAnswers.push_back(MsgAnswer::Yes);

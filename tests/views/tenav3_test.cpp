@@ -18,6 +18,7 @@
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
+#include "tests/views/overview_drag.h"
 #include "views/frmtenav3.h"
 #include "views/tenall_layout.h"
 #include "views/tenav3.h"
@@ -288,6 +289,31 @@ TEST_F(RelatedWindowTest, ThePiecesListRowsAreShownAndAPieceIsDragged) {
   EXPECT_EQ(v.KanrenRowCnt, 3);
   EXPECT_EQ(v.YMAX, 3);
   w.Com1->click();
+}
+
+TEST_F(RelatedWindowTest, PiecesOfTheOverviewGridAndItsStripDropOnThisGrid) {
+  // Class 3 has a piece left over, allowed on a day with its other lesson.
+  gOpt.ONAJI = 0;
+  const int16_t rest = addJyugyo(3, 3, 1, 3, {1});
+  rebuild();
+  frmTenav3& w = open();
+  QPointer<frmTenall2> all = test::openOverviewAbove(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(all.data()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+  // The remaining piece from the strip onto Monday 6th of the class row.
+  test::dragOnto(all->Pic3, test::stripFirstSlot(*all), w.Pic1, cell(6, 1));
+  EXPECT_EQ(fDragSource(), nullptr);
+  EXPECT_EQ(gData.JyugyoTbl[rest].Day[1], 1);
+  EXPECT_EQ(gData.JyugyoTbl[rest].Period[1], 6);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+
+  // Class 3's Monday piece from the overview grid onto Monday 5th of its teacher's row.
+  test::dragOnto(all->Pic1, test::overviewCell(3, 3), w.Pic1, cell(5, 4));
+  EXPECT_EQ(gData.JyugyoTbl[3].Day[1], 1);
+  EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 5);
+  EXPECT_EQ(gUndo.ItteDepth, 2);
+  delete all.data();
 }
 
 }  // namespace

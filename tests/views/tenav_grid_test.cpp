@@ -19,6 +19,7 @@
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
+#include "tests/views/overview_drag.h"
 #include "views/frmtenav2.h"
 #include "views/grid_pointer.h"
 #include "views/iconstrip.h"
@@ -330,11 +331,58 @@ TEST_F(AuxWindowTest, APieceDroppedOnALaterPeriodOfItsRowPushesTheObstacleOut) {
   EXPECT_EQ(gData.JyugyoTbl[3].Day[1], 1);
   EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 5);
   EXPECT_EQ(gData.JyugyoTbl[x].Day[1], 0);  // among the remaining pieces
+  bool listed = false;
+  for (int i = 1; i <= gData.NokoriList[0].Idx; ++i)
+    listed = listed || (gData.NokoriList[i].Kind == 0 && gData.NokoriList[i].Idx == x);
+  EXPECT_TRUE(listed);
   EXPECT_EQ(gUndo.ItteDepth, 1);
   sItteModosu();
   EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 3);
   EXPECT_EQ(gData.JyugyoTbl[x].Day[1], 1);
   EXPECT_EQ(gData.JyugyoTbl[x].Period[1], 5);
+  EXPECT_TRUE(w.Pic1->isEnabled());
+
+  // Onto class 5's row: the change question, answered No, changes nothing
+  // and leaves the grid ready for the next drop.
+  dialogs.msgAnswers.push_back(MsgAnswer::No);
+  const int32_t depth = gUndo.ItteDepth;
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  QTest::mouseMove(w.Pic1, cell(3, 3) + QPoint(4, 0));
+  QTest::mouseMove(w.Pic1, cell(6, 5));
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(6, 5));
+  EXPECT_EQ(dialogs.shown.back().text, "授業の受け持ち先生や対象クラスまたは使用教室を変更しますか？");
+  EXPECT_EQ(gData.JyugyoTbl[3].Class, 3);
+  EXPECT_EQ(gUndo.ItteDepth, depth);
+  EXPECT_TRUE(w.Pic1->isEnabled());
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  QTest::mouseMove(w.Pic1, cell(3, 3) + QPoint(4, 0));
+  QTest::mouseMove(w.Pic1, cell(6, 3));
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(6, 3));
+  EXPECT_EQ(gData.JyugyoTbl[3].Period[1], 6);
+}
+
+TEST_F(AuxWindowTest, PiecesOfTheOverviewGridAndItsStripDropOnThisGrid) {
+  // Class 3 has a piece left over.
+  const int16_t rest = addJyugyo(3, 3, 1, 3, {1});
+  rebuild();
+  frmTenav2& w = open();
+  QPointer<frmTenall2> all = test::openOverviewAbove(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(all.data()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+  // The remaining piece from the overview grid's strip onto Monday 6th of class 3.
+  test::dragOnto(all->Pic3, test::stripFirstSlot(*all), w.Pic1, cell(6, 3));
+  EXPECT_EQ(fDragSource(), nullptr);
+  EXPECT_EQ(gData.JyugyoTbl[rest].Day[1], 1);
+  EXPECT_EQ(gData.JyugyoTbl[rest].Period[1], 6);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+
+  // Class 4's Monday piece from the overview grid onto Monday 5th of its row here.
+  test::dragOnto(all->Pic1, test::overviewCell(4, 4), w.Pic1, cell(5, 4));
+  EXPECT_EQ(gData.JyugyoTbl[4].Day[1], 1);
+  EXPECT_EQ(gData.JyugyoTbl[4].Period[1], 5);
+  EXPECT_EQ(gUndo.ItteDepth, 2);
+  delete all.data();
 }
 
 }  // namespace
