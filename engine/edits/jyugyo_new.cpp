@@ -112,6 +112,7 @@ int16_t sNewLessonsCreate(const std::vector<NewLesson>& lessons, int block) {
     sItteKiokuJyu(d.JyugyoCnt + 1);
     ++d.JyugyoCnt;
     if (static_cast<int>(d.JyugyoTbl.size()) < d.JyugyoCnt + 2) d.JyugyoTbl.resize(static_cast<std::size_t>(d.JyugyoCnt + 2));
+    gJunList.NewTani = n.Units;
     JyugyoRec r = fNewLessonRec(n, block);
     r.No = d.JyugyoCnt;
     d.JyugyoTbl[static_cast<std::size_t>(d.JyugyoCnt)] = r;

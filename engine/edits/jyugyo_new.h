@@ -39,7 +39,8 @@ std::vector<NewLesson> fNewLessonPlan(const std::vector<int16_t>& shares);
 JyugyoRec fNewLessonRec(const NewLesson& n, int block);
 // Appends the lessons in one undo step, blanks element 0's IDs, rebuilds the
 // slot records and the remaining pieces and refreshes the open windows.
-// Returns the index of the last lesson (NewJyuRow).
+// NewTani holds the units of the last lesson made. Returns the index of the
+// last lesson (NewJyuRow).
 int16_t sNewLessonsCreate(const std::vector<NewLesson>& lessons, int block);
 
 // The labels of the chosen teachers: with their subjects (the subject and
