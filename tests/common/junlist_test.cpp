@@ -214,5 +214,22 @@ TEST(JunModel, LayoutOfTheStepLists) {
   EXPECT_DOUBLE_EQ(c21.top, 1750);
 }
 
+
+TEST(JunModel, HandOverByIndexHasNoCap) {
+  JunModel m(45);
+  m.tick(7), m.tick(2), m.tick(5);
+  std::vector<SenItem> v = m.fHandOverByIndex();
+  EXPECT_EQ(v[0].ItemNo, 3);
+  EXPECT_EQ(v[2], (SenItem{2, 2, 1, 0}));
+  EXPECT_EQ(v[5], (SenItem{5, 3, 1, 0}));
+  EXPECT_EQ(v[7], (SenItem{7, 1, 1, 0}));
+  EXPECT_EQ(v[3], SenItem{});
+  m.clearAll();
+  for (int i = 1; i <= 40; ++i) m.tick(i);
+  v = m.fHandOverByIndex();
+  EXPECT_EQ(v[0].ItemNo, 40);
+  EXPECT_EQ(v[40].ItemNo, 40);
+}
+
 }  // namespace
 }  // namespace hm

@@ -200,6 +200,7 @@ TEST_F(JSel, SubjectUnitsRoomsAndClassesMakeLessonsInOneUndoStep) {
   EXPECT_EQ(first.KomaCnt, 4);
   EXPECT_EQ(first.Stat[1], 11);
   EXPECT_EQ(gData.JyugyoTbl[j + 2].Teach, 2);
+  EXPECT_EQ(gJunList.NewTani, 4) << "the units of the last lesson made";
   EXPECT_EQ(gData.JyugyoTbl[j + 4].Class, 4);
   sItteModosu();
   EXPECT_EQ(gData.JyugyoCnt, j);
@@ -458,6 +459,11 @@ TEST_F(JSel, EasySettingPickAppendsGridRows) {
     d->comSenPrn1[0]->click();
   });
   onShown("frmKClassSEL", [this](frmJSel* d) {
+    dialogs.inputAnswers = {" 音楽 "};
+    d->Option1[kKPickTT]->click();
+    EXPECT_EQ(d->Frame2->title().toStdString(), "選択・合同・展開・ＴＴ授業名：音楽");
+    d->Option1[kKPickSingle]->click();
+    EXPECT_EQ(d->Frame2->title().toStdString(), "");
     dialogs.msgAnswers = {MsgAnswer::Yes};
     d->comSenPrn1[1]->click();
   });
