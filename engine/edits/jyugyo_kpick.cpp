@@ -5,17 +5,12 @@
 #include "common/globals.h"
 #include "common/junlist.h"
 #include "common/kantan/kantan.h"
+#include "engine/edits/jyugyo_new.h"
 #include "platform/text.h"
 
 namespace hm {
 
 namespace {
-
-template <class T>
-std::string nameOf(const std::vector<T>& tbl, int cnt, int i) {
-  return i >= 1 && i <= cnt && i < static_cast<int>(tbl.size()) ? Trim(tbl[static_cast<std::size_t>(i)].Name.view())
-                                                                  : std::string{};
-}
 
 int16_t unitsOf(int subject) {
   const std::vector<int16_t>& u = gJunList.SenJisu;
@@ -51,10 +46,10 @@ KPickUnits fKPickUnits() {
 std::string fKPickLabel() {
   const TimetableData& d = gData;
   const int nT = fJunCount(gJunList.JunTea), nS = fJunCount(gJunList.JunLsn);
-  auto subj = [&](int p) { return nameOf(d.LessonTbl, d.LessonCnt, fJunItem(gJunList.JunLsn, p)); };
+  auto subj = [&](int p) { return fJunName(d.LessonTbl, d.LessonCnt, fJunItem(gJunList.JunLsn, p)); };
   std::string out = " ";
   for (int j = 1; j <= nT; ++j) {
-    out += nameOf(d.TeachTbl, d.TeachCnt, fJunItem(gJunList.JunTea, j)) + "(";
+    out += fJunName(d.TeachTbl, d.TeachCnt, fJunItem(gJunList.JunTea, j)) + "(";
     if (j == nT && nT < nS) {
       for (int p = nT; p <= nS; ++p) out += (p > nT ? "、" : "") + subj(p);
     } else {
@@ -135,9 +130,9 @@ std::vector<KantanGridRow> fKPickRows(int kind, int block, const KPickUnits& u,
     const int t = fJunItem(gJunList.JunTea, std::min(j, nT));
     const int s = fJunItem(gJunList.JunLsn, std::min(j, nS));
     KantanGridRow r;
-    r[0] = nameOf(d.LessonTbl, d.LessonCnt, s);
+    r[0] = fJunName(d.LessonTbl, d.LessonCnt, s);
     r[1] = std::to_string(s);
-    r[2] = nameOf(d.TeachTbl, d.TeachCnt, t);
+    r[2] = fJunName(d.TeachTbl, d.TeachCnt, t);
     r[3] = std::to_string(t);
     r[4] = fKPickUnitsText(kind, unitsOf(s), u, nS, block);
     r[5] = groupName;

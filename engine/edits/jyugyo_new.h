@@ -14,8 +14,17 @@
 
 #include "common/junlist.h"
 #include "common/records.h"
+#include "platform/text.h"
 
 namespace hm {
+
+// The trimmed name of record i of a master table of cnt records; empty
+// outside the table.
+template <class T>
+std::string fJunName(const std::vector<T>& tbl, int cnt, int i) {
+  return i >= 1 && i <= cnt && i < static_cast<int>(tbl.size()) ? Trim(tbl[static_cast<std::size_t>(i)].Name.view())
+                                                                  : std::string{};
+}
 
 struct NewLesson {
   int16_t Teach = 0, Lesson = 0, Room = 0, Class = 0, Units = 0;
