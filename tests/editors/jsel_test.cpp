@@ -291,8 +291,15 @@ TEST_F(JSelDelete, NewUserDeletesLessonsFromTheLessonTable) {
   ASSERT_NE(w, nullptr);
   const int16_t n = gData.JyugyoCnt;
   const std::vector<JyugyoRec> was(gData.JyugyoTbl.begin(), gData.JyugyoTbl.begin() + n + 1);
-  onShown("frmJTeachDSEL", [](frmJSel* d) {
+  onShown("frmJTeachDSEL", [this](frmJSel* d) {
     test::expectTextsFit(d, "deletion teacher step");
+    // Enter is 次 へ from the opening, Esc ｷｬﾝｾﾙ.
+    QTest::keyClick(d, Qt::Key_Return);
+    EXPECT_EQ(dialogs.shown.back().text, "何も選択されていません。対象のチェックボックスをクリックして選択してください。");
+    dialogs.msgAnswers = {MsgAnswer::No};
+    QTest::keyClick(d, Qt::Key_Escape);
+    EXPECT_EQ(dialogs.shown.back().text, "授業の削除を終わりますか");
+    EXPECT_TRUE(d->Visible());
     EXPECT_EQ(d->Caption(), "削除する授業の先生の指定");
     EXPECT_FALSE(d->chkSenPrn1[3]->isEnabled()) << "a teacher without a lesson is greyed";
     EXPECT_EQ(d->Combo3, nullptr);
