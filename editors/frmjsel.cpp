@@ -129,7 +129,13 @@ double mainWidth() {
   return screenTwips().width;
 }
 
+// The easy setting keeps the main window disabled while it is open, so the
+// steps of its pick leave the main window as it is: enabling it would let
+// the user change records the easy setting puts back when discarded.
 void enableMain() {
+  bool kantan = false;
+  for (const FormInfo& f : loadedForms()) kantan = kantan || f.className == "frmSetteiWZ2";
+  if (kantan) return;
   for (const FormInfo& f : loadedForms())
     if (f.className == "mdi2018") setFormEnabled(f.id, true);
 }

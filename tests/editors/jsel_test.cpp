@@ -405,6 +405,8 @@ TEST_F(JSelDelete, CancelAtTheQuestionAndNothingFound) {
 TEST_F(JSel, EasySettingPickAppendsGridRows) {
   for (int k = 1; k <= 4; ++k) gData.ClassTbl[k].Gakunen = k == 2 ? "２年" : "１年";
   gKantanN.KantanSName = {"", "既存"};
+  main = new mdi2018;
+  main->setEnabled(false);  // as the easy setting keeps it
   // The easy setting's grid as the pick reaches it.
   auto* grid = new Form("frmSetteiWZ2", Form::Kind::Dialog);
   std::vector<KantanGridRow> rows;
@@ -480,6 +482,7 @@ TEST_F(JSel, EasySettingPickAppendsGridRows) {
   EXPECT_EQ(stored, 2);
   EXPECT_EQ(dialogs.shown.back().text, "登録をキャンセルしますか");
   EXPECT_EQ(gKantanN.KantanSName.size(), 3u);
+  EXPECT_FALSE(main->isEnabled()) << "the easy setting is still open";
   unloadForm(grid->formId());
 }
 
