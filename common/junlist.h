@@ -59,6 +59,9 @@ inline int fJunItem(const std::vector<SenItem>& list, int j) {
 std::vector<SenItem> fJunEmpty(int count);
 // Sets JunRows to n in a chain's first step, raises it in the later ones.
 void sJunRowsSet(int n, bool firstStep);
+// Before the easy setting's pick: the page's grade, no group name yet, the
+// units list sized to the subjects keeping its values.
+void sKantanPickPrepare(const std::string& grade);
 
 // The step dialogs' lists (checklist_layout.h): check boxes 1280 wide and 220 high at 中 (946 or
 // 1964 at 小 and 大), heights of the window for up to 16 items and above,

@@ -159,9 +159,7 @@ void sJyugyoNewWizard() { fFormShow("frmJTeachSEL", true); }
 void sJyugyoDeleteWizard() { fFormShow("frmJTeachDSEL", true); }
 
 void sKantanPickWizard(const std::string& grade) {
-  gJunList.KantanGakunen = grade;
-  gJunList.KantanSenName.clear();
-  gJunList.SenJisu.resize(static_cast<std::size_t>(std::max<int>(gData.LessonCnt, 0) + 2), 0);
+  sKantanPickPrepare(grade);
   fFormShow("frmKTeachSEL", true);
 }
 

@@ -439,9 +439,7 @@ void frmSetteiWZ2::Command5_Click() {
   sUpdateKantanN();
   // The pick dialogs take the grade and append rows to this grid
   // (sKantanPickRow); they store the page themselves before they close.
-  gJunList.KantanGakunen = gNames.GakunenName[static_cast<std::size_t>(page_)];
-  gJunList.KantanSenName.clear();
-  gJunList.SenJisu.resize(static_cast<std::size_t>(std::max<int>(gData.LessonCnt, 0) + 2), 0);
+  sKantanPickPrepare(gNames.GakunenName[static_cast<std::size_t>(page_)]);
   fFormShow("frmKTeachSEL", true);
   combosFill(false);
   Form_Paint();
