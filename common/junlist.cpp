@@ -4,9 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "common/globals.h"
 #include "platform/text.h"
 
 namespace hm {
+
+void sKantanPickPrepare(const std::string& grade) {
+  gJunList.KantanGakunen = grade;
+  gJunList.KantanSenName.clear();
+  gJunList.SenJisu.resize(static_cast<std::size_t>(std::max<int>(gData.LessonCnt, 0) + 2), 0);
+}
 
 std::vector<SenItem> fJunEmpty(int count) { return std::vector<SenItem>(static_cast<std::size_t>(std::max(0, count) + 2)); }
 

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/checklist_layout.h"
+
 namespace hm {
 
 // One entry of a work list or a result list.
@@ -38,6 +40,12 @@ struct JunResultLists {
   int16_t JunRows = 0;
   // Units (単位数) per subject index, 0 none yet; kept for the program run.
   std::vector<int16_t> SenJisu;
+  // The units offered for a new lesson (NewTani): the lesson table makes a
+  // 0 into 3 before the new-lesson chain, which leaves its last lesson's.
+  int16_t NewTani = 0;
+  // The easy setting's pick: the grade of the page it was started from and
+  // the lesson-group name of the pick.
+  std::string KantanGakunen, KantanSenName;
 };
 inline JunResultLists gJunList;
 
@@ -51,6 +59,25 @@ inline int fJunItem(const std::vector<SenItem>& list, int j) {
 std::vector<SenItem> fJunEmpty(int count);
 // Sets JunRows to n in a chain's first step, raises it in the later ones.
 void sJunRowsSet(int n, bool firstStep);
+// Before the easy setting's pick: the page's grade, no group name yet, the
+// units list sized to the subjects keeping its values.
+void sKantanPickPrepare(const std::string& grade);
+
+// The step dialogs' lists (checklist_layout.h): check boxes 1280 wide and 220 high at 中 (946 or
+// 1964 at 小 and 大), heights of the window for up to 16 items and above,
+// the first row of items.
+inline constexpr CheckListStyle kJunTeach{true, 6668, 5600, 6600, 750, 1280, 220, 250};
+inline constexpr CheckListStyle kJunLessonNew{true, 7200, 6000, 7000, 1000, 1280, 220, 250};
+inline constexpr CheckListStyle kJunLesson{true, 6668, 6000, 7000, 1000, 1280, 220, 250};
+inline constexpr CheckListStyle kJunRoom{false, 6668, 5900, 6900, 1050, 1280, 200, 0};
+inline constexpr CheckListStyle kJunClassNew{false, 6668, 6200, 7200, 1750, 1280, 200, 0};
+inline constexpr CheckListStyle kJunClassKantan{false, 7140, 6900, 7900, 2250, 1280, 200, 0};
+inline constexpr CheckListStyle kJunClassDelete{false, 6668, 5800, 6800, 1250, 1280, 200, 0};
+
+// The order-number box of a list at size s (7, 10, 13): 272, 320 or 368
+// wide and 140, 200 or 260 high.
+inline double fJunBoxWidth(int s) { return 320.0 * (s + 10) / 20; }
+inline double fJunBoxHeight(int s) { return s * 20.0; }
 
 class JunModel {
 public:

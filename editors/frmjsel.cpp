@@ -9,6 +9,8 @@
 #include <string>
 
 #include "common/globals.h"
+#include "engine/edits/jyugyo_jdel.h"
+#include "engine/edits/jyugyo_kpick.h"
 #include "engine/edits/jyugyo_new.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
@@ -36,44 +38,71 @@ constexpr double kPageSwitchW = 1212;
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kTeaTooMany = "選択されている先生の数が多すぎます。一度の授業登録は３０人以下を目安にして登録してください。";
+constexpr const char* kLsnTooMany = "選択されている科目の数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。";
+constexpr const char* kClsTooMany = "選択されているクラスの数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。";
+constexpr const char* kTeaAsk = "検索する先生名称を入力してください\r\n\r\n名称に検索文字列が含まれる先生にチェックをつけます";
+constexpr const char* kLsnAsk = "検索する科目名称を入力してください\r\n\r\n名称に検索文字列が含まれる科目にチェックをつけます";
+constexpr const char* kTeaAll = "すべての先生にチェックをつけます";
+constexpr const char* kTeaNone = "全ての先生のチェックをはずします";
+constexpr const char* kLsnAll = "すべての科目にチェックをつけます";
+constexpr const char* kLsnNone = "全ての科目のチェックをはずします";
+constexpr const char* kClsAll = "すべてのクラスにチェックをつけます";
+constexpr const char* kClsNone = "全てのクラスのチェックをはずします";
+constexpr const char* kTeaOk = "選択された先生を出力します";
+constexpr const char* kLsnOk = "選択された科目を出力します";
+constexpr const char* kClsOk = "選択されたクラスを出力します";
+constexpr const char* kTeaMiss = "]を含む先生が見つかりませんでした";
+constexpr const char* kLsnMiss = "]を含む科目が見つかりませんでした";
+constexpr JSelChain kNew = JSelChain::New, kKan = JSelChain::Kantan, kDel = JSelChain::Delete;
+
+}  // namespace
+
 const JSelStep kJSelStep[kJSelSteps] = {
     {"frmJTeachSEL", "授業の先生設定", JSelKind::Teacher, "次 へ", true, true, true, "FontRatioT", kCap, 2412,
-     "選択されている先生の数が多すぎます。一度の授業登録は３０人以下を目安にして登録してください。",
-     "検索する先生名称を入力してください\r\n\r\n名称に検索文字列が含まれる先生にチェックをつけます", "先生名称の検索",
-     "]を含む先生が見つかりませんでした", "全ての先生にチェックをつけます", "全ての先生のチェックをはずします"},
+     kTeaTooMany, kTeaAsk, "先生名称の検索", kTeaMiss, kTeaAll, kTeaNone, kNew, "frmJLessonSEL", nullptr, kTeaOk, kCap},
     {"frmJLessonSEL", "授業の科目設定", JSelKind::Subject, "次 へ", true, false, false, "FontRatioL", kCap, 2412,
-     "選択されている科目の数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。",
-     "検索する科目名称を入力してください\r\n\r\n名称に検索文字列が含まれる科目にチェックをつけます", "科目名称の検索",
-     "]を含む科目が見つかりませんでした", "全ての科目にチェックをつけます", "全ての科目のチェックをはずします"},
-    {"frmJRoomSEL", "授業の教室設定", JSelKind::Room, "次 へ", false, false, false, nullptr, kCap, 2412,
-     "選択されている科目の数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。", "", "", "",
-     "全ての教室にチェックをつけます", "全ての教室のチェックをはずします"},
-    {"frmJClassSEL", "授業のクラス設定", JSelKind::Class, "完 了", false, true, false, nullptr, kCap, 2412,
-     "選択されているクラスの数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。", "", "", "",
-     "全てのクラスにチェックをつけます", "全てのクラスのチェックをはずします"},
+     kLsnTooMany, kLsnAsk, "科目名称の検索", kLsnMiss, kLsnAll, kLsnNone, kNew, "frmJClassSEL", "選択された先生",
+     kLsnOk, kCap},
+    {"frmJRoomSEL", "授業の教室設定", JSelKind::Room, "次 へ", false, false, false, nullptr, kCap, 2412, kLsnTooMany, "",
+     "", "", "すべての教室にチェックをつけます", "全ての教室のチェックをはずします", kNew, "frmJClassSEL",
+     "選択された先生(科目)", "選択された教室を出力します", kCap},
+    {"frmJClassSEL", "授業のクラス設定", JSelKind::Class, "完 了", false, true, false, nullptr, kCap, 2412, kClsTooMany,
+     "", "", "", kClsAll, kClsNone, kNew, nullptr, "選択された先生（科目）", kClsOk, kCap},
+    {"frmKTeachSEL", "授業の先生設定", JSelKind::Teacher, "次 へ", true, true, true, "FontRatioT", kCap, 1714,
+     kTeaTooMany, kTeaAsk, "先生名称の検索", kTeaMiss, kTeaAll, kTeaNone, kKan, "frmKLessonSEL", nullptr, kTeaOk, kCap},
+    {"frmKLessonSEL", "授業の科目設定", JSelKind::Subject, "次 へ", true, false, false, "FontRatioL", kCap, 1714,
+     kLsnTooMany, kLsnAsk, "科目名称の検索", kLsnMiss, kLsnAll, kLsnNone, kKan, "frmKClassSEL", "選択された先生",
+     kLsnOk, kCap},
+    // 完 了 accepts 32 classes; a forward close hands on up to 40.
+    {"frmKClassSEL", "授業のクラス設定", JSelKind::Class, "完 了", false, false, false, nullptr, kCap, 1714, kClsTooMany,
+     "", "", "", kClsAll, kClsNone, kKan, nullptr, "選択された先生（科目）", kClsOk, 40},
+    {"frmJTeachDSEL", "削除する授業の先生の指定", JSelKind::Teacher, "次 へ", true, true, true, "FontRatioT", 0, 2414,
+     "", kTeaAsk, "先生名称の検索", kTeaMiss, kTeaAll, kTeaNone, kDel, "frmJLessonDSEL", nullptr, kTeaOk, 0},
+    {"frmJLessonDSEL", "削除する授業科目の指定", JSelKind::Subject, "次 へ", true, false, false, "FontRatioL", 0, 2414,
+     "", kLsnAsk, "科目名称の検索", kLsnMiss, kLsnAll, kLsnNone, kDel, "frmJClassDSEL", "選択された先生", kLsnOk, 0},
+    {"frmJClassDSEL", "削除する授業のクラスの指定", JSelKind::Class, "完 了", false, true, false, nullptr, 0, 2414, "", "",
+     "", "", kClsAll, kClsNone, kDel, nullptr, "選択された先生と科目", kClsOk, 0},
 };
 
 namespace {
 
-const CheckListStyle& styleOf(JSelKind k) {
-  switch (k) {
-    case JSelKind::Teacher: return kCheckListTeach;
-    case JSelKind::Subject: return kCheckListLesson;
-    case JSelKind::Class: return kCheckListClass;
-    default: return kCheckListRoom;
+
+const CheckListStyle& styleOf(const JSelStep& s) {
+  switch (s.kind) {
+    case JSelKind::Teacher: return kJunTeach;
+    case JSelKind::Subject: return s.chain == JSelChain::New ? kJunLessonNew : kJunLesson;
+    case JSelKind::Room: return kJunRoom;
+    default: return s.chain == JSelChain::Kantan ? kJunClassKantan : s.chain == JSelChain::Delete ? kJunClassDelete : kJunClassNew;
   }
 }
 
-// Room for the rows above the items: the chosen-so-far frame and the block
-// sizes.
-double extraTop(JSelKind k) {
-  switch (k) {
-    case JSelKind::Teacher: return 0;
-    case JSelKind::Subject: return 400;
-    case JSelKind::Room: return 450;
-    default: return 1150;
-  }
-}
+// The sized lists keep their size buttons and filters in a second row of
+// controls above the items, the subject lists their chosen-teacher frame
+// too; the others place their items where their own controls end.
+double extraTop(const JSelStep& s) { return s.kind == JSelKind::Subject ? 400 : 0; }
 
 template <class T>
 void names(const std::vector<T>& tbl, int cnt, std::vector<std::string>& n, std::vector<std::string>& g,
@@ -100,7 +129,13 @@ double mainWidth() {
   return screenTwips().width;
 }
 
+// The easy setting keeps the main window disabled while it is open, so the
+// steps of its pick leave the main window as it is: enabling it would let
+// the user change records the easy setting puts back when discarded.
 void enableMain() {
+  bool kantan = false;
+  for (const FormInfo& f : loadedForms()) kantan = kantan || f.className == "frmSetteiWZ2";
+  if (kantan) return;
   for (const FormInfo& f : loadedForms())
     if (f.className == "mdi2018") setFormEnabled(f.id, true);
 }
@@ -110,41 +145,78 @@ void refreshLessonTable() {
   callForms("frmJyugyo", "Form_Paint");
 }
 
+const char* cancelAsk(JSelChain c) {
+  return c == JSelChain::New ? kCancelAsk : c == JSelChain::Kantan ? "登録をキャンセルしますか" : "授業の削除を終わりますか";
+}
+const char* cancelTitle(JSelChain c) {
+  return c == JSelChain::New ? kCancelTitle : c == JSelChain::Kantan ? "授業・選択授業の新規登録" : "授業の削除";
+}
+
 }  // namespace
 
 void sJyugyoNewWizard() { fFormShow("frmJTeachSEL", true); }
 
+void sJyugyoDeleteWizard() { fFormShow("frmJTeachDSEL", true); }
+
+void sKantanPickWizard(const std::string& grade) {
+  sKantanPickPrepare(grade);
+  fFormShow("frmKTeachSEL", true);
+}
+
+QPushButton* frmJSel::button(const char* caption, double l, double t, double w, double h) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), this);
+  Twips::place(b, l, t, w, h);
+  return b;
+}
+
 frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)].form, Kind::Dialog),
                              step_(std::clamp(step, 0, kJSelSteps - 1)) {
   const JSelStep& s = st();
+  const bool sized = s.sizeKey != nullptr;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setCaption(s.caption);
   const char* caps[6] = {s.okCaption, "ｷｬﾝｾﾙ", "全選択", "全解除", "表示頁切替", "変更分"};
-  const double lefts[6] = {120, 1040, 2000, 2880, 5640, 0};
-  const double widths[6] = {852, 828, 828, 828, 1212, 828};
-  for (int i = 0; i < 6; ++i) {
-    comSenPrn1[i] = new QPushButton(QString::fromUtf8(caps[i]), this);
-    Twips::place(comSenPrn1[i], lefts[i], 120, widths[i], 300);
-    connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
+  if (sized) {
+    const double lefts[6] = {120, 1040, 2000, 2880, 5640, 0};
+    const double widths[6] = {852, 828, 828, 828, 1212, 828};
+    for (int i = 0; i < 6; ++i) comSenPrn1[i] = button(caps[i], lefts[i], 120, widths[i], 300);
+    Command1 = button("ﾍﾙﾌﾟ", 3840, 120, 828, 300);
+  } else if (s.kind == JSelKind::Room) {
+    const double lefts[6] = {120, 1200, 2280, 3240, 5640, 4680};
+    const double widths[6] = {972, 948, 852, 828, 1212, 852};
+    for (int i = 0; i < 6; ++i) comSenPrn1[i] = button(caps[i], lefts[i], 120, widths[i], 300);
+    Command1 = button("ﾍﾙﾌﾟ", 4680, 120, 972, 300);
+  } else {
+    const double top = s.chain == JSelChain::Kantan ? 60 : 120;
+    const double lefts[6] = {120, 1040, 1940, 2700, 5640, 4680};
+    const double widths[6] = {852, 828, 732, 732, 1212, 852};
+    for (int i = 0; i < 6; ++i) comSenPrn1[i] = button(caps[i], lefts[i], top, widths[i], 300);
+    Command1 = button("ﾍﾙﾌﾟ", 4680, top, 972, 300);
   }
-  comSenPrn1[0]->setDefault(true);
+  for (int i = 0; i < 6; ++i) connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
+  // The new-lesson steps make 次 へ the default once a number box is left;
+  // the other chains from the opening.
+  comSenPrn1[0]->setDefault(s.chain != JSelChain::New);
+  if (s.okTip) comSenPrn1[0]->setToolTip(QString::fromUtf8(s.okTip));
+  comSenPrn1[1]->setToolTip(QString::fromUtf8("取りやめます"));
   comSenPrn1[2]->setToolTip(QString::fromUtf8(s.all));
   comSenPrn1[3]->setToolTip(QString::fromUtf8(s.none));
   comSenPrn1[4]->hide();
   comSenPrn1[4]->setEnabled(false);
   comSenPrn1[5]->hide();  // 変更分: kept hidden
-  Command1 = new QPushButton(QString::fromUtf8("ﾍﾙﾌﾟ"), this);
-  Twips::place(Command1, 3840, 120, 828, 300);
   connect(Command1, &QPushButton::clicked, this, [this] { sHelpDisp(st().help); });
   if (s.search) {
-    Command6 = new QPushButton(QString::fromUtf8("検 索"), this);
-    Twips::place(Command6, 4800, 120, 780, 300);
+    Command6 = button("検 索", 4800, 120, 780, 300);
+    Command6->setToolTip(QString::fromUtf8(s.kind == JSelKind::Teacher
+                                               ? "先生名称を検索し検索文字列が含まれている先生にチェックをつけます"
+                                               : "科目名称を検索し検索文字列が含まれている科目にチェックをつけます"));
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
   }
   const double row2 = 440;
   if (s.gradeFilter) {
     Combo2 = new QComboBox(this);
-    Twips::place(Combo2, 2460, row2, 1180, 300);
+    if (sized) Twips::place(Combo2, 2460, row2, 1180, 300);
+    else Twips::place(Combo2, 3480, 120, 1140, 300);
     Combo2->setFont(fJapaneseFont(8));
     Combo2->setToolTip(QString::fromUtf8("学年にチェックをつけます"));
   }
@@ -152,11 +224,14 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
     Combo1 = new QComboBox(this);
     Twips::place(Combo1, 3670, row2, 1380, 300);
     Combo1->setFont(fJapaneseFont(8));
-    Combo3 = new QComboBox(this);
-    Twips::place(Combo3, 5080, row2, 1580, 300);
-    Combo3->setFont(fJapaneseFont(8));
+    // The deletion has no duties filter.
+    if (s.chain != JSelChain::Delete) {
+      Combo3 = new QComboBox(this);
+      Twips::place(Combo3, 5080, row2, 1580, 300);
+      Combo3->setFont(fJapaneseFont(8));
+    }
   }
-  if (s.sizeKey) {
+  if (sized) {
     auto* frame = new QGroupBox(this);
     Twips::place(frame, 120, row2 - 40, 2300, 340);
     auto* label = new QLabel(QString::fromUtf8("文字サイズ"), frame);
@@ -174,28 +249,62 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
     }
   }
   if (s.kind != JSelKind::Teacher) {
-    const double top = s.sizeKey || s.gradeFilter ? 800 : 480;
-    Frame1 = new QGroupBox(QString::fromUtf8(s.kind == JSelKind::Subject ? "選択された先生" : "先生(科目)"), this);
-    Twips::place(Frame1, 120, top, 6400, 560);
+    Frame1 = new QGroupBox(QString::fromUtf8(s.frame1 ? s.frame1 : "選択された先生"), this);
     LblTeach = new QLabel(Frame1);
     LblTeach->setFont(fJapaneseFont(8));
-    Twips::place(LblTeach, 120, 250, 6160, 250);
-    if (s.kind == JSelKind::Subject) {
+    if (sized) {
+      Twips::place(Frame1, 120, 800, 6400, 560);
+      Twips::place(LblTeach, 120, 250, 6160, 250);
+    } else if (s.kind == JSelKind::Room) {
+      Twips::place(Frame1, 120, 480, 6850, 490);
+      Twips::place(LblTeach, 120, 250, 6610, 220);
+    } else if (s.chain == JSelChain::Kantan) {
+      Twips::place(Frame1, 120, 440, 6850, 480);
+      Twips::place(LblTeach, 120, 250, 6610, 220);
+    } else {
+      Twips::place(Frame1, 120, 440, 6850, 610);
+      Twips::place(LblTeach, 120, 250, 6610, 320);
+    }
+    if (s.kind == JSelKind::Subject && s.chain == JSelChain::New) {
       Check1 = new QCheckBox(QString::fromUtf8("科目に続いて教室を指定する"), Frame1);
       Check1->setFont(fJapaneseFont(7));
       Twips::place(Check1, 1640, 0, 2900, 220);
     }
   }
-  if (s.kind == JSelKind::Class) {
+  if (s.kind == JSelKind::Class && s.chain == JSelChain::Kantan) {
+    Frame2 = new QGroupBox(this);
+    Twips::place(Frame2, 120, 940, 6850, 744);
+    struct Opt {
+      int kind;
+      const char* cap;
+      double left, top, width;
+    };
+    const Opt opts[7] = {{4, "単独", 120, 180, 800},
+                         {0, "同時に展開", 960, 180, 1160},
+                         {3, "１クラス単位のＴＴ", 2160, 180, 1540},
+                         {1, "２クラス同時展開", 3720, 180, 1540},
+                         {2, "３クラス同時展開", 5280, 180, 1500},
+                         {5, "２クラス同時の男女別展開", 120, 420, 2360},
+                         {6, "１クラスを展開しての少人数制授業", 2520, 420, 3600}};
+    for (const Opt& o : opts) {
+      Option1[o.kind] = new QRadioButton(QString::fromUtf8(o.cap), Frame2);
+      Option1[o.kind]->setFont(fJapaneseFont(7));
+      Twips::place(Option1[o.kind], o.left, o.top, o.width, 252);
+      const int kind = o.kind;
+      connect(Option1[o.kind], &QRadioButton::clicked, this, [this, kind] { Option1_Click(kind); });
+    }
+  }
+  if (s.kind == JSelKind::Class && s.chain != JSelChain::Delete) {
     auto* frame3 = new QGroupBox(this);
-    Twips::place(frame3, 120, 1400, 6400, 400);
+    const bool kan = s.chain == JSelChain::Kantan;
+    Twips::place(frame3, 120, kan ? 1680 : 1080, 6852, kan ? 492 : 400);
     const char* opts[3] = {"１時限ごとの授業（通常）", "２時限連続授業", "３時限連続授業"};
-    const double ol[3] = {120, 2640, 4500};
-    const double ow[3] = {2500, 1812, 1812};
+    const double ol[3] = {120, 2640, 4800};
+    const double ow[3] = {2480, 2100, 1900};
     for (int k = 0; k < 3; ++k) {
       Option2[k] = new QRadioButton(QString::fromUtf8(opts[k]), frame3);
-      Option2[k]->setFont(fJapaneseFont(8));
-      Twips::place(Option2[k], ol[k], 120, ow[k], 220);
+      Option2[k]->setFont(fJapaneseFont(7.5));
+      Twips::place(Option2[k], ol[k], kan ? 180 : 150, ow[k], 220);
     }
   }
 
@@ -212,9 +321,14 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
   }
   const int n = static_cast<int>(names_.size());
   model_.sInit(n);
-  if (s.kind == JSelKind::Subject) gJunList.SenJisu.resize(static_cast<std::size_t>(n + 2), 0);
-  if (s.kind == JSelKind::Room) gJunList.JunRom = fJunEmpty(n);
-  if (s.kind == JSelKind::Class) gJunList.JunCls = fJunEmpty(n);
+  if (s.kind == JSelKind::Subject && s.chain != JSelChain::Delete) {
+    // The new-lesson step sizes the units list; the easy setting has done so
+    // before its chain, and a list that is still short only grows.
+    if (s.chain == JSelChain::New || static_cast<int>(gJunList.SenJisu.size()) < n + 2)
+      gJunList.SenJisu.resize(static_cast<std::size_t>(n + 2), 0);
+  }
+  if (s.chain == JSelChain::New && s.kind == JSelKind::Room) gJunList.JunRom = fJunEmpty(n);
+  if (s.chain == JSelChain::New && s.kind == JSelKind::Class) gJunList.JunCls = fJunEmpty(n);
   // Each filter is filled while disabled, so filling it ticks nothing; its
   // title goes to position 1 and is selected.
   auto titled = [](QComboBox* box, const char* title) {
@@ -234,14 +348,27 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
   if (Combo1) {
     sTeachKaCombo(*Combo1);
     titled(Combo1, "科(ｺﾒﾝﾄ)指定");
-    sTeachKoumuCombo(*Combo3);
-    titled(Combo3, "校務ほかの指定");
     for (int i = 1; i <= d.TeachCnt && i < static_cast<int>(d.TeachTbl.size()); ++i) {
       depts_.push_back(d.TeachTbl[static_cast<std::size_t>(i)].Comment);
       duties_.push_back(d.TeachTbl[static_cast<std::size_t>(i)].Koumu);
     }
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo1_Click(); });
+  }
+  if (Combo3) {
+    sTeachKoumuCombo(*Combo3);
+    titled(Combo3, "校務ほかの指定");
     connect(Combo3, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo3_Click(); });
+  }
+  // Which items can be ticked: the deletion's items of existing lessons,
+  // the easy setting's classes of the page's grade.
+  std::vector<bool> tickable;
+  if (s.chain == JSelChain::Delete) {
+    tickable = s.kind == JSelKind::Teacher   ? fJDelTeachersTickable()
+               : s.kind == JSelKind::Subject ? fJDelSubjectsTickable()
+                                             : fJDelClassesTickable();
+  } else if (s.chain == JSelChain::Kantan && s.kind == JSelKind::Class) {
+    places_ = fKPickPlaces(gJunList.KantanGakunen);
+    for (int16_t p : places_) tickable.push_back(p > 0);
   }
   chkSenPrn1.push_back(nullptr);
   txtSenPrin.push_back(nullptr);
@@ -257,6 +384,11 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
       p.setColor(QPalette::WindowText, QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF));
       c->setPalette(p);
     }
+    if (!tickable.empty()) {
+      const bool on = i < static_cast<int>(tickable.size()) && tickable[static_cast<std::size_t>(i)];
+      c->setEnabled(on);
+      t->setEnabled(on);
+    }
     connect(c, &QCheckBox::toggled, this, [this, i](bool) {
       if (!busy_) chkSenPrn1_Click(i);
     });
@@ -269,7 +401,7 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
     Option4[sz]->setChecked(true);
   }
   relayout(false);
-  if (s.kind == JSelKind::Class) {
+  if (s.kind == JSelKind::Class && s.chain == JSelChain::New) {
     const int u = fNewLessonMaxUnits();
     Option2[0]->setChecked(true);
     Option2[1]->setEnabled(u > 1);
@@ -284,6 +416,16 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
         }
     }
   }
+  if (s.kind == JSelKind::Class && s.chain == JSelChain::Kantan) {
+    const KPickUnits u = fKPickUnits();
+    Option1[kKPickSingle]->setChecked(true);
+    Option2[0]->setChecked(true);
+    Option2[1]->setEnabled(u.max >= 2);
+    Option2[2]->setEnabled(u.max >= 3);
+    LblTeach->setText(QString::fromStdString(fKPickLabel()));
+  }
+  if (s.chain == JSelChain::Delete && LblTeach)
+    LblTeach->setText(QString::fromStdString(s.kind == JSelKind::Subject ? fJDelLblTeachers() : fJDelLblTeachLessons()));
   afterChange();
 }
 
@@ -294,20 +436,27 @@ int16_t frmJSel::fontSize() const {
 
 void frmJSel::relayout(bool keepPage) {
   const int n = model_.count();
-  const CheckListStyle& style = styleOf(st().kind);
+  CheckListStyle style = styleOf(st());
+  // After a size button every sized list keeps the common smallest width.
+  if (keepPage && style.sized) style.minWidth = 6668;
   layout_ = fCheckListLayout(style, n, fontSize(), mainWidth(), kPageSwitchW);
-  const double h = layout_.height + extraTop(st().kind);
+  const double h = layout_.height + extraTop(st());
   if (layout_.toCorner) Move(0, 0, layout_.width, h);
   else Move(Left(), Top(), layout_.width, h);
   if (!keepPage || page_ < 1 || page_ > layout_.pages) page_ = 1;
   comSenPrn1[4]->setVisible(layout_.pageSwitch);
   comSenPrn1[4]->setEnabled(layout_.pageSwitch);
   if (layout_.pageSwitch) comSenPrn1[4]->move(Twips::toPixels(layout_.pageSwitchLeft), comSenPrn1[4]->y());
-  for (int i = 1; i <= n; ++i) placeItem(i);
+  for (int i = 1; i <= n; ++i) {
+    // A relayout shows every name whole again (the units come back with
+    // the next tick).
+    if (keepPage) chkSenPrn1[static_cast<std::size_t>(i)]->setText(QString::fromStdString(names_[static_cast<std::size_t>(i - 1)]));
+    placeItem(i);
+  }
 }
 
 void frmJSel::placeItem(int i) {
-  const CheckListStyle& style = styleOf(st().kind);
+  const CheckListStyle& style = styleOf(st());
   const int16_t s = fontSize();
   const std::string& name = names_[static_cast<std::size_t>(i - 1)];
   const CheckListItem it = fCheckListItem(style, layout_, s, i, Len(name), 9);
@@ -316,10 +465,10 @@ void frmJSel::placeItem(int i) {
   QFont f = fJapaneseFont(9);
   f.setPointSizeF(std::max(it.fontSize, 1.0));
   c->setFont(f);
-  const double top = it.top + extraTop(st().kind);
-  // The number box sits left of its check box: 272, 320 or 368 wide.
-  const double tw = 320.0 * (s + 10) / 20, th = s * 20;
-  Twips::place(t, it.left - tw - 80, top, tw, std::max(th, 250.0));
+  const double top = it.top + extraTop(st());
+  // The number box stands 400 left of its check box.
+  const double tw = style.sized ? fJunBoxWidth(s) : 320, th = style.sized ? fJunBoxHeight(s) : 200;
+  Twips::place(t, it.left - 400, top, tw, std::max(th, 250.0));
   Twips::place(c, it.left, top, it.width, std::max(it.height, 220.0));
   c->setToolTip(it.tip ? QString::fromStdString(name) : QString());
   c->setVisible(it.page == page_);
@@ -337,7 +486,11 @@ void frmJSel::showItem(int i) {
 }
 
 void frmJSel::afterChange() {
-  switch (st().kind) {
+  const JSelStep& s = st();
+  // The deletion and the easy setting's class step build nothing while the
+  // user ticks.
+  if (s.chain == JSelChain::Delete || (s.chain == JSelChain::Kantan && s.kind == JSelKind::Class)) return;
+  switch (s.kind) {
     case JSelKind::Teacher: break;
     case JSelKind::Subject:
       gJunList.JunLsn = model_.fHandOver(kCap);
@@ -375,8 +528,9 @@ void frmJSel::chkSenPrn1_Click(int i) {
   if (i < 1 || i > model_.count()) return;
   const bool on = chkSenPrn1[static_cast<std::size_t>(i)]->isChecked();
   const std::string& name = names_[static_cast<std::size_t>(i - 1)];
+  const bool units = st().kind == JSelKind::Subject && st().chain != JSelChain::Delete;
   if (on && !model_.ticked(i)) {
-    if (st().kind == JSelKind::Subject) {
+    if (units) {
       if (!unitsAsk(i)) {
         showItem(i);  // the tick is taken back
         return;
@@ -388,7 +542,7 @@ void frmJSel::chkSenPrn1_Click(int i) {
     }
     model_.tick(i);
   } else if (!on && model_.ticked(i)) {
-    if (st().kind == JSelKind::Subject || st().kind == JSelKind::Room)
+    if (units || st().kind == JSelKind::Room)
       chkSenPrn1[static_cast<std::size_t>(i)]->setText(QString::fromStdString(Trim(hm::Left(name, 6))));
     model_.untick(i);
   }
@@ -433,20 +587,41 @@ bool frmJSel::eventFilter(QObject* o, QEvent* e) {
   return Form::eventFilter(o, e);
 }
 
+void frmJSel::keyPressEvent(QKeyEvent* e) {
+  const int key = e->key();
+  if (key == Qt::Key_Escape) {
+    comSenPrn1_Click(1);
+    return;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    auto* b = qobject_cast<QPushButton*>(focusWidget());
+    if (b && b != comSenPrn1[0] && b->isVisible() && b->isEnabled()) b->click();
+    else if (comSenPrn1[0]->isDefault()) comSenPrn1_Click(0);
+    return;
+  }
+  Form::keyPressEvent(e);
+}
+
 void frmJSel::Command6_Click() {
   if (busy_ || model_.count() < 1) return;
   const std::string answer = InputBox(st().searchAsk, st().searchTitle, "");
   if (answer.empty()) return;
+  // The deletion's subject search ticks only subjects of chosen teachers.
+  const bool enabledOnly = st().chain == JSelChain::Delete && st().kind == JSelKind::Subject;
   int hits = 0;
-  for (int i = 1; i <= model_.count(); ++i)
+  for (int i = 1; i <= model_.count(); ++i) {
+    QCheckBox* c = chkSenPrn1[static_cast<std::size_t>(i)];
+    if (enabledOnly && !c->isEnabled()) continue;
     if (fJunSearchMatch(names_[static_cast<std::size_t>(i - 1)], answer)) {
       ++hits;
-      chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(true);
+      c->setChecked(true);
     }
+  }
   if (hits == 0) MsgBox("[" + answer + st().searchMiss, MsgButtons::OK, MsgIcon::Critical, st().searchTitle);
 }
 
-void frmJSel::filterClick(QComboBox* box, const char* title, const std::vector<std::string>& texts) {
+void frmJSel::filterClick(QComboBox* box, const char* title, const std::vector<std::string>& texts,
+                          bool enabledOnly) {
   if (!box || !box->isEnabled() || box->currentIndex() < 2) return;
   const std::string entry = box->currentText().toStdString();
   const bool classes = st().kind == JSelKind::Class;
@@ -455,11 +630,13 @@ void frmJSel::filterClick(QComboBox* box, const char* title, const std::vector<s
     return;
   int hits = 0;
   for (int i = 1; i <= model_.count() && i <= static_cast<int>(texts.size()); ++i) {
+    QCheckBox* c = chkSenPrn1[static_cast<std::size_t>(i)];
+    if (enabledOnly && !c->isEnabled()) continue;
     const std::string& g = texts[static_cast<std::size_t>(i - 1)];
     // Classes by the grade itself; teachers by containment (１年 in 中１年).
     if (classes ? Trim(g) == Trim(entry) : fJunFilterMatch(g, entry)) {
       ++hits;
-      chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(true);
+      c->setChecked(true);
     }
   }
   // Only the grade filter reports a miss.
@@ -469,15 +646,37 @@ void frmJSel::filterClick(QComboBox* box, const char* title, const std::vector<s
            MsgButtons::OK, MsgIcon::Information, kGradeTitle);
 }
 
-void frmJSel::Combo2_Click() { filterClick(Combo2, kGradeTitle, grades_); }
-void frmJSel::Combo1_Click() { filterClick(Combo1, "科(ｺﾒﾝﾄ)指定", depts_); }
-void frmJSel::Combo3_Click() { filterClick(Combo3, "校務ほかの指定", duties_); }
+// The deletion's teacher grade filter ticks only teachers with a lesson.
+void frmJSel::Combo2_Click() {
+  filterClick(Combo2, kGradeTitle, grades_, st().chain == JSelChain::Delete && st().kind == JSelKind::Teacher);
+}
+void frmJSel::Combo1_Click() { filterClick(Combo1, "科(ｺﾒﾝﾄ)指定", depts_, false); }
+void frmJSel::Combo3_Click() { filterClick(Combo3, "校務ほかの指定", duties_, false); }
 
 void frmJSel::Option4_Click(int size) {
   if (!st().sizeKey || (size != 7 && size != 10 && size != 13)) return;
   (st().kind == JSelKind::Teacher ? gUi.FontRatioT : gUi.FontRatioL) = static_cast<int16_t>(size);
   SaveSetting(kAppName, "SIZE", st().sizeKey, std::to_string(size));
   relayout(true);
+}
+
+void frmJSel::Option1_Click(int kind) {
+  if (!Frame2 || kind < 0 || kind > 6) return;
+  std::string& name = gJunList.KantanSenName;
+  if (kind == kKPickSingle) name.clear();
+  else name = Trim(InputBox("選択・合同・展開・ＴＴ授業名を入力してください", "入力", name));
+  Frame2->setTitle(name.empty() ? QString() : QString::fromStdString("選択・合同・展開・ＴＴ授業名：" + name));
+  // 少人数: one block length per subject, chosen even when disabled.
+  if (kind == kKPickSmall) {
+    const int nS = fJunCount(gJunList.JunLsn);
+    if (nS >= 1 && nS <= 3) Option2[static_cast<std::size_t>(nS - 1)]->setChecked(true);
+  }
+  DoEvents();
+}
+
+int frmJSel::block() const {
+  if (!Option2[0]) return 1;
+  return Option2[2]->isChecked() ? 3 : Option2[1]->isChecked() ? 2 : 1;
 }
 
 void frmJSel::comSenPrn1_Click(int index) {
@@ -497,14 +696,20 @@ void frmJSel::comSenPrn1_Click(int index) {
       break;
     }
     case 1:
-      if (MsgBox(kCancelAsk, MsgButtons::YesNo, MsgIcon::None, kCancelTitle) == MsgAnswer::Yes) {
+      if (MsgBox(cancelAsk(st().chain), MsgButtons::YesNo, MsgIcon::None, cancelTitle(st().chain)) == MsgAnswer::Yes) {
         EndMode[step_] = 2;
         Unload();
       }
       break;
-    case 2:
-      for (int i = 1; i <= model_.count(); ++i) chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(true);
+    case 2: {
+      // The deletion and the easy setting's classes tick what can be ticked.
+      const bool enabledOnly = st().chain == JSelChain::Delete || !places_.empty();
+      for (int i = 1; i <= model_.count(); ++i) {
+        QCheckBox* c = chkSenPrn1[static_cast<std::size_t>(i)];
+        if (!enabledOnly || c->isEnabled()) c->setChecked(true);
+      }
       break;
+    }
     case 3:
       for (int i = 1; i <= model_.count(); ++i) chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(false);
       break;
@@ -519,10 +724,25 @@ void frmJSel::comSenPrn1_Click(int index) {
   DoEvents();
 }
 
+void frmJSel::afterCancel() {
+  const JSelStep& s = st();
+  switch (s.chain) {
+    case JSelChain::New: refreshLessonTable(); break;
+    case JSelChain::Kantan:
+      // The page is stored again, unchanged.
+      if (s.kind == JSelKind::Class) callForms("frmSetteiWZ2", "sUpdateKantanN");
+      break;
+    case JSelChain::Delete:
+      if (s.kind == JSelKind::Teacher) callForms("frmJyugyo", "Form_Paint");
+      else refreshLessonTable();
+      break;
+  }
+}
+
 void frmJSel::Form_Unload(int& cancel) {
   if (EndMode[step_] == 2) {
     Hide();
-    refreshLessonTable();
+    afterCancel();
     enableMain();
     DoEvents();
     return;
@@ -544,29 +764,53 @@ void frmJSel::Form_Unload(int& cancel) {
 }
 
 void frmJSel::closeForward() {
-  switch (st().kind) {
+  const JSelStep& s = st();
+  if (s.chain == JSelChain::Delete) {
+    if (s.kind == JSelKind::Class) {
+      deleteFinish();
+      return;
+    }
+    std::vector<SenItem>& list = s.kind == JSelKind::Teacher ? gJunList.JunTea : gJunList.JunLsn;
+    list = model_.fHandOverByIndex();
+    sJunRowsSet(fJunCount(list), s.kind == JSelKind::Teacher);
+    refreshLessonTable();
+    fFormShow(s.next, true);
+    return;
+  }
+  const bool kan = s.chain == JSelChain::Kantan;
+  switch (s.kind) {
     case JSelKind::Teacher:
-      gJunList.JunTea = model_.fHandOver(kCap);
+      gJunList.JunTea = model_.fHandOver(s.handCap);
       sJunRowsSet(fJunCount(gJunList.JunTea), true);
-      fFormShow("frmJLessonSEL", true);
+      if (!kan) refreshLessonTable();
+      fFormShow(s.next, true);
       break;
     case JSelKind::Subject:
       afterChange();
-      if (Check1->isChecked()) {
-        fFormShow("frmJRoomSEL", true);
+      if (kan) {
+        fFormShow(s.next, true);
       } else {
-        gJunList.JunRom = fJunEmpty(gData.RoomCnt);
-        fFormShow("frmJClassSEL", true);
+        refreshLessonTable();
+        if (Check1->isChecked()) {
+          fFormShow("frmJRoomSEL", true);
+        } else {
+          gJunList.JunRom = fJunEmpty(gData.RoomCnt);
+          fFormShow(s.next, true);
+        }
       }
       break;
     case JSelKind::Room:
       afterChange();
-      fFormShow("frmJClassSEL", true);
+      refreshLessonTable();
+      fFormShow(s.next, true);
       break;
     case JSelKind::Class: {
+      if (kan) {
+        kantanFinish();
+        break;
+      }
       afterChange();
       const int nC = fJunCount(gJunList.JunCls);
-      const int block = Option2[2]->isChecked() ? 3 : Option2[1]->isChecked() ? 2 : 1;
       std::vector<int16_t> shares{static_cast<int16_t>(nC)};
       if (fSharesAsked(fJunCount(gJunList.JunTea), fJunCount(gJunList.JunLsn), nC)) {
         for (;;) {
@@ -577,11 +821,71 @@ void frmJSel::closeForward() {
           break;
         }
       }
-      gUi.JyuAddRow = sNewLessonsCreate(fNewLessonPlan(shares), block);
+      gUi.JyuAddRow = sNewLessonsCreate(fNewLessonPlan(shares), block());
       refreshLessonTable();
       break;
     }
   }
+}
+
+void frmJSel::kantanFinish() {
+  const JSelStep& s = st();
+  // The classes go on by their places in the grade, not their indexes.
+  gJunList.JunCls = model_.fHandOver(s.handCap);
+  const int C = fJunCount(gJunList.JunCls);
+  std::vector<int16_t> places;
+  for (int j = 1; j <= C; ++j) {
+    SenItem& e = gJunList.JunCls[static_cast<std::size_t>(j)];
+    const int idx = e.ItemNo;
+    e.ItemNo = idx >= 0 && idx < static_cast<int>(places_.size()) ? places_[static_cast<std::size_t>(idx)] : int16_t{0};
+    places.push_back(e.ItemNo);
+  }
+  sJunRowsSet(C, false);
+  int kind = kKPickSingle;
+  for (int k = 0; k < 7; ++k)
+    if (Option1[static_cast<std::size_t>(k)]->isChecked()) kind = k;
+  KPickUnits u = fKPickUnits();
+  int16_t group = 0;
+  std::string& name = gJunList.KantanSenName;
+  if (kind != kKPickSingle) {
+    if (u.differ)
+      MsgBox(fKPickUnifyMessage(u.max), MsgButtons::OK, MsgIcon::None, "科目によって、指定された単位数が異なっています");
+    group = sKPickGroupAdd(name);
+  } else {
+    name.clear();
+    u.differ = false;  // every row keeps its own subject's units
+  }
+  const int nT = fJunCount(gJunList.JunTea), nS = fJunCount(gJunList.JunLsn);
+  const int R = std::max(nT, nS);
+  std::vector<std::string> lists{fKPickClassList(kind, places)};
+  if (fKPickSharesAsked(kind, nT, nS, C)) {
+    for (;;) {
+      const std::string answer =
+          InputBox("先生のクラス分担数をカンマで区切って指定してください。（例 3,3,4)", "受け持ち数の指定", "");
+      if (toNarrow(Trim(answer)).empty()) break;  // every row all the classes
+      const ShareAnswer a = fShareAnswer(answer, C);
+      if (a.again) continue;
+      lists = fKPickDeal(places, a.shares, R);
+      break;
+    }
+  }
+  for (const KantanGridRow& r : fKPickRows(kind, block(), u, lists, name, group)) {
+    FormArgs args;
+    for (const std::string& c : r) args.emplace_back(c);
+    callForms("frmSetteiWZ2", "sKantanPickRow", args);
+  }
+  callForms("frmSetteiWZ2", "sUpdateKantanN");
+}
+
+void frmJSel::deleteFinish() {
+  if (MsgBox("指定された条件の授業を削除します", MsgButtons::OKCancel, MsgIcon::None, "授業の削除") != MsgAnswer::OK) {
+    refreshLessonTable();
+    return;
+  }
+  gJunList.JunCls = model_.fHandOverByIndex();
+  sJunRowsSet(fJunCount(gJunList.JunCls), false);
+  if (sJyugyoDelete() == 0)
+    MsgBox("指定された条件を満たす授業が見つかりませんでした", MsgButtons::OK, MsgIcon::None, "授業削除");
 }
 
 }  // namespace hm

@@ -1,10 +1,15 @@
 #pragma once
-// The ordered check-list dialogs of the new-lesson wizard (授業の新規登録):
-// 授業の先生設定 (frmJTeachSEL), 授業の科目設定 (frmJLessonSEL), 授業の教室設定
-// (frmJRoomSEL) and 授業のクラス設定 (frmJClassSEL). One class serves every
-// step; what differs (kind, caption, buttons, filters, size key, limit, help
-// context, the texts) is a row of kJSelSteps. The ticks and numbers live in
-// a JunModel (common/junlist.h); the lessons are made by jyugyo_new.h.
+// The ordered check-list dialogs of three chains of steps. The new-lesson
+// wizard (授業の新規登録): 授業の先生設定 (frmJTeachSEL), 授業の科目設定
+// (frmJLessonSEL), 授業の教室設定 (frmJRoomSEL) and 授業のクラス設定
+// (frmJClassSEL). The easy setting's pick (授業追加登録 ウイザード):
+// frmKTeachSEL, frmKLessonSEL and frmKClassSEL, which appends rows to the
+// easy setting's page. The lesson deletion (授業削除): frmJTeachDSEL,
+// frmJLessonDSEL and frmJClassDSEL. One class serves every step; what
+// differs (chain, kind, caption, buttons, filters, size key, limit, help
+// context, the texts) is a row of kJSelStep. The ticks and numbers live in
+// a JunModel (common/junlist.h); the lessons are made by jyugyo_new.h,
+// deleted by jyugyo_jdel.h, the easy setting's rows come from jyugyo_kpick.h.
 //
 // Each step's closing runs however it closes: after ｷｬﾝｾﾙ it ends the chain;
 // otherwise it refuses while nothing is ticked, hides, hands over into the
@@ -17,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +33,9 @@
 namespace hm {
 
 enum class JSelKind { Teacher, Subject, Room, Class };
+// New lessons; the easy setting's pick; lesson deletion (lists by index,
+// only items of existing lessons tickable, no limit).
+enum class JSelChain { New, Kantan, Delete };
 
 struct JSelStep {
   const char* form;
@@ -45,12 +54,22 @@ struct JSelStep {
   const char* searchMiss;  // after "[answer"
   const char* all;         // tooltips of 全選択 and 全解除
   const char* none;
+  JSelChain chain = JSelChain::New;
+  const char* next = nullptr;    // the step shown after this one
+  const char* frame1 = nullptr;  // caption of the chosen-so-far frame
+  const char* okTip = nullptr;   // tooltip of the forward button
+  int handCap = 32;              // most items handed on (0 none)
 };
-inline constexpr int kJSelSteps = 4;
+inline constexpr int kJSelSteps = 10;
 extern const JSelStep kJSelStep[kJSelSteps];
 
 // The chain from the lesson table's 追加登録.
 void sJyugyoNewWizard();
+// The chain from the lesson table's 授業削除 (the table renumbers after it).
+void sJyugyoDeleteWizard();
+// The chain from the easy setting's 授業追加登録 ウイザード for the page of
+// grade `grade`: the units list is sized to the subjects, keeping its values.
+void sKantanPickWizard(const std::string& grade);
 
 class frmJSel : public Form {
   Q_OBJECT
@@ -66,6 +85,7 @@ public:
   void chkSenPrn1_Click(int i);
   void txtSenPrin_GotFocus(int i);
   void txtSenPrin_LostFocus(int i);
+  void Option1_Click(int kind);
 
   // 1 after the forward button, 2 after a confirmed cancel.
   static inline std::array<int16_t, kJSelSteps> EndMode{};
@@ -84,6 +104,8 @@ public:
   QGroupBox* Frame1 = nullptr;
   QLabel* LblTeach = nullptr;
   std::array<QRadioButton*, 3> Option2{};    // class step: block sizes 1, 2, 3
+  std::array<QRadioButton*, 7> Option1{};    // easy-setting class step: lesson kinds
+  QGroupBox* Frame2 = nullptr;               // holds Option1; its title names the group
   std::array<QRadioButton*, 14> Option4{};   // sizes 7, 10, 13
   std::vector<QCheckBox*> chkSenPrn1;        // 1..n
   std::vector<QLineEdit*> txtSenPrin;        // 1..n
@@ -91,6 +113,9 @@ public:
 protected:
   void Form_Unload(int& cancel) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  // Enter outside a number box presses the default button (or the button
+  // that has the focus), Esc is ｷｬﾝｾﾙ.
+  void keyPressEvent(QKeyEvent* e) override;
 
 private:
   const JSelStep& st() const { return kJSelStep[step_]; }
@@ -102,7 +127,12 @@ private:
   bool unitsAsk(int i);        // subject step: the units of item i
   void handOver();
   void closeForward();
-  void filterClick(QComboBox* box, const char* title, const std::vector<std::string>& texts);
+  void filterClick(QComboBox* box, const char* title, const std::vector<std::string>& texts, bool enabledOnly);
+  void afterCancel();
+  void kantanFinish();
+  void deleteFinish();
+  int block() const;
+  QPushButton* button(const char* caption, double l, double t, double w, double h);
 
   int step_;
   JunModel model_;
@@ -112,6 +142,7 @@ private:
   bool byForward_ = false;
   std::vector<std::string> names_;
   std::vector<std::string> grades_, depts_, duties_;
+  std::vector<int16_t> places_;  // easy-setting class step: place in the grade
 };
 
 }  // namespace hm

@@ -7,6 +7,7 @@
 
 #include "common/childwin.h"
 #include "common/globals.h"
+#include "common/junlist.h"
 #include "common/helpers.h"
 #include "common/itte.h"
 #include "common/renumber.h"
@@ -119,6 +120,7 @@ void frmJyugyo::dialogChain(const char* first, ReentryFlag& flag, bool deletion)
   DoEvents();
   ReentryGuard guard(flag);
   if (!guard) return;
+  if (gJunList.NewTani == 0) gJunList.NewTani = 3;
   gUi.JyuAddRow = 0;
   const int16_t before = gData.JyugyoCnt;
   const int32_t step = gUndo.ItteStep;

@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/junlist.h"
 #include "common/kantan/kantan.h"
 #include "common/kantan/kantanload.h"
 #include "common/kantan/kantanpage.h"
@@ -89,6 +90,12 @@ frmSetteiWZ2::frmSetteiWZ2() : Form("frmSetteiWZ2", Kind::Dialog) {
   publish("textID_LostFocus", [this] { textID_LostFocus(); });
   publish("TextName_LostFocus", [this] { TextName_LostFocus(); });
   publish("Hide", [this] { Hide(); });
+  publish("sKantanPickRow", [this](const FormArgs& a) {
+    KantanGridRow row;
+    for (std::size_t c = 0; c < row.size() && c < a.size(); ++c)
+      if (const std::string* t = std::get_if<std::string>(&a[c])) row[c] = *t;
+    sKantanPickRow(row);
+  });
 
   // ---- load ----
   TimetableData& d = gData;
@@ -430,9 +437,9 @@ void frmSetteiWZ2::Command5_Click() {
   if (!guard) return;
   commitOpen();
   sUpdateKantanN();
-  // The pick dialogs take the grade and append rows to this grid; they store
-  // the page themselves before they close.
-  callFormLoading("frmKTeachSEL", "sKantanPrepare", {gNames.GakunenName[page_], static_cast<int32_t>(gData.LessonCnt + 1)});
+  // The pick dialogs take the grade and append rows to this grid
+  // (sKantanPickRow); they store the page themselves before they close.
+  sKantanPickPrepare(gNames.GakunenName[static_cast<std::size_t>(page_)]);
   fFormShow("frmKTeachSEL", true);
   combosFill(false);
   Form_Paint();

@@ -10,7 +10,8 @@
 //
 // Published by name: grdjyu_BUN (the answer), grdjyu_INS, grdjyu_DEL,
 // grdjyu_PASTE, grdjyu_COPY, sUpdateKantanN, ComboN_LostFocus, Form_Paint,
-// textID_LostFocus, TextName_LostFocus and Hide.
+// textID_LostFocus, TextName_LostFocus, Hide and sKantanPickRow (a row of
+// the 授業追加登録 ウイザード's pick: nine cell texts).
 //
 // Files: frmsetteiwz2.cpp (load, pages, buttons, closing),
 // frmsetteiwz2_edit.cpp (the six cell editors), frmsetteiwz2_rows.cpp (the
@@ -46,6 +47,10 @@ public:
   void grdjyu_BUN(const std::string& answer);
   void sUpdateKantanN();
   void Form_Paint();
+  // Fills the empty last row with a picked row and adds a new empty row;
+  // the cells written lose the mark colour of incomplete cells, and the
+  // group-name box takes the row's group name.
+  void sKantanPickRow(const KantanGridRow& row);
 
   // ---- buttons ----
   void ComMAE_Click();

@@ -50,6 +50,16 @@ void frmSetteiWZ2::grdjyu_INS() {
   opEnd(c1, r1);
 }
 
+void frmSetteiWZ2::sKantanPickRow(const KantanGridRow& row) {
+  grdJyu->setRows(grdJyu->Rows() + 1);
+  const int r = lastRow() - 1;
+  for (int c = 0; c < kKantanCols; ++c) {
+    grdJyu->setTextMatrix(r, c, row[static_cast<std::size_t>(c)]);
+    if (c == 0 || c == 2 || c == 4 || c == 7 || c == 8) cellNormal(r, c, row[static_cast<std::size_t>(c)]);
+  }
+  TextName->setTextU8(row[5]);
+}
+
 void frmSetteiWZ2::grdjyu_DEL() {
   ReentryGuard guard(delFlag_);
   if (!guard) return;

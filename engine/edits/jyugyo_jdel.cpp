@@ -89,6 +89,12 @@ std::string fJDelLblTeach() {
   return out;
 }
 
+std::string fJDelLblTeachers() {
+  std::string out = " ";
+  sNamesAppend(out, gData.TeachTbl, gData.TeachCnt, gJunList.JunTea, "", true);
+  return out;
+}
+
 std::string fJDelLblTeachLessons() {
   std::string out = fJDelLblTeach();
   sNamesAppend(out, gData.LessonTbl, gData.LessonCnt, gJunList.JunLsn, "", true);

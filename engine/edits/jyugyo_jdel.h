@@ -31,9 +31,11 @@ std::vector<bool> fJDelClassesTickable();
 // reference outside 1..count of its table never matches.
 bool fJDelMatch(const JyugyoRec& r);
 
-// The labels: the chosen teachers (" A、B") for the subject step; teachers
-// then subjects (" A、B、X、Y") for the class step.
+// The labels: the chosen teachers each followed by "、" (" A、B、"), and
+// those followed by the chosen subjects (" A、B、X、Y") for the class step.
 std::string fJDelLblTeach();
+// The subject step's label: the chosen teachers joined by "、" (" A、B").
+std::string fJDelLblTeachers();
 std::string fJDelLblTeachLessons();
 
 // Deletes every matching lesson in one undo step that records all lessons

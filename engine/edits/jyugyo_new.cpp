@@ -11,16 +11,6 @@
 
 namespace hm {
 
-namespace {
-
-template <class T>
-std::string nameOf(const std::vector<T>& tbl, int cnt, int i) {
-  return i >= 1 && i <= cnt && i < static_cast<int>(tbl.size()) ? Trim(tbl[static_cast<std::size_t>(i)].Name.view())
-                                                                  : std::string{};
-}
-
-}  // namespace
-
 bool fSharesAsked(int nT, int nS, int nC) { return nT > 1 && nS == 1 && nC > 1; }
 
 int fNewLessonMaxUnits() {
@@ -38,9 +28,9 @@ int16_t fNewLessonRoom(int l, int16_t subject, int16_t cls) {
   if (subject >= 1 && subject <= d.LessonCnt && subject < static_cast<int>(d.LessonTbl.size()) &&
       d.LessonTbl[static_cast<std::size_t>(subject)].UseRoom != 0)
     return d.LessonTbl[static_cast<std::size_t>(subject)].UseRoom;
-  const std::string cname = nameOf(d.ClassTbl, d.ClassCnt, cls);
+  const std::string cname = fJunName(d.ClassTbl, d.ClassCnt, cls);
   for (int r = 1; r <= d.RoomCnt && r < static_cast<int>(d.RoomTbl.size()); ++r)
-    if (nameOf(d.RoomTbl, d.RoomCnt, r) == cname) return static_cast<int16_t>(r);
+    if (fJunName(d.RoomTbl, d.RoomCnt, r) == cname) return static_cast<int16_t>(r);
   // Numbered like the class only when such a room exists.
   return cls >= 1 && cls <= d.RoomCnt ? cls : int16_t{0};
 }
@@ -112,6 +102,7 @@ int16_t sNewLessonsCreate(const std::vector<NewLesson>& lessons, int block) {
     sItteKiokuJyu(d.JyugyoCnt + 1);
     ++d.JyugyoCnt;
     if (static_cast<int>(d.JyugyoTbl.size()) < d.JyugyoCnt + 2) d.JyugyoTbl.resize(static_cast<std::size_t>(d.JyugyoCnt + 2));
+    gJunList.NewTani = n.Units;
     JyugyoRec r = fNewLessonRec(n, block);
     r.No = d.JyugyoCnt;
     d.JyugyoTbl[static_cast<std::size_t>(d.JyugyoCnt)] = r;
@@ -130,8 +121,8 @@ std::string fLblTeachSubjects() {
   std::string out = " ", subj;
   const int nT = fJunCount(gJunList.JunTea), nS = fJunCount(gJunList.JunLsn);
   for (int k = 1; k <= nT; ++k) {
-    if (k <= nS) subj = nameOf(d.LessonTbl, d.LessonCnt, fJunItem(gJunList.JunLsn, k));
-    out += nameOf(d.TeachTbl, d.TeachCnt, fJunItem(gJunList.JunTea, k));
+    if (k <= nS) subj = fJunName(d.LessonTbl, d.LessonCnt, fJunItem(gJunList.JunLsn, k));
+    out += fJunName(d.TeachTbl, d.TeachCnt, fJunItem(gJunList.JunTea, k));
     if (!subj.empty()) out += "(" + subj + ")";
     if (k < nT) out += "、";
   }
@@ -143,10 +134,10 @@ std::string fLblTeachRooms() {
   const int nT = fJunCount(gJunList.JunTea), nS = fJunCount(gJunList.JunLsn), nR = fJunCount(gJunList.JunRom);
   std::string out = " ", room;
   int s = 1;
-  auto subj = [&](int p) { return nameOf(d.LessonTbl, d.LessonCnt, fJunItem(gJunList.JunLsn, p)); };
+  auto subj = [&](int p) { return fJunName(d.LessonTbl, d.LessonCnt, fJunItem(gJunList.JunLsn, p)); };
   for (int j = 1; j <= nT; ++j) {
-    if (j <= nR) room = ":" + nameOf(d.RoomTbl, d.RoomCnt, fJunItem(gJunList.JunRom, j));
-    const std::string t = nameOf(d.TeachTbl, d.TeachCnt, fJunItem(gJunList.JunTea, j));
+    if (j <= nR) room = ":" + fJunName(d.RoomTbl, d.RoomCnt, fJunItem(gJunList.JunRom, j));
+    const std::string t = fJunName(d.TeachTbl, d.TeachCnt, fJunItem(gJunList.JunTea, j));
     if (j < nT) {
       out += t + "(" + subj(s) + room + ")、";
     } else if (s < nS) {

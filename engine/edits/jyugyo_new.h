@@ -14,8 +14,17 @@
 
 #include "common/junlist.h"
 #include "common/records.h"
+#include "platform/text.h"
 
 namespace hm {
+
+// The trimmed name of record i of a master table of cnt records; empty
+// outside the table.
+template <class T>
+std::string fJunName(const std::vector<T>& tbl, int cnt, int i) {
+  return i >= 1 && i <= cnt && i < static_cast<int>(tbl.size()) ? Trim(tbl[static_cast<std::size_t>(i)].Name.view())
+                                                                  : std::string{};
+}
 
 struct NewLesson {
   int16_t Teach = 0, Lesson = 0, Room = 0, Class = 0, Units = 0;
@@ -39,7 +48,8 @@ std::vector<NewLesson> fNewLessonPlan(const std::vector<int16_t>& shares);
 JyugyoRec fNewLessonRec(const NewLesson& n, int block);
 // Appends the lessons in one undo step, blanks element 0's IDs, rebuilds the
 // slot records and the remaining pieces and refreshes the open windows.
-// Returns the index of the last lesson (NewJyuRow).
+// NewTani holds the units of the last lesson made. Returns the index of the
+// last lesson (NewJyuRow).
 int16_t sNewLessonsCreate(const std::vector<NewLesson>& lessons, int block);
 
 // The labels of the chosen teachers: with their subjects (the subject and

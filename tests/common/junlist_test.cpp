@@ -3,6 +3,9 @@
 // and the answers to the units and shares questions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "common/checklist_layout.h"
 #include "common/junlist.h"
 
@@ -161,6 +164,71 @@ TEST(JunModel, LayoutOfTheTeacherStep) {
   EXPECT_EQ(b.pages, 2);
   EXPECT_EQ(fCheckListFontSize("12"), 10);
   EXPECT_EQ(fCheckListFontSize("13"), 13);
+}
+
+
+TEST(JunModel, LayoutOfTheStepLists) {
+  struct Case {
+    const CheckListStyle* st;
+    int n, size;
+    double main, width, height;
+    int cols, pages;
+  };
+  const Case cases[] = {
+      {&kJunTeach, 16, 10, 20000, 6668, 5600, 2, 1},
+      {&kJunTeach, 17, 10, 20000, 3368, 6600, 1, 1},
+      {&kJunTeach, 40, 10, 11840, 6768, 6600, 3, 1},
+      {&kJunTeach, 200, 10, 11000, 10168, 6600, 5, 2},
+      {&kJunRoom, 16, 10, 20000, 6668, 5900, 3, 1},
+      {&kJunRoom, 45, 10, 20000, 6668, 6900, 3, 1},  // 6468 raised to the smallest width
+      {&kJunClassKantan, 16, 10, 20000, 7140, 6900, 4, 1},
+      {&kJunClassDelete, 40, 10, 20000, 6668, 6800, 3, 1},
+  };
+  for (const Case& c : cases) {
+    const CheckListLayout L = fCheckListLayout(*c.st, c.n, c.size, c.main, 1212);
+    EXPECT_EQ(L.width, std::max(c.width, c.st->minWidth)) << c.n;
+    EXPECT_EQ(L.height, c.height) << c.n;
+    EXPECT_EQ(L.colsPage, c.cols) << c.n;
+    EXPECT_EQ(L.pages, c.pages) << c.n;
+  }
+  // Rows 2 × (20 − s); boxes 946/1280/1964 × 154/220/286; number boxes
+  // 272/320/368 × 140/200/260; names of 6 and 9 characters 2 and 3.5 pt
+  // smaller.
+  for (const auto& [s, rows, w, bw, bh] : {std::tuple{7, 26, 946.0, 272.0, 140.0}, std::tuple{10, 20, 1280.0, 320.0, 200.0},
+                                           std::tuple{13, 14, 1964.0, 368.0, 260.0}}) {
+    const CheckListLayout L = fCheckListLayout(kJunTeach, 30, s, 20000, 1212);
+    EXPECT_EQ(L.rows, rows);
+    const CheckListItem it = fCheckListItem(kJunTeach, L, s, 1, 3, 9);
+    EXPECT_DOUBLE_EQ(it.width, w);
+    EXPECT_DOUBLE_EQ(it.height, 220.0 * s / 10);
+    EXPECT_DOUBLE_EQ(it.top, 750);
+    EXPECT_DOUBLE_EQ(fJunBoxWidth(s), bw);
+    EXPECT_DOUBLE_EQ(fJunBoxHeight(s), bh);
+  }
+  const CheckListLayout L = fCheckListLayout(kJunTeach, 30, 10, 20000, 1212);
+  EXPECT_DOUBLE_EQ(fCheckListItem(kJunTeach, L, 10, 1, 6, 9).fontSize, 7);
+  EXPECT_DOUBLE_EQ(fCheckListItem(kJunTeach, L, 10, 1, 9, 9).fontSize, 5.5);
+  EXPECT_TRUE(fCheckListItem(kJunTeach, L, 10, 1, 6, 9).tip);
+  const CheckListItem c21 = fCheckListItem(kJunClassNew, fCheckListLayout(kJunClassNew, 30, 10, 20000, 1212), 10, 21, 2, 9);
+  EXPECT_DOUBLE_EQ(c21.left, 2400);
+  EXPECT_DOUBLE_EQ(c21.top, 1750);
+}
+
+
+TEST(JunModel, HandOverByIndexHasNoCap) {
+  JunModel m(45);
+  m.tick(7), m.tick(2), m.tick(5);
+  std::vector<SenItem> v = m.fHandOverByIndex();
+  EXPECT_EQ(v[0].ItemNo, 3);
+  EXPECT_EQ(v[2], (SenItem{2, 2, 1, 0}));
+  EXPECT_EQ(v[5], (SenItem{5, 3, 1, 0}));
+  EXPECT_EQ(v[7], (SenItem{7, 1, 1, 0}));
+  EXPECT_EQ(v[3], SenItem{});
+  m.clearAll();
+  for (int i = 1; i <= 40; ++i) m.tick(i);
+  v = m.fHandOverByIndex();
+  EXPECT_EQ(v[0].ItemNo, 40);
+  EXPECT_EQ(v[40].ItemNo, 40);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "common/itte.h"
+#include "common/junlist.h"
 #include "common/kantan/kantansave.h"
 #include "common/kantancmd.h"
 #include "common/names/nameappend.h"
@@ -510,6 +511,36 @@ TEST_F(SetteiWZ2Win, TheChoiceBeforeTheWindowAndADiscardThatPutsEverythingBack) 
   EXPECT_FALSE(gKantanN.Keep.Kept);
   EXPECT_EQ(d.BusyState, kBusyIdle);
   EXPECT_TRUE(main->isEnabled());
+}
+
+
+TEST_F(SetteiWZ2Win, TheLessonWizardGetsThePageAndItsRowsFillTheEntryRow) {
+  school();
+  frmSetteiWZ2* w = open();
+  ASSERT_NE(w, nullptr);
+  gJunList.SenJisu = {0, 5};
+  gJunList.KantanSenName = "前の名";
+  w->Command5->click();  // no pick dialog registered here: the chain ends at once
+  EXPECT_EQ(Trim(gJunList.KantanGakunen), "１年");
+  EXPECT_EQ(gJunList.KantanSenName, "");
+  ASSERT_EQ(gJunList.SenJisu.size(), static_cast<std::size_t>(gData.LessonCnt + 2));
+  EXPECT_EQ(gJunList.SenJisu[1], 5) << "the units kept";
+
+  const int rows = w->grdJyu->Rows();
+  w->sKantanPickRow({"数学", "2", "先生Ｂ", "2", "3③", "選択1", "1", "1-2-3", "数学"});
+  ASSERT_EQ(w->grdJyu->Rows(), rows + 1);
+  EXPECT_EQ(w->grdJyu->TextMatrix(rows - 1, 0), "数学");
+  EXPECT_EQ(w->grdJyu->TextMatrix(rows - 1, 7), "1-2-3");
+  EXPECT_EQ(w->grdJyu->TextMatrix(rows, 0), "") << "one empty row stays at the end";
+  EXPECT_EQ(w->TextName->text().toStdString(), "選択1");
+  w->sUpdateKantanN();
+  ASSERT_EQ(gKantanN.KantanN.size(), 1u);
+  EXPECT_EQ(gKantanN.KantanN[0].Lesson, 2);
+  EXPECT_EQ(gKantanN.KantanN[0].Tani, 3);
+  EXPECT_EQ(gKantanN.KantanN[0].BlockLen, 3);
+  EXPECT_EQ(gKantanN.KantanN[0].SNo, 1);
+  EXPECT_EQ(gKantanN.KantanN[0].ClassBun, "1-2-3");
+  expectTextsFit(w, "a picked row");
 }
 
 }  // namespace
