@@ -9,7 +9,10 @@
 #include <string>
 
 #include "common/globals.h"
+#include "common/komagrid.h"
+#include "common/refresh.h"
 #include "engine/edits/jyugyo_new.h"
+#include "engine/edits/sjyu_bulk.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
@@ -51,6 +54,15 @@ const JSelStep kJSelStep[kJSelSteps] = {
     {"frmJClassSEL", "授業のクラス設定", JSelKind::Class, "完 了", false, true, false, nullptr, kCap, 2412,
      "選択されているクラスの数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。", "", "", "",
      "全てのクラスにチェックをつけます", "全てのクラスのチェックをはずします"},
+    {"frmJTLessonSEL", "授業の単位数一括変更", JSelKind::Subject, "次 へ", true, false, false, "FontRatioL", kCap, 2412,
+     "選択されている科目の数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。",
+     "検索する科目名称を入力してください\r\r名称に検索文字列が含まれる科目にチェックをつけます", "科目名称の検索",
+     "]を含む科目が見つかりませんでした", "すべての科目にチェックをつけます", "全ての科目のチェックをはずします", true,
+     nullptr, nullptr, "新しい単位数（時間数）を入力してください"},
+    {"frmJTClassSEL", "授業の単位数一括変更のクラス設定", JSelKind::Class, "完 了", false, true, false, nullptr, kCap, 2412,
+     "選択されているクラスの数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。", "", "", "",
+     "全てのクラスにチェックをつけます", "全てのクラスのチェックをはずします", true, "単位数の一括変更をキャンセルしますか",
+     "授業の単位数一括変更", nullptr},
 };
 
 namespace {
@@ -66,8 +78,10 @@ const CheckListStyle& styleOf(JSelKind k) {
 
 // Room for the rows above the items: the chosen-so-far frame and the block
 // sizes.
-double extraTop(JSelKind k) {
-  switch (k) {
+double extraTop(const JSelStep& s) {
+  // The bulk subject step has no chosen-so-far frame.
+  if (s.bulk && s.kind == JSelKind::Subject) return 0;
+  switch (s.kind) {
     case JSelKind::Teacher: return 0;
     case JSelKind::Subject: return 400;
     case JSelKind::Room: return 450;
@@ -108,6 +122,19 @@ void enableMain() {
 void refreshLessonTable() {
   callForms("frmJyugyo", "grdJyu_ALL");
   callForms("frmJyugyo", "Form_Paint");
+}
+
+// " 国語(4)、数学(3)": the subjects of the bulk chain with their new counts.
+std::string fBulkSubjectLabel() {
+  const TimetableData& d = gData;
+  std::string s = " ";
+  for (int i = 1; i <= fJunCount(gJunList.JunLsn); ++i) {
+    const int l = fJunItem(gJunList.JunLsn, i);
+    if (l < 1 || l >= static_cast<int>(d.LessonTbl.size())) continue;
+    const int16_t n = l < static_cast<int>(gJunList.SenJisu.size()) ? gJunList.SenJisu[static_cast<std::size_t>(l)] : 0;
+    s += (i > 1 ? "、" : "") + Trim(d.LessonTbl[static_cast<std::size_t>(l)].Name.view()) + "(" + std::to_string(n) + ")";
+  }
+  return s;
 }
 
 }  // namespace
@@ -173,14 +200,15 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
       left += 440;
     }
   }
-  if (s.kind != JSelKind::Teacher) {
+  if (s.kind != JSelKind::Teacher && !(s.bulk && s.kind == JSelKind::Subject)) {
     const double top = s.sizeKey || s.gradeFilter ? 800 : 480;
-    Frame1 = new QGroupBox(QString::fromUtf8(s.kind == JSelKind::Subject ? "選択された先生" : "先生(科目)"), this);
+    const char* title = s.bulk ? "選択された科目" : s.kind == JSelKind::Subject ? "選択された先生" : "先生(科目)";
+    Frame1 = new QGroupBox(QString::fromUtf8(title), this);
     Twips::place(Frame1, 120, top, 6400, 560);
     LblTeach = new QLabel(Frame1);
     LblTeach->setFont(fJapaneseFont(8));
     Twips::place(LblTeach, 120, 250, 6160, 250);
-    if (s.kind == JSelKind::Subject) {
+    if (s.kind == JSelKind::Subject && !s.bulk) {
       Check1 = new QCheckBox(QString::fromUtf8("科目に続いて教室を指定する"), Frame1);
       Check1->setFont(fJapaneseFont(7));
       Twips::place(Check1, 1640, 0, 2900, 220);
@@ -269,7 +297,8 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
     Option4[sz]->setChecked(true);
   }
   relayout(false);
-  if (s.kind == JSelKind::Class) {
+  if (s.bulk) bulkLoad();
+  if (s.kind == JSelKind::Class && !s.bulk) {
     const int u = fNewLessonMaxUnits();
     Option2[0]->setChecked(true);
     Option2[1]->setEnabled(u > 1);
@@ -296,7 +325,7 @@ void frmJSel::relayout(bool keepPage) {
   const int n = model_.count();
   const CheckListStyle& style = styleOf(st().kind);
   layout_ = fCheckListLayout(style, n, fontSize(), mainWidth(), kPageSwitchW);
-  const double h = layout_.height + extraTop(st().kind);
+  const double h = layout_.height + extraTop(st());
   if (layout_.toCorner) Move(0, 0, layout_.width, h);
   else Move(Left(), Top(), layout_.width, h);
   if (!keepPage || page_ < 1 || page_ > layout_.pages) page_ = 1;
@@ -316,14 +345,14 @@ void frmJSel::placeItem(int i) {
   QFont f = fJapaneseFont(9);
   f.setPointSizeF(std::max(it.fontSize, 1.0));
   c->setFont(f);
-  const double top = it.top + extraTop(st().kind);
+  const double top = it.top + extraTop(st());
   // The number box sits left of its check box: 272, 320 or 368 wide.
   const double tw = 320.0 * (s + 10) / 20, th = s * 20;
   Twips::place(t, it.left - tw - 80, top, tw, std::max(th, 250.0));
   Twips::place(c, it.left, top, it.width, std::max(it.height, 220.0));
   c->setToolTip(it.tip ? QString::fromStdString(name) : QString());
   c->setVisible(it.page == page_);
-  t->setVisible(it.page == page_);
+  t->setVisible(it.page == page_ && !st().bulk);
   showItem(i);
 }
 
@@ -341,6 +370,7 @@ void frmJSel::afterChange() {
     case JSelKind::Teacher: break;
     case JSelKind::Subject:
       gJunList.JunLsn = model_.fHandOver(kCap);
+      if (st().bulk) break;
       sJunRowsSet(fJunCount(gJunList.JunLsn), false);
       LblTeach->setText(QString::fromStdString(fLblTeachSubjects()));
       break;
@@ -351,6 +381,10 @@ void frmJSel::afterChange() {
       break;
     case JSelKind::Class:
       gJunList.JunCls = model_.fHandOver(kCap);
+      if (st().bulk) {
+        LblTeach->setText(QString::fromStdString(fBulkSubjectLabel()));
+        break;
+      }
       sJunRowsSet(fJunCount(gJunList.JunCls), false);
       LblTeach->setText(QString::fromStdString(fLblTeachRooms()));
       break;
@@ -359,13 +393,17 @@ void frmJSel::afterChange() {
 
 bool frmJSel::unitsAsk(int i) {
   int16_t& u = gJunList.SenJisu[static_cast<std::size_t>(i)];
+  // The bulk step offers the last count given in this run.
+  if (u == 0 && st().bulk) u = gJTLastJisu;
+  if (u == 0 && st().bulk) gJTLastJisu = 3;
   if (u == 0) u = 3;
+  const char* prompt = st().unitsPrompt ? st().unitsPrompt : "単位数（時間数）を入力してください";
   for (;;) {
-    const JisuAnswer a =
-        fJisuAnswer(InputBox("単位数（時間数）を入力してください", "科目別の時数指定", std::to_string(u)));
+    const JisuAnswer a = fJisuAnswer(InputBox(prompt, "科目別の時数指定", std::to_string(u)));
     if (a.kind == JisuAnswer::Cancel) return false;
     if (a.kind == JisuAnswer::Accept) {
       u = a.units;
+      if (st().bulk) gJTLastJisu = a.units;
       return true;
     }
   }
@@ -439,7 +477,8 @@ void frmJSel::Command6_Click() {
   if (answer.empty()) return;
   int hits = 0;
   for (int i = 1; i <= model_.count(); ++i)
-    if (fJunSearchMatch(names_[static_cast<std::size_t>(i - 1)], answer)) {
+    if (chkSenPrn1[static_cast<std::size_t>(i)]->isEnabled() &&
+        fJunSearchMatch(names_[static_cast<std::size_t>(i - 1)], answer)) {
       ++hits;
       chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(true);
     }
@@ -497,13 +536,15 @@ void frmJSel::comSenPrn1_Click(int index) {
       break;
     }
     case 1:
-      if (MsgBox(kCancelAsk, MsgButtons::YesNo, MsgIcon::None, kCancelTitle) == MsgAnswer::Yes) {
+      if (fCancelAsked()) {
         EndMode[step_] = 2;
         Unload();
       }
       break;
     case 2:
-      for (int i = 1; i <= model_.count(); ++i) chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(true);
+      for (int i = 1; i <= model_.count(); ++i)
+        if (!st().bulk || chkSenPrn1[static_cast<std::size_t>(i)]->isEnabled())
+          chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(true);
       break;
     case 3:
       for (int i = 1; i <= model_.count(); ++i) chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(false);
@@ -520,17 +561,31 @@ void frmJSel::comSenPrn1_Click(int index) {
 }
 
 void frmJSel::Form_Unload(int& cancel) {
+  // The bulk class step's close box is ｷｬﾝｾﾙ with its question: rewriting
+  // lessons unasked from a window's close box would surprise anyone.
+  if (!byForward_ && EndMode[step_] != 2 && st().bulk && st().kind == JSelKind::Class) {
+    if (!fCancelAsked()) {
+      cancel = 1;
+      return;
+    }
+    EndMode[step_] = 2;
+  }
   if (EndMode[step_] == 2) {
     Hide();
     refreshLessonTable();
+    if (st().bulk && st().kind == JSelKind::Class) {
+      sKomaGridSET();
+      sAllFormReDisp();
+    }
     enableMain();
     DoEvents();
     return;
   }
-  // The close box goes on like the forward button, with its checks.
+  // The close box goes on like the forward button, with its checks (the
+  // bulk subject step without the limit: the first 32 go on).
   if (!byForward_) {
     const int m = model_.tickedCount();
-    if (m == 0 || (st().limit > 0 && m > st().limit)) {
+    if (m == 0 || (!st().bulk && st().limit > 0 && m > st().limit)) {
       MsgBox(m == 0 ? kNothing : st().tooMany, MsgButtons::OK, MsgIcon::None, kNothingTitle);
       cancel = 1;
       return;
@@ -552,7 +607,9 @@ void frmJSel::closeForward() {
       break;
     case JSelKind::Subject:
       afterChange();
-      if (Check1->isChecked()) {
+      if (st().bulk) {
+        fFormShow("frmJTClassSEL", true);
+      } else if (Check1->isChecked()) {
         fFormShow("frmJRoomSEL", true);
       } else {
         gJunList.JunRom = fJunEmpty(gData.RoomCnt);
@@ -565,6 +622,10 @@ void frmJSel::closeForward() {
       break;
     case JSelKind::Class: {
       afterChange();
+      if (st().bulk) {
+        bulkApply();
+        break;
+      }
       const int nC = fJunCount(gJunList.JunCls);
       const int block = Option2[2]->isChecked() ? 3 : Option2[1]->isChecked() ? 2 : 1;
       std::vector<int16_t> shares{static_cast<int16_t>(nC)};
@@ -582,6 +643,54 @@ void frmJSel::closeForward() {
       break;
     }
   }
+}
+
+void frmJSel::bulkLoad() {
+  const TimetableData& d = gData;
+  const int n = model_.count();
+  std::vector<char> on(static_cast<std::size_t>(n + 1), 0);
+  auto use = [&](int i) {
+    if (i >= 1 && i <= n) on[static_cast<std::size_t>(i)] = 1;
+  };
+  if (st().kind == JSelKind::Subject) {
+    for (int l = 1; l <= d.JyugyoCnt && l < static_cast<int>(d.JyugyoTbl.size()); ++l) use(d.JyugyoTbl[l].Lesson);
+  } else {
+    int x = 1;
+    for (int i = 1; i <= fJunCount(gJunList.JunLsn); ++i) {
+      const int s = fJunItem(gJunList.JunLsn, i);
+      if (s >= 1 && s < static_cast<int>(gJunList.SenJisu.size()))
+        x = std::max<int>(x, gJunList.SenJisu[static_cast<std::size_t>(s)]);
+      for (int l = 1; l <= d.JyugyoCnt && l < static_cast<int>(d.JyugyoTbl.size()); ++l)
+        if (d.JyugyoTbl[l].Lesson == s) use(d.JyugyoTbl[l].Class);
+    }
+    Option2[0]->setChecked(true);
+    Option2[1]->setEnabled(x >= 2);
+    Option2[2]->setEnabled(x >= 3);
+  }
+  for (int i = 1; i <= n; ++i) chkSenPrn1[static_cast<std::size_t>(i)]->setEnabled(on[static_cast<std::size_t>(i)] != 0);
+}
+
+void frmJSel::bulkApply() {
+  // Every ticked class, in class order, without the limit of the open list.
+  const int n = model_.count();
+  std::vector<SenItem> cls = fJunEmpty(n);
+  int16_t k = 0;
+  for (int i = 1; i <= n; ++i)
+    if (model_.ticked(i)) {
+      ++k;
+      cls[static_cast<std::size_t>(k)] = SenItem{static_cast<int16_t>(i), k, 1, 0};
+    }
+  cls[0].ItemNo = k;
+  gJunList.JunCls = cls;
+  const int block = Option2[2]->isChecked() ? 3 : Option2[1]->isChecked() ? 2 : 1;
+  sJyuJisuApply(gJunList.JunLsn, cls, gJunList.SenJisu, block);
+  sKomaGridSET();
+  sAllFormReDisp();
+}
+
+bool frmJSel::fCancelAsked() const {
+  return MsgBox(st().cancelAsk ? st().cancelAsk : kCancelAsk, MsgButtons::YesNo, MsgIcon::None,
+                st().cancelTitle ? st().cancelTitle : kCancelTitle) == MsgAnswer::Yes;
 }
 
 }  // namespace hm

@@ -45,12 +45,22 @@ struct JSelStep {
   const char* searchMiss;  // after "[answer"
   const char* all;         // tooltips of 全選択 and 全解除
   const char* none;
+  // The unit-count chain of registered lessons (授業の単位数一括変更): no
+  // number boxes, rows only of entities that lessons use, the subject step
+  // asks a new count, the class step rewrites the lessons (sJyuJisuApply).
+  bool bulk = false;
+  const char* cancelAsk = nullptr;    // ｷｬﾝｾﾙ's question, nullptr: the wizard's
+  const char* cancelTitle = nullptr;
+  const char* unitsPrompt = nullptr;  // the units question, nullptr: the wizard's
 };
-inline constexpr int kJSelSteps = 4;
+inline constexpr int kJSelSteps = 6;
 extern const JSelStep kJSelStep[kJSelSteps];
 
 // The chain from the lesson table's 追加登録.
 void sJyugyoNewWizard();
+
+// The last count the bulk subject step accepted, kept for the run.
+inline int16_t gJTLastJisu = 0;
 
 class frmJSel : public Form {
   Q_OBJECT
@@ -103,6 +113,11 @@ private:
   void handOver();
   void closeForward();
   void filterClick(QComboBox* box, const char* title, const std::vector<std::string>& texts);
+  // The unit-count chain: availability and block lengths at load, the
+  // rewrite of the lessons at the class step's closing.
+  void bulkLoad();
+  void bulkApply();
+  bool fCancelAsked() const;
 
   int step_;
   JunModel model_;
