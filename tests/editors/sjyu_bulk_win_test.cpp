@@ -4,10 +4,15 @@
 // each ending in one undo step or, when cancelled, in none.
 #include <gtest/gtest.h>
 
+// Before Qt: the generator has a member named slots.
+#include "bench/school_gen.h"
+// Qt after it.
+
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <random>
 #include <set>
 
 #include "common/itte.h"
@@ -23,7 +28,9 @@
 #include "mainwin/qtrunui.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "tests/common/records_compare.h"
 #include "tests/common/school_builder.h"
+#include "tests/common/slot_compare.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
 
@@ -76,15 +83,19 @@ protected:
     delete main.data();
     ViewsTest::TearDown();
   }
+  // Acts on the window once it shows; a wait of an earlier round (its
+  // command refused before any window) ends when the round does.
   template <class W>
-  void onShown(const char* name, std::function<void(W*)> act, int tries = 400) {
-    QTimer::singleShot(5, [this, name, act, tries] {
+  void onShown(const char* name, std::function<void(W*)> act, int tries = 400, int round = -1) {
+    if (round < 0) round = rounds;
+    QTimer::singleShot(5, [this, name, act, tries, round] {
+      if (round != rounds) return;
       Form* f = fFormFind(name);
       if (f && f->Visible()) {
         shown.push_back(name);
         act(static_cast<W*>(f));
       } else if (tries > 0) {
-        onShown<W>(name, act, tries - 1);
+        onShown<W>(name, act, tries - 1, round);
       } else {
         ADD_FAILURE() << name << " was not shown";
       }
@@ -96,6 +107,7 @@ protected:
   SchoolBuilder b{5, 6};
   int16_t j1 = 0, j2 = 0, g1 = 0, g2 = 0;
   std::vector<std::string> shown;
+  int rounds = 0;
   QPointer<mdi2018> main;
 };
 
@@ -358,6 +370,123 @@ TEST_F(BulkWin, DeletionDialogDeletesAtItsOwnMarks) {
   EXPECT_EQ(gData.JyugyoTbl[j2].KomaCnt, 1);
   EXPECT_EQ(gData.JyugyoTbl[j2].Day[1], 2);
   EXPECT_EQ(gData.JyugyoTbl[j2].Period[1], 2);
+}
+
+// The dialogs as a user drives them on generated schools: random commands,
+// random ticks, counts and marks, then the forward button or a cancel. A
+// finished operation is exactly one undo step that undo takes back record
+// for record and redo brings again; a cancel changes nothing and opens no
+// step; the slot records equal a fresh rebuild after each.
+TEST_F(BulkWin, RandomDialogRunsAreOneStepOrNone) {
+  std::mt19937 rng(55);
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const auto tickSome = [&](auto& boxes, int from) {
+    int ticked = 0;
+    for (std::size_t i = static_cast<std::size_t>(from); i < boxes.size(); ++i)
+      if (boxes[i] && boxes[i]->isEnabled() && pick(0, 2) == 0 && !boxes[i]->isChecked()) {
+        boxes[i]->setChecked(true);
+        ticked += boxes[i]->isChecked() ? 1 : 0;
+      }
+    return ticked;
+  };
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    gen::sSchoolGen(6, seed);
+    gen::sSchoolPlaceFirstFit();
+    for (int c = 1; c <= gData.ClassCnt; ++c) gData.ClassTbl[c].Gakunen = c % 2 ? "１年" : "２年";
+    sItteInit();
+    sKomaGridSET();
+    for (int round = 0; round < 14; ++round) {
+      const RecordSnap before = RecordSnap::take();
+      const int32_t step = gUndo.ItteStep;
+      bool go = pick(0, 3) != 0;
+      const int op = pick(0, 5);
+      SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round) + " op " + std::to_string(op));
+      shown.clear();
+      ++rounds;
+      dialogs.msgAnswers.clear();
+      dialogs.inputAnswers.clear();
+      switch (op) {
+        case 0:
+          onShown<frmSChoice>("frmSChoicee", [&](frmSChoice* d) {
+            go = go && tickSome(d->chkSenPrn3, 1) > 0;
+            dialogs.msgAnswers = {MsgAnswer::OK};
+            d->comSenPrn3[go ? 0 : 1]->click();
+          });
+          main->subSHITEISJyugyo(static_cast<int16_t>(pick(3, 5)));
+          break;
+        case 1:
+          onShown<frmSChoice>("frmSTChoice", [&](frmSChoice* d) {
+            for (int k = 0; k < 20; ++k) dialogs.inputAnswers.push_back(std::to_string(pick(0, 5)));
+            go = go && tickSome(d->chkSenPrn3, 1) > 0;
+            dialogs.msgAnswers = {MsgAnswer::OK};
+            d->comSenPrn3[go ? 0 : 1]->click();
+          });
+          main->menuJugyoJisuS_Click();
+          break;
+        case 2: {
+          bool classes = false;
+          onShown<frmJSel>("frmJTLessonSEL", [&](frmJSel* d) {
+            for (int k = 0; k < 40; ++k) dialogs.inputAnswers.push_back(std::to_string(pick(0, 6)));
+            if (tickSome(d->chkSenPrn1, 1) == 0) click(d->chkSenPrn1[1]);
+            d->comSenPrn1[0]->click();
+          });
+          onShown<frmJSel>("frmJTClassSEL", [&](frmJSel* d) {
+            classes = tickSome(d->chkSenPrn1, 1) > 0;
+            d->Option2[static_cast<std::size_t>(pick(0, 2))]->setChecked(true);
+            if (go && classes) {
+              d->comSenPrn1[0]->click();
+            } else {
+              dialogs.msgAnswers = {MsgAnswer::Yes};
+              d->comSenPrn1[1]->click();
+            }
+          });
+          main->menuJugyoJisuJ_Click();
+          go = go && classes;
+          break;
+        }
+        case 3:
+          onShown<frmJSNenDSEL>("frmJSNenDSEL", [&](frmJSNenDSEL* d) {
+            go = go && tickSome(d->chkSenPrn1, 1) > 0;
+            if (go) {
+              d->comSenPrn1[0]->click();
+            } else {
+              dialogs.msgAnswers = {MsgAnswer::Yes};
+              d->comSenPrn1[1]->click();
+            }
+          });
+          main->menuJugyoDel2_Click();
+          break;
+        default: {
+          const char* name = op == 4 ? "frmJDHDel" : "frmJDHHaz";
+          onShown<frmJDH>(name, [&](frmJDH* d) {
+            for (int k = pick(0, 4); k > 0; --k)
+              d->Picture1_MouseUp(pick(0, d->Picture1->width() - 1), pick(0, d->Picture1->height() - 1));
+            if (d->ChkMask) d->ChkMask->setChecked(pick(0, 1) == 1);
+            (go ? d->Command4 : d->Command1)->click();
+          });
+          if (op == 4) main->menuJugyoDel3_Click();
+          else main->menuHAZUSHIDH_Click();
+          break;
+        }
+      }
+      // With nothing registered the command refuses before any dialog.
+      go = go && !shown.empty();
+      ASSERT_TRUE(main->isEnabled());
+      ASSERT_EQ(gUndo.ItteStep, step + (go ? 1 : 0));
+      ASSERT_EQ(diffAgainstRebuild(false), "");
+      if (!go) {
+        ASSERT_EQ(recordsDiff(RecordSnap::take(), before), "");
+        continue;
+      }
+      const RecordSnap after = RecordSnap::take();
+      sItteModosu();
+      ASSERT_EQ(recordsDiff(RecordSnap::take(), before), "");
+      ASSERT_EQ(diffAgainstRebuild(false), "");
+      sItteModosiUndo();
+      ASSERT_EQ(recordsDiff(RecordSnap::take(), after), "");
+      ASSERT_EQ(diffAgainstRebuild(false), "");
+    }
+  }
 }
 
 }  // namespace

@@ -12,71 +12,11 @@
 #include "engine/edits/koma_shitei.h"
 #include "engine/edits/sjyu_bulk.h"
 #include "tests/common/data_fixture.h"
+#include "tests/common/records_compare.h"
 #include "tests/common/slot_compare.h"
 
 namespace hm {
 namespace {
-
-struct Records {
-  int16_t nj = 0, ns = 0;
-  std::vector<JyugyoRec> j;
-  std::vector<SJyugyoRec> s;
-  static Records take() {
-    const TimetableData& d = gData;
-    Records r;
-    r.nj = d.JyugyoCnt, r.ns = d.SJyugyoCnt;
-    r.j.assign(d.JyugyoTbl.begin() + 1, d.JyugyoTbl.begin() + 1 + d.JyugyoCnt);
-    r.s.assign(d.SJyugyoTbl.begin() + 1, d.SJyugyoTbl.begin() + 1 + d.SJyugyoCnt);
-    return r;
-  }
-};
-
-template <class Rec>
-std::string piecesDiff(const Rec& a, const Rec& b) {
-  if (a.KomaCnt != b.KomaCnt) return "count";
-  if (a.No != b.No) return "own number";
-  for (int q = 1; q <= kMaxKoma; ++q)
-    if (a.Day[q] != b.Day[q] || a.Period[q] != b.Period[q] || a.Stat[q] != b.Stat[q] || a.BlockId[q] != b.BlockId[q] ||
-        a.BlockHead[q] != b.BlockHead[q])
-      return "piece " + std::to_string(q);
-  return "";
-}
-
-std::string recordsDiff(const Records& a, const Records& b) {
-  if (a.nj != b.nj || a.ns != b.ns) return "counts";
-  for (std::size_t i = 0; i < a.j.size(); ++i) {
-    const JyugyoRec &x = a.j[i], &y = b.j[i];
-    std::string p = piecesDiff(x, y);
-    if (p.empty() && (x.Class != y.Class || x.Lesson != y.Lesson || x.Teach != y.Teach || x.Room != y.Room ||
-                      x.KomaMark.view() != y.KomaMark.view()))
-      p = "fields";
-    if (!p.empty()) return "lesson " + std::to_string(i + 1) + " " + p;
-  }
-  for (std::size_t i = 0; i < a.s.size(); ++i) {
-    const SJyugyoRec &x = a.s[i], &y = b.s[i];
-    std::string p = piecesDiff(x, y);
-    if (p.empty() && x.RowCnt != y.RowCnt) p = "rows";
-    for (int r = 1; p.empty() && r <= x.RowCnt; ++r)
-      if (x.Rows[r].Class != y.Rows[r].Class || x.Rows[r].Teach != y.Rows[r].Teach ||
-          x.Rows[r].KomaMark.view() != y.Rows[r].KomaMark.view() || x.TextA[r].view() != y.TextA[r].view())
-        p = "row " + std::to_string(r);
-    if (!p.empty()) return "group " + std::to_string(i + 1) + " " + p;
-  }
-  return "";
-}
-
-// Placed pieces of one block lie on one day in consecutive periods; an
-// unplaced piece has neither day nor period.
-template <class Rec>
-std::string blocksBroken(const Rec& r) {
-  for (int q = 1; q <= r.KomaCnt; ++q) {
-    if ((r.Day[q] == 0) != (r.Period[q] == 0)) return "half placed " + std::to_string(q);
-    if (q > 1 && r.BlockId[q] == r.BlockId[q - 1] && r.Day[q] != 0 &&
-        (r.Day[q] != r.Day[q - 1] || r.Period[q] != r.Period[q - 1] + 1))
-      return "spread block at " + std::to_string(q);
-  }
-  return "";
-}
 
 class SJyuBulkProperty : public DataTest {
 protected:
@@ -154,22 +94,22 @@ TEST_F(SJyuBulkProperty, EveryOperationIsOneUndoStepAndKeepsTheSlotRecords) {
   for (uint64_t seed = 1; seed <= 4; ++seed) {
     school(seed);
     for (int round = 0; round < 12; ++round) {
-      const Records before = Records::take();
+      const RecordSnap before = RecordSnap::take();
       const int32_t step = gUndo.ItteStep;
       const std::string what = operation();
       SCOPED_TRACE(what + " seed " + std::to_string(seed) + " round " + std::to_string(round));
       ASSERT_EQ(gUndo.ItteStep, step + 1);
       sKomaGridSET();
-      const Records after = Records::take();
+      const RecordSnap after = RecordSnap::take();
       for (int l = 1; l <= gData.JyugyoCnt; ++l) ASSERT_EQ(blocksBroken(gData.JyugyoTbl[l]), "") << "lesson " << l;
       for (int g = 1; g <= gData.SJyugyoCnt; ++g) ASSERT_EQ(blocksBroken(gData.SJyugyoTbl[g]), "") << "group " << g;
 
       sItteModosu();
       ASSERT_EQ(gUndo.ItteStep, step);
-      ASSERT_EQ(recordsDiff(Records::take(), before), "");
+      ASSERT_EQ(recordsDiff(RecordSnap::take(), before), "");
       ASSERT_EQ(diffAgainstRebuild(false), "");
       sItteModosiUndo();
-      ASSERT_EQ(recordsDiff(Records::take(), after), "");
+      ASSERT_EQ(recordsDiff(RecordSnap::take(), after), "");
       ASSERT_EQ(diffAgainstRebuild(false), "");
     }
   }
