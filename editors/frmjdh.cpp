@@ -7,7 +7,7 @@
 #include "common/komagrid.h"
 #include "common/refresh.h"
 #include "engine/edits/sjyu_bulk.h"
-#include "platform/forms.h"
+#include "mainwin/mdi2018.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/qt/twips.h"
@@ -21,8 +21,7 @@ namespace {
 constexpr int kMarkedCell = 5;
 
 void enableMain() {
-  for (const FormInfo& f : loadedForms())
-    if (f.className == "mdi2018") setFormEnabled(f.id, true);
+  if (mdi2018* m = mdi2018::instance()) m->setEnabled(true);
 }
 
 // The week picture: one strip cell per day-period, marked ones crossed.

@@ -7,7 +7,7 @@
 #include "common/refresh.h"
 #include "engine/edits/sjyu_bulk.h"
 #include "platform/dialogs.h"
-#include "platform/forms.h"
+#include "mainwin/mdi2018.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -17,8 +17,7 @@ namespace hm {
 namespace {
 
 void enableMain() {
-  for (const FormInfo& f : loadedForms())
-    if (f.className == "mdi2018") setFormEnabled(f.id, true);
+  if (mdi2018* m = mdi2018::instance()) m->setEnabled(true);
 }
 
 }  // namespace

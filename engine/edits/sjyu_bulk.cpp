@@ -25,6 +25,13 @@ bool inTable(const Tbl& tbl, int cnt, int i) {
 
 int rowsOf(const SJyugyoRec& g) { return clampCount(g.RowCnt, kMaxSRows); }
 
+// One undo step holding every lesson and every group.
+void sStepAllRecords() {
+  sItteStepOpen();
+  sItteKiokuJyu(0);
+  sItteKiokuSJyu(0);
+}
+
 }  // namespace
 
 // ---- lesson-group check list ----
@@ -242,9 +249,7 @@ std::array<bool, 20> fNenDelOffered() {
 
 void sNenDel(const std::array<bool, 20>& ticked) {
   TimetableData& d = gData;
-  sItteStepOpen();
-  sItteKiokuJyu(0);
-  sItteKiokuSJyu(0);
+  sStepAllRecords();
   auto chosen = [&](int c) {
     const int k = fNenOf(c);
     return k >= 1 && ticked[k];
@@ -394,9 +399,7 @@ void hazAtMarks(Rec& r, const SlotGrid& marks, bool useMasks, Masked entityMaske
 
 void sJDHDel(const SlotGrid& marks) {
   TimetableData& d = gData;
-  sItteStepOpen();
-  sItteKiokuJyu(0);
-  sItteKiokuSJyu(0);
+  sStepAllRecords();
   for (int l = 1; l <= d.JyugyoCnt && l < static_cast<int>(d.JyugyoTbl.size()); ++l) {
     JyugyoRec& r = d.JyugyoTbl[l];
     delAtMarks(r, marks, [&](auto f) { f(r.KomaMark); });
@@ -412,9 +415,7 @@ void sJDHDel(const SlotGrid& marks) {
 
 void sJDHHaz(const SlotGrid& marks, bool useMasks) {
   TimetableData& d = gData;
-  sItteStepOpen();
-  sItteKiokuJyu(0);
-  sItteKiokuSJyu(0);
+  sStepAllRecords();
   for (int l = 1; l <= d.JyugyoCnt && l < static_cast<int>(d.JyugyoTbl.size()); ++l) {
     JyugyoRec& r = d.JyugyoTbl[l];
     hazAtMarks(r, marks, useMasks, [&] { return maskedEntity(r.Class, r.Lesson, r.Teach); });

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "common/itte.h"
+#include "tests/common/slot_compare.h"
 
 namespace hm {
 
@@ -67,6 +69,18 @@ inline std::string blocksBroken(const Rec& r) {
         (r.Day[q] != r.Day[q - 1] || r.Period[q] != r.Period[q - 1] + 1))
       return "spread block at " + std::to_string(q);
   }
+  return "";
+}
+
+// Undo takes the newest step back to `before`, redo brings `after` again,
+// and the slot records equal a fresh rebuild each time; "" when all hold.
+inline std::string fUndoRedoDiff(const RecordSnap& before, const RecordSnap& after) {
+  sItteModosu();
+  if (std::string d = recordsDiff(RecordSnap::take(), before); !d.empty()) return "undo: " + d;
+  if (std::string d = diffAgainstRebuild(false); !d.empty()) return "undo slots: " + d;
+  sItteModosiUndo();
+  if (std::string d = recordsDiff(RecordSnap::take(), after); !d.empty()) return "redo: " + d;
+  if (std::string d = diffAgainstRebuild(false); !d.empty()) return "redo slots: " + d;
   return "";
 }
 

@@ -478,13 +478,7 @@ TEST_F(BulkWin, RandomDialogRunsAreOneStepOrNone) {
         ASSERT_EQ(recordsDiff(RecordSnap::take(), before), "");
         continue;
       }
-      const RecordSnap after = RecordSnap::take();
-      sItteModosu();
-      ASSERT_EQ(recordsDiff(RecordSnap::take(), before), "");
-      ASSERT_EQ(diffAgainstRebuild(false), "");
-      sItteModosiUndo();
-      ASSERT_EQ(recordsDiff(RecordSnap::take(), after), "");
-      ASSERT_EQ(diffAgainstRebuild(false), "");
+      ASSERT_EQ(fUndoRedoDiff(before, RecordSnap::take()), "");
     }
   }
 }

@@ -104,13 +104,8 @@ TEST_F(SJyuBulkProperty, EveryOperationIsOneUndoStepAndKeepsTheSlotRecords) {
       for (int l = 1; l <= gData.JyugyoCnt; ++l) ASSERT_EQ(blocksBroken(gData.JyugyoTbl[l]), "") << "lesson " << l;
       for (int g = 1; g <= gData.SJyugyoCnt; ++g) ASSERT_EQ(blocksBroken(gData.SJyugyoTbl[g]), "") << "group " << g;
 
-      sItteModosu();
-      ASSERT_EQ(gUndo.ItteStep, step);
-      ASSERT_EQ(recordsDiff(RecordSnap::take(), before), "");
-      ASSERT_EQ(diffAgainstRebuild(false), "");
-      sItteModosiUndo();
-      ASSERT_EQ(recordsDiff(RecordSnap::take(), after), "");
-      ASSERT_EQ(diffAgainstRebuild(false), "");
+      ASSERT_EQ(fUndoRedoDiff(before, after), "");
+      ASSERT_EQ(gUndo.ItteStep, step + 1);
     }
   }
 }
