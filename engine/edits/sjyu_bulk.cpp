@@ -55,7 +55,9 @@ SChoiceLayout fSChoiceLayout(int n, int ratio, double w0) {
   l.height = s.Height;
   l.toCorner = s.ToTopLeft;
   l.pageSwitch = s.PageSwitch;
-  l.pageSwitchLeft = s.PageSwitchLeft;
+  // Reckoned from the width the dialog ends with: a narrow list widened to
+  // 7200 would otherwise put the page switch over the instruction.
+  l.pageSwitchLeft = l.width - 200 - kJunPageSwitchW;
   return l;
 }
 

@@ -112,6 +112,20 @@ protected:
 };
 
 TEST_F(BulkWin, GroupListHandsChosenGroupsToTheTakeOffCommand) {
+  // The longest caption, 12 full-width characters, at every size.
+  const int16_t longName = b.addGroup({{1, 1, 1, 1, 0b1}}, {1});
+  gData.SJyugyoTbl[longName].Name = "全角十二文字の選択授業名前長";
+  onShown<frmSChoice>("frmSChoicee", [this, longName](frmSChoice* d) {
+    EXPECT_EQ(d->chkSenPrn3[longName]->text().toStdString(), "全角十二文字の選択授業名");
+    for (int r : {7, 13, 10}) {
+      d->Option4_Click(r);
+      test::expectTextsFit(d, "size " + std::to_string(r));
+    }
+    d->comSenPrn3[1]->click();
+  });
+  main->subSHITEISJyugyo(3);
+  gData.SJyugyoCnt = longName - 1;
+  shown.clear();
   onShown<frmSChoice>("frmSChoicee", [this](frmSChoice* d) {
     test::expectTextsFit(d, "group list");
     EXPECT_EQ(d->Caption(), "選択合同展開ＴＴ授業の指定");
@@ -157,6 +171,29 @@ TEST_F(BulkWin, GroupListHandsChosenGroupsToTheTakeOffCommand) {
   main->subSHITEISJyugyo(3);
   EXPECT_EQ(ChoiceList[0][0], 0);
   EXPECT_EQ(gUndo.ItteStep, step + 1);
+}
+
+TEST_F(BulkWin, GroupListPagesUnderANarrowMainWindow) {
+  for (int k = 0; k < 60; ++k) b.addGroup({{1, 1, 1, 1, 0b1}}, {1});
+  main->resize(400, 600);  // 6000 twips: two columns a page
+  onShown<frmSChoice>("frmSChoicee", [](frmSChoice* d) {
+    const SChoiceLayout& l = d->layout();
+    EXPECT_TRUE(l.toCorner);
+    ASSERT_GE(l.pages, 2);
+    EXPECT_TRUE(d->comSenPrn3[4]->isVisible());
+    const int last = static_cast<int>(d->chkSenPrn3.size()) - 1;
+    EXPECT_TRUE(d->chkSenPrn3[1]->isVisible());
+    EXPECT_FALSE(d->chkSenPrn3[last]->isVisible());
+    for (int p = 2; p <= l.pages; ++p) d->comSenPrn3[4]->click();
+    EXPECT_TRUE(d->chkSenPrn3[last]->isVisible()) << "the last page shows the last group";
+    EXPECT_FALSE(d->chkSenPrn3[1]->isVisible());
+    d->comSenPrn3[4]->click();
+    EXPECT_EQ(d->page(), 1) << "after the last page comes the first";
+    test::expectTextsFit(d, "paged");
+    d->comSenPrn3[1]->click();
+  });
+  main->subSHITEISJyugyo(4);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(BulkWin, GroupUnitCountsAskPerTickAndApplyAtTheCloseBox) {

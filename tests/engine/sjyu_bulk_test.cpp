@@ -87,6 +87,7 @@ TEST_F(SJyuBulk, GroupListLayoutKeepsEveryGroupOnAReachablePage) {
     EXPECT_EQ(lay.toCorner, c.corner);
     EXPECT_EQ(lay.pageSwitch, c.pages > 1);
     EXPECT_GE(lay.columns, 1);
+    EXPECT_EQ(lay.pageSwitchLeft, c.width - 200 - 1332);
     for (int g = 1; g <= c.n; ++g) EXPECT_LE(fSChoiceRow(lay, g, 4, 9).page, lay.pages);
   }
   // 21 groups at 中: two columns; rows at 250 twips, columns at 1700.
