@@ -58,7 +58,8 @@ const JSelStep kJSelStep[kJSelSteps] = {
      "選択されている科目の数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。",
      "検索する科目名称を入力してください\r\r名称に検索文字列が含まれる科目にチェックをつけます", "科目名称の検索",
      "]を含む科目が見つかりませんでした", "すべての科目にチェックをつけます", "全ての科目のチェックをはずします", true,
-     nullptr, nullptr, "新しい単位数（時間数）を入力してください"},
+     nullptr, nullptr, "新しい単位数（時間数）を入力してください",
+     "単位数を変更する科目をクリックして変更後の単位数を入力します"},
     {"frmJTClassSEL", "授業の単位数一括変更のクラス設定", JSelKind::Class, "完 了", false, true, false, nullptr, kCap, 2412,
      "選択されているクラスの数が多すぎます。一度の授業登録は３０以下を目安にして登録してください。", "", "", "",
      "全てのクラスにチェックをつけます", "全てのクラスのチェックをはずします", true, "単位数の一括変更をキャンセルしますか",
@@ -213,6 +214,12 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
       Check1->setFont(fJapaneseFont(7));
       Twips::place(Check1, 1640, 0, 2900, 220);
     }
+  }
+  if (s.instruction) {
+    // Two lines: the one-line design runs past the window's edge.
+    Label1 = new QLabel(QString::fromUtf8(s.instruction), this);
+    Label1->setWordWrap(true);
+    Twips::place(Label1, 2480, row2 - 40, 4500, 440);
   }
   if (s.kind == JSelKind::Class) {
     auto* frame3 = new QGroupBox(this);

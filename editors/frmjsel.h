@@ -52,6 +52,7 @@ struct JSelStep {
   const char* cancelAsk = nullptr;    // ｷｬﾝｾﾙ's question, nullptr: the wizard's
   const char* cancelTitle = nullptr;
   const char* unitsPrompt = nullptr;  // the units question, nullptr: the wizard's
+  const char* instruction = nullptr;  // Label1, beside the size buttons
 };
 inline constexpr int kJSelSteps = 6;
 extern const JSelStep kJSelStep[kJSelSteps];
@@ -93,6 +94,7 @@ public:
   QCheckBox* Check1 = nullptr;               // subject step: the room step next
   QGroupBox* Frame1 = nullptr;
   QLabel* LblTeach = nullptr;
+  QLabel* Label1 = nullptr;
   std::array<QRadioButton*, 3> Option2{};    // class step: block sizes 1, 2, 3
   std::array<QRadioButton*, 14> Option4{};   // sizes 7, 10, 13
   std::vector<QCheckBox*> chkSenPrn1;        // 1..n
