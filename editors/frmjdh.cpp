@@ -26,10 +26,10 @@ void enableMain() {
 
 // The week picture: one strip cell per day-period, marked ones crossed.
 class MarkPicture : public QWidget {
-public:
+ public:
   MarkPicture(QWidget* parent, const SlotGrid& marks, frmJDH* owner) : QWidget(parent), marks_(marks), owner_(owner) {}
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
@@ -53,7 +53,7 @@ protected:
     owner_->Picture1_MouseUp(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
   }
 
-private:
+ private:
   const SlotGrid& marks_;
   frmJDH* owner_;
 };
@@ -107,8 +107,10 @@ void frmJDH::Picture1_MouseUp(int x, int y) {
 }
 
 void frmJDH::Command4_Click() {
-  if (haz_) sJDHHaz(Marks[1], ChkMask->isChecked());
-  else sJDHDel(Marks[0]);
+  if (haz_)
+    sJDHHaz(Marks[1], ChkMask->isChecked());
+  else
+    sJDHDel(Marks[0]);
   sKomaGridSET();
   sOtherFormReDisp(ClassName());
   Unload();

@@ -18,7 +18,7 @@ namespace hm {
 
 class frmJDH : public Form {
   Q_OBJECT
-public:
+ public:
   // haz false: frmJDHDel; true: frmJDHHaz.
   explicit frmJDH(bool haz);
 
@@ -37,10 +37,10 @@ public:
   QCheckBox* ChkMask = nullptr;
   std::array<QLabel*, 3> Label3{};
 
-protected:
+ protected:
   void Form_Unload(int& cancel) override;
 
-private:
+ private:
   bool haz_;
 };
 

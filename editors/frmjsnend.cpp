@@ -6,8 +6,8 @@
 #include "common/komagrid.h"
 #include "common/refresh.h"
 #include "engine/edits/sjyu_bulk.h"
-#include "platform/dialogs.h"
 #include "mainwin/mdi2018.h"
+#include "platform/dialogs.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -64,8 +64,8 @@ void frmJSNenDSEL::comSenPrn1_Click(int index) {
       int ticked = 0;
       for (int k = 1; k <= 19; ++k) ticked += chkSenPrn1[k]->isChecked() ? 1 : 0;
       if (ticked == 0) {
-        MsgBox("何も選択されていません。削除対象の学年のチェックボックスをクリックして選択してください。", MsgButtons::OK,
-               MsgIcon::None, "対象を選択してください");
+        MsgBox("何も選択されていません。削除対象の学年のチェックボックスをクリックして選択してください。",
+               MsgButtons::OK, MsgIcon::None, "対象を選択してください");
         return;
       }
       closeMode_ = 1;

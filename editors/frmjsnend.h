@@ -15,7 +15,7 @@ namespace hm {
 
 class frmJSNenDSEL : public Form {
   Q_OBJECT
-public:
+ public:
   frmJSNenDSEL();
 
   void comSenPrn1_Click(int index);  // 0 次 へ, 1 ｷｬﾝｾﾙ, 2 全選択, 3 全解除
@@ -26,11 +26,11 @@ public:
   std::array<QPushButton*, 4> comSenPrn1{};
   std::array<QCheckBox*, 20> chkSenPrn1{};  // 1..19
 
-protected:
+ protected:
   void Form_Unload(int& cancel) override;
 
-private:
-  int closeMode_ = 0;  // 1 次 へ, 2 a confirmed ｷｬﾝｾﾙ
+ private:
+  int closeMode_ = 0;     // 1 次 へ, 2 a confirmed ｷｬﾝｾﾙ
   bool nothing_ = false;  // no grade offered: closing at once
 };
 

@@ -28,8 +28,7 @@ namespace {
 
 constexpr double kTemplatePoints = 9;
 constexpr const char* kAskTitle = "確認";
-constexpr const char* kNone =
-    "選択合同展開ＴＴ授業が選択されていません。指定し直すときはＯＫをクリックしてください。";
+constexpr const char* kNone = "選択合同展開ＴＴ授業が選択されていません。指定し直すときはＯＫをクリックしてください。";
 constexpr const char* kGo = "指定の選択合同展開ＴＴ授業を処理します";
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -59,8 +58,8 @@ frmSChoice::frmSChoice(bool units) : Form(units ? "frmSTChoice" : "frmSChoicee",
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(esc, &QShortcut::activated, this, [this] { comSenPrn3_Click(1); });
 
-  Label1 = placed(new QLabel(QString::fromUtf8("指定する選択合同展開ＴＴ授業にチェックをつけてください"), this), 2160, 96,
-                  3420, 600);
+  Label1 = placed(new QLabel(QString::fromUtf8("指定する選択合同展開ＴＴ授業にチェックをつけてください"), this), 2160,
+                  96, 3420, 600);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -82,8 +81,7 @@ frmSChoice::frmSChoice(bool units) : Form(units ? "frmSTChoice" : "frmSChoicee",
   const double shift = units ? -240 : 0;
   if (!units) {
     Command6 = button("検 索", 60, 660, 720, 300);
-    Command6->setToolTip(
-        QString::fromUtf8("選択授業名を検索し検索文字列が含まれている選択合同展開TT授業を選択します"));
+    Command6->setToolTip(QString::fromUtf8("選択授業名を検索し検索文字列が含まれている選択合同展開TT授業を選択します"));
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
   }
   comSenPrn1[2] = button("全選択", 840 + shift, 660, 732, 300);
@@ -147,8 +145,10 @@ double frmSChoice::available() const {
 
 void frmSChoice::relayout(bool keepPage) {
   layout_ = fSChoiceLayout(n_, ratio_, available());
-  if (layout_.toCorner) Move(0, 0, layout_.width, layout_.height);
-  else Move(Left(), Top(), layout_.width, layout_.height);
+  if (layout_.toCorner)
+    Move(0, 0, layout_.width, layout_.height);
+  else
+    Move(Left(), Top(), layout_.width, layout_.height);
   if (!keepPage || page_ < 1 || page_ > layout_.pages) page_ = 1;
   comSenPrn3[4]->setVisible(layout_.pageSwitch);
   comSenPrn3[4]->setEnabled(layout_.pageSwitch);
@@ -194,7 +194,8 @@ void frmSChoice::chkSenPrn3_Click(int g) {
   if (v == 0) v = LastCount;
   if (v == 0) v = LastCount = 3;
   for (;;) {
-    const std::string answer = InputBox("新しい単位数（時間数）を入力してください", "選択授業毎の時数指定", std::to_string(v));
+    const std::string answer =
+        InputBox("新しい単位数（時間数）を入力してください", "選択授業毎の時数指定", std::to_string(v));
     const JisuAnswer a = fJisuAnswer(answer, kMaxKoma);
     if (a.kind == JisuAnswer::Again) continue;
     if (a.kind == JisuAnswer::Cancel) {
@@ -278,9 +279,9 @@ void frmSChoice::Command6_Click() {
   searching_ = true;
   QPointer<frmSChoice> self(this);
   if (n_ > 0) {
-    const std::string answer =
-        InputBox("検索する選択授業名を入力してください\r\r選択授業名に検索文字列が含まれている選択合同展開TT授業を選択します",
-                 "選択授業名の検索", "");
+    const std::string answer = InputBox(
+        "検索する選択授業名を入力してください\r\r選択授業名に検索文字列が含まれている選択合同展開TT授業を選択します",
+        "選択授業名の検索", "");
     if (self && !answer.empty()) {
       const std::string want = Trim(answer);
       int found = 0;

@@ -26,17 +26,17 @@ namespace hm {
 
 class frmSChoice : public Form {
   Q_OBJECT
-public:
+ public:
   // units false: frmSChoicee; true: frmSTChoice.
   explicit frmSChoice(bool units);
 
   void comSenPrn3_Click(int index);  // 0 決 定, 1 ｷｬﾝｾﾙ, 4 表示頁切替
   void comSenPrn1_Click(int index);  // 2 全選択, 3 全解除
   void Option4_Click(int ratio);
-  void Combo1_Click();               // subjects
-  void Combo2_Click();               // grades
-  void Command6_Click();             // 検 索
-  void chkSenPrn3_Click(int g);      // the count of a ticked group
+  void Combo1_Click();           // subjects
+  void Combo2_Click();           // grades
+  void Command6_Click();         // 検 索
+  void chkSenPrn3_Click(int g);  // the count of a ticked group
   void Form_Paint();
 
   // The last count accepted, kept for the run.
@@ -56,10 +56,10 @@ public:
   QComboBox* Combo2 = nullptr;
   std::vector<QCheckBox*> chkSenPrn3;  // 1..n
 
-protected:
+ protected:
   void Form_Unload(int& cancel) override;
 
-private:
+ private:
   double available() const;
   void relayout(bool keepPage);
   void rowShow(int g);
@@ -67,9 +67,9 @@ private:
   void addTicks(const std::vector<int>& groups);
 
   bool units_;
-  bool decide_ = true;   // the outcome
+  bool decide_ = true;  // the outcome
   bool searching_ = false;
-  bool busy_ = false;    // a tick taken back by the code runs no handler
+  bool busy_ = false;  // a tick taken back by the code runs no handler
   int n_ = 0;
   int page_ = 1;
   int16_t ratio_ = 10;

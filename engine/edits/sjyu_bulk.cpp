@@ -93,8 +93,8 @@ bool fSChoiceAvail(int g, int mode) {
   for (int r = 1; r <= rowsOf(s); ++r) {
     const SRow& m = s.Rows[r];
     if (m.Lesson > d.LessonCnt) continue;
-    const bool complete = m.Class >= 1 && m.Lesson >= 1 && (m.Room >= 1 || gOpt.GCSFLG2 == 5) &&
-                          (m.Teach >= 1 || gOpt.GCSFLG == 5);
+    const bool complete =
+        m.Class >= 1 && m.Lesson >= 1 && (m.Room >= 1 || gOpt.GCSFLG2 == 5) && (m.Teach >= 1 || gOpt.GCSFLG == 5);
     if (!complete) {
       incomplete = true;
       break;
@@ -143,9 +143,12 @@ void sSJyuJisuSet(SJyugyoRec& g, int n) {
     if (n >= 1) {
       // The new last piece closes the block it was cut in.
       int16_t& s = g.Stat[n];
-      if (s == 31 || s == 41) s = 30;
-      else if (s == 32) s = 33;
-      else if (s == 42) s = 43;
+      if (s == 31 || s == 41)
+        s = 30;
+      else if (s == 32)
+        s = 33;
+      else if (s == 42)
+        s = 43;
     }
   }
   g.KomaCnt = static_cast<int16_t>(n);
@@ -327,8 +330,10 @@ void delPiece(Rec& r, int j, Marks marks) {
     if (nx - base == 2 || nx - base == 3) r.Stat[j + 1] = static_cast<int16_t>(base);
   } else if (u == 3 && j >= 2) {
     const int pv = r.Stat[j - 1];
-    if (pv % 10 == 1) r.Stat[j - 1] = static_cast<int16_t>(pv - 1);
-    else if (pv % 10 == 2) r.Stat[j - 1] = static_cast<int16_t>(pv + 1);
+    if (pv % 10 == 1)
+      r.Stat[j - 1] = static_cast<int16_t>(pv - 1);
+    else if (pv % 10 == 2)
+      r.Stat[j - 1] = static_cast<int16_t>(pv + 1);
   }
   for (int q = j; q < n; ++q) {
     r.Day[q] = r.Day[q + 1];

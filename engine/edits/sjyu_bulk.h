@@ -35,8 +35,8 @@ struct SChoiceLayout {
   int ratio = 10, rows = 20;
   int columns = 1, perPage = 20, pages = 1;
   double width = 7200, height = 7200;
-  bool toCorner = false;     // the dialog moves to the screen's top left corner
-  bool pageSwitch = false;   // 表示頁切替 shown (two or more pages)
+  bool toCorner = false;    // the dialog moves to the screen's top left corner
+  bool pageSwitch = false;  // 表示頁切替 shown (two or more pages)
   double pageSwitchLeft = 0;
 };
 // n groups at font ratio r (7, 10, 13; anything else reads as 10) under the

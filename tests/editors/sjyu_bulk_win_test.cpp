@@ -38,7 +38,7 @@ namespace hm {
 namespace {
 
 class BulkWin : public test::ViewsTest {
-protected:
+ protected:
   void SetUp() override {
     ViewsTest::SetUp();
     setSettingsStore(&store);
@@ -150,7 +150,8 @@ TEST_F(BulkWin, GroupListHandsChosenGroupsToTheTakeOffCommand) {
     dialogs.msgAnswers = {MsgAnswer::OK, MsgAnswer::OK};
     d->Combo1->setCurrentIndex(4);  // 英語コミュニケーション
     d->Combo1_Click();
-    EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 1].text, "英語コミュニケーションの科目を含む選択・合同・展開・ＴＴ授業を追加します");
+    EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 1].text,
+              "英語コミュニケーションの科目を含む選択・合同・展開・ＴＴ授業を追加します");
     EXPECT_TRUE(d->chkSenPrn3[1]->isChecked());
     d->comSenPrn3[0]->click();
   });
@@ -333,7 +334,8 @@ TEST_F(BulkWin, GradeDeletion) {
   dialogs.shown.clear();
   main->menuJugyoDel2_Click();
   ASSERT_FALSE(dialogs.shown.empty());
-  EXPECT_EQ(dialogs.shown.back().text, "削除の対象とできる学年の指定が見つかりません。クラスの学年指定を行ってください");
+  EXPECT_EQ(dialogs.shown.back().text,
+            "削除の対象とできる学年の指定が見つかりません。クラスの学年指定を行ってください");
   EXPECT_EQ(dialogs.shown.back().title, "学年指定のエラー");
   EXPECT_TRUE(main->isEnabled());
   EXPECT_EQ(gUndo.ItteStep, step + 1);
@@ -501,8 +503,10 @@ TEST_F(BulkWin, RandomDialogRunsAreOneStepOrNone) {
             if (d->ChkMask) d->ChkMask->setChecked(pick(0, 1) == 1);
             (go ? d->Command4 : d->Command1)->click();
           });
-          if (op == 4) main->menuJugyoDel3_Click();
-          else main->menuHAZUSHIDH_Click();
+          if (op == 4)
+            main->menuJugyoDel3_Click();
+          else
+            main->menuHAZUSHIDH_Click();
           break;
         }
       }

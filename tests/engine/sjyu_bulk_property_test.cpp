@@ -19,7 +19,7 @@ namespace hm {
 namespace {
 
 class SJyuBulkProperty : public DataTest {
-protected:
+ protected:
   std::mt19937 rng{55};
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 

@@ -15,7 +15,7 @@ namespace hm {
 namespace {
 
 class SJyuBulk : public DataTest {
-protected:
+ protected:
   void SetUp() override {
     DataTest::SetUp();
     sItteInit();
@@ -149,8 +149,8 @@ TEST_F(SJyuBulk, CountAnswers) {
     JisuAnswer::Kind kind;
     int units;
   } cases[] = {
-      {"abc", 32, JisuAnswer::Accept, 0}, {"-3", 32, JisuAnswer::Accept, 0}, {"３", 32, JisuAnswer::Accept, 3},
-      {"2.5", 32, JisuAnswer::Accept, 2}, {"3.5", 32, JisuAnswer::Accept, 4}, {" 32 ", 32, JisuAnswer::Accept, 32},
+      {"abc", 32, JisuAnswer::Accept, 0}, {"-3", 32, JisuAnswer::Accept, 0},   {"３", 32, JisuAnswer::Accept, 3},
+      {"2.5", 32, JisuAnswer::Accept, 2}, {"3.5", 32, JisuAnswer::Accept, 4},  {" 32 ", 32, JisuAnswer::Accept, 32},
       {"33", 32, JisuAnswer::Again, 0},   {"99999", 32, JisuAnswer::Again, 0}, {"31", 30, JisuAnswer::Again, 0},
       {"30", 30, JisuAnswer::Accept, 30}, {"", 32, JisuAnswer::Cancel, 0},     {"2コマ", 30, JisuAnswer::Accept, 2},
   };
@@ -310,7 +310,7 @@ TEST_F(SJyuBulk, GradeDeletionRemovesRowsAndEmptiedGroups) {
   EXPECT_EQ(Trim(x.TextA[2].view()), "A3");  // the middle row's texts went with it
   EXPECT_EQ(Trim(x.TextC[2].view()), "C3");
   EXPECT_EQ(x.Rows[2].Lesson, l2);
-  EXPECT_EQ(x.Day[1], 3);  // a group that keeps rows keeps its places
+  EXPECT_EQ(x.Day[1], 3);                // a group that keeps rows keeps its places
   EXPECT_EQ(d.SJyugyoTbl[2].RowCnt, 2);  // class 0 rows stay
   EXPECT_EQ(d.SJyugyoTbl[2].No, 2);
   EXPECT_EQ(d.SJyugyoTbl[3].RowCnt, 0);  // a group without rows is never removed
