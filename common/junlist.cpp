@@ -178,11 +178,13 @@ bool fJunSearchMatch(std::string_view name, std::string_view answer) {
   return Trim(name).find(Trim(answer)) != std::string::npos;
 }
 
-JisuAnswer fJisuAnswer(std::string_view text) {
+JisuAnswer fJisuAnswer(std::string_view text) { return fJisuAnswer(text, 30); }
+
+JisuAnswer fJisuAnswer(std::string_view text, int maxUnits) {
   if (text.empty()) return {};
   // A sign or a letter at the start reads as 0.
   const double v = std::nearbyint(Val("0" + toNarrow(Trim(text))));
-  if (!fits16(v) || v > 30) return {JisuAnswer::Again, 0};
+  if (!fits16(v) || v > maxUnits) return {JisuAnswer::Again, 0};
   return {JisuAnswer::Accept, static_cast<int16_t>(v)};
 }
 

@@ -145,6 +145,8 @@ struct JisuAnswer {
   int16_t units = 0;
 };
 JisuAnswer fJisuAnswer(std::string_view text);
+// The same with another highest count (the lesson groups take 0..32).
+JisuAnswer fJisuAnswer(std::string_view text, int maxUnits);
 
 // An answer to the shares question (受け持ち数): comma-separated counts of
 // classes per teacher. At most 40 pieces are read; an empty inner piece

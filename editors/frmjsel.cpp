@@ -9,9 +9,12 @@
 #include <string>
 
 #include "common/globals.h"
+#include "common/komagrid.h"
+#include "common/refresh.h"
 #include "engine/edits/jyugyo_jdel.h"
 #include "engine/edits/jyugyo_kpick.h"
 #include "engine/edits/jyugyo_new.h"
+#include "engine/edits/sjyu_bulk.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
@@ -85,6 +88,14 @@ const JSelStep kJSelStep[kJSelSteps] = {
      "", kLsnAsk, "科目名称の検索", kLsnMiss, kLsnAll, kLsnNone, kDel, "frmJClassDSEL", "選択された先生", kLsnOk, 0},
     {"frmJClassDSEL", "削除する授業のクラスの指定", JSelKind::Class, "完 了", false, true, false, nullptr, 0, 2414, "", "",
      "", "", kClsAll, kClsNone, kDel, nullptr, "選択された先生と科目", kClsOk, 0},
+    // The unit counts of registered lessons in bulk.
+    {"frmJTLessonSEL", "授業の単位数一括変更", JSelKind::Subject, "次 へ", true, false, false, "FontRatioL", kCap, 2412,
+     kLsnTooMany, "検索する科目名称を入力してください\r\r名称に検索文字列が含まれる科目にチェックをつけます",
+     "科目名称の検索", kLsnMiss, kLsnAll, kLsnNone, kNew, "frmJTClassSEL", nullptr, kLsnOk, kCap, true, nullptr, nullptr,
+     "新しい単位数（時間数）を入力してください", "単位数を変更する科目をクリックして変更後の単位数を入力します"},
+    {"frmJTClassSEL", "授業の単位数一括変更のクラス設定", JSelKind::Class, "完 了", false, true, false, nullptr, kCap, 2412,
+     kClsTooMany, "", "", "", kClsAll, kClsNone, kNew, nullptr, "選択された科目", kClsOk, kCap, true,
+     "単位数の一括変更をキャンセルしますか", "授業の単位数一括変更", nullptr},
 };
 
 namespace {
@@ -102,7 +113,11 @@ const CheckListStyle& styleOf(const JSelStep& s) {
 // The sized lists keep their size buttons and filters in a second row of
 // controls above the items, the subject lists their chosen-teacher frame
 // too; the others place their items where their own controls end.
-double extraTop(const JSelStep& s) { return s.kind == JSelKind::Subject ? 400 : 0; }
+double extraTop(const JSelStep& s) {
+  // The bulk subject step has no chosen-so-far frame.
+  if (s.bulk && s.kind == JSelKind::Subject) return 0;
+  return s.kind == JSelKind::Subject ? 400 : 0;
+}
 
 template <class T>
 void names(const std::vector<T>& tbl, int cnt, std::vector<std::string>& n, std::vector<std::string>& g,
@@ -150,6 +165,19 @@ const char* cancelAsk(JSelChain c) {
 }
 const char* cancelTitle(JSelChain c) {
   return c == JSelChain::New ? kCancelTitle : c == JSelChain::Kantan ? "授業・選択授業の新規登録" : "授業の削除";
+}
+
+// " 国語(4)、数学(3)": the subjects of the bulk chain with their new counts.
+std::string fBulkSubjectLabel() {
+  const TimetableData& d = gData;
+  std::string s = " ";
+  for (int i = 1; i <= fJunCount(gJunList.JunLsn); ++i) {
+    const int l = fJunItem(gJunList.JunLsn, i);
+    if (l < 1 || l >= static_cast<int>(d.LessonTbl.size())) continue;
+    const int16_t n = l < static_cast<int>(gJunList.SenJisu.size()) ? gJunList.SenJisu[static_cast<std::size_t>(l)] : 0;
+    s += (i > 1 ? "、" : "") + Trim(d.LessonTbl[static_cast<std::size_t>(l)].Name.view()) + "(" + std::to_string(n) + ")";
+  }
+  return s;
 }
 
 }  // namespace
@@ -248,7 +276,7 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
       left += 440;
     }
   }
-  if (s.kind != JSelKind::Teacher) {
+  if (s.kind != JSelKind::Teacher && !(s.bulk && s.kind == JSelKind::Subject)) {
     Frame1 = new QGroupBox(QString::fromUtf8(s.frame1 ? s.frame1 : "選択された先生"), this);
     LblTeach = new QLabel(Frame1);
     LblTeach->setFont(fJapaneseFont(8));
@@ -265,11 +293,17 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
       Twips::place(Frame1, 120, 440, 6850, 610);
       Twips::place(LblTeach, 120, 250, 6610, 320);
     }
-    if (s.kind == JSelKind::Subject && s.chain == JSelChain::New) {
+    if (s.kind == JSelKind::Subject && s.chain == JSelChain::New && !s.bulk) {
       Check1 = new QCheckBox(QString::fromUtf8("科目に続いて教室を指定する"), Frame1);
       Check1->setFont(fJapaneseFont(7));
       Twips::place(Check1, 1640, 0, 2900, 220);
     }
+  }
+  if (s.instruction) {
+    // Two lines: the one-line design runs past the window's edge.
+    Label1 = new QLabel(QString::fromUtf8(s.instruction), this);
+    Label1->setWordWrap(true);
+    Twips::place(Label1, 2480, row2 - 40, 4500, 440);
   }
   if (s.kind == JSelKind::Class && s.chain == JSelChain::Kantan) {
     Frame2 = new QGroupBox(this);
@@ -401,7 +435,8 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
     Option4[sz]->setChecked(true);
   }
   relayout(false);
-  if (s.kind == JSelKind::Class && s.chain == JSelChain::New) {
+  if (s.bulk) bulkLoad();
+  if (s.kind == JSelKind::Class && s.chain == JSelChain::New && !s.bulk) {
     const int u = fNewLessonMaxUnits();
     Option2[0]->setChecked(true);
     Option2[1]->setEnabled(u > 1);
@@ -472,7 +507,7 @@ void frmJSel::placeItem(int i) {
   Twips::place(c, it.left, top, it.width, std::max(it.height, 220.0));
   c->setToolTip(it.tip ? QString::fromStdString(name) : QString());
   c->setVisible(it.page == page_);
-  t->setVisible(it.page == page_);
+  t->setVisible(it.page == page_ && !st().bulk);
   showItem(i);
 }
 
@@ -494,6 +529,7 @@ void frmJSel::afterChange() {
     case JSelKind::Teacher: break;
     case JSelKind::Subject:
       gJunList.JunLsn = model_.fHandOver(kCap);
+      if (s.bulk) break;
       sJunRowsSet(fJunCount(gJunList.JunLsn), false);
       LblTeach->setText(QString::fromStdString(fLblTeachSubjects()));
       break;
@@ -504,6 +540,10 @@ void frmJSel::afterChange() {
       break;
     case JSelKind::Class:
       gJunList.JunCls = model_.fHandOver(kCap);
+      if (s.bulk) {
+        LblTeach->setText(QString::fromStdString(fBulkSubjectLabel()));
+        break;
+      }
       sJunRowsSet(fJunCount(gJunList.JunCls), false);
       LblTeach->setText(QString::fromStdString(fLblTeachRooms()));
       break;
@@ -512,13 +552,17 @@ void frmJSel::afterChange() {
 
 bool frmJSel::unitsAsk(int i) {
   int16_t& u = gJunList.SenJisu[static_cast<std::size_t>(i)];
+  // The bulk step offers the last count given in this run.
+  if (u == 0 && st().bulk) u = gJTLastJisu;
+  if (u == 0 && st().bulk) gJTLastJisu = 3;
   if (u == 0) u = 3;
+  const char* prompt = st().unitsPrompt ? st().unitsPrompt : "単位数（時間数）を入力してください";
   for (;;) {
-    const JisuAnswer a =
-        fJisuAnswer(InputBox("単位数（時間数）を入力してください", "科目別の時数指定", std::to_string(u)));
+    const JisuAnswer a = fJisuAnswer(InputBox(prompt, "科目別の時数指定", std::to_string(u)));
     if (a.kind == JisuAnswer::Cancel) return false;
     if (a.kind == JisuAnswer::Accept) {
       u = a.units;
+      if (st().bulk) gJTLastJisu = a.units;
       return true;
     }
   }
@@ -606,8 +650,9 @@ void frmJSel::Command6_Click() {
   if (busy_ || model_.count() < 1) return;
   const std::string answer = InputBox(st().searchAsk, st().searchTitle, "");
   if (answer.empty()) return;
-  // The deletion's subject search ticks only subjects of chosen teachers.
-  const bool enabledOnly = st().chain == JSelChain::Delete && st().kind == JSelKind::Subject;
+  // The deletion's subject search ticks only subjects of chosen teachers,
+  // the bulk steps only what lessons use.
+  const bool enabledOnly = (st().chain == JSelChain::Delete && st().kind == JSelKind::Subject) || st().bulk;
   int hits = 0;
   for (int i = 1; i <= model_.count(); ++i) {
     QCheckBox* c = chkSenPrn1[static_cast<std::size_t>(i)];
@@ -696,14 +741,14 @@ void frmJSel::comSenPrn1_Click(int index) {
       break;
     }
     case 1:
-      if (MsgBox(cancelAsk(st().chain), MsgButtons::YesNo, MsgIcon::None, cancelTitle(st().chain)) == MsgAnswer::Yes) {
+      if (fCancelAsked()) {
         EndMode[step_] = 2;
         Unload();
       }
       break;
     case 2: {
       // The deletion and the easy setting's classes tick what can be ticked.
-      const bool enabledOnly = st().chain == JSelChain::Delete || !places_.empty();
+      const bool enabledOnly = st().chain == JSelChain::Delete || !places_.empty() || st().bulk;
       for (int i = 1; i <= model_.count(); ++i) {
         QCheckBox* c = chkSenPrn1[static_cast<std::size_t>(i)];
         if (!enabledOnly || c->isEnabled()) c->setChecked(true);
@@ -740,17 +785,31 @@ void frmJSel::afterCancel() {
 }
 
 void frmJSel::Form_Unload(int& cancel) {
+  // The bulk class step's close box is ｷｬﾝｾﾙ with its question: rewriting
+  // lessons unasked from a window's close box would surprise anyone.
+  if (!byForward_ && EndMode[step_] != 2 && st().bulk && st().kind == JSelKind::Class) {
+    if (!fCancelAsked()) {
+      cancel = 1;
+      return;
+    }
+    EndMode[step_] = 2;
+  }
   if (EndMode[step_] == 2) {
     Hide();
     afterCancel();
+    if (st().bulk && st().kind == JSelKind::Class) {
+      sKomaGridSET();
+      sAllFormReDisp();
+    }
     enableMain();
     DoEvents();
     return;
   }
-  // The close box goes on like the forward button, with its checks.
+  // The close box goes on like the forward button, with its checks (the
+  // bulk subject step without the limit: the first 32 go on).
   if (!byForward_) {
     const int m = model_.tickedCount();
-    if (m == 0 || (st().limit > 0 && m > st().limit)) {
+    if (m == 0 || (!st().bulk && st().limit > 0 && m > st().limit)) {
       MsgBox(m == 0 ? kNothing : st().tooMany, MsgButtons::OK, MsgIcon::None, kNothingTitle);
       cancel = 1;
       return;
@@ -787,7 +846,7 @@ void frmJSel::closeForward() {
       break;
     case JSelKind::Subject:
       afterChange();
-      if (kan) {
+      if (kan || s.bulk) {
         fFormShow(s.next, true);
       } else {
         refreshLessonTable();
@@ -810,6 +869,10 @@ void frmJSel::closeForward() {
         break;
       }
       afterChange();
+      if (s.bulk) {
+        bulkApply();
+        break;
+      }
       const int nC = fJunCount(gJunList.JunCls);
       std::vector<int16_t> shares{static_cast<int16_t>(nC)};
       if (fSharesAsked(fJunCount(gJunList.JunTea), fJunCount(gJunList.JunLsn), nC)) {
@@ -886,6 +949,55 @@ void frmJSel::deleteFinish() {
   sJunRowsSet(fJunCount(gJunList.JunCls), false);
   if (sJyugyoDelete() == 0)
     MsgBox("指定された条件を満たす授業が見つかりませんでした", MsgButtons::OK, MsgIcon::None, "授業削除");
+}
+
+
+void frmJSel::bulkLoad() {
+  const TimetableData& d = gData;
+  const int n = model_.count();
+  std::vector<char> on(static_cast<std::size_t>(n + 1), 0);
+  auto use = [&](int i) {
+    if (i >= 1 && i <= n) on[static_cast<std::size_t>(i)] = 1;
+  };
+  if (st().kind == JSelKind::Subject) {
+    for (int l = 1; l <= d.JyugyoCnt && l < static_cast<int>(d.JyugyoTbl.size()); ++l) use(d.JyugyoTbl[l].Lesson);
+  } else {
+    int x = 1;
+    for (int i = 1; i <= fJunCount(gJunList.JunLsn); ++i) {
+      const int s = fJunItem(gJunList.JunLsn, i);
+      if (s >= 1 && s < static_cast<int>(gJunList.SenJisu.size()))
+        x = std::max<int>(x, gJunList.SenJisu[static_cast<std::size_t>(s)]);
+      for (int l = 1; l <= d.JyugyoCnt && l < static_cast<int>(d.JyugyoTbl.size()); ++l)
+        if (d.JyugyoTbl[l].Lesson == s) use(d.JyugyoTbl[l].Class);
+    }
+    Option2[0]->setChecked(true);
+    Option2[1]->setEnabled(x >= 2);
+    Option2[2]->setEnabled(x >= 3);
+  }
+  for (int i = 1; i <= n; ++i) chkSenPrn1[static_cast<std::size_t>(i)]->setEnabled(on[static_cast<std::size_t>(i)] != 0);
+}
+
+void frmJSel::bulkApply() {
+  // Every ticked class, in class order, without the limit of the open list.
+  const int n = model_.count();
+  std::vector<SenItem> cls = fJunEmpty(n);
+  int16_t k = 0;
+  for (int i = 1; i <= n; ++i)
+    if (model_.ticked(i)) {
+      ++k;
+      cls[static_cast<std::size_t>(k)] = SenItem{static_cast<int16_t>(i), k, 1, 0};
+    }
+  cls[0].ItemNo = k;
+  gJunList.JunCls = cls;
+  sJyuJisuApply(gJunList.JunLsn, cls, gJunList.SenJisu, block());
+  sKomaGridSET();
+  sAllFormReDisp();
+}
+
+bool frmJSel::fCancelAsked() const {
+  const JSelStep& s = st();
+  return MsgBox(s.cancelAsk ? s.cancelAsk : cancelAsk(s.chain), MsgButtons::YesNo, MsgIcon::None,
+                s.cancelTitle ? s.cancelTitle : cancelTitle(s.chain)) == MsgAnswer::Yes;
 }
 
 }  // namespace hm

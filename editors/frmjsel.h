@@ -59,8 +59,16 @@ struct JSelStep {
   const char* frame1 = nullptr;  // caption of the chosen-so-far frame
   const char* okTip = nullptr;   // tooltip of the forward button
   int handCap = 32;              // most items handed on (0 none)
+  // The unit-count chain of registered lessons (授業の単位数一括変更): no
+  // number boxes, rows only of entities that lessons use, the subject step
+  // asks a new count, the class step rewrites the lessons (sJyuJisuApply).
+  bool bulk = false;
+  const char* cancelAsk = nullptr;    // ｷｬﾝｾﾙ's question, nullptr: the chain's
+  const char* cancelTitle = nullptr;
+  const char* unitsPrompt = nullptr;  // the units question, nullptr: the wizard's
+  const char* instruction = nullptr;  // Label1, beside the size buttons
 };
-inline constexpr int kJSelSteps = 10;
+inline constexpr int kJSelSteps = 12;
 extern const JSelStep kJSelStep[kJSelSteps];
 
 // The chain from the lesson table's 追加登録.
@@ -70,6 +78,9 @@ void sJyugyoDeleteWizard();
 // The chain from the easy setting's 授業追加登録 ウイザード for the page of
 // grade `grade`: the units list is sized to the subjects, keeping its values.
 void sKantanPickWizard(const std::string& grade);
+
+// The last count the bulk subject step accepted, kept for the run.
+inline int16_t gJTLastJisu = 0;
 
 class frmJSel : public Form {
   Q_OBJECT
@@ -103,6 +114,7 @@ public:
   QCheckBox* Check1 = nullptr;               // subject step: the room step next
   QGroupBox* Frame1 = nullptr;
   QLabel* LblTeach = nullptr;
+  QLabel* Label1 = nullptr;                  // the bulk subject step's instruction
   std::array<QRadioButton*, 3> Option2{};    // class step: block sizes 1, 2, 3
   std::array<QRadioButton*, 7> Option1{};    // easy-setting class step: lesson kinds
   QGroupBox* Frame2 = nullptr;               // holds Option1; its title names the group
@@ -133,6 +145,11 @@ private:
   void deleteFinish();
   int block() const;
   QPushButton* button(const char* caption, double l, double t, double w, double h);
+  // The unit-count chain: availability and block lengths at load, the
+  // rewrite of the lessons at the class step's closing.
+  void bulkLoad();
+  void bulkApply();
+  bool fCancelAsked() const;
 
   int step_;
   JunModel model_;

@@ -28,7 +28,8 @@ bool fAsk(const char* title, const char* text) {
 
 bool fModalShow(const char* name) {
   QPointer<Form> f = fFormLoad(name);
-  if (!f) return false;
+  // A dialog may close itself while loading (nothing to offer).
+  if (!f || !f->isLoaded()) return false;
   f->Show(true);
   return true;
 }
