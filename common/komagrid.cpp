@@ -115,12 +115,20 @@ struct GridMemo {
   std::vector<int16_t> seen;  // the values walkInputs gave, in order
   SlotGrid school;
   int32_t komaSuu = 0, nokoriSuu = 0;
-  int64_t kept = 0;
+  // What each lesson added to KomaSuu and NokoriSuu.
+  std::vector<int32_t> lessonKoma, lessonNokori;
+  int64_t kept = 0, patched = 0;
+  std::vector<int16_t> now;     // scratch of the patch: the values walkInputs gives now
+  std::vector<int16_t> changed; // scratch of the patch: lessons whose pieces changed
 };
 GridMemo& gridMemo() {
   static GridMemo m;
   return m;
 }
+
+// walkInputs gives these first; then per lesson five values and five per piece.
+constexpr std::size_t kHeadValues = 16;
+constexpr std::size_t kLessonValues = 5, kPieceValues = 5;
 
 // Gives, in a fixed order, every value besides the tables and the own grids
 // that decides what a rebuild writes (the school week apart); stops when
@@ -131,7 +139,7 @@ bool walkInputs(Give give) {
   const TimetableData& d = gData;
   const SlotExtent& ex = fSlotExtent();
   const auto size = [](std::size_t n) { return static_cast<int16_t>(std::min<std::size_t>(n, 32767)); };
-  const int16_t head[] = {d.ClassCnt,   d.RoomCnt,    d.LessonCnt,           d.TeachCnt,
+  const int16_t head[kHeadValues] = {d.ClassCnt,   d.RoomCnt,    d.LessonCnt,           d.TeachCnt,
                           static_cast<int16_t>(std::clamp<int32_t>(d.JyugyoCnt, -1, 32767)),
                           static_cast<int16_t>(std::clamp<int32_t>(d.SJyugyoCnt, -1, 32767)),
                           size(d.JyugyoTbl.size()), size(d.SJyugyoTbl.size()),
@@ -217,6 +225,165 @@ void sForgetRebuild() {
   sBusyCountsOff();
 }
 
+// Enters lesson i as the rebuild does (its own grid reset to the school's
+// first) and notes what it adds to the counts.
+void enterLesson(int i) {
+  TimetableData& d = gData;
+  JyugyoRec& r = d.JyugyoTbl[i];
+  r.Grid = d.SchoolGrid;
+  if (!fJyugyoKanzen(r) || r.KomaCnt < 1) return;
+  const auto jyu = static_cast<int16_t>(i);
+  enterRecord(
+      r, kStatLessonFixed,
+      [&](int16_t j, int16_t day, int16_t period) {
+        int16_t len = 0;
+        subKakuteiGridAddJ(jyu, j, len, day, period);
+      },
+      [&](int16_t j, int16_t day, int16_t period) {
+        int16_t len = 0;
+        subKomaGridAddJ(jyu, j, len, day, period, r.BlockHead[j]);
+      });
+}
+
+// The slot lists of a lesson's class, room, subject and teacher (nullptr
+// where the reference lies beyond the tables).
+struct LessonRows {
+  KomaSlotRow* slot[4]{};
+  KomaSlotNoRow* no[4]{};
+  explicit LessonRows(const JyugyoRec& r) {
+    TimetableData& d = gData;
+    std::vector<KomaSlotRow>* t[4] = {&d.KomaSlotC, &d.KomaSlotR, &d.KomaSlotL, &d.KomaSlotT};
+    std::vector<KomaSlotNoRow>* n[4] = {&d.KomaSlotNoC, &d.KomaSlotNoR, &d.KomaSlotNoL, &d.KomaSlotNoT};
+    const int refs[4] = {r.Class, r.Room, r.Lesson, r.Teach};
+    for (int k = 0; k < 4; ++k)
+      if (refs[k] >= 0 && refs[k] < static_cast<int>(t[k]->size()) && refs[k] < static_cast<int>(n[k]->size())) {
+        slot[k] = &(*t[k])[refs[k]];
+        no[k] = &(*n[k])[refs[k]];
+      }
+  }
+  // Calls f(slot, no) for every slot of the four lists inside the extent.
+  template <class F>
+  bool each(F f) const {
+    const SlotExtent& ex = fSlotExtent();
+    for (int k = 0; k < 4; ++k) {
+      if (!slot[k]) continue;
+      for (int p = 0; p <= ex.Periods; ++p)
+        for (int day = 0; day <= ex.Days; ++day) {
+          const int s = slotIndex(day, p);
+          if (!f((*slot[k])[s], (*no[k])[s])) return false;
+        }
+    }
+    return true;
+  }
+};
+
+bool isLessonEntryOf(const KomaSlot& s, const KomaSlotNo& n, int e, int i) {
+  return s.SlotIdx[e] == i && n.SlotStat[e] < 29;
+}
+
+// Takes lesson i's entries out of its slot lists; false when a list it
+// stands in is full (a full list may have lost entries, which only a full
+// rebuild brings back).
+bool takeOutLesson(const LessonRows& rows, int i) {
+  return rows.each([&](KomaSlot& s, KomaSlotNo& n) {
+    const int cnt = std::clamp<int>(s.SlotCnt, 0, kSlotEntries);
+    bool has = false;
+    for (int e = 1; e <= cnt; ++e) has = has || isLessonEntryOf(s, n, e, i);
+    if (!has) return true;
+    if (s.SlotCnt >= kSlotEntries) return false;
+    for (int e = cnt; e >= 1; --e)
+      if (isLessonEntryOf(s, n, e, i)) sSlotEntryDel(s, n, e);
+    return true;
+  });
+}
+
+// Lesson i's entries, just appended to its slot lists, move to where a
+// rebuild enters them: after the entries of the lessons before it, before
+// those of the lessons after it and of the lesson groups. False when a list
+// is full (the eleventh entry replaces the tenth) or the entries do not
+// stand at the end.
+bool placeLesson(const LessonRows& rows, int i) {
+  return rows.each([&](KomaSlot& s, KomaSlotNo& n) {
+    const int cnt = s.SlotCnt;
+    if (cnt < 1) return true;
+    int tail = cnt;
+    while (tail >= 1 && isLessonEntryOf(s, n, tail, i)) --tail;  // entries tail+1..cnt are lesson i's
+    if (tail == cnt) {
+      for (int e = 1; e <= cnt && e <= kSlotEntries; ++e)
+        if (isLessonEntryOf(s, n, e, i)) return false;
+      return true;
+    }
+    if (cnt >= kSlotEntries) return false;
+    for (int e = 1; e <= tail; ++e)
+      if (isLessonEntryOf(s, n, e, i)) return false;
+    int at = 1;
+    while (at <= tail && n.SlotStat[at] < 29 && s.SlotIdx[at] < i) ++at;
+    if (at > tail) return true;
+    const auto move = [&](auto& a) { std::rotate(a.begin() + at, a.begin() + tail + 1, a.begin() + cnt + 1); };
+    move(s.SlotIdx);
+    move(s.SlotHead);
+    move(n.FirstKoma);
+    move(n.SlotStat);
+    return true;
+  });
+}
+
+// A rebuild whose records differ from the last rebuild's only in the pieces
+// of some lessons (their day, period, state, block): the tables go back to
+// what the last rebuild left (the write journal), and only those lessons are
+// taken out and entered again, their entries standing where a full rebuild
+// puts them. False when that does not hold; the tables may then have been
+// written, and a full rebuild must follow.
+bool fPatchRebuild() {
+  GridMemo& m = gridMemo();
+  TimetableData& d = gData;
+  if (m.scopes <= 0 || !m.valid || !(d.SchoolGrid == m.school)) return false;
+  std::vector<int16_t>& now = m.now;
+  now.clear();
+  walkInputs([&](int16_t v) {
+    now.push_back(v);
+    return true;
+  });
+  const std::vector<int16_t>& was = m.seen;
+  if (now.size() != was.size() || now.size() < kHeadValues) return false;
+  const auto same = [&](std::size_t from, std::size_t to) {
+    return to <= now.size() && std::equal(now.begin() + from, now.begin() + to, was.begin() + from);
+  };
+  if (!same(0, kHeadValues)) return false;
+  m.changed.clear();
+  std::size_t at = kHeadValues;
+  const int jyuCnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
+  for (int i = 1; i <= jyuCnt; ++i) {
+    if (!same(at, at + kLessonValues)) return false;
+    at += kLessonValues;
+    const std::size_t end = at + kPieceValues * pieceCount(d.JyugyoTbl[i]);
+    if (end > now.size()) return false;
+    if (!same(at, end)) m.changed.push_back(static_cast<int16_t>(i));
+    at = end;
+  }
+  if (!same(at, now.size()) || m.lessonKoma.size() <= static_cast<std::size_t>(std::max(jyuCnt, 0))) return false;
+
+  if (!sSlotJournalRewind()) return false;
+  sSlotJournalStop();
+  sBusyCountsOff();
+  int32_t koma = m.komaSuu, nokori = m.nokoriSuu;
+  for (int16_t i : m.changed) {
+    const LessonRows rows(d.JyugyoTbl[i]);
+    if (!takeOutLesson(rows, i)) return false;
+    d.KomaSuu = d.NokoriSuu = 0;
+    enterLesson(i);
+    if (!placeLesson(rows, i)) return false;
+    koma += d.KomaSuu - m.lessonKoma[i];
+    nokori += d.NokoriSuu - m.lessonNokori[i];
+    m.lessonKoma[i] = d.KomaSuu;
+    m.lessonNokori[i] = d.NokoriSuu;
+  }
+  d.KomaSuu = koma;
+  d.NokoriSuu = nokori;
+  ++m.patched;
+  return true;
+}
+
 }  // namespace
 
 KomaGridQuickScope::KomaGridQuickScope() {
@@ -231,6 +398,7 @@ KomaGridQuickScope::~KomaGridQuickScope() {
 }
 
 int64_t fKomaGridKeptCount() { return gridMemo().kept; }
+int64_t fKomaGridPatchedCount() { return gridMemo().patched; }
 
 bool fJyugyoKanzen(const JyugyoRec& r) {
   return r.Class != 0 && r.Lesson != 0 && (r.Room != 0 || gOpt.GCSFLG2 >= 5) && (r.Teach != 0 || gOpt.GCSFLG >= 5);
@@ -254,6 +422,12 @@ void sKomaGridSET() {
     sNokoriListSET();
     return;
   }
+  if (fPatchRebuild()) {
+    sRememberRebuild();
+    DoEvents();
+    sNokoriListSET();
+    return;
+  }
   sSlotJournalStop();
   sBusyCountsOff();
   TimetableData& d = gData;
@@ -270,21 +444,14 @@ void sKomaGridSET() {
   d.NokoriSuu = 0;
 
   const int jyuCnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
+  GridMemo& m = gridMemo();
+  m.lessonKoma.assign(std::max(jyuCnt, 0) + 1, 0);
+  m.lessonNokori.assign(std::max(jyuCnt, 0) + 1, 0);
   for (int i = 1; i <= jyuCnt; ++i) {
-    JyugyoRec& r = d.JyugyoTbl[i];
-    r.Grid = d.SchoolGrid;
-    if (!fJyugyoKanzen(r) || r.KomaCnt < 1) continue;
-    const auto jyu = static_cast<int16_t>(i);
-    enterRecord(
-        r, kStatLessonFixed,
-        [&](int16_t j, int16_t day, int16_t period) {
-          int16_t len = 0;
-          subKakuteiGridAddJ(jyu, j, len, day, period);
-        },
-        [&](int16_t j, int16_t day, int16_t period) {
-          int16_t len = 0;
-          subKomaGridAddJ(jyu, j, len, day, period, r.BlockHead[j]);
-        });
+    const int32_t koma = d.KomaSuu, nokori = d.NokoriSuu;
+    enterLesson(i);
+    m.lessonKoma[i] = d.KomaSuu - koma;
+    m.lessonNokori[i] = d.NokoriSuu - nokori;
   }
 
   const int sjyuCnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);

@@ -53,6 +53,8 @@ public:
 };
 // Rebuilds that kept the tables, since the program started (for the tests).
 int64_t fKomaGridKeptCount();
+// Rebuilds that entered again only the lessons whose pieces changed.
+int64_t fKomaGridPatchedCount();
 
 // Counts of incomplete lessons and incomplete lesson-group member rows that
 // the preparation of a creation run reports; sKomaAllDel clears them.

@@ -96,18 +96,17 @@ bool firstTouch(std::vector<uint32_t>& stamps, std::size_t at, std::size_t size,
   return true;
 }
 
-void noteSlot(int kind, int e, int s) {
+// Notes the first write to a slot list since the journal started (rows:
+// the size of the kind's table).
+void noteSlotAt(int kind, int e, int s, const KomaSlot& slot, const KomaSlotNo& no, std::size_t rows) {
   SlotJournal& j = journal();
   if (!j.on || j.full) return;
-  SlotRef r = fSlotRef(kind, e, s);
-  if (!r) return;
-  const std::size_t rows = slotTable(kind)->size();
   if (!firstTouch(j.slotStamp[kind], static_cast<std::size_t>(e) * kSlotCount + s, rows * kSlotCount, j.serial)) return;
   if (j.slots.size() >= kJournalMax) {
     j.full = true;
     return;
   }
-  j.slots.push_back({static_cast<int16_t>(kind), static_cast<int16_t>(e), static_cast<int16_t>(s), *r.slot, *r.no});
+  j.slots.push_back({static_cast<int16_t>(kind), static_cast<int16_t>(e), static_cast<int16_t>(s), slot, no});
 }
 
 void noteGrid(bool group, int idx, const SlotGrid& grid) {
@@ -138,12 +137,14 @@ bool isGroupEntry(int stat) { return stat >= 29; }
 struct EntityRows {
   KomaSlotRow* slot[5]{};
   KomaSlotNoRow* no[5]{};
+  std::size_t rows[5]{};  // size of each kind's table
   int refs[5];
   EntityRows(int cls, int room, int subject, int teach) : refs{0, cls, room, subject, teach} {
     for (int kind = 1; kind <= 4; ++kind) {
       auto* t = slotTable(kind);
       auto* n = slotNoTable(kind);
       const int e = refs[kind];
+      rows[kind] = t->size();
       if (e >= 0 && e < static_cast<int>(t->size()) && e < static_cast<int>(n->size())) {
         slot[kind] = &(*t)[e];
         no[kind] = &(*n)[e];
@@ -152,8 +153,9 @@ struct EntityRows {
   }
   void add(int s, int16_t idx, int16_t head, int16_t first, int16_t stat) const {
     sSlotExtentNoteSlot(s);
-    for (int kind = 1; kind <= 4; ++kind)
-      if (slot[kind]) noteSlot(kind, refs[kind], s);
+    if (journal().on)
+      for (int kind = 1; kind <= 4; ++kind)
+        if (slot[kind]) noteSlotAt(kind, refs[kind], s, (*slot[kind])[s], (*no[kind])[s], rows[kind]);
     for (int kind = 1; kind <= 4; ++kind)
       if (slot[kind]) {
         KomaSlot& k = (*slot[kind])[s];
@@ -161,26 +163,25 @@ struct EntityRows {
         sSlotEntryAdd(k, (*no[kind])[s], idx, head, first, stat);
       }
   }
-};
-
-// Removes the entries of one block (index idx, first piece first) of one kind
-// of record from a slot list. Positions are scanned once each as the list
-// stood on entry: an entry that moves up into a scanned position is not
-// looked at again.
-void delEntries(int kind, int e, int s, int idx, int first, bool group) {
-  SlotRef r = fSlotRef(kind, e, s);
-  if (!r) return;
-  noteSlot(kind, e, s);
-  const bool busy = r.slot->SlotCnt > 0;
-  const int cnt = std::clamp<int>(r.slot->SlotCnt, 0, kSlotEntries);
-  for (int pos = 1; pos <= cnt; ++pos) {
-    if (pos > r.slot->SlotCnt) break;
-    if (r.no->FirstKoma[pos] == first && r.slot->SlotIdx[pos] == idx &&
-        isGroupEntry(r.no->SlotStat[pos]) == group)
-      sSlotEntryDel(*r.slot, *r.no, pos);
+  // Removes the entries of one block (index idx, first piece first) of one
+  // kind of record from the slot list of a kind at slot s. Positions are
+  // scanned once each as the list stood on entry: an entry that moves up
+  // into a scanned position is not looked at again.
+  void del(int kind, int s, int idx, int first, bool group) const {
+    if (!slot[kind]) return;
+    KomaSlot& sl = (*slot[kind])[s];
+    KomaSlotNo& no1 = (*no[kind])[s];
+    noteSlotAt(kind, refs[kind], s, sl, no1, rows[kind]);
+    const bool busy = sl.SlotCnt > 0;
+    const int cnt = std::clamp<int>(sl.SlotCnt, 0, kSlotEntries);
+    for (int pos = 1; pos <= cnt; ++pos) {
+      if (pos > sl.SlotCnt) break;
+      if (no1.FirstKoma[pos] == first && sl.SlotIdx[pos] == idx && isGroupEntry(no1.SlotStat[pos]) == group)
+        sSlotEntryDel(sl, no1, pos);
+    }
+    noteBusy(kind, refs[kind], s, static_cast<int>(sl.SlotCnt > 0) - static_cast<int>(busy));
   }
-  noteBusy(kind, e, s, static_cast<int>(r.slot->SlotCnt > 0) - static_cast<int>(busy));
-}
+};
 
 void enterJ(int16_t jyu, int16_t koma, int16_t len, int16_t day, int16_t period, int base) {
   JyugyoRec& r = gData.JyugyoTbl[jyu];
@@ -370,13 +371,13 @@ void subKomaGridDelJ(int16_t jyu, int16_t koma, int16_t& len, int16_t day, int16
   if ((day == 0 && period <= 0) || !validJ(jyu)) return;
   JyugyoRec& r = gData.JyugyoTbl[jyu];
   if (len == 0) len = fJyuBlockLen(r, koma);
-  const int refs[5] = {0, r.Class, r.Room, r.Lesson, r.Teach};
+  const EntityRows rows(r.Class, r.Room, r.Lesson, r.Teach);
   for (int k = 0; k < len; ++k) {
     const int s = cellOf(day, period + k);
     if (s < 0) continue;
     noteGrid(false, jyu, r.Grid);
     r.Grid.v[s] = gData.SchoolGrid.v[s];
-    for (int kind = 1; kind <= 4; ++kind) delEntries(kind, refs[kind], s, jyu, koma, false);
+    for (int kind = 1; kind <= 4; ++kind) rows.del(kind, s, jyu, koma, false);
   }
 }
 
@@ -389,14 +390,14 @@ void subKomaGridDelS(int16_t sjyu, int16_t koma, int16_t& len, int16_t day, int1
     SRow& m = g.Rows[row];
     repairRow(m, gData);
     const uint64_t bits = fKomaMarkBits(m.KomaMark);
-    const int refs[5] = {0, m.Class, m.Room, m.Lesson, m.Teach};
+    const EntityRows ents(m.Class, m.Room, m.Lesson, m.Teach);
     for (int k = 0; k < len; ++k) {
       if (!fKomaMarkOn(bits, koma + k)) continue;
       const int s = cellOf(day, period + k);
       if (s < 0) continue;
       noteGrid(true, sjyu, g.Grid);
       g.Grid.v[s] = gData.SchoolGrid.v[s];
-      for (int kind = 1; kind <= 4; ++kind) delEntries(kind, refs[kind], s, sjyu, koma, true);
+      for (int kind = 1; kind <= 4; ++kind) ents.del(kind, s, sjyu, koma, true);
     }
   }
 }
@@ -437,6 +438,24 @@ bool fSlotJournalRestored() {
     if (!inTable) return false;
     const SlotGrid& now = v.group ? d.SJyugyoTbl[v.idx].Grid : d.JyugyoTbl[v.idx].Grid;
     if (!(now == v.grid)) return false;
+  }
+  return true;
+}
+
+bool sSlotJournalRewind() {
+  SlotJournal& j = journal();
+  if (!j.on || j.full) return false;
+  for (const SlotSave& v : j.slots) {
+    const SlotRef r = fSlotRef(v.kind, v.e, v.s);
+    if (!r) return false;
+    *r.slot = v.slot;
+    *r.no = v.no;
+  }
+  TimetableData& d = gData;
+  for (const GridSave& v : j.grids) {
+    const bool inTable = v.group ? v.idx < static_cast<int>(d.SJyugyoTbl.size()) : v.idx < static_cast<int>(d.JyugyoTbl.size());
+    if (!inTable) return false;
+    (v.group ? d.SJyugyoTbl[v.idx].Grid : d.JyugyoTbl[v.idx].Grid) = v.grid;
   }
   return true;
 }

@@ -90,6 +90,10 @@ void sSlotJournalStart();
 void sSlotJournalStop();
 // False when the journal is off or ran out of room.
 bool fSlotJournalRestored();
+// Writes back what every saved place held at the start, so that the tables
+// and own grids are again as they were then; false (some places perhaps
+// written back) when the journal is off or ran out of room.
+bool sSlotJournalRewind();
 
 // Busy counts: per slot, how many classes (rows 1..ClassRows of KomaSlotC)
 // and teachers (rows 1..TeachRows of KomaSlotT) hold an entry there. A

@@ -1,5 +1,6 @@
-// The rebuild that keeps the tables inside the placement passes and the busy
-// counts kept in step with the occupancy: random sequences of placements,
+// The rebuilds that keep the tables or enter again only the changed lessons
+// inside the placement passes, and the busy counts kept in step with the
+// occupancy: random sequences of placements,
 // removals, put-backs and direct record edits on generated schools must give,
 // rebuild after rebuild, exactly what a full rebuild gives, and busy counts
 // equal to a rescan of the tables.
@@ -52,7 +53,8 @@ protected:
 
   // One random change: a block moved, taken out, put back where it stood
   // (the tables as they were, or with a slot's entries in another order),
-  // or a lesson's room changed without the tables.
+  // a lesson's room changed without the tables, or a placed block made
+  // fixed on its records alone (the rebuild enters it as fixed).
   void change() {
     TimetableData& d = gData;
     const bool group = d.SJyugyoCnt > 0 && pick(0, 4) == 0;
@@ -66,6 +68,8 @@ protected:
       const int what = pick(0, 9);
       if (what == 0 && !group) {
         d.JyugyoTbl[idx].Room = static_cast<int16_t>(pick(1, d.RoomCnt));
+      } else if (what == 9 && !group && r.Day[j] > 0) {
+        for (int q = j; q < j + len; ++q) r.Stat[q] = kStatLessonFixed;
       } else if (r.Day[j] > 0 && what <= 6) {
         const int day = r.Day[j], period = r.Period[j];
         takeOut(r, idx, j, group);
@@ -95,7 +99,7 @@ protected:
 };
 
 TEST_F(KomaGridQuick, RebuildsAndBusyCountsMatchAFullRebuildAndARescan) {
-  const int64_t keptBefore = fKomaGridKeptCount();
+  const int64_t keptBefore = fKomaGridKeptCount(), patchedBefore = fKomaGridPatchedCount();
   int fullRebuilds = 0;
   for (gen::Fill fill : {gen::Fill::Loose, gen::Fill::Full})
     for (uint64_t seed = 1; seed <= 2; ++seed) {
@@ -110,9 +114,9 @@ TEST_F(KomaGridQuick, RebuildsAndBusyCountsMatchAFullRebuildAndARescan) {
           change();
           ASSERT_EQ(busyDiff(), "") << "round " << round;
         }
-        const int64_t kept = fKomaGridKeptCount();
+        const int64_t kept = fKomaGridKeptCount(), patched = fKomaGridPatchedCount();
         sKomaGridSET();
-        fullRebuilds += fKomaGridKeptCount() == kept;
+        fullRebuilds += fKomaGridKeptCount() == kept && fKomaGridPatchedCount() == patched;
         ASSERT_EQ(busyDiff(), "") << "round " << round;
         got.takeFrom();
         const int32_t komaSuu = gData.KomaSuu, nokoriSuu = gData.NokoriSuu;
@@ -130,9 +134,10 @@ TEST_F(KomaGridQuick, RebuildsAndBusyCountsMatchAFullRebuildAndARescan) {
         sKomaGridSET();  // full again: the scope above forgot
       }
     }
-  // Both ways were taken many times.
+  // All three ways were taken many times.
   EXPECT_GT(fKomaGridKeptCount() - keptBefore, 100);
-  EXPECT_GT(fullRebuilds, 100);
+  EXPECT_GT(fKomaGridPatchedCount() - patchedBefore, 100);
+  EXPECT_GT(fullRebuilds, 50);
 }
 
 }  // namespace
