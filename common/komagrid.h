@@ -42,6 +42,11 @@ bool fSJyugyoKanzen(const SJyugyoRec& rec);
 // rebuild left them and every slot written since holds again what it held
 // (occupancy.h, the write journal); if so it keeps the tables and only
 // recounts and relists, with the same result as clearing and refilling them.
+// Failing that, when the records differ from the last rebuild's only in the
+// pieces of some lessons (their days, periods, states, blocks), it writes
+// the journal's places back to what the last rebuild left and takes out and
+// enters again only those lessons, each entry put where a full rebuild puts
+// it (a slot list that is or becomes full makes it clear and refill).
 // Outside such a scope every rebuild clears and refills. Nobody may write
 // the tables but the occupancy routines while a scope lives.
 class KomaGridQuickScope {
