@@ -36,26 +36,28 @@ uint64_t word(int cnt, const KomaSlot& s, const KomaSlotNo& no, int i) {
 }  // namespace
 
 bool DaySnap::take(const Member& m, int d, int P) {
-  int k = 0;
   uint64_t* out = v.data();
-  for (const Rows& r : {m.C, m.T, m.R}) {
-    const KomaSlot* s = r.slot->data() + d;
-    const KomaSlotNo* no = r.no->data() + d;
+  const Rows* const rows[3] = {&m.C, &m.T, &m.R};
+  for (const Rows* r : rows) {
+    const KomaSlot* s = r->slot->data() + d;
+    const KomaSlotNo* no = r->no->data() + d;
     for (int p = 1; p <= P; ++p) {
       s += kGridDays, no += kGridDays;
       const int c = s->SlotCnt;
-      if (c == 0) {
-        out[k++] = 0;
-      } else if (c == 1) {
-        out[k++] = word(1, *s, *no, 1);
-      } else {
-        if (c < 0) return false;
-        const int e = c > kSlotEntries ? kSlotEntries : c;
-        for (int i = 1; i <= e; ++i) out[k++] = word(e, *s, *no, i);
+      if (static_cast<unsigned>(c) <= 1u) {
+        // An empty slot and one of a single entry, most of a day, without a
+        // branch between them: the count is part of the word. An empty
+        // slot's word holds its first position too (zeros, as the occupancy
+        // routines leave it), which can only make equal days differ.
+        *out++ = word(c, *s, *no, 1);
+        continue;
       }
+      if (c < 0) return false;
+      const int e = c > kSlotEntries ? kSlotEntries : c;
+      for (int i = 1; i <= e; ++i) *out++ = word(e, *s, *no, i);
     }
   }
-  n = k;
+  n = static_cast<int>(out - v.data());
   return true;
 }
 
