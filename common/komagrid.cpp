@@ -120,6 +120,7 @@ struct GridMemo {
   int64_t kept = 0, patched = 0;
   std::vector<int16_t> now;     // scratch of the patch: the values walkInputs gives now
   std::vector<int16_t> changed; // scratch of the patch: lessons whose pieces changed
+  std::vector<std::size_t> changedAt;  // where their values start in now
 };
 GridMemo& gridMemo() {
   static GridMemo m;
@@ -129,6 +130,21 @@ GridMemo& gridMemo() {
 // walkInputs gives these first; then per lesson five values and five per piece.
 constexpr std::size_t kHeadValues = 16;
 constexpr std::size_t kLessonValues = 5, kPieceValues = 5;
+
+template <class Rec, class Give>
+bool givePieces(const Rec& r, Give& give) {
+  const int n = pieceCount(r);
+  for (int j = 1; j <= n; ++j)
+    if (!give(r.BlockId[j]) || !give(r.Day[j]) || !give(r.Period[j]) || !give(r.Stat[j]) || !give(r.BlockHead[j]))
+      return false;
+  return true;
+}
+
+// A lesson's values among walkInputs': five of its own, then its pieces'.
+template <class Give>
+bool giveLesson(const JyugyoRec& r, Give& give) {
+  return give(r.KomaCnt) && give(r.Class) && give(r.Room) && give(r.Lesson) && give(r.Teach) && givePieces(r, give);
+}
 
 // Gives, in a fixed order, every value besides the tables and the own grids
 // that decides what a rebuild writes (the school week apart); stops when
@@ -148,19 +164,9 @@ bool walkInputs(Give give) {
                           static_cast<int16_t>(ex.Days), static_cast<int16_t>(ex.Periods)};
   for (int16_t v : head)
     if (!give(v)) return false;
-  const auto pieces = [&](const auto& r) {
-    const int n = pieceCount(r);
-    for (int j = 1; j <= n; ++j)
-      if (!give(r.BlockId[j]) || !give(r.Day[j]) || !give(r.Period[j]) || !give(r.Stat[j]) || !give(r.BlockHead[j]))
-        return false;
-    return true;
-  };
   const int jyuCnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
-  for (int i = 1; i <= jyuCnt; ++i) {
-    const JyugyoRec& r = d.JyugyoTbl[i];
-    if (!give(r.KomaCnt) || !give(r.Class) || !give(r.Room) || !give(r.Lesson) || !give(r.Teach) || !pieces(r))
-      return false;
-  }
+  for (int i = 1; i <= jyuCnt; ++i)
+    if (!giveLesson(d.JyugyoTbl[i], give)) return false;
   const int sjyuCnt = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
   for (int i = 1; i <= sjyuCnt; ++i) {
     const SJyugyoRec& g = d.SJyugyoTbl[i];
@@ -174,7 +180,7 @@ bool walkInputs(Give give) {
       for (unsigned char c : mark)
         if (!give(c)) return false;
     }
-    if (!pieces(g)) return false;
+    if (!givePieces(g, give)) return false;
   }
   return true;
 }
@@ -201,14 +207,17 @@ void sBusyRescan() {
                     std::min<int>(d.TeachCnt, static_cast<int>(d.KomaSlotT.size()) - 1));
 }
 
-void sRememberRebuild() {
+// walked: seen holds already what walkInputs gives now.
+void sRememberRebuild(bool walked = false) {
   GridMemo& m = gridMemo();
   if (m.scopes <= 0) return;
-  m.seen.clear();
-  walkInputs([&](int16_t v) {
-    m.seen.push_back(v);
-    return true;
-  });
+  if (!walked) {
+    m.seen.clear();
+    walkInputs([&](int16_t v) {
+      m.seen.push_back(v);
+      return true;
+    });
+  }
   m.school = gData.SchoolGrid;
   m.komaSuu = gData.KomaSuu;
   m.nokoriSuu = gData.NokoriSuu;
@@ -351,18 +360,25 @@ bool fPatchRebuild() {
   };
   if (!same(0, kHeadValues)) return false;
   m.changed.clear();
+  m.changedAt.clear();
   std::size_t at = kHeadValues;
   const int jyuCnt = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
   for (int i = 1; i <= jyuCnt; ++i) {
     if (!same(at, at + kLessonValues)) return false;
-    at += kLessonValues;
-    const std::size_t end = at + kPieceValues * pieceCount(d.JyugyoTbl[i]);
+    const std::size_t end = at + kLessonValues + kPieceValues * pieceCount(d.JyugyoTbl[i]);
     if (end > now.size()) return false;
-    if (!same(at, end)) m.changed.push_back(static_cast<int16_t>(i));
+    if (!same(at + kLessonValues, end)) {
+      m.changed.push_back(static_cast<int16_t>(i));
+      m.changedAt.push_back(at);
+    }
     at = end;
   }
   if (!same(at, now.size()) || m.lessonKoma.size() <= static_cast<std::size_t>(std::max(jyuCnt, 0))) return false;
 
+  // Entering a fixed block repairs a room beyond the count: the lesson's
+  // entries would then stand in two room lists.
+  for (int16_t i : m.changed)
+    if (d.JyugyoTbl[i].Room > d.RoomCnt) return false;
   if (!sSlotJournalRewind()) return false;
   sSlotJournalStop();
   sBusyCountsOff();
@@ -380,6 +396,17 @@ bool fPatchRebuild() {
   }
   d.KomaSuu = koma;
   d.NokoriSuu = nokori;
+  // What walkInputs gives now: the walk made above, but for the changed
+  // lessons, whose states (and a repaired room) entering wrote again.
+  for (std::size_t c = 0; c < m.changed.size(); ++c) {
+    std::size_t k = m.changedAt[c];
+    const auto put = [&](int16_t v) {
+      now[k++] = v;
+      return true;
+    };
+    giveLesson(d.JyugyoTbl[m.changed[c]], put);
+  }
+  std::swap(m.seen, m.now);
   ++m.patched;
   return true;
 }
@@ -423,7 +450,7 @@ void sKomaGridSET() {
     return;
   }
   if (fPatchRebuild()) {
-    sRememberRebuild();
+    sRememberRebuild(true);
     DoEvents();
     sNokoriListSET();
     return;
