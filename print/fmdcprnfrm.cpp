@@ -108,17 +108,11 @@ bool colourOf(int entity, int i, int32_t& c) {
 // One entry of an ordered check list: the check box with the entity's
 // name (smaller for long names, in its colour when names are coloured) and
 // the number box 400 to its left.
-void makeEntry(QWidget* parent, int entity, int i, const PrnTargetPlace& p, double points, bool shown,
-               QCheckBox*& c, QLineEdit*& t) {
-  const std::string name = nameOf(entity, i);
-  c = new QCheckBox(QString::fromStdString(name), parent);
-  c->setFont(fJapaneseFont(points - fCheckListName(name).shrink));
+void makeEntry(QWidget* parent, int entity, int i, const PrnTargetPlace& p, double points, bool shown, QCheckBox*& c,
+               QLineEdit*& t) {
   int32_t colour = 0;
-  if (colourOf(entity, i, colour)) {
-    QPalette pal = c->palette();
-    pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-    c->setPalette(pal);
-  }
+  const bool coloured = colourOf(entity, i, colour);
+  c = fPrnNameCheck(parent, nameOf(entity, i), points, coloured, colour);
   Twips::place(c, p.checkLeft, p.top, 1280, 220);
   t = new QLineEdit(parent);
   t->setAlignment(Qt::AlignRight);

@@ -65,14 +65,8 @@ fmdcPrnFrm6::fmdcPrnFrm6() : Form("fmdcPrnFrm6") {
   for (int i = 1; i <= n; ++i) {
     const int r = (i - 1) % size.perPage;
     const std::string name = Trim(d.LessonTbl[static_cast<std::size_t>(i)].Name.view());
-    auto* c = new QCheckBox(QString::fromStdString(name), this);
-    c->setFont(fJapaneseFont(9 - fCheckListName(name).shrink));
-    if (d.LessonTbl[0].Color != 0) {
-      const int32_t colour = d.LessonTbl[static_cast<std::size_t>(i)].Color;
-      QPalette pal = c->palette();
-      pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-      c->setPalette(pal);
-    }
+    QCheckBox* c =
+        fPrnNameCheck(this, name, 9, d.LessonTbl[0].Color != 0, d.LessonTbl[static_cast<std::size_t>(i)].Color);
     Twips::place(c, (r / 20 + 1) * 1500.0 - 1200, (r % 20) * 250.0 + 750, 1500, 220);
     c->setVisible(fPrnOnPage(i, size.perPage, page));
     c->setChecked(chosen[static_cast<std::size_t>(i)] == 1);

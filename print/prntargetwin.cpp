@@ -3,13 +3,26 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "common/checklist.h"
 #include "mainwin/combos.h"
 #include "platform/dialogs.h"
+#include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
 namespace hm {
+
+QCheckBox* fPrnNameCheck(QWidget* parent, const std::string& name, double points, bool coloured, int32_t colour) {
+  auto* c = new QCheckBox(QString::fromStdString(name), parent);
+  c->setFont(fJapaneseFont(points - fCheckListName(name).shrink));
+  if (coloured) {
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    c->setPalette(pal);
+  }
+  return c;
+}
 
 void sPrnTargetPlaceWindow(Form& f, const PrnTargetSize& size, double width, double height, QPushButton* pageButton,
                            double buttonTop, double buttonWidth) {

@@ -3,8 +3,10 @@
 // share around their check lists: the window sized to its pages with the
 // page button, turning the page, the filter combo boxes (a title entry at
 // index 1 above the choices) and the check that something is chosen.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +15,10 @@
 #include "print/core/prntarget.h"
 
 namespace hm {
+
+// The check box of one entry: the entity's name, smaller for long names, in
+// the record's colour (0x00BBGGRR) when the names of its kind are coloured.
+QCheckBox* fPrnNameCheck(QWidget* parent, const std::string& name, double points, bool coloured, int32_t colour);
 
 // Moves the window to its size (to 0, 0 when the size asks for it) and shows
 // the page button, at the size's place, only when there is more than one page.
