@@ -162,7 +162,7 @@ void frmTenav2::Form_Load() {
   Option2[sel]->setEnabled(true);
   v.sSizeNo = std::to_string(sel);
   const std::string sec = fTenavSection();
-  band_.readCounts(sec, 8, 12, 4);
+  sTenallReadCounts(v, sec, 8, 12, 4);
   t.FontRatiov2 = GetSettingInt(kAppName, "SIZE" + v.sSizeNo, "FontRatiov2", 10);
   v.OwnFontRatio = t.FontRatiov2;
   band_.showFontRatio(t.FontRatiov2);
@@ -274,7 +274,7 @@ void frmTenav2::Option2_Click(int index) {
     }
     SaveSetting(kAppName, sec, "SetteiName", t.DesignName[index]);
   }
-  band_.readCounts(sec, v.YMAX, v.XMAX, v.Hiritu);
+  sTenallReadCounts(v, sec, v.YMAX, v.XMAX, v.Hiritu);
   v.Ydiff = GetSettingLong(kAppName, sec, "Ydiff",
                            static_cast<int32_t>(std::lround((Height() - 2320) / (std::max<int>(v.YMAX, 1) + 2))));
   v.Xdiff = GetSettingLong(kAppName, sec, "Xdiff", static_cast<int32_t>(std::lround(v.Hiritu * static_cast<double>(v.Ydiff) / 5)));

@@ -160,7 +160,7 @@ void frmTenav3::Form_Load() {
   sSlotNoSET();
   hide();
   v.iYokoFLG = GetSettingInt(kAppName, kTenav3Section, "iYokoFLG", 0);
-  band_.readCounts(kTenav3Section, 8, 12, 4);
+  sTenallReadCounts(v, kTenav3Section, 8, 12, 4);
   // The character size is the auxiliary grid's as well.
   gTenav.FontRatiov2 = GetSettingInt(kAppName, "SIZE", "FontRatiov2", 10);
   v.OwnFontRatio = gTenav.FontRatiov2;

@@ -42,12 +42,6 @@ TenavBand::TenavBand(Controls c, TenallVars& v, std::function<std::string()> sec
 // ---------------------------------------------------------------------------
 // The opening
 
-void TenavBand::readCounts(const std::string& sec, int16_t ymax, int16_t xmax, int16_t hiritu) {
-  v_.YMAX = fAtLeastOne(GetSettingInt(kAppName, sec, "YMAX", ymax), 8);
-  v_.XMAX = fAtLeastOne(GetSettingInt(kAppName, sec, "XMAX", xmax), 12);
-  v_.Hiritu = fAtLeastOne(GetSettingInt(kAppName, sec, "Hiritu", hiritu), 8);
-}
-
 void TenavBand::readChecks(const std::string& sec) {
   const int16_t defaults[4] = {1, 1, 0, 0};
   for (int i = 0; i < 4; ++i)

@@ -53,9 +53,6 @@ class TenavBand {
             std::function<void()> repaint);
 
   // ---- the opening ----
-  // YMAX, XMAX and Hiritu from the section, the given values where none is
-  // stored; a stored value below 1 becomes 8, 12 and 8.
-  void readCounts(const std::string& sec, int16_t ymax, int16_t xmax, int16_t hiritu);
   // The shown items from the section (先生名 and 科目名 where none is stored).
   void readChecks(const std::string& sec);
   // The stored cell height, when the section holds a number.

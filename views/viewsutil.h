@@ -29,8 +29,6 @@ W* placed(W* w, double l, double t, double wd, double h) {
 std::string fSingleText(double v);
 // A stored size: its absolute value, def when the setting is unset or no number.
 double fAbsSetting(const std::string& section, const char* key, double def);
-// A stored count below 1 becomes fallback.
-inline int16_t fAtLeastOne(int16_t v, int16_t fallback) { return v < 1 ? fallback : v; }
 
 // Opens a window of another subsystem by class name the standard way (shown
 // modeless, in front, normal state). The program installs the main window's
