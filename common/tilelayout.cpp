@@ -23,6 +23,12 @@ void zoomSize(double scale, int32_t& tileW, int32_t& tileH, int days, int period
 
 int32_t fTileRound(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
+int32_t fTilePageStart(int32_t first, int perPage, int count) {
+  first = std::max(first, 1);
+  if (perPage > 1) first = (first - 1) / perPage * perPage + 1;
+  return first > count ? 1 : first;
+}
+
 void sTileSizeDefault(int32_t& width, int32_t& height, int days, int periods) {
   if (width != 0) return;
   width = std::min(days * 130, 1560);
@@ -56,8 +62,7 @@ void sTilePageLayout(TilePage& pg, double& winW, double& winH, int32_t tileW, in
   pg.DayStep = fTileRound((tileW - 20.0) / days);
   pg.CellHeight = fTileRound((tileH - pg.GridTop) / periods * 0.8);
   pg.PeriodStep = fTileRound((tileH - pg.GridTop - 20) / periods);
-  if (pg.PageSize > 1) pg.TopTile = pg.TopTile / pg.PageSize * pg.PageSize + 1;
-  if (pg.TopTile > count) pg.TopTile = 1;
+  pg.TopTile = fTilePageStart(pg.TopTile, pg.PageSize, count);
 }
 
 double fTileLeft(const TilePage& pg, int i, int32_t tileW) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/tilelayout.h"
+
 namespace hm {
 
 namespace {
@@ -53,8 +55,7 @@ void sJTilePageLayout(JTilePage& page, const ViewGeom& g, double& winW, double& 
   const float sw = static_cast<float>(g.Xp) / 155.0f;
   const float sh = static_cast<float>(g.Yp) / 50.0f;
   page.TileScale = std::min(sw, sh);
-  if (page.TilesPerPage > 1) page.FirstNo = static_cast<int16_t>(page.FirstNo / page.TilesPerPage * page.TilesPerPage + 1);
-  if (page.FirstNo > count || page.FirstNo < 1) page.FirstNo = 1;
+  page.FirstNo = static_cast<int16_t>(fTilePageStart(page.FirstNo, page.TilesPerPage, count));
 }
 
 double fJTileLeft(const JTilePage& page, const ViewGeom& g, int i) {

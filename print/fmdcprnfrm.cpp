@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QSignalBlocker>
 
+#include "common/checklist.h"
 #include "common/filedlg.h"
 #include "common/edition.h"
 #include "common/globals.h"
@@ -22,10 +23,10 @@
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
-#include "common/checklist.h"
 #include "print/core/prnwinstate.h"
 #include "print/engine/prnoutput.h"
 #include "print/engine/prnrun.h"
+#include "print/prntargetwin.h"
 
 namespace hm {
 
@@ -107,17 +108,11 @@ bool colourOf(int entity, int i, int32_t& c) {
 // One entry of an ordered check list: the check box with the entity's
 // name (smaller for long names, in its colour when names are coloured) and
 // the number box 400 to its left.
-void makeEntry(QWidget* parent, int entity, int i, const PrnTargetPlace& p, double points, bool shown,
-               QCheckBox*& c, QLineEdit*& t) {
-  const std::string name = nameOf(entity, i);
-  c = new QCheckBox(QString::fromStdString(name), parent);
-  c->setFont(fJapaneseFont(points - fCheckListName(name).shrink));
+void makeEntry(QWidget* parent, int entity, int i, const PrnTargetPlace& p, double points, bool shown, QCheckBox*& c,
+               QLineEdit*& t) {
   int32_t colour = 0;
-  if (colourOf(entity, i, colour)) {
-    QPalette pal = c->palette();
-    pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-    c->setPalette(pal);
-  }
+  const bool coloured = colourOf(entity, i, colour);
+  c = fPrnNameCheck(parent, nameOf(entity, i), points, coloured, colour);
   Twips::place(c, p.checkLeft, p.top, 1280, 220);
   t = new QLineEdit(parent);
   t->setAlignment(Qt::AlignRight);
@@ -203,25 +198,9 @@ fmdcPrnFrm::fmdcPrnFrm(int which)
   result = 2;
   model.sInit(fPrnStoredNumbers(entity_), fPrnOffered(entity_, kind));
   const int n = model.count();
-  auto fill = [](QComboBox* c, void (*filler)(QComboBox&), const char* title) {
-    if (!c) return;
-    const QSignalBlocker block(c);
-    c->setEnabled(false);
-    filler(*c);
-    c->insertItem(1, QString::fromUtf8(title));
-    c->setCurrentIndex(1);
-    c->setEnabled(true);
-  };
-  {
-    const QSignalBlocker block(Combo2);
-    Combo2->setEnabled(false);
-    sGakunenCombo(*Combo2, "");
-    Combo2->insertItem(1, QString::fromUtf8("学年指定"));
-    Combo2->setCurrentIndex(1);
-    Combo2->setEnabled(true);
-  }
-  fill(Combo1, sTeachKaCombo, "科(ｺﾒﾝﾄ)指定");
-  fill(Combo3, sTeachKoumuCombo, "校務ほかの指定");
+  sPrnFilterComboFill(Combo2, sPrnGradeCombo, "学年指定");
+  sPrnFilterComboFill(Combo1, sTeachKaCombo, "科(ｺﾒﾝﾄ)指定");
+  sPrnFilterComboFill(Combo3, sTeachKoumuCombo, "校務ほかの指定");
   connect(Combo2, &QComboBox::activated, this, [this] { Combo_Click(2); });
   if (Combo1) connect(Combo1, &QComboBox::activated, this, [this] { Combo_Click(1); });
   if (Combo3) connect(Combo3, &QComboBox::activated, this, [this] { Combo_Click(3); });
@@ -235,11 +214,9 @@ fmdcPrnFrm::fmdcPrnFrm(int which)
   }
 
   size = tea ? fPrnTargetSizeTea(n, fPrnTargetMaxWidth()) : fPrnTargetSizeCls(n, fPrnTargetMaxWidth());
-  Move(size.atOrigin ? 0 : Left(), size.atOrigin ? 0 : Top(), tea ? std::max(size.width, kTeaMinWidth) : size.width,
-       std::max(size.height, fPrnTargetRowsHeight(n, tea ? 20 : 10)));
-  comSenPrn[4]->setVisible(size.pages > 1);
-  comSenPrn[4]->setEnabled(size.pages > 1);
-  if (size.pages > 1) Twips::place(comSenPrn[4], size.pageButtonLeft, tea ? 20 : 60, tea ? 1212 : 1332, 300);
+  sPrnTargetPlaceWindow(*this, size, tea ? std::max(size.width, kTeaMinWidth) : size.width,
+                        std::max(size.height, fPrnTargetRowsHeight(n, tea ? 20 : 10)), comSenPrn[4], tea ? 20 : 60,
+                        tea ? 1212 : 1332);
   const int rows = tea ? 20 : 10;
   chkSen.assign(static_cast<std::size_t>(n) + 1, nullptr);
   txtSen.assign(static_cast<std::size_t>(n) + 1, nullptr);
@@ -344,7 +321,7 @@ bool fmdcPrnFrm::eventFilter(QObject* o, QEvent* e) {
 
 void fmdcPrnFrm::showPage(bool on) {
   for (int i = 1; i <= model.count(); ++i) {
-    if ((i - 1) / std::max(1, size.perPage) + 1 != page) continue;
+    if (!fPrnOnPage(i, size.perPage, page)) continue;
     chkSen[static_cast<std::size_t>(i)]->setVisible(on);
     txtSen[static_cast<std::size_t>(i)]->setVisible(on);
   }
@@ -356,11 +333,7 @@ void fmdcPrnFrm::comSenPrn_Click(int index) {
     case 6: {
       bool any = false;
       for (int i = 1; i <= model.count(); ++i) any = any || chkSen[static_cast<std::size_t>(i)]->isChecked();
-      if (!any) {
-        MsgBox("何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。", MsgButtons::OK,
-               MsgIcon::None, "印刷対象を選択してください");
-        return;
-      }
+      if (!chkPrnTargetChosen(any)) return;
       result = index == 0 ? 1 : 5;
       Unload();
       return;
@@ -378,21 +351,16 @@ void fmdcPrnFrm::comSenPrn_Click(int index) {
       showNumbers();
       return;
     case 4:
-      Hide();
-      showPage(false);
-      page = page >= size.pages ? 1 : page + 1;
-      showPage(true);
-      DoEvents();
-      Show();
+      sPrnTargetNextPage(*this, page, size.pages, [this](bool on) { showPage(on); });
       return;
     default: return;
   }
 }
 
 void fmdcPrnFrm::Combo_Click(int which) {
-  QComboBox* c = which == 1 ? Combo1 : which == 2 ? Combo2 : Combo3;
-  if (!c || !c->isEnabled() || c->currentIndex() <= 1) return;
-  const std::string entry = Trim(c->currentText().toStdString());
+  const std::optional<std::string> chosen = fPrnFilterEntry(which == 1 ? Combo1 : which == 2 ? Combo2 : Combo3);
+  if (!chosen) return;
+  const std::string& entry = *chosen;
   if (which_ != 1) {
     // The class and room windows ask first and take the grade as it is.
     if (MsgBox(entry + textsOf(which_).gradeAsk, MsgButtons::OKCancel, MsgIcon::None, "学年指定") != MsgAnswer::OK)
@@ -550,15 +518,8 @@ fmdcPrnFrm12::fmdcPrnFrm12() : Form("fmdcPrnFrm12") {
   result = 2;
   cls.sInit(fPrnStoredNumbers(kPrnClass));
   tea.sInit(fPrnStoredNumbers(kPrnTeach));
-  for (QComboBox* c : {Combo2, Combo1}) {
-    const QSignalBlocker block(c);
-    c->setEnabled(false);
-    if (c == Combo2) sGakunenCombo(*c, "");
-    else sTeachKaCombo(*c);
-    c->insertItem(1, QString::fromUtf8(c == Combo2 ? "学年指定" : "科(ｺﾒﾝﾄ)指定"));
-    c->setCurrentIndex(1);
-    c->setEnabled(true);
-  }
+  sPrnFilterComboFill(Combo2, sPrnGradeCombo, "学年指定");
+  sPrnFilterComboFill(Combo1, sTeachKaCombo, "科(ｺﾒﾝﾄ)指定");
   connect(Combo2, &QComboBox::activated, this, [this] { Combo_Click(2); });
   connect(Combo1, &QComboBox::activated, this, [this] { Combo_Click(1); });
 
@@ -566,11 +527,9 @@ fmdcPrnFrm12::fmdcPrnFrm12() : Form("fmdcPrnFrm12") {
   size = fPrnTargetSize12(nc, nt, fPrnTargetMaxWidth());
   // The designed height of a short teacher list under a full class block
   // cuts its lower rows off.
-  Move(size.atOrigin ? 0 : Left(), size.atOrigin ? 0 : Top(), size.width,
-       std::max(size.height, size.classBlockHeight + fPrnTargetRowsHeight(nt, 12)));
-  comSenPrn1[4]->setVisible(size.pages > 1);
-  comSenPrn1[4]->setEnabled(size.pages > 1);
-  if (size.pages > 1) Twips::place(comSenPrn1[4], size.pageButtonLeft, 20, 1212, 300);
+  sPrnTargetPlaceWindow(*this, size, size.width,
+                        std::max(size.height, size.classBlockHeight + fPrnTargetRowsHeight(nt, 12)), comSenPrn1[4], 20,
+                        1212);
   auto make = [this](int entity, int i, int perPage, int rows, double top, std::vector<QCheckBox*>& chk,
                      std::vector<QLineEdit*>& txt, int list) {
     const PrnTargetPlace p = fPrnTargetPlace(i, perPage, rows, top);
@@ -679,12 +638,12 @@ bool fmdcPrnFrm12::eventFilter(QObject* o, QEvent* e) {
 
 void fmdcPrnFrm12::showPage(bool on) {
   for (int i = 1; i <= cls.count(); ++i)
-    if ((i - 1) / std::max(1, size.perPage) + 1 == page) {
+    if (fPrnOnPage(i, size.perPage, page)) {
       chkSenPrn2[static_cast<std::size_t>(i)]->setVisible(on);
       txtSenPrin2[static_cast<std::size_t>(i)]->setVisible(on);
     }
   for (int i = 1; i <= tea.count(); ++i)
-    if ((i - 1) / std::max(1, size.perPage2) + 1 == page) {
+    if (fPrnOnPage(i, size.perPage2, page)) {
       chkSenPrn1[static_cast<std::size_t>(i)]->setVisible(on);
       txtSenPrin1[static_cast<std::size_t>(i)]->setVisible(on);
     }
@@ -697,11 +656,7 @@ void fmdcPrnFrm12::comSenPrn1_Click(int index) {
       bool any = false;
       for (int i = 1; i <= cls.count(); ++i) any = any || cls.chosen(i);
       for (int i = 1; i <= tea.count(); ++i) any = any || tea.chosen(i);
-      if (!any) {
-        MsgBox("何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。", MsgButtons::OK,
-               MsgIcon::None, "印刷対象を選択してください");
-        return;
-      }
+      if (!chkPrnTargetChosen(any)) return;
       result = index == 0 ? 1 : 5;
       Unload();
       return;
@@ -723,12 +678,7 @@ void fmdcPrnFrm12::comSenPrn1_Click(int index) {
       showNumbers();
       return;
     case 4:
-      Hide();
-      showPage(false);
-      page = page >= size.pages ? 1 : page + 1;
-      showPage(true);
-      DoEvents();
-      Show();
+      sPrnTargetNextPage(*this, page, size.pages, [this](bool on) { showPage(on); });
       return;
     default: return;
   }
@@ -736,8 +686,9 @@ void fmdcPrnFrm12::comSenPrn1_Click(int index) {
 
 void fmdcPrnFrm12::Combo_Click(int which) {
   QComboBox* c = which == 1 ? Combo1 : Combo2;
-  if (!c->isEnabled() || c->currentIndex() <= 1) return;
-  const std::string entry = Trim(c->currentText().toStdString());
+  const std::optional<std::string> chosen = fPrnFilterEntry(c);
+  if (!chosen) return;
+  const std::string& entry = *chosen;
   if (MsgBox(c->currentText().toStdString() + "のクラスと先生を追加します", MsgButtons::OKCancel, MsgIcon::None,
              which == 2 ? "学年指定" : "科(ｺﾒﾝﾄ)指定") != MsgAnswer::OK)
     return;

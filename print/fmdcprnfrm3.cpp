@@ -16,6 +16,7 @@
 #include "print/engine/prnoutput.h"
 #include "print/engine/prnrun.h"
 #include "print/fmdcprnfrm.h"
+#include "print/prntargetwin.h"
 
 namespace hm {
 
@@ -42,26 +43,16 @@ fmdcPrnFrm3::fmdcPrnFrm3() : Form("fmdcPrnFrm3") {
   setCaption(gPrnWin.TaisyoCaption);
   comSenPrn3[0]->setText(QString::fromStdString(gPrnWin.TaisyoOK));
   size = fPrnTargetSizeSen(n, fPrnTargetMaxWidth());
-  Move(size.atOrigin ? 0 : Left(), size.atOrigin ? 0 : Top(), size.width,
-       std::max(size.height, fPrnTargetRowsHeight(n, 20)));
-  comSenPrn3[4]->setVisible(size.pages > 1);
-  comSenPrn3[4]->setEnabled(size.pages > 1);
-  if (size.pages > 1) Twips::place(comSenPrn3[4], size.pageButtonLeft, 20, 1212, 300);
+  sPrnTargetPlaceWindow(*this, size, size.width, std::max(size.height, fPrnTargetRowsHeight(n, 20)), comSenPrn3[4], 20,
+                        1212);
   chkSenPrn3.assign(static_cast<std::size_t>(n) + 1, nullptr);
   for (int i = 1; i <= n; ++i) {
     const SJyugyoRec& g = d.SJyugyoTbl[static_cast<std::size_t>(i)];
     const int k = (i - 1) % size.perPage;
     const std::string name = Trim(g.Name.view());
-    auto* c = new QCheckBox(QString::fromStdString(name), this);
-    c->setFont(fJapaneseFont(9 - fCheckListName(name).shrink));
-    if (d.SJyugyoTbl[0].Color != 0) {
-      const int32_t colour = g.Color;
-      QPalette pal = c->palette();
-      pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-      c->setPalette(pal);
-    }
+    QCheckBox* c = fPrnNameCheck(this, name, 9, d.SJyugyoTbl[0].Color != 0, g.Color);
     Twips::place(c, (k / 20 + 1) * 1300.0 - 1000, (k % 20) * 250.0 + 750, 1300, 220);
-    c->setVisible((i - 1) / size.perPage + 1 == page);
+    c->setVisible(fPrnOnPage(i, size.perPage, page));
     c->setChecked(flags[static_cast<std::size_t>(i)] == 1);
     chkSenPrn3[static_cast<std::size_t>(i)] = c;
   }
@@ -77,11 +68,7 @@ void fmdcPrnFrm3::comSenPrn3_Click(int index) {
     case 0: {
       bool any = false;
       for (int i = 1; i <= n; ++i) any = any || chkSenPrn3[static_cast<std::size_t>(i)]->isChecked();
-      if (!any) {
-        MsgBox("何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。", MsgButtons::OK,
-               MsgIcon::None, "印刷対象を選択してください");
-        return;
-      }
+      if (!chkPrnTargetChosen(any)) return;
       result = 1;
       Unload();
       return;
@@ -98,11 +85,12 @@ void fmdcPrnFrm3::comSenPrn3_Click(int index) {
       }
       return;
     case 4:
+      // This window turns its page in place, without hiding itself.
       for (int i = 1; i <= n; ++i)
-        if ((i - 1) / size.perPage + 1 == page) chkSenPrn3[static_cast<std::size_t>(i)]->hide();
+        if (fPrnOnPage(i, size.perPage, page)) chkSenPrn3[static_cast<std::size_t>(i)]->hide();
       page = page >= size.pages ? 1 : page + 1;
       for (int i = 1; i <= n; ++i)
-        if ((i - 1) / size.perPage + 1 == page) chkSenPrn3[static_cast<std::size_t>(i)]->show();
+        if (fPrnOnPage(i, size.perPage, page)) chkSenPrn3[static_cast<std::size_t>(i)]->show();
       return;
     default: return;
   }

@@ -20,6 +20,7 @@
 #include "print/engine/prnoutput.h"
 #include "print/engine/prnrun.h"
 #include "print/fmdcprnfrm.h"
+#include "print/prntargetwin.h"
 
 namespace hm {
 
@@ -48,14 +49,7 @@ fmdcPrnFrm6::fmdcPrnFrm6() : Form("fmdcPrnFrm6") {
   const int n = std::max<int>(0, std::min<int>(d.LessonCnt, static_cast<int>(d.LessonTbl.size()) - 1));
   std::vector<int16_t>& chosen = gPrnWin.LsnChosen;
   if (static_cast<int>(chosen.size()) < n + 2) chosen.resize(static_cast<std::size_t>(n) + 2, 0);
-  {
-    const QSignalBlocker block(Combo2);
-    Combo2->setEnabled(false);
-    sGakunenCombo(*Combo2, "");
-    Combo2->insertItem(1, QString::fromUtf8("学年指定"));
-    Combo2->setCurrentIndex(1);
-    Combo2->setEnabled(true);
-  }
+  sPrnFilterComboFill(Combo2, sPrnGradeCombo, "学年指定");
   connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
   result = 2;
   if (gPrnSet.PrnBANGO == 34) {
@@ -65,25 +59,16 @@ fmdcPrnFrm6::fmdcPrnFrm6() : Form("fmdcPrnFrm6") {
   setCaption(gPrnWin.TaisyoCaption);
   comSenPrn2[0]->setText(QString::fromStdString(gPrnWin.TaisyoOK));
   size = fPrnTargetSizeLsn(n, fPrnTargetMaxWidth());
-  Move(size.atOrigin ? 0 : Left(), size.atOrigin ? 0 : Top(), size.width,
-       std::max(size.height, fPrnTargetRowsHeight(n, 20)));
-  comSenPrn2[4]->setVisible(size.pages > 1);
-  comSenPrn2[4]->setEnabled(size.pages > 1);
-  if (size.pages > 1) Twips::place(comSenPrn2[4], size.pageButtonLeft, 60, 1332, 300);
+  sPrnTargetPlaceWindow(*this, size, size.width, std::max(size.height, fPrnTargetRowsHeight(n, 20)), comSenPrn2[4], 60,
+                        1332);
   chkSenPrn2.assign(static_cast<std::size_t>(n) + 1, nullptr);
   for (int i = 1; i <= n; ++i) {
     const int r = (i - 1) % size.perPage;
     const std::string name = Trim(d.LessonTbl[static_cast<std::size_t>(i)].Name.view());
-    auto* c = new QCheckBox(QString::fromStdString(name), this);
-    c->setFont(fJapaneseFont(9 - fCheckListName(name).shrink));
-    if (d.LessonTbl[0].Color != 0) {
-      const int32_t colour = d.LessonTbl[static_cast<std::size_t>(i)].Color;
-      QPalette pal = c->palette();
-      pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-      c->setPalette(pal);
-    }
+    QCheckBox* c =
+        fPrnNameCheck(this, name, 9, d.LessonTbl[0].Color != 0, d.LessonTbl[static_cast<std::size_t>(i)].Color);
     Twips::place(c, (r / 20 + 1) * 1500.0 - 1200, (r % 20) * 250.0 + 750, 1500, 220);
-    c->setVisible((i - 1) / size.perPage + 1 == page);
+    c->setVisible(fPrnOnPage(i, size.perPage, page));
     c->setChecked(chosen[static_cast<std::size_t>(i)] == 1);
     chkSenPrn2[static_cast<std::size_t>(i)] = c;
   }
@@ -98,11 +83,7 @@ void fmdcPrnFrm6::comSenPrn2_Click(int index) {
     case 6: {
       bool any = false;
       for (int i = 1; i <= n; ++i) any = any || chkSenPrn2[static_cast<std::size_t>(i)]->isChecked();
-      if (!any) {
-        MsgBox("何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。", MsgButtons::OK,
-               MsgIcon::None, "印刷対象を選択してください");
-        return;
-      }
+      if (!chkPrnTargetChosen(any)) return;
       result = index == 0 ? 1 : 5;
       Unload();
       return;
@@ -116,24 +97,19 @@ void fmdcPrnFrm6::comSenPrn2_Click(int index) {
       for (int i = 1; i <= n; ++i) chkSenPrn2[static_cast<std::size_t>(i)]->setChecked(index == 2);
       return;
     case 4:
-      Hide();
-      for (int i = 1; i <= n; ++i) {
-        const int p = (i - 1) / size.perPage + 1;
-        if (p == page) chkSenPrn2[static_cast<std::size_t>(i)]->hide();
-      }
-      page = page >= size.pages ? 1 : page + 1;
-      for (int i = 1; i <= n; ++i)
-        if ((i - 1) / size.perPage + 1 == page) chkSenPrn2[static_cast<std::size_t>(i)]->show();
-      DoEvents();
-      Show();
+      sPrnTargetNextPage(*this, page, size.pages, [this, n](bool on) {
+        for (int i = 1; i <= n; ++i)
+          if (fPrnOnPage(i, size.perPage, page)) chkSenPrn2[static_cast<std::size_t>(i)]->setVisible(on);
+      });
       return;
     default: return;
   }
 }
 
 void fmdcPrnFrm6::Combo2_Click() {
-  if (!Combo2->isEnabled() || Combo2->currentIndex() <= 1) return;
-  const std::string entry = Trim(Combo2->currentText().toStdString());
+  const std::optional<std::string> chosen = fPrnFilterEntry(Combo2);
+  if (!chosen) return;
+  const std::string& entry = *chosen;
   if (MsgBox(entry + "の科目を追加します", MsgButtons::OKCancel, MsgIcon::None, "学年指定") != MsgAnswer::OK) return;
   for (int i = 1; i < static_cast<int>(chkSenPrn2.size()); ++i)
     if (Trim(gData.LessonTbl[static_cast<std::size_t>(i)].Gakunen) == entry)

@@ -56,19 +56,6 @@ QGroupBox* groupBox(QWidget* parent, const char* caption, double l, double t, do
   return f;
 }
 
-// A window size as the settings keep it: the text of a single-precision number.
-std::string singleText(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(static_cast<float>(v)));
-  return buf;
-}
-
-double absSetting(const std::string& section, const char* key, double def) {
-  const std::string s = GetSetting(kAppName, section, key, "");
-  if (s.empty() || !IsNumeric(s)) return def;
-  return std::fabs(Val(s));
-}
-
 int32_t roundL(double v) { return static_cast<int32_t>(std::clamp(std::nearbyint(v), -2.0e9, 2.0e9)); }
 
 int nokoriCount() {
@@ -298,9 +285,9 @@ void frmTenall2::Form_Load() {
   loadDesign();  // names, design, DISP2, YMAX, XMAX, Hiritu, FontRatio
 
   setEnabled(false);
-  double height = absSetting(section(), "TenaHei", 7830);
-  double width = absSetting(section(), "Tenawid", 14820);
-  const double top = absSetting("SIZE", "ATOP", 240), left = absSetting("SIZE", "ALEFT", 240);
+  double height = fAbsSetting(section(), "TenaHei", 7830);
+  double width = fAbsSetting(section(), "Tenawid", 14820);
+  const double top = fAbsSetting("SIZE", "ATOP", 240), left = fAbsSetting("SIZE", "ALEFT", 240);
 
   // The boxes start 1, 1, 0, 0; each that changes runs its handling.
   for (int i = 0; i < 4; ++i) {
@@ -559,10 +546,9 @@ void frmTenall2::saveSizes() {
   const TenallVars& v = gTenall;
   const std::string sec = section();
   const std::pair<const char*, std::string> values[] = {
-      {"YMAX", std::to_string(v.YMAX)},       {"XMAX", std::to_string(v.XMAX)},
-      {"Hiritu", std::to_string(v.Hiritu)},   {"TenaHei", singleText(Height())},
-      {"Tenawid", singleText(Width())},       {"Ydiff", std::to_string(v.Ydiff)},
-      {"Xdiff", std::to_string(v.Xdiff)},     {"DISP2", std::to_string(gGrid.DISP2)}};
+      {"YMAX", std::to_string(v.YMAX)},   {"XMAX", std::to_string(v.XMAX)},      {"Hiritu", std::to_string(v.Hiritu)},
+      {"TenaHei", fSingleText(Height())}, {"Tenawid", fSingleText(Width())},     {"Ydiff", std::to_string(v.Ydiff)},
+      {"Xdiff", std::to_string(v.Xdiff)}, {"DISP2", std::to_string(gGrid.DISP2)}};
   // The tool's sizes share the builder's sections but not the key DISP2.
   const std::size_t count = std::size(values) - (tool_ ? 1 : 0);
   std::string all = sec;
@@ -584,8 +570,8 @@ void frmTenall2::Form_Unload(int& cancel) {
   }
   savedSizes_.clear();
   saveSizes();
-  SaveSetting(kAppName, "SIZE", "ATOP", singleText(Top()));
-  SaveSetting(kAppName, "SIZE", "ALEFT", singleText(Left()));
+  SaveSetting(kAppName, "SIZE", "ATOP", fSingleText(Top()));
+  SaveSetting(kAppName, "SIZE", "ALEFT", fSingleText(Left()));
   sMainMenuCheck("menuITIRAN", false);
   GrabInfo.RowAxis = 0;
   GrabInfo.Teach = 0;

@@ -22,14 +22,6 @@ constexpr const char* kNameTitle = "表示設定名変更";
 constexpr const char* kNamePrompt =
     "四文字以下で「ｸﾗｽ用」や「教師用」など分かり易い表示設定名を入力してください";
 
-int16_t atLeastOne(int16_t v, int16_t fallback) { return v < 1 ? fallback : v; }
-
-double absSetting(const std::string& section, const char* key, double def) {
-  const std::string s = GetSetting(kAppName, section, key, "");
-  if (s.empty() || !IsNumeric(s)) return def;
-  return std::fabs(Val(s));
-}
-
 }  // namespace
 
 double fDesignNameFont(int n) { return 8 - 0.5 * ((n > 4) + (n > 6) + (n > 7)); }
@@ -66,9 +58,7 @@ void frmTenall2::loadDesign() {
     // The tool reads the sizes of the design only: one auxiliary row, the
     // middle character size.
     gGrid.DISP2 = 0;
-    v.YMAX = atLeastOne(GetSettingInt(kAppName, sec, "YMAX", 8), 8);
-    v.XMAX = atLeastOne(GetSettingInt(kAppName, sec, "XMAX", 12), 12);
-    v.Hiritu = atLeastOne(GetSettingInt(kAppName, sec, "Hiritu", 4), 8);
+    sTenallReadCounts(v, sec, 8, 12, 4);
     gUi.FontRatio = 10;
     return;
   }
@@ -80,9 +70,7 @@ void frmTenall2::loadDesign() {
   gGrid.DISP2 = 0;
   setCheckDisp2(GetSettingInt(kAppName, sec, "DISP2", 1) != 0 ? 1 : 0);
 
-  v.YMAX = atLeastOne(GetSettingInt(kAppName, sec, "YMAX", 8), 8);
-  v.XMAX = atLeastOne(GetSettingInt(kAppName, sec, "XMAX", 12), 12);
-  v.Hiritu = atLeastOne(GetSettingInt(kAppName, sec, "Hiritu", 4), 8);
+  sTenallReadCounts(v, sec, 8, 12, 4);
   gUi.FontRatio = GetSettingInt(kAppName, sec, "FontRatio", 10);
   for (auto& [f, o] : Option4) {
     const QSignalBlocker b(o);
@@ -154,9 +142,7 @@ void frmTenall2::Option2_Click(int index) {
 
   const bool chosen = fOwnEnabled(Option2[index]);
   if (chosen) {
-    v.YMAX = atLeastOne(GetSettingInt(kAppName, sec, "YMAX", v.YMAX), 8);
-    v.XMAX = atLeastOne(GetSettingInt(kAppName, sec, "XMAX", v.XMAX), 12);
-    v.Hiritu = atLeastOne(GetSettingInt(kAppName, sec, "Hiritu", v.Hiritu), 8);
+    sTenallReadCounts(v, sec, v.YMAX, v.XMAX, v.Hiritu);
     const double height = Height();
     v.Ydiff = GetSettingLong(kAppName, sec, "Ydiff", static_cast<int32_t>(std::lround((height - 2320) / (std::max<int>(v.YMAX, 1) + 2))));
     v.Xdiff = GetSettingLong(kAppName, sec, "Xdiff", static_cast<int32_t>(std::lround(v.Hiritu * static_cast<double>(v.Ydiff) / 5)));
@@ -173,7 +159,7 @@ void frmTenall2::Option2_Click(int index) {
 
   setEnabled(false);
   if (WindowState() == WindowStateNormal)
-    Move(Left(), Top(), absSetting(sec, "Tenawid", Width()), absSetting(sec, "TenaHei", Height()));
+    Move(Left(), Top(), fAbsSetting(sec, "Tenawid", Width()), fAbsSetting(sec, "TenaHei", Height()));
   if (!tool_) {
     ChkDisp2->setEnabled(false);
     setCheckDisp2(GetSettingInt(kAppName, sec, "DISP2", 0) != 0 ? 1 : 0);

@@ -8,7 +8,6 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -37,32 +36,6 @@ constexpr const char* kNamePrompt =
     "四文字以下で「ｸﾗｽ用」や「教師用」など分かり易い表示設定名を入力してください";
 
 QString qs(const char* s) { return QString::fromUtf8(s); }
-
-template <class W>
-W* placed(W* w, double l, double t, double wd, double h) {
-  Twips::place(w, l, t, wd, h);
-  return w;
-}
-
-double absSetting(const std::string& section, const char* key, double def) {
-  const std::string s = GetSetting(kAppName, section, key, "");
-  if (s.empty() || !IsNumeric(s)) return def;
-  return std::fabs(Val(s));
-}
-
-int16_t atLeastOne(int16_t v, int16_t fallback) { return v < 1 ? fallback : v; }
-
-std::string sizeText(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(static_cast<float>(v)));
-  return buf;
-}
-
-void forgetGrab() {
-  GrabInfo.RowAxis = 0;
-  GrabInfo.Teach = 0;
-  GrabInfo.Class = 0;
-}
 
 }  // namespace
 
@@ -150,7 +123,7 @@ void frmTenav2::buildControls() {
   connect(Hbar, &QScrollBar::valueChanged, this, [this] { Hbar_Change(); });
   connect(Vbar, &QScrollBar::valueChanged, this, [this] { Vbar_Change(); });
   Timer1.Timer = [this] { Timer1_Timer(); };
-  Pic1->KeyPress = [this](int& k) { escStop(k); };
+  Pic1->KeyPress = [](int& k) { sTenavEscStop(k); };
   Pic1->setMouseTracking(true);
   Pic1->setObjectName("Pic1");
   Pic1->MouseDown = [this](int b, int s, double x, double y) { Pic1_MouseDown(b, s, x, y); };
@@ -189,24 +162,17 @@ void frmTenav2::Form_Load() {
   Option2[sel]->setEnabled(true);
   v.sSizeNo = std::to_string(sel);
   const std::string sec = fTenavSection();
-  v.YMAX = atLeastOne(GetSettingInt(kAppName, sec, "YMAX", 8), 8);
-  v.XMAX = atLeastOne(GetSettingInt(kAppName, sec, "XMAX", 12), 12);
-  v.Hiritu = atLeastOne(GetSettingInt(kAppName, sec, "Hiritu", 4), 8);
+  sTenallReadCounts(v, sec, 8, 12, 4);
   t.FontRatiov2 = GetSettingInt(kAppName, "SIZE" + v.sSizeNo, "FontRatiov2", 10);
   v.OwnFontRatio = t.FontRatiov2;
-  if (Option4.count(t.FontRatiov2)) {
-    const QSignalBlocker b(Option4[t.FontRatiov2]);
-    Option4[t.FontRatiov2]->setChecked(true);
-  }
+  band_.showFontRatio(t.FontRatiov2);
 
   setEnabled(false);
-  const double height = fTenavOpenHeight(absSetting(sec, "TenaHei", 7830));
-  const double width = fTenavOpenWidth(absSetting(sec, "Tenawid", 14820));
-  const double top = absSetting("v2SIZE", "ATOP", 240), left = absSetting("v2SIZE", "ALEFT", 240);
+  const double height = fTenavOpenHeight(fAbsSetting(sec, "TenaHei", 7830));
+  const double width = fTenavOpenWidth(fAbsSetting(sec, "Tenawid", 14820));
+  const double top = fAbsSetting("v2SIZE", "ATOP", 240), left = fAbsSetting("v2SIZE", "ALEFT", 240);
   v.Check1 = {1, 1, 0, 0};
-  const int16_t defaults[4] = {1, 1, 0, 0};
-  for (int i = 0; i < 4; ++i)
-    setCheck1(i, GetSettingInt(kAppName, sec, "Chk1" + std::to_string(i), defaults[i]) != 0 ? 1 : 0);
+  band_.readChecks(sec);
   Move(left, top, width, height);
 
   Timer1.setEnabled(true);
@@ -214,32 +180,12 @@ void frmTenav2::Form_Load() {
   v.Nstart = 1;
   grid_.sRoomRowsSET();
 
-  std::optional<int32_t> storedYdiff;
-  const std::string ys = GetSetting(kAppName, sec, "Ydiff", "");
-  if (!ys.empty() && IsNumeric(ys)) storedYdiff = static_cast<int32_t>(std::clamp(Val(ys), -2.0e9, 2.0e9));
   TenallGeom g;
   int sliderValue = 1;
   v.ViewKind = kTenallClass;
-  sTenavOpenGeom(v, Height(), Width(), grid_.rowCount(), gGrid.ColCount, t.FontRatiov2, storedYdiff, g, sliderValue);
-  for (QWidget* w : {static_cast<QWidget*>(Vbar), static_cast<QWidget*>(Hbar), static_cast<QWidget*>(Slider1)})
-    w->setEnabled(false);
-  Pic1->Move(g.pic1L, g.pic1T, g.pic1W, std::max(g.pic1H, 15.0));
-  Pic1->FontSize = g.fontSize;
-  {
-    const QSignalBlocker b1(Vbar), b2(Hbar), b3(Slider1);
-    Twips::place(Vbar, g.vbarL, g.vbarT, g.vbarW, std::max(g.vbarH, 15.0));
-    Vbar->setRange(1, g.vbarMax);
-    Vbar->setPageStep(g.vbarLarge);
-    Vbar->setValue(1);
-    Twips::place(Hbar, g.hbarL, g.hbarT, g.hbarW, g.hbarH);
-    Hbar->setRange(1, g.hbarMax);
-    Hbar->setPageStep(g.hbarLarge);
-    Hbar->setValue(1);
-    Slider1->setRange(1, g.sliderMax);
-    Slider1->setValue(sliderValue);
-  }
-  for (QWidget* w : {static_cast<QWidget*>(Vbar), static_cast<QWidget*>(Hbar), static_cast<QWidget*>(Slider1)})
-    w->setEnabled(true);
+  sTenavOpenGeom(v, Height(), Width(), grid_.rowCount(), gGrid.ColCount, t.FontRatiov2, band_.storedYdiff(sec), g,
+                 sliderValue);
+  band_.placeOpening(g, g.vbarMax, g.vbarLarge, sliderValue);
   setEnabled(true);
   loading_ = false;
   DoEvents();
@@ -251,17 +197,7 @@ void frmTenav2::Form_Load() {
     Option1_Click(kind);
   }
 
-  if (gOpt.SINTYOK > 0 && gData.BusyState != kBusyIdle) {
-    if (v.YMAX == grid_.rowCount()) {
-      v.iZentaiFLG = -1;
-      v.XMAX = gGrid.ColCount;
-      v.Hiritu = static_cast<int16_t>(std::nearbyint(static_cast<double>(v.Xdiff) / std::max<int32_t>(v.Ydiff, 1) * 5));
-      Command7->setText(qs("部分表示"));
-    } else {
-      Command7->setText(qs("全体表示"));
-      v.iZentaiFLG = 0;
-    }
-  }
+  band_.wholeWhileRunning(grid_.rowCount());
 
   if (!t.GuideQueued) {
     t.GuideQueued = true;
@@ -283,44 +219,7 @@ void frmTenav2::Form_Resize() {
   if (loading_ || !isEnabled() || !Visible()) return;
   ReentryGuard guard(resizeFlag_);
   if (!guard) return;
-  TenavVars& t = gTenav;
-  TenallVars& v = t.grid;
-  auto scrollers = [this](bool on) {
-    for (QWidget* w : {static_cast<QWidget*>(Vbar), static_cast<QWidget*>(Hbar), static_cast<QWidget*>(Slider1)})
-      w->setEnabled(on);
-  };
-  scrollers(false);
-  if (WindowState() != WindowStateMinimized) {
-    if (Height() < kTenavMinHeight) setHeight(kTenavMinHeight);
-    if (Width() < kTenallMinWidth) setWidth(kTenallMinWidth);
-    v.iLcnt = fTenallLines(v);
-    if (v.iLcnt != 0) {
-      TenallGeom g;
-      g.pic1L = 240;
-      g.pic1T = 1100;
-      sGridLayout(v, Height(), Width(), grid_.rowCount(), gGrid.ColCount, 0, false, fTenavRule(t.FontRatiov2), g);
-      {
-        const QSignalBlocker b1(Slider1), b2(Vbar), b3(Hbar);
-        Slider1->setMaximum(g.sliderMax);
-        Pic1->Move(g.pic1L, g.pic1T, g.pic1W, std::max(g.pic1H, 15.0));
-        Pic1->FontSize = g.fontSize;
-        Command2[0]->setEnabled(g.narrowEnabled);
-        Twips::place(Vbar, g.vbarL, g.vbarT, g.vbarW, std::max(g.vbarH, 15.0));
-        Vbar->setPageStep(g.vbarLarge);
-        Vbar->setMaximum(g.vbarMax);
-        Twips::place(Hbar, g.hbarL, g.hbarT, g.hbarW, g.hbarH);
-        Hbar->setPageStep(g.hbarLarge);
-        Hbar->setMaximum(g.hbarMax);
-      }
-      v.Ystart = Vbar->value();
-      v.Xstart = Hbar->value();
-      Pic1->Cls();
-      grid_.sGridDisp();
-      v.HojoRows.fill(0);
-      saveSizes();
-    }
-  }
-  scrollers(true);
+  if (band_.layoutPass(grid_.rowCount(), fTenavRule(gTenav.FontRatiov2), true)) gTenav.grid.HojoRows.fill(0);
 }
 
 void frmTenav2::Form_Paint() {
@@ -329,25 +228,8 @@ void frmTenav2::Form_Paint() {
     if (!guard) return;
     grid_.sGridDisp();
   }
-  saveSizes();
+  band_.saveSizes();
 }
-
-void frmTenav2::saveSizes() {
-  const TenallVars& v = gTenav.grid;
-  const std::string sec = fTenavSection();
-  const std::pair<const char*, std::string> values[] = {
-      {"YMAX", std::to_string(v.YMAX)},     {"XMAX", std::to_string(v.XMAX)},   {"Hiritu", std::to_string(v.Hiritu)},
-      {"TenaHei", sizeText(Height())},      {"Tenawid", sizeText(Width())},     {"Ydiff", std::to_string(v.Ydiff)},
-      {"Xdiff", std::to_string(v.Xdiff)}};
-  std::string all = sec;
-  for (const auto& [k, val] : values) all += "|" + val;
-  // The live repaint of a run writes only what changed.
-  if (all == savedSizes_) return;
-  for (const auto& [k, val] : values) SaveSetting(kAppName, sec, k, val);
-  savedSizes_ = all;
-}
-
-void frmTenav2::saveYoko() { SaveSettingInt(kAppName, fTenavSection(), "iYokoFLG", gTenav.grid.iYokoFLG); }
 
 void frmTenav2::Form_Unload(int& cancel) {
   (void)cancel;
@@ -355,12 +237,12 @@ void frmTenav2::Form_Unload(int& cancel) {
     setWindowState(WindowStateNormal);
     DoEvents();
   }
-  savedSizes_.clear();
-  saveSizes();
-  SaveSetting(kAppName, "v2SIZE", "ATOP", sizeText(Top()));
-  SaveSetting(kAppName, "v2SIZE", "ALEFT", sizeText(Left()));
+  band_.forgetSaved();
+  band_.saveSizes();
+  SaveSetting(kAppName, "v2SIZE", "ATOP", fSingleText(Top()));
+  SaveSetting(kAppName, "v2SIZE", "ALEFT", fSingleText(Left()));
   sMainMenuCheck("menuITIRAN", false);
-  forgetGrab();
+  sTenavForgetGrab();
   Timer1.setEnabled(false);
 }
 
@@ -392,25 +274,18 @@ void frmTenav2::Option2_Click(int index) {
     }
     SaveSetting(kAppName, sec, "SetteiName", t.DesignName[index]);
   }
-  v.YMAX = atLeastOne(GetSettingInt(kAppName, sec, "YMAX", v.YMAX), 8);
-  v.XMAX = atLeastOne(GetSettingInt(kAppName, sec, "XMAX", v.XMAX), 12);
-  v.Hiritu = atLeastOne(GetSettingInt(kAppName, sec, "Hiritu", v.Hiritu), 8);
+  sTenallReadCounts(v, sec, v.YMAX, v.XMAX, v.Hiritu);
   v.Ydiff = GetSettingLong(kAppName, sec, "Ydiff",
                            static_cast<int32_t>(std::lround((Height() - 2320) / (std::max<int>(v.YMAX, 1) + 2))));
   v.Xdiff = GetSettingLong(kAppName, sec, "Xdiff", static_cast<int32_t>(std::lround(v.Hiritu * static_cast<double>(v.Ydiff) / 5)));
   v.iYokoFLG = GetSettingInt(kAppName, sec, "iYokoFLG", v.iYokoFLG);
   t.FontRatiov2 = GetSettingInt(kAppName, "SIZE" + v.sSizeNo, "FontRatiov2", t.FontRatiov2);
   v.OwnFontRatio = t.FontRatiov2;
-  if (Option4.count(t.FontRatiov2)) {
-    const QSignalBlocker b(Option4[t.FontRatiov2]);
-    Option4[t.FontRatiov2]->setChecked(true);
-  }
+  band_.showFontRatio(t.FontRatiov2);
   setEnabled(false);
   if (WindowState() == WindowStateNormal)
-    Move(Left(), Top(), absSetting(sec, "Tenawid", Width()), absSetting(sec, "TenaHei", Height()));
-  const int16_t defaults[4] = {1, 1, 0, 0};
-  for (int i = 0; i < 4; ++i)
-    setCheck1(i, GetSettingInt(kAppName, sec, "Chk1" + std::to_string(i), defaults[i]) != 0 ? 1 : 0);
+    Move(Left(), Top(), fAbsSetting(sec, "Tenawid", Width()), fAbsSetting(sec, "TenaHei", Height()));
+  band_.readChecks(sec);
   setEnabled(true);
   const int kind = std::clamp<int>(GetSettingInt(kAppName, sec, "AOption", 1), 0, 2);
   if (!Option1[kind]->isChecked()) {
@@ -451,148 +326,47 @@ void frmTenav2::Option1_Click(int index) {
   DoEvents();
 }
 
-void frmTenav2::setCheck1(int index, int value) {
-  if ((Check1[index]->isChecked() ? 1 : 0) == value) return;
-  {
-    const QSignalBlocker b(Check1[index]);
-    Check1[index]->setChecked(value != 0);
-  }
-  Check1_Click(index);
-}
+void frmTenav2::Check1_Click(int index) { band_.Check1_Click(index); }
 
-void frmTenav2::Check1_Click(int index) {
-  TenallVars& v = gTenav.grid;
-  for (int i = 0; i < 4; ++i) v.Check1[i] = Check1[i]->isChecked() ? 1 : 0;
-  v.iLcnt = fTenallLines(v);
-  if (v.iLcnt == 0) {
-    MsgBox("どれかひとつにチェックをつける必要があります", MsgButtons::OK, MsgIcon::Information, "表示項目の選択");
-    setCheck1(index, 1);
-  }
-  SaveSettingInt(kAppName, fTenavSection(), "Chk1" + std::to_string(index), Check1[index]->isChecked() ? 1 : 0);
-  Form_Resize();
-  DoEvents();
-}
-
-void frmTenav2::Option4_Click(int ratio) {
-  TenavVars& t = gTenav;
-  t.FontRatiov2 = static_cast<int16_t>(ratio);
-  t.grid.OwnFontRatio = t.FontRatiov2;
-  SaveSettingInt(kAppName, "SIZE" + t.grid.sSizeNo, "FontRatiov2", ratio);
-  Form_Resize();
-}
+void frmTenav2::Option4_Click(int ratio) { band_.Option4_Click(ratio, "SIZE" + gTenav.grid.sSizeNo); }
 
 // ---------------------------------------------------------------------------
 // Rows, cell width, whole list, fit width
 
-void frmTenav2::Command1_Click(int index) {
-  TenallVars& v = gTenav.grid;
-  Slider1->setEnabled(false);
-  v.iYokoFLG = 0;
-  saveYoko();
-  if (index == 0 && v.YMAX > 1) --v.YMAX;
-  if (index == 1 && v.YMAX < Slider1->maximum()) ++v.YMAX;
-  Slider1->setValue(Slider1->maximum() + Slider1->minimum() - v.YMAX);
-  Slider1->setEnabled(true);
-  Form_Resize();
-}
+void frmTenav2::Command1_Click(int index) { band_.Command1_Click(index); }
 
-void frmTenav2::Slider1_Change() {
-  if (!isEnabled()) return;
-  TenallVars& v = gTenav.grid;
-  v.YMAX = static_cast<int16_t>(Slider1->maximum() + Slider1->minimum() - Slider1->value());
-  if (!fOwnEnabled(Slider1)) return;
-  if (v.iZentaiFLG == 0) v.iYokoFLG = 0;
-  saveYoko();
-  Form_Resize();
-}
+void frmTenav2::Slider1_Change() { band_.Slider1_Change(); }
 
 void frmTenav2::Command2_Click(int index) {
   ReentryGuard guard(command2Flag_);
-  if (!guard) return;
-  TenallVars& v = gTenav.grid;
-  v.iYokoFLG = 0;
-  saveYoko();
-  const double w = Width();
-  auto fit = [&](int h) { return fTenallFit(w, v.Ydiff, h); };
-  if (index == 1) {
-    ++v.Hiritu;
-    while (v.Hiritu < 20 && fit(v.Hiritu) == v.XMAX) ++v.Hiritu;
-    if (v.Hiritu >= 20) {
-      v.Hiritu = 20;
-      Command2[1]->setEnabled(false);
-    }
-    Command2[0]->setEnabled(true);
-  } else {
-    --v.Hiritu;
-    while (v.Hiritu > 1 && fit(v.Hiritu) == v.XMAX) --v.Hiritu;
-    const int lastFit = fit(v.Hiritu);
-    if (v.Hiritu <= 1 || v.XMAX == 0) {
-      v.Hiritu = 1;
-      Command2[0]->setEnabled(false);
-    }
-    if (lastFit > 8 * gData.Nissuu) Command2[0]->setEnabled(false);
-    Command2[1]->setEnabled(true);
-  }
-  Form_Resize();
-  DoEvents();
+  if (guard) band_.Command2_Click(index, true);
 }
 
 void frmTenav2::Command7_Click() {
   ReentryGuard guard(command7Flag_);
-  if (!guard) return;
-  TenallVars& v = gTenav.grid;
-  const bool whole = sTenavWholeList(v, grid_.rowCount(), gGrid.ColCount, Slider1->maximum());
-  Command7->setText(qs(whole ? "部分表示" : "全体表示"));
-  saveYoko();
-  Slider1->setValue(Slider1->minimum());
-  Form_Resize();
-  DoEvents();
+  if (guard) band_.Command7_Click(grid_.rowCount());
 }
 
 void frmTenav2::Command9_Click() {
   ReentryGuard guard(command9Flag_);
-  if (!guard) return;
-  TenallVars& v = gTenav.grid;
-  const int value = sTenavFitWidth(v, Height(), Width(), gGrid.ColCount, Slider1->minimum(), Slider1->maximum());
-  saveYoko();
-  Command7->setText(qs("全体表示"));
-  Slider1->setEnabled(false);
-  Slider1->setValue(value);
-  Slider1->setEnabled(true);
-  Form_Resize();
-  DoEvents();
+  if (guard) band_.Command9_Click();
 }
 
 // ---------------------------------------------------------------------------
 // Timer, scrolling, keys, the drop hook
 
-void frmTenav2::Timer1_Timer() {
-  if (gData.BusyState == kBusyIdle) {
-    Timer1.setEnabled(false);
-    setEnabled(true);
-  }
-  Form_Paint();
-}
-
-void frmTenav2::scrollRedraw(int firstCol) {
-  TenallVars& v = gTenav.grid;
-  setEnabled(false);
-  for (int c = firstCol; c <= v.XMAX; ++c)
-    for (int r = 0; r <= v.YMAX; ++r) grid_.Disp1(c, r, grid_.fDGuideMark(c, r, GrabInfo.Kind, GrabInfo.Index));
-  Pic1->show();
-  setEnabled(true);
-}
+void frmTenav2::Timer1_Timer() { band_.Timer1_Timer(Timer1); }
 
 void frmTenav2::Hbar_Change() {
   if (loading_) return;
   gTenav.grid.Xstart = Hbar->value();
-  scrollRedraw(1);  // the row heads stay
+  band_.scrollRedraw(1, true);  // the row heads stay
 }
 
 void frmTenav2::Vbar_Change() {
   if (loading_) return;
   gTenav.grid.Ystart = Vbar->value();
-  scrollRedraw(0);
+  band_.scrollRedraw(0, true);
 }
 
 void frmTenav2::Pic1_MouseDown(int button, int shift, double x, double y) {
@@ -668,18 +442,14 @@ void frmTenav2::Pic1_DragDrop(QWidget* source, double x, double y) {
   Pic1->setEnabled(true);
 }
 
-void frmTenav2::escStop(int keyAscii) {
-  if (keyAscii == KeyCodeEscape && gData.BusyState == kBusyRun) gRun.StopReq = kStopRequested;
-}
-
 void frmTenav2::keyPressEvent(QKeyEvent* e) {
-  escStop(keyAscii(e));
+  sTenavEscStop(keyAscii(e));
   Form::keyPressEvent(e);
 }
 
 bool frmTenav2::event(QEvent* e) {
   // Losing the focus forgets the grabbed piece.
-  if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::FocusOut) forgetGrab();
+  if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::FocusOut) sTenavForgetGrab();
   return Form::event(e);
 }
 
@@ -690,7 +460,7 @@ bool frmTenav2::eventFilter(QObject* watched, QEvent* event) {
         Option2_DblClick(n);
         return true;
       }
-  if (event->type() == QEvent::KeyPress) escStop(keyAscii(static_cast<QKeyEvent*>(event)));
+  if (event->type() == QEvent::KeyPress) sTenavEscStop(keyAscii(static_cast<QKeyEvent*>(event)));
   return Form::eventFilter(watched, event);
 }
 

@@ -25,6 +25,7 @@
 #include "views/grid_pointer.h"
 #include "views/tenall.h"
 #include "views/tenav.h"
+#include "views/tenav_band.h"
 
 namespace hm {
 
@@ -96,11 +97,6 @@ protected:
 private:
   void buildControls();
   void setDesignCaption(int n, const std::string& name);
-  void setCheck1(int index, int value);
-  void saveSizes();
-  void saveYoko();
-  void scrollRedraw(int firstCol);
-  void escStop(int keyAscii);
 
   // The drawer's two strips, never shown: this window has none.
   PictureBox* unusedStrip2_;
@@ -108,8 +104,13 @@ private:
   TenallGrid grid_;
   bool loading_ = false;
   GridPointer pointer_{gTenav.grid, grid_};
-  ReentryFlag dblFlag_, moveFlag_, dragOverFlag_, dropFlag_, resizeFlag_, paintFlag_, command2Flag_, command7Flag_, command9Flag_;
-  std::string savedSizes_;
+  TenavBand band_{{*this, grid_, Pic1, Slider1, Vbar, Hbar, Command1, Command2, Command7, Check1, Option4},
+                  gTenav.grid,
+                  [] { return fTenavSection(); },
+                  [this] { Form_Resize(); },
+                  [this] { Form_Paint(); }};
+  ReentryFlag dblFlag_, moveFlag_, dragOverFlag_, dropFlag_, resizeFlag_, paintFlag_, command2Flag_, command7Flag_,
+      command9Flag_;
 };
 
 }  // namespace hm

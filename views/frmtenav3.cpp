@@ -9,8 +9,6 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <optional>
 
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -42,31 +40,7 @@ namespace {
 
 QString qs(const char* s) { return QString::fromUtf8(s); }
 
-template <class W>
-W* placed(W* w, double l, double t, double wd, double h) {
-  Twips::place(w, l, t, wd, h);
-  return w;
-}
-
-double absSetting(const char* key, double def) {
-  const std::string s = GetSetting(kAppName, kTenav3Section, key, "");
-  if (s.empty() || !IsNumeric(s)) return def;
-  return std::fabs(Val(s));
-}
-
-int16_t atLeastOne(int16_t v, int16_t fallback) { return v < 1 ? fallback : v; }
-
-std::string sizeText(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(static_cast<float>(v)));
-  return buf;
-}
-
-void forgetGrab() {
-  GrabInfo.RowAxis = 0;
-  GrabInfo.Teach = 0;
-  GrabInfo.Class = 0;
-}
+double absSetting(const char* key, double def) { return fAbsSetting(kTenav3Section, key, def); }
 
 }  // namespace
 
@@ -153,7 +127,7 @@ void frmTenav3::buildControls() {
   connect(Hbar, &QScrollBar::valueChanged, this, [this] { Hbar_Change(); });
   connect(Vbar, &QScrollBar::valueChanged, this, [this] { Vbar_Change(); });
   Timer1.Timer = [this] { Timer1_Timer(); };
-  Pic1->KeyPress = [this](int& k) { escStop(k); };
+  Pic1->KeyPress = [](int& k) { sTenavEscStop(k); };
   Pic1->setMouseTracking(true);
   Pic1->MouseDown = [this](int b, int s, double x, double y) { Pic1_MouseDown(b, s, x, y); };
   Pic1->MouseMove = [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); };
@@ -186,24 +160,17 @@ void frmTenav3::Form_Load() {
   sSlotNoSET();
   hide();
   v.iYokoFLG = GetSettingInt(kAppName, kTenav3Section, "iYokoFLG", 0);
-  v.YMAX = atLeastOne(GetSettingInt(kAppName, kTenav3Section, "YMAX", 8), 8);
-  v.XMAX = atLeastOne(GetSettingInt(kAppName, kTenav3Section, "XMAX", 12), 12);
-  v.Hiritu = atLeastOne(GetSettingInt(kAppName, kTenav3Section, "Hiritu", 4), 8);
+  sTenallReadCounts(v, kTenav3Section, 8, 12, 4);
   // The character size is the auxiliary grid's as well.
   gTenav.FontRatiov2 = GetSettingInt(kAppName, "SIZE", "FontRatiov2", 10);
   v.OwnFontRatio = gTenav.FontRatiov2;
-  if (Option4.count(gTenav.FontRatiov2)) {
-    const QSignalBlocker b(Option4[gTenav.FontRatiov2]);
-    Option4[gTenav.FontRatiov2]->setChecked(true);
-  }
+  band_.showFontRatio(gTenav.FontRatiov2);
   setEnabled(false);
   const double height = fTenavOpenHeight(absSetting("TenaHei", 7830));
   const double width = fTenavOpenWidth(absSetting("Tenawid", 14820));
   const double top = absSetting("ATOP", 240), left = absSetting("ALEFT", 240);
   if (!opened_) v.Check1 = {1, 1, 0, 0};
-  const int16_t defaults[4] = {1, 1, 0, 0};
-  for (int i = 0; i < 4; ++i)
-    setCheck1(i, GetSettingInt(kAppName, kTenav3Section, "Chk1" + std::to_string(i), defaults[i]) != 0 ? 1 : 0);
+  band_.readChecks(kTenav3Section);
   Move(left, top, width, height);
   opened_ = true;
 
@@ -213,32 +180,12 @@ void frmTenav3::Form_Load() {
   for (int i = 0; i < 4; ++i) v.Check1[i] = Check1[i]->isChecked() ? 1 : 0;
   v.iLcnt = fTenallLines(v);
 
-  std::optional<int32_t> storedYdiff;
-  const std::string ys = GetSetting(kAppName, kTenav3Section, "Ydiff", "");
-  if (!ys.empty() && IsNumeric(ys)) storedYdiff = static_cast<int32_t>(std::clamp(Val(ys), -2.0e9, 2.0e9));
   TenallGeom g;
   int sliderValue = 1;
-  sTenavOpenGeom(v, Height(), Width(), v.KanrenRowCnt, gGrid.ColCount, gTenav.FontRatiov2, storedYdiff, g,
-                 sliderValue);
-  for (QWidget* w : {static_cast<QWidget*>(Vbar), static_cast<QWidget*>(Hbar), static_cast<QWidget*>(Slider1)})
-    w->setEnabled(false);
-  Pic1->Move(g.pic1L, g.pic1T, g.pic1W, std::max(g.pic1H, 15.0));
-  Pic1->FontSize = g.fontSize;
-  {
-    const QSignalBlocker b1(Vbar), b2(Hbar), b3(Slider1);
-    Twips::place(Vbar, g.vbarL, g.vbarT, g.vbarW, std::max(g.vbarH, 15.0));
-    Vbar->setRange(1, std::max<int>(v.KanrenRowCnt + 1, 1));
-    Vbar->setPageStep(std::max<int>(v.YMAX, 1));
-    Vbar->setValue(1);
-    Twips::place(Hbar, g.hbarL, g.hbarT, g.hbarW, g.hbarH);
-    Hbar->setRange(1, g.hbarMax);
-    Hbar->setPageStep(g.hbarLarge);
-    Hbar->setValue(1);
-    Slider1->setRange(1, g.sliderMax);
-    Slider1->setValue(sliderValue);
-  }
-  for (QWidget* w : {static_cast<QWidget*>(Vbar), static_cast<QWidget*>(Hbar), static_cast<QWidget*>(Slider1)})
-    w->setEnabled(true);
+  sTenavOpenGeom(v, Height(), Width(), v.KanrenRowCnt, gGrid.ColCount, gTenav.FontRatiov2,
+                 band_.storedYdiff(kTenav3Section), g, sliderValue);
+  // Every related row can be scrolled to, a page at a time of the rows shown.
+  band_.placeOpening(g, std::max<int>(v.KanrenRowCnt + 1, 1), std::max<int>(v.YMAX, 1), sliderValue);
   undoButtons();
   setEnabled(true);
   raise();
@@ -246,17 +193,7 @@ void frmTenav3::Form_Load() {
   DoEvents();
   sMousePtrSET(0);
 
-  if (gOpt.SINTYOK > 0 && gData.BusyState != kBusyIdle) {
-    if (v.YMAX == v.KanrenRowCnt) {
-      v.iZentaiFLG = -1;
-      v.XMAX = gGrid.ColCount;
-      v.Hiritu = static_cast<int16_t>(std::nearbyint(static_cast<double>(v.Xdiff) / std::max<int32_t>(v.Ydiff, 1) * 5));
-      Command7->setText(qs("部分表示"));
-    } else {
-      Command7->setText(qs("全体表示"));
-      v.iZentaiFLG = 0;
-    }
-  }
+  band_.wholeWhileRunning(v.KanrenRowCnt);
   Form_Resize();
 
   if (!t.GuideQueued) {
@@ -280,44 +217,7 @@ void frmTenav3::Form_Resize() {
   if (loading_ || !isEnabled() || !Visible()) return;
   ReentryGuard guard(resizeFlag_);
   if (!guard) return;
-  TenallVars& v = gTenav3.grid;
-  auto scrollers = [this](bool on) {
-    for (QWidget* w : {static_cast<QWidget*>(Vbar), static_cast<QWidget*>(Hbar), static_cast<QWidget*>(Slider1)})
-      w->setEnabled(on);
-  };
-  scrollers(false);
-  if (WindowState() != WindowStateMinimized) {
-    if (Height() < kTenavMinHeight) setHeight(kTenavMinHeight);
-    if (Width() < kTenallMinWidth) setWidth(kTenallMinWidth);
-    v.iLcnt = fTenallLines(v);
-    if (v.iLcnt != 0) {
-      TenallGeom g;
-      g.pic1L = 240;
-      g.pic1T = 1100;
-      sGridLayout(v, Height(), Width(), v.KanrenRowCnt, gGrid.ColCount, 0, false, fTenav3Rule(gTenav.FontRatiov2), g);
-      {
-        const QSignalBlocker b1(Slider1);
-        Slider1->setMaximum(g.sliderMax);
-        Pic1->Move(g.pic1L, g.pic1T, g.pic1W, std::max(g.pic1H, 15.0));
-        Pic1->FontSize = g.fontSize;
-        Command2[0]->setEnabled(g.narrowEnabled);
-        Twips::place(Vbar, g.vbarL, g.vbarT, g.vbarW, std::max(g.vbarH, 15.0));
-        Vbar->setPageStep(g.vbarLarge);
-        Twips::place(Hbar, g.hbarL, g.hbarT, g.hbarW, g.hbarH);
-        Hbar->setPageStep(g.hbarLarge);
-      }
-      // A maximum below the value moves the bar, whose change redraws.
-      Vbar->setMaximum(g.vbarMax);
-      Hbar->setMaximum(g.hbarMax);
-      v.Ystart = Vbar->value();
-      v.Xstart = Hbar->value();
-      Pic1->Cls();
-      grid_.sGridDisp();
-      undoButtons();
-      saveSizes();
-    }
-  }
-  scrollers(true);
+  if (band_.layoutPass(gTenav3.grid.KanrenRowCnt, fTenav3Rule(gTenav.FontRatiov2), false)) undoButtons();
   savePlace();
 }
 
@@ -329,7 +229,7 @@ void frmTenav3::Form_Paint() {
     grid_.sGridDisp();
     undoButtons();
   }
-  saveSizes();
+  band_.saveSizes();
 }
 
 void frmTenav3::undoButtons() {
@@ -338,26 +238,10 @@ void frmTenav3::undoButtons() {
   Command8->setEnabled(u.ItteRedoDepth != 0 && u.ItteRedoDepth != u.ItteDepth);
 }
 
-void frmTenav3::saveSizes() {
-  const TenallVars& v = gTenav3.grid;
-  const std::pair<const char*, std::string> values[] = {
-      {"YMAX", std::to_string(v.YMAX)},  {"XMAX", std::to_string(v.XMAX)},   {"Hiritu", std::to_string(v.Hiritu)},
-      {"TenaHei", sizeText(Height())},   {"Tenawid", sizeText(Width())},     {"Ydiff", std::to_string(v.Ydiff)},
-      {"Xdiff", std::to_string(v.Xdiff)}};
-  std::string all;
-  for (const auto& [k, val] : values) all += "|" + val;
-  // The live repaint of a run writes only what changed.
-  if (all == savedSizes_) return;
-  for (const auto& [k, val] : values) SaveSetting(kAppName, kTenav3Section, k, val);
-  savedSizes_ = all;
-}
-
 void frmTenav3::savePlace() {
-  SaveSetting(kAppName, kTenav3Section, "ATOP", sizeText(Top()));
-  SaveSetting(kAppName, kTenav3Section, "ALEFT", sizeText(Left()));
+  SaveSetting(kAppName, kTenav3Section, "ATOP", fSingleText(Top()));
+  SaveSetting(kAppName, kTenav3Section, "ALEFT", fSingleText(Left()));
 }
-
-void frmTenav3::saveYoko() { SaveSettingInt(kAppName, kTenav3Section, "iYokoFLG", gTenav3.grid.iYokoFLG); }
 
 void frmTenav3::Form_Unload(int& cancel) {
   (void)cancel;
@@ -365,11 +249,11 @@ void frmTenav3::Form_Unload(int& cancel) {
     setWindowState(WindowStateNormal);
     DoEvents();
   }
-  savedSizes_.clear();
-  saveSizes();
+  band_.forgetSaved();
+  band_.saveSizes();
   savePlace();
   sMainMenuCheck("menuITIRAN", false);
-  forgetGrab();
+  sTenavForgetGrab();
   // The other grids no longer frame the piece marked from here.
   SelInfo.Index = 0;
   Timer1.setEnabled(false);
@@ -405,164 +289,65 @@ void frmTenav3::Command8_Click() {
 // ---------------------------------------------------------------------------
 // Shown items, text size
 
-void frmTenav3::setCheck1(int index, int value) {
-  if ((Check1[index]->isChecked() ? 1 : 0) == value) return;
-  {
-    const QSignalBlocker b(Check1[index]);
-    Check1[index]->setChecked(value != 0);
-  }
-  Check1_Click(index);
-}
+void frmTenav3::Check1_Click(int index) { band_.Check1_Click(index); }
 
-void frmTenav3::Check1_Click(int index) {
-  TenallVars& v = gTenav3.grid;
-  for (int i = 0; i < 4; ++i) v.Check1[i] = Check1[i]->isChecked() ? 1 : 0;
-  v.iLcnt = fTenallLines(v);
-  if (v.iLcnt == 0) {
-    MsgBox("どれかひとつにチェックをつける必要があります", MsgButtons::OK, MsgIcon::Information, "表示項目の選択");
-    setCheck1(index, 1);
-  }
-  SaveSettingInt(kAppName, kTenav3Section, "Chk1" + std::to_string(index), Check1[index]->isChecked() ? 1 : 0);
-  Form_Resize();
-  DoEvents();
-}
-
-void frmTenav3::Option4_Click(int ratio) {
-  gTenav.FontRatiov2 = static_cast<int16_t>(ratio);
-  gTenav3.grid.OwnFontRatio = gTenav.FontRatiov2;
-  SaveSettingInt(kAppName, "SIZE", "FontRatiov2", ratio);
-  Form_Resize();
-}
+void frmTenav3::Option4_Click(int ratio) { band_.Option4_Click(ratio, "SIZE"); }
 
 // ---------------------------------------------------------------------------
 // Zoom, column width, whole week, fit width
 
-void frmTenav3::Command1_Click(int index) {
-  TenallVars& v = gTenav3.grid;
-  Slider1->setEnabled(false);
-  v.iYokoFLG = 0;
-  saveYoko();
-  if (index == 0 && v.YMAX > 1) --v.YMAX;
-  if (index == 1 && v.YMAX < Slider1->maximum()) ++v.YMAX;
-  Slider1->setValue(Slider1->maximum() + Slider1->minimum() - v.YMAX);
-  Slider1->setEnabled(true);
-  Form_Resize();
-}
+void frmTenav3::Command1_Click(int index) { band_.Command1_Click(index); }
 
-void frmTenav3::Slider1_Change() {
-  if (!isEnabled()) return;
-  TenallVars& v = gTenav3.grid;
-  v.YMAX = static_cast<int16_t>(Slider1->maximum() + Slider1->minimum() - Slider1->value());
-  if (!fOwnEnabled(Slider1)) return;
-  if (v.iZentaiFLG == 0) v.iYokoFLG = 0;
-  saveYoko();
-  Form_Resize();
-}
+void frmTenav3::Slider1_Change() { band_.Slider1_Change(); }
 
 void frmTenav3::Command2_Click(int index) {
   ReentryGuard guard(command2Flag_);
-  if (!guard) return;
-  TenallVars& v = gTenav3.grid;
-  v.iYokoFLG = 0;
-  saveYoko();
-  const double w = Width();
-  const int old = v.XMAX;
-  auto fit = [&](int h) { return fTenallFit(w, v.Ydiff, h); };
-  if (index == 1) {
-    ++v.Hiritu;
-    while (v.Hiritu < 20 && fit(v.Hiritu) == old) ++v.Hiritu;
-    if (v.Hiritu >= 20) {
-      v.Hiritu = 20;
-      Command2[1]->setEnabled(false);
-    }
-  } else {
-    --v.Hiritu;
-    while (v.Hiritu > 1 && fit(v.Hiritu) == old) --v.Hiritu;
-    if (v.Hiritu <= 1 || v.XMAX == 0) v.Hiritu = 1;
-    Command2[1]->setEnabled(true);
-  }
-  Form_Resize();
-  DoEvents();
+  if (guard) band_.Command2_Click(index, false);
 }
 
 void frmTenav3::Command7_Click() {
   ReentryGuard guard(command7Flag_);
-  if (!guard) return;
-  TenallVars& v = gTenav3.grid;
-  const bool whole = sTenavWholeList(v, v.KanrenRowCnt, gGrid.ColCount, Slider1->maximum());
-  Command7->setText(qs(whole ? "部分表示" : "全体表示"));
-  saveYoko();
-  Slider1->setValue(Slider1->minimum());
-  Form_Resize();
-  DoEvents();
+  if (guard) band_.Command7_Click(gTenav3.grid.KanrenRowCnt);
 }
 
 void frmTenav3::Command9_Click() {
   ReentryGuard guard(command9Flag_);
-  if (!guard) return;
-  TenallVars& v = gTenav3.grid;
-  const int value = sTenavFitWidth(v, Height(), Width(), gGrid.ColCount, Slider1->minimum(), Slider1->maximum());
-  saveYoko();
-  Command7->setText(qs("全体表示"));
-  Slider1->setEnabled(false);
-  Slider1->setValue(value);
-  Slider1->setEnabled(true);
-  Form_Resize();
-  DoEvents();
+  if (guard) band_.Command9_Click();
 }
 
 // ---------------------------------------------------------------------------
 // Timer, scrolling, keys
 
-void frmTenav3::Timer1_Timer() {
-  if (gData.BusyState == kBusyIdle) {
-    Timer1.setEnabled(false);
-    setEnabled(true);
-  }
-  Form_Paint();
-}
-
-void frmTenav3::scrollRedraw(int firstCol) {
-  TenallVars& v = gTenav3.grid;
-  setEnabled(false);
-  for (int c = firstCol; c <= v.XMAX; ++c)
-    for (int r = 0; r <= v.YMAX; ++r) grid_.Disp1(c, r, 0);
-  Pic1->show();
-  setEnabled(true);
-}
+void frmTenav3::Timer1_Timer() { band_.Timer1_Timer(Timer1); }
 
 void frmTenav3::Hbar_Change() {
   if (loading_) return;
   gTenav3.grid.Xstart = Hbar->value();
-  scrollRedraw(1);  // the row labels stay
+  band_.scrollRedraw(1, false);  // the row labels stay
 }
 
 void frmTenav3::Vbar_Change() {
   if (loading_) return;
   gTenav3.grid.Ystart = Vbar->value();
-  scrollRedraw(0);
-}
-
-void frmTenav3::escStop(int keyAscii) {
-  if (keyAscii == KeyCodeEscape && gData.BusyState == kBusyRun) gRun.StopReq = kStopRequested;
+  band_.scrollRedraw(0, false);
 }
 
 void frmTenav3::keyPressEvent(QKeyEvent* e) {
-  escStop(keyAscii(e));
+  sTenavEscStop(keyAscii(e));
   Form::keyPressEvent(e);
 }
 
 bool frmTenav3::event(QEvent* e) {
   // Losing the focus forgets the grabbed piece and keeps the window's place.
   if (e->type() == QEvent::WindowDeactivate) {
-    forgetGrab();
+    sTenavForgetGrab();
     savePlace();
   }
   return Form::event(e);
 }
 
 bool frmTenav3::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) escStop(keyAscii(static_cast<QKeyEvent*>(event)));
+  if (event->type() == QEvent::KeyPress) sTenavEscStop(keyAscii(static_cast<QKeyEvent*>(event)));
   return Form::eventFilter(watched, event);
 }
 

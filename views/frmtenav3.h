@@ -25,6 +25,7 @@
 #include "views/grid_pointer.h"
 #include "views/tenall.h"
 #include "views/tenav3.h"
+#include "views/tenav_band.h"
 
 namespace hm {
 
@@ -89,26 +90,25 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void buildControls();
-  void setCheck1(int index, int value);
-  void saveSizes();
-  void savePlace();
-  void saveYoko();
-  void undoButtons();
-  void scrollRedraw(int firstCol);
-  void escStop(int keyAscii);
-  // The list row under screen row r (0 for the header row).
-  int listRow(int r) const;
+ void buildControls();
+ void savePlace();
+ void undoButtons();
+ // The list row under screen row r (0 for the header row).
+ int listRow(int r) const;
 
-  PictureBox* unusedStrip2_;
-  PictureBox* unusedStrip3_;
-  TenallGrid grid_;
-  GridPointer pointer_{gTenav3.grid, grid_};
-  bool loading_ = false;
-  bool opened_ = false;  // the first load of this window object ran
-  ReentryFlag dblFlag_, moveFlag_, dragOverFlag_, resizeFlag_, paintFlag_, command2Flag_, command6Flag_,
-      command7Flag_, command8Flag_, command9Flag_, dropFlag_;
-  std::string savedSizes_;
+ PictureBox* unusedStrip2_;
+ PictureBox* unusedStrip3_;
+ TenallGrid grid_;
+ GridPointer pointer_{gTenav3.grid, grid_};
+ TenavBand band_{{*this, grid_, Pic1, Slider1, Vbar, Hbar, Command1, Command2, Command7, Check1, Option4},
+                 gTenav3.grid,
+                 [] { return std::string(kTenav3Section); },
+                 [this] { Form_Resize(); },
+                 [this] { Form_Paint(); }};
+ bool loading_ = false;
+ bool opened_ = false;  // the first load of this window object ran
+ ReentryFlag dblFlag_, moveFlag_, dragOverFlag_, resizeFlag_, paintFlag_, command2Flag_, command6Flag_, command7Flag_,
+     command8Flag_, command9Flag_, dropFlag_;
 };
 
 }  // namespace hm

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/globals.h"
+#include "platform/settings.h"
 
 namespace hm {
 
@@ -110,6 +111,13 @@ void sGridLayout(TenallVars& v, double height, double width, int rows, int colCo
     g.pic2W = g.pic1W;
   }
   sTenallStripSize(v.iNokoriDisp, g.width, g);
+}
+
+void sTenallReadCounts(TenallVars& v, const std::string& sec, int16_t ymax, int16_t xmax, int16_t hiritu) {
+  auto atLeastOne = [](int16_t n, int16_t fallback) { return n < 1 ? fallback : n; };
+  v.YMAX = atLeastOne(GetSettingInt(kAppName, sec, "YMAX", ymax), 8);
+  v.XMAX = atLeastOne(GetSettingInt(kAppName, sec, "XMAX", xmax), 12);
+  v.Hiritu = atLeastOne(GetSettingInt(kAppName, sec, "Hiritu", hiritu), 8);
 }
 
 }  // namespace hm

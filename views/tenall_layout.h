@@ -8,6 +8,7 @@
 // Stored or computed values that would divide by zero are held to their
 // range first: YMAX at least 1, Hiritu 1..20, the character size ratio 7..12.
 #include <cstdint>
+#include <string>
 
 #include "views/tenall.h"
 
@@ -60,6 +61,11 @@ void sTenallLayout(TenallVars& v, double height, double width, int rows, int col
 void sTenallStripSize(int iNokoriDisp, double width, TenallGeom& g);
 // Number of text lines of a cell: the ticked shown items.
 int16_t fTenallLines(const TenallVars& v);
+
+// YMAX, XMAX and Hiritu of a grid window from its settings section, the
+// given values where none is stored; a stored value below 1 becomes 8, 12
+// and 8.
+void sTenallReadCounts(TenallVars& v, const std::string& sec, int16_t ymax, int16_t xmax, int16_t hiritu);
 
 // Columns of shape h that fit beside the name column in a window of width w
 // with row height ydiff (the column-width buttons); a shape giving a zero

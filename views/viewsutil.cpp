@@ -1,10 +1,15 @@
 #include "views/viewsutil.h"
 
 #include <QWidget>
+#include <cmath>
+#include <cstdio>
 
+#include "common/globals.h"
 #include "platform/forms.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
+#include "platform/settings.h"
+#include "platform/text.h"
 
 namespace hm {
 
@@ -20,6 +25,18 @@ std::function<void(const std::string&)>& opener() {
 void sMainMenuCheck(const std::string& item, bool checked) {
   if (MdiForm* main = MdiForm::instance())
     if (MenuItem* m = main->menus().item(item)) m->setChecked(checked);
+}
+
+std::string fSingleText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(static_cast<float>(v)));
+  return buf;
+}
+
+double fAbsSetting(const std::string& section, const char* key, double def) {
+  const std::string s = GetSetting(kAppName, section, key, "");
+  if (s.empty() || !IsNumeric(s)) return def;
+  return std::fabs(Val(s));
 }
 
 bool fOwnEnabled(const QWidget* w) { return w && !w->testAttribute(Qt::WA_ForceDisabled); }

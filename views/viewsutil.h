@@ -1,7 +1,10 @@
 #pragma once
 // Small services the windows of views/ share.
+#include <cstdint>
 #include <functional>
 #include <string>
+
+#include "platform/qt/twips.h"
 
 class QWidget;
 
@@ -14,6 +17,18 @@ class Form;
 void sMainMenuCheck(const std::string& item, bool checked);
 // The control's own Enabled, whatever its parents' state.
 bool fOwnEnabled(const QWidget* w);
+
+// A control placed in twips, for building a window's controls in one line.
+template <class W>
+W* placed(W* w, double l, double t, double wd, double h) {
+  Twips::place(w, l, t, wd, h);
+  return w;
+}
+
+// A window size as the settings keep it: the text of a single-precision number.
+std::string fSingleText(double v);
+// A stored size: its absolute value, def when the setting is unset or no number.
+double fAbsSetting(const std::string& section, const char* key, double def);
 
 // Opens a window of another subsystem by class name the standard way (shown
 // modeless, in front, normal state). The program installs the main window's

@@ -75,19 +75,8 @@ void sKinseiStart(KinseiPage& k, double& winW, double& winH, int32_t tileW, int3
 
 void sKinseiLayout(KinseiPage& k, double& winW, double& winH, int32_t tileW, int32_t tileH, int days, int count) {
   days = std::max(days, 1);
-  const int32_t first = k.Pg.TopTile;
   sTilePageLayout(k.Pg, winW, winH, tileW, tileH, days, kHalves, count);
   iconSizes(k, tileW, tileH, days);
-  k.Pg.TopTile = fKinseiPageStart(first, k.Pg.PageSize, count);
-}
-
-int32_t fKinseiPageStart(int32_t first, int perPage, int count) {
-  first = std::max(first, 1);
-  // Aligned on first − 1: aligning first itself moved a page start that is
-  // a multiple of the page size one tile on, past a whole page.
-  if (perPage > 1) first = (first - 1) / perPage * perPage + 1;
-  if (count < first) first = 1;
-  return first;
 }
 
 int16_t fKinseiIcon(int teacher, int day, bool afternoon) {

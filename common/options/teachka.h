@@ -44,8 +44,6 @@ void sKinseiStart(KinseiPage& k, double& winW, double& winH, int32_t tileW, int3
 // first teacher moved to the start of the page that holds it, or to 1 past
 // the teacher count.
 void sKinseiLayout(KinseiPage& k, double& winW, double& winH, int32_t tileW, int32_t tileH, int days, int count);
-// Start of the page of perPage tiles that holds teacher first.
-int32_t fKinseiPageStart(int32_t first, int perPage, int count);
 
 // ---- one tile ----
 // Icon cell of the half day of teacher t: 0, 1 空き, 2 授業あり, 6 確定あり,

@@ -70,88 +70,62 @@ std::string fold(const std::string& s) {
   return out;
 }
 
+// The one-list windows differ only in these numbers: rows a column, the
+// largest list of the designed small window and that window's width, the
+// step and margin of a column, the window heights, the least width a
+// window is laid out at, the offsets of the shrink, page and column
+// formulas, and the page button's width.
+struct SizeRule {
+  int rows;
+  int small;          // lists up to this many keep the small window
+  double smallWidth;  // also the least width shown
+  double step, margin;
+  double smallHeight, largeHeight;
+  double minWidth;
+  double shrinkOff;  // the columns that fit a window narrower than the list
+  int pageCols;      // columns the page count adds to the full ones
+  double pageOff;
+  double colOff, colWidth;
+  bool oneColumn;  // at least one column however narrow
+  double buttonWidth;
+};
+
+PrnTargetSize sizeOf(const SizeRule& r, int n, double avail) {
+  PrnTargetSize s;
+  double A = avail;
+  s.width = n <= r.small ? r.smallWidth : (floorDiv(n, r.rows) + 1) * r.step + r.margin;
+  s.height = n <= r.small ? r.smallHeight : r.largeHeight;
+  if (s.width < r.minWidth) s.width = A = r.minWidth;
+  if (!(A > s.width)) {
+    s.width = floorDiv(A - r.shrinkOff, r.step) * r.step + r.margin + 800;
+    s.pages = floorDiv((floorDiv(n, r.rows) + r.pageCols) * r.step + r.pageOff, s.width) + 1;
+    s.atOrigin = true;
+  }
+  A = s.width;
+  s.columns = floorDiv(A - r.colOff, r.colWidth) + 1;
+  if (r.oneColumn) s.columns = std::max(1, s.columns);
+  s.perPage = s.columns * r.rows;
+  // Every entry on some page: the formula alone leaves the last ones out.
+  s.pages = std::max(s.pages, needPages(n, s.perPage));
+  s.pageButtonLeft = A - 200 - r.buttonWidth;
+  if (s.width < r.smallWidth) s.width = r.smallWidth;
+  return s;
+}
+
+constexpr SizeRule kTeaRule{20, 16, 6668, 1600, 1668, 3700, 6600, 8000, 1668, 1, 1668, 1668, 1700, false, 1212};
+constexpr SizeRule kClsRule{10, 10, 6660, 1600, 1800, 3900, 4100, 8000, 600, 1, 600, 600, 1700, false, 1332};
+constexpr SizeRule kSenRule{20, 20, 6668, 1300, 1668, 3900, 6300, 8000, 1668, 0, 1600, 1600, 1300, true, 1212};
+constexpr SizeRule kLsnRule{20, 20, 8800, 1500, 1800, 3900, 6400, 8800, 600, 1, 600, 600, 1500, false, 1332};
+
 }  // namespace
 
-PrnTargetSize fPrnTargetSizeTea(int n, double avail) {
-  PrnTargetSize s;
-  double A = avail;
-  s.width = n <= 16 ? 6668 : (floorDiv(n, 20) + 1) * 1600.0 + 1668;
-  s.height = n <= 16 ? 3700 : 6600;
-  if (s.width < 8000) s.width = A = 8000;
-  if (!(A > s.width)) {
-    s.width = floorDiv(A - 1668, 1600) * 1600.0 + 1668 + 800;
-    s.pages = floorDiv((floorDiv(n, 20) + 1) * 1600.0 + 1668, s.width) + 1;
-    s.atOrigin = true;
-  }
-  A = s.width;
-  s.columns = floorDiv(A - 1668, 1700) + 1;
-  s.perPage = s.columns * 20;
-  s.pages = std::max(s.pages, needPages(n, s.perPage));
-  s.pageButtonLeft = A - 200 - 1212;
-  if (s.width < 6668) s.width = 6668;
-  return s;
-}
+PrnTargetSize fPrnTargetSizeTea(int n, double avail) { return sizeOf(kTeaRule, n, avail); }
 
-PrnTargetSize fPrnTargetSizeCls(int n, double avail) {
-  PrnTargetSize s;
-  double A = avail;
-  s.width = n <= 10 ? 6660 : (floorDiv(n, 10) + 1) * 1600.0 + 1800;
-  s.height = n <= 10 ? 3900 : 4100;
-  if (s.width < 8000) s.width = A = 8000;
-  if (!(A > s.width)) {
-    s.width = floorDiv(A - 600, 1600) * 1600.0 + 1800 + 800;
-    s.pages = floorDiv((floorDiv(n, 10) + 1) * 1600.0 + 600, s.width) + 1;
-    s.atOrigin = true;
-  }
-  A = s.width;
-  s.columns = floorDiv(A - 600, 1700) + 1;
-  s.perPage = s.columns * 10;
-  s.pages = std::max(s.pages, needPages(n, s.perPage));
-  s.pageButtonLeft = A - 200 - 1332;
-  if (s.width < 6660) s.width = 6660;
-  return s;
-}
+PrnTargetSize fPrnTargetSizeCls(int n, double avail) { return sizeOf(kClsRule, n, avail); }
 
-PrnTargetSize fPrnTargetSizeSen(int n, double avail) {
-  PrnTargetSize s;
-  double A = avail;
-  s.width = n < 21 ? 6668 : (floorDiv(n, 20) + 1) * 1300.0 + 1668;
-  s.height = n < 21 ? 3900 : 6300;
-  if (s.width < 8000) s.width = A = 8000;
-  if (!(A > s.width)) {
-    s.width = floorDiv(A - 1668, 1300) * 1300.0 + 1668 + 800;
-    s.pages = floorDiv(floorDiv(n, 20) * 1300.0 + 1600, s.width) + 1;
-    s.atOrigin = true;
-  }
-  A = s.width;
-  s.columns = std::max(1, floorDiv(A - 1600, 1300) + 1);
-  s.perPage = s.columns * 20;
-  // Every group on some page: the formula alone leaves the last ones out.
-  s.pages = std::max(s.pages, needPages(n, s.perPage));
-  s.pageButtonLeft = A - 200 - 1212;
-  if (s.width < 6668) s.width = 6668;
-  return s;
-}
+PrnTargetSize fPrnTargetSizeSen(int n, double avail) { return sizeOf(kSenRule, n, avail); }
 
-PrnTargetSize fPrnTargetSizeLsn(int n, double avail) {
-  PrnTargetSize s;
-  double A = avail;
-  s.width = n < 21 ? 8800 : (floorDiv(n, 20) + 1) * 1500.0 + 1800;
-  s.height = n < 21 ? 3900 : 6400;
-  if (s.width < 8800) s.width = A = 8800;
-  if (!(A > s.width)) {
-    s.width = floorDiv(A - 600, 1500) * 1500.0 + 1800 + 800;
-    s.pages = floorDiv((floorDiv(n, 20) + 1) * 1500.0 + 600, s.width) + 1;
-    s.atOrigin = true;
-  }
-  A = s.width;
-  s.columns = floorDiv(A - 600, 1500) + 1;
-  s.perPage = s.columns * 20;
-  s.pages = std::max(s.pages, needPages(n, s.perPage));
-  s.pageButtonLeft = s.width - 200 - 1332;
-  if (s.width < 8800) s.width = 8800;
-  return s;
-}
+PrnTargetSize fPrnTargetSizeLsn(int n, double avail) { return sizeOf(kLsnRule, n, avail); }
 
 void sPrnLsnConfirm(const std::vector<int16_t>& chosen) {
   TimetableData& d = gData;

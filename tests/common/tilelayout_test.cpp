@@ -2,6 +2,8 @@
 // and zoom.
 #include "common/tilelayout.h"
 
+#include "common/tilepage.h"
+
 #include <gtest/gtest.h>
 
 namespace hm {
@@ -75,8 +77,9 @@ TEST(TileLayout, TopTileAlignsToTheNewPageSize) {
     double w;  // one row of tiles
     int size, top;
   };
-  for (const Case& c : {Case{7 * 682.5 + 60, 7, 8}, Case{4 * 682.5 + 60, 4, 5}, Case{3 * 682.5 + 60, 3, 7},
-                        Case{682.5 + 60, 1, 7}}) {
+  // Tile 7 is the last of a page of 7, so that page starts at 1.
+  for (const Case& c :
+       {Case{7 * 682.5 + 60, 7, 1}, Case{4 * 682.5 + 60, 4, 5}, Case{3 * 682.5 + 60, 3, 7}, Case{682.5 + 60, 1, 7}}) {
     TilePage pg;
     pg.TopTile = 7;
     double w = c.w, h = 955.5 + 1120;
@@ -89,6 +92,44 @@ TEST(TileLayout, TopTileAlignsToTheNewPageSize) {
   double w = 5796, h = 4068;
   sTilePageLayout(gone, w, h, 650, 910, 5, 6, 10);  // records deleted meanwhile
   EXPECT_EQ(gone.TopTile, 1);
+}
+
+// The page a layout shows after the page size changed must hold the tile
+// that was first before: tile 6 of a page of 6 is on the page 1 .. 6.
+TEST(TileLayout, PageStartHoldsTheFirstTileShown) {
+  struct Case {
+    int first, size, count, want;
+  };
+  const Case cases[] = {
+      {1, 6, 20, 1},        {0, 6, 20, 1},                                          // first tile, below it
+      {6, 6, 20, 1},        {12, 6, 20, 7},     {18, 6, 20, 13},                    // exact multiples
+      {7, 6, 20, 7},        {11, 6, 20, 7},                                         // a page start, inside a page
+      {19, 6, 20, 19},      {20, 6, 20, 19},    {21, 6, 20, 19},   {26, 6, 20, 1},  // last page, past the count
+      {111, 37, 200, 75},   {75, 37, 200, 75},  {38, 37, 200, 38},                  // a large page
+      {115, 110, 200, 111}, {111, 110, 100, 1}, {5, 1, 10, 5},                      // past the count, one a page
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " of " << c.size << ", " << c.count << " tiles");
+    EXPECT_EQ(fTilePageStart(c.first, c.size, c.count), c.want);
+
+    // The master lists: one row of c.size tiles.
+    TilePage pg;
+    pg.TopTile = c.first;
+    double w = c.size * 682.5 + 61, h = 955.5 + 1121;
+    sTilePageLayout(pg, w, h, 650, 910, 5, 6, c.count);
+    ASSERT_EQ(pg.PageSize, c.size);
+    EXPECT_EQ(pg.TopTile, c.want);
+
+    // The lesson-hour tile windows, likewise.
+    ViewGeom g;
+    sJTileGeomDefaults(g);
+    JTilePage jp;
+    jp.FirstNo = static_cast<int16_t>(c.first);
+    double jw = 60 + c.size * 1100 * 1.05 + 1, jh = 820 + 380 * 1.05 + 1;
+    sJTilePageLayout(jp, g, jw, jh, c.count);
+    ASSERT_EQ(jp.TilesPerPage, c.size);
+    EXPECT_EQ(jp.FirstNo, c.want);
+  }
 }
 
 TEST(TileLayout, PagingAndTheNewRecordsPage) {

@@ -17,6 +17,7 @@
 #include "platform/qt/twips.h"
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
+#include "tests/views/tenav_fixture.h"
 #include "tests/views/views_fixture.h"
 #include "tests/views/overview_drag.h"
 #include "views/frmtenav3.h"
@@ -29,40 +30,13 @@ namespace {
 using namespace school;
 using Op = RecordingSurface::Op;
 
-class RelatedGridTest : public test::ViewsTest {
-protected:
+class RelatedGridTest : public test::GridDrawFixture {
+ protected:
+  RelatedGridTest() : GridDrawFixture(gTenav3.grid) {}
   void SetUp() override {
-    ViewsTest::SetUp();
-    week(5, 6);
-    TimetableData& d = gData;
-    c1 = addClass(10), c2 = addClass(10);
-    d.ClassTbl[c1].Name = "1年A組";
-    d.ClassTbl[c2].Name = "1年B組";
-    r1 = addRoom(2);
-    d.RoomTbl[r1].Name = "理科室";
-    s1 = addSubject();
-    d.LessonTbl[s1].Name = "数学";
-    t1 = addTeacher(10), t2 = addTeacher(10);
-    d.TeachTbl[t1].Name = "山田";
-    d.TeachTbl[t2].Name = "佐藤";
-    j1 = addJyugyo(c1, r1, s1, t1, {1});
-    placeJ(j1, 1, 1, 1);
-    j2 = addJyugyo(c2, r1, s1, t1, {1});
-    placeJ(j2, 1, 1, 1);  // teacher 1 twice on Monday 1st
-    g1 = addGroup({row(c1, r1, s1, t2, {1}), row(c2, r1, s1, t1, {1})}, {1});
-    placeS(g1, 1, 1, 3);
-    rebuild();
-    sNarabiSET();
-    sSlotNoSET();
+    GridDrawFixture::SetUp();
+    buildSchool({2, 1});
     setList({{4, t1}, {1, c1}, {2, r1}, {3, s1}});
-    TenallVars& v = gTenav3.grid;
-    v.Xdiff = 1000;
-    v.Ydiff = 600;
-    v.aida = 21;
-    v.XMAX = 10;
-    v.YMAX = 4;
-    v.Check1 = {1, 0, 0, 0};
-    v.iLcnt = 1;
     pic1.FontSize = grid.fStdFont();
   }
   static void setList(std::vector<std::pair<int, int>> rows) {
@@ -73,29 +47,8 @@ protected:
     KanrenCount = static_cast<int16_t>(rows.size());
     sKanrenRowsSET(gTenav3.grid);
   }
-  std::vector<RecordingSurface::Item> cell(int i, int j) {
-    pic1.clear();
-    grid.Disp1(i, j, 0);
-    return pic1.items;
-  }
-  static std::vector<std::string> texts(const std::vector<RecordingSurface::Item>& items) {
-    std::vector<std::string> out;
-    for (const auto& it : items)
-      if (it.op == Op::Text) out.push_back(it.text);
-    return out;
-  }
-  static std::vector<int> pictures(const std::vector<RecordingSurface::Item>& items) {
-    std::vector<int> out;
-    for (const auto& it : items)
-      if (it.op == Op::Picture) out.push_back(test::stripCellOf(it.picture));
-    return out;
-  }
 
   static int colOf(int day, int period) { return (day - 1) * 6 + period; }
-
-  RecordingSurface pic1{12000, 4000}, pic2{100, 100}, pic3{100, 100};
-  TenallGrid grid{gTenav3.grid, pic1, pic2, pic3};
-  int16_t c1, c2, r1, s1, t1, t2, j1, j2, g1;
 };
 
 TEST_F(RelatedGridTest, RowsOfEveryKindWithTheirLabelsAndPieces) {
@@ -191,27 +144,11 @@ TEST_F(RelatedGridTest, HoverTexts) {
 // ---------------------------------------------------------------------------
 // The window
 
-class RelatedWindowTest : public test::ViewsTest {
-protected:
+class RelatedWindowTest : public test::GridWindowFixture<frmTenav3> {
+ protected:
+  RelatedWindowTest() : GridWindowFixture(gTenav3.grid, gTenav3.GuideQueued, 600) {}
   void SetUp() override {
-    ViewsTest::SetUp();
-    gOpt.GUIDEMSG = 1;
-    gTenav3.GuideQueued = true;
-    sItteInit();
-    gUndo.ItteMode = 1;
-    week(5, 6);
-    for (int i = 1; i <= 6; ++i) {
-      gData.ClassTbl[addClass()].Name = std::to_string(i) + "組";
-      gData.RoomTbl[addRoom()].Name = "教室" + std::to_string(i);
-      gData.TeachTbl[addTeacher()].Name = "先生" + std::to_string(i);
-    }
-    gData.LessonTbl[addSubject()].Name = "国語";
-    for (int c = 1; c <= 6; ++c) {
-      const int16_t j = addJyugyo(c, c, 1, c, {1, 1});
-      placeJ(j, 1, 1, c);
-      placeJ(j, 2, 2, c);
-    }
-    rebuild();
+    GridWindowFixture::SetUp();
     auto& l = gData.KanrenList;
     l.assign(6, KanrenRec{});
     l[1] = {1, 1, 3};
@@ -220,25 +157,6 @@ protected:
     l[4] = {4, 4, 3};
     KanrenCount = 4;
   }
-  void TearDown() override {
-    sDragEnd();
-    delete win.data();
-    sKomaInfoCLR(GrabInfo);
-    ViewsTest::TearDown();
-  }
-  frmTenav3& open() {
-    win = new frmTenav3;
-    win->resize(1300, 600);
-    QCoreApplication::processEvents();
-    win->reDisp();
-    QCoreApplication::processEvents();
-    return *win;
-  }
-  static QPoint cell(int c, int r) {
-    const TenallVars& v = gTenav3.grid;
-    return {Twips::toPixels(c * v.Xdiff + v.Xdiff / 2.0), Twips::toPixels(r * v.Ydiff + v.Ydiff / 2.0)};
-  }
-  QPointer<frmTenav3> win;
 };
 
 TEST_F(RelatedWindowTest, ThePiecesListRowsAreShownAndAPieceIsDragged) {

@@ -18,6 +18,7 @@
 #include "platform/qt/twips.h"
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
+#include "tests/views/tenav_fixture.h"
 #include "tests/views/views_fixture.h"
 #include "tests/views/overview_drag.h"
 #include "views/frmtenav2.h"
@@ -32,66 +33,16 @@ namespace {
 using namespace school;
 using Op = RecordingSurface::Op;
 
-class AuxDrawTest : public test::ViewsTest {
-protected:
+class AuxDrawTest : public test::GridDrawFixture {
+ protected:
+  AuxDrawTest() : GridDrawFixture(gTenav.grid) {}
   void SetUp() override {
-    ViewsTest::SetUp();
-    week(5, 6);
-    TimetableData& d = gData;
-    c1 = addClass(10);
-    c2 = addClass(10);
-    d.ClassTbl[c1].Name = "1年A組";
-    d.ClassTbl[c2].Name = "1年B組";
-    r1 = addRoom(2);
-    d.RoomTbl[r1].Name = "理科室";
-    s1 = addSubject();
-    d.LessonTbl[s1].Name = "数学";
-    t1 = addTeacher(10);
-    t2 = addTeacher(10);
-    d.TeachTbl[t1].Name = "山田";
-    d.TeachTbl[t2].Name = "佐藤";
-    j1 = addJyugyo(c1, r1, s1, t1, {1});
-    placeJ(j1, 1, 1, 1);
-    j2 = addJyugyo(c2, r1, s1, t1, {1});
-    placeJ(j2, 1, 1, 1);  // teacher 1 twice on Monday 1st
-    g1 = addGroup({row(c1, r1, s1, t1, {1}), row(c2, r1, s1, t2, {1})}, {1});
-    placeS(g1, 1, 1, 3);
-    rebuild();
-    sNarabiSET();
-    sSlotNoSET();
-    TenallVars& v = gTenav.grid;
-    v.Xdiff = 1000;
-    v.Ydiff = 600;
-    v.aida = 21;
-    v.XMAX = 10;
-    v.YMAX = 4;
-    v.Check1 = {1, 0, 0, 0};
-    v.iLcnt = 1;
-    v.ViewKind = kTenallRoom;
+    GridDrawFixture::SetUp();
+    buildSchool({1, 2});
+    gTenav.grid.ViewKind = kTenallRoom;
     grid.sRoomRowsSET();
     pic1.FontSize = grid.fStdFont();
   }
-  std::vector<RecordingSurface::Item> cell(int i, int j) {
-    pic1.clear();
-    grid.Disp1(i, j, 0);
-    return pic1.items;
-  }
-  static std::vector<std::string> texts(const std::vector<RecordingSurface::Item>& items) {
-    std::vector<std::string> out;
-    for (const auto& it : items)
-      if (it.op == Op::Text) out.push_back(it.text);
-    return out;
-  }
-  static std::vector<int> pictures(const std::vector<RecordingSurface::Item>& items) {
-    std::vector<int> out;
-    for (const auto& it : items)
-      if (it.op == Op::Picture) out.push_back(test::stripCellOf(it.picture));
-    return out;
-  }
-
-  RecordingSurface pic1{12000, 4000}, pic2{100, 100}, pic3{100, 100};
-  TenallGrid grid{gTenav.grid, pic1, pic2, pic3};
-  int16_t c1, c2, r1, s1, t1, t2, j1, j2, g1;
 };
 
 TEST_F(AuxDrawTest, RoomSeatsOfOneGroupShowTheirOwnMemberRows) {
@@ -213,48 +164,10 @@ TEST(AuxPointer, DragStartsPastTenTwipsAndEdgesScrollAfterTheirDwell) {
 // ---------------------------------------------------------------------------
 // The window
 
-class AuxWindowTest : public test::ViewsTest {
-protected:
-  void SetUp() override {
-    ViewsTest::SetUp();
-    gOpt.GUIDEMSG = 1;
-    gTenav.GuideQueued = true;
-    gOpt.ONAJI = 0;
-    sItteInit();
-    gUndo.ItteMode = 1;
-    week(5, 6);
-    for (int i = 1; i <= 6; ++i) {
-      gData.ClassTbl[addClass()].Name = std::to_string(i) + "組";
-      gData.RoomTbl[addRoom()].Name = "教室" + std::to_string(i);
-      gData.TeachTbl[addTeacher()].Name = "先生" + std::to_string(i);
-    }
-    gData.LessonTbl[addSubject()].Name = "国語";
-    for (int c = 1; c <= 6; ++c) {
-      const int16_t j = addJyugyo(c, c, 1, c, {1, 1});
-      placeJ(j, 1, 1, c);
-      placeJ(j, 2, 2, c);
-    }
-    rebuild();
-  }
-  void TearDown() override {
-    sDragEnd();
-    delete win.data();
-    sKomaInfoCLR(GrabInfo);
-    ViewsTest::TearDown();
-  }
-  frmTenav2& open() {
-    win = new frmTenav2;
-    win->resize(1300, 700);
-    QCoreApplication::processEvents();
-    win->reDisp();
-    QCoreApplication::processEvents();
-    return *win;
-  }
-  static QPoint cell(int c, int r) {
-    const TenallVars& v = gTenav.grid;
-    return {Twips::toPixels(c * v.Xdiff + v.Xdiff / 2.0), Twips::toPixels(r * v.Ydiff + v.Ydiff / 2.0)};
-  }
-  QPointer<frmTenav2> win;
+class AuxWindowTest : public test::GridWindowFixture<frmTenav2> {
+ protected:
+  AuxWindowTest() : GridWindowFixture(gTenav.grid, gTenav.GuideQueued, 700) {}
+  void options() override { gOpt.ONAJI = 0; }
 };
 
 TEST_F(AuxWindowTest, APieceGrabbedAndDraggedShowsItsVerdictsAndTheRowIcon) {

@@ -68,15 +68,9 @@ TEST_F(KinseiTest, OpeningRaisesATooLowWindow) {
 }
 
 TEST_F(KinseiTest, PageAfterAResizeHoldsTheFirstTeacherShown) {
-  // 111 is the start of the fourth page of 37; it belongs to the third page
-  // of 37 (75 .. 111) and must not jump to 112, past teachers 75 .. 111.
-  EXPECT_EQ(fKinseiPageStart(111, 37, 200), 75);
-  EXPECT_EQ(fKinseiPageStart(75, 37, 200), 75);
-  EXPECT_EQ(fKinseiPageStart(38, 37, 200), 38);
-  EXPECT_EQ(fKinseiPageStart(115, 110, 200), 111);
-  EXPECT_EQ(fKinseiPageStart(111, 110, 100), 1) << "past the count";
-  EXPECT_EQ(fKinseiPageStart(5, 1, 10), 5);
-  // Through the layout: a window that now holds 37 tiles.
+  // 111 belongs to the third page of 37 (75 .. 111) and must not jump to
+  // 112, past teachers 75 .. 111; the page arithmetic itself is tested with
+  // the master lists' (fTilePageStart).
   KinseiPage k;
   k.Pg.TopTile = 111;
   double w = 37 * 682.5 + 70, h = 1120 + 431;
