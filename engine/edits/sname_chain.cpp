@@ -788,6 +788,7 @@ void sSNameCancel() {
   callForms(kEditor, "SentakuCHG2");
   mainEnable(true);
   gSName.Step = SNameStep::Done;
+  gSName.Cancelled = true;
   gKeep.on = false;
 }
 
@@ -796,6 +797,7 @@ void sSNameCancel() {
 bool fSNameChainSteps(SNameStepUi& ui) {
   if (!validGroup(gSNameReq.Group)) return false;
   keepBegin();
+  gSName.Cancelled = false;
   gSName.Step = SNameStep::Naming;
   gJunList.JunRows = 0;
   while (gSName.Step != SNameStep::Done) {
@@ -904,17 +906,19 @@ int16_t fSNameChainRun(SNameEntry entry, int16_t group) {
     }
   }
   gSNameReq.Result = 0;
+  gSName.Cancelled = false;
   const int16_t groupsBefore = static_cast<int16_t>(d.SJyugyoCnt - (entry == SNameEntry::EditorChange ? 0 : 1));
   if (!chain->runSNameChain()) {
     // No chain window: the registration is taken back as a cancel would.
     gSNameReq.Result = 1;
+    gSName.Cancelled = true;
     if (gUndo.ItteMode != kItteOff) sItteModosu();
     else d.SJyugyoCnt = groupsBefore;
     sKomaGridSET();
     callForms(kEditor, "SentakuCHG2");
   }
   DoEvents();
-  return gSNameReq.Result;
+  return gSName.Cancelled ? 1 : 0;
 }
 
 }  // namespace hm

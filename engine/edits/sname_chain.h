@@ -38,6 +38,7 @@ struct SNameChainState {
   int16_t KaigiNoCount = 0;  // meetings: ticked subjects are not counted (kept between runs)
   int16_t KaigiClass = 0, KaigiRoom = 0;
   SNameStep Step = SNameStep::Done;
+  bool Cancelled = false;    // the last run ended by a cancel (also where Result stays 0)
 };
 inline SNameChainState gSName;
 
@@ -166,8 +167,9 @@ enum class SNameEntry : int16_t {
   Kaigi,         // 会議の簡単設定
 };
 // Prepares the record (undo step, snapshots, the new group) and runs the
-// chain. Returns gSNameReq.Result (0 finished, 1, 2 or 4 cancelled), or −1
-// when the entry refused or there is no chain to run. The caller refreshes
+// chain. Returns 0 when the chain finished, 1 when it was cancelled (the
+// step is in gSNameReq.Result: 1 naming, 2 teachers, 4 classes, 0 subjects or
+// rooms), −1 when the entry refused or there is no chain to run. The caller refreshes
 // its own window afterwards; the editor entries rebuild the slot records and
 // refresh every view.
 int16_t fSNameChainRun(SNameEntry entry, int16_t group = 0);
