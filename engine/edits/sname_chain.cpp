@@ -13,6 +13,7 @@
 #include "common/names/nameappend.h"
 #include "engine/edits/jyugyo_new.h"
 #include "engine/edits/komaope.h"
+#include "engine/edits/sjyugyo_edit.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/runtime.h"
@@ -826,8 +827,7 @@ bool fSNameChainSteps(SNameStepUi& ui) {
 int16_t fSNameChainRun(SNameEntry entry, int16_t group) {
   TimetableData& d = D();
   SNameChain* chain = fSNameChain();
-  if (!chain) return -1;
-  auto append = [&](const std::string& stem, bool shortNames) {
+  auto append = [&](const std::string& stem) {
     d.DataChanged = 1;
     sItteKiokuSJyu(d.SJyugyoCnt + 1);
     const int16_t n = ++d.SJyugyoCnt;
@@ -837,8 +837,8 @@ int16_t fSNameChainRun(SNameEntry entry, int16_t group) {
     g.Grid = d.SchoolGrid;
     const std::string name = stem + Str(n);
     g.Name = name;
-    g.Ryaku1 = shortNames ? name : "";
-    g.Ryaku2 = shortNames ? name : "";
+    g.Ryaku1 = "";
+    g.Ryaku2 = "";
     for (int r : {0, 1}) g.TextA[static_cast<std::size_t>(r)] = g.TextB[static_cast<std::size_t>(r)] =
         g.TextC[static_cast<std::size_t>(r)] = "";
     g.KomaCnt = 1;
@@ -874,7 +874,7 @@ int16_t fSNameChainRun(SNameEntry entry, int16_t group) {
       sItteKiokuSJyu(0);
       fFormShow(kEditor, false);
       DoEvents();
-      const int16_t n = append("会議", false);
+      const int16_t n = append("会議");
       callForms(kEditor, "ComboS_AddItem", {Trim(d.SJyugyoTbl[static_cast<std::size_t>(n)].Name.view()),
                                             static_cast<int32_t>(n)});
       callForms(kEditor, "ComboS.ListIndex", {static_cast<int32_t>(n)});
@@ -891,10 +891,12 @@ int16_t fSNameChainRun(SNameEntry entry, int16_t group) {
       break;
     case SNameEntry::EditorAdd:
     case SNameEntry::TileAdd: {
-      sItteStepOpen();
       const bool editor = entry == SNameEntry::EditorAdd;
-      const int16_t n = append("選択", editor);
-      if (editor) {
+      const int16_t n = sSJyuAdd();
+      if (!editor) {
+        d.SJyugyoTbl[static_cast<std::size_t>(n)].Ryaku1 = "";
+        d.SJyugyoTbl[static_cast<std::size_t>(n)].Ryaku2 = "";
+      } else {
         callForms(kEditor, "ComboS_AddItem", {Trim(d.SJyugyoTbl[static_cast<std::size_t>(n)].Name.view()),
                                               static_cast<int32_t>(n)});
         callForms(kEditor, "ComboS.ListIndex", {static_cast<int32_t>(n)});
@@ -908,7 +910,10 @@ int16_t fSNameChainRun(SNameEntry entry, int16_t group) {
   gSNameReq.Result = 0;
   gSName.Cancelled = false;
   const int16_t groupsBefore = static_cast<int16_t>(d.SJyugyoCnt - (entry == SNameEntry::EditorChange ? 0 : 1));
-  if (!chain->runSNameChain()) {
+  // Without an installed chain its first window is shown by name.
+  const bool shown = chain ? chain->runSNameChain() : fFormShow("frmSName", true);
+  if (!chain && gSNameReq.Result != 0) gSName.Cancelled = true;
+  if (!shown) {
     // No chain window: the registration is taken back as a cancel would.
     gSNameReq.Result = 1;
     gSName.Cancelled = true;

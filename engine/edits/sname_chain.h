@@ -169,7 +169,7 @@ enum class SNameEntry : int16_t {
 // Prepares the record (undo step, snapshots, the new group) and runs the
 // chain. Returns 0 when the chain finished, 1 when it was cancelled (the
 // step is in gSNameReq.Result: 1 naming, 2 teachers, 4 classes, 0 subjects or
-// rooms), −1 when the entry refused or there is no chain to run. The caller refreshes
+// rooms), −1 when the entry refused. The caller refreshes
 // its own window afterwards; the editor entries rebuild the slot records and
 // refresh every view.
 int16_t fSNameChainRun(SNameEntry entry, int16_t group = 0);

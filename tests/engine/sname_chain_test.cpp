@@ -16,6 +16,7 @@
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/text.h"
 #include "tests/common/data_fixture.h"
 #include "tests/common/school_builder.h"
@@ -263,6 +264,30 @@ TEST_F(SNameChainTest, CloseBoxCancelStaysNoCancelsYesGoesOn) {
 }
 
 // ----------------------------------------------------------------- meeting
+
+TEST_F(SNameChainTest, MeetingEntryRefusesAsksAndNamesTheNewGroup) {
+  ui.p.cancelAt = SNameStep::Naming;
+  EXPECT_EQ(fSNameChainRun(SNameEntry::Kaigi), -1);
+  EXPECT_EQ(dlg.shown.back().title, "クラス未登録");
+  EXPECT_EQ(dlg.shown.back().text, "簡単設定でクラスなどを登録してから使用してください");
+  school(1, 1, 1, 1);
+  for (int i = 0; i < 4; ++i) sb->addGroup({}, {1});
+  StubForm editor("frmSJyugyo");
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_EQ(fSNameChainRun(SNameEntry::Kaigi), -1);
+  EXPECT_EQ(gUndo.ItteStep, 0) << "Cancel opens no step";
+  EXPECT_EQ(dlg.shown.back().text, "会議を選択授業として登録します");
+  dlg.msgAnswers = {MsgAnswer::OK};
+  EXPECT_EQ(fSNameChainRun(SNameEntry::Kaigi), 1);
+  EXPECT_EQ(gSNameReq.Mode, 8);
+  EXPECT_EQ(gSNameReq.Name, "会議");
+  EXPECT_EQ(ui.p.view.name, "会議");
+  EXPECT_EQ(ui.p.view.caption, "会議");
+  ASSERT_FALSE(editor.callArgs.empty());
+  EXPECT_EQ(editor.calls[0], "ComboS_AddItem");
+  EXPECT_EQ(std::get<std::string>(editor.callArgs[0][0]), "会議 5");
+  EXPECT_EQ(gData.SJyugyoCnt, 4) << "the naming step's cancel takes the group back";
+}
 
 TEST_F(SNameChainTest, MeetingEndToEndCreatesSubjectRoomAndClass) {
   school(2, 2, 2, 3);
