@@ -73,6 +73,7 @@ void classLoad(frmJSel& w) {
   if (w.Combo2) Twips::place(w.Combo2, 3480, 120, 1140, 276);
   Twips::place(w.Command1, 4680, 120, 972, 300);
   auto* x = new ClassExtras;
+  x->setObjectName("ClassExtras");
   x->setParent(&w);
   auto* frame = new QGroupBox(&w);
   frame->setObjectName("Frame1");
@@ -96,7 +97,7 @@ void classLoad(frmJSel& w) {
   }
   x->Option1[9]->hide();
   auto* label3 = new QLabel(q("授業タイプ"), frame);
-  label3->setFont(fJapaneseFont(8));
+  label3->setFont(fJapaneseFont(7.5));
   Twips::place(label3, 4800, 400, 700, 220);
   x->ComboZ = new QComboBox(frame);
   x->ComboZ->setFont(fJapaneseFont(8));
@@ -115,16 +116,17 @@ void classLoad(frmJSel& w) {
   }
   if (w.Frame1) {
     w.Frame1->setTitle(q("選択されている先生(科目：教室)"));
-    Twips::place(w.Frame1, 120, 1560, 6850, 490);
-    Twips::place(w.LblTeach, 120, 200, 6600, 250);
+    // The label sits below the frame's title, as the font here is taller.
+    Twips::place(w.Frame1, 120, 1560, 6850, 560);
+    Twips::place(w.LblTeach, 120, 270, 6600, 250);
     w.LblTeach->setText(q(fSRoomLabel()));
   }
   // The items sit below the frames.
   for (std::size_t i = 1; i < w.chkSenPrn1.size(); ++i) {
     for (QWidget* c : {static_cast<QWidget*>(w.chkSenPrn1[i]), static_cast<QWidget*>(w.txtSenPrin[i])})
-      c->move(c->x(), c->y() + Twips::toPixels(350));
+      c->move(c->x(), c->y() + Twips::toPixels(420));
   }
-  w.Move(w.Left(), w.Top(), w.Width(), w.Height() + 350);
+  w.Move(w.Left(), w.Top(), w.Width(), w.Height() + 420);
   const bool events = gSNameReq.Mode == 9 || gSNameReq.Mode == 10;
   preTick(w, SNameList::Class);
   const auto [option, pos] = fSClassTypePreset();
@@ -144,7 +146,7 @@ bool classClose(frmJSel& w, bool forward) {
     sSNameCancel();
     return true;
   }
-  auto* x = w.findChild<ClassExtras*>();
+  auto* x = static_cast<ClassExtras*>(w.findChild<QObject*>("ClassExtras", Qt::FindDirectChildrenOnly));
   SClassAnswer a;
   a.option = x ? x->option() : 0;
   a.typeText = x ? x->ComboZ->currentText().toStdString() : "";

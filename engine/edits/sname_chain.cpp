@@ -257,7 +257,8 @@ SNameView fSNameLoad() {
   const TimetableData& d = D();
   SNameView v;
   gSName.RefNo = 0;
-  mainEnable(false);
+  // The steps are modal over the whole program, which keeps the main window
+  // out of reach; disabling it would disable the dialogs it owns as well.
   v.name = gSNameReq.Name;
   v.ryaku1 = gSNameReq.Ryaku1;
   v.ryaku2 = gSNameReq.Ryaku2;
