@@ -890,16 +890,16 @@ int16_t fSNameChainRun(SNameEntry entry, int16_t group) {
       fromRecord(group, 1);
       gSNameReq.Tani = d.SJyugyoTbl[static_cast<std::size_t>(group)].KomaCnt;
       break;
-    case SNameEntry::EditorAdd:
-    case SNameEntry::TileAdd: {
-      const bool editor = entry == SNameEntry::EditorAdd;
+    case SNameEntry::TileAdd:
+    case SNameEntry::EditorAdd: {
       const int16_t n = sSJyuAdd();
-      if (!editor) {
+      if (entry == SNameEntry::TileAdd) {
+        // The tile list leaves the short names to the naming step.
         d.SJyugyoTbl[static_cast<std::size_t>(n)].Ryaku1 = "";
         d.SJyugyoTbl[static_cast<std::size_t>(n)].Ryaku2 = "";
       } else {
         callForms(kEditor, "ComboS_AddItem", {Trim(d.SJyugyoTbl[static_cast<std::size_t>(n)].Name.view()),
-                                              static_cast<int32_t>(n)});
+                                            static_cast<int32_t>(n)});
         callForms(kEditor, "ComboS.ListIndex", {static_cast<int32_t>(n)});
       }
       const int16_t keepUnits = gSNameReq.Tani;
@@ -912,7 +912,7 @@ int16_t fSNameChainRun(SNameEntry entry, int16_t group) {
   gSName.Cancelled = false;
   const int16_t groupsBefore = static_cast<int16_t>(d.SJyugyoCnt - (entry == SNameEntry::EditorChange ? 0 : 1));
   // Without an installed chain its first window is shown by name.
-  const bool shown = chain ? chain->runSNameChain() : fFormShow("frmSName", true);
+  const bool shown = fSNameChainRun();
   if (!chain && gSNameReq.Result != 0) gSName.Cancelled = true;
   if (!shown) {
     // No chain window: the registration is taken back as a cancel would.
