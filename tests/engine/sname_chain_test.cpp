@@ -387,7 +387,6 @@ TEST_F(SNameChainTest, TeacherStepLeavesLaterRowsWithoutTeacher) {
 
 TEST_F(SNameChainTest, SubjectLabelAndRowsRepeatTheLastSubject) {
   school(3, 3, 3, 3);
-  gJunList.JunTea = JunModel(3).fHandOver(50);
   JunModel t(3);
   t.tick(1);
   gJunList.JunTea = t.fHandOver(50);
