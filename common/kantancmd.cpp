@@ -60,46 +60,6 @@ void sKantanJyugyo() {
   DoEvents();
 }
 
-void sKantanKaigi() {
-  TimetableData& d = gData;
-  if (d.ClassCnt < 1) {
-    MsgBox("簡単設定でクラスなどを登録してから使用してください", MsgButtons::OK, MsgIcon::Information, "クラス未登録");
-    return;
-  }
-  if (MsgBox("会議を選択授業として登録します", MsgButtons::OKCancel, MsgIcon::None, "確認") == MsgAnswer::Cancel) return;
-  sItteStepOpen();
-  sPushAll();
-  fFormShow("frmSJyugyo", false);
-  DoEvents();
-  d.DataChanged = 1;
-
-  sItteKiokuSJyu(d.SJyugyoCnt + 1);
-  ++d.SJyugyoCnt;
-  const int16_t n = d.SJyugyoCnt;
-  if (static_cast<int>(d.SJyugyoTbl.size()) < n + 1) d.SJyugyoTbl.resize(n + 1);
-  SJyugyoRec g = d.SJyugyoTmpl;
-  g.No = n;
-  g.Grid = d.SchoolGrid;
-  g.Name = "会議" + std::to_string(n);
-  g.Ryaku1 = "";
-  g.Ryaku2 = "";
-  for (int r : {0, 1}) {
-    g.TextA[r] = "";
-    g.TextB[r] = "";
-    g.TextC[r] = "";
-  }
-  g.KomaCnt = 1;
-  g.BlockId[1] = 1;
-  g.BlockHead[1] = 1;
-  g.Stat[1] = kStatGroup;
-  d.SJyugyoTbl[n] = g;
-
-  callForms("frmSJyugyo", "ComboS_AddItem", {Trim(g.Name), static_cast<int32_t>(n)});
-  gSNameReq = {"会議", "会議", "会議", 1, n, 8};
-  fFormShow("frmSName", true);
-  DoEvents();
-}
-
 void sKantanTest() {
   TimetableData& d = gData;
   if (d.ClassCnt < 1) {

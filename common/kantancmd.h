@@ -1,6 +1,6 @@
 #pragma once
 // The commands of the 設定と表示 menu that work on the timetable as a whole,
-// without the menu: the set-up wizards, 授業の簡単設定, 会議の簡単設定,
+// without the menu: the set-up wizards, 授業の簡単設定,
 // 試験時間割の作成, 年度変更, 基本設定変更 and 時間割名変更, and what the
 // timetable-name dialog does with its answer. Most close every child window
 // first and hand over to a window of another subsystem, shown by name
@@ -24,9 +24,6 @@ inline KantanState gKantan;
 void sKantanWizard(const std::string& wizard, bool closeAll);
 // 授業の簡単設定.
 void sKantanJyugyo();
-// 会議の簡単設定: a new lesson group 会議<n> with one piece, then the
-// naming dialog in its meeting mode.
-void sKantanKaigi();
 // 試験時間割の作成.
 void sKantanTest();
 // 年度変更(持ち上がり）: the year change (common/names/nendo.h) runs with the

@@ -7,6 +7,7 @@
 #include "editors/frmosel.h"
 #include "editors/frmschoice.h"
 #include "editors/frmsjyugyo.h"
+#include "editors/frmssel.h"
 #include "engine/edits/gyo_edit.h"
 #include "mainwin/formopen.h"
 
@@ -24,6 +25,7 @@ void sEditorsInit() {
   setFormFactory("frmJSNenDSEL", [] { return static_cast<Form*>(new frmJSNenDSEL); });
   setFormFactory("frmJDHDel", [] { return static_cast<Form*>(new frmJDH(false)); });
   setFormFactory("frmJDHHaz", [] { return static_cast<Form*>(new frmJDH(true)); });
+  sSNameWindowsInit();
 }
 
 }  // namespace hm

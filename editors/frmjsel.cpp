@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/globals.h"
@@ -96,7 +97,43 @@ const JSelStep kJSelStep[kJSelSteps] = {
     {"frmJTClassSEL", "授業の単位数一括変更のクラス設定", JSelKind::Class, "完 了", false, true, false, nullptr, kCap, 2412,
      kClsTooMany, "", "", "", kClsAll, kClsNone, kNew, nullptr, "選択された科目", kClsOk, kCap, true,
      "単位数の一括変更をキャンセルしますか", "授業の単位数一括変更", nullptr},
+    {"frmSTeachSEL", "選択・合同・展開授業の先生設定", JSelKind::Teacher, "次 へ", true, true, true, "FontRatioT", 50,
+     2451, "選択されている先生の数が多すぎます。一つの選択授業には５０人以下を目安にして選択してください。", kTeaAsk,
+     "先生名称の検索", kTeaMiss, kTeaAll, kTeaNone, kNew, nullptr, nullptr, kTeaOk, 50, false,
+     "選択授業の登録／変更をキャンセルしますか", "選択授業の新規登録／変更"},
+    {"frmSLessonSEL", "選択・合同・展開・TT授業の科目設定", JSelKind::Subject, "次 へ", true, false, false, "FontRatioL",
+     50, 2451, "選択されている科目の数が多すぎます。一つの選択授業には５０以下を目安にして選択してください。",
+     kLsnAsk, "科目名称の検索", kLsnMiss,
+     kLsnAll, kLsnNone, kNew, nullptr, "選択された先生", kLsnOk, 50, false, "選択授業の登録／変更をキャンセルしますか？",
+     "選択授業の新規登録／変更"},
+    {"frmSRoomSEL", "選択・合同・展開・TT授業の教室設定", JSelKind::Room, "次 へ", false, false, false, nullptr, 50, 2451,
+     "選択されている科目の数が多すぎます。一つの選択授業には５０以下を目安にして選択してください。", "", "", "",
+     "すべての教室にチェックをつけます", "全ての教室のチェックをはずします", kNew, nullptr,
+     "選択されている先生(科目：教室)", "選択された教室を出力します", 50, false, "選択授業の登録／変更をキャンセルしますか",
+     "選択授業の新規登録／変更"},
+    {"frmSClassSEL", "選択・合同・展開授業のクラス設定", JSelKind::Class, "完 了", false, true, false, nullptr, 50, 2451,
+     "選択されているクラスの数が多すぎます。一つの選択授業には５０以下を目安にして選択してください。", "", "", "", kClsAll,
+     kClsNone, kNew, nullptr, "選択されている先生(科目：教室)", "選択されたクラスを出力します", 50, false,
+     "選択授業の登録／変更をキャンセルしますか", "選択授業の新規登録／変更"},
 };
+
+namespace {
+
+std::array<std::optional<JSelHooks>, kJSelSteps>& hookTable() {
+  static std::array<std::optional<JSelHooks>, kJSelSteps> t;
+  return t;
+}
+
+}  // namespace
+
+void setJSelHooks(int step, JSelHooks hooks) {
+  if (step >= 0 && step < kJSelSteps) hookTable()[static_cast<std::size_t>(step)] = std::move(hooks);
+}
+
+const JSelHooks* frmJSel::hooks() const {
+  const auto& h = hookTable()[static_cast<std::size_t>(step_)];
+  return h ? &*h : nullptr;
+}
 
 namespace {
 
@@ -436,7 +473,8 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
   }
   relayout(false);
   if (s.bulk) bulkLoad();
-  if (s.kind == JSelKind::Class && s.chain == JSelChain::New && !s.bulk) {
+  if (hooks() && hooks()->load) hooks()->load(*this);
+  if (s.kind == JSelKind::Class && s.chain == JSelChain::New && !s.bulk && !hooks()) {
     const int u = fNewLessonMaxUnits();
     Option2[0]->setChecked(true);
     Option2[1]->setEnabled(u > 1);
@@ -521,6 +559,10 @@ void frmJSel::showItem(int i) {
 }
 
 void frmJSel::afterChange() {
+  if (const JSelHooks* h = hooks()) {
+    if (h->changed) h->changed(*this);
+    return;
+  }
   const JSelStep& s = st();
   // The deletion and the easy setting's class step build nothing while the
   // user ticks.
@@ -572,7 +614,9 @@ void frmJSel::chkSenPrn1_Click(int i) {
   if (i < 1 || i > model_.count()) return;
   const bool on = chkSenPrn1[static_cast<std::size_t>(i)]->isChecked();
   const std::string& name = names_[static_cast<std::size_t>(i - 1)];
-  const bool units = st().kind == JSelKind::Subject && st().chain != JSelChain::Delete;
+  // The lesson-group chain asks no units and keeps full captions.
+  const bool units = st().kind == JSelKind::Subject && st().chain != JSelChain::Delete && !hooks();
+  const bool cut = st().kind == JSelKind::Room && !hooks();
   if (on && !model_.ticked(i)) {
     if (units) {
       if (!unitsAsk(i)) {
@@ -581,12 +625,12 @@ void frmJSel::chkSenPrn1_Click(int i) {
       }
       chkSenPrn1[static_cast<std::size_t>(i)]->setText(QString::fromStdString(
           Trim(hm::Left(name, 6)) + "(" + std::to_string(gJunList.SenJisu[static_cast<std::size_t>(i)]) + ")"));
-    } else if (st().kind == JSelKind::Room) {
+    } else if (cut) {
       chkSenPrn1[static_cast<std::size_t>(i)]->setText(QString::fromStdString(Trim(hm::Left(name, 6))));
     }
     model_.tick(i);
   } else if (!on && model_.ticked(i)) {
-    if (units || st().kind == JSelKind::Room)
+    if (units || cut)
       chkSenPrn1[static_cast<std::size_t>(i)]->setText(QString::fromStdString(Trim(hm::Left(name, 6))));
     model_.untick(i);
   }
@@ -794,6 +838,12 @@ void frmJSel::Form_Unload(int& cancel) {
     }
     EndMode[step_] = 2;
   }
+  if (EndMode[step_] == 2 && hooks()) {
+    Hide();
+    if (hooks()->close) hooks()->close(*this, false);
+    DoEvents();
+    return;
+  }
   if (EndMode[step_] == 2) {
     Hide();
     afterCancel();
@@ -815,6 +865,15 @@ void frmJSel::Form_Unload(int& cancel) {
       return;
     }
     EndMode[step_] = 1;
+  }
+  if (const JSelHooks* h = hooks()) {
+    if (h->close && !h->close(*this, true)) {
+      cancel = 1;
+      return;
+    }
+    Hide();
+    DoEvents();
+    return;
   }
   Hide();
   closeForward();

@@ -24,6 +24,7 @@
 #include <array>
 #include <string>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "common/checklist_layout.h"
@@ -68,8 +69,20 @@ struct JSelStep {
   const char* unitsPrompt = nullptr;  // the units question, nullptr: the wizard's
   const char* instruction = nullptr;  // Label1, beside the size buttons
 };
-inline constexpr int kJSelSteps = 12;
+inline constexpr int kJSelSteps = 16;
 extern const JSelStep kJSelStep[kJSelSteps];
+
+class frmJSel;
+// A chain of its own (the lesson-group chain, rows 12 to 15) drives its rows
+// through these: load after the items are made (extra controls, pre-ticks),
+// changed after every tick, untick or typed number, close when the dialog
+// closes (forward after the checks; false keeps it open).
+struct JSelHooks {
+  std::function<void(frmJSel&)> load;
+  std::function<void(frmJSel&)> changed;
+  std::function<bool(frmJSel&, bool forward)> close;
+};
+void setJSelHooks(int step, JSelHooks hooks);
 
 // The chain from the lesson table's 追加登録.
 void sJyugyoNewWizard();
@@ -131,6 +144,7 @@ protected:
 
 private:
   const JSelStep& st() const { return kJSelStep[step_]; }
+  const JSelHooks* hooks() const;
   int16_t fontSize() const;
   void relayout(bool keepPage);
   void placeItem(int i);

@@ -17,6 +17,7 @@
 #include "engine/edits/jyugyo_cell.h"
 #include "engine/edits/jyugyo_cmd.h"
 #include "engine/edits/sjyugyo_edit.h"
+#include "engine/edits/sname_chain.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
@@ -30,15 +31,6 @@ namespace {
 
 constexpr const char* kNoGroup = "[新規]ボタンをクリックして、選択科目を登録して下さい";
 constexpr const char* kNoGroupTitle = "選択科目が存在しません";
-
-void nameRequest(int16_t g, int16_t mode) {
-  const SJyugyoRec& s = gData.SJyugyoTbl[g];
-  gSNameReq.Name = Trim(s.Name.view());
-  gSNameReq.Ryaku1 = Trim(s.Ryaku1.view());
-  gSNameReq.Ryaku2 = Trim(s.Ryaku2.view());
-  gSNameReq.Group = g;
-  gSNameReq.Mode = mode;
-}
 
 }  // namespace
 
@@ -91,17 +83,10 @@ void frmSJyugyo::gridReset() {
 }
 
 // 追加登録: the new group becomes current through its name entry, then the
-// registration dialog asks for its contents (its No undoes the step).
+// registration chain asks for its contents (its cancel undoes the step).
 int16_t frmSJyugyo::groupAdd() {
-  sMousePtrSET(11);
-  const int16_t g = sSJyuAdd();
-  ComboS->AddItem(Trim(gData.SJyugyoTbl[g].Name.view()));
-  ComboS->setListIndex(g);
-  sMousePtrSET(0);
-  nameRequest(g, 0);
-  if (gSNameReq.Tani < 1 || gSNameReq.Tani > kMaxKoma) gSNameReq.Tani = 4;
-  fFormShow("frmSName", true);
-  return g;
+  fSNameChainRun(SNameEntry::EditorAdd);
+  return gData.SJyugyoCnt;
 }
 
 void frmSJyugyo::Command3_Click(int index) {
@@ -117,13 +102,7 @@ void frmSJyugyo::Command3_Click(int index) {
   switch (index) {
     case 0:
       if (!hasGroup()) break;
-      sMousePtrSET(11);
-      sItteStepOpen();
-      sItteKiokuSJyu(mintSJyuNo);
-      sMousePtrSET(0);
-      nameRequest(mintSJyuNo, 1);
-      gSNameReq.Tani = d.SJyugyoTbl[mintSJyuNo].KomaCnt;
-      fFormShow("frmSName", true);
+      fSNameChainRun(SNameEntry::EditorChange, mintSJyuNo);
       break;
     case 1:
       groupAdd();

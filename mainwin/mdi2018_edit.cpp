@@ -7,6 +7,7 @@
 #include "common/kantancmd.h"
 #include "common/popitems.h"
 #include "engine/edits/listedit.h"
+#include "engine/edits/sname_chain.h"
 #include "mainwin/mdi2018.h"
 
 namespace hm {
@@ -41,7 +42,7 @@ void mdi2018::connectEditCommands() {
   menu("menuKantanJK").Click = [] { sKantanWizard("frmSetteiWZ1b", true); };
   menu("menuKantanG").Click = [] { sKantanWizard("frmSetteiWZ3", false); };
   menu("menuKantanJ").Click = [] { sKantanJyugyo(); };
-  menu("menuKantanK").Click = [] { sKantanKaigi(); };
+  menu("menuKantanK").Click = [] { fSNameChainRun(SNameEntry::Kaigi); };
   menu("menuKantanT").Click = [] { sKantanTest(); };
   menu("menuKantanN").Click = [] { sKantanNendo(); };
   menu("menuJName").Click = [] { sJNameOpen(true); };

@@ -343,6 +343,7 @@ GyojiResult fGyojiTouroku(GyojiForm& f) {
 }
 
 void setSNameChain(SNameChain* chain) { gChain = chain; }
+SNameChain* fSNameChain() { return gChain; }
 
 bool fSNameChainRun() { return gChain ? gChain->runSNameChain() : fFormShow("frmSName", true); }
 

@@ -83,6 +83,8 @@ void setSNameChain(SNameChain* chain);
 // Runs the installed chain, or else shows the chain's window by name, modal,
 // on gSNameReq. False when neither could be shown.
 bool fSNameChainRun();
+// The chain installed, null when none.
+SNameChain* fSNameChain();
 
 // Test stand-in. With cancel set it does what the chain's cancel does (Result
 // 2, the caller's undo step undone); otherwise it sets the group's number of

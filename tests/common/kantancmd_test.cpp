@@ -68,36 +68,6 @@ TEST_F(KantanCmd, EasyLessonSettingOpensItsStepAndTheWizard) {
   EXPECT_EQ(shown, (std::vector<std::string>{"frmSetteiWZ2a modal"}));
 }
 
-TEST_F(KantanCmd, MeetingBecomesTheNextGroup) {
-  masters(true, 4);
-  StubForm editor("frmSJyugyo");
-  dialogs.msgAnswers = {MsgAnswer::Cancel};
-  sKantanKaigi();
-  EXPECT_EQ(gData.SJyugyoCnt, 4);
-  EXPECT_EQ(gUndo.ItteStep, 0) << "Cancel opens no step";
-
-  dialogs.msgAnswers = {MsgAnswer::OK};
-  sKantanKaigi();
-  ASSERT_EQ(gData.SJyugyoCnt, 5);
-  const SJyugyoRec& g = gData.SJyugyoTbl[5];
-  EXPECT_EQ(Trim(g.Name), "会議5");
-  EXPECT_EQ(g.No, 5);
-  EXPECT_EQ(g.KomaCnt, 1);
-  EXPECT_EQ(g.Stat[1], 30);
-  EXPECT_EQ(g.BlockHead[1], 1);
-  EXPECT_EQ(gSNameReq.Mode, 8);
-  EXPECT_EQ(gSNameReq.Group, 5);
-  EXPECT_EQ(gSNameReq.Name, "会議");
-  EXPECT_EQ(gSNameReq.Tani, 1);
-  EXPECT_EQ(gData.DataChanged, 1);
-  EXPECT_EQ(shown, (std::vector<std::string>{"frmSJyugyo", "frmSName modal"}));
-  ASSERT_EQ(editor.calls, (std::vector<std::string>{"ComboS_AddItem"}));
-  EXPECT_EQ(std::get<std::string>(editor.callArgs[0][0]), "会議5");
-  // The naming dialog's No takes the step back: the group goes again.
-  sItteModosu();
-  EXPECT_EQ(gData.SJyugyoCnt, 4);
-}
-
 TEST_F(KantanCmd, ExamTimetable) {
   masters();
   gOpt.GUIDEMSG = 1;

@@ -14,6 +14,7 @@
 #include "common/komagrid.h"
 #include "editors/editorsinit.h"
 #include "editors/frmsjyugyo.h"
+#include "engine/edits/gyoji.h"
 #include "editors/jyugrid_mute.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
@@ -287,6 +288,8 @@ class SJyugyoCommands : public SJyugyoWindow {
 protected:
   void SetUp() override {
     SJyugyoWindow::SetUp();
+    // The stand-in answers for the whole registration chain.
+    setSNameChain(nullptr);
     for (const char* name : {"frmSName", "frmSDelete", "frmSSort"})
       setFormFactory(name, [name] { return static_cast<Form*>(new StandIn(name)); });
     StandIn::answers.clear();
