@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/guideflags.h"
 #include "common/records.h"
 
 namespace hm {
@@ -210,7 +211,6 @@ struct ViewGeom {
   int32_t Xp = 0, XF = 0, Yp = 0, YF = 0;  // keys ViewXp<v>, ViewXF<v>, ViewYp<v>, ViewYF<v>
 };
 
-constexpr int kGuideFlags = 51;
 
 struct UiState {
   std::array<ViewGeom, kViewKinds> View{};

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/guideflags.h"
 #include "common/records.h"
 
 namespace hm {
@@ -26,9 +27,6 @@ enum SinkiExit : int16_t { kSinkiExitOpen = 1, kSinkiExitEnd = 0, kSinkiExitCanc
 
 // The lunch options: the lunch break follows period 3, 4, 5 or 8.
 inline constexpr std::array<int16_t, 4> kLunchOptions = {3, 4, 5, 8};
-
-// The shown-once guide flag of this form.
-inline constexpr int kGuideFlgSinki = 30;
 
 struct SinkiForm {
   int16_t Mode = kSinkiNew;

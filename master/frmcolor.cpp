@@ -14,7 +14,6 @@ namespace hm {
 
 namespace {
 
-constexpr int kGuideFlag = 50;
 
 int32_t& switchOf(int kind) {
   TimetableData& d = gData;
@@ -69,7 +68,7 @@ frmColor::frmColor() : Form("frmColor") {
   // Load.
   Move(Left(), Top(), 5325, 5600);
   Form_Paint();
-  if (sGuideMsgSET(kGuideFlag,
+  if (sGuideMsgSET(kGuideFlgColor,
                    {"表示や印刷で各項目の名称や略称をカラーで出力するか指定します。\r\r"
                     "チェックを付け「自動設定」を行うと、文字に色がつきます。\r\r"
                     "個別の詳細設定のウインドウでそれぞれの色を指定できます。ここでは、自動設定と全クリアが行えます。"

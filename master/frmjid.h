@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <map>
 
+#include "common/guideflags.h"
 #include "engine/edits/jid/jiddlg.h"
 #include "engine/edits/jid/jidset.h"
 #include "platform/qt/form.h"
@@ -78,8 +79,6 @@ class frmJID : public Form {
   bool guideDone_ = false;
 };
 
-// The dialog's shown-once guide flag.
-inline constexpr int kGuideFlgJID = 23;
 // The guide it queues once.
 inline constexpr const char* kJidGuide =
     "授業ＩＤ欄の内容を編集します。\r\r"

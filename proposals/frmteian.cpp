@@ -24,7 +24,6 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr int kGuideFlag = 20;
 
 void mainEnabled(bool on) {
   if (mdi2018* m = mdi2018::instance()) m->setEnabled(on);
@@ -163,7 +162,7 @@ void frmTEIAN::formLoad() {
   ZOrder();
   gStatus.TeianState = 2;
   sMousePtrSET(0);
-  if (sGuideMsgSET(kGuideFlag, {std::string("現在のオプションに従って作成した提案内容を示します。") + "\r\r" +
+  if (sGuideMsgSET(kGuideFlgTeian, {std::string("現在のオプションに従って作成した提案内容を示します。") + "\r\r" +
                                     "上の提案表示マークをクリックすると提案内容や理由の表示で確認出来ます。" + "\r\r" +
                                     "提案内容を表示した状態で「採用」ボタンをクリックすると提案内容の通りに変更されます。" +
                                     "\r\r" + "複数提案がある場合は「次提案」ボタンで別の提案を表示します"}))

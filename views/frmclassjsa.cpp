@@ -42,7 +42,7 @@ frmClassJSA::frmClassJSA() : Form("frmClassJSA") {
 
   Move(Left(), Top(), 12000, 5400);
   Form_Paint();
-  if (sGuideMsgSET(kClassJSAGuideFlag, {fClassJSAGuide()})) sInfoShow();
+  if (sGuideMsgSET(kGuideFlgClassJSA, {fClassJSAGuide()})) sInfoShow();
 }
 
 void frmClassJSA::Form_Paint() {

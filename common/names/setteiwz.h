@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/guideflags.h"
 #include "common/names/clsrommake.h"
 
 namespace hm {
@@ -22,10 +23,6 @@ inline constexpr std::array<const char*, 16> kKamokuSetNames = {
     "小学校",     "中学校",     "高校普通科", "高校農業科", "高校工業科", "高校商業科", "高校水産科", "高校家庭科",
     "高校看護科", "高校情報科", "高校福祉科", "高校理数科", "高校体育科", "高校音楽科", "高校美術科", "高校英語科"};
 
-// The shown-once guide flags of the wizard and of the two set-ups from files
-// (which share one).
-inline constexpr int kGuideFlgSetteiWZ = 31;
-inline constexpr int kGuideFlgSetteiWZ1 = 32;
 
 // Exit codes of the set-up windows: open, 完了, ｷｬﾝｾﾙ, and the answers Yes / No
 // of the closing question.

@@ -14,13 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "common/guideflags.h"
+
 namespace hm {
 
 enum class BulkKind { Teacher, Subject };
 
-// Shown-once guide flags of the choosers and the check lists.
-inline constexpr int kGuideFlgTeachOPTSel = 43, kGuideFlgTeachOPTSet = 44;
-inline constexpr int kGuideFlgLessonOPTSel = 45, kGuideFlgLessonOPTSet = 46;
 inline constexpr int kBulkHelpTopic = 2412;
 inline constexpr double kBulkPageSwitchW = 1212;
 

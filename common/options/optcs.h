@@ -10,6 +10,8 @@
 // as it is until its box is clicked.
 #include <array>
 
+#include "common/guideflags.h"
+
 namespace hm {
 
 enum OptCSCtl : int {
@@ -17,7 +19,6 @@ enum OptCSCtl : int {
   kCSCheckIdoSel, kCSCheckv3, kOptCSCheckCount
 };
 
-inline constexpr int kGuideFlgOptionCS = 40;
 
 struct OptCSForm {
   std::array<bool, kOptCSCheckCount> Checked{};

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/guideflags.h"
+
 namespace hm {
 
 // The controls with a state of their own. The check boxes come first.
@@ -35,9 +37,6 @@ enum OptCtl : int {
   kLabel2_0, kLabel2_1,  // 時間まで after TextDAY and TextRen
   kOptCtlCount
 };
-
-// The shown-once guide flag of the window.
-inline constexpr int kGuideFlgOption = 39;
 
 // The search-depth values of the buttons Option1 (試行方針).
 inline constexpr std::array<int16_t, 4> kSikoButtons = {2, 6, 10, 18};

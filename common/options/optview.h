@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/guideflags.h"
+
 namespace hm {
 
 enum OptVCtl : int {
@@ -22,9 +24,6 @@ enum OptVCtl : int {
   kVCheckAutoNum, kVCheckGuide, kVCheckGuideB,
   kOptVCheckCount
 };
-
-// The shown-once guide flag of the window.
-inline constexpr int kGuideFlgOptionV = 41;
 
 struct OptVForm {
   std::array<bool, kOptVCheckCount> Checked{};

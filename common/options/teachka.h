@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "common/guideflags.h"
 #include "common/tilelayout.h"
 
 namespace hm {
 
-inline constexpr int kGuideFlgTeachKA = 42;
 inline constexpr double kKinseiWinW = 8100, kKinseiWinH = 5800;
 
 struct KinseiPage {

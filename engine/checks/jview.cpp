@@ -13,13 +13,13 @@ namespace {
 
 constexpr JKindInfo kInfo[] = {
     {"frmClassJA", "frmClassJS", "lblClass", "クラス別の授業", "クラスの詳細", " クラス", "CSIZE",
-     {"先生", "科目", "教室"}, {4, 3, 2}, kViewC2, 4, 7},
+     {"先生", "科目", "教室"}, {4, 3, 2}, kViewC2, kGuideFlgClassJA, kGuideFlgClassJS},
     {"frmTeachJA", "frmTeachJS", "lblTeach", "先生別の授業", "先生の詳細", " 先生", "TSIZE",
-     {"科目", "クラス", "教室"}, {3, 1, 2}, kViewT2, 5, 8},
+     {"科目", "クラス", "教室"}, {3, 1, 2}, kViewT2, kGuideFlgTeachJA, kGuideFlgTeachJS},
     {"frmLessonJA", "frmLessonJS", "lblLesson", "科目別の授業", "科目の詳細", " 科目", "LSIZE",
-     {"先生", "クラス", "教室"}, {4, 1, 2}, kViewL2, 6, 9},
+     {"先生", "クラス", "教室"}, {4, 1, 2}, kViewL2, kGuideFlgLessonJA, kGuideFlgLessonJS},
     {"frmRoomJA", "frmRoomJS", "lblRoom", "教室（施設）別の授業", "教室(施設)の詳細", " 教室", "RSIZE",
-     {"先生", "科目", "クラス"}, {4, 3, 1}, kViewR2, 24, 25},
+     {"先生", "科目", "クラス"}, {4, 3, 1}, kViewR2, kGuideFlgRoomJA, kGuideFlgRoomJS},
 };
 
 int16_t entityItem(JKind kind) {

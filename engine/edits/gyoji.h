@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/dlgreq.h"
+#include "common/guideflags.h"
 #include "common/records.h"
 
 namespace hm {
@@ -37,9 +38,6 @@ struct GyojiForm {
   std::vector<std::string> ComboList;
   int16_t ComboPos = 0;
 };
-
-// The window's shown-once guide flag.
-inline constexpr int kGuideFlgSetteiWZ3 = 36;
 
 // Fills the group list; GyojiNo becomes the last group of type 行事. While
 // the chain is set up for a new group (mode 0) the last group is left out.

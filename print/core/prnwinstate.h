@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/guideflags.h"
+
 namespace hm {
 
 struct PrnWinState {
@@ -24,17 +26,6 @@ inline PrnWinState gPrnWin;
 inline constexpr const char* kTaisyoOKPrint = "Ｏ Ｋ";
 inline constexpr const char* kTaisyoOKText = "出力";
 inline constexpr const char* kTaisyoOKHtml = "HTMLへ";
-
-// Shown-once flags of the print windows' beginner guides.
-inline constexpr int kGuideFlgPreView = 32;
-inline constexpr int kGuideFlgPrnSettei = 33;
-inline constexpr int kGuideFlgPrnSetteiT = 34;
-inline constexpr int kGuideFlgPrnLsn = 38;
-inline constexpr int kGuideFlgPrnSen = 21;
-inline constexpr int kGuideFlgPrn12 = 22;
-inline constexpr int kGuideFlgGakuji = 47;
-inline constexpr int kGuideFlgTxtSettei = 48;
-inline constexpr int kGuideFlgHtmSettei = 49;
 
 // Window class names of the print windows.
 inline constexpr const char* kFrmPrnSetteiT = "fmdcPrnSetteiT";

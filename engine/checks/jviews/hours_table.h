@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/guideflags.h"
+
 namespace hm {
 
 struct ClassJSACell {
@@ -45,6 +47,5 @@ int32_t fClassJSATotalColor(int16_t result);
 
 // The beginner guide of the window.
 std::string fClassJSAGuide();
-inline constexpr int kClassJSAGuideFlag = 27;
 
 }  // namespace hm
