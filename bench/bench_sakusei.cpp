@@ -87,8 +87,10 @@ void BM_SakuseiTrials(benchmark::State& state) {
   state.counters["left"] = benchmark::Counter(static_cast<double>(left), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SakuseiTrials)
+    ->Args({6, 0})
     ->Args({12, 0})
     ->Args({30, 0})
+    ->Args({6, 1})
     ->Args({12, 1})
     ->Args({30, 1})
     ->Unit(benchmark::kMillisecond);

@@ -36,7 +36,18 @@ void setPair(KouhoWaku& w, int day, int period) {
   w.Period = static_cast<int16_t>(period);
 }
 
-void setCount(std::vector<KouhoWaku>& list, int n) { setPair(list[0], n, n); }
+// Sizes a list for a build. The storage is kept from the last build; the
+// entries a build leaves unwritten are cleared when it ends (setCount).
+void sizeList(std::vector<KouhoWaku>& list, int upper) {
+  list.resize(static_cast<std::size_t>(upper) + 1);
+}
+
+// Writes the entry count and clears the entries past it, so that the list
+// holds what a list built from nothing would hold.
+void setCount(std::vector<KouhoWaku>& list, int n) {
+  setPair(list[0], n, n);
+  std::fill(list.begin() + n + 1, list.end(), KouhoWaku{});
+}
 
 // A and B: the school week with every non-lesson cell of the week at 0.
 void buildWorkingCopies(KouhoState& k, int D, int P) {
@@ -76,7 +87,7 @@ int buildTan(KouhoState& k, int D, int P) {
     for (int p = 1; p <= P; ++p)
       if (k.A.at(d, p) > 0 && k.Tight[slotIndex(d, p)] < m + 3) ++tight;
   std::vector<KouhoWaku>& tan = k.KouhoTan;
-  tan.assign(static_cast<std::size_t>(tight + P * D) + 1, KouhoWaku{});
+  sizeList(tan, tight + P * D);
   int n = 0;
   for (int d = 1; d <= D; ++d)
     for (int p = 1; p <= P; ++p)
@@ -181,7 +192,7 @@ void sKouhoWakuSET() {
   // Preferred block starts, day by day in ranking order.
   const int cap = P * D;
   std::vector<KouhoWaku>& ren = k.KouhoRen;
-  ren.assign(static_cast<std::size_t>(cap) + 1, KouhoWaku{});
+  sizeList(ren, cap);
   int n = 0;
   const auto [starts, startCnt] = preferredStarts(data.HiruYasumi);
   for (int r = 1; r <= D; ++r) {
@@ -252,7 +263,7 @@ void sKouhoWakuSETSJ(int16_t group) {
 
   // No preferred starts: every lesson slot in a fresh random order.
   const int cap = P * D;
-  k.KouhoRen.assign(static_cast<std::size_t>(cap) + 1, KouhoWaku{});
+  sizeList(k.KouhoRen, cap);
   k.B = k.A;
   resetSlotMap(k, D, P);
   shuffleSlotMap(k, k.B, D, P);
