@@ -50,11 +50,34 @@ void setCount(std::vector<KouhoWaku>& list, int n) {
 }
 
 // A and B: the school week with every non-lesson cell of the week at 0.
+// A and the day ranking follow from the school week alone, which a creation
+// run does not change: they are made again only when the week differs from
+// the one they were made from.
 void buildWorkingCopies(KouhoState& k, int D, int P) {
-  k.A = gData.SchoolGrid;
-  for (int d = 1; d <= D; ++d)
-    for (int p = 1; p <= P; ++p)
-      if (!isLessonCode(k.A.at(d, p))) k.A.at(d, p) = 0;
+  const SlotGrid& week = gData.SchoolGrid;
+  if (k.WeekDays != D || k.WeekPeriods != P || !(k.Week == week)) {
+    k.Week = week;
+    k.WeekDays = D;
+    k.WeekPeriods = P;
+    k.A = week;
+    for (int d = 1; d <= D; ++d)
+      for (int p = 1; p <= P; ++p)
+        if (!isLessonCode(k.A.at(d, p))) k.A.at(d, p) = 0;
+    // Days by their number of lesson slots, largest first; equal days keep
+    // their order (neighbours change places only on strictly fewer slots).
+    for (int d = 1; d <= D; ++d) {
+      int c = 0;
+      for (int p = 1; p <= P; ++p) c += isLessonCode(week.at(d, p)) ? 1 : 0;
+      k.DayRank[d] = static_cast<int16_t>(d);
+      k.DaySlots[d] = static_cast<int16_t>(c);
+    }
+    for (int i = 1; i < D; ++i)
+      for (int j = 1; j <= D - i; ++j)
+        if (k.DaySlots[j] < k.DaySlots[j + 1]) {
+          std::swap(k.DaySlots[j], k.DaySlots[j + 1]);
+          std::swap(k.DayRank[j], k.DayRank[j + 1]);
+        }
+  }
   k.B = k.A;
 }
 
@@ -137,21 +160,6 @@ void sKouhoWakuSET() {
   KouhoState& k = gKouho;
   const TimetableData& data = gData;
   const int D = weekDays(), P = weekPeriods();
-
-  // Days by their number of lesson slots, largest first; equal days keep
-  // their order (neighbours change places only on strictly fewer slots).
-  for (int d = 1; d <= D; ++d) {
-    int c = 0;
-    for (int p = 1; p <= P; ++p) c += isLessonCode(data.SchoolGrid.at(d, p)) ? 1 : 0;
-    k.DayRank[d] = static_cast<int16_t>(d);
-    k.DaySlots[d] = static_cast<int16_t>(c);
-  }
-  for (int i = 1; i < D; ++i)
-    for (int j = 1; j <= D - i; ++j)
-      if (k.DaySlots[j] < k.DaySlots[j + 1]) {
-        std::swap(k.DaySlots[j], k.DaySlots[j + 1]);
-        std::swap(k.DayRank[j], k.DayRank[j + 1]);
-      }
 
   buildWorkingCopies(k, D, P);
   resetSlotMap(k, D, P);

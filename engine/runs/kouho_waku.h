@@ -41,6 +41,8 @@ struct KouhoState {
   std::array<int16_t, kSlotCount> Tight{};                         // tightness value per slot
   std::array<int16_t, 21> DayRank{};                               // days by lesson slots, largest first
   std::array<int16_t, 21> DaySlots{};
+  SlotGrid Week;                                                   // the school week A and DayRank were made from
+  int WeekDays = -1, WeekPeriods = -1;
 };
 inline KouhoState gKouho;
 

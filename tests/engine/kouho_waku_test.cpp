@@ -112,6 +112,29 @@ TEST_F(KouhoTest, PreferredStartsFollowTheLunchBreakAndTheDayRanking) {
   EXPECT_EQ(Pairs(ren.begin(), ren.begin() + 5), (Pairs{{2, 1}, {2, 3}, {3, 1}, {3, 3}, {1, 1}}));
 }
 
+// A build keeps what it can from the last one (the working copy of the week,
+// the day ranking, the lists' storage); after the week lost slots between
+// two builds the lists must still be those of a build from nothing, entries
+// past the count included.
+TEST_F(KouhoTest, ABuildAfterTheWeekChangedMatchesABuildFromNothing) {
+  school::week(3, 4, 0);
+  sKouhoWakuSET();
+  gData.SchoolGrid.at(1, 3) = gData.SchoolGrid.at(1, 4) = kSlotNone;
+  gData.SchoolGrid.at(2, 2) = kSlotLHR;
+  setRandomSeedOverride(77);
+  sKouhoWakuSET();
+  const auto tan = gKouho.KouhoTan;
+  const auto ren = gKouho.KouhoRen;
+  gKouho = KouhoState{};
+  setRandomSeedOverride(77);
+  sKouhoWakuSET();
+  EXPECT_EQ(tan, gKouho.KouhoTan);
+  EXPECT_EQ(ren, gKouho.KouhoRen);
+  // Day 3 keeps all its slots and now ranks first, day 1 last.
+  const Pairs starts = entries(ren);
+  EXPECT_EQ(Pairs(starts.begin(), starts.begin() + 5), (Pairs{{3, 1}, {3, 3}, {2, 1}, {2, 3}, {1, 1}}));
+}
+
 TEST_F(KouhoTest, WeekWithoutLessonSlotsKeepsOnlyTheUnconditionalStarts) {
   school::week(2, 6, 4);
   gData.SchoolGrid.clear();
