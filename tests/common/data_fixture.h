@@ -5,10 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "common/globals.h"
+#include "common/hmewrite.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 
 namespace hm {
+
+// The timetable file's text of the data in memory without its first line,
+// which holds the date and time of writing: two texts taken a second apart
+// still compare equal when the data are.
+inline std::string fHmeDataText() {
+  std::string t;
+  EXPECT_EQ(fHmeText(true, t), 0);
+  const std::size_t eol = t.find('\n');
+  return eol == std::string::npos ? std::string() : t.substr(eol + 1);
+}
 
 class DataTest : public ::testing::Test {
 protected:

@@ -210,8 +210,7 @@ TEST_F(HmeRead, WhatIsNoTimetableFileIsRefusedAndLeavesTheDataAsTheyWere) {
   writeBytes(path("huge.hme"), "");
   ASSERT_EQ(::truncate(path("huge.hme").c_str(), static_cast<off_t>(kMaxReadBytes + 1)), 0);
   ASSERT_EQ(fDataLoad(goldenPath()), 0);
-  std::string before;
-  ASSERT_EQ(fHmeText(true, before), 0);
+  const std::string before = fHmeDataText();
   using Read = std::function<int(const std::string&)>;
   const std::pair<const char*, Read> readers[] = {
       {"エラー", [](const std::string& p) { return fDataLoad(p); }},
@@ -225,9 +224,7 @@ TEST_F(HmeRead, WhatIsNoTimetableFileIsRefusedAndLeavesTheDataAsTheyWere) {
       EXPECT_NE(read(path(file)), 0);
       ASSERT_EQ(dialogs.shown.size(), 1u);
       EXPECT_EQ(dialogs.shown[0].title, title);
-      std::string after;
-      ASSERT_EQ(fHmeText(true, after), 0);
-      EXPECT_TRUE(after == before);
+      EXPECT_TRUE(fHmeDataText() == before);
     }
 }
 

@@ -56,11 +56,7 @@ protected:
     gData.DataChanged = 0;
     sKomaGridSET();
   }
-  static std::string text() {
-    std::string t;
-    fHmeText(true, t);
-    return t;
-  }
+  static std::string text() { return fHmeDataText(); }
   void mark(std::initializer_list<std::pair<int, int>> cells, int16_t m = kGyojiEvent) {
     for (auto [d, p] : cells) f.Mark.at(d, p) = m;
   }

@@ -92,11 +92,7 @@ protected:
   }
 
   // The timetable file's text of the data in memory.
-  static std::string fileText() {
-    std::string t;
-    EXPECT_EQ(fHmeText(true, t), 0);
-    return t;
-  }
+  static std::string fileText() { return fHmeDataText(); }
 };
 
 }  // namespace hm

@@ -120,11 +120,7 @@ protected:
     for (int i = 1; i <= teachers; ++i) gData.TeachTbl[b.addTeacher()].Name = "T" + std::to_string(i);
     sKomaGridSET();
   }
-  static std::string text() {
-    std::string t;
-    fHmeText(true, t);
-    return t;
-  }
+  static std::string text() { return fHmeDataText(); }
   SJyugyoRec& grp(int g) { return gData.SJyugyoTbl.at(static_cast<std::size_t>(g)); }
 
   std::optional<SchoolBuilder> sb;
