@@ -34,7 +34,7 @@
 #include "common/runlog.h"
 #include "common/runui.h"
 #include "editors/editorsinit.h"
-#include "engine/edits/komaope.h"
+#include "engine/edits/pieces/komaope.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/lhr_set.h"
 #include "engine/runs/sakusei.h"

@@ -11,7 +11,7 @@
 
 #include "common/globals.h"
 #include "common/itte.h"
-#include "engine/edits/jyugyo_cell.h"
+#include "engine/edits/lessons/jyugyo_cell.h"
 #include "mainwin/combos.h"
 #include "platform/qt/twips.h"
 #include "platform/settings.h"

@@ -8,7 +8,7 @@
 #include "editors/frmschoice.h"
 #include "editors/frmsjyugyo.h"
 #include "editors/frmssel.h"
-#include "engine/edits/gyo_edit.h"
+#include "engine/edits/lessons/gyo_edit.h"
 #include "mainwin/formopen.h"
 
 namespace hm {

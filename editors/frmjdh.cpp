@@ -6,7 +6,7 @@
 #include "common/globals.h"
 #include "common/komagrid.h"
 #include "common/refresh.h"
-#include "engine/edits/sjyu_bulk.h"
+#include "engine/edits/lessons/sjyu_bulk.h"
 #include "mainwin/mdi2018.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/icon_strip.h"

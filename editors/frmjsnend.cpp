@@ -5,7 +5,7 @@
 #include "common/globals.h"
 #include "common/komagrid.h"
 #include "common/refresh.h"
-#include "engine/edits/sjyu_bulk.h"
+#include "engine/edits/lessons/sjyu_bulk.h"
 #include "mainwin/mdi2018.h"
 #include "platform/dialogs.h"
 #include "platform/qt/twips.h"

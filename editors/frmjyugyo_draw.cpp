@@ -8,7 +8,7 @@
 #include "common/komaglyph.h"
 #include "editors/frmjyugyo.h"
 #include "editors/jyugrid_mute.h"
-#include "engine/edits/jyugyo_cell.h"
+#include "engine/edits/lessons/jyugyo_cell.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 

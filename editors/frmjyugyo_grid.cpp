@@ -10,7 +10,7 @@
 #include "editors/frmjyugyo.h"
 #include "editors/jyugrid_mute.h"
 #include "engine/checks/jyugyo_dup.h"
-#include "engine/edits/jyugyo_cell.h"
+#include "engine/edits/lessons/jyugyo_cell.h"
 #include "mainwin/combos.h"
 #include "mainwin/mdi2018.h"
 #include "platform/qt/menus.h"

@@ -9,7 +9,7 @@
 
 #include "common/dlgreq.h"
 #include "common/globals.h"
-#include "engine/edits/gyo_edit.h"
+#include "engine/edits/lessons/gyo_edit.h"
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "common/junlist.h"
-#include "engine/edits/sjyu_bulk.h"
+#include "engine/edits/lessons/sjyu_bulk.h"
 #include "platform/qt/form.h"
 
 namespace hm {

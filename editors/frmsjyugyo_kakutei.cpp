@@ -13,8 +13,8 @@
 #include "editors/frmsjyugyo.h"
 #include "editors/jyugrid_mute.h"
 #include "engine/checks/kakutei_view.h"
-#include "engine/edits/jyugyo_cell.h"
-#include "engine/edits/kakutei_click.h"
+#include "engine/edits/lessons/jyugyo_cell.h"
+#include "engine/edits/pieces/kakutei_click.h"
 #include "mainwin/combos.h"
 #include "platform/runtime.h"
 

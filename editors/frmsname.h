@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "engine/edits/sname_chain.h"
+#include "engine/edits/wizards/sname_chain.h"
 #include "platform/qt/form.h"
 
 namespace hm {

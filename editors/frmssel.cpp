@@ -11,7 +11,7 @@
 #include "common/dlgreq.h"
 #include "editors/frmjsel.h"
 #include "editors/frmsname.h"
-#include "engine/edits/sname_chain.h"
+#include "engine/edits/wizards/sname_chain.h"
 #include "mainwin/formopen.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"

@@ -9,7 +9,7 @@
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/refresh.h"
-#include "engine/edits/jyugyo_del.h"
+#include "engine/edits/lessons/jyugyo_del.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "platform/dialogs.h"

@@ -6,8 +6,8 @@
 
 #include "common/kantancmd.h"
 #include "common/popitems.h"
-#include "engine/edits/listedit.h"
-#include "engine/edits/sname_chain.h"
+#include "engine/edits/lessons/listedit.h"
+#include "engine/edits/wizards/sname_chain.h"
 #include "mainwin/mdi2018.h"
 
 namespace hm {

@@ -11,7 +11,7 @@
 #include "common/renumber.h"
 #include "common/sheetopen.h"
 #include "common/sheetstate.h"
-#include "engine/edits/listedit_cmds.h"
+#include "engine/edits/lessons/listedit_cmds.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "master/frmmastera.h"

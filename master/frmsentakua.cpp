@@ -12,7 +12,7 @@
 #include "common/komagrid.h"
 #include "common/refresh.h"
 #include "common/renumber.h"
-#include "engine/edits/gyoji.h"
+#include "engine/edits/wizards/gyoji.h"
 #include "engine/edits/jid/sentakua.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"

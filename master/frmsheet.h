@@ -20,7 +20,7 @@
 #include <array>
 #include <map>
 
-#include "engine/edits/sheet_edit.h"
+#include "engine/edits/sheets/sheet_edit.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form.h"
 #include "platform/qt/picture_box.h"

@@ -13,7 +13,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/edits/sjyupick.h"
+#include "engine/edits/lessons/sjyupick.h"
 #include "platform/qt/form.h"
 
 namespace hm {

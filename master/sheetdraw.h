@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/tiletext.h"
-#include "engine/edits/sheet_edit.h"
+#include "engine/edits/sheets/sheet_edit.h"
 #include "platform/qt/draw_surface.h"
 
 namespace hm {

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <map>
 
-#include "engine/edits/jisyu_sel.h"
+#include "engine/edits/pieces/jisyu_sel.h"
 #include "platform/qt/form.h"
 
 namespace hm {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <map>
 
-#include "engine/edits/komainfo.h"
+#include "engine/edits/pieces/komainfo.h"
 #include "platform/qt/form.h"
 
 namespace hm {

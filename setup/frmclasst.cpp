@@ -7,7 +7,7 @@
 
 #include "common/globals.h"
 #include "common/shiken.h"
-#include "engine/edits/sheet_edit.h"
+#include "engine/edits/sheets/sheet_edit.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
 #include "platform/qt/icon_strip.h"

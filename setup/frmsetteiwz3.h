@@ -14,7 +14,7 @@
 #include <array>
 #include <map>
 
-#include "engine/edits/gyoji.h"
+#include "engine/edits/wizards/gyoji.h"
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/form.h"
 #include "platform/qt/picture_box.h"

@@ -4,7 +4,7 @@
 // finishing of engine/edits/meisyofin.h with the windows that follow it).
 #include <cstdint>
 
-#include "engine/edits/meisyofin.h"
+#include "engine/edits/wizards/meisyofin.h"
 
 namespace hm {
 

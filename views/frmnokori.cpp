@@ -6,7 +6,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/komagrid.h"
-#include "engine/edits/sheet_dblclick.h"
+#include "engine/edits/sheets/sheet_dblclick.h"
 #include "platform/dialogs.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"

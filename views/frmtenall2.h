@@ -35,7 +35,7 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_timer.h"
 #include "platform/qt/picture_box.h"
-#include "engine/edits/tenaosi.h"
+#include "engine/edits/pieces/tenaosi.h"
 #include "views/tenall.h"
 #include "views/grid_pointer.h"
 #include "views/tenall_edge.h"

@@ -2,7 +2,7 @@
 // the strip's row or the remaining piece and keeps its re-entry flags; the
 // sheets opened are chosen by the engine (engine/edits/sheet_dblclick.h).
 #include "common/globals.h"
-#include "engine/edits/sheet_dblclick.h"
+#include "engine/edits/sheets/sheet_dblclick.h"
 #include "platform/runtime.h"
 #include "views/frmtenall2.h"
 

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "common/globals.h"
-#include "engine/edits/komainfo.h"
-#include "engine/edits/tenaosi.h"
+#include "engine/edits/pieces/komainfo.h"
+#include "engine/edits/pieces/tenaosi.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/runtime.h"
 #include "views/grid_pointer.h"

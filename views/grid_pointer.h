@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "engine/edits/tenaosi.h"
+#include "engine/edits/pieces/tenaosi.h"
 #include "views/tenall.h"
 #include "views/tenall_edge.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/globals.h"
 #include "common/refresh.h"
-#include "engine/edits/jview_commit.h"
+#include "engine/edits/lessons/jview_commit.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"

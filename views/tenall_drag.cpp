@@ -3,8 +3,8 @@
 #include <set>
 
 #include "common/globals.h"
-#include "engine/edits/komainfo.h"
-#include "engine/edits/tenaosi.h"
+#include "engine/edits/pieces/komainfo.h"
+#include "engine/edits/pieces/tenaosi.h"
 #include "views/gridshare.h"
 #include "views/tenall.h"
 

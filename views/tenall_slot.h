@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/records.h"
-#include "engine/edits/tenaosi.h"
+#include "engine/edits/pieces/tenaosi.h"
 #include "views/tenall.h"
 
 namespace hm {

@@ -10,7 +10,7 @@
 // kinds switched off by TenaVFLGC / R / L / T, renumbered.
 #include <cstdint>
 
-#include "engine/edits/komainfo.h"
+#include "engine/edits/pieces/komainfo.h"
 
 namespace hm {
 

@@ -19,7 +19,7 @@
 #include "mainwin/formopen.h"
 #include "editors/frmjyugyo.h"
 #include "editors/frmsjyugyo.h"
-#include "engine/edits/jyugyo_cell.h"
+#include "engine/edits/lessons/jyugyo_cell.h"
 #include "master/frmmastera.h"
 #include "master/frmsheet.h"
 #include "views/frmtenall2.h"

@@ -7,7 +7,7 @@
 #include "common/itte.h"
 #include "editors/editorsinit.h"
 #include "editors/frmsjyugyo.h"
-#include "engine/edits/gyoji.h"
+#include "engine/edits/wizards/gyoji.h"
 #include "mainwin/formopen.h"
 #include "mainwin/qtrunui.h"
 #include "platform/text.h"

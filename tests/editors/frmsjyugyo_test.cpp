@@ -14,7 +14,7 @@
 #include "common/komagrid.h"
 #include "editors/editorsinit.h"
 #include "editors/frmsjyugyo.h"
-#include "engine/edits/gyoji.h"
+#include "engine/edits/wizards/gyoji.h"
 #include "editors/jyugrid_mute.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"

@@ -14,7 +14,7 @@
 #include "editors/frmjyugyo.h"
 #include "editors/frmosel.h"
 #include "editors/jyugrid_mute.h"
-#include "engine/edits/listedit_cmds.h"
+#include "engine/edits/lessons/listedit_cmds.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"

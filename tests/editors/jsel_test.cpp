@@ -15,7 +15,7 @@
 #include "editors/frmjsel.h"
 #include "editors/frmjyugyo.h"
 #include "common/kantan/kantan.h"
-#include "engine/edits/jyugyo_kpick.h"
+#include "engine/edits/wizards/jyugyo_kpick.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"

@@ -1,6 +1,6 @@
 // The school-event wizard without its window: marks, the event-group list and
 // the registration with its scripted lesson-group chain.
-#include "engine/edits/gyoji.h"
+#include "engine/edits/wizards/gyoji.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/edits/jisyu_kantoku.h"
+#include "engine/edits/pieces/jisyu_kantoku.h"
 
 #include <gtest/gtest.h>
 

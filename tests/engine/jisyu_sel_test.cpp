@@ -1,4 +1,4 @@
-#include "engine/edits/jisyu_sel.h"
+#include "engine/edits/pieces/jisyu_sel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/itte.h"
-#include "engine/edits/jview_commit.h"
-#include "engine/edits/jyugyo_tani.h"
+#include "engine/edits/lessons/jview_commit.h"
+#include "engine/edits/lessons/jyugyo_tani.h"
 #include "platform/text.h"
 #include "tests/engine/check_fixture.h"
 

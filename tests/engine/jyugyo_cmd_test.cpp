@@ -1,6 +1,6 @@
 // The lesson table's commands on the lesson array: sort, 未設定チェック,
 // the teacher search and the bring-into-view rule.
-#include "engine/edits/jyugyo_cmd.h"
+#include "engine/edits/lessons/jyugyo_cmd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The lesson-deletion wizard's logic: tickable items, the match, the
 // deletion in one undo step with the survivors closing up.
-#include "engine/edits/jyugyo_jdel.h"
+#include "engine/edits/wizards/jyugyo_jdel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The easy setting's pick without its windows: places in the grade, class
 // lists by kind, the teachers' shares, the units cells, the group names and
 // the rows.
-#include "engine/edits/jyugyo_kpick.h"
+#include "engine/edits/wizards/jyugyo_kpick.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Creating lessons at the end of the new-lesson wizard: pairs and shares,
 // rooms, pieces and blocks, labels, and the one undo step.
-#include "engine/edits/jyugyo_new.h"
+#include "engine/edits/wizards/jyugyo_new.h"
 
 #include <gtest/gtest.h>
 

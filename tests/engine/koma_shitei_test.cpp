@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "engine/edits/jyugyo_del.h"
-#include "engine/edits/koma_shitei.h"
+#include "engine/edits/lessons/jyugyo_del.h"
+#include "engine/edits/pieces/koma_shitei.h"
 #include "engine/runs/sakusei_report.h"
 #include "tests/common/data_fixture.h"
 #include "tests/common/school_builder.h"

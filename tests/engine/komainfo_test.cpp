@@ -1,4 +1,4 @@
-#include "engine/edits/komainfo.h"
+#include "engine/edits/pieces/komainfo.h"
 
 #include <gtest/gtest.h>
 

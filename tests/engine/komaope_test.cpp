@@ -1,4 +1,4 @@
-#include "engine/edits/komaope.h"
+#include "engine/edits/pieces/komaope.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/edits/komarentan.h"
+#include "engine/edits/pieces/komarentan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/edits/koumoku_chg.h"
+#include "engine/edits/pieces/koumoku_chg.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "common/komagrid.h"
 #include "common/popitems.h"
 #include "common/tileclip.h"
-#include "engine/edits/listedit.h"
+#include "engine/edits/lessons/listedit.h"
 #include "platform/runtime.h"
 #include "tests/common/data_fixture.h"
 #include "tests/common/school_builder.h"

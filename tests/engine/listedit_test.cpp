@@ -1,4 +1,4 @@
-#include "engine/edits/listedit.h"
+#include "engine/edits/lessons/listedit.h"
 
 #include <gtest/gtest.h>
 

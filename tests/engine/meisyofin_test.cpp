@@ -1,4 +1,4 @@
-#include "engine/edits/meisyofin.h"
+#include "engine/edits/wizards/meisyofin.h"
 
 #include <gtest/gtest.h>
 

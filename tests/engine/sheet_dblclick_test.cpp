@@ -1,6 +1,6 @@
 // Detail sheets opened by double-clicks on the overview grid and its strips,
 // with stand-in sheets that publish their record the way the sheets do.
-#include "engine/edits/sheet_dblclick.h"
+#include "engine/edits/sheets/sheet_dblclick.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "common/sheetopen.h"
 #include "common/sheetstate.h"
-#include "engine/edits/tenaosi.h"
+#include "engine/edits/pieces/tenaosi.h"
 #include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "platform/text.h"

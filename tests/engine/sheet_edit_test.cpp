@@ -1,7 +1,7 @@
 // The class and subject detail sheets without their windows: frame sizes,
 // positions outside the week, slot and header clicks, grid tools, renames,
 // the used room, the all-pieces commands and the texts of a cell.
-#include "engine/edits/sheet_edit.h"
+#include "engine/edits/sheets/sheet_edit.h"
 
 #include <gtest/gtest.h>
 

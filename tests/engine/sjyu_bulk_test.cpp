@@ -6,7 +6,7 @@
 
 #include "common/itte.h"
 #include "common/komagrid.h"
-#include "engine/edits/sjyu_bulk.h"
+#include "engine/edits/lessons/sjyu_bulk.h"
 #include "platform/text.h"
 #include "tests/common/data_fixture.h"
 #include "tests/common/school_builder.h"

@@ -9,8 +9,8 @@
 
 #include "common/itte.h"
 #include "common/komagrid.h"
-#include "engine/edits/jyugyo_tani.h"
-#include "engine/edits/sjyugyo_edit.h"
+#include "engine/edits/lessons/jyugyo_tani.h"
+#include "engine/edits/lessons/sjyugyo_edit.h"
 #include "platform/text.h"
 #include "tests/common/data_fixture.h"
 #include "tests/common/school_builder.h"

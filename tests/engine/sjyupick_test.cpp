@@ -1,7 +1,7 @@
 // The lesson-group deletion and jump dialogs without their windows: the
 // layout shared with the order dialog, the tiles, the search, the deletion
 // as one undo step with the grids rebuilt after it, and the jump's choice.
-#include "engine/edits/sjyupick.h"
+#include "engine/edits/lessons/sjyupick.h"
 
 #include <gtest/gtest.h>
 

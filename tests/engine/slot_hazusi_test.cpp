@@ -1,4 +1,4 @@
-#include "engine/edits/slot_hazusi.h"
+#include "engine/edits/pieces/slot_hazusi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The lesson-group registration chain without its windows: every step driven
 // by a scripted stand-in for its dialog, through the real controller.
-#include "engine/edits/sname_chain.h"
+#include "engine/edits/wizards/sname_chain.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/edits/tannin_jyugyo.h"
+#include "engine/edits/lessons/tannin_jyugyo.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 #include "common/dlgreq.h"
 #include "common/globals.h"
-#include "engine/edits/gyoji.h"
+#include "engine/edits/wizards/gyoji.h"
 #include "master/frmjid.h"
 #include "platform/qt/menus.h"
 #include "platform/text.h"

@@ -10,7 +10,7 @@
 #include "common/kantancmd.h"
 #include "common/names/nameappend.h"
 #include "common/popitems.h"
-#include "engine/edits/listedit.h"
+#include "engine/edits/lessons/listedit.h"
 #include "platform/qt/menus.h"
 #include "tests/setup/setup_fixture.h"
 

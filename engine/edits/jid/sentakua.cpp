@@ -7,7 +7,7 @@
 #include "common/globals.h"
 #include "common/itte.h"
 #include "common/names/namecolor.h"
-#include "engine/edits/sjyugyo_edit.h"
+#include "engine/edits/lessons/sjyugyo_edit.h"
 #include "platform/text.h"
 #include "print/engine/prncell.h"
 
