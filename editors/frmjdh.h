@@ -2,7 +2,7 @@
 // 指定の時限・曜日の全授業削除 (frmJDHDel) and 指定の時限・曜日の授業を駒はずし
 // (frmJDHHaz): the user marks day-periods on a small picture of the school
 // week; the operation deletes, or takes off, every piece lying at a mark in
-// one undo step (sJDHDel / sJDHHaz, engine/edits/sjyu_bulk.h). Each dialog
+// one undo step (sJDHDel / sJDHHaz, engine/edits/lessons/sjyu_bulk.h). Each dialog
 // keeps its marks for the run. Both enable the main window again whichever
 // way they close; the close box is キャンセル.
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 // 授業を削除する学年指定 (frmJSNenDSEL): the lessons and lesson-group member
 // rows of the ticked grades are removed in one undo step (sNenDel,
-// engine/edits/sjyu_bulk.h). The ticks are remembered for the run. The
+// engine/edits/lessons/sjyu_bulk.h). The ticks are remembered for the run. The
 // dialog enables the main window again whichever way it closes; it closes
 // itself at once when no grade can be offered.
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // The lesson table's command buttons and the teacher picker of 先生サーチ.
-// The work on the lesson array is engine/edits/jyugyo_cmd.h; the picker's
+// The work on the lesson array is engine/edits/lessons/jyugyo_cmd.h; the picker's
 // layout common/tea_picker.h. The registration, deletion and lesson-ID
 // dialogs belong to other windows and are opened by class name: while one
 // does not exist its button does nothing.

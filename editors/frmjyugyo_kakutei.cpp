@@ -2,7 +2,7 @@
 // week of the current lesson as mark images, its period and day labels, the
 // explanation of the slot under the pointer, and the click that fixes,
 // releases or takes off a block. What a slot shows and what a click does
-// are engine/checks/kakutei_view.h and engine/edits/kakutei_click.h.
+// are engine/checks/kakutei_view.h and engine/edits/pieces/kakutei_click.h.
 #include <QLabel>
 
 #include "common/globals.h"

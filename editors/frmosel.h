@@ -7,7 +7,7 @@
 // The teacher and subject dialogs offer three font sizes, saved at once.
 //
 // One class serves the four dialogs; step 0..3 picks teacher, subject,
-// class or room (engine/edits/gyo_edit.h).
+// class or room (engine/edits/lessons/gyo_edit.h).
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>

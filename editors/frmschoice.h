@@ -4,7 +4,7 @@
 // groups through ChoiceList, and 単位数を変更する選択合同展開ＴＴ授業の指定
 // (frmSTChoice), which asks a new unit count per ticked group and changes
 // them in one undo step when it closes. One class serves both; the layout,
-// availability and apply are Qt-free (engine/edits/sjyu_bulk.h).
+// availability and apply are Qt-free (engine/edits/lessons/sjyu_bulk.h).
 //
 // Closing from the title bar goes on like 決 定, with its questions.
 #include <QCheckBox>

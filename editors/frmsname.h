@@ -2,7 +2,7 @@
 // The naming step of the lesson-group registration chain (選択・合同・展開・
 // TT授業, 会議, 行事): name, short names, units, reference group, the source of
 // the lesson IDs and the lesson type. A thin window over the chain's
-// controller (engine/edits/sname_chain.h), which decides what the close does
+// controller (engine/edits/wizards/sname_chain.h), which decides what the close does
 // and which step comes next.
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // The choice steps of the lesson-group registration chain, frmSTeachSEL,
 // frmSLessonSEL, frmSRoomSEL and frmSClassSEL: rows of the ordered check-list
 // dialog (editors/frmjsel.h) whose loading, hand-over and closing go to the
-// chain's controller (engine/edits/sname_chain.h). The class step adds its
+// chain's controller (engine/edits/wizards/sname_chain.h). The class step adds its
 // lesson-type and block frames here.
 namespace hm {
 

@@ -5,7 +5,7 @@
 // its hidden label (lblClass, lblLesson, LblTeach, lblRoom: " 5"). Upper part with the names and
 // attributes, the week grid with its day and period headers, the settings
 // frame (legend and grid tools) and the adjust frame (all-pieces commands and
-// undo buttons). The rules live in engine/edits/sheet_edit, the drawing in
+// undo buttons). The rules live in engine/edits/sheets/sheet_edit, the drawing in
 // master/sheetdraw.
 //
 // Published: Form_Paint, Picture1_Paint, Form_DblClick, Text1UpDate (class),

@@ -4,7 +4,7 @@
 // modeless: select one group, 移 動 or a double click makes it the lesson-
 // group editor's group). One window class: a tile per lesson group in the
 // order dialog's layout, the page switch, 検 索 and the size choice 大 中 小.
-// The rules live in engine/edits/sjyupick.h; the openers renumber.
+// The rules live in engine/edits/lessons/sjyupick.h; the openers renumber.
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>

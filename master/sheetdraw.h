@@ -4,7 +4,7 @@
 // placed pieces with mask lines, change, severity and hover frames, texts
 // and collision marks), the day and period headers, and the member names of
 // a lesson-group cell. Only reads; the geometry comes from
-// engine/edits/sheet_edit.
+// engine/edits/sheets/sheet_edit.
 #include <cstdint>
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The name set-up wizard 簡単設定: three pages (classes, subjects, teachers)
 // shown one after another, each choosing where its names come from. The
 // choices and checks are common/names/setteiwz.h, the reading
-// common/names/meisyoread.h, the closing engine/edits/meisyofin.h; the window
+// common/names/meisyoread.h, the closing engine/edits/wizards/meisyofin.h; the window
 // mirrors them into its controls.
 #include <QCheckBox>
 #include <QGroupBox>

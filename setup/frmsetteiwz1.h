@@ -3,7 +3,7 @@
 // name text files of the name-setup workbook, frmSetteiWZ1b from saved
 // timetable files. Each ticked kind (classes, rooms, subjects, teachers) is
 // replaced from its file when the window closes with 完了
-// (common/names/meisyoread.h, engine/edits/meisyofin.h).
+// (common/names/meisyoread.h, engine/edits/wizards/meisyofin.h).
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // main window: the week grid whose periods a click marks as event or lesson
 // cut, the day and period headers that mark a whole line, the legend, the
 // choice of a new event or one registered before, and the registration
-// (engine/edits/gyoji.h), after which the window closes.
+// (engine/edits/wizards/gyoji.h), after which the window closes.
 //
 //   frmsetteiwz3.cpp       layout, load, choices and buttons
 //   frmsetteiwz3_draw.cpp  the grid, legend and headers, and their clicks

@@ -1,7 +1,7 @@
 #pragma once
 // What the name set-up windows share on screen: the main window disabled
 // while one is open and the status window hidden, and their closing (the
-// finishing of engine/edits/meisyofin.h with the windows that follow it).
+// finishing of engine/edits/wizards/meisyofin.h with the windows that follow it).
 #include <cstdint>
 
 #include "engine/edits/wizards/meisyofin.h"
