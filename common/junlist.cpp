@@ -44,18 +44,34 @@ JunModel::TickResult JunModel::tick(int i) {
   return Numbered;
 }
 
+void sJunUntickAt(std::vector<SenItem>& w, int16_t& max, int i) {
+  if (i < 1 || i >= static_cast<int>(w.size())) return;
+  const int16_t old = w[static_cast<std::size_t>(i)].JunNo;
+  w[static_cast<std::size_t>(i)].JunNo = 0;
+  w[static_cast<std::size_t>(i)].ChkFlg = 0;
+  int16_t top = 0;
+  for (std::size_t k = 1; k < w.size(); ++k) {
+    if (old >= 1 && w[k].JunNo >= old) --w[k].JunNo;  // close the gap
+    top = std::max(top, w[k].JunNo);
+  }
+  max = top;
+}
+
+void sJunShiftTo(std::vector<SenItem>& w, int i, int d) {
+  if (i < 1 || i >= static_cast<int>(w.size())) return;
+  const int old = w[static_cast<std::size_t>(i)].JunNo;
+  if (d == old) return;
+  for (std::size_t k = 1; k < w.size(); ++k) {
+    if (static_cast<int>(k) == i || w[k].ChkFlg != 1) continue;
+    if (d < old && w[k].JunNo >= d && w[k].JunNo <= old - 1) ++w[k].JunNo;
+    if (d > old && w[k].JunNo >= old + 1 && w[k].JunNo <= d) --w[k].JunNo;
+  }
+  w[static_cast<std::size_t>(i)].JunNo = static_cast<int16_t>(d);
+}
+
 void JunModel::untick(int i) {
   if (i < 1 || i > n_) return;
-  SenItem& s = item(i);
-  const int16_t old = s.JunNo;
-  s.JunNo = 0;
-  s.ChkFlg = 0;
-  max_ = 0;
-  for (int k = 1; k <= n_; ++k) {
-    SenItem& o = item(k);
-    if (old >= 1 && o.JunNo >= old) --o.JunNo;  // close the gap
-    max_ = std::max(max_, o.JunNo);
-  }
+  sJunUntickAt(sen_, max_, i);
 }
 
 int16_t fJunTarget(double v, int max) {
@@ -65,19 +81,10 @@ int16_t fJunTarget(double v, int max) {
 
 void JunModel::sJunPlace(int i, int16_t d) {
   if (i < 1 || i > n_) return;
-  SenItem& s = item(i);
-  const int16_t old = s.JunNo;
-  if (old < 1 || d == old) {
-    if (old < 1) s.JunNo = d;
-    return;
-  }
-  for (int k = 1; k <= n_; ++k) {
-    if (k == i || !ticked(k)) continue;
-    SenItem& o = item(k);
-    if (d < old && o.JunNo >= d && o.JunNo <= old - 1) ++o.JunNo;
-    if (d > old && o.JunNo >= old + 1 && o.JunNo <= d) --o.JunNo;
-  }
-  s.JunNo = d;
+  if (item(i).JunNo < 1)
+    item(i).JunNo = d;
+  else
+    sJunShiftTo(sen_, i, d);
 }
 
 void JunModel::sJunMove(int i, double v) {

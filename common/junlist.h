@@ -15,7 +15,8 @@
 //
 // This is the one model of an ordered check list: the print targets'
 // order list (prnjun.h) and the reorder dialogs' tiles (junsort.h) are thin
-// over it and use its tick/untick/move arithmetic.
+// over it; the exam lists (senlist.h) share its untick and move
+// arithmetic (sJunUntickAt, sJunShiftTo).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -79,6 +80,14 @@ inline constexpr CheckListStyle kJunClassDelete{false, 6668, 5800, 6800, 1250, 1
 // wide and 140, 200 or 260 high.
 inline double fJunBoxWidth(int s) { return 320.0 * (s + 10) / 20; }
 inline double fJunBoxHeight(int s) { return s * 20.0; }
+
+// The arithmetic under every ordered check list (JunModel and the exam
+// lists of senlist.h), over the items 1..w.size() - 1 of a work list:
+// unticking item i closes the gap behind its number and sets max to the
+// highest number left; moving item i to number d shifts the ticked items
+// between by one.
+void sJunUntickAt(std::vector<SenItem>& w, int16_t& max, int i);
+void sJunShiftTo(std::vector<SenItem>& w, int i, int d);
 
 // A typed or asked position made whole: held to 1..max (1 when max is 0),
 // halves to even.
