@@ -34,42 +34,62 @@ int JunModel::tickedCount() const {
   return m;
 }
 
-void JunModel::tick(int i) {
-  if (i < 1 || i > n_) return;
+JunModel::TickResult JunModel::tick(int i) {
+  if (i < 1 || i > n_) return Kept;
   SenItem& s = item(i);
   s.ChkFlg = 1;
-  if (s.JunNo < 1) s.JunNo = ++max_;
+  if (s.JunNo >= 1) return Kept;
+  if (max_ >= n_) return Full;
+  s.JunNo = ++max_;
+  return Numbered;
+}
+
+void sJunUntickAt(std::vector<SenItem>& w, int16_t& max, int i) {
+  if (i < 1 || i >= static_cast<int>(w.size())) return;
+  const int16_t old = w[static_cast<std::size_t>(i)].JunNo;
+  w[static_cast<std::size_t>(i)].JunNo = 0;
+  w[static_cast<std::size_t>(i)].ChkFlg = 0;
+  int16_t top = 0;
+  for (std::size_t k = 1; k < w.size(); ++k) {
+    if (old >= 1 && w[k].JunNo >= old) --w[k].JunNo;  // close the gap
+    top = std::max(top, w[k].JunNo);
+  }
+  max = top;
+}
+
+void sJunShiftTo(std::vector<SenItem>& w, int i, int d) {
+  if (i < 1 || i >= static_cast<int>(w.size())) return;
+  const int old = w[static_cast<std::size_t>(i)].JunNo;
+  if (d == old) return;
+  for (std::size_t k = 1; k < w.size(); ++k) {
+    if (static_cast<int>(k) == i || w[k].ChkFlg != 1) continue;
+    if (d < old && w[k].JunNo >= d && w[k].JunNo <= old - 1) ++w[k].JunNo;
+    if (d > old && w[k].JunNo >= old + 1 && w[k].JunNo <= d) --w[k].JunNo;
+  }
+  w[static_cast<std::size_t>(i)].JunNo = static_cast<int16_t>(d);
 }
 
 void JunModel::untick(int i) {
   if (i < 1 || i > n_) return;
-  SenItem& s = item(i);
-  const int16_t old = s.JunNo;
-  s.JunNo = 0;
-  s.ChkFlg = 0;
-  if (old < 1) return;  // never numbered: nothing to close
-  max_ = 0;
-  for (int k = 1; k <= n_; ++k) {
-    SenItem& o = item(k);
-    if (o.JunNo >= old) --o.JunNo;
-    max_ = std::max(max_, o.JunNo);
-  }
+  sJunUntickAt(sen_, max_, i);
+}
+
+int16_t fJunTarget(double v, int max) {
+  v = std::clamp(v, 1.0, static_cast<double>(std::max(max, 1)));
+  return static_cast<int16_t>(std::nearbyint(v));  // halves to even
+}
+
+void JunModel::sJunPlace(int i, int16_t d) {
+  if (i < 1 || i > n_) return;
+  if (item(i).JunNo < 1)
+    item(i).JunNo = d;
+  else
+    sJunShiftTo(sen_, i, d);
 }
 
 void JunModel::sJunMove(int i, double v) {
   if (i < 1 || i > n_ || !ticked(i)) return;
-  v = std::clamp(v, 1.0, static_cast<double>(std::max<int16_t>(max_, 1)));
-  const auto target = static_cast<int16_t>(std::nearbyint(v));  // halves to even
-  SenItem& s = item(i);
-  const int16_t old = s.JunNo;
-  if (target == old) return;
-  for (int k = 1; k <= n_; ++k) {
-    if (k == i || !ticked(k)) continue;
-    SenItem& o = item(k);
-    if (target < old && o.JunNo >= target && o.JunNo <= old - 1) ++o.JunNo;
-    if (target > old && o.JunNo >= old + 1 && o.JunNo <= target) --o.JunNo;
-  }
-  s.JunNo = target;
+  sJunPlace(i, fJunTarget(v, max_));
 }
 
 std::string JunModel::typed(int i, std::string_view text) {
@@ -80,10 +100,7 @@ std::string JunModel::typed(int i, std::string_view text) {
     return {};
   }
   if (!ticked(i)) tick(i);
-  double v = Val(t);
-  if (v > max_) v = max_;
-  if (v < 1) v = 1;
-  sJunMove(i, v);
+  sJunMove(i, Val(t));
   return boxText(i);
 }
 
@@ -111,17 +128,26 @@ int JunModel::tickWhere(const std::function<bool(int)>& match) {
   return hits;
 }
 
+std::vector<int16_t> JunModel::fOrder() const {
+  std::vector<int16_t> list{max_};
+  for (int j = 1; j <= max_; ++j) {
+    int16_t e = 0;
+    for (int k = 1; k <= n_ && e == 0; ++k)
+      if (item(k).JunNo == j) e = static_cast<int16_t>(k);
+    list.push_back(e);
+  }
+  return list;
+}
+
 std::vector<SenItem> JunModel::fHandOver(int cap) const {
   std::vector<SenItem> out = fJunEmpty(n_);
   // The cap applies here and only here: the work list keeps its numbers
   // 1..MaxJun, so unticking after passing the cap loses no ticked item.
   const int16_t m = cap > 0 ? static_cast<int16_t>(std::min<int>(max_, cap)) : max_;
+  const std::vector<int16_t> order = fOrder();
   for (int j = 1; j <= m; ++j) {
-    for (int k = 1; k <= n_; ++k) {
-      if (item(k).JunNo != j) continue;
-      out[static_cast<std::size_t>(j)] = SenItem{static_cast<int16_t>(k), static_cast<int16_t>(j), 1, item(k).Extra};
-      break;
-    }
+    const int16_t k = order[static_cast<std::size_t>(j)];
+    if (k != 0) out[static_cast<std::size_t>(j)] = SenItem{k, static_cast<int16_t>(j), 1, item(k).Extra};
   }
   out[0].ItemNo = m;
   return out;
@@ -141,29 +167,6 @@ std::vector<SenItem> JunModel::fHandOverByIndex() const {
 
 namespace {
 
-// ASCII and full-width Latin letters folded to lower case, the way the
-// platform's text comparison treats them.
-std::string fold(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (std::size_t k = 0; k < s.size(); ++k) {
-    const auto c = static_cast<unsigned char>(s[k]);
-    if (c >= 'A' && c <= 'Z') {
-      out += static_cast<char>(c + 32);
-    } else if (c == 0xEF && k + 2 < s.size() && static_cast<unsigned char>(s[k + 1]) == 0xBC &&
-               static_cast<unsigned char>(s[k + 2]) >= 0xA1 && static_cast<unsigned char>(s[k + 2]) <= 0xBA) {
-      // Ａ..Ｚ (EF BC A1..BA) -> ａ..ｚ (EF BD 81..9A)
-      out += '\xEF';
-      out += '\xBD';
-      out += static_cast<char>(static_cast<unsigned char>(s[k + 2]) - 0xA1 + 0x81);
-      k += 2;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
 bool fits16(double v) {
   return v >= std::numeric_limits<int16_t>::min() - 0.5 && v < std::numeric_limits<int16_t>::max() + 0.5;
 }
@@ -171,7 +174,7 @@ bool fits16(double v) {
 }  // namespace
 
 bool fJunFilterMatch(std::string_view text, std::string_view entry) {
-  return fold(text).find(fold(Trim(entry))) != std::string::npos;
+  return fFoldText(text).find(fFoldText(Trim(entry))) != std::string::npos;
 }
 
 bool fJunSearchMatch(std::string_view name, std::string_view answer) {

@@ -13,8 +13,10 @@
 //   m.typed(1, "１");                  // item 1 first, item 3 second
 //   gJunList.JunTea = m.fHandOver(32);     // [0].ItemNo = 2, [1] = 1, [2] = 3
 //
-// The design matches the print targets' order list so the two can share
-// one model later: same tick/untick/typed/move rules, same hand-over.
+// This is the one model of an ordered check list: the print targets'
+// order list (prnjun.h) and the reorder dialogs' tiles (junsort.h) are thin
+// over it; the exam lists (senlist.h) share its untick and move
+// arithmetic (sJunUntickAt, sJunShiftTo).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -79,6 +81,18 @@ inline constexpr CheckListStyle kJunClassDelete{false, 6668, 5800, 6800, 1250, 1
 inline double fJunBoxWidth(int s) { return 320.0 * (s + 10) / 20; }
 inline double fJunBoxHeight(int s) { return s * 20.0; }
 
+// The arithmetic under every ordered check list (JunModel and the exam
+// lists of senlist.h), over the items 1..w.size() - 1 of a work list:
+// unticking item i closes the gap behind its number and sets max to the
+// highest number left; moving item i to number d shifts the ticked items
+// between by one.
+void sJunUntickAt(std::vector<SenItem>& w, int16_t& max, int i);
+void sJunShiftTo(std::vector<SenItem>& w, int i, int d);
+
+// A typed or asked position made whole: held to 1..max (1 when max is 0),
+// halves to even.
+int16_t fJunTarget(double v, int max);
+
 class JunModel {
 public:
   explicit JunModel(int count = 0) { sInit(count); }
@@ -92,9 +106,11 @@ public:
   int tickedCount() const;
   const std::vector<SenItem>& items() const { return sen_; }
 
-  // Ticks item i: the next number when it has none. Ticking a ticked item
-  // or index 0 changes nothing.
-  void tick(int i);
+  // Ticks item i: the next number when it has none (Numbered). Ticking a
+  // numbered item or index 0 changes nothing (Kept). Full: every number
+  // 1..count is handed out, the item stays ticked without one.
+  enum TickResult { Kept, Numbered, Full };
+  TickResult tick(int i);
   // Unticks item i and closes the gap behind its number (sJunRemove).
   void untick(int i);
   void sJunRemove(int i) { untick(i); }
@@ -107,6 +123,10 @@ public:
   std::string typed(int i, std::string_view text);
   // The box's text for item i: its number, or empty.
   std::string boxText(int i) const;
+
+  // The item indexes by number: element 0 MaxJun, then the first item
+  // (by index) holding 1, 2, … MaxJun, 0 where none does.
+  std::vector<int16_t> fOrder() const;
 
   // 全選択: ticks every item in index order; 全解除: unticks them all.
   void selectAll();
@@ -123,9 +143,12 @@ public:
   // ticked (ItemNo i), element 0 the count.
   std::vector<SenItem> fHandOverByIndex() const;
 
-private:
+protected:
   const SenItem& item(int i) const { return sen_.at(static_cast<std::size_t>(i)); }
   SenItem& item(int i) { return sen_.at(static_cast<std::size_t>(i)); }
+  // Item i goes to number d, the ticked items between shift by one. An
+  // item without a number just takes d (the print targets' boxes).
+  void sJunPlace(int i, int16_t d);
   int n_ = 0;
   int16_t max_ = 0;
   std::vector<SenItem> sen_;

@@ -9,6 +9,7 @@
 #include "common/checklist.h"
 #include "common/globals.h"
 #include "common/itte.h"
+#include "common/junlist.h"
 #include "common/jyugyobun.h"
 #include "common/namelist.h"
 #include "common/tjunfile.h"
@@ -88,9 +89,6 @@ void writeBack(std::vector<Rec>& tbl, const std::vector<int16_t>& order, int n) 
   std::vector<Rec> copy(tbl.begin(), tbl.begin() + n + 1);
   for (int i = 1; i <= n; ++i) tbl[i] = copy[order[i]];
 }
-
-// Positions are whole numbers from here on: halves go to the even one.
-int roundPos(double v) { return std::max(1, static_cast<int>(std::nearbyint(v))); }
 
 // The dialog's own constants of the sized layout.
 struct SizedConst {
@@ -324,21 +322,12 @@ std::string fJunCorrect(const std::string& text, int count) {
 
 void sJunIdou(JunSort& s, int c, const std::string& text) {
   if (c < 1 || c > s.N) return;
-  std::vector<int> pos(s.N + 1);
-  for (int i = 0; i <= s.N; ++i) pos[i] = i;
-  const int e = c;
-  const double v = Val(text);
-  if (v < e) {
-    const int d = roundPos(v);
-    for (int i = 1; i <= s.N; ++i)
-      if (d <= pos[i] && pos[i] < e) ++pos[i];
-    pos[c] = d;
-  } else if (v > e) {
-    const int f = std::min(roundPos(v), s.N);
-    for (int i = 1; i <= s.N; ++i)
-      if (e < pos[i] && pos[i] <= f) --pos[i];
-    pos[c] = f;
-  }
+  // The tiles are a check list with every item ticked, numbered by position.
+  JunModel m(s.N);
+  m.selectAll();
+  m.sJunMove(c, Val(text));
+  std::vector<int> pos(s.N + 1, 0);
+  for (int i = 1; i <= s.N; ++i) pos[i] = m.number(i);
   reorder(s, pos);
 }
 

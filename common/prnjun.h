@@ -4,7 +4,9 @@
 // entity a tick and an order number. Ticking hands out the next number,
 // unticking closes the gap, a typed number moves the entity and shifts the
 // others, and a confirmed choice leaves the entities in number order. The
-// windows are thin over it; the teacher sort dialog may use it as well.
+// windows are thin over it. It is the step dialogs' JunModel (junlist.h)
+// with what the print targets add: the start from remembered numbers,
+// entities not offered, the gap warning and the shifted box numbers.
 //
 //   PrnJunModel m;
 //   m.sInit(stored, usable);        // remembered numbers, entities offered
@@ -14,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "common/junlist.h"
+
 namespace hm {
 
-class PrnJunModel {
+class PrnJunModel : private JunModel {
 public:
   // Entities 1..n (index 0 unused). stored: the remembered numbers (0 none);
   // usable: false for an entity that is not offered (an unchanged one of the
@@ -26,11 +30,11 @@ public:
   // the first gap are dropped.
   void sInit(const std::vector<int16_t>& stored, const std::vector<bool>& usable = {});
 
-  int count() const { return n_; }
-  int16_t number(int i) const { return no_.at(static_cast<std::size_t>(i)); }
-  bool chosen(int i) const { return flag_.at(static_cast<std::size_t>(i)) == 1; }
+  using JunModel::count;
+  using JunModel::number;
+  bool chosen(int i) const { return ticked(i); }
   bool usable(int i) const { return usable_.at(static_cast<std::size_t>(i)); }
-  int16_t max() const { return max_; }
+  int16_t max() const { return MaxJun(); }
 
   // Ticks entity i. Gives it the next number when it has none; true when no
   // number is left (every number is handed out): the window then shows its
@@ -38,7 +42,7 @@ public:
   // keeps its number.
   bool tick(int i);
   // Unticks entity i and closes the gap behind its number.
-  void untick(int i);
+  using JunModel::untick;
   // A number typed into entity i's box: narrowed, the leading number, within
   // 1..max, rounded half to even; an empty box unticks. Returns the text the
   // box shows afterwards (the number applied, or "" when unticked). shift:
@@ -50,19 +54,16 @@ public:
   // Ticks every usable entity in index order; unticks every entity.
   // True from selectAll when a gap warning is due.
   bool selectAll();
-  void clearAll();
+  using JunModel::clearAll;
 
   // The chosen entities by number: element 0 the count (max), then the first
   // entity holding 1, 2, … max.
-  std::vector<int16_t> fOrder() const;
+  using JunModel::fOrder;
   // Every entity's number to remember (0 for one not chosen).
   std::vector<int16_t> fStored() const;
 
 private:
-  int n_ = 0;
-  std::vector<int16_t> no_, flag_;
   std::vector<bool> usable_;
-  int16_t max_ = 0;
   bool warned_ = false;
 };
 

@@ -19,30 +19,9 @@ void sSenTick(std::vector<SenItem>& w, int16_t& n, int i) {
   if (e.JunNo < 1) e.JunNo = ++n;
 }
 
-void subJunTsume(std::vector<SenItem>& w, int16_t& n, int i) {
-  if (!inList(w, i)) return;
-  const int16_t p = w[i].JunNo;
-  w[i].JunNo = 0;
-  w[i].ChkFlg = 0;
-  int16_t top = 0;
-  for (std::size_t k = 1; k < w.size(); ++k) {
-    if (p >= 1 && w[k].JunNo >= p) --w[k].JunNo;
-    top = std::max(top, w[k].JunNo);
-  }
-  n = top;
-}
+void subJunTsume(std::vector<SenItem>& w, int16_t& n, int i) { sJunUntickAt(w, n, i); }
 
-void subJunIdou(std::vector<SenItem>& w, int i, int p) {
-  if (!inList(w, i)) return;
-  const int old = w[i].JunNo;
-  if (p == old) return;
-  for (std::size_t k = 1; k < w.size(); ++k) {
-    if (static_cast<int>(k) == i || w[k].ChkFlg != 1) continue;
-    if (p < old && w[k].JunNo >= p && w[k].JunNo <= old - 1) ++w[k].JunNo;
-    if (p > old && w[k].JunNo >= old + 1 && w[k].JunNo <= p) --w[k].JunNo;
-  }
-  w[i].JunNo = static_cast<int16_t>(p);
-}
+void subJunIdou(std::vector<SenItem>& w, int i, int p) { sJunShiftTo(w, i, p); }
 
 int16_t fSenJunType(std::vector<SenItem>& w, int16_t& n, int i, std::string_view text) {
   if (!inList(w, i)) return 0;
@@ -51,12 +30,9 @@ int16_t fSenJunType(std::vector<SenItem>& w, int16_t& n, int i, std::string_view
     subJunTsume(w, n, i);
     return 0;
   }
-  double v = Val(t);
-  if (v > n) v = n;
-  if (v < 1) v = 1;
-  const int p = static_cast<int>(std::nearbyint(v));
+  const int16_t p = fJunTarget(Val(t), n);
   subJunIdou(w, i, p);
-  return static_cast<int16_t>(p);
+  return p;
 }
 
 std::vector<SenItem> fSenOrdered(const std::vector<SenItem>& w, int count, int size) {

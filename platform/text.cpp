@@ -229,6 +229,50 @@ std::string toNarrow(std::string_view utf8) {
   return toUtf8(u);
 }
 
+std::string fFoldText(std::string_view s, bool kanaAndWidth) {
+  std::string in(s);
+  if (kanaAndWidth) {
+    // Hiragana (U+3041..3096, E3 81 81 .. E3 82 96) moves 0x60 up to katakana.
+    std::string k;
+    k.reserve(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      const auto c = static_cast<unsigned char>(in[i]);
+      if (c == 0xE3 && i + 2 < in.size()) {
+        const char32_t cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(in[i + 1]) & 0x3Fu) << 6) |
+                            (static_cast<unsigned char>(in[i + 2]) & 0x3Fu);
+        if (cp >= 0x3041 && cp <= 0x3096) {
+          const char32_t kc = cp + 0x60;
+          k += static_cast<char>(0xE0 | (kc >> 12));
+          k += static_cast<char>(0x80 | ((kc >> 6) & 0x3F));
+          k += static_cast<char>(0x80 | (kc & 0x3F));
+          i += 2;
+          continue;
+        }
+      }
+      k += static_cast<char>(c);
+    }
+    in = toNarrow(k);
+  }
+  std::string out;
+  out.reserve(in.size());
+  for (std::size_t k = 0; k < in.size(); ++k) {
+    const auto c = static_cast<unsigned char>(in[k]);
+    if (c >= 'A' && c <= 'Z') {
+      out += static_cast<char>(c + 32);
+    } else if (c == 0xEF && k + 2 < in.size() && static_cast<unsigned char>(in[k + 1]) == 0xBC &&
+               static_cast<unsigned char>(in[k + 2]) >= 0xA1 && static_cast<unsigned char>(in[k + 2]) <= 0xBA) {
+      // Ａ..Ｚ (EF BC A1..BA) -> ａ..ｚ (EF BD 81..9A)
+      out += '\xEF';
+      out += '\xBD';
+      out += static_cast<char>(static_cast<unsigned char>(in[k + 2]) - 0xA1 + 0x81);
+      k += 2;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 std::string LTrim(std::string_view s) {
   size_t b = 0;
   while (b < s.size() && s[b] == ' ') ++b;

@@ -22,6 +22,11 @@ std::string fromCp932(std::string_view bytes);
 std::string toWide(std::string_view utf8);
 std::string toNarrow(std::string_view utf8);
 
+// A text made ready for a case-blind containment test: ASCII and full-width
+// Latin letters to lower case. With kanaAndWidth as well hiragana as
+// katakana and everything half-width first, so "ひ" finds "ﾋ" and "１" "1".
+std::string fFoldText(std::string_view s, bool kanaAndWidth = false);
+
 // Blanks are ASCII spaces only; the full-width blank "　" is content.
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);

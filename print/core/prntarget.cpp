@@ -33,43 +33,6 @@ void store(std::vector<Rec>& tbl, int16_t count, const std::vector<int16_t>& v) 
   for (int i = 1; i <= n; ++i) tbl[static_cast<std::size_t>(i)].ColorNo = v[static_cast<std::size_t>(i)];
 }
 
-// Hiragana as katakana, then half-width, then ASCII lower case.
-std::string fold(const std::string& s) {
-  std::u32string u;
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t cp = c;
-    int len = 1;
-    if (c >= 0xF0) { cp = c & 0x07; len = 4; }
-    else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
-    else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
-    for (int k = 1; k < len && i + static_cast<std::size_t>(k) < s.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
-    i += static_cast<std::size_t>(len);
-    if (cp >= 0x3041 && cp <= 0x3096) cp += 0x60;
-    u.push_back(cp);
-  }
-  std::string out;
-  for (char32_t cp : u) {
-    if (cp < 0x80) out.push_back(static_cast<char>(cp));
-    else if (cp < 0x800) { out.push_back(static_cast<char>(0xC0 | (cp >> 6))); out.push_back(static_cast<char>(0x80 | (cp & 0x3F))); }
-    else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
-  out = toNarrow(out);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 // The one-list windows differ only in these numbers: rows a column, the
 // largest list of the designed small window and that window's width, the
 // step and margin of a column, the window heights, the least width a
@@ -295,7 +258,7 @@ std::vector<int> fPrnAskTaughtTeachers() {
 }
 
 bool fPrnContains(const std::string& text, const std::string& entry) {
-  return fold(text).find(fold(Trim(entry))) != std::string::npos;
+  return fFoldText(text, true).find(fFoldText(Trim(entry), true)) != std::string::npos;
 }
 
 }  // namespace hm

@@ -103,6 +103,23 @@ TEST(Text, WidthConversion) {
   EXPECT_EQ(toWide("漢字かな"), "漢字かな");
 }
 
+TEST(Text, FoldForCaseBlindMatching) {
+  struct Case {
+    const char* in;
+    bool kanaAndWidth;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"MathＡＢＣ科", false, "mathａｂｃ科"},  // width kept, letters lowered
+      {"ひらがな１", false, "ひらがな１"},
+      {"MathＡＢＣ科", true, "mathabc科"},
+      {"えいごＡ１", true, "ｴｲｺﾞa1"},  // hiragana as katakana, then narrow
+      {"ゖぁ", true, "ヶｧ"},  // the ends of the hiragana block; ヶ has no narrow form
+      {"", true, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fFoldText(c.in, c.kanaAndWidth), c.out) << c.in;
+}
+
 TEST(Text, TrimOnlyAsciiBlanks) {
   EXPECT_EQ(Trim("  a b  "), "a b");
   EXPECT_EQ(LTrim("  a "), "a ");
