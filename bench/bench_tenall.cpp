@@ -39,9 +39,9 @@
 #include "platform/qt/image_surface.h"
 #include "platform/qt/twips.h"
 #include "tests/common/school_builder.h"
-#include "views/gridshare.h"
-#include "views/tenall.h"
-#include "views/tenav.h"
+#include "views/grids/gridshare.h"
+#include "views/grids/tenall.h"
+#include "views/grids/tenav.h"
 
 namespace {
 

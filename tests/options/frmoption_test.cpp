@@ -8,7 +8,7 @@
 #include "common/optset.h"
 #include "common/refresh.h"
 #include "tests/options/options_fixture.h"
-#include "views/frmtenall2.h"
+#include "views/grids/frmtenall2.h"
 
 namespace hm::test {
 namespace {

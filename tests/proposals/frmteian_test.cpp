@@ -31,7 +31,7 @@
 #include "tests/common/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
-#include "views/frmtenall2.h"
+#include "views/grids/frmtenall2.h"
 #include "views/viewsinit.h"
 
 namespace hm {

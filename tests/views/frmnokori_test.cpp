@@ -1,6 +1,6 @@
 // The remaining-pieces window: its rows, sort, refresh, the detail sheets of a
 // double-click and the round of 残り駒処理.
-#include "views/frmnokori.h"
+#include "views/nokori/frmnokori.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The overview grid window offscreen: opening from the stored designs,
 // switching designs and views, the buttons, the timer, pointer moves, and a
 // screenshot of a small timetable.
-#include "views/frmtenall2.h"
+#include "views/grids/frmtenall2.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
-#include "views/frmmark.h"
+#include "views/grids/frmmark.h"
 
 namespace hm {
 namespace {

@@ -2,7 +2,7 @@
 // overview grid opened from the menu and the auxiliary grid from its button;
 // designs named, the room list, 横幅一杯, and a picture of the window
 // (tenav_window.png).
-#include "views/frmtenav2.h"
+#include "views/grids/frmtenav2.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,10 @@
 #include "platform/qt/menus.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
-#include "views/frmtenall2.h"
-#include "views/frmtenav3.h"
-#include "views/tenav.h"
-#include "views/tenav3.h"
+#include "views/grids/frmtenall2.h"
+#include "views/grids/frmtenav3.h"
+#include "views/grids/tenav.h"
+#include "views/grids/tenav3.h"
 #include "views/viewsinit.h"
 
 namespace hm {

@@ -1,4 +1,4 @@
-#include "views/iconstrip.h"
+#include "views/grids/iconstrip.h"
 
 #include <gtest/gtest.h>
 

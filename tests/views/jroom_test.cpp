@@ -19,10 +19,10 @@
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/jviews_fixture.h"
-#include "views/frmclassjsa.h"
-#include "views/frmjohov.h"
-#include "views/jdetail.h"
-#include "views/jtiles.h"
+#include "views/lessons/frmclassjsa.h"
+#include "views/lessons/frmjohov.h"
+#include "views/lessons/jdetail.h"
+#include "views/lessons/jtiles.h"
 #include "views/viewsinit.h"
 
 namespace hm {

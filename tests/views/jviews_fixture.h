@@ -13,7 +13,7 @@
 #include "mainwin/qtrunui.h"
 #include "tests/engine/school_builder.h"
 #include "tests/views/views_fixture.h"
-#include "views/jdetail.h"
+#include "views/lessons/jdetail.h"
 #include "views/viewsinit.h"
 
 namespace hm::test {

@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "platform/qt/twips.h"
-#include "views/frmtenall2.h"
-#include "views/tenall.h"
+#include "views/grids/frmtenall2.h"
+#include "views/grids/tenall.h"
 
 namespace hm::test {
 

@@ -12,13 +12,13 @@
 #include "common/komagrid.h"
 #include "common/edition.h"
 #include "platform/qt/manual_drag.h"
-#include "views/frmmark.h"
+#include "views/grids/frmmark.h"
 #include "platform/qt/twips.h"
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
-#include "views/frmtenall2.h"
-#include "views/tenall_edge.h"
+#include "views/grids/frmtenall2.h"
+#include "views/grids/tenall_edge.h"
 
 namespace hm {
 namespace {

@@ -1,5 +1,5 @@
 // The layout arithmetic of the overview grid.
-#include "views/tenall_layout.h"
+#include "views/grids/tenall_layout.h"
 
 #include <gtest/gtest.h>
 

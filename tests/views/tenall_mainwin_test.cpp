@@ -14,7 +14,7 @@
 #include "platform/qt/menus.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
-#include "views/frmtenall2.h"
+#include "views/grids/frmtenall2.h"
 #include "views/viewsinit.h"
 
 namespace hm {

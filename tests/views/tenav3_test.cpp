@@ -20,9 +20,9 @@
 #include "tests/views/tenav_fixture.h"
 #include "tests/views/views_fixture.h"
 #include "tests/views/overview_drag.h"
-#include "views/frmtenav3.h"
-#include "views/tenall_layout.h"
-#include "views/tenav3.h"
+#include "views/grids/frmtenav3.h"
+#include "views/grids/tenall_layout.h"
+#include "views/grids/tenav3.h"
 
 namespace hm {
 namespace {

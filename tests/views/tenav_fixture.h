@@ -17,7 +17,7 @@
 #include "platform/qt/twips.h"
 #include "tests/engine/school_builder.h"
 #include "tests/views/views_fixture.h"
-#include "views/tenall.h"
+#include "views/grids/tenall.h"
 
 namespace hm::test {
 

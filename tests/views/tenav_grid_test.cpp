@@ -21,11 +21,11 @@
 #include "tests/views/tenav_fixture.h"
 #include "tests/views/views_fixture.h"
 #include "tests/views/overview_drag.h"
-#include "views/frmtenav2.h"
-#include "views/grid_pointer.h"
-#include "views/iconstrip.h"
-#include "views/tenall_edge.h"
-#include "views/tenav.h"
+#include "views/grids/frmtenav2.h"
+#include "views/grids/grid_pointer.h"
+#include "views/grids/iconstrip.h"
+#include "views/grids/tenall_edge.h"
+#include "views/grids/tenav.h"
 
 namespace hm {
 namespace {

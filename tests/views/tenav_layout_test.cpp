@@ -1,5 +1,5 @@
 // The opening, layout and fit arithmetic of the auxiliary overview grid.
-#include "views/tenav.h"
+#include "views/grids/tenav.h"
 
 #include <gtest/gtest.h>
 

@@ -19,9 +19,9 @@
 #include "platform/runtime.h"
 #include "tests/common/data_fixture.h"
 #include "tests/views/views_state.h"
-#include "views/gridshare.h"
-#include "views/iconstrip.h"
-#include "views/tenall.h"
+#include "views/grids/gridshare.h"
+#include "views/grids/iconstrip.h"
+#include "views/grids/tenall.h"
 
 namespace hm::test {
 

@@ -3,9 +3,9 @@
 // that opens them.
 #include "engine/checks/verdict_grid.h"
 #include "engine/edits/pieces/komainfo.h"
-#include "views/gridshare.h"
-#include "views/tenall.h"
-#include "views/tenav.h"
+#include "views/grids/gridshare.h"
+#include "views/grids/tenall.h"
+#include "views/grids/tenav.h"
 
 namespace hm::test {
 
