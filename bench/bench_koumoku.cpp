@@ -10,7 +10,7 @@
 
 #include "common/globals.h"
 #include "common/komagrid.h"
-#include "engine/edits/pieces/koumoku_chg.h"
+#include "engine/edits/koma/koumoku_chg.h"
 #include "tests/common/school_builder.h"
 
 namespace {

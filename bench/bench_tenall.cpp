@@ -33,8 +33,8 @@
 
 #include "common/globals.h"
 #include "common/itte.h"
-#include "engine/edits/pieces/komainfo.h"
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/komainfo.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "common/komagrid.h"
 #include "platform/qt/image_surface.h"
 #include "platform/qt/twips.h"

@@ -2,7 +2,7 @@
 // week of the current lesson as mark images, its period and day labels, the
 // explanation of the slot under the pointer, and the click that fixes,
 // releases or takes off a block. What a slot shows and what a click does
-// are engine/checks/kakutei_view.h and engine/edits/pieces/kakutei_click.h.
+// are engine/checks/kakutei_view.h and engine/edits/koma/kakutei_click.h.
 #include <QLabel>
 
 #include "common/globals.h"
@@ -14,7 +14,7 @@
 #include "editors/jyugrid_mute.h"
 #include "engine/checks/kakutei_view.h"
 #include "engine/edits/lessons/jyugyo_cell.h"
-#include "engine/edits/pieces/kakutei_click.h"
+#include "engine/edits/koma/kakutei_click.h"
 #include "platform/color.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/qt/twips.h"

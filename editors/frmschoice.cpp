@@ -10,7 +10,7 @@
 #include "common/globals.h"
 #include "common/namelist.h"
 #include "common/options/bulkopt.h"
-#include "engine/edits/pieces/koma_shitei.h"
+#include "engine/edits/koma/koma_shitei.h"
 #include "engine/runs/siko.h"
 #include "mainwin/combos.h"
 #include "mainwin/mdi2018.h"

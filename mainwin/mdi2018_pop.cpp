@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/edits/pieces/pop_koma.h"
+#include "engine/edits/koma/pop_koma.h"
 #include "mainwin/mdi2018.h"
 
 namespace hm {

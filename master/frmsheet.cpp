@@ -13,7 +13,7 @@
 #include "common/refresh.h"
 #include "engine/checks/jcount.h"
 #include "engine/edits/lessons/listedit_cmds.h"
-#include "engine/edits/pieces/slot_hazusi.h"
+#include "engine/edits/koma/slot_hazusi.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "master/sheetdraw.h"

@@ -9,7 +9,7 @@
 #include "common/helpers.h"
 #include "common/refresh.h"
 #include "common/sheetopen.h"
-#include "engine/edits/pieces/slot_hazusi.h"
+#include "engine/edits/koma/slot_hazusi.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "platform/dialogs.h"

@@ -2,7 +2,7 @@
 // 自習監督（補充）する先生の設定 (frmJiTeachSEL): one option button per
 // teacher in pages of columns; teachers busy at the slot are disabled, the
 // others coloured by whether they teach the class and whether one more period
-// breaks their options (engine/edits/pieces/jisyu_sel.h). Modeless; the choice is
+// breaks their options (engine/edits/koma/jisyu_sel.h). Modeless; the choice is
 // recorded when the dialog closes, for the request as it stood at opening.
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <map>
 
-#include "engine/edits/pieces/jisyu_sel.h"
+#include "engine/edits/koma/jisyu_sel.h"
 #include "platform/qt/form.h"
 
 namespace hm {

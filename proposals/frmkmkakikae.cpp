@@ -3,7 +3,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/namelist.h"
-#include "engine/edits/pieces/koma_kakikae.h"
+#include "engine/edits/koma/koma_kakikae.h"
 #include "mainwin/combos.h"
 #include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"

@@ -1,6 +1,6 @@
 #pragma once
 // 駒書き換え (frmKMKakikae): a placed piece gets another teacher, subject,
-// class or room (engine/edits/pieces/koma_kakikae.h). Modal; the choice is carried
+// class or room (engine/edits/koma/koma_kakikae.h). Modal; the choice is carried
 // out when the dialog closes, through 駒書き換えを実行 or the close box's
 // question. Opened by name from the grid views' pop-up on the grabbed piece.
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <map>
 
-#include "engine/edits/pieces/komainfo.h"
+#include "engine/edits/koma/komainfo.h"
 #include "platform/qt/form.h"
 
 namespace hm {

@@ -10,7 +10,7 @@
 // kinds switched off by TenaVFLGC / R / L / T, renumbered.
 #include <cstdint>
 
-#include "engine/edits/pieces/komainfo.h"
+#include "engine/edits/koma/komainfo.h"
 
 namespace hm {
 

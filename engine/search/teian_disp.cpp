@@ -7,7 +7,7 @@
 #include "common/helpers.h"
 #include "common/namelist.h"
 #include "common/occupancy.h"
-#include "engine/edits/pieces/ido_list.h"
+#include "engine/edits/koma/ido_list.h"
 #include "engine/search/kanren.h"
 #include "platform/text.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/occupancy.h"
-#include "engine/edits/pieces/komainfo.h"
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/komainfo.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "tests/engine/check_fixture.h"
 
 namespace hm {

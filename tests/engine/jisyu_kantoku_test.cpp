@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/jisyu_kantoku.h"
+#include "engine/edits/koma/jisyu_kantoku.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "engine/edits/pieces/koma_kakikae.h"
+#include "engine/edits/koma/koma_kakikae.h"
 
 #include <gtest/gtest.h>
 
 #include "common/itte.h"
-#include "engine/edits/pieces/jisyu_kantoku.h"
+#include "engine/edits/koma/jisyu_kantoku.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "tests/engine/check_fixture.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/edits/lessons/jyugyo_del.h"
-#include "engine/edits/pieces/koma_shitei.h"
+#include "engine/edits/koma/koma_shitei.h"
 #include "engine/runs/sakusei_report.h"
 #include "tests/common/data_fixture.h"
 #include "tests/common/school_builder.h"

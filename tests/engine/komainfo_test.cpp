@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/komainfo.h"
+#include "engine/edits/koma/komainfo.h"
 
 #include <gtest/gtest.h>
 

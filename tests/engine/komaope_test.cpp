@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/komaope.h"
+#include "engine/edits/koma/komaope.h"
 
 #include <gtest/gtest.h>
 

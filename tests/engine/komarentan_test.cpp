@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/komarentan.h"
+#include "engine/edits/koma/komarentan.h"
 
 #include <gtest/gtest.h>
 

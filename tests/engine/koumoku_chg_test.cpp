@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/koumoku_chg.h"
+#include "engine/edits/koma/koumoku_chg.h"
 
 #include <gtest/gtest.h>
 

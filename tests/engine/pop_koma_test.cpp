@@ -1,6 +1,6 @@
 // The piece commands of the overview pop-up menus, on pieces grabbed the way
 // the grid grabs them.
-#include "engine/edits/pieces/pop_koma.h"
+#include "engine/edits/koma/pop_koma.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/itte.h"
-#include "engine/edits/pieces/koma_del.h"
-#include "engine/edits/pieces/komainfo.h"
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/koma_del.h"
+#include "engine/edits/koma/komainfo.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "engine/search/kanren.h"
 #include "platform/form_loader.h"
 #include "platform/forms.h"

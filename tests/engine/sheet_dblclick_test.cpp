@@ -10,7 +10,7 @@
 
 #include "common/sheetopen.h"
 #include "common/sheetstate.h"
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "platform/text.h"

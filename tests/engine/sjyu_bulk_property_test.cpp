@@ -9,7 +9,7 @@
 #include "bench/school_gen.h"
 #include "common/itte.h"
 #include "common/komagrid.h"
-#include "engine/edits/pieces/koma_shitei.h"
+#include "engine/edits/koma/koma_shitei.h"
 #include "engine/edits/lessons/sjyu_bulk.h"
 #include "tests/common/data_fixture.h"
 #include "tests/common/records_compare.h"

@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/slot_hazusi.h"
+#include "engine/edits/koma/slot_hazusi.h"
 
 #include <gtest/gtest.h>
 

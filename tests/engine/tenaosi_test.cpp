@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/tenaosi.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/itte.h"
-#include "engine/edits/pieces/ido_list.h"
-#include "engine/edits/pieces/komainfo.h"
+#include "engine/edits/koma/ido_list.h"
+#include "engine/edits/koma/komainfo.h"
 #include "engine/search/room_push.h"
 #include "tests/engine/check_fixture.h"
 

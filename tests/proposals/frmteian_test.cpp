@@ -13,7 +13,7 @@
 #include "common/hmeread.h"
 #include "common/itte.h"
 #include "common/komagrid.h"
-#include "engine/edits/pieces/ido_list.h"
+#include "engine/edits/koma/ido_list.h"
 #include "engine/search/room_push.h"
 #include "engine/search/teian_disp.h"
 #include "mainwin/formopen.h"

@@ -35,7 +35,7 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_timer.h"
 #include "platform/qt/picture_box.h"
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "views/grids/tenall.h"
 #include "views/grids/grid_pointer.h"
 #include "views/grids/tenall_edge.h"

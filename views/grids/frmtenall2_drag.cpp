@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "common/globals.h"
-#include "engine/edits/pieces/komainfo.h"
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/komainfo.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/runtime.h"
 #include "views/grids/grid_pointer.h"

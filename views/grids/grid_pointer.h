@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "views/grids/tenall.h"
 #include "views/grids/tenall_edge.h"
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "common/globals.h"
-#include "engine/edits/pieces/komainfo.h"
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/komainfo.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/tenall.h"
 

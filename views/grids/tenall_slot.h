@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/records.h"
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "views/grids/tenall.h"
 
 namespace hm {

@@ -4,7 +4,7 @@
 #include "common/globals.h"
 #include "common/komagrid.h"
 #include "common/refresh.h"
-#include "engine/edits/pieces/koumoku_chg.h"
+#include "engine/edits/koma/koumoku_chg.h"
 #include "platform/forms.h"
 
 namespace hm {

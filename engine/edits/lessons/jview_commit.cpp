@@ -8,7 +8,7 @@
 #include "common/komagrid.h"
 #include "engine/checks/jview.h"
 #include "engine/edits/lessons/jyugyo_tani.h"
-#include "engine/edits/pieces/koumoku_chg.h"
+#include "engine/edits/koma/koumoku_chg.h"
 
 namespace hm {
 

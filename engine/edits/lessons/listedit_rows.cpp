@@ -10,7 +10,7 @@
 #include "common/refresh.h"
 #include "common/renumber.h"
 #include "common/tileclip.h"
-#include "engine/edits/pieces/komaope.h"
+#include "engine/edits/koma/komaope.h"
 #include "engine/edits/lessons/listedit_cmds.h"
 #include "engine/edits/lessons/sjyugyo_edit.h"
 #include "platform/dialogs.h"

@@ -6,9 +6,9 @@
 #include "common/globals.h"
 #include "common/itte.h"
 #include "common/komagrid.h"
-#include "engine/edits/pieces/komaope.h"
-#include "engine/edits/pieces/komarentan.h"
-#include "engine/edits/pieces/koumoku_chg.h"
+#include "engine/edits/koma/komaope.h"
+#include "engine/edits/koma/komarentan.h"
+#include "engine/edits/koma/koumoku_chg.h"
 #include "platform/text.h"
 
 namespace hm {

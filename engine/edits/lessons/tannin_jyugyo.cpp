@@ -6,7 +6,7 @@
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/tannin.h"
-#include "engine/edits/pieces/koumoku_chg.h"
+#include "engine/edits/koma/koumoku_chg.h"
 
 namespace hm {
 

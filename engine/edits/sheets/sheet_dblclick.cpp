@@ -6,8 +6,8 @@
 #include "common/helpers.h"
 #include "common/occupancy.h"
 #include "common/sheetopen.h"
-#include "engine/edits/pieces/komainfo.h"
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/komainfo.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "platform/runtime.h"
 
 namespace hm {

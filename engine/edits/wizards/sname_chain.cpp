@@ -12,7 +12,7 @@
 #include "common/komagrid.h"
 #include "common/names/nameappend.h"
 #include "engine/edits/wizards/jyugyo_new.h"
-#include "engine/edits/pieces/komaope.h"
+#include "engine/edits/koma/komaope.h"
 #include "engine/edits/lessons/sjyugyo_edit.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"

@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/koma_del.h"
+#include "engine/edits/koma/koma_del.h"
 
 #include <algorithm>
 

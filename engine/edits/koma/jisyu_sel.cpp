@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/jisyu_sel.h"
+#include "engine/edits/koma/jisyu_sel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,11 +12,11 @@
 #include "common/refresh.h"
 #include "engine/checks/masks.h"
 #include "engine/checks/riyu_codes.h"
-#include "engine/edits/pieces/ido_list.h"
-#include "engine/edits/pieces/komainfo.h"
-#include "engine/edits/pieces/komaope.h"
-#include "engine/edits/pieces/koumoku_chg.h"
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/ido_list.h"
+#include "engine/edits/koma/komainfo.h"
+#include "engine/edits/koma/komaope.h"
+#include "engine/edits/koma/koumoku_chg.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "platform/dialogs.h"
 
 namespace hm {

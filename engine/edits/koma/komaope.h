@@ -1,5 +1,5 @@
 #pragma once
-// engine/edits/pieces/ owns the hand operations on pieces: placing, fixing,
+// engine/edits/koma/ owns the hand operations on pieces: placing, fixing,
 // regrouping, taking off and rewriting them, item changes under placed pieces,
 // supervision changes, and the grid views' grab, drop, move list and pop-ups.
 //

@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/kakutei_click.h"
+#include "engine/edits/koma/kakutei_click.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,7 @@
 #include "common/komagrid.h"
 #include "common/occupancy.h"
 #include "engine/checks/komairechk.h"
-#include "engine/edits/pieces/komaope.h"
+#include "engine/edits/koma/komaope.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 

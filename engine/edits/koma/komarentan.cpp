@@ -1,9 +1,9 @@
-#include "engine/edits/pieces/komarentan.h"
+#include "engine/edits/koma/komarentan.h"
 
 #include <algorithm>
 
 #include "common/globals.h"
-#include "engine/edits/pieces/komaope.h"
+#include "engine/edits/koma/komaope.h"
 
 namespace hm {
 

@@ -22,7 +22,7 @@
 
 #include "common/records.h"
 #include "engine/checks/verdict_grid.h"
-#include "engine/edits/pieces/komainfo.h"
+#include "engine/edits/koma/komainfo.h"
 #include "engine/search/search_nodes.h"
 
 namespace hm {

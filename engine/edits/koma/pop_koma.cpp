@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/pop_koma.h"
+#include "engine/edits/koma/pop_koma.h"
 
 #include <string>
 
@@ -9,10 +9,10 @@
 #include "common/runui.h"
 #include "engine/checks/masks.h"
 #include "engine/checks/verdict_grid.h"
-#include "engine/edits/pieces/jisyu_kantoku.h"
-#include "engine/edits/pieces/koma_del.h"
-#include "engine/edits/pieces/komainfo.h"
-#include "engine/edits/pieces/slot_hazusi.h"
+#include "engine/edits/koma/jisyu_kantoku.h"
+#include "engine/edits/koma/koma_del.h"
+#include "engine/edits/koma/komainfo.h"
+#include "engine/edits/koma/slot_hazusi.h"
 #include "engine/search/kanren.h"
 #include "engine/search/search_nodes.h"
 #include "platform/dialogs.h"

@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/koma_shitei.h"
+#include "engine/edits/koma/koma_shitei.h"
 
 #include <algorithm>
 

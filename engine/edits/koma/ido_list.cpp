@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/ido_list.h"
+#include "engine/edits/koma/ido_list.h"
 
 #include <algorithm>
 

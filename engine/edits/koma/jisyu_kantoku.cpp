@@ -1,4 +1,4 @@
-#include "engine/edits/pieces/jisyu_kantoku.h"
+#include "engine/edits/koma/jisyu_kantoku.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +9,7 @@
 #include "common/komagrid.h"
 #include "common/occupancy.h"
 #include "common/refresh.h"
-#include "engine/edits/pieces/koumoku_chg.h"
+#include "engine/edits/koma/koumoku_chg.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
 #include "platform/text.h"

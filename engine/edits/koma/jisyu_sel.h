@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/edits/pieces/jisyu_kantoku.h"
+#include "engine/edits/koma/jisyu_kantoku.h"
 
 namespace hm {
 

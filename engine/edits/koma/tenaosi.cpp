@@ -1,12 +1,12 @@
 // Grab, drag-start search and the room-change guide of manual adjustment.
-#include "engine/edits/pieces/tenaosi.h"
+#include "engine/edits/koma/tenaosi.h"
 
 #include <algorithm>
 
 #include "common/globals.h"
 #include "common/occupancy.h"
 #include "engine/checks/masks.h"
-#include "engine/edits/pieces/komainfo.h"
+#include "engine/edits/koma/komainfo.h"
 #include "engine/search/teian.h"
 
 namespace hm {
