@@ -13,6 +13,7 @@
 // It runs on any Qt platform; the test runs it offscreen. Message boxes
 // answer their default button and the settings live in memory for the run.
 // First: the generator has a member named like a keyword macro of Qt.
+#include "print/prnwininit.h"
 #include "proposals/proposalsinit.h"
 #include "bench/school_gen.h"
 
@@ -34,7 +35,7 @@
 #include "common/runlog.h"
 #include "common/runui.h"
 #include "editors/editorsinit.h"
-#include "engine/edits/pieces/komaope.h"
+#include "engine/edits/koma/komaope.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/lhr_set.h"
 #include "engine/runs/sakusei.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
   sOptionsInit();
   sProposalsInit();
   sMasterInit();
+  sPrnWinInit();
   gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
   // Nothing here answers a modal window: a window whose closing shows the next
   // one modally (the exam overview and check lists) goes on without it.
