@@ -88,6 +88,22 @@ void finishTable(std::vector<Rec>& tbl, int16_t cnt) {
 
 int32_t colourSwitch(int32_t color) { return color >= 1 ? 1 : 0; }
 
+template <class Rec>
+void setGridColour(Rec& r) {
+  const GridColor c = sGridColorGET(r.Grid);
+  r.Color = c.Color;
+  r.ColorNo = c.ColorNo;
+}
+
+// Record 0 of a named table gives only the table's colour switch.
+template <class Rec>
+void clearZero(Rec& z, int32_t& useColor) {
+  useColor = colourSwitch(z.Color);
+  z.Name.clear();
+  z.Ryaku1.clear();
+  z.Ryaku2.clear();
+}
+
 // The tool's records keep shorter short names.
 template <class Rec>
 void toolWidths(Rec& r) {
@@ -110,6 +126,8 @@ private:
   int teachers();
   int groups();
   int lessons();
+  template <class Rec, class Fix>
+  int masters(const char* keyword, int16_t& cnt, std::vector<Rec>& tbl, int32_t& useColor, Fix fix);
   int slots(const char* keyword, int16_t cnt, std::vector<KomaSlotRow>& ks, std::vector<KomaSlotNoRow>& kn);
 
   int grid(SlotGrid& g) {
@@ -196,84 +214,50 @@ int Reader::ownNumber(std::vector<Rec>& tbl, int i) {
   return 0;
 }
 
-int Reader::classes() {
-  HME_TRY(t_.keyword("CLASS:", &l_.ClassCnt));
-  const int16_t n = l_.ClassCnt;
+// The four master tables share one layout: names, fields and the week grid
+// of every record; `fix` repairs the kind's own fields. Record 0 is no record
+// of its own: it keeps only the colour switch and its flags.
+template <class Rec, class Fix>
+int Reader::masters(const char* keyword, int16_t& cnt, std::vector<Rec>& tbl, int32_t& useColor, Fix fix) {
+  HME_TRY(t_.keyword(keyword, &cnt));
+  const int16_t n = cnt;
   if (n < 0) return kErrHmeSubscript;
-  startTable(l_.ClassTbl, n);
+  startTable(tbl, n);
   for (int i = 0; i <= n; ++i) {
-    ClassRec& r = l_.ClassTbl.emplace_back();
+    Rec& r = tbl.emplace_back();
     HME_TRY(fHmeReadNames(t_, r, true));
     HME_TRY(fHmeReadFields(t_, r));
     HME_TRY(grid(r.Grid));
-    const GridColor c = sGridColorGET(r.Grid);
-    r.Color = c.Color;
-    r.ColorNo = c.ColorNo;
-    sClassMaskGET(r);
-    HME_TRY(ownNumber(l_.ClassTbl, i));
+    setGridColour(r);
+    fix(r);
+    HME_TRY(ownNumber(tbl, i));
   }
-  finishTable(l_.ClassTbl, n);
-  ClassRec& z = l_.ClassTbl[0];
-  l_.UseColorC = colourSwitch(z.Color);
-  z.Name.clear();
-  z.Ryaku1.clear();
-  z.Ryaku2.clear();
+  finishTable(tbl, n);
+  clearZero(tbl[0], useColor);
   return 0;
 }
 
+int Reader::classes() {
+  return masters("CLASS:", l_.ClassCnt, l_.ClassTbl, l_.UseColorC, [](ClassRec& r) { sClassMaskGET(r); });
+}
+
 int Reader::rooms() {
-  HME_TRY(t_.keyword("ROOM:", &l_.RoomCnt));
-  const int16_t n = l_.RoomCnt;
-  if (n < 0) return kErrHmeSubscript;
-  startTable(l_.RoomTbl, n);
-  for (int i = 0; i <= n; ++i) {
-    RoomRec& r = l_.RoomTbl.emplace_back();
-    HME_TRY(fHmeReadNames(t_, r, true));
-    HME_TRY(fHmeReadFields(t_, r));
-    HME_TRY(grid(r.Grid));
-    const GridColor c = sGridColorGET(r.Grid);
-    r.Color = c.Color;
-    r.ColorNo = c.ColorNo;
-    HME_TRY(ownNumber(l_.RoomTbl, i));
-  }
-  finishTable(l_.RoomTbl, n);
-  RoomRec& z = l_.RoomTbl[0];
-  l_.UseColorR = colourSwitch(z.Color);
-  z.Name.clear();
-  z.Ryaku1.clear();
-  z.Ryaku2.clear();
-  z.Syuyou = gOpt.GCSFLG2 > 0 ? 10 : 1;
+  HME_TRY(masters("ROOM:", l_.RoomCnt, l_.RoomTbl, l_.UseColorR, [](RoomRec&) {}));
+  l_.RoomTbl[0].Syuyou = gOpt.GCSFLG2 > 0 ? 10 : 1;
   // A home room beyond the rooms could only come from a damaged file.
   for (ClassRec& c : l_.ClassTbl)
-    if (c.HomeRoom < 0 || c.HomeRoom > n) c.HomeRoom = 0;
+    if (c.HomeRoom < 0 || c.HomeRoom > l_.RoomCnt) c.HomeRoom = 0;
   return 0;
 }
 
 int Reader::subjects() {
-  HME_TRY(t_.keyword("LESSON:", &l_.LessonCnt));
-  const int16_t n = l_.LessonCnt;
-  if (n < 0) return kErrHmeSubscript;
-  startTable(l_.LessonTbl, n);
-  for (int i = 0; i <= n; ++i) {
-    LessonRec& r = l_.LessonTbl.emplace_back();
-    HME_TRY(fHmeReadNames(t_, r, true));
-    HME_TRY(fHmeReadFields(t_, r));
-    HME_TRY(grid(r.Grid));
+  HME_TRY(masters("LESSON:", l_.LessonCnt, l_.LessonTbl, l_.UseColorL, [this](LessonRec& r) {
     // A negative room carries a meaning of its own and stays.
     if (r.UseRoom > l_.RoomCnt) r.UseRoom = 0;
-    const GridColor c = sGridColorGET(r.Grid);
-    r.Color = c.Color;
-    r.ColorNo = c.ColorNo;
     sLessonFlagGET(r);
-    HME_TRY(ownNumber(l_.LessonTbl, i));
-  }
-  finishTable(l_.LessonTbl, n);
-  LessonRec& z = l_.LessonTbl[0];
-  l_.UseColorL = colourSwitch(z.Color);
-  z.Name.clear();
-  z.Ryaku1.clear();
-  z.Ryaku2.clear();
+  }));
   // Same-day subject rows name subjects; a switched-off row keeps its sign.
+  const int16_t n = l_.LessonCnt;
   for (int r = 0; r <= l_.AbcCnt; ++r) {
     AbcRec& a = l_.AbcTbl[r];
     if (std::abs(static_cast<int>(a.A)) > n) a.A = 0;
@@ -284,15 +268,7 @@ int Reader::subjects() {
 }
 
 int Reader::teachers() {
-  HME_TRY(t_.keyword("TEACH:", &l_.TeachCnt));
-  const int16_t n = l_.TeachCnt;
-  if (n < 0) return kErrHmeSubscript;
-  startTable(l_.TeachTbl, n);
-  for (int i = 0; i <= n; ++i) {
-    TeachRec& r = l_.TeachTbl.emplace_back();
-    HME_TRY(fHmeReadNames(t_, r, true));
-    HME_TRY(fHmeReadFields(t_, r));
-    HME_TRY(grid(r.Grid));
+  HME_TRY(masters("TEACH:", l_.TeachCnt, l_.TeachTbl, l_.UseColorT, [this](TeachRec& r) {
     if (r.Syuyou == 0) r.Syuyou = 1;
     if (r.HomeClass >= 1 && r.HomeClass <= l_.ClassCnt) {
       r.HomeClassName = Trim(l_.ClassTbl[r.HomeClass].Name);
@@ -300,18 +276,8 @@ int Reader::teachers() {
       r.HomeClass = 0;
       r.HomeClassName.clear();
     }
-    const GridColor c = sGridColorGET(r.Grid);
-    r.Color = c.Color;
-    r.ColorNo = c.ColorNo;
-    HME_TRY(ownNumber(l_.TeachTbl, i));
-  }
-  finishTable(l_.TeachTbl, n);
-  TeachRec& z = l_.TeachTbl[0];
-  l_.UseColorT = colourSwitch(z.Color);
-  z.Name.clear();
-  z.Ryaku1.clear();
-  z.Ryaku2.clear();
-  z.Syuyou = gOpt.GCSFLG > 0 ? 10 : 1;
+  }));
+  l_.TeachTbl[0].Syuyou = gOpt.GCSFLG > 0 ? 10 : 1;
   return 0;
 }
 
@@ -413,16 +379,10 @@ int Reader::groups() {
       r.TextC[0] = type;
     }
     HME_TRY(pieces(r, drop, false, i >= 1));
-    const GridColor c = sGridColorGET(r.Grid);
-    r.Color = c.Color;
-    r.ColorNo = c.ColorNo;
+    setGridColour(r);
   }
   finishTable(l_.SJyugyoTbl, n);
-  SJyugyoRec& z = l_.SJyugyoTbl[0];
-  l_.UseColorS = colourSwitch(z.Color);
-  z.Name.clear();
-  z.Ryaku1.clear();
-  z.Ryaku2.clear();
+  clearZero(l_.SJyugyoTbl[0], l_.UseColorS);
   return 0;
 }
 

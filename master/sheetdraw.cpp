@@ -14,20 +14,7 @@ namespace hm {
 
 namespace {
 
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kYellowFrame = 0x00F0FF;  // RGB(255, 240, 0)
-constexpr int32_t kRedFrame = 0x000AFF;     // RGB(255, 10, 0)
-constexpr int32_t kMagenta = 0xF000FF;      // RGB(255, 0, 240)
-
-template <class Tbl>
-std::string nameOf(const Tbl& tbl, int i) {
-  return i >= 0 && i < static_cast<int>(tbl.size()) ? Trim(tbl[i].Name) : std::string();
-}
-template <class Tbl>
-int32_t colorOf(const Tbl& tbl, int i, int32_t on) {
-  return on >= 1 && i >= 0 && i < static_cast<int>(tbl.size()) ? tbl[i].Color : 0;
-}
+using namespace sheetcol;
 
 bool ownMask(const SheetPaint& p) {
   const TimetableData& d = gData;
@@ -115,30 +102,19 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
         if (kind == 1) {
           const JyugyoRec* j = e >= 0 && e < static_cast<int>(d.JyugyoTbl.size()) ? &d.JyugyoTbl[e] : nullptr;
           if (j) {
-            if (rated || room) {
-              s.ForeColor = colorOf(d.LessonTbl, j->Lesson, d.UseColorL);
-              s.Print(nameOf(d.LessonTbl, j->Lesson), false);
-            } else {
-              s.ForeColor = colorOf(d.ClassTbl, j->Class, d.UseColorC);
-              s.Print(nameOf(d.ClassTbl, j->Class), false);
-            }
-            s.CurrentX = tx;
-            s.CurrentY = (per - 1) * g.RowH + lineH;
-            if (tea) {
-              s.ForeColor = colorOf(d.ClassTbl, j->Class, d.UseColorC);
-              s.Print(nameOf(d.ClassTbl, j->Class), false);
-            } else {
-              s.ForeColor = colorOf(d.TeachTbl, j->Teach, d.UseColorT);
-              s.Print(nameOf(d.TeachTbl, j->Teach), false);
-            }
+            const double y1 = (per - 1) * g.RowH + 20, y2 = (per - 1) * g.RowH + lineH;
+            if (rated || room) sSheetNamePrint(s, tx, y1, d.LessonTbl, j->Lesson, d.UseColorL);
+            else sSheetNamePrint(s, tx, y1, d.ClassTbl, j->Class, d.UseColorC);
+            if (tea) sSheetNamePrint(s, tx, y2, d.ClassTbl, j->Class, d.UseColorC);
+            else sSheetNamePrint(s, tx, y2, d.TeachTbl, j->Teach, d.UseColorT);
           }
         } else {
-          s.ForeColor = colorOf(d.SJyugyoTbl, e, d.UseColorS);
+          s.ForeColor = fSheetColorOf(d.SJyugyoTbl, e, d.UseColorS);
           const auto g16 = static_cast<int16_t>(e), f16 = static_cast<int16_t>(f), m16 = static_cast<int16_t>(m);
           s.Print(cls    ? fSentakuKomaName(g16, f16, 0, rec, 0)
                   : tea  ? fSentakuKomaName(g16, f16, rec, 0, 0)
                   : room ? fSentakuKomaName(g16, f16, 0, 0, rec)
-                         : nameOf(d.SJyugyoTbl, e),
+                         : fSheetNameOf(d.SJyugyoTbl, e),
                   false);
           s.CurrentX = tx;
           s.CurrentY = (per - 1) * g.RowH + lineH;

@@ -6,11 +6,13 @@
 // a lesson-group cell. Only reads; the geometry comes from
 // engine/edits/sheets/sheet_edit.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/tiletext.h"
 #include "engine/edits/sheets/sheet_edit.h"
 #include "platform/qt/draw_surface.h"
+#include "platform/text.h"
 
 namespace hm {
 
@@ -30,5 +32,34 @@ void sSheetDayHeadDraw(DrawSurface& s);
 void sSheetPeriodHeadDraw(DrawSurface& s);
 // Prints member names at the current position, without a line break.
 void sNameRunsPrint(DrawSurface& s, const std::vector<NameRun>& runs);
+
+// The colours and record helpers the week-grid drawings share (the detail
+// sheets and the exam sheet).
+namespace sheetcol {
+constexpr int32_t kRed = 0x0000FF;
+constexpr int32_t kBlue = 0xFF0000;
+constexpr int32_t kYellowFrame = 0x00F0FF;  // RGB(255, 240, 0)
+constexpr int32_t kRedFrame = 0x000AFF;     // RGB(255, 10, 0)
+constexpr int32_t kMagenta = 0xF000FF;      // RGB(255, 0, 240)
+}  // namespace sheetcol
+
+// Record i's trimmed name, empty outside the table.
+template <class Tbl>
+std::string fSheetNameOf(const Tbl& tbl, int i) {
+  return i >= 0 && i < static_cast<int>(tbl.size()) ? Trim(tbl[i].Name.view()) : std::string();
+}
+// Record i's colour when its kind's colours are on, else black.
+template <class Tbl>
+int32_t fSheetColorOf(const Tbl& tbl, int i, int32_t on) {
+  return on >= 1 && i >= 0 && i < static_cast<int>(tbl.size()) ? tbl[i].Color : 0;
+}
+// Prints record i's name of tbl in its colour at (x, y), without a line break.
+template <class Tbl>
+void sSheetNamePrint(DrawSurface& s, double x, double y, const Tbl& tbl, int i, int32_t on) {
+  s.CurrentX = x;
+  s.CurrentY = y;
+  s.ForeColor = fSheetColorOf(tbl, i, on);
+  s.Print(fSheetNameOf(tbl, i), false);
+}
 
 }  // namespace hm

@@ -17,19 +17,7 @@ namespace hm {
 
 namespace {
 
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kYellowFrame = 0x00F0FF;  // RGB(255, 240, 0)
-constexpr int32_t kRedFrame = 0x000AFF;     // RGB(255, 10, 0)
-
-template <class Tbl>
-std::string nameOf(const Tbl& tbl, int i) {
-  return i >= 0 && i < static_cast<int>(tbl.size()) ? Trim(tbl[i].Name.view()) : std::string();
-}
-template <class Tbl>
-int32_t colorOf(const Tbl& tbl, int i, int32_t on) {
-  return on >= 1 && i >= 0 && i < static_cast<int>(tbl.size()) ? tbl[i].Color : 0;
-}
+using namespace sheetcol;
 
 struct First {
   int n = 0, e = 0, m = 0, f = 0, st = 0;
@@ -90,19 +78,10 @@ ShikenGeom sShikenGridDraw(DrawSurface& s, int cls, double font) {
       if (e.n > 0 && e.st < 30) {
         const int j = e.e >= 0 && e.e < static_cast<int>(d.JyugyoTbl.size()) ? e.e : 0;
         const JyugyoRec& r = d.JyugyoTbl.empty() ? JyugyoRec{} : d.JyugyoTbl[j];
-        s.CurrentX = tx;
-        s.CurrentY = (per - 1) * g.RowH + 20;
-        s.ForeColor = colorOf(d.LessonTbl, r.Lesson, d.UseColorL);
-        s.Print(nameOf(d.LessonTbl, r.Lesson), false);
-        s.CurrentX = tx;
-        s.CurrentY = (per - 1) * g.RowH + lineH;
-        s.ForeColor = colorOf(d.TeachTbl, r.Teach, d.UseColorT);
-        s.Print(nameOf(d.TeachTbl, r.Teach), false);
+        sSheetNamePrint(s, tx, (per - 1) * g.RowH + 20, d.LessonTbl, r.Lesson, d.UseColorL);
+        sSheetNamePrint(s, tx, (per - 1) * g.RowH + lineH, d.TeachTbl, r.Teach, d.UseColorT);
       } else if (e.n > 0) {
-        s.CurrentX = tx;
-        s.CurrentY = (per - 1) * g.RowH + 20;
-        s.ForeColor = colorOf(d.SJyugyoTbl, e.e, d.UseColorS);
-        s.Print(nameOf(d.SJyugyoTbl, e.e), false);
+        sSheetNamePrint(s, tx, (per - 1) * g.RowH + 20, d.SJyugyoTbl, e.e, d.UseColorS);
         s.CurrentX = tx;
         s.CurrentY = (per - 1) * g.RowH + lineH;
         sNameRunsPrint(s, sSJTeachDisp(static_cast<int16_t>(e.e), 1, static_cast<int16_t>(cls),
@@ -147,10 +126,10 @@ void sShikenTileDraw(DrawSurface& s, int cls, const ShikenTileGeom& g) {
       std::string mark;
       if (icon.icon == 6 || icon.icon == 62) {
         if (e.e >= 0 && e.e < static_cast<int>(d.JyugyoTbl.size()))
-          mark = Left(nameOf(d.LessonTbl, d.JyugyoTbl[e.e].Lesson), 1);
+          mark = Left(fSheetNameOf(d.LessonTbl, d.JyugyoTbl[e.e].Lesson), 1);
       } else if (icon.icon == 4 || icon.icon == 60) {
         if (e.e >= 0 && e.e < static_cast<int>(d.SJyugyoTbl.size()))
-          mark = Left(nameOf(d.LessonTbl, d.SJyugyoTbl[e.e].Rows[1].Lesson), 1);
+          mark = Left(fSheetNameOf(d.LessonTbl, d.SJyugyoTbl[e.e].Rows[1].Lesson), 1);
         if (mark.empty()) mark = " ";
       }
       if (!mark.empty()) {

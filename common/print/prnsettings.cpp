@@ -74,21 +74,95 @@ private:
   std::string sec_;
 };
 
+// Writes of one section, with the reader's signatures so that one key list
+// serves both; defaults and the read order of the dates mean nothing here.
 class Writer {
 public:
   explicit Writer(std::string section) : sec_(std::move(section)) {}
-  void text(const char* key, const std::string& v) { SaveSetting(kAppName, sec_, key, v); }
-  void integer(const char* key, int16_t v) { text(key, std::to_string(v)); }
+  void text(const char* key, const std::string& v, const std::string& = "") { SaveSetting(kAppName, sec_, key, v); }
+  void integer(const char* key, int16_t v, int16_t = 0) { text(key, std::to_string(v)); }
+  void single(const char* key, float v, float) { text(key, fSingleText(v)); }
+  void boolean(const char* key, bool v, bool) { text(key, fBoolText(v)); }
   void order(const char* prefix, const ItemOrder& v) {
     for (int i = 0; i <= 4; ++i) integer((prefix + std::to_string(i)).c_str(), v[i]);
   }
-  void dates(const std::array<std::string, 15>& v) {
+  void dates(const std::array<std::string, 15>& v, bool) {
     for (int d = 1; d <= 14; ++d) text((std::string("DATE") + (d < 10 ? "0" : "") + std::to_string(d)).c_str(), v[d]);
   }
 
 private:
   std::string sec_;
 };
+
+// The keys of a text-output set, in their stored order.
+template <class IO>
+void textKeys(IO& io, TextSettings& t) {
+  io.text("SetteiName", t.SetteiName);
+  io.order("TCFlg", t.TCFlg);
+  io.order("CCFlg", t.CCFlg);
+  io.order("RCFlg", t.RCFlg);
+  io.order("LCFlg", t.LCFlg);
+  io.integer("Ryaku", t.Ryaku, 0);
+  io.integer("Senflg", t.Senflg, 0);
+  io.integer("SenClsflg", t.SenClsflg, 0);
+  if (!gEdition.tool) io.integer("SenUchiflg", t.SenUchiflg, 0);
+  io.integer("SenMeiflg", t.SenMeiflg, 0);
+  io.integer("Tateflg", t.Tateflg, 0);
+  io.integer("CSVALL", t.CSVALL, 0);
+  io.integer("Letters", t.Letters, 3);
+  io.integer("CSVKOME", t.CSVKOME, 0);
+  io.text("FMOJIS", t.FMOJIS, " ");
+  io.integer("FMOJIFLG", t.FMOJIFLG, 1);
+  io.integer("DATE", t.DATE, 0);
+  io.dates(t.DATEs, true);
+}
+
+// The keys of a print set after its printer, in their stored order.
+template <class IO>
+void printKeys(IO& io, PrintSettings& p) {
+  io.text("FontName", p.FontName, "ＭＳ Ｐゴシック");
+  io.single("FontSize", p.FontSize, 10);
+  io.boolean("FontBold", p.FontBold, false);
+  io.boolean("FontItalic", p.FontItalic, false);
+  io.boolean("FontStrike", p.FontStrike, false);
+  io.boolean("FontLine", p.FontLine, false);
+  io.integer("YOffset", p.YOffset, 10);
+  io.integer("XOffset", p.XOffset, 15);
+  io.order("TPFlg", p.TPFlg);
+  io.order("CPFlg", p.CPFlg);
+  io.order("RPFlg", p.RPFlg);
+  io.order("LPFlg", p.LPFlg);
+  io.integer("Ryaku", p.Ryaku, 0);
+  if (!gEdition.tool) io.integer("RyakuM", p.RyakuM, 0);
+  io.integer("Senflg", p.Senflg, 0);
+  io.integer("SenClsflg", p.SenClsflg, 0);
+  io.integer("SenMeiflg", p.SenMeiflg, 0);
+  io.integer("Tateflg", p.Tateflg, 0);
+  io.integer("EView", p.EView, 1);
+  io.integer("EViewZ", p.EViewZ, 0);
+  io.integer("PrnALL", p.PrnALL, 0);
+  io.integer("PRNStar", p.PRNStar, 0);
+  io.integer("Pagesizeflg", p.Pagesizeflg, 0);
+  io.integer("Pagesizeflg2", p.Pagesizeflg2, 0);
+  io.integer("NumPerPage", p.NumPerPage, 1);
+  io.integer("Widthsizeflg", p.Widthsizeflg, 0);
+  io.integer("CMTFlg", p.CMTFlg, 0);
+  io.text("CMTTEXT", p.CMTTEXT);
+  if (!gEdition.tool) io.integer("KOBETU", p.KOBETU, 0);
+  io.integer("gintNNoPage", p.gintNNoPage, 0);
+  io.integer("gintNNoPageN", p.gintNNoPageN, 0);
+  io.integer("gintNNoPageP", p.gintNNoPageP, 0);
+  io.integer("gintNNoPageT", p.gintNNoPageT, 0);
+  io.integer("IttePrint", p.IttePrint, 0);
+  io.integer("Letters", p.Letters, 3);
+  io.integer("gintPrintKei", p.gintPrintKei, 0);
+  io.integer("gintPrintKeiMulti", p.gintPrintKeiMulti, 1);
+  io.integer("gintPrintKeiN", p.gintPrintKeiN, 0);
+  io.integer("gintPrintKeiL", p.gintPrintKeiL, 0);
+  io.integer("Naname", p.Naname, 0);
+  io.integer("DATE", p.DATE, 0);
+  io.dates(p.DATEs, false);
+}
 
 int16_t clampLetters(int16_t v, int16_t max) {
   if (v <= 0) return 3;
@@ -104,25 +178,8 @@ float clampFontSize(float v) {
 void loadTextSet() {
   TextSettings& t = gTxtSet;
   Reader r("CSVOUT" + gOut.gstrCSVReg);
-  r.text("SetteiName", t.SetteiName);
-  r.order("TCFlg", t.TCFlg);
-  r.order("CCFlg", t.CCFlg);
-  r.order("RCFlg", t.RCFlg);
-  r.order("LCFlg", t.LCFlg);
-  r.integer("Ryaku", t.Ryaku, 0);
-  r.integer("Senflg", t.Senflg, 0);
-  r.integer("SenClsflg", t.SenClsflg, 0);
-  if (!gEdition.tool) r.integer("SenUchiflg", t.SenUchiflg, 0);
-  r.integer("SenMeiflg", t.SenMeiflg, 0);
-  r.integer("Tateflg", t.Tateflg, 0);
-  r.integer("CSVALL", t.CSVALL, 0);
-  r.integer("Letters", t.Letters, 3);
+  textKeys(r, t);
   t.Letters = clampLetters(t.Letters, kTxtLettersMax);
-  r.integer("CSVKOME", t.CSVKOME, 0);
-  r.text("FMOJIS", t.FMOJIS, " ");
-  r.integer("FMOJIFLG", t.FMOJIFLG, 1);
-  r.integer("DATE", t.DATE, 0);
-  r.dates(t.DATEs, true);
   if (t.CSVBANGO == 0) t.CSVBANGO = 5;
   if (!gEdition.tool) r.integer("CSVBANGO", t.CSVBANGO, t.CSVBANGO);
 }
@@ -177,57 +234,15 @@ void loadPrintSet(bool applyPrinter) {
 
   gRecent.LastFile = GetSetting(kAppName, "USER", "LastFile", "");
 
-  r.text("FontName", p.FontName, "ＭＳ Ｐゴシック");
-  r.single("FontSize", p.FontSize, 10);
+  printKeys(r, p);
   p.FontSize = clampFontSize(p.FontSize);
-  r.boolean("FontBold", p.FontBold, false);
-  r.boolean("FontItalic", p.FontItalic, false);
-  r.boolean("FontStrike", p.FontStrike, false);
-  r.boolean("FontLine", p.FontLine, false);
-  r.integer("YOffset", p.YOffset, 10);
-  r.integer("XOffset", p.XOffset, 15);
-  r.order("TPFlg", p.TPFlg);
-  r.order("CPFlg", p.CPFlg);
-  r.order("RPFlg", p.RPFlg);
-  r.order("LPFlg", p.LPFlg);
-  r.integer("Ryaku", p.Ryaku, 0);
-  if (!gEdition.tool) r.integer("RyakuM", p.RyakuM, 0);
-  r.integer("Senflg", p.Senflg, 0);
-  r.integer("SenClsflg", p.SenClsflg, 0);
-  r.integer("SenMeiflg", p.SenMeiflg, 0);
-  r.integer("Tateflg", p.Tateflg, 0);
-  r.integer("EView", p.EView, 1);
-  r.integer("EViewZ", p.EViewZ, 0);
-  r.integer("PrnALL", p.PrnALL, 0);
-  r.integer("PRNStar", p.PRNStar, 0);
-  r.integer("Pagesizeflg", p.Pagesizeflg, 0);
-  r.integer("Pagesizeflg2", p.Pagesizeflg2, 0);
-  r.integer("NumPerPage", p.NumPerPage, 1);
-  r.integer("Widthsizeflg", p.Widthsizeflg, 0);
-  r.integer("CMTFlg", p.CMTFlg, 0);
-  r.text("CMTTEXT", p.CMTTEXT);
-  if (!gEdition.tool) r.integer("KOBETU", p.KOBETU, 0);
-  r.integer("gintNNoPage", p.gintNNoPage, 0);
-  r.integer("gintNNoPageN", p.gintNNoPageN, 0);
-  r.integer("gintNNoPageP", p.gintNNoPageP, 0);
-  r.integer("gintNNoPageT", p.gintNNoPageT, 0);
-  r.integer("IttePrint", p.IttePrint, 0);
-  r.integer("Letters", p.Letters, 3);
   p.Letters = clampLetters(p.Letters, kPrnLettersMax);
-  r.integer("gintPrintKei", p.gintPrintKei, 0);
-  r.integer("gintPrintKeiMulti", p.gintPrintKeiMulti, 1);
   if (p.gintPrintKeiMulti < 1) p.gintPrintKeiMulti = 1;
   if (p.gintPrintKeiMulti > 99) p.gintPrintKeiMulti = 99;
-  r.integer("gintPrintKeiN", p.gintPrintKeiN, 0);
-  r.integer("gintPrintKeiL", p.gintPrintKeiL, 0);
 
   Reader html("HTML");
   html.text("Size", p.HtmlSize, "+0");
   html.text("home", p.HtmlHome, "index.html");
-
-  r.integer("Naname", p.Naname, 0);
-  r.integer("DATE", p.DATE, 0);
-  r.dates(p.DATEs, false);
 }
 
 }  // namespace
@@ -246,76 +261,17 @@ void prnSetteiLoad(bool applyPrinter) {
 }
 
 void prnSetteiSave() {
-  const TextSettings& t = gTxtSet;
   Writer c("CSVOUT" + gOut.gstrCSVReg);
-  c.text("SetteiName", t.SetteiName);
-  c.order("TCFlg", t.TCFlg);
-  c.order("CCFlg", t.CCFlg);
-  c.order("RCFlg", t.RCFlg);
-  c.order("LCFlg", t.LCFlg);
-  c.integer("Ryaku", t.Ryaku);
-  c.integer("Senflg", t.Senflg);
-  c.integer("SenClsflg", t.SenClsflg);
-  if (!gEdition.tool) c.integer("SenUchiflg", t.SenUchiflg);
-  c.integer("SenMeiflg", t.SenMeiflg);
-  c.integer("Tateflg", t.Tateflg);
-  c.integer("CSVALL", t.CSVALL);
-  c.integer("Letters", t.Letters);
-  c.integer("CSVKOME", t.CSVKOME);
-  c.text("FMOJIS", t.FMOJIS);
-  c.integer("FMOJIFLG", t.FMOJIFLG);
-  c.integer("DATE", t.DATE);
-  c.dates(t.DATEs);
+  textKeys(c, gTxtSet);
 
-  const PrintSettings& p = gPrnSet;
+  PrintSettings& p = gPrnSet;
   Writer w("Print" + gOut.gstrPrtReg);
   w.text("SetteiName", p.SetteiName);
   w.text("DevName", p.DevName);
   w.integer("PaperSize", p.PaperSize);
   w.integer("Orientation", p.Orientation);
   w.integer("DevModeDS", p.DevModeDS);
-  w.text("FontName", p.FontName);
-  w.text("FontSize", fSingleText(p.FontSize));
-  w.text("FontBold", fBoolText(p.FontBold));
-  w.text("FontItalic", fBoolText(p.FontItalic));
-  w.text("FontStrike", fBoolText(p.FontStrike));
-  w.text("FontLine", fBoolText(p.FontLine));
-  w.integer("YOffset", p.YOffset);
-  w.integer("XOffset", p.XOffset);
-  w.order("TPFlg", p.TPFlg);
-  w.order("CPFlg", p.CPFlg);
-  w.order("RPFlg", p.RPFlg);
-  w.order("LPFlg", p.LPFlg);
-  w.integer("Ryaku", p.Ryaku);
-  if (!gEdition.tool) w.integer("RyakuM", p.RyakuM);
-  w.integer("Senflg", p.Senflg);
-  w.integer("SenClsflg", p.SenClsflg);
-  w.integer("SenMeiflg", p.SenMeiflg);
-  w.integer("Tateflg", p.Tateflg);
-  w.integer("EView", p.EView);
-  w.integer("EViewZ", p.EViewZ);
-  w.integer("PrnALL", p.PrnALL);
-  w.integer("PRNStar", p.PRNStar);
-  w.integer("Pagesizeflg", p.Pagesizeflg);
-  w.integer("Pagesizeflg2", p.Pagesizeflg2);
-  w.integer("NumPerPage", p.NumPerPage);
-  w.integer("Widthsizeflg", p.Widthsizeflg);
-  w.integer("CMTFlg", p.CMTFlg);
-  w.text("CMTTEXT", p.CMTTEXT);
-  if (!gEdition.tool) w.integer("KOBETU", p.KOBETU);
-  w.integer("gintNNoPage", p.gintNNoPage);
-  w.integer("gintNNoPageN", p.gintNNoPageN);
-  w.integer("gintNNoPageP", p.gintNNoPageP);
-  w.integer("gintNNoPageT", p.gintNNoPageT);
-  w.integer("IttePrint", p.IttePrint);
-  w.integer("Letters", p.Letters);
-  w.integer("gintPrintKei", p.gintPrintKei);
-  w.integer("gintPrintKeiMulti", p.gintPrintKeiMulti);
-  w.integer("gintPrintKeiN", p.gintPrintKeiN);
-  w.integer("gintPrintKeiL", p.gintPrintKeiL);
-  w.integer("Naname", p.Naname);
-  w.integer("DATE", p.DATE);
-  w.dates(p.DATEs);
+  printKeys(w, p);
 }
 
 void htmSetteiSave() {

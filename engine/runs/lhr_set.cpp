@@ -60,42 +60,36 @@ void growTable(std::vector<Row>& t, int count) {
   if (static_cast<int>(t.size()) < count + 2) t.resize(count + 2);
 }
 
-int16_t appendSubject() {
-  TimetableData& d = gData;
-  LessonRec r{};
-  r.No = static_cast<int16_t>(d.LessonCnt + 1);
-  r.Name = "ＬＨＲ";
-  r.Ryaku1 = "LHR";
-  r.Ryaku2 = "LHR";
+// A new last record named as the homeroom set-up names it, open at the
+// school's periods, with its derived tables grown to hold it.
+template <class Rec, class SlotRow, class SlotNoRow>
+int16_t appendMaster(std::vector<Rec>& tbl, int16_t& cnt, std::vector<SlotRow>& slots, std::vector<SlotNoRow>& slotNos,
+                     const char* name, const char* ryaku) {
+  const TimetableData& d = gData;
+  Rec r{};
+  r.No = static_cast<int16_t>(cnt + 1);
+  r.Name = name;
+  r.Ryaku1 = ryaku;
+  r.Ryaku2 = ryaku;
   r.Syuyou = 1;
-  r.UseRoom = 0;
   r.GakuMark = d.SchoolGakuMark;
   r.Grid = d.SchoolGrid;
-  ++d.LessonCnt;
-  if (static_cast<int>(d.LessonTbl.size()) < d.LessonCnt + 2) d.LessonTbl.resize(d.LessonCnt + 2);
-  d.LessonTbl[d.LessonCnt] = r;
-  growTable(d.KomaSlotL, d.LessonCnt);
-  growTable(d.KomaSlotNoL, d.LessonCnt);
-  return d.LessonCnt;
+  ++cnt;
+  if (static_cast<int>(tbl.size()) < cnt + 2) tbl.resize(cnt + 2);
+  tbl[cnt] = r;
+  growTable(slots, cnt);
+  growTable(slotNos, cnt);
+  return cnt;
+}
+
+int16_t appendSubject() {
+  TimetableData& d = gData;
+  return appendMaster(d.LessonTbl, d.LessonCnt, d.KomaSlotL, d.KomaSlotNoL, "ＬＨＲ", "LHR");
 }
 
 int16_t appendTeacher() {
   TimetableData& d = gData;
-  TeachRec r{};
-  r.No = static_cast<int16_t>(d.TeachCnt + 1);
-  r.Name = "担任";
-  r.Ryaku1 = "担任";
-  r.Ryaku2 = "担任";
-  r.Syuyou = 1;
-  r.HomeClass = 0;
-  r.GakuMark = d.SchoolGakuMark;
-  r.Grid = d.SchoolGrid;
-  ++d.TeachCnt;
-  if (static_cast<int>(d.TeachTbl.size()) < d.TeachCnt + 2) d.TeachTbl.resize(d.TeachCnt + 2);
-  d.TeachTbl[d.TeachCnt] = r;
-  growTable(d.KomaSlotT, d.TeachCnt);
-  growTable(d.KomaSlotNoT, d.TeachCnt);
-  return d.TeachCnt;
+  return appendMaster(d.TeachTbl, d.TeachCnt, d.KomaSlotT, d.KomaSlotNoT, "担任", "担任");
 }
 
 // Piece k at the k-th homeroom slot, fixed; pieces beyond the slots cleared.

@@ -42,6 +42,20 @@ bool fMemorySlot(int days, bool tenDays, int16_t& memD, int16_t& memP, int16_t& 
   return true;
 }
 
+// The start of a re-trial pass over lessons: the improvement counts
+// cleared, a restricted run's change flag reset, the depth lowered when
+// little time is left. True for a restricted run.
+bool saisikoStartJ(int16_t mode) {
+  KaizenCnt1 = 0;
+  KaizenCnt2 = 0;
+  const bool restricted = restrictedJ();
+  if (restricted) gPlace.ChangeRec[3] = 0;
+  gSearch.SikoStart = gOpt.SIKO;
+  const int16_t left = fTimeLeft();
+  if ((mode == 2 && left < 30) || (mode == 3 && left < 50)) gOpt.SIKO = fSikoLowered(gOpt.SIKO, 4);
+  return restricted;
+}
+
 // A placed normal single moves to another free candidate slot (TeianMode 1).
 void moveSingle(int16_t l, int j, Cursors& c, int step, bool twoPiece) {
   TeianMode = 1;
@@ -216,11 +230,7 @@ int16_t subSikoRenJ(int16_t type) {
 
   sTurnDue();
   changeRecSum();
-  TeianMode = savedMode;
-  gOpt.SIKO = savedSiko;
-  sPassEnd();
-  sKomaGridSET();
-  return static_cast<int16_t>(std::min(count, 32767));
+  return fPassClose(savedMode, savedSiko, count);
 }
 
 int16_t subSikoJ(int16_t type) {
@@ -267,25 +277,15 @@ int16_t subSikoJ(int16_t type) {
   }
 
   sTurnDue();
-  TeianMode = savedMode;
-  gOpt.SIKO = savedSiko;
-  sPassEnd();
-  sKomaGridSET();
-  return static_cast<int16_t>(std::min(count, 32767));
+  return fPassClose(savedMode, savedSiko, count);
 }
 
 int16_t subSaisikoJ(int16_t mode) {
   if (gData.JyugyoCnt <= 0) return 0;
   const KomaGridQuickScope quick;
   const VerdictMemoScope memo;
-  KaizenCnt1 = 0;
-  KaizenCnt2 = 0;
-  const bool restricted = restrictedJ();
-  if (restricted) gPlace.ChangeRec[3] = 0;
   const int16_t savedMode = TeianMode, savedSiko = gOpt.SIKO;
-  gSearch.SikoStart = gOpt.SIKO;
-  const int16_t left = fTimeLeft();
-  if ((mode == 2 && left < 30) || (mode == 3 && left < 50)) gOpt.SIKO = fSikoLowered(gOpt.SIKO, 4);
+  const bool restricted = saisikoStartJ(mode);
   Cursors c;
   const int rows = fJunRowsJ();
   for (int row = 1; row <= rows; ++row) {
@@ -324,10 +324,7 @@ int16_t subSaisikoJ(int16_t mode) {
 
   sTurnDue();
   changeRecSum();
-  gOpt.SIKO = savedSiko;
-  TeianMode = savedMode;
-  sPassEnd();
-  sKomaGridSET();
+  fPassClose(savedMode, savedSiko, 0);
   return 0;
 }
 
@@ -336,14 +333,8 @@ int16_t subSaisikoOneJ(int16_t mode, int16_t& lesson, int16_t& piece) {
   const KomaGridQuickScope quick;
   const VerdictMemoScope memo;
   int16_t result = 0;
-  KaizenCnt1 = 0;
-  KaizenCnt2 = 0;
-  const bool restricted = restrictedJ();
-  if (restricted) gPlace.ChangeRec[3] = 0;
   const int16_t savedMode = TeianMode, savedSiko = gOpt.SIKO;
-  gSearch.SikoStart = gOpt.SIKO;
-  const int16_t left = fTimeLeft();
-  if ((mode == 2 && left < 30) || (mode == 3 && left < 50)) gOpt.SIKO = fSikoLowered(gOpt.SIKO, 4);
+  const bool restricted = saisikoStartJ(mode);
   if (restricted) gPlace.ChangeRec[3] = 1;
   TeianMode = 5;
   if (lesson >= 1 && lesson < static_cast<int>(gData.JyugyoTbl.size()) && piece >= 1 && piece <= kMaxKoma) {

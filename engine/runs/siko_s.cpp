@@ -121,11 +121,7 @@ int16_t subSikoS(int16_t type) {
   }
 
   sTurnDue();
-  TeianMode = savedMode;
-  gOpt.SIKO = savedSiko;
-  sPassEnd();
-  sKomaGridSET();
-  return static_cast<int16_t>(std::min(count, 32767));
+  return fPassClose(savedMode, savedSiko, count);
 }
 
 int16_t subSaisikoS(int16_t arg) {

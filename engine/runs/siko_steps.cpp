@@ -1,7 +1,9 @@
 #include "engine/runs/siko_steps.h"
 
+#include <algorithm>
 #include <array>
 
+#include "common/komagrid.h"
 #include "common/runui.h"
 #include "engine/runs/haichi_sikou.h"
 #include "engine/edits/koma/komainfo.h"
@@ -31,34 +33,39 @@ void notePeak() {
   if (gSearch.NodeCount > gSikoStats.PeakNodes) gSikoStats.PeakNodes = gSearch.NodeCount;
 }
 
-// One move of a chain: out of the slot it stood in, record days and periods
-// to the target, into the target as not fixed.
+// One move of a chain on record r: out of the slot it stood in, record days
+// and periods to the target, into the target as not fixed. del and add are
+// the kind's occupancy routines, called with the block's length and slot.
+template <class Rec, class Del, class Add>
+void moveBlock(const KomaNode& x, Rec& r, int16_t len, Del del, Add add) {
+  const int o = x.KomaNo - x.BlockHead;
+  if (x.Day > 0 && x.Period > 0) del(len, x.Day, static_cast<int16_t>(x.Period - o));
+  for (int p = x.BlockHead; p < x.BlockHead + len; ++p) {
+    if (p < 1 || p > kMaxKoma) continue;
+    r.Day[p] = x.TDay;
+    r.Period[p] = static_cast<int16_t>(x.TPeriod - x.KomaNo + p);
+  }
+  if (x.TDay > 0 && x.TPeriod > 0) add(len, x.TDay, static_cast<int16_t>(x.TPeriod - o));
+}
+
 void applyStep(const KomaNode& x) {
   TimetableData& d = gData;
-  const int o = x.KomaNo - x.BlockHead;
   if (x.Kind == 1) {
     if (x.Idx < 1 || x.Idx >= static_cast<int>(d.JyugyoTbl.size())) return;
     JyugyoRec& r = d.JyugyoTbl[x.Idx];
-    int16_t len = x.BlockLen > 0 ? x.BlockLen : fJyuBlockLen(r, x.BlockHead);
-    if (x.Day > 0 && x.Period > 0) subKomaGridDelJ(x.Idx, x.BlockHead, len, x.Day, static_cast<int16_t>(x.Period - o));
-    for (int p = x.BlockHead; p < x.BlockHead + len; ++p) {
-      if (p < 1 || p > kMaxKoma) continue;
-      r.Day[p] = x.TDay;
-      r.Period[p] = static_cast<int16_t>(x.TPeriod - x.KomaNo + p);
-    }
-    if (x.TDay > 0 && x.TPeriod > 0)
-      subKomaGridAddJ(x.Idx, x.BlockHead, len, x.TDay, static_cast<int16_t>(x.TPeriod - o), x.KomaNo);
+    moveBlock(
+        x, r, x.BlockLen > 0 ? x.BlockLen : fJyuBlockLen(r, x.BlockHead),
+        [&](int16_t& len, int16_t day, int16_t period) { subKomaGridDelJ(x.Idx, x.BlockHead, len, day, period); },
+        [&](int16_t& len, int16_t day, int16_t period) {
+          subKomaGridAddJ(x.Idx, x.BlockHead, len, day, period, x.KomaNo);
+        });
   } else {
     if (x.Idx < 1 || x.Idx >= static_cast<int>(d.SJyugyoTbl.size())) return;
     SJyugyoRec& g = d.SJyugyoTbl[x.Idx];
-    int16_t len = x.BlockLen > 0 ? x.BlockLen : fSJyuBlockLen(g, x.BlockHead);
-    if (x.Day > 0 && x.Period > 0) subKomaGridDelS(x.Idx, x.BlockHead, len, x.Day, static_cast<int16_t>(x.Period - o));
-    for (int p = x.BlockHead; p < x.BlockHead + len; ++p) {
-      if (p < 1 || p > kMaxKoma) continue;
-      g.Day[p] = x.TDay;
-      g.Period[p] = static_cast<int16_t>(x.TPeriod - x.KomaNo + p);
-    }
-    if (x.TDay > 0 && x.TPeriod > 0) subKomaGridAddS(x.Idx, x.BlockHead, len, x.TDay, static_cast<int16_t>(x.TPeriod - o));
+    moveBlock(
+        x, g, x.BlockLen > 0 ? x.BlockLen : fSJyuBlockLen(g, x.BlockHead),
+        [&](int16_t& len, int16_t day, int16_t period) { subKomaGridDelS(x.Idx, x.BlockHead, len, day, period); },
+        [&](int16_t& len, int16_t day, int16_t period) { subKomaGridAddS(x.Idx, x.BlockHead, len, day, period); });
   }
 }
 
@@ -207,6 +214,14 @@ int16_t fTimeLeft() {
 void sPassEnd() {
   ++gSikoStats.Passes;
   if (passEndHook()) passEndHook()();
+}
+
+int16_t fPassClose(int16_t savedMode, int16_t savedSiko, int count) {
+  TeianMode = savedMode;
+  gOpt.SIKO = savedSiko;
+  sPassEnd();
+  sKomaGridSET();
+  return static_cast<int16_t>(std::min(count, 32767));
 }
 
 }  // namespace siko

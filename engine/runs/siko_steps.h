@@ -119,6 +119,10 @@ int16_t fTimeLeft();
 
 // Called at the end of a pass before its closing rebuild (the test seam).
 void sPassEnd();
+// The close of a pass: the proposal mode and the depth it changed put back,
+// sPassEnd and the closing rebuild; the count of unplaced pieces as the
+// pass's 16-bit result.
+int16_t fPassClose(int16_t savedMode, int16_t savedSiko, int count);
 
 // SIKO lowered for lack of time: 2 stays, 4 gives 3, 6 gives 4, 10 gives 8,
 // above 16 by `high` more.

@@ -134,6 +134,30 @@ struct ClickedBlock {
   int last() const { return first + n - 1; }
 };
 
+// The questions before a block is fixed where others are fixed already:
+// the classes and teachers (oneEnd closes the text naming only one side),
+// then the full rooms; false when one of them is cancelled.
+template <class FullRooms>
+bool fDupAccepted(const std::string& cls, const std::string& tea, const char* oneEnd, FullRooms fullRooms) {
+  MsgAnswer ans = MsgAnswer::OK;
+  if (!cls.empty() && !tea.empty())
+    ans = MsgBox(cls + "と、" + tea + kAsk, MsgButtons::OKCancel, MsgIcon::None, kDupTitle);
+  else if (!cls.empty() || !tea.empty())
+    ans = MsgBox((cls.empty() ? tea : cls) + kAsk + oneEnd, MsgButtons::OKCancel, MsgIcon::None, kDupTitle);
+  if (ans == MsgAnswer::Cancel) return false;
+  const std::string rooms = fullRooms();
+  if (rooms.empty()) return true;
+  return MsgBox(rooms + "の教室の同時収容数がすでに一杯です。同じ時間に重複して授業を配置してよろしいですか？。",
+                MsgButtons::OKCancel, MsgIcon::None, kDupTitle) != MsgAnswer::Cancel;
+}
+
+// Fixed pieces of the block (states fixedLo .. fixedLo + 3) become normal.
+template <class Rec>
+void sUnfixBlock(Rec& w, int first, int last, int fixedLo) {
+  for (int j = first; j <= last; ++j)
+    if (w.Stat[j] >= fixedLo && w.Stat[j] <= fixedLo + 3) w.Stat[j] = static_cast<int16_t>(w.Stat[j] - 10);
+}
+
 template <class Rec>
 ClickedBlock clickedBlock(const Rec& r, int K, int c, int curCol, int day, int period) {
   ClickedBlock b;
@@ -195,16 +219,9 @@ KakuteiClick sKakuteiClick(int16_t jyu, int curCol, int day, int period) {
     }
     std::string cls, tea;
     fixedAlready(L, jyu, n, day, period, cls, tea);
-    MsgAnswer ans = MsgAnswer::OK;
-    if (!cls.empty() && !tea.empty())
-      ans = MsgBox(cls + "と、" + tea + kAsk, MsgButtons::OKCancel, MsgIcon::None, kDupTitle);
-    else if (!cls.empty() || !tea.empty())
-      ans = MsgBox((cls.empty() ? tea : cls) + kAsk + "。", MsgButtons::OKCancel, MsgIcon::None, kDupTitle);
-    if (ans != MsgAnswer::Cancel && roomFull(L, jyu, day, period))
-      ans = MsgBox(RTrim(t.RoomTbl[L.Room].Name.view()) +
-                       "の教室の同時収容数がすでに一杯です。同じ時間に重複して授業を配置してよろしいですか？。",
-                   MsgButtons::OKCancel, MsgIcon::None, kDupTitle);
-    if (ans == MsgAnswer::Cancel) {
+    if (!fDupAccepted(cls, tea, "。", [&] {
+          return roomFull(L, jyu, day, period) ? std::string(RTrim(t.RoomTbl[L.Room].Name.view())) : std::string();
+        })) {
       res.repaint = false;
       return res;
     }
@@ -228,9 +245,7 @@ KakuteiClick sKakuteiClick(int16_t jyu, int curCol, int day, int period) {
   if (c >= 20 && c <= 23) {
     sItteStepOpen();
     sItteKiokuJyu(jyu);
-    JyugyoRec& w = t.JyugyoTbl[jyu];
-    for (int j = first; j <= last; ++j)
-      if (w.Stat[j] >= 20 && w.Stat[j] <= 23) w.Stat[j] = static_cast<int16_t>(w.Stat[j] - 10);
+    sUnfixBlock(t.JyugyoTbl[jyu], first, last, 20);
     sKomaGridSET();
     res.changed = true;
     moveOn();
@@ -295,15 +310,7 @@ KakuteiClick sKakuteiClickSJ(int16_t g, int curCol, int day, int period) {
           lastRoom = name;
         }
       }
-    MsgAnswer ans = MsgAnswer::OK;
-    if (!cls.empty() && !tea.empty())
-      ans = MsgBox(cls + "と、" + tea + kAsk, MsgButtons::OKCancel, MsgIcon::None, kDupTitle);
-    else if (!cls.empty() || !tea.empty())
-      ans = MsgBox((cls.empty() ? tea : cls) + kAsk, MsgButtons::OKCancel, MsgIcon::None, kDupTitle);
-    if (ans != MsgAnswer::Cancel && !rooms.empty())
-      ans = MsgBox(rooms + "の教室の同時収容数がすでに一杯です。同じ時間に重複して授業を配置してよろしいですか？。",
-                   MsgButtons::OKCancel, MsgIcon::None, kDupTitle);
-    if (ans == MsgAnswer::Cancel) {
+    if (!fDupAccepted(cls, tea, "", [&] { return rooms; })) {
       res.repaint = false;
       return res;
     }
@@ -326,9 +333,7 @@ KakuteiClick sKakuteiClickSJ(int16_t g, int curCol, int day, int period) {
   if (c >= 40 && c <= 43) {
     sItteStepOpen();
     sItteKiokuSJyu(g);
-    SJyugyoRec& w = t.SJyugyoTbl[g];
-    for (int j = first; j <= last; ++j)
-      if (w.Stat[j] >= 40 && w.Stat[j] <= 43) w.Stat[j] = static_cast<int16_t>(w.Stat[j] - 10);
+    sUnfixBlock(t.SJyugyoTbl[g], first, last, 40);
     sKomaGridSET();
     res.changed = true;
     moveOn();
