@@ -244,48 +244,30 @@ void frmMasterA::design() {
 
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("Command2_Click", [this] { Command2_Click(); });
-  auto intArg = [](const FormArgs& a) {
-    return a.empty() ? 0 : std::holds_alternative<int32_t>(a[0]) ? std::get<int32_t>(a[0]) : 0;
-  };
-  publish("Command3_Click", [this, intArg](const FormArgs& a) { Command3_Click(intArg(a)); });
-  publish("Picture1_DblClick", [this, intArg](const FormArgs& a) { Picture1_DblClick(intArg(a)); });
-  publish("Picture1_Paint", [this, intArg](const FormArgs& a) { Picture1_Paint(intArg(a)); });
-  publish("Picture1_Load", [this, intArg](const FormArgs& a) { Picture1_Load(intArg(a)); });
-  publish("Picture1_Unload", [this, intArg](const FormArgs& a) { Picture1_Unload(intArg(a)); });
+  publish("Command3_Click", [this](const FormArgs& a) { Command3_Click(fFormArgInt(a)); });
+  publish("Picture1_DblClick", [this](const FormArgs& a) { Picture1_DblClick(fFormArgInt(a)); });
+  publish("Picture1_Paint", [this](const FormArgs& a) { Picture1_Paint(fFormArgInt(a)); });
+  publish("Picture1_Load", [this](const FormArgs& a) { Picture1_Load(fFormArgInt(a)); });
+  publish("Picture1_Unload", [this](const FormArgs& a) { Picture1_Unload(fFormArgInt(a)); });
 }
 
 PictureBox* frmMasterA::tile(int index, bool create) {
-  auto it = Picture1.find(index);
-  if (it != Picture1.end()) return it->second;
-  if (!create || index < 1) return nullptr;
-  auto* t = new PictureBox(this);
-  t->AutoRedraw = true;
-  if (!gEdition.tool) t->setToolTip(QString::fromUtf8("右クリックでメニュー選択"));
-  t->Move(0, 0, tileW(), tileH());
-  t->hide();
-  t->DblClick = [this, index] { Picture1_DblClick(index); };
-  t->MouseUp = [this, index](int button, int, double, double) { Picture1_MouseUp(index, button); };
-  Picture1[index] = t;
-  return t;
+  return fPictureArrayItem(Picture1, this, index, create, [&](PictureBox& t) {
+    if (!gEdition.tool) t.setToolTip(QString::fromUtf8("右クリックでメニュー選択"));
+    t.Move(0, 0, tileW(), tileH());
+    t.DblClick = [this, index] { Picture1_DblClick(index); };
+    t.MouseUp = [this, index](int button, int, double, double) { Picture1_MouseUp(index, button); };
+  });
 }
 
 void frmMasterA::Picture1_Load(int index) { tile(index, true); }
 
-void frmMasterA::Picture1_Unload(int index) {
-  auto it = Picture1.find(index);
-  if (index < 1 || it == Picture1.end()) return;
-  it->second->hide();
-  it->second->deleteLater();
-  Picture1.erase(it);
-}
+void frmMasterA::Picture1_Unload(int index) { sPictureArrayUnload(Picture1, index); }
 
 void frmMasterA::removeTiles() {
   const int count = fTileCount(kind_);
   if (count <= 0 || pg_.PageSize >= count) return;
-  std::vector<int> keys;
-  for (const auto& [i, t] : Picture1)
-    if (i > 0) keys.push_back(i);
-  for (int i : keys) Picture1_Unload(i);
+  sPictureArrayUnloadAll(Picture1);
 }
 
 void frmMasterA::load() {

@@ -70,7 +70,7 @@ public:
   QCheckBox* CheckR = nullptr;  // 略称2の表示
   std::array<QRadioButton*, 2> Option1{};  // 属性 / 条件 (teachers)
   // Tile i is the tile of record i; tile 0 is the hidden template.
-  std::map<int, PictureBox*> Picture1;
+  PictureArray Picture1;
 
 protected:
   void Form_Unload(int& cancel) override;

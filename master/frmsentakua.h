@@ -61,7 +61,7 @@ public:
   QGroupBox* Frame1 = nullptr;  // 表示項目
   std::array<QCheckBox*, 6> Check3{};  // [1..5] 授業ＩＤ 先生 科目 クラス 教室
   // Tile i shows group i; tile 0 is the hidden template.
-  std::map<int, PictureBox*> Picture1;
+  PictureArray Picture1;
 
 protected:
   void Form_Unload(int& cancel) override;

@@ -81,40 +81,23 @@ void frmTeachKA::design() {
   Picture1[0] = tmpl;
 
   publish("Form_Paint", [this] { Form_Paint(); });
-  auto intArg = [](const FormArgs& a) {
-    return a.empty() ? 0 : std::holds_alternative<int32_t>(a[0]) ? std::get<int32_t>(a[0]) : 0;
-  };
-  publish("Command3_Click", [this, intArg](const FormArgs& a) { Command3_Click(intArg(a)); });
-  publish("Picture1_Paint", [this, intArg](const FormArgs& a) { Picture1_Paint(intArg(a)); });
-  publish("Picture1_DblClick", [this, intArg](const FormArgs& a) { Picture1_DblClick(intArg(a)); });
+  publish("Command3_Click", [this](const FormArgs& a) { Command3_Click(fFormArgInt(a)); });
+  publish("Picture1_Paint", [this](const FormArgs& a) { Picture1_Paint(fFormArgInt(a)); });
+  publish("Picture1_DblClick", [this](const FormArgs& a) { Picture1_DblClick(fFormArgInt(a)); });
 }
 
 PictureBox* frmTeachKA::tile(int index, bool create) {
-  auto it = Picture1.find(index);
-  if (it != Picture1.end()) return it->second;
-  if (!create || index < 1) return nullptr;
-  auto* t = new PictureBox(this);
-  t->AutoRedraw = true;
-  t->setToolTip(QString::fromUtf8("右クリックでメニュー選択"));
-  t->Move(0, 840, geom().Xp, geom().Yp);
-  t->hide();
-  t->DblClick = [this, index] { Picture1_DblClick(index); };
-  t->MouseUp = [this, index](int button, int, double x, double y) { Picture1_MouseUp(index, button, x, y); };
-  Picture1[index] = t;
-  return t;
+  return fPictureArrayItem(Picture1, this, index, create, [&](PictureBox& t) {
+    t.setToolTip(QString::fromUtf8("右クリックでメニュー選択"));
+    t.Move(0, 840, geom().Xp, geom().Yp);
+    t.DblClick = [this, index] { Picture1_DblClick(index); };
+    t.MouseUp = [this, index](int button, int, double x, double y) { Picture1_MouseUp(index, button, x, y); };
+  });
 }
 
 void frmTeachKA::removeTiles() {
   if (teacherCount() <= k_.Pg.PageSize) return;
-  std::vector<int> keys;
-  for (const auto& [i, t] : Picture1)
-    if (i > 0) keys.push_back(i);
-  for (int i : keys) {
-    PictureBox* t = Picture1[i];
-    t->hide();
-    t->deleteLater();
-    Picture1.erase(i);
-  }
+  sPictureArrayUnloadAll(Picture1);
 }
 
 void frmTeachKA::load() {

@@ -43,7 +43,7 @@ class frmTeachKA : public Form {
   PictureBox* PicHelp = nullptr;  // the legend
   QCheckBox* Check1 = nullptr;    // 配置済み授業を残り駒にして禁制にする
   // Tile n shows teacher n; tile 0 is the hidden template.
-  std::map<int, PictureBox*> Picture1;
+  PictureArray Picture1;
 
  protected:
   void Form_Unload(int& cancel) override;

@@ -1,9 +1,19 @@
 #include "platform/forms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "platform/text.h"
+
 namespace hm {
+
+int32_t fFormArgInt(const FormArgs& a) {
+  if (a.empty()) return 0;
+  if (std::holds_alternative<int32_t>(a[0])) return std::get<int32_t>(a[0]);
+  if (std::holds_alternative<double>(a[0])) return static_cast<int32_t>(std::lround(std::get<double>(a[0])));
+  return static_cast<int32_t>(std::lround(Val(std::get<std::string>(a[0]))));
+}
 namespace {
 
 struct Entry {

@@ -25,6 +25,10 @@ namespace hm {
 using FormArg = std::variant<int32_t, double, std::string>;
 using FormArgs = std::vector<FormArg>;
 
+// The first argument of a published call as a whole number: 0 when there is
+// none or it is no number.
+int32_t fFormArgInt(const FormArgs& a);
+
 // Window states as the windows report and store them.
 enum : int { WindowStateNormal = 0, WindowStateMinimized = 1, WindowStateMaximized = 2 };
 

@@ -107,4 +107,37 @@ QImage fStartPicture(const QString& text) {
   return img;
 }
 
+PictureBox* fPictureArrayItem(PictureArray& arr, QWidget* owner, int index, bool create,
+                              const std::function<void(PictureBox&)>& init) {
+  auto it = arr.find(index);
+  if (it != arr.end()) return it->second;
+  if (!create || index < 1) return nullptr;
+  auto* t = new PictureBox(owner);
+  t->AutoRedraw = true;
+  t->hide();
+  init(*t);
+  arr[index] = t;
+  return t;
+}
+
+void sPictureArrayUnload(PictureArray& arr, int index) {
+  auto it = arr.find(index);
+  if (index < 1 || it == arr.end()) return;
+  it->second->hide();
+  it->second->deleteLater();
+  arr.erase(it);
+}
+
+void sPictureArrayUnloadAll(PictureArray& arr) {
+  for (auto it = arr.begin(); it != arr.end();) {
+    if (it->first < 1) {
+      ++it;
+      continue;
+    }
+    it->second->hide();
+    it->second->deleteLater();
+    it = arr.erase(it);
+  }
+}
+
 }  // namespace hm

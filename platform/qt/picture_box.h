@@ -7,6 +7,7 @@
 // repaint, for windows that draw from their paint procedure.
 #include <QWidget>
 #include <functional>
+#include <map>
 
 #include "platform/qt/image_surface.h"
 
@@ -57,6 +58,18 @@ private:
   bool inPaint_ = false;
   bool afterDblClick_ = false;
 };
+
+// A control array of picture boxes by index; element 0 is the design's
+// template and is never unloaded.
+using PictureArray = std::map<int, PictureBox*>;
+// Element index: the loaded box, or with create (index >= 1) a new hidden
+// box with its own backing image, set up by init; nullptr otherwise.
+PictureBox* fPictureArrayItem(PictureArray& arr, QWidget* owner, int index, bool create,
+                              const std::function<void(PictureBox&)>& init);
+// Hides and frees element index (>= 1) when it is loaded.
+void sPictureArrayUnload(PictureArray& arr, int index);
+// Unloads every element but the template.
+void sPictureArrayUnloadAll(PictureArray& arr);
 
 // The picture of the programs' start-up dialogs: the text in large letters
 // on a calm field, 8256 × 6060 twips.
