@@ -178,6 +178,39 @@ ClickedBlock clickedBlock(const Rec& r, int K, int c, int curCol, int day, int p
   return b;
 }
 
+// One change of the clicked record as one undo step (keep records the
+// record first); the click then moves on to the next unit column.
+template <class Keep, class Change, class MoveOn>
+void sClickChange(KakuteiClick& res, Keep keep, Change change, MoveOn moveOn) {
+  sItteStepOpen();
+  keep();
+  change();
+  res.changed = true;
+  moveOn();
+}
+
+// A click on a placed block: a normal one (states normalLo .. + 3) comes
+// off, a fixed one (normalLo + 10 .. + 13) becomes normal; 17 is a swap
+// target, where nothing can be placed.
+template <class Rec, class Keep, class TakeOff, class MoveOn>
+void sPlacedClick(KakuteiClick& res, int c, int normalLo, Rec& w, const ClickedBlock& b, Keep keep, TakeOff takeOff,
+                  MoveOn moveOn) {
+  if (c >= normalLo && c <= normalLo + 3) {
+    sClickChange(res, keep, takeOff, moveOn);
+  } else if (c >= normalLo + 10 && c <= normalLo + 13) {
+    sClickChange(
+        res, keep,
+        [&] {
+          sUnfixBlock(w, b.first, b.last(), normalLo + 10);
+          sKomaGridSET();
+        },
+        moveOn);
+  } else if (c == 17) {
+    MsgBox("振替先に授業を配置することはできません", MsgButtons::OK, MsgIcon::None, kErrTitle);
+  }
+}
+
+
 }  // namespace
 
 bool fHomeroomSubject(int16_t subject) {
@@ -225,33 +258,19 @@ KakuteiClick sKakuteiClick(int16_t jyu, int curCol, int day, int period) {
       res.repaint = false;
       return res;
     }
-    sItteStepOpen();
-    sItteKiokuJyu(jyu);
-    sKomaIreKakutei(2, jyu, static_cast<int16_t>(first), static_cast<int16_t>(n), static_cast<int16_t>(day),
-                    static_cast<int16_t>(period));
-    sKomaGridSET();
-    res.changed = true;
-    moveOn();
+    sClickChange(
+        res, [&] { sItteKiokuJyu(jyu); },
+        [&] {
+          sKomaIreKakutei(2, jyu, static_cast<int16_t>(first), static_cast<int16_t>(n), static_cast<int16_t>(day),
+                          static_cast<int16_t>(period));
+          sKomaGridSET();
+        },
+        moveOn);
     return res;
   }
-  if (c >= 10 && c <= 13) {
-    sItteStepOpen();
-    sItteKiokuJyu(jyu);
-    sKomaHazusi(2, jyu, static_cast<int16_t>(first), static_cast<int16_t>(n));
-    res.changed = true;
-    moveOn();
-    return res;
-  }
-  if (c >= 20 && c <= 23) {
-    sItteStepOpen();
-    sItteKiokuJyu(jyu);
-    sUnfixBlock(t.JyugyoTbl[jyu], first, last, 20);
-    sKomaGridSET();
-    res.changed = true;
-    moveOn();
-    return res;
-  }
-  if (c == 17) MsgBox("振替先に授業を配置することはできません", MsgButtons::OK, MsgIcon::None, kErrTitle);
+  sPlacedClick(
+      res, c, 10, t.JyugyoTbl[jyu], block, [&] { sItteKiokuJyu(jyu); },
+      [&] { sKomaHazusi(2, jyu, static_cast<int16_t>(first), static_cast<int16_t>(n)); }, moveOn);
   return res;
 }
 
@@ -314,32 +333,18 @@ KakuteiClick sKakuteiClickSJ(int16_t g, int curCol, int day, int period) {
       res.repaint = false;
       return res;
     }
-    sItteStepOpen();
-    sItteKiokuSJyu(g);
-    sKomaIreKakuteiSJ(2, g, static_cast<int16_t>(first), static_cast<int16_t>(n), static_cast<int16_t>(day),
-                      static_cast<int16_t>(period));
-    res.changed = true;
-    moveOn();
+    sClickChange(
+        res, [&] { sItteKiokuSJyu(g); },
+        [&] {
+          sKomaIreKakuteiSJ(2, g, static_cast<int16_t>(first), static_cast<int16_t>(n), static_cast<int16_t>(day),
+                            static_cast<int16_t>(period));
+        },
+        moveOn);
     return res;
   }
-  if (c >= 30 && c <= 33) {
-    sItteStepOpen();
-    sItteKiokuSJyu(g);
-    sKomaHazusiSJ(2, g, static_cast<int16_t>(first), static_cast<int16_t>(n));
-    res.changed = true;
-    moveOn();
-    return res;
-  }
-  if (c >= 40 && c <= 43) {
-    sItteStepOpen();
-    sItteKiokuSJyu(g);
-    sUnfixBlock(t.SJyugyoTbl[g], first, last, 40);
-    sKomaGridSET();
-    res.changed = true;
-    moveOn();
-    return res;
-  }
-  if (c == 17) MsgBox("振替先に授業を配置することはできません", MsgButtons::OK, MsgIcon::None, kErrTitle);
+  sPlacedClick(
+      res, c, 30, t.SJyugyoTbl[g], block, [&] { sItteKiokuSJyu(g); },
+      [&] { sKomaHazusiSJ(2, g, static_cast<int16_t>(first), static_cast<int16_t>(n)); }, moveOn);
   return res;
 }
 
