@@ -56,6 +56,36 @@ bool saisikoStartJ(int16_t mode) {
   return restricted;
 }
 
+// The second section of the lesson passes: block(l, B, n) for every block of
+// the rows' lessons whose first piece is unplaced; after each row its
+// unplaced pieces are counted and the message loop may turn. Returns the
+// count.
+template <class Block>
+int fUnplacedBlocksJ(Block block) {
+  int count = 0;
+  const int rows = fJunRowsJ();
+  for (int row = 1; row <= rows; ++row) {
+    const int16_t l = fJunJ(row);
+    if (l == 0) continue;
+    if (gRun.StopReq == 0 && !fSkipJ(l)) {
+      for (int j = 1; j <= lesson(l).KomaCnt && j <= kMaxKoma;) {
+        const JyugyoRec& r = lesson(l);
+        if (r.Day[j] != 0) {
+          ++j;
+          continue;
+        }
+        const int16_t B = r.BlockId[j];
+        const int n = std::max<int>(fJyuBlockLen(r, j), 1);
+        block(l, B, n);
+        j += n;
+      }
+    }
+    count += fUnplaced(lesson(l));
+    sTurnDue();
+  }
+  return count;
+}
+
 // A placed normal single moves to another free candidate slot (TeianMode 1).
 void moveSingle(int16_t l, int j, Cursors& c, int step, bool twoPiece) {
   TeianMode = 1;
@@ -197,36 +227,17 @@ int16_t subSikoRenJ(int16_t type) {
   TeianMode = 5;
   gOpt.SIKO = 2;
   Cursors c;
-  int count = 0;
-  const int rows = fJunRowsJ();
-  for (int row = 1; row <= rows; ++row) {
-    const int16_t l = fJunJ(row);
-    if (l == 0) continue;
-    if (gRun.StopReq == 0 && !fSkipJ(l)) {
-      for (int j = 1; j <= lesson(l).KomaCnt && j <= kMaxKoma;) {
-        const JyugyoRec& r = lesson(l);
-        if (r.Day[j] != 0) {
-          ++j;
-          continue;
-        }
-        if (restricted) gPlace.ChangeRec[2] = 1;
-        const int16_t B = r.BlockId[j];
-        const int n = std::max<int>(fJyuBlockLen(r, j), 1);
-        if (n >= 2) {
-          KomaNode req = fReq(1, l, B, n, 0, 0);
-          int16_t day = 0, period = 0;
-          if (fCandLoop(req, gKouho.KouhoTan, 2, false, day, period,
-                        [&](int16_t& d, int16_t& p) { return fDraw(c, n, 0, d, p); })) {
-            sApplyDirect();
-            --gData.NokoriSuu;
-          }
-        }
-        j += n;
-      }
+  const int count = fUnplacedBlocksJ([&](int16_t l, int16_t B, int n) {
+    if (restricted) gPlace.ChangeRec[2] = 1;
+    if (n < 2) return;
+    KomaNode req = fReq(1, l, B, n, 0, 0);
+    int16_t day = 0, period = 0;
+    if (fCandLoop(req, gKouho.KouhoTan, 2, false, day, period,
+                  [&](int16_t& d, int16_t& p) { return fDraw(c, n, 0, d, p); })) {
+      sApplyDirect();
+      --gData.NokoriSuu;
     }
-    count += fUnplaced(lesson(l));
-    sTurnDue();
-  }
+  });
 
   sTurnDue();
   changeRecSum();
@@ -246,35 +257,17 @@ int16_t subSikoJ(int16_t type) {
   TeianMode = 5;
   gOpt.SIKO = static_cast<int16_t>(std::floor(savedSiko / 3.0 + 1) + type);
   c.reset();
-  int count = 0;
-  const int rows = fJunRowsJ();
-  for (int row = 1; row <= rows; ++row) {
-    const int16_t l = fJunJ(row);
-    if (l == 0) continue;
-    if (gRun.StopReq == 0 && !fSkipJ(l)) {
-      for (int j = 1; j <= lesson(l).KomaCnt && j <= kMaxKoma;) {
-        const JyugyoRec& r = lesson(l);
-        if (r.Day[j] != 0) {
-          ++j;
-          continue;
-        }
-        const int16_t B = r.BlockId[j];
-        const int n = std::max<int>(fJyuBlockLen(r, j), 1);
-        KomaNode req = fReq(1, l, B, n, 0, 0);
-        int16_t day = 0, period = 0;
-        if (fCandLoop(req, gKouho.KouhoTan, 1, false, day, period, [&](int16_t& d, int16_t& p) {
-              return fDraw(c, n, 0, d, p) && !fTwoPieceSkip(lesson(l), n, B, d);
-            })) {
-          sApplyDirect();
-          --gData.NokoriSuu;
-        }
-        sKomaGridSET();
-        j += n;
-      }
+  const int count = fUnplacedBlocksJ([&](int16_t l, int16_t B, int n) {
+    KomaNode req = fReq(1, l, B, n, 0, 0);
+    int16_t day = 0, period = 0;
+    if (fCandLoop(req, gKouho.KouhoTan, 1, false, day, period, [&](int16_t& d, int16_t& p) {
+          return fDraw(c, n, 0, d, p) && !fTwoPieceSkip(lesson(l), n, B, d);
+        })) {
+      sApplyDirect();
+      --gData.NokoriSuu;
     }
-    count += fUnplaced(lesson(l));
-    sTurnDue();
-  }
+    sKomaGridSET();
+  });
 
   sTurnDue();
   return fPassClose(savedMode, savedSiko, count);
