@@ -1,5 +1,6 @@
 // Reading and registering an easy-setting file for a school of 60 classes:
-// about 1,000 lessons and 60 lesson groups, with the duplicate count after it.
+// about 1,000 lessons and 60 lesson groups, with the duplicate count after it;
+// and reading a large file whose every line names a new subject and teacher.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -73,5 +74,29 @@ void BM_KantanLoadAndRegister(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_KantanLoadAndRegister)->Unit(benchmark::kMillisecond);
+
+// 20,000 lines, each naming a subject and a teacher not met before, half of
+// them in one group: every entry is looked up among all the names read so far.
+void BM_KantanLoadLarge(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("hm_bench_kantan_large_" + std::to_string(::getpid()) + ".hmx"))
+          .string();
+  std::string text;
+  for (int i = 1; i <= lines; ++i)
+    text += "１年:科目" + std::to_string(i) + ":先生" + std::to_string(i) + ":3:" + (i % 2 ? "選択" : "") + "::\r\n";
+  fWriteTextCp932(path, text);
+  for (auto _ : state) {
+    state.PauseTiming();
+    setUpSchool();
+    gKantanN = KantanSetting{};
+    state.ResumeTiming();
+    sKantanLoad(path);
+  }
+  state.counters["rows"] = static_cast<double>(gKantanN.KantanN.size());
+  state.counters["subjects"] = gData.LessonCnt;
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_KantanLoadLarge)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

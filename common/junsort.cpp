@@ -461,9 +461,9 @@ void sJunSJyuAuto(JunSort& s, int kind) {
 }
 
 int fJunFindCaption(const JunSort& s, const std::string& name) {
-  const std::string key = Trim(name);
+  const std::string key = fTJunName(name);
   for (int i = 1; i <= s.N; ++i)
-    if (Trim(fJunCaption(s, i)) == key) return i;
+    if (fTJunName(fJunCaption(s, i)) == key) return i;
   return 0;
 }
 

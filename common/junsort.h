@@ -114,7 +114,8 @@ void sJunSJyuGakunen(JunSort& s);
 // ties by the own number the groups had at opening.
 void sJunSJyuAuto(JunSort& s, int kind);
 
-// The first tile whose trimmed caption is the trimmed name; 0 when none.
+// The first tile whose caption is the name, both in the teacher order file's
+// form (fTJunName: trimmed, a double quote as "＂"); 0 when none.
 int fJunFindCaption(const JunSort& s, const std::string& name);
 
 // 順番を保存 / 順番を読込み with a teacher order file (common/tjunfile.h):

@@ -18,9 +18,11 @@ std::vector<TJunPair> numbered(const std::vector<std::string>& names) {
 
 }  // namespace
 
+std::string fTJunName(std::string_view name) { return Trim(Replace(name, "\"", "＂")); }
+
 std::string fTJunText(const std::vector<TJunPair>& pairs) {
   std::string t = "\"TJunDATA:\"," + std::to_string(pairs.size()) + "\r\n";
-  for (const TJunPair& p : pairs) t += std::to_string(p.Pos) + ",\"" + Replace(Trim(p.Name), "\"", "") + "\"\r\n";
+  for (const TJunPair& p : pairs) t += std::to_string(p.Pos) + ",\"" + fTJunName(p.Name) + "\"\r\n";
   return t;
 }
 
@@ -43,7 +45,7 @@ int fTJunParse(const std::string& utf8, std::vector<TJunPair>& pairs) {
     TJunPair p;
     HME_TRY(tk.int16(p.Pos));
     HME_TRY(tk.text(p.Name));
-    p.Name = Trim(p.Name);
+    p.Name = fTJunName(p.Name);
     pairs.push_back(std::move(p));
   }
   return 0;

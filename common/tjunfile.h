@@ -14,6 +14,7 @@
 // does not print so); the readers use the absolute value.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -27,16 +28,21 @@ struct TJunPair {
   std::string Name;
 };
 
-// The text of a file with the lines in the order given (UTF-8, CR LF).
-// Names are written trimmed and without double quotes, which would end the
-// field early. The names overload numbers them 1 .. n.
+// A name as the file holds it: a double quote, which would end the field
+// early, as the full-width "＂" (as the timetable file writes it), then
+// trimmed. Names read come back in this form; a reader finds its entity by
+// comparing the entity's name in this form.
+std::string fTJunName(std::string_view name);
+
+// The text of a file with the lines in the order given (UTF-8, CR LF), the
+// names in their file form. The names overload numbers them 1 .. n.
 std::string fTJunText(const std::vector<TJunPair>& pairs);
 std::string fTJunText(const std::vector<std::string>& names);
 // Written whole or not at all: a failed save leaves the previous file as it
 // was. 0 or the error number.
 int fTJunSave(const std::string& path, const std::vector<TJunPair>& pairs);
 int fTJunSave(const std::string& path, const std::vector<std::string>& names);
-// Names come back trimmed.
+// Names come back in their file form (fTJunName).
 int fTJunParse(const std::string& utf8, std::vector<TJunPair>& pairs);
 int fTJunRead(const std::string& path, std::vector<TJunPair>& pairs);
 

@@ -1,6 +1,7 @@
 #include "common/kantan/kantanload.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "common/globals.h"
 #include "common/kantan/kantan.h"
@@ -39,36 +40,69 @@ std::string replaceAll(std::string s, std::string_view from, std::string_view to
   return s;
 }
 
-// The subject or teacher of an entry: by trimmed name, then by trimmed first
-// short name; an unknown name is added (0 when the list is full).
+// The names of one kind, indexed once per read: trimmed name and trimmed
+// first short name to the first record that has it, as a scan from the first
+// record would find it; records the read adds are added to the index.
 template <class Rec>
-int16_t findOrAdd(std::vector<Rec>& tbl, int16_t& cnt, const std::string& entry) {
-  const int16_t n = static_cast<int16_t>(std::min<int>(cnt, static_cast<int>(tbl.size()) - 1));
-  for (int16_t i = 1; i <= n; ++i)
-    if (Trim(tbl[i].Name) == entry) return i;
-  for (int16_t i = 1; i <= n; ++i)
-    if (Trim(tbl[i].Ryaku1) == entry) return i;
-  if (cnt > n) cnt = n;
-  Rec* r = fNameAppend(tbl, cnt);
-  if (!r) return 0;
-  sNameRecFrame(*r, cnt);
-  r->Name = entry;
-  r->Ryaku1 = entry;
-  r->Ryaku2 = entry;
-  r->Syuyou = 1;
-  return cnt;
-}
+class NameIndex {
+public:
+  NameIndex(std::vector<Rec>& tbl, int16_t& cnt) : tbl_(tbl), cnt_(cnt) {}
 
-int16_t subjectOf(const std::string& entry) {
+  // The record of an entry: by name, then by first short name; an unknown
+  // name is added (0 when the list is full).
+  int16_t findOrAdd(const std::string& entry) {
+    if (!built_) build();
+    if (auto it = byName_.find(entry); it != byName_.end()) return it->second;
+    if (auto it = byRyaku_.find(entry); it != byRyaku_.end()) return it->second;
+    Rec* r = fNameAppend(tbl_, cnt_);
+    if (!r) return 0;
+    sNameRecFrame(*r, cnt_);
+    r->Name = entry;
+    r->Ryaku1 = entry;
+    r->Ryaku2 = entry;
+    r->Syuyou = 1;
+    add(cnt_);
+    return cnt_;
+  }
+
+private:
+  void build() {
+    built_ = true;
+    const int16_t n = static_cast<int16_t>(std::min<int>(cnt_, static_cast<int>(tbl_.size()) - 1));
+    if (cnt_ > n) cnt_ = n;
+    for (int16_t i = 1; i <= n; ++i) add(i);
+  }
+  void add(int16_t i) {
+    byName_.emplace(Trim(tbl_[i].Name), i);
+    byRyaku_.emplace(Trim(tbl_[i].Ryaku1), i);
+  }
+
+  std::vector<Rec>& tbl_;
+  int16_t& cnt_;
+  bool built_ = false;
+  std::unordered_map<std::string, int16_t> byName_, byRyaku_;
+};
+
+// What one read keeps between its lines.
+struct ReadState {
+  NameIndex<LessonRec> lessons{gData.LessonTbl, gData.LessonCnt};
+  NameIndex<TeachRec> teachers{gData.TeachTbl, gData.TeachCnt};
+  // Group name to its index in KantanSName.
+  std::unordered_map<std::string, int16_t> groups;
+  // The first row of each grade and group number (grade in the high bits).
+  std::unordered_map<uint32_t, std::size_t> firstRowOfGroup;
+};
+
+int16_t subjectOf(ReadState& rs, const std::string& entry) {
   TimetableData& d = gData;
-  const int16_t i = findOrAdd(d.LessonTbl, d.LessonCnt, entry);
+  const int16_t i = rs.lessons.findOrAdd(entry);
   sSlotRowsFit(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
   return i;
 }
 
-int16_t teacherOf(const std::string& entry) {
+int16_t teacherOf(ReadState& rs, const std::string& entry) {
   TimetableData& d = gData;
-  const int16_t i = findOrAdd(d.TeachTbl, d.TeachCnt, entry);
+  const int16_t i = rs.teachers.findOrAdd(entry);
   sSlotRowsFit(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
   return i;
 }
@@ -79,8 +113,12 @@ std::vector<std::string> entries(const std::string& field) {
   return e;
 }
 
+uint32_t groupKey(const KantanNRec& r) {
+  return static_cast<uint32_t>(static_cast<uint16_t>(r.Gakunen)) << 16 | static_cast<uint16_t>(r.SNo);
+}
+
 // Appends the rows of one line; false for a line that is no easy-setting line.
-bool readLine(const std::string& raw) {
+bool readLine(ReadState& rs, const std::string& raw) {
   KantanSetting& k = gKantanN;
   std::string line = fBlankMarks(raw, {"\t", "\"", "\u201C", "\u201D"});
   line = replaceAll(line, "、", ",");
@@ -104,7 +142,7 @@ bool readLine(const std::string& raw) {
   if (!f[1].empty()) {
     int16_t prev = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      if (i < subj.size()) prev = subj[i].empty() ? 0 : subjectOf(subj[i]);
+      if (i < subj.size()) prev = subj[i].empty() ? 0 : subjectOf(rs, subj[i]);
       row(i).Lesson = prev;
     }
   }
@@ -118,7 +156,7 @@ bool readLine(const std::string& raw) {
         } else if (t == "ダミー") {
           ++k.KantanDummyCnt;
         }
-        prev = t.empty() ? 0 : teacherOf(t);
+        prev = t.empty() ? 0 : teacherOf(rs, t);
       }
       row(i).Teach = prev;
     }
@@ -136,26 +174,27 @@ bool readLine(const std::string& raw) {
   if (!f[4].empty()) {
     for (std::size_t i = 0; i < n; ++i) {
       KantanNRec& r = row(i);
-      std::size_t idx = 1;
-      while (idx < k.KantanSName.size() && k.KantanSName[idx] != f[4]) ++idx;
-      if (idx == k.KantanSName.size()) {
+      const auto known = rs.groups.find(f[4]);
+      if (known == rs.groups.end()) {
+        const std::size_t idx = k.KantanSName.size();
         if (idx > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
           k.KantanN.resize(first);
           return false;
         }
         k.KantanSName.push_back(f[4]);
+        rs.groups.emplace(f[4], static_cast<int16_t>(idx));
         r.SNo = static_cast<int16_t>(idx);
+        rs.firstRowOfGroup.emplace(groupKey(r), first + i);
         continue;
       }
-      r.SNo = static_cast<int16_t>(idx);
-      for (std::size_t e = 0; e < first + i; ++e) {
-        const KantanNRec& o = k.KantanN[e];
-        if (o.Gakunen == r.Gakunen && o.SNo == r.SNo) {
-          r.Tani = o.Tani;
-          r.TaniText = o.TaniText;
-          groupSplit = o.ClassBun;
-          break;
-        }
+      r.SNo = known->second;
+      // The first earlier row of the same grade and group gives its units and split.
+      const auto [it, isFirst] = rs.firstRowOfGroup.emplace(groupKey(r), first + i);
+      if (!isFirst) {
+        const KantanNRec& o = k.KantanN[it->second];
+        r.Tani = o.Tani;
+        r.TaniText = o.TaniText;
+        groupSplit = o.ClassBun;
       }
     }
   }
@@ -171,8 +210,13 @@ bool readLine(const std::string& raw) {
     }
     if (r.ClassBun.empty()) r.ClassBun = all;
     r.Jid = !f[6].empty() ? f[6] : r.Lesson > 0 ? Trim(gData.LessonTbl[r.Lesson].Name) : std::string();
-    r.Incomplete = r.ClassBun.empty() || (grade == 0 && !gradeKnown) || r.Lesson == 0 || r.Teach == 0 || r.Tani == 0;
-    fKantanClassCHK(r.ClassBun, grade, r.SNo != 0 ? 1 : 0);
+    // A split that names no class of the grade keeps its text, so that a save
+    // writes it back rather than the empty field that means every class; the
+    // row is incomplete and registers nothing.
+    const std::string given = r.ClassBun;
+    const bool noClass = fKantanClassCHK(r.ClassBun, grade, r.SNo != 0 ? 1 : 0) == 9;
+    if (noClass) r.ClassBun = given;
+    r.Incomplete = noClass || (grade == 0 && !gradeKnown) || r.Lesson == 0 || r.Teach == 0 || r.Tani == 0;
   }
   return true;
 }
@@ -191,8 +235,9 @@ void sKantanLoad(const std::string& path) {
     MsgBox(path + "ファイルが開けません。", MsgButtons::OK, MsgIcon::Critical, "ファイルオープンエラー");
     return;
   }
+  ReadState rs;
   for (const std::string& line : fTextLines(text)) {
-    if (!readLine(line)) {
+    if (!readLine(rs, line)) {
       MsgBox(kReadError, MsgButtons::OK, MsgIcon::Critical, "ファイル読み込みエラー");
       return;
     }

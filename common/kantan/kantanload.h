@@ -4,6 +4,10 @@
 // added to the data. A failure is shown in a critical box: a file that cannot
 // be opened leaves the table empty, a broken line stops the reading with the
 // rows of the lines before it kept. The current folder is the same afterwards.
+// A class split that names no class of its grade keeps its text and marks the
+// row incomplete (it registers nothing, and a save writes the same text).
+// The names met are indexed once per read, so a read takes time in step
+// with the length of the file.
 #include <string>
 
 namespace hm {

@@ -69,15 +69,16 @@ void GakujiIniLoad() {
 
   const std::string apl = gData.AplPath;
   const std::string path = apl + "gakuji.ini";
-  std::string bytes;
-  if (fReadBytes(path, bytes) != 0) return;
+  // A byte that is no character reads as the "?" the rewrite below puts out.
+  std::string text;
+  if (fReadTextCp932(path, text) != 0) return;
   g.JKANTAN.clear();
 
   // What the rewrite keeps for a key none of whose lines was taken: the value
   // of its last line, so that a path to a file not made yet survives.
   GakujiIniRec kept;
   std::array<bool, kNoKey> taken{};
-  for (const std::string& raw : fTextLines(fromCp932(bytes))) {
+  for (const std::string& raw : fTextLines(text)) {
     const std::string line = fBlankMarks(raw, {"\t", "\"", "“", "”"});
     const std::size_t eq = line.find('=');
     if (eq == std::string::npos || line.find('=', eq + 1) != std::string::npos) continue;

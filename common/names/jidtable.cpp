@@ -16,18 +16,14 @@ namespace hm {
 namespace {
 
 constexpr int kJidReadLimit = 30;
-constexpr int kJidParts = 5;
 
-// Cuts at "=" into at most kJidParts parts, the last keeping the rest.
+// Cuts at every "=". The after-text is the last part, so no text read holds
+// "=": a row the writer puts out as before=after reads back as that row.
 std::vector<std::string> jidParts(const std::string& line) {
   std::vector<std::string> parts;
   std::size_t start = 0;
-  while (static_cast<int>(parts.size()) < kJidParts - 1) {
-    const std::size_t eq = line.find('=', start);
-    if (eq == std::string::npos) break;
+  for (std::size_t eq; (eq = line.find('=', start)) != std::string::npos; start = eq + 1)
     parts.push_back(line.substr(start, eq - start));
-    start = eq + 1;
-  }
   parts.push_back(line.substr(start));
   return parts;
 }
@@ -38,23 +34,27 @@ bool JIDTableGET() {
   ScopedCurDir keepDir;
   const std::string path = fFileDlg(8, "");
   if (path.empty()) return false;
-  std::string bytes;
-  if (fReadBytes(path, bytes) != 0) {
+  // A byte that is no character reads as the "?" a save writes for it.
+  std::string text;
+  if (fReadTextCp932(path, text) != 0) {
     MsgBox(path + "ファイルが開けません。", MsgButtons::OK, MsgIcon::Critical, "ファイルオープンエラー");
     return true;
   }
   OptionData& o = gOpt;
   o.AtoBMAX = static_cast<int16_t>(std::clamp<int>(o.AtoBMAX, 0, OptionData::kJidPairRows));
   bool limitShown = false;
-  for (const std::string& raw : fTextLines(fromCp932(bytes))) {
+  auto limit = [&] {
+    if (!limitShown)
+      MsgBox("読み込める上限は３０です。これ以降は無視されます", MsgButtons::OK, MsgIcon::Information,
+             "上限を超えました");
+    limitShown = true;
+  };
+  for (const std::string& raw : fTextLines(text)) {
     std::string line = fBlankMarks(raw, {"\t", ",", "、", ":", "：", ";", "；", "\"", "”", "“"});
     line = Trim(Replace(line, "＝", "="));
     if (line.empty()) continue;
     if (o.AtoBMAX >= kJidReadLimit) {
-      if (!limitShown)
-        MsgBox("読み込める上限は３０です。これ以降は無視されます", MsgButtons::OK, MsgIcon::Information,
-               "上限を超えました");
-      limitShown = true;
+      limit();
       continue;
     }
     const std::vector<std::string> parts = jidParts(line);
@@ -64,12 +64,15 @@ bool JIDTableGET() {
       o.AtoBMAX = static_cast<int16_t>(k);
       continue;
     }
+    // A line of many parts fills the table to its last row; the rest is told.
     const int n = static_cast<int>(parts.size());
-    for (int p = 0; p < n - 1; ++p) {
+    const int rows = std::min(n - 1, OptionData::kJidPairRows - k + 1);
+    for (int p = 0; p < rows; ++p) {
       o.JidPair[k + p][1] = parts[p];
       o.JidPair[k + p][2] = parts[n - 1];
     }
-    o.AtoBMAX = static_cast<int16_t>(k + n - 2);
+    o.AtoBMAX = static_cast<int16_t>(k + rows - 1);
+    if (rows < n - 1) limit();
   }
   return true;
 }

@@ -30,12 +30,14 @@ constexpr ReadTexts kTeaTexts = {"ファイルオープンエラー", "データ
 
 // The lines of the file, or false after the open failure's message.
 bool readLines(const std::string& path, const ReadTexts& t, std::vector<std::string>& lines) {
-  std::string bytes;
-  if (fReadBytes(path, bytes) != 0) {
+  // A byte that is no character reads as the "?" a save writes for it, so
+  // that the first save already reads back as it was written.
+  std::string text;
+  if (fReadTextCp932(path, text) != 0) {
     MsgBox(path + "ファイルが開けません。", MsgButtons::OK, MsgIcon::Critical, t.openTitle);
     return false;
   }
-  lines = fTextLines(fromCp932(bytes));
+  lines = fTextLines(text);
   return true;
 }
 
@@ -48,9 +50,9 @@ ReadEnd readNameFile(const std::string& path, int maxFields, const ReadTexts& t,
   std::vector<std::string> lines;
   if (!readLines(path, t, lines)) return ReadEnd::OpenFailed;
   for (const std::string& raw : lines) {
-    const std::string line = fNameLineNorm(raw);
-    if (line.empty()) continue;
-    if (!onLine(fNameLineSplit(line, maxFields))) return ReadEnd::ReadFailed;
+    const std::vector<std::string> fields = fNameLineFields(raw, maxFields);
+    if (fields.empty()) continue;
+    if (!onLine(fields)) return ReadEnd::ReadFailed;
   }
   return ReadEnd::Done;
 }
@@ -137,6 +139,16 @@ bool roomFields(RoomRec& r, const std::vector<std::string>& f) {
   return true;
 }
 
+// A field of attributes holds nothing but the attribute words (the writer
+// joins them, a spreadsheet puts one in each field); a memo that merely
+// mentions one, such as 非常勤講師の代替, stays a memo.
+bool attributeField(const std::string& field) {
+  std::string rest = field;
+  for (std::string_view word : {"非常勤", "連続可", "休憩不要"}) rest = Replace(rest, word, "");
+  if (rest.size() == field.size()) return false;
+  return Replace(Replace(rest, " ", ""), "　", "").empty();
+}
+
 bool teachFields(TeachRec& t, const std::vector<std::string>& f) {
   const std::size_t n = f.size();
   t.Name = f[0];
@@ -148,13 +160,12 @@ bool teachFields(TeachRec& t, const std::vector<std::string>& f) {
   if (n > 6) t.Koumu = f[6];
   for (std::size_t k = 7; k <= 9 && k < n; ++k) {
     const std::string& v = f[k];
-    const bool hijoukin = v.find("非常勤") != std::string::npos;
-    const bool renzoku = v.find("連続可") != std::string::npos;
-    const bool noBreak = v.find("休憩不要") != std::string::npos;
-    if (hijoukin) t.Hijoukin = "非常勤";
-    if (renzoku) t.Renzoku = 1;
-    if (noBreak) t.NoBreak = 1;
-    if (hijoukin || renzoku || noBreak) continue;
+    if (attributeField(v)) {
+      if (v.find("非常勤") != std::string::npos) t.Hijoukin = "非常勤";
+      if (v.find("連続可") != std::string::npos) t.Renzoku = 1;
+      if (v.find("休憩不要") != std::string::npos) t.NoBreak = 1;
+      continue;
+    }
     if (k == 7) t.Memo = v;
     else t.Memo += v;
   }

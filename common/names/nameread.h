@@ -1,6 +1,6 @@
 #pragma once
 // Readers of the name text files: one entity per line, fields cut at commas
-// of either width (see nametext.h for the line clean-up), in the system's
+// of either width outside a quoted field (see fNameLineFields), in the system's
 // Japanese code page. Each reader appends one record per non-empty line after
 // the records held (a caller that replaces a kind sets its count to 0 first)
 // and reports its own failures in critical message boxes; the result only
@@ -13,7 +13,9 @@
 //   room     comment, name, short 1, short 2, grade, capacity, spare text,
 //            person in charge, colour (one field: comment and name)
 //   teacher  name, short 1, short 2, department, grade, homeroom class name,
-//            duties, three attribute or memo fields, colour
+//            duties, three attribute or memo fields, colour; a field holding
+//            nothing but the words 非常勤, 連続可 and 休憩不要 sets those
+//            attributes, any other is memo text
 //
 // Every appended record starts from the blank template, takes the school's
 // level marks and a copy of the school week, its index as own number, and

@@ -57,6 +57,54 @@ std::vector<std::string> fNameLineSplit(std::string_view line, int maxFields) {
 
 namespace {
 
+constexpr std::string_view kWideComma = "，";
+// Stand-ins for the commas and quotes inside a quoted field while the line is
+// made ready and cut: noncharacters, which no code-page text can hold.
+constexpr std::string_view kCommaMark = "\xEF\xBF\xBF";      // U+FFFF
+constexpr std::string_view kWideCommaMark = "\xEF\xBF\xBE";  // U+FFFE
+constexpr std::string_view kQuoteMark = "\xEF\xB7\x90";      // U+FDD0
+
+std::size_t separatorAt(std::string_view s, std::size_t i) {
+  if (i >= s.size()) return 0;
+  if (s[i] == ',') return 1;
+  return s.substr(i, kWideComma.size()) == kWideComma ? kWideComma.size() : 0;
+}
+
+// The quoted field that starts at i (a quote right at the start of a field),
+// its commas and doubled quotes as stand-ins, when it closes right before a
+// separator or the end of the line and holds something the quotes protect;
+// end is then where the field ends.
+bool quotedField(std::string_view raw, std::size_t i, std::string& content, std::size_t& end) {
+  content.clear();
+  bool marked = false;
+  std::size_t j = i + 1;
+  while (j < raw.size()) {
+    if (raw[j] == '"') {
+      if (j + 1 < raw.size() && raw[j + 1] == '"') {
+        content += kQuoteMark;
+        marked = true;
+        j += 2;
+        continue;
+      }
+      end = j + 1;
+      return marked && (end == raw.size() || separatorAt(raw, end) > 0);
+    }
+    if (const std::size_t w = separatorAt(raw, j)) {
+      content += w == 1 ? kCommaMark : kWideCommaMark;
+      marked = true;
+      j += w;
+      continue;
+    }
+    content += raw[j++];
+  }
+  return false;
+}
+
+std::string unmark(std::string s) {
+  if (s.find('\xEF') == std::string::npos) return s;
+  return Replace(Replace(Replace(s, kCommaMark, ","), kWideCommaMark, kWideComma), kQuoteMark, "\"");
+}
+
 bool numberText(std::string_view field, double& v) {
   std::string t = Replace(Replace(field, ",", ""), "，", "");
   t = Trim(t);
@@ -66,6 +114,39 @@ bool numberText(std::string_view field, double& v) {
 }
 
 }  // namespace
+
+std::vector<std::string> fNameLineFields(std::string_view raw, int maxFields) {
+  std::string line;
+  line.reserve(raw.size());
+  std::string content;
+  bool fieldStart = true;
+  for (std::size_t i = 0; i < raw.size();) {
+    std::size_t end = 0;
+    if (fieldStart && raw[i] == '"' && quotedField(raw, i, content, end)) {
+      line += content;
+      i = end;
+      fieldStart = false;
+      continue;
+    }
+    if (const std::size_t w = separatorAt(raw, i)) {
+      line.append(raw.substr(i, w));
+      i += w;
+      fieldStart = true;
+      continue;
+    }
+    line += raw[i++];
+    fieldStart = false;
+  }
+  std::vector<std::string> fields = fNameLineSplit(fNameLineNorm(line), maxFields);
+  for (std::string& f : fields) f = unmark(std::move(f));
+  return fields;
+}
+
+std::string fNameFieldText(std::string_view text) {
+  if (text.find_first_of(",\"") == std::string_view::npos && text.find(kWideComma) == std::string_view::npos)
+    return std::string(text);
+  return "\"" + Replace(text, "\"", "\"\"") + "\"";
+}
 
 bool fNameNumber32(std::string_view field, int32_t& value) {
   double v = 0;

@@ -27,6 +27,20 @@ std::string fNameLineNorm(std::string_view line);
 // empty line gives no field.
 std::vector<std::string> fNameLineSplit(std::string_view line, int maxFields);
 
+// The fields of one line of a name file, as the name readers take them: the
+// line made ready (fNameLineNorm) and cut (fNameLineSplit), no field for a
+// line that is empty then. A field written the way a spreadsheet writes a
+// text holding a comma or a double quote ("a,b" or "a ""b""") keeps its
+// commas and its quotes (one for each doubled pair) and loses the quotes
+// around it; every other quote mark is still a blank, so lines without such
+// a field read as they always did.
+std::vector<std::string> fNameLineFields(std::string_view raw, int maxFields);
+
+// A text field as the name writers put it: a text holding a comma of either
+// width or a double quote between double quotes, its quotes doubled, so that
+// fNameLineFields gives it back whole; any other text as it stands.
+std::string fNameFieldText(std::string_view text);
+
 // A number field: blanks around it are ignored and commas of either width
 // inside or after its digits are skipped ("12345," is 12345). False for an
 // empty field, a field that is no number and a value outside the range.

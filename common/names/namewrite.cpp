@@ -8,6 +8,7 @@
 #include "common/crlfcut.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
+#include "common/names/nametext.h"
 #include "common/print/pvfile.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -38,9 +39,10 @@ constexpr WriteTexts kTeaTexts = {"先生ファイルオープンエラー", "�
                                   "先生データファイルが書き込めません。", "先生名出力",
                                   "先生名などのデータを書き出しました"};
 
-// A text field: trimmed, and kept on its line (a line break inside a name
-// would otherwise read back as a second record).
-std::string tx(std::string_view s) { return sCrLfCut(s); }
+// A text field: trimmed, kept on its line (a line break inside a name would
+// otherwise read back as a second record) and quoted when it holds a comma or
+// a quote (which would otherwise cut it or read back as a blank).
+std::string tx(std::string_view s) { return fNameFieldText(sCrLfCut(s)); }
 std::string nm(long v) { return std::to_string(v); }
 
 void addLine(std::string& out, std::initializer_list<std::string> fields) {

@@ -1,8 +1,9 @@
 #pragma once
 // Writers of the name text files, the text output kinds 32 to 35: the chosen
 // classes, rooms, subjects or teachers, one line each in the format the name
-// readers take back (nameread.h), fields joined by "," without quotes, texts
-// trimmed, CR LF line ends, the system's Japanese code page.
+// readers take back (nameread.h), fields joined by ",", texts trimmed and
+// quoted only when they hold a comma or a double quote (fNameFieldText), CR
+// LF line ends, the system's Japanese code page.
 //
 //   class    7 fields  comment, name, short 1, short 2, grade, homeroom-teacher
 //                      text, colour

@@ -1,17 +1,20 @@
 #include "platform/qt/qt_printer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
 #include "platform/dialogs.h"
+#include "platform/files.h"
 
 namespace hm {
 
@@ -103,7 +106,8 @@ public:
   bool end() {
     page_ = 1;
     if (!painter_.isActive()) return false;
-    return painter_.end();
+    const bool ended = painter_.end();
+    return fileDone(ended) == 0 && ended;
   }
 
 protected:
@@ -119,7 +123,11 @@ protected:
       if (path.empty()) return nullptr;
       printer_.setOutputFileName(QString::fromStdString(path));
     }
-    if (!painter_.begin(&printer_)) return nullptr;
+    if (!fileBegin()) return nullptr;
+    if (!painter_.begin(&printer_)) {
+      fileDone(false);
+      return nullptr;
+    }
     page_ = 1;
     return &painter_;
   }
@@ -134,23 +142,65 @@ protected:
     return 0;
   }
   int doEndDoc() override {
-    if (painter_.isActive() && !painter_.end()) return kPrinterError;
     page_ = 1;
-    return 0;
+    if (!painter_.isActive()) return 0;
+    const bool ended = painter_.end();
+    const int rc = fileDone(ended);
+    return ended ? rc : kPrinterError;
   }
   int doAbort() override {
     if (painter_.isActive()) {
       printer_.abort();
       painter_.end();
+      fileDone(false);
     }
     page_ = 1;
     return 0;
   }
 
 private:
+  // A printout into a file is drawn into a temporary and replaces the chosen
+  // file only once the document has ended, through the same atomic save as
+  // every other file the program writes: a printout that fails or is
+  // cancelled half-way leaves the previous file as it was. The temporary
+  // keeps the chosen name's ending, since the printer takes its output format
+  // from a name ending in ".pdf".
+  bool fileBegin() {
+    chosen_ = printer_.outputFileName();
+    if (chosen_.isEmpty()) return true;
+    const QString suffix = chosen_.endsWith(".pdf", Qt::CaseInsensitive) ? ".pdf" : ".tmp";
+    temp_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/hm-print-XXXXXX" + suffix);
+    if (fWriteProbe(chosen_.toStdString()) != 0 || !temp_->open()) {
+      temp_.reset();
+      chosen_.clear();
+      return false;
+    }
+    temp_->close();
+    printer_.setOutputFileName(temp_->fileName());
+    return true;
+  }
+  // Puts the chosen name back and, when the document was whole, the file in
+  // place. 0 or kPrinterError.
+  int fileDone(bool whole) {
+    if (!temp_) return 0;
+    printer_.setOutputFileName(chosen_);
+    int rc = 0;
+    if (whole) {
+      std::string bytes;
+      if (fReadBytes(temp_->fileName().toStdString(), bytes) != 0 ||
+          fWriteBytesAtomic(chosen_.toStdString(), bytes) != 0)
+        rc = kPrinterError;
+    }
+    temp_.reset();
+    chosen_.clear();
+    return rc;
+  }
+
   QPrinter& printer_;
   QPainter painter_;
   int page_ = 1;
+  QString chosen_;
+  std::unique_ptr<QTemporaryFile> temp_;
 };
 
 // ---------------------------------------------------------------------------

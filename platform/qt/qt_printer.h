@@ -2,6 +2,8 @@
 // The printers of the machine over Qt PrintSupport: the CUPS printers in the
 // platform's order and a "PDF" pseudo-printer, always listed last and current
 // when there is no other, which writes the file named in the print dialog.
+// A printout into a file replaces that file only once its document has ended
+// (drawn into a temporary, then saved with fWriteBytesAtomic).
 // One QPrinter serves the whole process; values set here change this
 // process's job only, never the printer's stored defaults.
 #include <QPageSize>

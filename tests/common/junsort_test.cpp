@@ -290,6 +290,20 @@ TEST_F(JunTest, TeacherOrderFileWrittenAndRead) {
 }
 
 
+TEST_F(JunTest, TeacherOrderFileFindsANameHoldingAQuote) {
+  teacher("山田");
+  teacher("佐\"藤");
+  teacher("鈴木");
+  JunSort s;
+  sJunOpen(s, JunKind::Teacher, 20000);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("hm_tjun_quote_" + std::to_string(::getpid()) + ".txt")).string();
+  ASSERT_EQ(fTJunSave(path, std::vector<std::string>{"鈴木", "佐\"藤", "山田"}), 0);
+  EXPECT_EQ(fJunLoadFile(s, path), 0);
+  EXPECT_EQ(names(s), (std::vector<std::string>{"鈴木", "佐\"藤", "山田"}));
+  std::filesystem::remove(path);
+}
+
 // Lesson groups: classes 1..4 of 中１年, 中２年, 高１年, ７年; a group's rows
 // name those classes (0 = a row without class).
 class JunGroupTest : public JunTest {

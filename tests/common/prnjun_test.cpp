@@ -95,15 +95,17 @@ protected:
 };
 
 TEST_F(TJunFileTest, WrittenBytesAndReadBack) {
-  ASSERT_EQ(fTJunSave(path, std::vector<TJunPair>{{1, " 青木 "}, {-2, "佐\"藤"}}), 0);
+  // A quote in a name is written as the timetable file writes it, and the
+  // name trimmed after that: a save of what was read writes the same file.
+  ASSERT_EQ(fTJunSave(path, std::vector<TJunPair>{{1, " 青木 "}, {-2, "佐\"藤"}, {3, "\" 林 \" "}}), 0);
   std::string bytes;
   ASSERT_EQ(fReadBytes(path, bytes), 0);
-  EXPECT_EQ(bytes, toCp932("\"TJunDATA:\",2\r\n1,\"青木\"\r\n-2,\"佐藤\"\r\n"));
+  EXPECT_EQ(bytes, toCp932("\"TJunDATA:\",3\r\n1,\"青木\"\r\n-2,\"佐＂藤\"\r\n3,\"＂ 林 ＂\"\r\n"));
   std::vector<TJunPair> pairs;
   EXPECT_EQ(fTJunRead(path, pairs), 0);
   std::vector<std::pair<int16_t, std::string>> got;
   for (const TJunPair& l : pairs) got.emplace_back(l.Pos, l.Name);
-  EXPECT_EQ(got, (std::vector<std::pair<int16_t, std::string>>{{1, "青木"}, {-2, "佐藤"}}));
+  EXPECT_EQ(got, (std::vector<std::pair<int16_t, std::string>>{{1, "青木"}, {-2, "佐＂藤"}, {3, "＂ 林 ＂"}}));
 }
 
 TEST_F(TJunFileTest, ABadMarkerOrAShortFile) {

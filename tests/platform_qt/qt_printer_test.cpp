@@ -1,6 +1,7 @@
 #include "platform/qt/qt_printer.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
@@ -121,6 +122,35 @@ TEST_F(QtPrinterTest, APreviewMeasuresAndPlacesAsThePrinterDoes) {
   const int y = img.height() / 2;
   EXPECT_LT(qGray(img.pixel(img.width() / 4, y)), 128);
   EXPECT_GT(qGray(img.pixel(img.width() * 3 / 4, y)), 128);
+}
+
+// A printout into a file replaces it only once its document has ended: the
+// previous file stays whole while pages are drawn and after a cancelled
+// printout, and no temporary is left beside it.
+TEST_F(QtPrinterTest, AFileIsReplacedOnlyWhenItsDocumentEnds) {
+  auto bytes = [this] {
+    QFile f(pdf());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  {
+    QFile f(pdf());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("previous");
+  }
+  PrintTarget& t = prn.target();
+  ASSERT_EQ(t.Box(0, 0, 1000, 1000), 0);
+  ASSERT_EQ(t.NewPage(), 0);
+  ASSERT_EQ(t.Box(0, 0, 1000, 1000), 0);
+  EXPECT_EQ(bytes(), "previous");
+  ASSERT_EQ(t.Abort(), 0);
+  EXPECT_EQ(bytes(), "previous");
+
+  ASSERT_EQ(t.Box(0, 0, 1000, 1000), 0);
+  EXPECT_EQ(bytes(), "previous");
+  ASSERT_EQ(t.EndDoc(), 0);
+  EXPECT_TRUE(bytes().startsWith("%PDF"));
+  EXPECT_EQ(prn.qprinter().outputFileName(), pdf());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pdf"});
 }
 
 // A frame and a text on two pages of the PDF printer, read back with the

@@ -2,20 +2,30 @@
 // bytes, broken code-page sequences, NUL, long lines and lists, huge numbers).
 // Every read ends with rows whose every reference lies within its list, units
 // within 0..32, and the registration makes lessons and groups of real classes.
+// The rows a read left save to a file that reopens and saves to the same bytes.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "common/kantan/kantanload.h"
 #include "common/kantan/kantanreg.h"
 #include "common/kantan/kantanrow.h"
+#include "common/kantan/kantansave.h"
 #include "tests/common/kantan/kantan_fixture.h"
 
 namespace hm {
 namespace {
 
 class KantanFuzz : public KantanTest {};
+
+std::string bytesOf(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 std::string mutate(std::string s, std::mt19937& rng) {
   auto rnd = [&](std::size_t lo, std::size_t hi) { return std::uniform_int_distribution<std::size_t>(lo, hi)(rng); };
@@ -70,6 +80,19 @@ TEST_F(KantanFuzz, EveryReadLeavesUsableRows) {
       EXPECT_TRUE(k.Tani >= 0 && k.Tani <= 32) << "round " << r;
       EXPECT_TRUE(k.SNo >= 0 && k.SNo < static_cast<int>(gKantanN.KantanSName.size())) << "round " << r;
     }
+    // Save, reopen, save: the same bytes, and the same rows as the first open.
+    const std::vector<KantanNRec> opened = rows();
+    const std::string first = (dir / "first.hmx").string(), second = (dir / "second.hmx").string();
+    ASSERT_EQ(fKantanSave(first), 0);
+    sKantanLoad(first);
+    ASSERT_EQ(fKantanSave(second), 0);
+    EXPECT_EQ(bytesOf(first), bytesOf(second)) << "round " << r;
+    // (A grade name the reader did not know is written as the grade it gave,
+    // so only the incomplete mark of such a row may change.)
+    std::vector<KantanNRec> reopened = rows();
+    for (std::size_t i = 0; i < reopened.size() && i < opened.size(); ++i)
+      if (opened[i].Gakunen == 0) reopened[i].Incomplete = opened[i].Incomplete;
+    EXPECT_EQ(reopened, opened) << "round " << r;
     // What was read registers into lessons and groups of existing classes.
     gKantanN.JyufukuAns = 1;
     sKantanJyuSET();

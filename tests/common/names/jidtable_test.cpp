@@ -37,7 +37,7 @@ TEST_F(JidTable, LinesToRows) {
       {"A=B", {{"A", "B"}}},
       {"A=B=C", {{"A", "C"}, {"B", "C"}}},
       {"1=2=3=4=5", {{"1", "5"}, {"2", "5"}, {"3", "5"}, {"4", "5"}}},
-      {"1=2=3=4=5=6", {{"1", "5=6"}, {"2", "5=6"}, {"3", "5=6"}, {"4", "5=6"}}},
+      {"1=2=3=4=5=6", {{"1", "6"}, {"2", "6"}, {"3", "6"}, {"4", "6"}, {"5", "6"}}},  // every "=" separates
       {"単独", {{"単独", ""}}},
       {"A = B", {{"A ", " B"}}},
       {"A,B=C", {{"A B", "C"}}},
@@ -67,6 +67,18 @@ TEST_F(JidTable, ReadingStopsTakingLinesAtThirtyRows) {
   text.resize(29);
   text.push_back("p=q=r=s=t");
   EXPECT_EQ(read(text).size(), 33u);
+
+  // A line of many parts fills the table to its last row, and tells.
+  clearTable();
+  dialogs.shown.clear();
+  text.resize(29);
+  std::string many = "x1";
+  for (int i = 2; i <= 20; ++i) many += "=x" + std::to_string(i);
+  text.push_back(many);
+  const Rows full = read(text);
+  ASSERT_EQ(full.size(), 41u);
+  EXPECT_EQ(full.back(), (std::pair<std::string, std::string>{"x12", "x20"}));
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"読み込める上限は３０です。これ以降は無視されます"});
 }
 
 TEST_F(JidTable, WrittenTableReadsBack) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/names/names.h"
+#include "common/names/nametext.h"
 #include "tests/common/names/names_fixture.h"
 
 namespace hm {
@@ -49,6 +50,32 @@ TEST_F(NameRead, ClassLinesFieldByField) {
   EXPECT_EQ(str(gData.ClassTbl[4].Name), "");  // "," alone is a record
   EXPECT_GE(gData.KomaSlotC.size(), 5u);
   EXPECT_GE(gData.KomaSlotNoC.size(), 5u);
+}
+
+TEST_F(NameRead, QuotedFieldsKeepTheirCommasAndQuotes) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"\"普通科,特別\",1-1", {"普通科,特別", "1-1"}},
+      {"a，\"b，c\"，d", {"a", "b，c", "d"}},
+      {"a,\"b\"\"c\"\"\",d", {"a", "b\"c\"", "d"}},
+      {"a,\",\"", {"a", ","}},
+      // Not of that form: the quotes are blanks as always.
+      {"\"a\",\"b\"", {"a ", " b"}},
+      {"\"a,b\"x,c", {"a", "b x", "c"}},
+      {"a, \"b,c\"", {"a", "  b", "c"}},
+      {"“a,b”,c", {"a", "b ", "c"}},
+      {"\"a,b", {"a", "b"}},
+      {"\" \"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fNameLineFields(c.line, 0), c.fields) << c.line;
+
+  for (const char* text : {"普通", "普通科,特別クラス", "a，b", "say \"hi\"", "\"", ",", ""}) {
+    const std::vector<std::string> f = fNameLineFields(fNameFieldText(text) + ",x", 0);
+    EXPECT_EQ(f, (std::vector<std::string>{text, "x"})) << text;
+  }
 }
 
 TEST_F(NameRead, OneFieldLinesNameEachKind) {
@@ -122,7 +149,7 @@ TEST_F(NameRead, TeacherAttributesMemoAndHomeroomLink) {
   csvTeaNameGET(file("t.txt", {
                                   "田中,,,数学,1,１－２,教務,非常勤,連続可,休憩不要,99",
                                   "鈴木,,,国語,,,,週3日,午前のみ,",
-                                  "高橋,,,,,1-2,,「連続可能」",
+                                  "高橋,,,,,1-2,,「連続可能」,非常勤講師の代替, 連続可 休憩不要 ",
                                   "伊藤",
                               }));
   ASSERT_EQ(gData.TeachCnt, 4);
@@ -138,8 +165,13 @@ TEST_F(NameRead, TeacherAttributesMemoAndHomeroomLink) {
   EXPECT_EQ(tanaka.HomeClass, 2);  // the full-width name meets the first narrow class
   EXPECT_EQ(gData.TeachTbl[2].Memo, "週3日午前のみ");
   EXPECT_EQ(gData.TeachTbl[2].Renzoku, 0);
-  EXPECT_EQ(gData.TeachTbl[3].Renzoku, 1);  // found inside a longer text, not kept as memo
-  EXPECT_EQ(gData.TeachTbl[3].Memo, "");
+  // Only a field of nothing but attribute words sets them; a memo that
+  // mentions one stays a memo.
+  const TeachRec& takahashi = gData.TeachTbl[3];
+  EXPECT_EQ(takahashi.Memo, "「連続可能」非常勤講師の代替");
+  EXPECT_EQ(takahashi.Hijoukin, "");
+  EXPECT_EQ(takahashi.Renzoku, 1);
+  EXPECT_EQ(takahashi.NoBreak, 1);
   EXPECT_EQ(gData.TeachTbl[3].HomeClass, 2);
   EXPECT_EQ(gData.ClassTbl[2].Tannin, "高橋");  // the later teacher until the caller rebuilds
   EXPECT_EQ(gData.TeachTbl[4].HomeClass, 0);

@@ -3,14 +3,20 @@
 // sequences, NUL, very long lines, numbers past 32 bits). Every read must end
 // with tables that code can walk: counts within their tables, the derived slot
 // records at least as long as the counts, references within their kinds.
+// What a read left saves to a file that reloads and saves to the same bytes
+// (the name files, the lesson-ID file and the teacher order file).
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
+#include <sstream>
 
 #include "common/names/gakuji.h"
 #include "common/names/jidtable.h"
 #include "common/names/nameread.h"
+#include "common/names/namewrite.h"
+#include "common/tjunfile.h"
 #include "tests/common/names/names_fixture.h"
 
 namespace hm {
@@ -72,13 +78,46 @@ protected:
     for (int i = 1; i <= d.ClassCnt; ++i) EXPECT_TRUE(d.ClassTbl[i].HomeRoom >= 0 && d.ClassTbl[i].HomeRoom <= d.RoomCnt);
     for (int i = 1; i <= d.LessonCnt; ++i) EXPECT_TRUE(d.LessonTbl[i].UseRoom >= 0 && d.LessonTbl[i].UseRoom <= d.RoomCnt);
     for (int i = 1; i <= d.TeachCnt; ++i) EXPECT_TRUE(d.TeachTbl[i].HomeClass >= 0 && d.TeachTbl[i].HomeClass <= d.ClassCnt);
-    EXPECT_TRUE(gOpt.AtoBMAX >= 0 && gOpt.AtoBMAX <= 33);
+    EXPECT_TRUE(gOpt.AtoBMAX >= 0 && gOpt.AtoBMAX <= OptionData::kJidPairRows);
   }
 
-  // Reads `rounds` mutations of the fixture; read gets the file's path.
-  // Returns the number of rounds that showed a message.
+  static std::string bytesOf(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static std::vector<int16_t> all(int n) {
+    std::vector<int16_t> v{static_cast<int16_t>(n)};
+    for (int i = 1; i <= n; ++i) v.push_back(static_cast<int16_t>(i));
+    return v;
+  }
+  // Save, reload, save: both saves give the same bytes. save(path) writes
+  // what is held, reload(path) replaces it by the file's.
+  void expectFixedPoint(const std::function<void(const std::string&)>& save,
+                        const std::function<void(const std::string&)>& reload) {
+    const std::string first = (dir / "first.txt").string(), second = (dir / "second.txt").string();
+    save(first);
+    reload(first);
+    save(second);
+    EXPECT_EQ(bytesOf(first), bytesOf(second));
+  }
+  // A name writer's save of every record of a kind.
+  std::function<void(const std::string&)> saveNames(std::function<int(const std::vector<int16_t>&, int16_t&)> writer,
+                                                    const int16_t& count) {
+    return [this, writer, &count](const std::string& p) {
+      dialogs.fileAnswers.push_back(p);
+      int16_t preview = 0;
+      EXPECT_EQ(writer(all(count), preview), 0);
+    };
+  }
+
+  // Reads `rounds` mutations of the fixture; read gets the file's path, then
+  // again (when given) checks what the read left. Returns the number of
+  // rounds that showed a message.
   template <class Read>
-  int fuzz(const std::vector<std::string>& fixture, const std::string& name, int rounds, Read read) {
+  int fuzz(const std::vector<std::string>& fixture, const std::string& name, int rounds, Read read,
+           const std::function<void()>& again = nullptr) {
     std::string bytes;
     for (const std::string& l : fixture) bytes += toCp932(l) + "\r\n";
     std::mt19937 rng(4711);
@@ -96,6 +135,7 @@ protected:
       read(path);
       shown += !dialogs.messages().empty();
       expectWalkable();
+      if (again && !HasFailure()) again();
       if (HasFailure()) {
         ADD_FAILURE() << "round " << r;
         return shown;
@@ -113,36 +153,93 @@ protected:
 };
 
 TEST_F(NamesFuzz, ClassReaderWithRooms) {
-  expectBoth(fuzz({"普通,1-1,1-1,11,1,山田,255", "１－２", "\"特進\"，2-1，，，2年，，65280", "3-1,3-1"}, "c.txt", 1500,
-       [](const std::string& p) {
-         gData.ClassCnt = 0;  // replaced: the rows of the old classes are still there
-         csvClsNameGET(p, 1);
-       }), 1500);
+  auto read = [](const std::string& p) {
+    gData.ClassCnt = 0;  // replaced: the rows of the old classes are still there
+    csvClsNameGET(p, 1);
+  };
+  expectBoth(fuzz({"普通,1-1,1-1,11,1,山田,255", "１－２", "\"特進\"，2-1，，，2年，，65280", "3-1,3-1",
+                   "\"普通,特進\",\"4\"\"-1\",4-1,41,4,\"山田,佐藤\",0"},
+                  "c.txt", 1500, read,
+                  [&] {
+                    expectFixedPoint(saveNames([](auto& l, auto& pv) { return csvClsName("c", l, pv); }, gData.ClassCnt),
+                                     read);
+                  }),
+             1500);
 }
 
 TEST_F(NamesFuzz, SubjectReader) {
-  expectBoth(fuzz({"理科,物理,物,物,1,理科室,実験,12345,", "国語", "芸術,音楽,,,,音楽室,,0"}, "l.txt", 1500,
-       [](const std::string& p) { csvLsnNameGET(p); }), 1500);
+  auto read = [](const std::string& p) {
+    gData.LessonCnt = 0;
+    csvLsnNameGET(p);
+  };
+  expectBoth(fuzz({"理科,物理,物,物,1,理科室,実験,12345,", "国語", "芸術,音楽,,,,音楽室,,0", "\"理科,実験\",化学,,,,,\"a,b\",1,"},
+                  "l.txt", 1500, read,
+                  [&] {
+                    expectFixedPoint(
+                        saveNames([](auto& l, auto& pv) { return csvLsnName("l", l, pv, 0); }, gData.LessonCnt), read);
+                  }),
+             1500);
 }
 
 TEST_F(NamesFuzz, RoomReader) {
-  expectBoth(fuzz({"特別,音楽室,音,音,,2,予備,佐藤,255", "体育館", "特別,理科室,,,1,25,,,0,"}, "r.txt", 1500,
-       [](const std::string& p) { csvRomNameGET(p); }), 1500);
+  auto read = [](const std::string& p) {
+    gData.RoomCnt = 0;
+    csvRomNameGET(p);
+  };
+  expectBoth(fuzz({"特別,音楽室,音,音,,2,予備,佐藤,255", "体育館", "特別,理科室,,,1,25,,,0,", "特別,\"視聴覚,会議室\",,,,1,,,0"},
+                  "r.txt", 1500, read,
+                  [&] {
+                    expectFixedPoint(saveNames([](auto& l, auto& pv) { return csvRomName("r", l, pv); }, gData.RoomCnt),
+                                     read);
+                  }),
+             1500);
 }
 
 TEST_F(NamesFuzz, TeacherReader) {
-  expectBoth(fuzz({"山田,山,山,理科,1,１－２,教務,非常勤,週3日,連続可休憩不要,99,週3日", "鈴木,,,,,1-1", "佐藤"}, "t.txt", 1500,
-       [](const std::string& p) { csvTeaNameGET(p); }), 1500);
+  auto read = [](const std::string& p) {
+    gData.TeachCnt = 0;
+    csvTeaNameGET(p);
+  };
+  expectBoth(fuzz({"山田,山,山,理科,1,１－２,教務,非常勤,週3日,連続可休憩不要,99,週3日", "鈴木,,,,,1-1", "佐藤",
+                   "高橋,,,,,,\"教務,生徒指導\",,非常勤講師の代替,,0,非常勤講師の代替"},
+                  "t.txt", 1500, read,
+                  [&] {
+                    expectFixedPoint(saveNames([](auto& l, auto& pv) { return csvTeaName("t", l, pv); }, gData.TeachCnt),
+                                     read);
+                  }),
+             1500);
 }
 
 TEST_F(NamesFuzz, CorrespondenceFile) {
   std::vector<std::string> text;
   for (int i = 1; i <= 12; ++i) text.push_back("A" + std::to_string(i) + "=B=C" + std::to_string(i));
   text.push_back("1=2=3=4=5=6");
-  fuzz(text, "jid.txt", 1500, [this](const std::string& p) {
+  auto read = [this](const std::string& p) {
     dialogs.fileAnswers.push_back(p);
     JIDTableGET();
+  };
+  auto save = [this](const std::string& p) {
+    dialogs.fileAnswers.push_back(p);
+    JIDTablePUT();
+  };
+  fuzz(text, "jid.txt", 1500, read, [&] {
+    // A table longer than the 30 rows a read takes is cut by its own notice.
+    if (gOpt.AtoBMAX > 30) return;
+    expectFixedPoint(save, [&](const std::string& p) {
+      gOpt.AtoBMAX = 0;
+      read(p);
+    });
   });
+}
+
+TEST_F(NamesFuzz, TeacherOrderFile) {
+  std::vector<TJunPair> pairs;
+  fuzz({"\"TJunDATA:\",4", "1,\"山田\"", "-2,\" 佐藤 \"", "3,鈴木\"  \"", "4,\"高橋,一郎\""}, "tjun.txt", 1500,
+       [&](const std::string& p) { fTJunRead(p, pairs); },
+       [&] {
+         expectFixedPoint([&](const std::string& p) { EXPECT_EQ(fTJunSave(p, pairs), 0); },
+                          [&](const std::string& p) { EXPECT_EQ(fTJunRead(p, pairs), 0); });
+       });
 }
 
 TEST_F(NamesFuzz, GakujiIni) {

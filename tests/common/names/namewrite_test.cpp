@@ -101,6 +101,7 @@ TEST_F(NameWrite, EveryWriterReadsBackTheSameRecords) {
 TEST_F(NameWrite, LinesAsWritten) {
   fill();
   gData.TeachTbl[2].Hijoukin = "常勤";
+  gData.TeachTbl[2].Koumu = "教務,\"生徒\"指導";  // quoted as a spreadsheet quotes it
   gData.SJyugyoCnt = 1;
   gData.SJyugyoTbl.resize(2);
   gData.SJyugyoTbl[1].Name = "選択Ａ";
@@ -114,7 +115,7 @@ TEST_F(NameWrite, LinesAsWritten) {
   EXPECT_EQ(lines(l), (std::vector<std::string>{"芸術,音楽,音楽,音楽,,音楽室,,0,", "理科,物理,物,物,２,理科室,実験,16711680,",
                                                 ",選択Ａ,,,,,,7,"}));
   EXPECT_EQ(lines(t), (std::vector<std::string>{"山田,山田,山田,理科,１,1-1,教務,非常勤,週3日,非常勤連続可休憩不要,99,週3日",
-                                                "鈴木,鈴木,鈴木,,,1-2,,,,,0,"}));
+                                                "鈴木,鈴木,鈴木,,,1-2,\"教務,\"\"生徒\"\"指導\",,,,0,"}));
   EXPECT_EQ(lines(r), (std::vector<std::string>{"特別,理科室,理,理科,１,2,予備,佐藤,255"}));
 }
 
