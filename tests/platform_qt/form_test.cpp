@@ -108,6 +108,32 @@ TEST_F(FormTest, ChildWindowGeometryAndStateInTwips) {
   EXPECT_EQ(a->Caption(), "ＡＩ一覧表示");
 }
 
+// A window outside the main window's area keeps its size through moves and
+// single-side changes, before and after it is shown, frame included.
+TEST_F(FormTest, TopLevelWindowKeepsItsSizeThroughMoves) {
+  for (bool shown : {false, true}) {
+    auto* dlg = new Form("frmColor", Form::Kind::Dialog);
+    dlg->Move(600, 450, 5325, 5600);
+    if (shown) dlg->Show();
+    QCoreApplication::processEvents();
+    const std::string tag = shown ? "shown" : "hidden";
+    for (int i = 0; i < 4; ++i) {
+      dlg->setTop(dlg->Top() + 150);
+      dlg->setLeft(dlg->Left() + 150);
+      dlg->Move(dlg->Left(), dlg->Top());
+      QCoreApplication::processEvents();
+    }
+    dlg->setWidth(dlg->Width());
+    dlg->setHeight(dlg->Height());
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(dlg->Width(), 5325) << tag;
+    EXPECT_DOUBLE_EQ(dlg->Height(), 5595) << tag;  // 373 pixels
+    EXPECT_DOUBLE_EQ(dlg->Left(), 1200) << tag;
+    EXPECT_DOUBLE_EQ(dlg->Top(), 1050) << tag;
+    dlg->Unload();
+  }
+}
+
 TEST_F(FormTest, ModalDialogReturnsWhenItHidesItself) {
   auto* dlg = new Form("frmCName", Form::Kind::Dialog);
   bool shownWhileRunning = false;
