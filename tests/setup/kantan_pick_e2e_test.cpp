@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "common/itte.h"
-#include "common/names/nameappend.h"
 #include "editors/editorsinit.h"
 #include "editors/frmjsel.h"
 #include "engine/edits/wizards/jyugyo_kpick.h"
@@ -26,23 +25,6 @@ class KantanPickEndToEnd : public SetupTest {
     // to quit; that request ends every modal loop until a main loop has run.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
-  }
-  // Two classes of １年 with their rooms, three subjects, three teachers.
-  static void school() {
-    TimetableData& d = gData;
-    for (const char* n : {"1-1", "1-2"}) {
-      ClassRec& c = *fNameAppend(d.ClassTbl, d.ClassCnt);
-      c.Name = n;
-      c.Gakunen = "１年";
-      fNameAppend(d.RoomTbl, d.RoomCnt)->Name = n;
-    }
-    for (const char* s : {"国語", "数学", "英語"}) fNameAppend(d.LessonTbl, d.LessonCnt)->Name = s;
-    for (const char* t : {"山田", "佐藤", "鈴木"}) fNameAppend(d.TeachTbl, d.TeachCnt)->Name = t;
-    sSlotRowsFit(d.KomaSlotC, d.KomaSlotNoC, d.ClassCnt);
-    sSlotRowsFit(d.KomaSlotR, d.KomaSlotNoR, d.RoomCnt);
-    sSlotRowsFit(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
-    sSlotRowsFit(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
-    d.AppState = kAppLoaded;
   }
   // Runs act on the window once it shows (the modal windows block the caller).
   void onShown(const char* name, std::function<void(Form*)> act, int tries = 400) {
@@ -70,7 +52,7 @@ class KantanPickEndToEnd : public SetupTest {
 };
 
 TEST_F(KantanPickEndToEnd, LessonsPickedInTheWizardAreRegisteredWhenTheSettingIsAccepted) {
-  school();
+  school(2, 0);
   mdi2018& m = makeMain();
   m.show();
   int rowsAfterPick = 0;
@@ -78,7 +60,7 @@ TEST_F(KantanPickEndToEnd, LessonsPickedInTheWizardAreRegisteredWhenTheSettingIs
     auto* w = static_cast<frmSetteiWZ2*>(f);
     expectTextsFit(w, "easy setting");
     const int rowsBefore = w->grdJyu->Rows();
-    // 鈴木 teaches 国語 and 山田 数学, two periods each, to both classes alone.
+    // 先生Ｃ teaches 国語 and 先生Ａ 数学, two periods each, to both classes alone.
     onShown("frmKTeachSEL", [](Form* t) {
       auto* d = static_cast<frmJSel*>(t);
       tick(d, 3), tick(d, 1);
@@ -88,7 +70,7 @@ TEST_F(KantanPickEndToEnd, LessonsPickedInTheWizardAreRegisteredWhenTheSettingIs
       auto* d = static_cast<frmJSel*>(l);
       dialogs.inputAnswers = {"2", "2"};
       tick(d, 1), tick(d, 2);
-      EXPECT_EQ(d->LblTeach->text().toStdString(), " 鈴木(国語)、山田(数学)");
+      EXPECT_EQ(d->LblTeach->text().toStdString(), " 先生Ｃ(国語)、先生Ａ(数学)");
       d->comSenPrn1[0]->click();
     });
     onShown("frmKClassSEL", [](Form* c) {
