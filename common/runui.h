@@ -59,7 +59,8 @@ public:
   virtual void sRunClockStop() = 0;
   // Closes the progress window (StopReq 1, BusyState 0); the log window stays.
   virtual void sRunWinClose() = 0;
-  // Hides the progress window (loading it first when it is not there).
+  // Hides the progress window when it is open. A closed one is not loaded
+  // for it: loading marks the program busy, and nothing would end that.
   virtual void sRunWinHide() = 0;
   // Asks the time limit of a run; target is the text put before
   // "時間割を作成します" ("" for the whole timetable). Sets gRunUi.TimeLeft

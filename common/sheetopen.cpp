@@ -85,7 +85,7 @@ void sSheetNew(SheetKind kind, int x, int16_t state) {
   sSheetStartSET(kind, x);
   writeState(kind, x, state);
   for (int t = 0; t < kSheetTries; ++t) {
-    if (fFormShow(info(kind).window, false) || !fFormShowNoMemory()) return;
+    if (fFormShowNew(info(kind).window) || !fFormShowNoMemory()) return;
     MsgBox("メモリが不足しています", MsgButtons::OK, MsgIcon::None, "システムリソース不足");
   }
 }

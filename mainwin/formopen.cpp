@@ -67,8 +67,10 @@ Form* fFormNew(const std::string& className) {
   return make();
 }
 
-Form* sFormOpen(const std::string& className) {
-  QPointer<Form> f = fFormLoad(className);
+namespace {
+
+// Shows a loaded window modeless, in front and in the normal state.
+Form* shownInFront(QPointer<Form> f) {
   if (!f || !f->isLoaded()) return nullptr;
   f->Show();
   if (f) f->ZOrder();
@@ -76,6 +78,10 @@ Form* sFormOpen(const std::string& className) {
   DoEvents();
   return f && f->isLoaded() ? f.data() : nullptr;
 }
+
+}  // namespace
+
+Form* sFormOpen(const std::string& className) { return shownInFront(fFormLoad(className)); }
 
 void sInfoShow() {
   if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
@@ -90,6 +96,15 @@ void sFormShowHookSET() {
       if (!f || !f->isLoaded()) return false;
       f->Show(true);
       return true;
+    } catch (const std::bad_alloc&) {
+      sFormShowNoMemorySET(true);
+      return false;
+    }
+  });
+  setFormShowNewHook([](const std::string& className) {
+    sFormShowNoMemorySET(false);
+    try {
+      return shownInFront(fFormNew(className)) != nullptr;
     } catch (const std::bad_alloc&) {
       sFormShowNoMemorySET(true);
       return false;

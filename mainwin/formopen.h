@@ -40,7 +40,8 @@ Form* sFormOpen(const std::string& className);
 void sInfoShow();
 
 // Lets the logic show windows by name (fFormShow of platform/forms.h):
-// modeless through sFormOpen, modal through the window's own Show.
+// modeless through sFormOpen, modal through the window's own Show; and a
+// further window of a class (fFormShowNew) through fFormNew.
 void sFormShowHookSET();
 
 // Closes every loaded window of the class.

@@ -100,6 +100,9 @@ void frmColor::Option1_Click(int index) {
 
 void frmColor::Command_Click(int kind, int index) {
   QPointer<frmColor> self(this);
+  // The rule colours the records before the box is ticked: the tick repaints
+  // an open tile list, whose own box would otherwise find every colour still
+  // 0 and ask whether to colour them, in the middle of this very colouring.
   if (!fColorKindSET(kind, index == 1)) return;
   if (index == 0) {
     if (!Check[kind]->isChecked()) Check[kind]->setChecked(true);

@@ -133,6 +133,22 @@ void setFormShowHook(std::function<bool(const std::string& className, bool modal
   showHook() = std::move(hook);
 }
 
+namespace {
+std::function<bool(const std::string&)>& showNewHook() {
+  static std::function<bool(const std::string&)> h;
+  return h;
+}
+}  // namespace
+
+bool fFormShowNew(const std::string& className) {
+  auto hook = showNewHook();
+  return hook && hook(className);
+}
+
+void setFormShowNewHook(std::function<bool(const std::string& className)> hook) {
+  showNewHook() = std::move(hook);
+}
+
 ScreenTwips screenTwips() { return registry().screen; }
 void setScreenTwips(ScreenTwips size) { registry().screen = size; }
 

@@ -91,6 +91,13 @@ int callForms(const std::string& className, const std::string& proc, const FormA
 bool fFormShow(const std::string& className, bool modal);
 void setFormShowHook(std::function<bool(const std::string& className, bool modal)> hook);
 
+// Shows a further window of the class, modeless, in front and in the normal
+// state, also while others of the class are open: the windows of which
+// several may be open at once (the detail sheets). Installed by the windows
+// layer like the show above; without it, or for a window not built, false.
+bool fFormShowNew(const std::string& className);
+void setFormShowNewHook(std::function<bool(const std::string& className)> hook);
+
 // Screen size in twips, for centring windows. The Qt side installs the real
 // screen; without it a 1024 x 768 screen at 96 dpi is assumed.
 struct ScreenTwips {

@@ -52,8 +52,11 @@ std::string_view fRiyuTipText(int code, int teianMode);
 // as the background of a slot.
 int fBackCell(int state);
 
-// Mark (cell of the picture strip) of a slot in the proposal window's grid.
-// A 24 outside modes 2 and 5 shows 25: the caller then reads it as 21.
+// Mark (cell of the picture strip) of a slot's verdict, the one table of the
+// proposal window's grid, the overview grid, the auxiliary grid and the
+// related-information grid. Every mask (51..54) shows the mask cell 24, and a
+// slot refused to any piece (98, 99) the plain cell 0. A 24 outside modes 2
+// and 5 shows 25: the caller then reads it as 21.
 int fTeianMark(int code, int teianMode, int osidasi);
 // Reason printed under the grid when a refused slot is clicked; "" for the
 // codes that print nothing of their own.

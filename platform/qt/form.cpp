@@ -87,18 +87,15 @@ double Form::Width() const { return Twips::fromPixels(sub_ ? sub_->width() : fra
 double Form::Height() const { return Twips::fromPixels(sub_ ? sub_->height() : frameGeometry().height()); }
 
 void Form::Move(double left, double top, double width, double height) {
-  const QRect now = sub_ ? sub_->geometry() : frameGeometry();
   const int x = Twips::toPixels(left), y = Twips::toPixels(top);
-  const int w = width < 0 ? now.width() : Twips::toPixels(width);
-  const int h = height < 0 ? now.height() : Twips::toPixels(height);
+  const int w = width < 0 ? -1 : Twips::toPixels(width);
+  const int h = height < 0 ? -1 : Twips::toPixels(height);
   if (sub_) {
-    sub_->setGeometry(x, y, w, h);
+    const QRect now = sub_->geometry();
+    sub_->setGeometry(x, y, w < 0 ? now.width() : w, h < 0 ? now.height() : h);
     return;
   }
-  // A top-level window is sized by its inner area; keep the frame's share.
-  move(x, y);
-  resize(std::max(1, w - (frameGeometry().width() - QWidget::width())),
-         std::max(1, h - (frameGeometry().height() - QWidget::height())));
+  frameSize_.set(this, x, y, w, h);
 }
 
 void Form::setLeft(double twips) { Move(twips, Top()); }
@@ -183,6 +180,11 @@ void Form::closeEvent(QCloseEvent* e) {
 void Form::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   Form_Resize();
+}
+
+void Form::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!sub_) frameSize_.shown(this);
 }
 
 void Form::hideEvent(QHideEvent* e) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/forms.h"
+#include "platform/qt/frame_size.h"
 
 class QMdiSubWindow;
 
@@ -100,6 +101,7 @@ protected:
 
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
 private:
@@ -109,6 +111,7 @@ private:
   Kind kind_;
   int id_ = 0;
   QMdiSubWindow* sub_ = nullptr;
+  FrameSize frameSize_;
 };
 
 }  // namespace hm

@@ -44,13 +44,13 @@ double MdiForm::Width() const { return Twips::fromPixels(frameGeometry().width()
 double MdiForm::Height() const { return Twips::fromPixels(frameGeometry().height()); }
 
 void MdiForm::Move(double left, double top, double width, double height) {
-  const QRect now = frameGeometry();
-  const int w = width < 0 ? now.width() : Twips::toPixels(width);
-  const int h = height < 0 ? now.height() : Twips::toPixels(height);
-  move(Twips::toPixels(left), Twips::toPixels(top));
-  // Sized by the inner area; the frame keeps its share.
-  resize(std::max(1, w - (frameGeometry().width() - QMainWindow::width())),
-         std::max(1, h - (frameGeometry().height() - QMainWindow::height())));
+  frameSize_.set(this, Twips::toPixels(left), Twips::toPixels(top), width < 0 ? -1 : Twips::toPixels(width),
+                 height < 0 ? -1 : Twips::toPixels(height));
+}
+
+void MdiForm::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  frameSize_.shown(this);
 }
 
 double MdiForm::ScaleWidth() const { return Twips::fromPixels(area_->viewport()->width()); }

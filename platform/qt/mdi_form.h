@@ -72,9 +72,11 @@ protected:
   virtual void MDIForm_Resize() {}
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
 private:
   std::string className_;
+  FrameSize frameSize_;
   int id_ = 0;
   QMdiArea* area_;
   Menus* menus_;

@@ -34,7 +34,7 @@ protected:
     CheckTest::SetUp();
     week(5, 6);
     for (int i = 0; i < 8; ++i) addClass(), addRoom(3), addSubject(), addTeacher();
-    setFormShowHook([this](const std::string& name, bool) {
+    setFormShowNewHook([this](const std::string& name) {
       sFormShowNoMemorySET(noMemory > 0);
       if (noMemory > 0) {
         --noMemory;
@@ -50,7 +50,7 @@ protected:
     });
   }
   void TearDown() override {
-    setFormShowHook(nullptr);
+    setFormShowNewHook(nullptr);
     sheets.clear();
     CheckTest::TearDown();
   }

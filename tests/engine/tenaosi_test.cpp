@@ -578,7 +578,8 @@ TEST_F(Tenaosi, RoomGuideMarksFollowTheVerdictTable) {
                        Case{25, 2, 1, freeRoom, 6},   Case{27, 2, 0, freeRoom, 18},  Case{27, 2, 1, freeRoom, 3},
                        Case{30, 2, 1, freeRoom, 10},       Case{30, 2, 1, fullRoom, 25},  Case{31, 2, 1, freeRoom, 34},
                        Case{42, 2, 1, freeRoom, 34},  Case{35, 2, 1, freeRoom, 35},  Case{52, 2, 1, freeRoom, 24},
-                       Case{99, 2, 1, freeRoom, 0},   Case{34, 2, 1, freeRoom, 34}}) {
+                       Case{99, 2, 1, freeRoom, 0},   Case{34, 2, 1, freeRoom, 34},  Case{54, 2, 1, freeRoom, 24},
+                       Case{98, 2, 1, freeRoom, 0}}) {
     gRiyuGrid[at] = static_cast<int16_t>(k.code);
     TeianMode = static_cast<int16_t>(k.context);
     gOpt.OSIDASI = static_cast<int16_t>(k.osidasi);

@@ -50,5 +50,18 @@ TEST_F(ColorWindow, AutoAndClearAreStepsAndShowTheList) {
   EXPECT_EQ(gData.UseColorL, 1) << "the subject colours are switched on with it";
 }
 
+TEST_F(ColorWindow, AutoWithTheListOpenColoursWithoutTheListsQuestion) {
+  for (const char* g : {"１年", "２年"}) gData.ClassTbl[addClass()].Gakunen = g;
+  ASSERT_NE(list("frmClassA"), nullptr);
+  frmColor* w = open();
+  dialogs.shown.clear();
+  w->Command[1][0]->click();
+  EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+  EXPECT_EQ(gData.ClassTbl[1].Color, 16744448);
+  EXPECT_EQ(gData.UseColorC, 1);
+  EXPECT_TRUE(list("frmClassA")->Check2->isChecked());
+  EXPECT_EQ(gUndo.ItteStep, 1);
+}
+
 }  // namespace
 }  // namespace hm

@@ -356,6 +356,26 @@ TEST_F(SheetWin, TeacherSheetKeepsTheStoredGridWidth) {
   EXPECT_NEAR(gUi.ViewSYPic, 3000, 20);
 }
 
+// The opener the grid views and lesson views use: a record whose sheet is not
+// open gets a sheet of its own beside the open ones of the kind, in front.
+TEST_F(SheetWin, ANewSheetOpensBesideTheOpenOnesOfItsKind) {
+  sSheetNew(SheetKind::Class, 1, -1);
+  sSheetNew(SheetKind::Class, 3, 1);
+  sSheetNew(SheetKind::Teach, 2, -1);
+  std::vector<int> classes, teachers;
+  for (const FormInfo& f : loadedForms()) {
+    if (f.className == "frmClassS") classes.push_back(fSheetShown(f.id, SheetKind::Class));
+    if (f.className == "frmTeachS") teachers.push_back(fSheetShown(f.id, SheetKind::Teach));
+  }
+  EXPECT_EQ(classes, (std::vector<int>{1, 3}));
+  EXPECT_EQ(teachers, std::vector<int>{2});
+  EXPECT_EQ(*fSheetMode(SheetKind::Class, 3), 1) << "the state given is written";
+  auto* last = static_cast<frmSheetS*>(fFormFind("frmTeachS"));
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->isVisible());
+  EXPECT_EQ(last->Caption(), "先生の詳細（佐藤 0h)");
+}
+
 // The band-slide tool's edition of the four sheets beside the builder's: the
 // captions that differ, the controls each edition has, and that the tool's
 // sheet stores nothing but the subject's no-count tick.

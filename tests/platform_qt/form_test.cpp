@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/forms.h"
@@ -106,6 +107,32 @@ TEST_F(FormTest, ChildWindowGeometryAndStateInTwips) {
   EXPECT_EQ(mdi->ActiveForm(), a);
   a->setCaption("ＡＩ一覧表示");
   EXPECT_EQ(a->Caption(), "ＡＩ一覧表示");
+}
+
+// A window outside the main window's area keeps its size through moves and
+// single-side changes, before and after it is shown, frame included.
+TEST_F(FormTest, TopLevelWindowKeepsItsSizeThroughMoves) {
+  for (bool shown : {false, true}) {
+    auto* dlg = new Form("frmColor", Form::Kind::Dialog);
+    dlg->Move(600, 450, 5325, 5600);
+    if (shown) dlg->Show();
+    QTest::qWait(100);  // a window manager frames the window after the show
+    const std::string tag = shown ? "shown" : "hidden";
+    for (int i = 0; i < 4; ++i) {
+      dlg->setTop(dlg->Top() + 150);
+      dlg->setLeft(dlg->Left() + 150);
+      dlg->Move(dlg->Left(), dlg->Top());
+      QTest::qWait(20);
+    }
+    dlg->setWidth(dlg->Width());
+    dlg->setHeight(dlg->Height());
+    QTest::qWait(20);
+    EXPECT_DOUBLE_EQ(dlg->Width(), 5325) << tag;
+    EXPECT_DOUBLE_EQ(dlg->Height(), 5595) << tag;  // 373 pixels
+    EXPECT_DOUBLE_EQ(dlg->Left(), 1200) << tag;
+    EXPECT_DOUBLE_EQ(dlg->Top(), 1050) << tag;
+    dlg->Unload();
+  }
 }
 
 TEST_F(FormTest, ModalDialogReturnsWhenItHidesItself) {

@@ -19,26 +19,6 @@ namespace {
 
 class SetteiWZ2Win : public SetupTest {
  protected:
-  // Classes 1-1..1-n1 of １年 and 2-1..2-n2 of ２年 with rooms of their
-  // names, three subjects and three teachers.
-  void school(int n1 = 5, int n2 = 2) {
-    TimetableData& d = gData;
-    auto cls = [&](const std::string& name, const char* grade) {
-      ClassRec& c = *fNameAppend(d.ClassTbl, d.ClassCnt);
-      c.Name = name;
-      c.Gakunen = grade;
-      fNameAppend(d.RoomTbl, d.RoomCnt)->Name = name;
-    };
-    for (int i = 1; i <= n1; ++i) cls("1-" + std::to_string(i), "１年");
-    for (int i = 1; i <= n2; ++i) cls("2-" + std::to_string(i), "２年");
-    for (const char* s : {"国語", "数学", "英語"}) fNameAppend(d.LessonTbl, d.LessonCnt)->Name = s;
-    for (const char* t : {"先生Ａ", "先生Ｂ", "先生Ｃ"}) fNameAppend(d.TeachTbl, d.TeachCnt)->Name = t;
-    sSlotRowsFit(d.KomaSlotC, d.KomaSlotNoC, d.ClassCnt);
-    sSlotRowsFit(d.KomaSlotR, d.KomaSlotNoR, d.RoomCnt);
-    sSlotRowsFit(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
-    sSlotRowsFit(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
-    d.AppState = kAppLoaded;
-  }
   // The window as the menu opens it (shown modeless so the test goes on).
   frmSetteiWZ2* open() {
     if (!main) makeMain();

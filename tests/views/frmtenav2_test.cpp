@@ -198,7 +198,7 @@ TEST_F(TenavWindowTest, DoubleClickOpensTheSheetsOfTheRowOnly) {
   frmTenav2* w = openAux();
   ASSERT_NE(w, nullptr);
   std::vector<std::string> opened;
-  setFormShowHook([&](const std::string& name, bool) {
+  setFormShowNewHook([&](const std::string& name) {
     opened.push_back(name);
     return true;
   });
@@ -214,7 +214,7 @@ TEST_F(TenavWindowTest, DoubleClickOpensTheSheetsOfTheRowOnly) {
   EXPECT_TRUE(dblAt(1, v.YMAX + 3).empty());
   // A class row's name: that class's sheet.
   EXPECT_EQ(dblAt(0, 1), std::vector<std::string>{"frmClassS"});
-  setFormShowHook(nullptr);
+  setFormShowNewHook(nullptr);
 }
 
 TEST_F(TenavWindowTest, RelatedGridFromThePopUpOfAPlacedPiece) {

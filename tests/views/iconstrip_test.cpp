@@ -101,8 +101,8 @@ TEST(IconStrip, StatesAndVerdictsChooseTheirCells) {
                         {20, 1, 1, 26}, {21, 2, 1, 25}, {24, 2, 1, 22}, {24, 1, 1, 25}, {25, 2, 1, 6},
                         {27, 2, 0, 18}, {27, 2, 1, 3},  {27, 1, 0, 3},  {30, 2, 1, 34}, {38, 2, 1, 34},
                         {42, 2, 1, 34}, {41, 2, 1, 41}, {35, 2, 1, 35}, {52, 2, 1, 24}, {62, 2, 1, 5},
-                        {63, 2, 1, 5},  {99, 2, 1, 0},  {54, 2, 1, 54}};
-  for (const V& v : verdicts) EXPECT_EQ(fVerdictCell(v.code, v.mode, v.osidasi), v.cell) << v.code << " " << v.mode;
+                        {63, 2, 1, 5},  {99, 2, 1, 0},  {54, 2, 1, 24}, {98, 2, 1, 0}};
+  for (const V& v : verdicts) EXPECT_EQ(fTeianMark(v.code, v.mode, v.osidasi), v.cell) << v.code << " " << v.mode;
 }
 
 }  // namespace

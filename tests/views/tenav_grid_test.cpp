@@ -121,10 +121,8 @@ TEST(AuxIcons, BackgroundAndVerdictTables) {
                     V{25, 2, 0, 6},  V{27, 2, 0, 18}, V{27, 2, 1, 3},  V{27, 1, 0, 3},  V{30, 2, 0, 34},
                     V{34, 2, 0, 34}, V{36, 2, 0, 34}, V{40, 2, 0, 34}, V{42, 2, 0, 34}, V{35, 2, 0, 35},
                     V{51, 2, 0, 24}, V{54, 2, 0, 24}, V{62, 2, 0, 5},  V{63, 2, 0, 5},  V{99, 2, 0, 0},
-                    V{98, 2, 0, 98}, V{41, 2, 0, 41}})
-    EXPECT_EQ(fVerdictCell(k.code, k.mode, k.osidasi, true), k.icon) << k.code << " mode " << k.mode;
-  // The overview grid keeps the subject mask's own cell.
-  EXPECT_EQ(fVerdictCell(54, 2, 0, false), 54);
+                    V{98, 2, 0, 0}, V{41, 2, 0, 41}})
+    EXPECT_EQ(fTeianMark(k.code, k.mode, k.osidasi), k.icon) << k.code << " mode " << k.mode;
 }
 
 TEST(AuxPointer, DragStartsPastTenTwipsAndEdgesScrollAfterTheirDwell) {

@@ -252,7 +252,7 @@ void TenallGrid::Disp1(int i, int j, int mark) {
           s.Box(X, Y, X + W, Y + H - 10, kTenallBlack);
         } else {
           int16_t& code = gRiyuGrid[slotIndex(d, p)];
-          const int cell = fVerdictCell(code, TeianMode, gOpt.OSIDASI, v_.Aux);
+          const int cell = fTeianMark(code, TeianMode, gOpt.OSIDASI);
           if (code == kRiyuRoomPush && TeianMode != 2 && TeianMode != 5) code = kRiyuRoomFull;
           s.PaintPicture(fPicClip1().GraphicCell(cell), X + W / 2 + A / 2, Y + H / 2, (A + W) / 2 - 1, H / 2);
           if (grabbedHit) s.Box(X, Y, X + W, Y + H - 10, kPink);

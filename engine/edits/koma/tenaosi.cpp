@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/occupancy.h"
 #include "engine/checks/masks.h"
+#include "engine/checks/riyu_codes.h"
 #include "engine/edits/koma/komainfo.h"
 #include "engine/search/teian.h"
 
@@ -374,12 +375,9 @@ int16_t fRoomGuideMark(int room, int day, int period, int kind, int index) {
   const bool push = TeianMode == 2 || TeianMode == 5;
   const SlotRef ref = fSlotRef(2, room, slotIndex(day, period));
   const bool roomFree = ref && ref.slot->SlotCnt < d.RoomTbl[room].Syuyou && d.RoomTbl[room].Grid.at(day, period) == 1;
+  // The room's own test decides the placeable codes; the rest are marked as
+  // in every verdict grid.
   switch (v) {
-    case 0: return 10;
-    case 10:
-    case 11: return 33;
-    case 20:
-    case 22: return push ? 18 : 26;
     case 21:
     case 62:
     case 63:
@@ -389,14 +387,8 @@ int16_t fRoomGuideMark(int room, int day, int period, int kind, int index) {
       if (push) return 22;
       v = 21;
       return 25;
-    case 25: return 6;
-    case 27: return push && gOpt.OSIDASI == 0 ? 18 : 3;
     case 30: return roomFree ? 10 : 25;
-    case 31: case 32: case 33: case 36: case 37: case 38: case 39: case 40: case 42: return 34;
-    case 35: return 35;
-    case 51: case 52: case 53: return 24;
-    case 99: return 0;
-    default: return v;
+    default: return static_cast<int16_t>(fTeianMark(v, TeianMode, gOpt.OSIDASI));
   }
 }
 
