@@ -439,7 +439,7 @@ void fmdcPrnFrm::Command4_Click(int index) {
         for (const TJunPair& l : pairs) {
           if (l.Pos <= 0) continue;
           for (int i = 1; i <= model.count(); ++i)
-            if (nameOf(entity_, i) == l.Name) {
+            if (fTJunName(nameOf(entity_, i)) == l.Name) {
               model.tick(i);
               model.typed(i, std::to_string(l.Pos));
               break;

@@ -73,11 +73,12 @@ std::size_t separatorAt(std::string_view s, std::size_t i) {
 // The quoted field that starts at i (a quote right at the start of a field),
 // its commas and doubled quotes as stand-ins, when it closes right before a
 // separator or the end of the line and holds something the quotes protect;
-// end is then where the field ends.
+// end is then where the field ends, else where the search stopped.
 bool quotedField(std::string_view raw, std::size_t i, std::string& content, std::size_t& end) {
   content.clear();
   bool marked = false;
   std::size_t j = i + 1;
+  end = raw.size();
   while (j < raw.size()) {
     if (raw[j] == '"') {
       if (j + 1 < raw.size() && raw[j + 1] == '"') {
@@ -120,13 +121,19 @@ std::vector<std::string> fNameLineFields(std::string_view raw, int maxFields) {
   line.reserve(raw.size());
   std::string content;
   bool fieldStart = true;
+  // A field starting inside the stretch a failed search went through is not
+  // searched again, so a line of many unclosed quotes takes linear time.
+  std::size_t searched = 0;
   for (std::size_t i = 0; i < raw.size();) {
-    std::size_t end = 0;
-    if (fieldStart && raw[i] == '"' && quotedField(raw, i, content, end)) {
-      line += content;
-      i = end;
-      fieldStart = false;
-      continue;
+    if (fieldStart && raw[i] == '"' && i >= searched) {
+      std::size_t end = 0;
+      if (quotedField(raw, i, content, end)) {
+        line += content;
+        i = end;
+        fieldStart = false;
+        continue;
+      }
+      searched = end;
     }
     if (const std::size_t w = separatorAt(raw, i)) {
       line.append(raw.substr(i, w));

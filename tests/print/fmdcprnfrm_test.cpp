@@ -114,6 +114,7 @@ TEST_F(PrnFrmWin, TeachersOrderFileAndSizes) {
   const int n = gData.TeachCnt;
   ASSERT_GE(n, 3);
   for (int t = 1; t <= n; ++t) gData.TeachTbl[static_cast<std::size_t>(t)].ColorNo = 0;
+  gData.TeachTbl[3].Name = "佐\"藤";  // written as the timetable file writes it, and found again
   fmdcPrnFrm* w = target(1, 4);
   ASSERT_TRUE(w);
   expectTextsFit(w, "teachers");
@@ -127,7 +128,7 @@ TEST_F(PrnFrmWin, TeachersOrderFileAndSizes) {
   w->Command4_Click(0);
   std::string bytes;
   ASSERT_EQ(fReadBytes(path, bytes), 0);
-  const std::string a = Trim(gData.TeachTbl[3].Name.view()), b = Trim(gData.TeachTbl[1].Name.view());
+  const std::string a = "佐＂藤", b = Trim(gData.TeachTbl[1].Name.view());
   EXPECT_EQ(fromCp932(bytes), "\"TJunDATA:\",2\r\n1,\"" + a + "\"\r\n2,\"" + b + "\"\r\n");
   EXPECT_EQ(fTJunLastPath(), path);
   // Read back after another choice: only those two, in the file's order.
