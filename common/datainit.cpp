@@ -80,11 +80,15 @@ void resetMasterTable(std::vector<Rec>& tbl, int16_t& cnt) {
   tbl[0].Ryaku2.clear();
 }
 
+// The ID texts of member rows 1..40 are blanked; the rows above are never
+// written in element 0 or the template, so they stay blank as created.
+constexpr int kInitTextRows = 40;
+
 void clearSJyugyoTexts(SJyugyoRec& r) {
   r.Name.clear();
   r.Ryaku1.clear();
   r.Ryaku2.clear();
-  for (int k = 1; k <= kMaxSRowsEdit; ++k) {
+  for (int k = 1; k <= kInitTextRows; ++k) {
     r.TextA[k].clear();
     r.TextB[k].clear();
     r.TextC[k].clear();

@@ -1,6 +1,7 @@
 #include "common/itte.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
@@ -158,6 +159,7 @@ void forgetOldest(bool release) {
   }
   --gUndo.ItteDepth;
   const int32_t b = gUndo.ItteStep - gUndo.ItteDepth;  // steps up to b are forgotten
+  sClipNoMapsDropUpTo(b);
   forEachStack([&](auto& st, UndoStackKind) {
     int32_t c = 1;
     while (c <= st.top && st.at(c).Step <= b) ++c;
@@ -235,6 +237,7 @@ bool pushPrologue(Stack<E>& st, UndoStackKind kind, int16_t* stamp) {
   if (gUndo.ItteMode == kItteLimited && st.top > gUndo.UndoCap[kind]) forgetOldest(false);
   gUndo.ItteRedoDepth = gUndo.ItteDepth;
   gUndo.ItteRedoStep = gUndo.ItteStep;
+  sClipNoMapsDropFrom(gUndo.ItteStep + 1);
   return true;
 }
 
@@ -451,6 +454,12 @@ int16_t* stampOf(UndoStackKind kind) {
   }
 }
 
+// The master kinds among the stacks an undo or redo exchanged, in the order
+// of ClipMaster.
+std::array<bool, 4> masterKindsOf(const std::array<bool, kUndoKinds>& changed) {
+  return {changed[kUndoCls], changed[kUndoRoom], changed[kUndoLes], changed[kUndoTea]};
+}
+
 // End of undo and redo: derived data rebuilt from the restored records, the
 // views refreshed, the menu items off when nothing is left to undo.
 void afterUndoRedo() {
@@ -470,11 +479,13 @@ void afterUndoRedo() {
 
 void sItteInit() {
   forEachStack([](auto& st, UndoStackKind kind) { st.reset(kind == kUndoJyu ? kStartRoomJyu : kStartRoom); });
+  sClipNoMapsDropFrom(0);
 }
 
 void sItteStepOpen() {
   ++gUndo.ItteStep;
   ++gUndo.ItteDepth;
+  sClipNoMapsDropFrom(gUndo.ItteStep);
   gData.DataChanged = 1;
   // A step opened after undos replaces the undone ones, also when it ends up
   // pushing nothing: redo would otherwise apply undone steps on top of it.
@@ -534,6 +545,7 @@ void sItteKiokuClear() {
   gUndo.ItteStep = 0;
   gUndo.ItteDepth = 0;
   forEachStack([](auto& st, UndoStackKind) { st.reset(0); });
+  sClipNoMapsDropFrom(0);
   menuEnable(false);
   gUndo.ItteRedoStep = 0;
   gUndo.ItteRedoDepth = 0;
@@ -548,13 +560,17 @@ void sItteModosu() {
   sMousePtrSET(11);
   --gUndo.ItteDepth;
   gUndo.ItteBusy = 1;
-  forEachStack([](auto& st, UndoStackKind kind) {
+  const ClipNames names = fClipNamesTake();
+  std::array<bool, kUndoKinds> changed{};
+  forEachStack([&changed](auto& st, UndoStackKind kind) {
     if (int16_t* stamp = stampOf(kind); stamp && st.top > 0) sHenkouStampUp(*stamp);
     while (st.top >= 1 && st.at(st.top).Step == gUndo.ItteStep) {
       exchangeAt(kind, st.top);
+      changed[kind] = true;
       --st.top;
     }
   });
+  sClipFollowStep(gUndo.ItteStep, false, names, masterKindsOf(changed));
   --gUndo.ItteStep;
   afterUndoRedo();
 }
@@ -570,18 +586,24 @@ void sItteModosiUndo() {
   ++gUndo.ItteDepth;
   gUndo.ItteBusy = 1;
   gUndo.ItteStep = step;
-  forEachStack([step](auto& st, UndoStackKind kind) {
+  const ClipNames names = fClipNamesTake();
+  std::array<bool, kUndoKinds> changed{};
+  forEachStack([step, &changed](auto& st, UndoStackKind kind) {
     if (st.top >= st.redoTop) return;
     if (int16_t* stamp = stampOf(kind)) sHenkouStampUp(*stamp);
     int32_t i = st.top;
     while (i <= st.redoTop && st.stepAt(i) <= step) {
-      if (i >= 1 && st.at(i).Step == step) exchangeAt(kind, i);
+      if (i >= 1 && st.at(i).Step == step) {
+        exchangeAt(kind, i);
+        changed[kind] = true;
+      }
       ++i;
     }
     if (i > st.redoTop) i = st.redoTop;
     if (st.stepAt(i) > step) --i;
     st.top = i;
   });
+  sClipFollowStep(step, true, names, masterKindsOf(changed));
   afterUndoRedo();
 }
 

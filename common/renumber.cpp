@@ -1,5 +1,6 @@
 #include "common/renumber.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,17 @@ struct Busy {
 
 bool replaying() { return gUndo.ItteBusy != 0; }
 
+// The own numbers before the numbering, kept with the step for undo and redo.
+template <class R>
+void keepNumbers(ClipMaster kind, const std::vector<R>& tbl, int count) {
+  // Only a step the history keeps can be undone.
+  if (replaying() || gUndo.ItteMode == kItteOff || gUndo.ItteStep <= 0 || gData.AppState == kAppNewDialog) return;
+  const int n = std::clamp<int>(count, 0, static_cast<int>(tbl.size()) - 1);
+  std::vector<int16_t> before(static_cast<std::size_t>(n) + 1, 0);
+  for (int i = 1; i <= n; ++i) before[i] = tbl[i].No;
+  sClipNoMapKeep(kind, gUndo.ItteStep, std::move(before));
+}
+
 // Every member row reference of one field of every group.
 template <class F>
 void forMemberRows(F f) {
@@ -105,6 +117,7 @@ void subClsNoSet() {
     if (d.TeachCnt > 0) sItteKiokuTea(0);
   }
   NoTable map(d.ClassCnt);
+  keepNumbers(ClipMaster::Class, d.ClassTbl, d.ClassCnt);
   map.number(d.ClassTbl, d.ClassCnt);
   sClipRefsDrop(ClipReferrer::Class);
   DoEvents();
@@ -128,6 +141,7 @@ void subRomNoSet() {
     if (d.SJyugyoCnt > 0) sItteKiokuSJyu(0);
   }
   NoTable map(d.RoomCnt);
+  keepNumbers(ClipMaster::Room, d.RoomTbl, d.RoomCnt);
   map.number(d.RoomTbl, d.RoomCnt);
   sClipRefsDrop(ClipReferrer::Room);
   DoEvents();
@@ -154,6 +168,7 @@ void subLsnNoSet() {
     if (gOpt.AbcCnt > 0) sItteKiokuOpt();
   }
   NoTable map(d.LessonCnt);
+  keepNumbers(ClipMaster::Subject, d.LessonTbl, d.LessonCnt);
   map.number(d.LessonTbl, d.LessonCnt);
   sClipRefsDrop(ClipReferrer::Subject);
   DoEvents();
@@ -181,6 +196,7 @@ void subTeaNoSet() {
     if (d.SJyugyoCnt > 0) sItteKiokuSJyu(0);
   }
   NoTable map(d.TeachCnt);
+  keepNumbers(ClipMaster::Teacher, d.TeachTbl, d.TeachCnt);
   map.number(d.TeachTbl, d.TeachCnt);
   sClipRefsDrop(ClipReferrer::Teacher);
   DoEvents();

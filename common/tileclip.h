@@ -24,9 +24,15 @@
 // names the same class it named when it was copied, or none when that class
 // is gone, and a copied master still duplicates the record it was copied from.
 //
-// sDataInit clears the flags and the kept references, not the buffers.
+// Undo and redo carry the buffers' references along as well
+// (sClipFollowStep). sDataInit clears the flags and the kept references, and the
+// buffers' references to masters: they name records of the data the buffers
+// were filled from, and new data hold other records at those places. The rest
+// of the buffers stays and may be pasted.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "common/records.h"
@@ -84,5 +90,22 @@ enum class ClipMaster : int8_t { Class, Room, Subject, Teacher };
 // Rewrites the buffers' references to the kind, and the own number of a
 // copied (not cut) record of the kind, through map (old number → new).
 void sClipRenumber(ClipMaster kind, const std::function<int16_t(int)>& map);
+
+// Undo and redo move records under the buffers as well. A renumbering keeps,
+// with the undo step it belongs to, the own number each position held before
+// it (before[p], p = 1..count); the undo history drops the tables of the
+// steps it forgets or can no longer redo (from `step` on, up to `step`).
+void sClipNoMapKeep(ClipMaster kind, int32_t step, std::vector<int16_t> before);
+void sClipNoMapsDropFrom(int32_t step);
+void sClipNoMapsDropUpTo(int32_t step);
+// The trimmed master names, in the order of ClipMaster, taken before a step
+// is undone or redone.
+using ClipNames = std::array<std::vector<std::string>, 4>;
+ClipNames fClipNamesTake();
+// After `step` was undone (redo false) or redone: the references to a kind
+// the step renumbered follow its tables; to a kind the step changed
+// otherwise (changed, in the order of ClipMaster) they stay only where the
+// name that stood there before still stands, else they become none.
+void sClipFollowStep(int32_t step, bool redo, const ClipNames& before, const std::array<bool, 4>& changed);
 
 }  // namespace hm

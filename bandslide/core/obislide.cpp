@@ -38,13 +38,14 @@ bool appendPiece(Rec& to, const Rec& from, int l, int d, int p) {
   return true;
 }
 
+// The record with no pieces; its marks stay. Every piece entry is emptied,
+// the unplaced ones too: the pieces that land are appended from entry 1, and
+// an entry left over beyond the new count would hand its old block to a piece
+// a later raise of the unit count adds there.
 template <class Rec>
 Rec workCopy(const Rec& rec) {
   Rec copy = rec;
-  for (int j = 1; j <= std::min<int>(rec.KomaCnt, kMaxKoma); ++j) {
-    if (copy.Day[j] == 0 && copy.Period[j] == 0) continue;
-    copy.Day[j] = copy.Period[j] = copy.Stat[j] = copy.BlockId[j] = copy.BlockHead[j] = 0;
-  }
+  for (int j = 1; j <= kMaxKoma; ++j) copy.Day[j] = copy.Period[j] = copy.Stat[j] = copy.BlockId[j] = copy.BlockHead[j] = 0;
   copy.KomaCnt = 0;
   return copy;
 }

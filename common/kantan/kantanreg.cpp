@@ -227,7 +227,7 @@ void sKantanSJyuSET() {
           t.Rows[0].KomaMark = marks;
           setPieces(t, r.Tani, r.BlockLen, kStatGroup);
         }
-        if (t.RowCnt < kMaxSRowsEdit) {
+        if (t.RowCnt < kKantanSRowsMax) {
           ++t.RowCnt;
         } else {
           const std::string msg = Trim(t.Name) + "は、明細行の数が４０を超えています。設定を確認して下さい。";

@@ -14,6 +14,10 @@
 
 namespace hm {
 
+// Member rows the registration gives one lesson group; a further row of the
+// same group name overwrites the last one, after a message.
+inline constexpr int kKantanSRowsMax = 40;
+
 void sKantanJyuSET();
 void sKantanSJyuSET();
 

@@ -46,14 +46,15 @@ void keepRatio(const MaskDlg& d) {
   (isTeach(d) ? gUi.FontRatioT : gUi.FontRatioL) = static_cast<int16_t>(d.Ratio);
 }
 
-// Writes the record's flag, exactly 1 or 0; a class or subject change marks
-// the timetable modified.
+// Writes the record's flag, exactly 1 or 0. The flags are saved with their
+// records, so a change marks the timetable modified: closing without saving
+// then asks instead of losing it.
 void writeFlag(const MaskDlg& d, int i, bool ticked) {
   int16_t& f = flag(d, i);
   const int16_t v = ticked ? 1 : 0;
   if (f == v) return;
   f = v;
-  if (!isTeach(d)) gData.DataChanged = 1;
+  gData.DataChanged = 1;
 }
 
 // The teacher dialog's box list: 1280 × 220 at 中; the wide size adds 200

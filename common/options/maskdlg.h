@@ -7,9 +7,8 @@
 // and teacher dialogs add the list size and the department addition.
 //
 // A flag is written to its record the moment its box changes, always 1 or
-// 0. No undo step is kept. Class and subject flags mark the timetable
-// modified; the teacher mask is a working setting of the placement options
-// and leaves the modified mark alone. The teacher dialog finds grades and
+// 0. No undo step is kept. The flags are saved with the records, so every
+// change marks the timetable modified. The teacher dialog finds grades and
 // departments by containment ("１年" also finds "中１年"); the others by
 // equality.
 #include <string>

@@ -61,15 +61,19 @@ struct Counting {
   Scratch noCountMark{};  // fixed no-count pieces per cell (teacher count only)
 
   // One piece of kind stat at (day, period); base 10 for a lesson, 30 for a group.
-  void piece(Tally& t, int stat, int day, int period, int base, bool noCount) {
+  void piece(Tally& t, int16_t& stat, int16_t& day, int16_t& period, int base, bool noCount) {
     const bool normal = stat >= base && stat <= base + 3;
     const bool fixed = stat >= base + 10 && stat <= base + 13;
     if (!normal && !fixed) return;
-    // A fixed piece outside the week no longer holds a slot of it: it needs
-    // one like an unplaced piece. The record keeps its state; the next
-    // rebuild or run deals with it.
-    const bool inside = fixed && day <= gData.Nissuu && period <= gData.Jigensuu;
-    if (!inside) {
+    // A fixed piece left outside the week (the week was cut) holds no slot
+    // the user can see or reach: it is released into the remaining pieces,
+    // which the next rebuild lists.
+    const bool released = fixed && (day > gData.Nissuu || period > gData.Jigensuu);
+    if (released) {
+      stat = static_cast<int16_t>(stat - 10);
+      day = period = 0;
+    }
+    if (!fixed || released) {
       ++t.norm;
       if (noCount) ++t.noCount;
       return;
@@ -103,14 +107,14 @@ int16_t clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767
 // count receives its no-count lesson and lesson-group pieces in ncJ and ncS.
 int16_t countEntity(Kind kind, int e, int16_t& basic, int16_t& group, int16_t& needed, int16_t& avail,
                     int* ncJ = nullptr, int* ncS = nullptr) {
-  const TimetableData& D = gData;
+  TimetableData& D = gData;
   const bool tea = kind == kTea;
   Counting c;
   Tally tj, ts;
 
   const int lessons = std::min<int>(D.JyugyoCnt, static_cast<int>(D.JyugyoTbl.size()) - 1);
   for (int i = 1; i <= lessons; ++i) {
-    const JyugyoRec& r = D.JyugyoTbl[i];
+    JyugyoRec& r = D.JyugyoTbl[i];
     if (refOf(r, kind) != e) continue;
     const bool nc = tea && noCountSubject(r.Lesson);
     const int n = std::clamp<int>(r.KomaCnt, 0, kMaxKoma);
@@ -119,7 +123,7 @@ int16_t countEntity(Kind kind, int e, int16_t& basic, int16_t& group, int16_t& n
 
   const int groups = std::min<int>(D.SJyugyoCnt, static_cast<int>(D.SJyugyoTbl.size()) - 1);
   for (int i = 1; i <= groups; ++i) {
-    const SJyugyoRec& g = D.SJyugyoTbl[i];
+    SJyugyoRec& g = D.SJyugyoTbl[i];
     const int rows = std::clamp<int>(g.RowCnt, 0, kMaxSRows);
     const int n = std::clamp<int>(g.KomaCnt, 0, kMaxKoma);
     if (rows < 1 || n < 1) continue;

@@ -16,9 +16,11 @@
 // allowance of no-count subjects, and with OPTLCNT 1 leaves them out of its
 // outputs (not of its result).
 //
-// The counts only read: views call them while painting. A fixed piece left
-// outside the week (after the week was cut) is counted as a normal unplaced
-// piece but stays as it is in the record.
+// The counts change the records in one case only: a fixed piece left outside
+// the week (after the week was cut) is released where a count meets it, made
+// a normal unplaced piece (state − 10, day and period 0), and counted as one.
+// The slot records are not touched; the next rebuild lists the piece among
+// the remaining ones.
 #include <cstdint>
 
 namespace hm {

@@ -31,7 +31,7 @@ int16_t blockLenOf(int kind, int idx, int first) {
 void setRoomPushChooser(RoomPushChooser* chooser) { gChooser = chooser; }
 RoomPushChooser* roomPushChooser() { return gChooser; }
 
-void sOsidasiRoomSEL(KomaNode& step, int16_t stepNo) {
+void sOsidasiRoomSEL(KomaNode& step, int16_t stepNo, const std::vector<KomaNode>& moving) {
   SearchState& st = gSearch;
   st.RoomPushList.fill(KomaNode{});
   st.RoomPushCount = 0;
@@ -54,11 +54,11 @@ void sOsidasiRoomSEL(KomaNode& step, int16_t stepNo) {
     e.Kind = stat < 30 ? 1 : 2;
     e.Idx = ref.slot->SlotIdx[i];
     e.BlockHead = ref.no->FirstKoma[i];
+    auto same = [&e](const KomaNode& o) { return o.Kind == e.Kind && o.Idx == e.Idx && o.BlockHead == e.BlockHead; };
     bool seen = false;  // the same block once more, as for several member rows of a group
-    for (int k = 1; k <= st.RoomPushCount && !seen; ++k) {
-      const KomaNode& o = st.RoomPushList[k];
-      seen = o.Kind == e.Kind && o.Idx == e.Idx && o.BlockHead == e.BlockHead;
-    }
+    for (int k = 1; k <= st.RoomPushCount && !seen; ++k) seen = same(st.RoomPushList[k]);
+    if (!same(step))
+      for (const KomaNode& o : moving) seen = seen || same(o);
     if (seen || st.RoomPushCount >= kRoomPushMax) continue;
     e.KomaNo = ref.slot->SlotHead[i];
     e.BlockLen = blockLenOf(e.Kind, e.Idx, e.BlockHead);

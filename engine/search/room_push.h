@@ -48,8 +48,11 @@ RoomPushChooser* roomPushChooser();
 // entry per block; when there are two or more sets RoomPushStep to stepNo,
 // asks the chooser and copies the chosen entry over the step. A step whose
 // room is 0 or beyond the rooms, or whose room slot is not full, leaves the
-// list empty. The message loop gets a turn at the end.
-void sOsidasiRoomSEL(KomaNode& step, int16_t stepNo);
+// list empty. The message loop gets a turn at the end. The blocks of `moving`
+// other than the step's own are moved by the same list anyway (the block
+// moved by hand among them): they are not offered, as pushing one of them out
+// instead would take it out twice and leave the room full.
+void sOsidasiRoomSEL(KomaNode& step, int16_t stepNo, const std::vector<KomaNode>& moving = {});
 
 // Test stand-in: answers from a queue (1 when it is empty) and keeps a copy
 // of every list it was shown.

@@ -25,6 +25,9 @@ TEST_F(DataInit, EmptiesEveryTableToElementsZeroAndOne) {
   gClip.CutJ = 1;
   gClip.C.Pending = 1;
   gClip.C.Rec.Name = "kept";
+  gClip.C.Rec.HomeRoom = 2;
+  gClip.J.Teach = 3;
+  gClip.J.Jid = "kept";
   sDataInit();
 
   const TimetableData& d = gData;
@@ -43,7 +46,11 @@ TEST_F(DataInit, EmptiesEveryTableToElementsZeroAndOne) {
   EXPECT_EQ(gUndo.UndoCap, (std::array<int32_t, kUndoKinds>{50, 400, 400, 400, 600, 500, 2500}));
   EXPECT_EQ(gClip.CutJ, 0);
   EXPECT_EQ(gClip.C.Pending, 0);
-  EXPECT_EQ(Trim(gClip.C.Rec.Name), "kept") << "the buffers survive, only the flags go";
+  EXPECT_EQ(Trim(gClip.C.Rec.Name), "kept") << "the buffers survive";
+  EXPECT_EQ(Trim(gClip.J.Jid), "kept");
+  // ... but not what they name: those records belong to the data they came from.
+  EXPECT_EQ(gClip.C.Rec.HomeRoom, 0);
+  EXPECT_EQ(gClip.J.Teach, 0);
   EXPECT_EQ(gUi.TeachSheetAct, 1);
   // Left to the caller.
   EXPECT_EQ(d.AppState, kAppLoaded);

@@ -130,21 +130,37 @@ TEST_F(JCountTest, IndexOutOfRangeReturnsZeroAndLeavesTheOutputs) {
     }
 }
 
-TEST_F(JCountTest, FixedPieceOutsideACutWeekCountsAsUnplacedAndIsNotRewritten) {
-  week(6, 6);
-  const int16_t c = addClass(), r = addRoom(), l = addSubject(), t = addTeacher();
-  const int16_t j = addJyugyo(c, r, l, t, {1, 1});
-  placeJ(j, 1, 6, 2, true);
-  placeJ(j, 2, 1, 2, true);
-  week(5, 6);
-  const JyugyoRec before = gData.JyugyoTbl[j];
-  const Out o = run(subClsJCount, c);
-  EXPECT_EQ(o.basic, 2);
-  EXPECT_EQ(o.needed, 2);  // one fixed slot + the piece left outside
-  const JyugyoRec& after = gData.JyugyoTbl[j];
-  EXPECT_EQ(after.Stat, before.Stat);
-  EXPECT_EQ(after.Day, before.Day);
-  EXPECT_EQ(after.Period, before.Period);
+TEST_F(JCountTest, FixedPieceOutsideACutWeekIsReleasedIntoTheRemainingPieces) {
+  for (auto count : {subClsJCount, subRomJCount, subLsnJCount, subTeaJCount}) {
+    resetGlobals();
+    week(6, 6);
+    const int16_t c = addClass(), r = addRoom(), l = addSubject(), t = addTeacher();
+    const int16_t j = addJyugyo(c, r, l, t, {1, 1});
+    placeJ(j, 1, 6, 2, true);
+    placeJ(j, 2, 1, 2, true);
+    // A group of the same four takes part in its outside piece only.
+    const int16_t g = addGroup({row(c, r, l, t, {2})}, {1, 1});
+    placeS(g, 1, 1, 3, true);
+    placeS(g, 2, 6, 3, true);
+    week(5, 6);
+    const int16_t idx = count == subClsJCount ? c : count == subRomJCount ? r : count == subLsnJCount ? l : t;
+    const Out o = run(count, idx);
+    EXPECT_EQ(o.basic, 2);
+    EXPECT_EQ(o.group, 1);
+    EXPECT_EQ(o.needed, 3);  // one fixed slot + the two released pieces
+    const JyugyoRec& a = gData.JyugyoTbl[j];
+    EXPECT_EQ(a.Stat[1], 10);
+    EXPECT_EQ(a.Day[1], 0);
+    EXPECT_EQ(a.Period[1], 0);
+    EXPECT_EQ(a.Stat[2], 20);  // inside the week: stays fixed
+    EXPECT_EQ(a.Day[2], 1);
+    const SJyugyoRec& s = gData.SJyugyoTbl[g];
+    EXPECT_EQ(s.Stat[1], 40);  // the rows of the entity take no part in it
+    EXPECT_EQ(s.Day[1], 1);
+    EXPECT_EQ(s.Stat[2], 30);
+    EXPECT_EQ(s.Day[2], 0);
+    EXPECT_EQ(s.Period[2], 0);
+  }
 }
 
 }  // namespace

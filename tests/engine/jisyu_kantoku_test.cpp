@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/itte.h"
+#include "engine/edits/koma/koumoku_chg.h"
 #include "platform/text.h"
 #include "tests/engine/check_fixture.h"
 
@@ -150,11 +151,11 @@ TEST_F(JisyuKantoku, AGroupPieceGetsANewRowThatTakesTheWholeClickedBlock) {
 }
 
 TEST_F(JisyuKantoku, AGroupOfFortyRowsIsRefusedAndNothingChanges) {
-  std::vector<SRow> rows(kMaxSRowsEdit, row(1, 1, kokugo, t, {1}));
+  std::vector<SRow> rows(kMaxSRowsSplit, row(1, 1, kokugo, t, {1}));
   const int g = addGroup({row(1, 1, kokugo, t, {1})}, {1});
   SJyugyoRec& s = gData.SJyugyoTbl[g];
-  for (int m = 1; m <= kMaxSRowsEdit; ++m) s.Rows[m] = rows[m - 1];
-  s.RowCnt = kMaxSRowsEdit;
+  for (int m = 1; m <= kMaxSRowsSplit; ++m) s.Rows[m] = rows[m - 1];
+  s.RowCnt = kMaxSRowsSplit;
   const int32_t step = gUndo.ItteStep;
   JisyuReq = {};
   JisyuReq.Kind = 2;
@@ -168,7 +169,7 @@ TEST_F(JisyuKantoku, AGroupOfFortyRowsIsRefusedAndNothingChanges) {
   EXPECT_EQ(dialogs.shown[0].text, "これ以上分割できません。処理を中断します");
   EXPECT_EQ(dialogs.shown[0].title, "分割可能数を超過しました");
   EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Exclamation);
-  EXPECT_EQ(s.RowCnt, kMaxSRowsEdit);
+  EXPECT_EQ(s.RowCnt, kMaxSRowsSplit);
   EXPECT_EQ(gUndo.ItteStep, step);
   EXPECT_EQ(gData.DataChanged, 0);
   EXPECT_EQ(JisyuReq.Kantoku, 0);

@@ -4,11 +4,15 @@
 // back byte for byte.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "common/hmeread.h"
+#include "common/hmewrite.h"
 #include "common/itte.h"
 #include "platform/text.h"
 #include "tests/common/slot_compare.h"
@@ -109,6 +113,20 @@ protected:
         const int refs[] = {r.Class, r.Room, r.Lesson, r.Teach};
         for (int k = 0; k < 4; ++k) add(check("member row", t, k, refs[k]));
       }
+    // The copy buffers: what a paste would write names what it named when
+    // copied, or none.
+    const TileClipSet& c = gClip;
+    auto rowRefs = [&](const std::string& where, const std::string& t, const auto& r) {
+      const int refs[] = {r.Class, r.Room, r.Lesson, r.Teach};
+      for (int k = 0; k < 4; ++k) add(check(where, t, k, refs[k]));
+    };
+    rowRefs("lesson clip", Trim(c.J.Jid2), c.J);
+    rowRefs("member-row clip", Trim(c.RowId), c.Row);
+    for (int m = 1; m <= std::min<int>(c.SA.RowCnt, kMaxSRows); ++m)
+      rowRefs("group clip row", Trim(c.SA.TextA[m]), c.SA.Rows[m]);
+    add(check("class clip", c.C.Rec.Comment, 1, c.C.Rec.HomeRoom));
+    add(check("subject clip", c.L.Rec.Comment, 1, c.L.Rec.UseRoom));
+    add(check("teacher clip", c.T.Rec.Comment, 0, c.T.Rec.HomeClass));
     for (int i = 1; i <= d.ClassCnt; ++i) add(check("class", d.ClassTbl[i].Comment, 1, d.ClassTbl[i].HomeRoom));
     for (int i = 1; i <= d.LessonCnt; ++i) add(check("subject", d.LessonTbl[i].Comment, 1, d.LessonTbl[i].UseRoom));
     for (int i = 1; i <= d.TeachCnt; ++i) add(check("teacher", d.TeachTbl[i].Comment, 0, d.TeachTbl[i].HomeClass));
@@ -194,6 +212,82 @@ TEST_F(ListEditProperty, ReferencesDerivedRecordsAndUndoHold) {
       sItteModosiUndo();
       ASSERT_EQ(fileText(), after) << "redo";
     }
+  }
+}
+
+// Copies and cuts, undo and redo, reading files and pasting, in any order:
+// whatever the copy buffers hold names the records it named when it was
+// copied, or none, and so does every pasted row.
+TEST_F(ListEditProperty, CopyBuffersFollowUndoRedoAndFileReads) {
+  using Tags = std::array<std::vector<int>, 4>;
+  auto current = [this] { return Tags{tags[0], tags[1], tags[2], tags[3]}; };
+  auto restore = [this](const Tags& t) {
+    for (int k = 0; k < 4; ++k) tags[k] = t[k];
+  };
+  const std::string dir = ::testing::TempDir();
+  for (unsigned seed : {11u, 12u, 13u, 14u, 15u, 16u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    sDataInit();
+    gUndo.ItteMode = kItteOff;  // no step of the seed before
+    sItteKiokuClear();
+    gUndo.ItteMode = kItteUnlimited;
+    gClip = TileClipSet{};
+    sPopItemsReset();
+    wants.clear();
+    nextTag = 1;
+    build();
+    std::mt19937 rng(seed);
+    std::vector<Tags> undone, done;        // the model's side of the history
+    std::vector<std::pair<std::string, Tags>> files;
+    std::string trail;
+    for (int i = 0; i < 160; ++i) {
+      const int32_t stepBefore = gUndo.ItteStep;
+      const Tags before = current();
+      const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+      std::string cmd;
+      if (roll < 14) {
+        cmd = "undo";
+        sItteModosu();
+        if (gUndo.ItteStep < stepBefore) {
+          ASSERT_FALSE(done.empty()) << trail;
+          undone.push_back(before);
+          restore(done.back());
+          done.pop_back();
+        }
+      } else if (roll < 22) {
+        cmd = "redo";
+        sItteModosiUndo();
+        if (gUndo.ItteStep > stepBefore) {
+          ASSERT_FALSE(undone.empty()) << trail;
+          done.push_back(before);
+          restore(undone.back());
+          undone.pop_back();
+        }
+      } else if (roll < 26) {
+        const std::string path = dir + "clipprop" + std::to_string(seed) + "_" + std::to_string(files.size()) + ".hme";
+        cmd = "save " + path;
+        ASSERT_EQ(fDataSave(path), 0);
+        files.emplace_back(path, before);
+      } else if (roll < 31 && !files.empty()) {
+        const auto& f = files[std::uniform_int_distribution<std::size_t>(0, files.size() - 1)(rng)];
+        cmd = "read " + f.first;
+        ASSERT_EQ(fDataLoad(f.first), 0);
+        restore(f.second);
+        done.clear();
+        undone.clear();
+      } else {
+        cmd = step(rng);
+        if (gUndo.ItteStep > stepBefore) {
+          ASSERT_EQ(gUndo.ItteStep, stepBefore + 1) << cmd;
+          done.push_back(before);
+          undone.clear();
+        }
+      }
+      if (cmd.empty()) continue;
+      trail += cmd + "; ";
+      ASSERT_EQ(references(), "") << trail;
+    }
+    for (const auto& f : files) std::remove(f.first.c_str());
   }
 }
 

@@ -162,10 +162,19 @@ TEST_F(SJyugyoEdit, SwitchingAPartTakesOnlyThatPieceOffAndRefusesBeyondTheUnits)
 
 TEST_F(SJyugyoEdit, DraggingOverTwoSinglesMakesOneBlockForTheWholeGroup) {
   const int16_t g = b.addGroup({{c1, r1, l1, t1, 0b11u}, {c2, r1, l1, t2, 0b01u}}, {1, 1, 1});
+  sKomaGridSET();  // the remaining-piece list as the editor finds it
   sSJyuRenTan(g, 8, 7);
   EXPECT_EQ(stats(S(g), 3), "31 33 30 ");
   EXPECT_EQ(S(g).BlockId[2], 1);
   EXPECT_EQ(gUndo.ItteStep, 1);
+  // The remaining-piece list names the new block, once per member row taking
+  // part, and no longer its second piece on its own.
+  std::string remaining;
+  for (int i = 1; i <= gData.NokoriList[0].Idx; ++i) {
+    const NokoriRec& n = gData.NokoriList[i];
+    if (n.Kind == 1 && n.Idx == g) remaining += std::to_string(n.Koma) + "x" + std::to_string(n.BlockLen) + " ";
+  }
+  EXPECT_EQ(remaining, "1x2 1x2 ");
   sSJyuRenTan(g, 7, 7);
   EXPECT_EQ(gUndo.ItteStep, 1) << "one column is no drag";
 }

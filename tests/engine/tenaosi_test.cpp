@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "common/hmeread.h"
+#include "common/hmewrite.h"
 #include "common/itte.h"
 #include "engine/edits/koma/ido_list.h"
 #include "engine/edits/koma/komainfo.h"
+#include "engine/edits/lessons/sjyugyo_edit.h"
 #include "engine/search/room_push.h"
 #include "tests/engine/check_fixture.h"
 
@@ -505,6 +509,115 @@ TEST_F(Tenaosi, ShiftSplitOfAGroupMovesTheGrabbedBlockToANewMemberRow) {
   EXPECT_EQ(S(g).Rows[2].KomaMark.charAt(2), "　");
   EXPECT_EQ(S(g).Day[1], 1);  // stays placed, now taught by the new teacher
   EXPECT_EQ(gData.KomaSlotT[t2][slotIndex(1, 1)].SlotCnt, 1);
+}
+
+TEST_F(Tenaosi, ShiftSplitOfARowOfOnlyTheGrabbedBlockChangesTheRowWholeCtrlSplitsThePiece) {
+  struct Case {
+    int shift;
+    int rows;
+    const char* kept;  // row 1's marks of pieces 1 and 2 afterwards
+  };
+  for (const Case k : {Case{1, 1, "○○"}, Case{2, 2, "　○"}}) {
+    SCOPED_TRACE(k.shift);
+    resetGlobals();
+    sItteInit();
+    gUndo.ItteMode = 1;
+    week(5, 6);
+    gOpt.GCSFLG = gOpt.GCSFLG2 = 5;
+    const int c = addClass(), r = addRoom(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+    gOpt.GCSFLGS = 5;
+    stub(0);
+    const int g = addGroup({row(c, r, l, t1, {1, 2})}, {2});  // one block of two
+    placeS(g, 1, 1, 1);
+    rebuild();
+    dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+    ASSERT_TRUE(sKomaGrab(kRowTeach, t1, 1, 1, 1, k.shift));
+    EXPECT_EQ(drop(kRowTeach, t2, 3, 3).end, DropEnd::Changed);
+    ASSERT_EQ(S(g).RowCnt, k.rows);
+    EXPECT_EQ(std::string(S(g).Rows[1].KomaMark.charAt(1)) + std::string(S(g).Rows[1].KomaMark.charAt(2)), k.kept);
+    EXPECT_EQ(S(g).Rows[k.rows].Teach, t2);
+    for (int m = 1; m <= S(g).RowCnt; ++m) EXPECT_NE(fKomaMarkBits(S(g).Rows[m].KomaMark) & 0b110u, 0u) << "row " << m;
+  }
+}
+
+TEST_F(Tenaosi, AFullRoomOffersOnlyItsOwnOccupantsNotTheBlockBeingMoved) {
+  const int c1 = addClass(), c2 = addClass(), l = addSubject(), t1 = addTeacher(), t2 = addTeacher();
+  const int two = addRoom(2);
+  gOpt.IDOSEL = 1;
+  stub(0);
+  const int occ = addJyugyo(c2, two, l, t2, {1});
+  const int mover = addJyugyo(c1, two, l, t1, {2});
+  placeJ(occ, 1, 1, 2);
+  placeJ(mover, 1, 1, 1);  // periods 1 and 2: the room is full at period 2
+  rebuild();
+  ScriptedRoomPushChooser chooser;
+  ScopedRoomPushChooser scoped(&chooser);
+  ASSERT_TRUE(sKomaGrab(kRowClass, c1, 1, 1, 1, 0));
+  EXPECT_EQ(drop(kRowClass, c1, 1, 2).end, DropEnd::Moved);  // one period on
+  EXPECT_TRUE(chooser.shown.empty()) << "the room's one other occupant needs no choice";
+  EXPECT_EQ(at(J(mover)), (std::vector<int>{1, 2, 1, 3}));
+  EXPECT_EQ(J(occ).Day[1], 0);
+  EXPECT_EQ(gData.KomaSlotR[two][slotIndex(1, 2)].SlotCnt, 1);
+}
+
+// The editor lets a group grow to 50 member rows, beyond what a split may
+// reach: a group of 45 rows made there is placed, pushed out, refused a
+// split, and saved and read back whole.
+TEST_F(Tenaosi, AGroupOfFortyFiveRowsFromTheEditorWorksEverywhere) {
+  const int c1 = addClass(), c2 = addClass(), c3 = addClass(), r = addRoom(), l = addSubject();
+  std::vector<int> t;
+  for (int m = 1; m <= 46; ++m) t.push_back(addTeacher());
+  const int g = addGroup({row(c1, r, l, t[0], {1, 2})}, {1, 1});
+  for (int m = 2; m <= 45; ++m) {
+    ASSERT_TRUE(sSJyuAppendRow(static_cast<int16_t>(g), m)) << m;
+    SRow& x = S(g).Rows[m];
+    x.Class = static_cast<int16_t>(m % 2 ? c1 : c2);
+    x.Room = static_cast<int16_t>(r);
+    x.Lesson = static_cast<int16_t>(l);
+    x.Teach = static_cast<int16_t>(t[m - 1]);
+  }
+  ASSERT_EQ(S(g).RowCnt, 45);
+  placeS(g, 1, 1, 1);
+  rebuild();
+  // Every row enters the slot records, the last one too.
+  EXPECT_EQ(gData.KomaSlotT[t[44]][slotIndex(1, 1)].SlotCnt, 1);
+
+  // Push-out: a lesson of the 45th row's teacher moved there pushes the group out.
+  const int j = addJyugyo(c3, 0, l, t[44], {1});
+  rebuild();
+  KomaNode q = CheckTest::req(1, j, 1);
+  q.TDay = 1;
+  q.TPeriod = 1;
+  sOsidasiListSET(q);
+  ASSERT_EQ(IdoCount, 2);
+  EXPECT_EQ(IdoList[2].Kind, 2);
+  EXPECT_EQ(IdoList[2].Idx, g);
+
+  // Split: refused, the group keeps its rows.
+  gOpt.GCSFLGS = 5;
+  stub(0);
+  dialogs.msgAnswers.push_back(MsgAnswer::Yes);
+  ASSERT_TRUE(sKomaGrab(kRowTeach, t[44], 1, 1, 1, 1));
+  EXPECT_EQ(drop(kRowTeach, t[45], 3, 3).end, DropEnd::Refused);
+  EXPECT_EQ(dialogs.shown.back().text, "これ以上分割できません。処理を中断します");
+  EXPECT_EQ(S(g).RowCnt, 45);
+  EXPECT_EQ(S(g).Rows[45].Teach, t[44]);
+
+  // Save and read back.
+  const std::string path = ::testing::TempDir() + "rows45.hme";
+  ASSERT_EQ(fDataSave(path), 0);
+  ASSERT_EQ(fDataLoad(path), 0);
+  std::remove(path.c_str());
+  ASSERT_EQ(S(g).RowCnt, 45);
+  EXPECT_EQ(S(g).Rows[45].Teach, t[44]);
+  EXPECT_EQ(S(g).Rows[44].Class, c2);
+  EXPECT_EQ(S(g).Day[1], 1);
+  EXPECT_EQ(gData.KomaSlotT[t[44]][slotIndex(1, 1)].SlotCnt, 1);
+
+  // The editor goes on to 50 rows and no further.
+  for (int m = 46; m <= 50; ++m) EXPECT_TRUE(sSJyuAppendRow(static_cast<int16_t>(g), m)) << m;
+  EXPECT_FALSE(sSJyuAppendRow(static_cast<int16_t>(g), 51));
+  EXPECT_EQ(S(g).RowCnt, 50);
 }
 
 TEST_F(Tenaosi, GroupSplitRefusedAtFortyRowsLeavesARemainingBlockUnplaced) {

@@ -216,7 +216,7 @@ TEST_F(ChoiceWindows, TheGradeSelectionTicksAGreyedTeacherAndAnEmptyChoiceIsRefu
   EXPECT_FALSE(isLoaded("frmAIT"));
 }
 
-TEST_F(ChoiceWindows, TheTeacherMaskWritesFlagsWithoutUndoOrModifiedMark) {
+TEST_F(ChoiceWindows, TheTeacherMaskWritesFlagsWithoutUndoAndMarksTheChangeModified) {
   mdi2018& m = makeMain();
   m.show();
   smallChainSchool();
@@ -257,7 +257,7 @@ TEST_F(ChoiceWindows, TheTeacherMaskWritesFlagsWithoutUndoOrModifiedMark) {
   o->CommandMASKT_Click();
   EXPECT_EQ(done_, 1);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(gData.TeachTbl[i].Mask, 1) << i;
-  EXPECT_EQ(gData.DataChanged, 0);
+  EXPECT_EQ(gData.DataChanged, 1);  // the flags are saved with the teachers
   EXPECT_EQ(gUndo.ItteDepth, depth);
   EXPECT_EQ(opt("SIZE", "FontRatioT"), "13");
 }

@@ -213,7 +213,13 @@ void sIdoStepRun(KomaNode& e) {
 void sIdoListRun() {
   for (int i = IdoCount; i >= 1 && i < static_cast<int>(IdoList.size()); --i) {
     KomaNode& e = IdoList[i];
-    if (e.Day > 0 && e.Period > 0 && e.RoomCap > 1 && gOpt.IDOSEL == 1) sOsidasiRoomSEL(e, static_cast<int16_t>(i));
+    if (e.Day > 0 && e.Period > 0 && e.RoomCap > 1 && gOpt.IDOSEL == 1) {
+      // The other entries move anyway; the room gives up one of its own.
+      std::vector<KomaNode> moving;
+      for (int k = 1; k <= IdoCount && k < static_cast<int>(IdoList.size()); ++k)
+        if (k != i) moving.push_back(IdoList[k]);
+      sOsidasiRoomSEL(e, static_cast<int16_t>(i), moving);
+    }
     sIdoStepRun(e);
   }
 }

@@ -150,7 +150,7 @@ void sJisyuKantokuSET() {
     return;
   }
   // Refused before the undo step opens, so that nothing at all changes.
-  if (q.Kind != 0 && q.Kind != 1 && gData.SJyugyoTbl[q.Index].RowCnt >= kMaxSRowsEdit) {
+  if (q.Kind != 0 && q.Kind != 1 && gData.SJyugyoTbl[q.Index].RowCnt >= kMaxSRowsSplit) {
     MsgBox("これ以上分割できません。処理を中断します", MsgButtons::OK, MsgIcon::Exclamation, "分割可能数を超過しました");
     JisyuReq = {};
     return;

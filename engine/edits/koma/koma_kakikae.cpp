@@ -89,7 +89,7 @@ KakikaeResult sKomaKakikae(const KomaInfo& grab, const KakikaeChoice& to) {
   const KomaInfo q = grab;
   if (!valid(q)) return KakikaeResult::Invalid;
   JisyuOptionsOff off;
-  if (q.Kind == 2 && gData.SJyugyoTbl[q.Index].RowCnt >= kMaxSRowsEdit) {
+  if (q.Kind == 2 && gData.SJyugyoTbl[q.Index].RowCnt >= kMaxSRowsSplit) {
     MsgBox("これ以上分割できません。処理を中断します", MsgButtons::OK, MsgIcon::Exclamation, "分割可能数を超過しました");
     return KakikaeResult::TooManyRows;
   }

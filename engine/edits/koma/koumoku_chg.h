@@ -23,6 +23,12 @@ namespace hm {
 // Item codes.
 enum KoumokuItem : int16_t { kItemClass = 1, kItemRoom = 2, kItemSubject = 3, kItemTeach = 4 };
 
+// A split that hands part of a member row to another teacher, class or room
+// (a drop with Shift or Ctrl, a proposal's change of teacher, a self-study
+// supervision) appends a member row; a group of this many rows or more
+// refuses it, while the editor may give a group rows up to kMaxSRows.
+inline constexpr int kMaxSRowsSplit = 40;
+
 // Nothing happens when a value is negative or the two are equal, or for an
 // unknown item. The old value is read once, at entry, so the caller may pass
 // the record's own field; the lesson's present items are what the tables hold.

@@ -23,8 +23,6 @@ namespace hm {
 
 namespace {
 
-constexpr int kSplitRowsMax = 40;  // member rows a split may reach
-
 const JyugyoRec* lessonAt(int idx) {
   const TimetableData& d = gData;
   return idx >= 1 && idx <= d.JyugyoCnt && idx < static_cast<int>(d.JyugyoTbl.size()) ? &d.JyugyoTbl[idx] : nullptr;
@@ -272,13 +270,17 @@ ChangeEnd sKoumokuDropCHG(int view) {
       for (int k = 1; k <= kMaxKoma; ++k)
         if (row.KomaMark.charAt(k) == "○") ++all;
       const int stat = grabbedStat(*g);
-      weight = maruOutside(row.KomaMark, *g) + (stat >= 31 && stat <= 33 && all > 1 ? 1 : 0);
+      // A piece of a block leaves a part behind when the piece alone goes
+      // (Ctrl); with Shift the whole block goes, and a row that takes part
+      // in nothing else changes whole instead of leaving a row of no pieces.
+      const bool pieceOfBlock = shift != 1 && stat >= 31 && stat <= 33 && all > 1;
+      weight = maruOutside(row.KomaMark, *g) + (pieceOfBlock ? 1 : 0);
     }
     const auto sidx = static_cast<int16_t>(GrabInfo.Index);
     if (split && weight > 0 && itemOf(row) == oldValue) {
       // Refused before anything is written, so an unplaced block does not
       // stand at the target without a verdict.
-      if (g->RowCnt >= kSplitRowsMax) {
+      if (g->RowCnt >= kMaxSRowsSplit) {
         MsgBox("これ以上分割できません。処理を中断します", MsgButtons::OK, MsgIcon::Exclamation, "分割可能数を超過しました");
         return ChangeEnd::SplitRefused;
       }

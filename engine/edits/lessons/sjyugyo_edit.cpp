@@ -128,6 +128,9 @@ void sSJyuRenTan(int16_t g, int c1, int c2) {
   sItteStepOpen();
   sItteKiokuSJyu(g);
   sKomaRenTanCHGSJ(g, static_cast<int16_t>(lo), static_cast<int16_t>(hi), 2);
+  // The remaining pieces now stand in other blocks: the list follows, as the
+  // lesson table's regrouping has it follow.
+  sNokoriListSET();
 }
 
 bool sSJyuRename(int16_t g, std::string_view name, std::string_view ry1, std::string_view ry2,

@@ -250,6 +250,25 @@ TEST_F(ObiSlide, EveryBandOnceKeepsThePiecesAndDropsUnplacedOnes) {
   EXPECT_EQ(gOpt.OBIFLG, 4);
 }
 
+TEST_F(ObiSlide, EntriesBeyondTheNewPieceCountHoldNoOldBlock) {
+  school(5, 6, 1);
+  // One placed piece, then an unplaced block of two that the slide drops.
+  JyugyoRec& j = lesson({{1, 2, 10}, {0, 0, 11}, {0, 0, 13}});
+  j.BlockId[3] = 2;
+  j.BlockHead[3] = 0;
+  sObiSlide(plan(1, 5, 6));
+  const JyugyoRec& r = gData.JyugyoTbl[1];
+  ASSERT_EQ(r.KomaCnt, 1);
+  for (int k = 2; k <= kMaxKoma; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(r.Stat[k], 0);
+    EXPECT_EQ(r.BlockId[k], 0);
+    EXPECT_EQ(r.BlockHead[k], 0);
+    EXPECT_EQ(r.Day[k], 0);
+    EXPECT_EQ(r.Period[k], 0);
+  }
+}
+
 TEST_F(ObiSlide, BandsOnTwoCellsOrNoneAndNewBlocks) {
   school(5, 6, 1);
   // Band 5 is (1, 5); band 8 is (2, 2).

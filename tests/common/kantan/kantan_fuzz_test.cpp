@@ -101,7 +101,7 @@ TEST_F(KantanFuzz, EveryReadLeavesUsableRows) {
       EXPECT_TRUE(d.JyugyoTbl[i].Class >= 1 && d.JyugyoTbl[i].Class <= d.ClassCnt) << "round " << r;
     for (int i = 1; i <= d.SJyugyoCnt; ++i) {
       const SJyugyoRec& g = d.SJyugyoTbl[i];
-      EXPECT_TRUE(g.RowCnt >= 1 && g.RowCnt <= kMaxSRowsEdit) << "round " << r;
+      EXPECT_TRUE(g.RowCnt >= 1 && g.RowCnt <= kKantanSRowsMax) << "round " << r;
       for (int k = 1; k <= g.RowCnt; ++k) EXPECT_TRUE(g.Rows[k].Class >= 1 && g.Rows[k].Class <= d.ClassCnt);
     }
   }

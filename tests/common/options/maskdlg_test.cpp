@@ -213,7 +213,7 @@ TEST_F(MaskDlgTest, TheTeacherMaskSizesAtItsListSize) {
   EXPECT_NEAR(fMaskBoxPlace(d, 1).width, 946, 1e-9);
 }
 
-TEST_F(MaskDlgTest, TeacherMasksAreOneOrZeroAndLeaveTheModifiedMarkAlone) {
+TEST_F(MaskDlgTest, TeacherMasksAreOneOrZeroAndMarkTheTimetableModifiedAsTheOthersDo) {
   SchoolBuilder b(5, 6);
   for (int i = 0; i < 4; ++i) b.addTeacher();
   gData.TeachTbl[1].Gakunen = "中１年";
@@ -225,9 +225,11 @@ TEST_F(MaskDlgTest, TeacherMasksAreOneOrZeroAndLeaveTheModifiedMarkAlone) {
   sMaskDlgClose(d);  // opened and closed untouched
   EXPECT_EQ(gData.TeachTbl[3].Mask, 1);
   EXPECT_EQ(gData.TeachTbl[1].Mask, 0);
+  EXPECT_EQ(gData.DataChanged, 0);
+  // The flags are saved with the teachers: a change is one the save must not lose.
   EXPECT_EQ(sMaskAll(d, true), 3);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(gData.TeachTbl[i].Mask, 1);
-  EXPECT_EQ(gData.DataChanged, 0);
+  EXPECT_EQ(gData.DataChanged, 1);
   EXPECT_EQ(sMaskAll(d, false), 4);
 
   // Grades by containment; a miss says so.
@@ -248,7 +250,6 @@ TEST_F(MaskDlgTest, TeacherMasksAreOneOrZeroAndLeaveTheModifiedMarkAlone) {
   EXPECT_EQ(sMaskKaAdd(d, 2, ""), 2);
   EXPECT_EQ(dialogs.shown[0].title, "科(ｺﾒﾝﾄ)指定");
   EXPECT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(gData.DataChanged, 0);
 }
 
 TEST(CheckList, NamesOfSixAndNineCharactersGetATipAndASmallerFont) {
