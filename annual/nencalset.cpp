@@ -195,7 +195,8 @@ frmCalChilSet::frmCalChilSet() : Form("frmCalChilSet", Kind::Dialog) {
   }
   Label3[0] = label(this, "メモ", 120, 510, 460, 240);
   txtGyoji[0] = new QLineEdit(this);
-  Twips::place(txtGyoji[0], 600, 480, 1980, 300);
+  // Ends before the label "行事" of the event box.
+  Twips::place(txtGyoji[0], 600, 480, 1620, 300);
   Label2[0] = label(this, "行事", 2280, 510, 460, 240);
   txtGyoji[1] = new QLineEdit(this);
   Twips::place(txtGyoji[1], 2760, 480, 1800, 300);

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,9 +30,12 @@
 #include "annual/core/nenrecord.h"
 #include "annual/fmdinenkan.h"
 #include "annual/nenwin.h"
+#include "common/datainit.h"
 #include "common/globals.h"
+#include "common/hmewrite.h"
 #include "common/shiken.h"
 #include "common/komagrid.h"
+#include "common/print/prnsettings.h"
 #include "common/runlog.h"
 #include "common/runui.h"
 #include "editors/editorsinit.h"
@@ -40,6 +44,7 @@
 #include "engine/runs/lhr_set.h"
 #include "engine/runs/sakusei.h"
 #include "mainwin/formopen.h"
+#include "mainwin/mainstart.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
 #include "master/frmmastera.h"
@@ -73,12 +78,23 @@ void sGallerySchool() {
   }
   for (int16_t j = gData.JyugyoCnt; j > 0 && j > gData.JyugyoCnt - 4; --j) sJyuKomaAllHazusi(j);
   sKomaGridSET();
-  gData.DataFolder = "/home/gakko/";
-  gData.DataName = "見本中学校.hme";
+}
+
+// Opens the school as the program opens a file named on its command line:
+// saved, read back by the main window's reader, the status window shown.
+// The windows then show a user's folder, not this machine's.
+bool fGallerySchoolOpen(mdi2018& main, const QString& folder) {
+  const std::string path = (folder + QStringLiteral("/見本中学校.hme")).toStdString();
+  if (fDataSave(path) != 0) return false;
+  bool oldFormat = false;
+  if (sNamedFileRead(main, path, oldFormat) != 0 || gData.DataFile.empty()) return false;
+  main.setCaption("ハルモのルカノ時間割 2018 Pro " + gData.DataName);
+  if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
   gData.AppState = kAppLoaded;
-  gData.BusyState = kBusyIdle;
-  gData.DataChanged = 0;
+  gData.DataFolder = "/home/gakko/";
+  gData.DataFile = gData.DataFolder + gData.DataName;
   sLogSet("時間割の作成を始めました\r\n時間割作成を完了しました\r\n");
+  return true;
 }
 
 // True when every pixel of the picture has the same colour.
@@ -144,10 +160,20 @@ int main(int argc, char** argv) {
   setFormShowHook([](const std::string& className, bool modal) { return !modal && sFormOpen(className) != nullptr; });
   gShiken.OpenClass = 1;  // the exam sheet shows the first class
 
+  // The empty data and the name tables of the start-up, then the school.
+  sDataInit();
   sGallerySchool();
   QPointer<mdi2018> main = new mdi2018;
   main->resize(1280, 900);
   main->show();
+  const QTemporaryDir folder;
+  if (!folder.isValid() || !fGallerySchoolOpen(*main, folder.path())) {
+    std::fprintf(stderr, "cannot open the gallery's school\n");
+    return 1;
+  }
+  // The print and text-output settings with their defaults, as the start-up
+  // loads them after the file.
+  prnSetteiLoad(false);
   main->subMenuSET();
 
   bool ok = fShot(main, out.filePath(QStringLiteral("mdi2018.png")));
@@ -178,6 +204,8 @@ int main(int argc, char** argv) {
   nenMain->resize(1280, 900);
   nenMain->show();
   sNenSinkiBuild(2024, std::string(HM_GALLERY_DATA) + "/golden.hme", false);
+  // The windows show the timetable file's path: a user's, not this machine's.
+  gNen.head.ttPath = gNen.st.loadedTimetable = gNen.st.workPath = "/home/gakko/見本中学校.hme";
   nen::subNenMenuEnable();
   if (!fShot(nenMain, out.filePath(QStringLiteral("fmdiNenkan.png")))) ok = false;
   for (const char* name : {"frmReport", "frmMsg", "frmKidou", "frmSinki", "frmKikan", "frmJyuDilgClass", "frmJyuDilgTea",

@@ -51,6 +51,11 @@ struct KakuteiPics {
   PictureBox* PicJ = nullptr;
   PictureBox* Picture1 = nullptr;
 };
+// The width of the lesson and lesson-group editors: 7940, not 7900, so
+// that the window's frame leaves the right column of the fixed-lesson grid
+// (which ends at 7800) whole.
+inline constexpr double kJyuFormWidth = 7940;
+
 KakuteiPics fKakuteiPicsMake(QWidget* form);
 // The period and the day labels of the school week.
 void sKakuteiPicJPaint(PictureBox& PicJ);

@@ -122,7 +122,7 @@ frmJyugyo::frmJyugyo() : Form("frmJyugyo"), tool_(gEdition.tool) {
     grdJyu->setRow(std::min(1, grdJyu->Rows() - 1));
     grdJyu->setCol(kJyuColTeach);
   }
-  setWidth(7900);
+  setWidth(kJyuFormWidth);
   setHeight(gUi.JyugyoHeight > 0 ? gUi.JyugyoHeight : 5555);
   sJSizeLoad();
   ComboN->hide();

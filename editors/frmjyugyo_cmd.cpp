@@ -103,7 +103,7 @@ void frmJyugyo::Command11_Click() {
 }
 
 void frmJyugyo::Command12_Click() {
-  setWidth(7900);
+  setWidth(kJyuFormWidth);
   setHeight(gUi.JyugyoHeight > 0 ? gUi.JyugyoHeight : 5555);
   for (int c = 0; c < kJyuCols; ++c) grdJyu->setColWidth(c, c <= 6 ? kJyuColWidths[c] : kJyuUnitColWidth);
 }

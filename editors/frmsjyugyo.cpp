@@ -131,7 +131,7 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo"), tool_(gEdition.tool) {
     sComboHeight(*ComboN);
     for (int c = 0; c < kJyuCols; ++c) grdSJyu->setColWidth(c, c <= 6 ? kColW[c] : kUnitColW);
   }
-  setWidth(7900);
+  setWidth(kJyuFormWidth);
   setHeight(gUi.SJyugyoHeight > 0 ? gUi.SJyugyoHeight : 5700);
   ComboN->show();
   ComboN->setEnabled(true);

@@ -233,7 +233,7 @@ void frmSJyugyo::Command11_Click() {
 
 void frmSJyugyo::Command12_Click() {
   if (WindowState() == WindowStateMaximized) setWindowState(WindowStateNormal);
-  setWidth(7900);
+  setWidth(kJyuFormWidth);
   setHeight(gUi.SJyugyoHeight > 0 ? gUi.SJyugyoHeight : 5700);
   for (int c = 0; c < kJyuCols; ++c) grdSJyu->setColWidth(c, c <= 6 ? kSJyuColWidths[c] : kJyuUnitColWidth);
 }

@@ -82,7 +82,9 @@ void classLoad(frmJSel& w) {
                                                {1, "２クラス同時の展開"}, {2, "３クラス同時の展開"},
                                                {5, "２クラスの男女別展開"}, {6, "１クラスを展開しての少人数制授業"},
                                                {9, ""}};
-  const double place[7][3] = {{120, 120, 1400}, {1560, 120, 1640}, {3240, 120, 1880}, {5160, 120, 1640},
+  // "３クラス同時の展開" needs 1700 and sits 80 further left than the layout's
+  // 5160, where the frame's right edge would cut it.
+  const double place[7][3] = {{120, 120, 1400}, {1560, 120, 1640}, {3240, 120, 1880}, {5080, 120, 1700},
                               {120, 360, 1780}, {1920, 360, 2840}, {4920, 120, 200}};
   for (int k = 0; k < 7; ++k) {
     auto* o = new QRadioButton(q(opts[k].second), frame);
@@ -98,7 +100,8 @@ void classLoad(frmJSel& w) {
   x->Option1[9]->hide();
   auto* label3 = new QLabel(q("授業タイプ"), frame);
   label3->setFont(fJapaneseFont(7.5));
-  Twips::place(label3, 4800, 400, 700, 220);
+  // 755 wide, not 700, ending where the type box begins.
+  Twips::place(label3, 4750, 400, 755, 220);
   x->ComboZ = new QComboBox(frame);
   x->ComboZ->setFont(fJapaneseFont(8));
   Twips::place(x->ComboZ, 5505, 360, 1300, 270);

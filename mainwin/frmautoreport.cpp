@@ -16,6 +16,10 @@ namespace hm {
 
 namespace {
 
+// The second line of the mask line.
+constexpr double kMaskLineExtra = 240;
+constexpr double kFrameH = 1932 + kMaskLineExtra;
+
 QLabel* line(QWidget* parent, double top) {
   auto* l = new QLabel(parent);
   // Thirteen lines in a small window: a small face.
@@ -37,10 +41,13 @@ frmAutoReport::frmAutoReport() : Form("frmAutoReport"), Timer1(this, 1500, false
   Frame2 = new QGroupBox(this);
   Frame3 = new QGroupBox(this);
   Twips::place(Frame1, 0, 0, 5532, 972);
-  Twips::place(Frame2, 0, 960, 2766, 1932);
-  Twips::place(Frame3, 2766, 960, 2766, 1932);
+  Twips::place(Frame2, 0, 960, 2766, kFrameH);
+  Twips::place(Frame3, 2766, 960, 2766, kFrameH);
   for (int i = 0; i < 3; ++i) Label1[i] = line(Frame1, 180 + 240 * i);
   for (int i = 0; i < 7; ++i) Label2[i] = line(Frame2, 180 + 240 * i);
+  // The mask line names up to four masks: it takes a second line when they
+  // do not fit in one (see showMaskLine).
+  Twips::place(Label2[6], 120, 180 + 240 * 6, 2400, 480);
   const double y3[] = {240, 500, 1120};
   for (int i = 0; i < 3; ++i) Label3[i] = line(Frame3, y3[i]);
   for (int i = 1; i < 3; ++i) {
@@ -54,8 +61,9 @@ frmAutoReport::frmAutoReport() : Form("frmAutoReport"), Timer1(this, 1500, false
 
   // Load. The longest line of the empty timetable ("　基本設定：未設定
   // [ファイル]-[新規]で設定") needs 6600 twips of window width at 8 pt, a
-  // little more than the 5800 the layout gives.
-  Move(0, 0, 6600, 3326);
+  // little more than the 5800 the layout gives; the mask line's second line
+  // needs 240 twips more height than the layout's 3326.
+  Move(0, 0, 6600, 3326 + kMaskLineExtra);
   if (mdi2018* m = mdi2018::instance()) m->menu("menuView").setChecked(true);
   gStatus.JohoFlag = -1;
   gStatus.InfoView = -1;
@@ -84,6 +92,8 @@ void frmAutoReport::Form_Paint() {
   fileLine_ = QString::fromStdString(r.label1[0]);
   showFileLine();
   for (int i = 0; i < 7; ++i) setLine(Label2[i], r.label2[i], r.label2Red[i]);
+  maskLine_ = QString::fromStdString(r.label2[6]);
+  showMaskLine();
   for (int i = 0; i < 3; ++i) setLine(Label3[i], r.label3[i], false);
   DoEvents();
 }
@@ -100,10 +110,28 @@ void frmAutoReport::Form_Resize() {
   for (QLabel* l : Label1) resize(l, w - 336);
   resize(Frame2, half);
   resize(Frame3, half);
-  Twips::place(Frame3, half + 6, 960, half, 1932);
-  for (int i = 0; i < 6; ++i) resize(Label2[i], half - 180);
+  Twips::place(Frame3, half + 6, 960, half, kFrameH);
+  for (QLabel* l : Label2) resize(l, half - 180);
   for (QLabel* l : Label3) resize(l, half - 180);
   showFileLine();
+  showMaskLine();
+}
+
+void frmAutoReport::showMaskLine() {
+  // Too long for one line, the line breaks after the last "と" that leaves
+  // the first line whole, so no mask's name is cut in two.
+  QLabel* l = Label2[6];
+  const QFontMetrics& fm = l->fontMetrics();
+  const int room = l->contentsRect().width();
+  QString shown = maskLine_;
+  if (fm.horizontalAdvance(maskLine_) > room) {
+    for (qsizetype k = maskLine_.lastIndexOf(QChar(0x3068)); k > 0; k = maskLine_.lastIndexOf(QChar(0x3068), k - 1))
+      if (fm.horizontalAdvance(maskLine_.left(k + 1)) <= room) {
+        shown = maskLine_.left(k + 1) + QLatin1Char('\n') + maskLine_.mid(k + 1);
+        break;
+      }
+  }
+  l->setText(shown);
 }
 
 void frmAutoReport::showFileLine() {

@@ -37,7 +37,9 @@ private:
   // The file line shortened in the middle to the label's width; the whole
   // path is its tooltip.
   void showFileLine();
+  void showMaskLine();
   QString fileLine_;
+  QString maskLine_;
 };
 
 }  // namespace hm

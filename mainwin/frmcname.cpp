@@ -31,8 +31,9 @@ frmCName::frmCName() : Form("frmCName", Kind::Dialog) {
   Twips::place(Label1[1], 120, 120, 3700, 260);
   Label1[0] = new QLabel(QString::fromUtf8("試行時間の制限を秒単位で指定して下さい   （５～３２，０００秒）"), this);
   Label1[0]->setWordWrap(true);
-  // Two lines of the window face need a little more than the layout's 372.
-  Twips::place(Label1[0], 360, 440, 3252, 390);
+  // Two lines of the window face need a little more than the layout's 372,
+  // and the first line ends at the blanks only with 3420 of width, not 3252.
+  Twips::place(Label1[0], 360, 440, 3420, 390);
   Text1 = new QLineEdit(QString::fromUtf8("300"), this);
   Twips::place(Text1, 1320, 924, 1212, 264);
   Text1->installEventFilter(this);

@@ -105,9 +105,11 @@ frmAIChoice::frmAIChoice(int step) : Form(fChainStepDef(step).form, Kind::Dialog
   Combo2->setToolTip(qs("学年にチェックをつけます"));
   connect(Combo2, &QComboBox::activated, this, [this](int index) { Combo2_Click(index); });
   if (teach) {
-    // 1400 wide, not 1140: "科(ｺﾒﾝﾄ)指定" needs that much beside the arrow.
+    // 1400 wide, not 1140: "科(ｺﾒﾝﾄ)指定" needs that much beside the arrow;
+    // so wide it would run under the ﾍﾙﾌﾟ button, so it sits just below it
+    // (430, not 340).
     Combo1 = new QComboBox(this);
-    Twips::place(Combo1, 3480, 340, 1400, 276);
+    Twips::place(Combo1, 3480, 430, 1400, 276);
     connect(Combo1, &QComboBox::activated, this, [this](int index) { Combo1_Click(index); });
   }
 

@@ -82,9 +82,11 @@ MaskSelForm::MaskSelForm(const char* className, MaskKind kind) : Form(className,
   Combo2->setToolTip(qs("学年にチェックをつけます"));
   connect(Combo2, &QComboBox::activated, this, [this](int index) { Combo2_Click(index); });
   if (!cls) {
-    // 1400 wide, not 1140: "科(ｺﾒﾝﾄ)指定" needs that much beside the arrow.
+    // 1400 wide, not 1140: "科(ｺﾒﾝﾄ)指定" needs that much beside the arrow;
+    // so wide it would run under the ﾍﾙﾌﾟ button, so it sits just below it
+    // (430, not 340).
     Combo1 = new QComboBox(this);
-    Twips::place(Combo1, 3480, 340, 1400, 300);
+    Twips::place(Combo1, 3480, 430, 1400, 300);
     connect(Combo1, &QComboBox::activated, this, [this](int index) { Combo1_Click(index); });
     const SizeChoice size = fSizeChoiceMake(this, [this](int r) { Option4_Click(r); });
     Frame4 = size.Frame4;

@@ -239,13 +239,14 @@ void frmTeachKA::PicHelp_Paint() {
   PicHelp->Cls();
   PicHelp->FontSize = 7;
   const double f = PicHelp->FontSize;
-  for (const KinseiLegendText& s : fKinseiLegendTexts(f)) {
+  const KinseiLegend legend = fKinseiLegend(f, [this](const std::string& t) { return PicHelp->TextWidth(t); });
+  for (const KinseiLegendText& s : legend.texts) {
     PicHelp->CurrentX = s.X;
     PicHelp->CurrentY = s.Y;
     PicHelp->Print(s.Text);
   }
   const PictureClip& strip = fPicClip1();
-  for (const KinseiLegendIcon& c : fKinseiLegendIcons(f))
+  for (const KinseiLegendIcon& c : legend.icons)
     PicHelp->PaintPicture(strip.GraphicCell(c.Cell), c.X, c.Y, c.Side, c.Side);
   PicHelp->update();
 }

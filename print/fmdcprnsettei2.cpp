@@ -152,7 +152,9 @@ void fmdcPrnSettei2::build() {
 
 void fmdcPrnSettei2::Form_Load() {
   PrintSettings& p = gPrnSet;
-  Move(0, 0, 8500, 4680);
+  // 8560 wide, not 8500: the right column (日付設定, the class-span box, the
+  // return page) ends at 8400, which the window's frame left cut.
+  Move(0, 0, 8560, 4680);
   pressed = 0;
   // The window's output goes to files, never to a preview.
   gPrnRun.Mode = kPrnToPrinter;

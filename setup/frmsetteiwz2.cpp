@@ -39,7 +39,8 @@ constexpr int kHelpTopic = 1710;
 
 constexpr const char* kHeads[kKantanCols] = {"科目",   "科目の番号", "先生",      "先生の番号", "単位数",
                                              "選択･合同展開･TT", "選択の番号", "クラス分け", "授業ＩＤ"};
-constexpr double kWidths[kKantanCols] = {1000, 0, 1000, 0, 600, 1550, 0, 2050, 1000};
+// The header "単位数" needs 615, a little more than the layout's 600.
+constexpr double kWidths[kKantanCols] = {1000, 0, 1000, 0, 615, 1550, 0, 2050, 1000};
 constexpr int kAligns[kKantanCols] = {AlignLeftCenter, AlignLeftCenter, AlignLeftCenter, AlignLeftCenter,
                                       AlignRightCenter, AlignLeftCenter, AlignLeftCenter, AlignLeftCenter,
                                       AlignLeftCenter};

@@ -158,9 +158,11 @@ void frmShikenSEL::design() {
     connect(Combo2, &QComboBox::activated, this, [this] { Combo_Click(Combo2); });
   }
   if (kind_ == ShikenSelKind::STeach || kind_ == ShikenSelKind::TTeach) {
-    // 1400 wide, not 1140: "科(ｺﾒﾝﾄ)指定" needs that much beside the arrow.
+    // 1400 wide, not 1140: "科(ｺﾒﾝﾄ)指定" needs that much beside the arrow;
+    // so wide it would run under the ﾍﾙﾌﾟ button, so it sits just below it
+    // (430, not 340).
     Combo1 = new QComboBox(this);
-    Twips::place(Combo1, 3480, 340, 1400, 300);
+    Twips::place(Combo1, 3480, 430, 1400, 300);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo_Click(Combo1); });
   }
   if (kind_ == ShikenSelKind::STeach) {

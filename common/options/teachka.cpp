@@ -167,17 +167,26 @@ bool sKinseiZoomIn(KinseiPage& k, ViewGeom& g, int days, double mainWidth) {
 
 bool sKinseiZoomOut(KinseiPage& k, ViewGeom& g, int days) { return sTileZoomOut(k.Pg, g.Xp, g.Yp, days, kHalves); }
 
-std::vector<KinseiLegendText> fKinseiLegendTexts(double f) {
-  return {{"上段＝午前　下段＝午後", 40, 35},
-          {"　　=空き 　　=授業あり 　　=確定あり　　　　　　=一部禁制 　　=全禁制", 100, f * 32},
-          {"☆ 先生名クリックで詳細表示、午前・午後クリックで禁制の設定／解除", 100, f * 57}};
-}
-
-std::vector<KinseiLegendIcon> fKinseiLegendIcons(double f) {
-  const double side = f * 20, top = f * 32;
-  return {{1, 140, top, side},           {2, f * 80 + 130, top, side},  {6, f * 200 + 80, top, side},
-          {41, f * 320 + 40, top, side}, {42, f * 340 + 65, top, side}, {46, f * 360 + 88, top, side},
-          {4, f * 480 + 125, top, side}};
+KinseiLegend fKinseiLegend(double f, const std::function<double(const std::string&)>& textWidth) {
+  KinseiLegend out;
+  out.texts.push_back({"上段＝午前　下段＝午後", 40, 35});
+  const double side = f * 20, top = f * 32, gap = f * 6;
+  struct Entry {
+    std::vector<int16_t> cells;
+    const char* label;
+  };
+  const Entry entries[] = {{{1}, "=空き"}, {{2}, "=授業あり"}, {{6}, "=確定あり"}, {{41, 42, 46}, "=一部禁制"}, {{4}, "=全禁制"}};
+  double x = 140;
+  for (const Entry& e : entries) {
+    for (int16_t c : e.cells) {
+      out.icons.push_back({c, x, top, side});
+      x += side + gap / 2;
+    }
+    out.texts.push_back({e.label, x, top});
+    x += textWidth(e.label) + 2 * gap;
+  }
+  out.texts.push_back({"☆ 先生名クリックで詳細表示、午前・午後クリックで禁制の設定／解除", 100, f * 57});
+  return out;
 }
 
 bool sKinseiGuide() {

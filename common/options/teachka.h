@@ -97,8 +97,14 @@ struct KinseiLegendIcon {
   int16_t Cell;
   double X, Y, Side;
 };
-std::vector<KinseiLegendText> fKinseiLegendTexts(double f);
-std::vector<KinseiLegendIcon> fKinseiLegendIcons(double f);
+// The legend at font size f: its texts and its swatches, each swatch right
+// before its label ("=空き" …), placed by the labels' widths as the surface
+// measures them, so that no swatch lands on a letter whatever the face.
+struct KinseiLegend {
+  std::vector<KinseiLegendText> texts;
+  std::vector<KinseiLegendIcon> icons;
+};
+KinseiLegend fKinseiLegend(double f, const std::function<double(const std::string&)>& textWidth);
 
 // ---- opening and closing ----
 // Queues the guide at the first opening of the run; true when queued.

@@ -7,6 +7,7 @@
 
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
+#include "platform/qt/drawn_marks.h"
 #include "platform/qt/twips.h"
 
 namespace hm {
@@ -28,7 +29,10 @@ QImage blankImage(QSize size, int32_t color) {
 
 ImageSurface::ImageSurface(QSize pixels) : image_(blankImage(pixels, 0xFFFFFF)) {}
 
-ImageSurface::~ImageSurface() { endPainting(); }
+ImageSurface::~ImageSurface() {
+  endPainting();
+  sDrawnMarksForget(*this);
+}
 
 void ImageSurface::resizeImage(QSize pixels) {
   pixels = pixels.expandedTo(QSize(1, 1));
@@ -93,13 +97,16 @@ void ImageSurface::doClear(int32_t color) {
   syncSize();
   endPainting();
   image_.fill(toQColor(color));
+  sDrawnMarksClear(*this);
   notify();
 }
 
 void ImageSurface::doLine(double x1, double y1, double x2, double y2, int32_t color) {
   QPainter& p = painter();
   p.setPen(QPen(toQColor(color), std::max(1, DrawWidth)));
-  p.drawLine(px(x1), px(y1), px(x2), px(y2));
+  const QLine line(px(x1), px(y1), px(x2), px(y2));
+  p.drawLine(line);
+  if (fDrawnMarksKept()) sDrawnMarkAdd(*this, {DrawnMark::Line, QRect(line.p1(), line.p2()).normalized(), line, {}});
   notify();
 }
 
@@ -113,6 +120,14 @@ void ImageSurface::doBox(double x1, double y1, double x2, double y2, int32_t edg
     p.setPen(QPen(toQColor(edge), std::max(1, DrawWidth)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(l, t, r - l, b - t);
+  }
+  if (fDrawnMarksKept()) {
+    if (filled) {
+      sDrawnMarkAdd(*this, {DrawnMark::Fill, QRect(QPoint(l, t), QPoint(r, b)), QLine(), {}});
+    } else {
+      for (const QLine& e : {QLine(l, t, r, t), QLine(r, t, r, b), QLine(l, b, r, b), QLine(l, t, l, b)})
+        sDrawnMarkAdd(*this, {DrawnMark::Line, QRect(e.p1(), e.p2()).normalized(), e, {}});
+    }
   }
   notify();
 }
@@ -131,8 +146,38 @@ void ImageSurface::doText(double x, double y, const std::string& text, int32_t c
   p.setFont(currentFont());
   p.setPen(toQColor(color));
   const QPointF at(Twips::toPixelsF(x), Twips::toPixelsF(y));
-  p.drawText(QRectF(at, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-             QString::fromStdString(text));
+  const QString t = QString::fromStdString(text);
+  DrawnMark mark;
+  if (fDrawnMarksKept()) {
+    // The letters only: blanks before and after a text cover nothing.
+    const QFontMetricsF fm(p.font(), &image_);
+    qsizetype first = 0, last = t.size();
+    while (first < last && t[first].isSpace()) ++first;
+    while (last > first && t[last - 1].isSpace()) --last;
+    if (first < last && !t.contains(QLatin1Char('\n'))) {
+      // The letters' ink, from the baseline: a line's leading and the room
+      // below the baseline that no letter uses cover nothing.
+      const QString letters = t.mid(first, last - first);
+      const QRectF ink = fm.tightBoundingRect(letters);
+      const double left = at.x() + fm.horizontalAdvance(t.left(first));
+      mark = {DrawnMark::Text, ink.translated(left, at.y() + fm.ascent()).toAlignedRect(), QLine(), letters};
+      // Letters on a ground of one colour stay legible; on a picture or
+      // lines they run into what is there.
+      endPainting();
+      const QRect under = mark.rect.adjusted(1, 1, -1, -1).intersected(image_.rect());
+      for (int y = under.top(); y <= under.bottom() && !mark.onMixed; ++y)
+        for (int x = under.left(); x <= under.right(); ++x)
+          if (image_.pixel(x, y) != image_.pixel(under.topLeft())) {
+            mark.onMixed = true;
+            break;
+          }
+    }
+  }
+  QPainter& q = painter();
+  q.setFont(currentFont());
+  q.setPen(toQColor(color));
+  q.drawText(QRectF(at, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
+  if (!mark.text.isEmpty()) sDrawnMarkAdd(*this, std::move(mark));
   notify();
 }
 
@@ -140,6 +185,7 @@ void ImageSurface::doPicture(const QImage& picture, double x, double y, double w
   const QRect target(px(x), px(y), px(x + width) - px(x), px(y + height) - px(y));
   if (target.isEmpty()) return;
   painter().drawImage(target, picture);
+  if (fDrawnMarksKept()) sDrawnMarkAdd(*this, {DrawnMark::Fill, target, QLine(), {}});
   notify();
 }
 

@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+#include "platform/qt/appfont.h"
 
 #include <sstream>
 #include <vector>
@@ -32,8 +37,17 @@ QString titleOr(const std::string& title) {
 
 }  // namespace
 
-MsgAnswer QtDialogs::msgBox(const MsgBoxRequest& req) {
-  QMessageBox box(parentWindow());
+int fTitleBarNeed(const QString& title) {
+  QFont f = fJapaneseFont(kFormFontPoints);
+  f.setBold(true);
+  const QFontMetrics fm(f);
+  // The icon and the three buttons take about a square of the bar's height
+  // each, with a margin at both ends.
+  const int bar = fm.height() + 8;
+  return fm.horizontalAdvance(title) + 4 * bar + 16;
+}
+
+std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& req) {
   box.setWindowTitle(titleOr(req.title));
   box.setText(lines(req.text));
   switch (req.icon) {
@@ -69,16 +83,34 @@ MsgAnswer QtDialogs::msgBox(const MsgBoxRequest& req) {
       break;
   }
   std::vector<QPushButton*> made;
-  for (const Btn& b : btns) made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
+  std::vector<MsgBoxButton> out;
+  for (const Btn& b : btns) {
+    made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
+    out.push_back({made.back(), b.answer});
+  }
   const int def = req.defaultButton >= 1 && req.defaultButton <= static_cast<int>(made.size()) ? req.defaultButton - 1 : 0;
   box.setDefaultButton(made[def]);
   // Esc answers Cancel where there is one, otherwise the only button (OK) or No.
   for (std::size_t i = 0; i < btns.size(); ++i)
     if (btns[i].answer == MsgAnswer::Cancel) box.setEscapeButton(made[i]);
+  // A short message under a long title: the box sizes itself by its text and
+  // buttons, so a row as wide as the title bar needs keeps the title whole.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const QMargins m = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(fTitleBarNeed(box.windowTitle()) - m.left() - m.right(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return out;
+}
+
+MsgAnswer QtDialogs::msgBox(const MsgBoxRequest& req) {
+  QMessageBox box(parentWindow());
+  const std::vector<MsgBoxButton> btns = sMsgBoxBuild(box, req);
   box.exec();
-  for (std::size_t i = 0; i < made.size(); ++i)
-    if (box.clickedButton() == made[i]) return btns[i].answer;
-  for (const Btn& b : btns)
+  for (const MsgBoxButton& b : btns)
+    if (box.clickedButton() == b.button) return b.answer;
+  for (const MsgBoxButton& b : btns)
     if (b.answer == MsgAnswer::Cancel) return MsgAnswer::Cancel;
   return btns.back().answer;
 }

@@ -588,10 +588,10 @@ TEST_F(JyugyoWindow, CommandButtonsSortCheckSearchAndRestoreWidths) {
 
   for (int c = 0; c < kJyuCols; ++c) w->grdJyu->setColWidth(c, 700);
   w->Command12->click();
-  const double want[8] = {0, 980, 1080, 1080, 900, 900, 560, 250};
+  const double want[8] = {0, 980, 1080, 1080, 900, 900, 615, 250};
   for (int c = 0; c < 8; ++c) EXPECT_NEAR(w->grdJyu->ColWidth(c), want[c], 15) << c;
   EXPECT_NEAR(w->grdJyu->ColWidth(38), 250, 15);
-  EXPECT_NEAR(w->Width(), 7900, 15);
+  EXPECT_NEAR(w->Width(), 7940, 15);
   test::expectTextsFit(w, "commands");
 }
 

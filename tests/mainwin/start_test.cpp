@@ -217,6 +217,29 @@ TEST_F(Start, HeartbeatCountsWhileHiddenAndRepaintsWhenShown) {
   EXPECT_EQ(report->Label2[0]->text().toStdString(), "　基本設定：　5日　×6時限");
 }
 
+// The mask line names every mask that is on, whole, whichever are on.
+TEST_F(Start, StatusWindowShowsEveryMaskLineWhole) {
+  makeMain().show();
+  auto* report = static_cast<frmAutoReport*>(sFormOpen("frmAutoReport"));
+  ASSERT_NE(report, nullptr);
+  struct Masks {
+    int proposal, teacher, cls, subject;
+  };
+  for (const Masks m : {Masks{0, 0, 0, 0}, Masks{0, 1, 1, 0}, Masks{1, 1, 0, 1}, Masks{1, 1, 1, 1}}) {
+    gOpt.OptMaskGrid.at(0, 0) = static_cast<int16_t>(m.proposal);
+    gOpt.OPTMASKT = static_cast<int16_t>(m.teacher);
+    gOpt.OPTMASKC = static_cast<int16_t>(m.cls);
+    gOpt.OPTMASKL = static_cast<int16_t>(m.subject);
+    report->Form_Paint();
+    const std::string state = "masks " + std::to_string(m.proposal) + std::to_string(m.teacher) +
+                              std::to_string(m.cls) + std::to_string(m.subject);
+    expectTextsFit(report, state);
+    if (m.proposal && m.cls && m.subject)
+      EXPECT_EQ(report->Label2[6]->text().toStdString(),
+                "マスク設定：　提案マスクと先生マスクと\n科目マスクとクラスマスクが有効");
+  }
+}
+
 TEST_F(Start, HeartbeatEnablesTheMainWindowAfterTheProposalWindow) {
   mdi2018& w = makeMain();
   w.show();

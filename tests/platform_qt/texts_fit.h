@@ -12,23 +12,42 @@
 // of the control's own font; word-wrapped labels by the height the text needs
 // at the label's width. The room a control gives its text is the text area of
 // the style (inside a button's bevel, right of a check box's indicator).
+//
+// Texts the window draws itself count as well: every cell of a grid in view
+// must hold its text inside the cell, and a cell may not run out of the grid
+// where the grid cannot scroll to it; a text drawn on a picture box must stay
+// inside the box, on a ground of one colour, clear of the texts and lines
+// drawn after it and of what is filled in after it. A dialog's title must fit its title bar beside
+// the buttons there.
 // Every window test runs it in each state that changes the window's texts.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/qt/drawn_marks.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/image_surface.h"
+#include "platform/qt/qt_dialogs.h"
 
 namespace hm::test {
 
@@ -87,6 +106,35 @@ inline std::optional<Placed> label(QLabel* l) {
     need = singleLine(fm, l->text());
   }
   return Placed{l, l->text(), need, room, aligned(room, need, l->alignment())};
+}
+
+// A word-wrapped label whose text sets its parts apart with two or more
+// blanks ("…指定して下さい   （５～…）") is laid out to break there: where
+// a line breaks inside a part ("下" | "さい"), gives that line's end,
+// otherwise -1.
+inline qsizetype brokenInsideWord(QLabel* l, int width) {
+  if (!l->wordWrap()) return -1;
+  QString t = l->text();
+  t.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+  static const QRegularExpression gap(QStringLiteral("[ \\x{3000}]{2,}"));
+  const QStringList parts = t.trimmed().split(gap);
+  if (parts.size() < 2) return -1;
+  QTextLayout layout(t, l->font());
+  QTextOption o;
+  o.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(o);
+  layout.beginLayout();
+  std::vector<qsizetype> ends;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    ends.push_back(line.textStart() + line.textLength());
+  }
+  layout.endLayout();
+  for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+    const qsizetype k = ends[i];
+    if (k > 0 && k < t.size() && !t[k - 1].isSpace() && !t[k].isSpace()) return k;
+  }
+  return -1;
 }
 
 inline QStyleOptionButton buttonOption(QAbstractButton* b) {
@@ -199,6 +247,156 @@ inline bool isOwnControl(QWidget* w, QWidget* window) {
   return !w->objectName().startsWith(QLatin1String("qt_"));
 }
 
+inline std::string quoted(const QString& text) { return (QLatin1Char('"') + text + QLatin1Char('"')).toStdString(); }
+
+inline std::string where(QRect r) {
+  return "at " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + size(r.size());
+}
+
+// The texts of a grid's cells in view as the grid paints them: inside the
+// cell less 2 px before and 3 px after the text and 1 px below it, a run of
+// equal texts in a merged row or column as one cell.
+struct CellText {
+  int row, col;
+  QString text;
+  QRect room;
+};
+
+inline std::vector<CellText> gridTexts(FlexGrid* g) {
+  std::vector<CellText> out;
+  const QRect view = g->viewport()->rect();
+  auto inView = [&](const QRect& r) { return !r.isEmpty() && r.intersects(view); };
+  auto sameRegion = [](int a, int b, int fixedCount) { return (a < fixedCount) == (b < fixedCount); };
+  for (int r = 0; r < g->Rows(); ++r)
+    for (int c = 0; c < g->Cols(); ++c) {
+      QRect cell = g->cellRect(r, c);
+      if (!inView(cell) || (r >= g->FixedRows() && r < g->TopRow()) || (c >= g->FixedCols() && c < g->LeftCol()))
+        continue;
+      const std::string t = g->TextMatrix(r, c);
+      if (t.empty()) continue;
+      if (g->MergeCells != 0 && g->MergeRow(r)) {
+        if (c > 0 && sameRegion(c - 1, c, g->FixedCols()) && g->TextMatrix(r, c - 1) == t && inView(g->cellRect(r, c - 1)))
+          continue;
+        for (int k = c + 1; k < g->Cols() && sameRegion(k, c, g->FixedCols()) && g->TextMatrix(r, k) == t; ++k)
+          if (!g->cellRect(r, k).isEmpty()) cell.setRight(g->cellRect(r, k).right());
+      } else if (g->MergeCells != 0 && g->MergeCol(c)) {
+        if (r > 0 && sameRegion(r - 1, r, g->FixedRows()) && g->TextMatrix(r - 1, c) == t && inView(g->cellRect(r - 1, c)))
+          continue;
+        for (int k = r + 1; k < g->Rows() && sameRegion(k, r, g->FixedRows()) && g->TextMatrix(k, c) == t; ++k)
+          if (!g->cellRect(k, c).isEmpty()) cell.setBottom(g->cellRect(k, c).bottom());
+      }
+      out.push_back({r, c, QString::fromStdString(t), cell.adjusted(2, 0, -3, -1)});
+    }
+  return out;
+}
+
+// The cells of a grid in view.
+inline void gridCut(FlexGrid* g, const std::string& prefix, std::vector<std::string>& out) {
+  // A grid never shown yet lays out its viewport and scroll bars as showing
+  // it would.
+  if (g->testAttribute(Qt::WA_PendingResizeEvent)) {
+    QResizeEvent e(g->size(), g->size());
+    QCoreApplication::sendEvent(g, &e);
+  }
+  const QRect view = g->viewport()->rect();
+  const bool hScroll = g->horizontalScrollBar()->isVisibleTo(g) && g->horizontalScrollBar()->maximum() > 0;
+  const bool vScroll = g->verticalScrollBar()->isVisibleTo(g) && g->verticalScrollBar()->maximum() > 0;
+  const QFontMetrics fm(g->font());
+  for (const CellText& t : gridTexts(g)) {
+    const std::string cellName =
+        prefix + " cell " + std::to_string(t.row) + "," + std::to_string(t.col) + " " + quoted(t.text);
+    const QSize need = singleLine(fm, t.text);
+    if (need.width() > t.room.width() || need.height() > t.room.height()) {
+      out.push_back(cellName + " needs " + size(need) + " px, has " + size(t.room.size()) + " px");
+      continue;
+    }
+    // A cell the grid cannot scroll to stays cut at its edge.
+    const int align = g->ColAlignment(t.col);
+    const bool right = align == AlignRightTop || align == AlignRightCenter || align == AlignRightBottom;
+    const bool centre = align == AlignCenterTop || align == AlignCenterCenter || align == AlignCenterBottom;
+    const int textRight = right    ? t.room.right()
+                          : centre ? t.room.left() + (t.room.width() + need.width()) / 2 - 1
+                                   : t.room.left() + need.width() - 1;
+    if ((textRight > view.right() && !hScroll) || (t.room.top() + need.height() - 1 > view.bottom() && !vScroll))
+      out.push_back(cellName + " runs out of the grid (" + size(view.size()) + " px in view)");
+  }
+}
+
+// Whether a straight line runs through the inside of a rectangle.
+inline bool crosses(const QLine& l, const QRect& r) {
+  if (l.dy() == 0) return l.y1() >= r.top() && l.y1() <= r.bottom() && std::max(l.x1(), l.x2()) >= r.left() &&
+                           std::min(l.x1(), l.x2()) <= r.right();
+  if (l.dx() == 0) return l.x1() >= r.left() && l.x1() <= r.right() && std::max(l.y1(), l.y2()) >= r.top() &&
+                           std::min(l.y1(), l.y2()) <= r.bottom();
+  return false;  // a slanted stroke marks a cell on purpose
+}
+
+// The texts drawn on a picture box.
+inline void drawnCut(QWidget* window, QWidget* w, ImageSurface* s, const std::string& prefix,
+                     std::vector<std::string>& out) {
+  using Mark = DrawnMark;
+  const std::vector<Mark>& marks = fDrawnMarks(*s);
+  // What the window shows of the picture.
+  const QRect area = w->rect().intersected(QRect(w->mapFrom(window, QPoint(0, 0)), window->size()));
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const Mark& t = marks[i];
+    if (t.kind != Mark::Text) continue;
+    const std::string textName = prefix + " text " + quoted(t.text) + " " + where(t.rect);
+    // The ink is rounded outwards to whole pixels: one pixel beyond an edge
+    // is still inside.
+    if (!area.adjusted(-1, -1, 1, 1).contains(t.rect)) {
+      out.push_back(textName + " runs out of the picture (" + size(area.size()) + " px)");
+      continue;
+    }
+    if (t.onMixed) out.push_back(textName + " is drawn over a picture, lines or another text");
+    // The letters' own edges may touch what lies around them.
+    const QRect inner = t.rect.adjusted(1, 1, -1, -1);
+    for (std::size_t j = i + 1; j < marks.size(); ++j) {
+      const Mark& m = marks[j];
+      if (m.kind == Mark::Line && crosses(m.line, inner)) {
+        out.push_back(textName + " is crossed by a line from " + std::to_string(m.line.x1()) + "," +
+                      std::to_string(m.line.y1()) + " to " + std::to_string(m.line.x2()) + "," +
+                      std::to_string(m.line.y2()));
+      } else if (m.kind == Mark::Text && m.rect.adjusted(1, 1, -1, -1).intersects(inner)) {
+        out.push_back(textName + " overlaps text " + quoted(m.text) + " " + where(m.rect));
+      } else if (m.kind == Mark::Fill && m.rect.intersects(inner)) {
+        out.push_back(textName + " is painted over " + where(m.rect));
+      }
+    }
+  }
+}
+
+// The title bar holds the title beside the window's icon and buttons.
+inline void titleCut(QWidget* window, const std::string& win, std::vector<std::string>& out) {
+  const QString title = window->windowTitle();
+  if (title.isEmpty() || !window->isWindow()) return;
+  const int need = fTitleBarNeed(title);
+  if (need > window->width())
+    out.push_back(win + ": title " + quoted(title) + " needs " + std::to_string(need) + " px, has " +
+                  std::to_string(window->width()) + " px");
+}
+
+// Buttons and boxes that lie over each other by more than an edge.
+inline bool isSolid(QWidget* w) { return qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w); }
+
+inline void overlapCut(QWidget* window, const std::string& win, std::vector<std::string>& out) {
+  QList<QWidget*> parents = window->findChildren<QWidget*>();
+  parents.push_back(window);
+  for (QWidget* parent : parents) {
+    if (!parent->isVisibleTo(window) && parent != window) continue;
+    std::vector<QWidget*> kids;
+    for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (c->isVisibleTo(window) && !c->isWindow() && isOwnControl(c, window) && isSolid(c)) kids.push_back(c);
+    for (std::size_t i = 0; i < kids.size(); ++i)
+      for (std::size_t j = i + 1; j < kids.size(); ++j) {
+        const QRect both = kids[i]->geometry().intersected(kids[j]->geometry());
+        if (both.width() < 3 || both.height() < 3) continue;
+        out.push_back(win + ": " + name(kids[i], ownText(kids[i])) + " and " + name(kids[j], ownText(kids[j])) +
+                      " lie over each other");
+      }
+  }
+}
+
 }  // namespace textsfit
 
 // Every cut or covered text of the window, one line each naming the window,
@@ -209,15 +407,27 @@ inline std::vector<std::string> fTextsCut(QWidget* window) {
   const std::string win =
       window->objectName().isEmpty() ? window->metaObject()->className() : window->objectName().toStdString();
   window->ensurePolished();
+  if (qobject_cast<QDialog*>(window)) titleCut(window, win, out);
+  overlapCut(window, win, out);
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(window) || !isOwnControl(w, window)) continue;
     w->ensurePolished();
+    const std::string prefix = win + ": " + (w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                                                       : w->objectName().toStdString());
+    if (auto* g = qobject_cast<FlexGrid*>(w)) gridCut(g, prefix, out);
+    if (auto* s = dynamic_cast<ImageSurface*>(w)) drawnCut(window, w, s, prefix, out);
     const std::optional<Placed> p = placed(w);
     if (!p) continue;
     const QSize has = p->room.size();
     if (p->need.width() > has.width() || p->need.height() > has.height()) {
       out.push_back(win + ": " + name(w, p->text) + " needs " + size(p->need) + " px, has " + size(has) + " px");
       continue;
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      const qsizetype k = brokenInsideWord(l, has.width());
+      if (k >= 0)
+        out.push_back(win + ": " + name(w, p->text) + " breaks its line inside a word, before " +
+                      quoted(l->text().mid(k)) + " (" + std::to_string(has.width()) + " px wide)");
     }
     // The text must stay inside the frame or window that holds the control,
     // not run under a neighbour stacked above it, and a frame's title not
@@ -228,12 +438,24 @@ inline std::vector<std::string> fTextsCut(QWidget* window) {
     if (!parent->rect().contains(drawn))
       out.push_back(win + ": " + name(w, p->text) + " runs out of " + name(parent, ownText(parent)) + " (" +
                     size(p->need) + " px of text)");
+    else if (parent != window && !window->rect().contains(QRect(parent->mapTo(window, drawn.topLeft()), drawn.size())))
+      out.push_back(win + ": " + name(w, p->text) + " runs out of the window (" + size(p->need) + " px of text)");
     const QObjectList& stack = parent->children();  // later ones are drawn on top
-    for (qsizetype i = stack.indexOf(w) + 1; i < stack.size(); ++i) {
+    const qsizetype at = stack.indexOf(w);
+    for (qsizetype i = 0; i < stack.size(); ++i) {
       auto* s = qobject_cast<QWidget*>(stack[i]);
-      if (!s || !s->isVisibleTo(window) || !s->geometry().intersects(drawn)) continue;
-      out.push_back(win + ": " + name(w, p->text) + " runs under " + name(s, ownText(s)) + " (" + size(p->need) +
-                    " px of text)");
+      if (i == at || !s || !s->isVisibleTo(window) || !s->geometry().intersects(drawn)) continue;
+      // A text drawn on top of a control a user works runs over it as well.
+      if (i > at)
+        out.push_back(win + ": " + name(w, p->text) + " runs under " + name(s, ownText(s)) + " (" + size(p->need) +
+                      " px of text)");
+      else if (const QRect inner = drawn.adjusted(1, 1, -1, -1);
+               (isSolid(s) || qobject_cast<QLineEdit*>(s)) && s->geometry().intersects(inner))
+        out.push_back(win + ": " + name(w, p->text) + " runs over " + name(s, ownText(s)) + " (" + size(p->need) +
+                      " px of text)");
+      else if (const std::optional<Placed> q = placed(s);
+               q && !qobject_cast<QGroupBox*>(s) && q->drawn.translated(s->pos()).intersects(inner))
+        out.push_back(win + ": " + name(w, p->text) + " runs into the text of " + name(s, ownText(s)));
     }
     if (auto* g = qobject_cast<QGroupBox*>(w)) {
       for (QWidget* c : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -243,6 +465,10 @@ inline std::vector<std::string> fTextsCut(QWidget* window) {
   }
   return out;
 }
+
+// The record of what picture boxes draw is kept in every program that runs
+// the check.
+inline const bool kDrawnMarksKept = (sDrawnMarksKeep(true), true);
 
 inline void expectTextsFit(QWidget* window, const std::string& state = std::string()) {
   for (const std::string& cut : fTextsCut(window)) ADD_FAILURE() << (state.empty() ? cut : cut + " [" + state + "]");

@@ -3,13 +3,21 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QDialog>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 #include <memory>
 
 #include "platform/qt/appfont.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/picture_box.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/twips.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm::test {
@@ -49,6 +57,39 @@ void wrapped(QWidget& w, int lines) {
   l->setGeometry(0, 0, width, metrics().lineSpacing() * (lines - 1) + metrics().height());
 }
 
+// A grid of one header row whose second column is as wide as the given text
+// plus `spare` twips.
+void grid(QWidget& w, const char* text, double spare) {
+  auto* g = new FlexGrid(&w);
+  g->setGeometry(0, 0, 400, 120);
+  g->setRows(3);
+  g->setCols(3);
+  g->setTextMatrix(0, 1, text);
+  // The text takes the cell less 2 px before and 3 px after it.
+  g->setColWidth(1, Twips::fromPixelsF(QFontMetrics(g->font()).horizontalAdvance(QString::fromUtf8(text)) + 5) + spare);
+}
+
+// A picture box with a text at 120,120 twips, then whatever `more` draws.
+void drawn(QWidget& w, const std::function<void(PictureBox&, double textWidth)>& more) {
+  auto* p = new PictureBox(&w);
+  p->setGeometry(0, 0, 300, 100);
+  p->Cls();
+  p->CurrentX = 120;
+  p->CurrentY = 120;
+  p->Print("帯 30");
+  more(*p, p->TextWidth("帯 30"));
+}
+
+// A prompt of two lines whose first should end at its blanks: as wide as the
+// part before them less one character, plus `spare` pixels.
+void prompt(QWidget& w, int spare) {
+  const QString first = QString::fromUtf8("秒単位で指定して下さい");
+  auto* l = new QLabel(first + QString::fromUtf8("   （５秒）"), &w);
+  l->setWordWrap(true);
+  const int width = metrics().horizontalAdvance(first) - metrics().horizontalAdvance(first.right(1)) + spare;
+  l->setGeometry(0, 0, width, metrics().lineSpacing() * 3 + metrics().height());
+}
+
 TEST(TextsFit, ReportsExactlyTheCutTexts) {
   ensureQtApp();
   const Case cases[] = {
@@ -64,6 +105,8 @@ TEST(TextsFit, ReportsExactlyTheCutTexts) {
        [](QWidget& w) { (new QLabel(kText, &w))->setGeometry(0, 0, 400, metrics().height() - 1); }, true},
       {"wrapped label one line too short", [](QWidget& w) { wrapped(w, 1); }, true},
       {"wrapped label with its two lines", [](QWidget& w) { wrapped(w, 2); }, false},
+      {"wrapped label cutting a word", [](QWidget& w) { prompt(w, 0); }, true},
+      {"wrapped label breaking at its blanks", [](QWidget& w) { prompt(w, 12); }, false},
       {"radio button caption cut", [](QWidget& w) { radio(w, -3); }, true},
       {"radio button caption whole", [](QWidget& w) { radio(w, 0); }, false},
       {"push button that fits",
@@ -75,6 +118,31 @@ TEST(TextsFit, ReportsExactlyTheCutTexts) {
          auto* c = new QCheckBox(QString::fromUtf8("４行補助表示"), &w);
          c->setGeometry(0, 0, 200, 20);
          (new QPushButton(QString::fromUtf8("ﾍﾙﾌﾟ"), &w))->setGeometry(besideText(c) + 10, 0, 60, 20);
+       },
+       true},
+      {"label over the text box placed before it",
+       [](QWidget& w) {
+         (new QLineEdit(&w))->setGeometry(40, 30, 132, 20);
+         (new QLabel(QString::fromUtf8("行事"), &w))->setGeometry(152, 32, 30, 16);
+       },
+       true},
+      {"combo box over a button",
+       [](QWidget& w) {
+         (new QComboBox(&w))->setGeometry(232, 22, 93, 18);
+         (new QPushButton(QString::fromUtf8("ﾍﾙﾌﾟ"), &w))->setGeometry(312, 22, 65, 20);
+       },
+       true},
+      {"frame holding a button beside it",
+       [](QWidget& w) {
+         (new QGroupBox(&w))->setGeometry(0, 0, 200, 100);
+         (new QPushButton(QString::fromUtf8("ﾍﾙﾌﾟ"), &w))->setGeometry(20, 30, 65, 24);
+       },
+       false},
+      {"check box inside a panel that runs past the window's edge",
+       [](QWidget& w) {
+         auto* panel = new QWidget(&w);
+         panel->setGeometry(300, 0, 300, 100);
+         (new QCheckBox(QString::fromUtf8("選択で1-1､1-2の複数のｸﾗｽを、1-12と印字"), panel))->setGeometry(0, 0, 290, 20);
        },
        true},
       {"hidden control is not looked at",
@@ -98,6 +166,56 @@ TEST(TextsFit, ReportsExactlyTheCutTexts) {
          (new QRadioButton(QStringLiteral("10"), g))->setGeometry(4, 30, 40, 20);
        },
        false},
+      {"grid header one character too narrow", [](QWidget& w) { grid(w, "単位数", -160); }, true},
+      {"grid header with its room", [](QWidget& w) { grid(w, "単位数", 15); }, false},
+      {"drawn text alone", [](QWidget& w) { drawn(w, [](PictureBox&, double) {}); }, false},
+      {"drawn text under a later one",
+       [](QWidget& w) {
+         drawn(w, [](PictureBox& p, double width) {
+           p.CurrentX = 120 + width / 2;
+           p.CurrentY = 150;
+           p.Print("LHR");
+         });
+       },
+       true},
+      {"drawn text painted over by the next swatch",
+       [](QWidget& w) { drawn(w, [](PictureBox& p, double width) { p.BoxFill(120 + width - 60, 60, 2000, 400, 0xFF); }); },
+       true},
+      {"drawn text after its swatch",
+       [](QWidget& w) { drawn(w, [](PictureBox& p, double width) { p.BoxFill(180 + width, 60, 2000, 400, 0xFF); }); },
+       false},
+      {"drawn text erased whole by a fill", [](QWidget& w) { drawn(w, [](PictureBox& p, double) { p.BoxFill(0, 0, 4000, 1400); }); },
+       false},
+      {"drawn text over a line drawn before it",
+       [](QWidget& w) {
+         auto* p = new PictureBox(&w);
+         p->setGeometry(0, 0, 300, 100);
+         p->Cls();
+         p->Line(300, 0, 300, 1400);
+         p->CurrentX = 120;
+         p->CurrentY = 120;
+         p->Print("帯 30");
+       },
+       true},
+      {"drawn text crossed by a cell line",
+       [](QWidget& w) { drawn(w, [](PictureBox& p, double width) { p.Line(120 + width / 2, 0, 120 + width / 2, 1400); }); },
+       true},
+      {"drawn text inside its cell lines",
+       [](QWidget& w) {
+         drawn(w, [](PictureBox& p, double width) {
+           p.Line(60, 0, 60, 1400);
+           p.Line(180 + width, 0, 180 + width, 1400);
+         });
+       },
+       false},
+      {"drawn text running out of the picture",
+       [](QWidget& w) {
+         drawn(w, [](PictureBox& p, double) {
+           p.CurrentX = p.ScaleWidth() - 100;
+           p.Print("帯 30");
+         });
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,6 +227,29 @@ TEST(TextsFit, ReportsExactlyTheCutTexts) {
     const std::vector<std::string> cut = fTextsCut(w.get());
     EXPECT_EQ(!cut.empty(), c.reported) << (cut.empty() ? std::string("nothing reported") : cut.front());
     for (const std::string& line : cut) EXPECT_NE(line.find("frmCase: "), std::string::npos) << line;
+  }
+}
+
+TEST(TextsFit, MessageBoxKeepsItsTitleWhole) {
+  ensureQtApp();
+  const MsgBoxRequest requests[] = {
+      {"OK?", MsgButtons::OK, MsgIcon::None, "印刷時間割", 1},
+      {"よろしいですか", MsgButtons::YesNo, MsgIcon::Question, "全クラス授業時数一覧表の印刷設定", 1},
+      {"保存しました", MsgButtons::OK, MsgIcon::Information, "", 1},
+  };
+  for (const MsgBoxRequest& r : requests) {
+    SCOPED_TRACE(r.title);
+    QMessageBox box;
+    box.setFont(fJapaneseFont(9));
+    sMsgBoxBuild(box, r);
+    box.show();
+    QCoreApplication::processEvents();
+    expectTextsFit(&box);
+    // A dialog as narrow as the box would be without its title row is reported.
+    QDialog narrow;
+    narrow.setWindowTitle(box.windowTitle());
+    narrow.resize(QFontMetrics(fJapaneseFont(9)).horizontalAdvance(box.windowTitle()) + 50, 80);
+    EXPECT_FALSE(fTextsCut(&narrow).empty());
   }
 }
 

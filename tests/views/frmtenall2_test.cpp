@@ -219,7 +219,8 @@ TEST_F(TenallWindowTest, DesignsAreNamedChosenAndRestored) {
 TEST_F(TenallWindowTest, TextsFitInEveryScreenDesign) {
   frmTenall2& w = *open();
   test::expectTextsFit(&w, "opened");
-  const char* const names[] = {"", "教師用", "ｸﾗｽ用です", "教室の一覧", "全体を見る表示"};
+  // Names of 8 and more characters as well: the advice of four is not enforced.
+  const char* const names[] = {"", "教師用", "ｸﾗｽ用です", "教室の一覧を見る", "全クラスを一度に見渡す表示"};
   for (int n = 1; n <= 4; ++n) {
     dialogs.inputAnswers.push_back(names[n]);
     w.Option2[n]->setChecked(true);
@@ -229,6 +230,9 @@ TEST_F(TenallWindowTest, TextsFitInEveryScreenDesign) {
     w.Option1_Click(kind);
     w.ChkDisp2->click();
     test::expectTextsFit(&w, "design " + std::to_string(n));
+    // A name cut to its place is whole in the tooltip.
+    const QAbstractButton* b = w.Option2[n];
+    EXPECT_EQ((b->toolTip().isEmpty() ? b->text() : b->toolTip()).toStdString(), names[n]);
   }
 }
 

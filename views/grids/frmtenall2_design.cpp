@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "platform/dialogs.h"
+#include "platform/qt/caption_fit.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -28,10 +29,11 @@ double fDesignNameFont(int n) { return 8 - 0.5 * ((n > 4) + (n > 6) + (n > 7)); 
 
 void frmTenall2::setDesignCaption(int n, const std::string& name) {
   if (n < 1 || n > 4) return;
-  Option2[n]->setText(QString::fromStdString(name));
   QFont f = Option2[n]->font();
   f.setPointSizeF(fDesignNameFont(Len(Trim(name))));
   Option2[n]->setFont(f);
+  // A name longer than the advised four characters may still not fit.
+  sCaptionFit(Option2[n], QString::fromStdString(name));
 }
 
 void frmTenall2::loadDesign() {

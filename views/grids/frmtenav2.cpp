@@ -15,6 +15,7 @@
 #include "engine/edits/koma/komainfo.h"
 #include "engine/edits/sheets/sheet_dblclick.h"
 #include "platform/dialogs.h"
+#include "platform/qt/caption_fit.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/input_codes.h"
 #include "platform/qt/manual_drag.h"
@@ -253,10 +254,11 @@ void frmTenav2::Com1_Click() { Unload(); }
 
 void frmTenav2::setDesignCaption(int n, const std::string& name) {
   if (n < 1 || n > 4) return;
-  Option2[n]->setText(QString::fromStdString(name));
   QFont f = Option2[n]->font();
   f.setPointSizeF(fTenavNameFont(Len(Trim(name))));
   Option2[n]->setFont(f);
+  // A name longer than the advised four characters may still not fit.
+  sCaptionFit(Option2[n], QString::fromStdString(name));
 }
 
 void frmTenav2::Option2_Click(int index) {

@@ -1,5 +1,6 @@
 #include "views/lessons/frmclassjsa.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <algorithm>
 
@@ -79,6 +80,17 @@ void frmClassJSA::Form_Paint() {
     const int32_t color = fClassJSATotalColor(r.result);
     grdJyu->setCellForeColor(color < 0 ? plain : color);
     prnClsJYUGYO();
+  }
+  // A subject column is 600 wide, or as wide as its name or its longest
+  // count with the group names needs.
+  const QFontMetrics fm(grdJyu->font());
+  for (int s = 1; s <= subjects; ++s) {
+    if (!table_.counted[s]) continue;
+    int need = 0;
+    for (int r = 0; r <= classes; ++r)
+      need = std::max(need, fm.horizontalAdvance(QString::fromStdString(grdJyu->TextMatrix(r, s + 1))));
+    // The grid keeps 5 pixels beside a cell's text.
+    grdJyu->setColWidth(s + 1, std::max(600.0, Twips::fromPixelsF(need + 5)));
   }
   if (row < grdJyu->Rows() && col < grdJyu->Cols()) {
     grdJyu->setRow(row);

@@ -40,7 +40,8 @@ int fJyuViewTop(int r, int n, int d, int t);
 
 // The column widths 表示幅を戻す restores (twips), columns 0..6; the unit
 // columns 7..38 take kJyuUnitColWidth.
-inline constexpr double kJyuColWidths[7] = {0, 980, 1080, 1080, 900, 900, 560};
+// The unit count header "単位数" needs 615 at the window face (the layout gave 560).
+inline constexpr double kJyuColWidths[7] = {0, 980, 1080, 1080, 900, 900, 615};
 inline constexpr double kJyuUnitColWidth = 250;
 
 }  // namespace hm

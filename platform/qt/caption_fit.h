@@ -1,0 +1,16 @@
+#pragma once
+// A caption the user names (a design name, a set name) can be longer than
+// its button holds: it is shortened in the middle to the button's text room,
+// with the whole text as the tooltip.
+#include <QString>
+
+class QAbstractButton;
+
+namespace hm {
+
+// Sets the button's caption to the text, shortened in the middle when it does
+// not fit the room beside the indicator or inside the bevel at the button's
+// present size and face.
+void sCaptionFit(QAbstractButton* button, const QString& text);
+
+}  // namespace hm
