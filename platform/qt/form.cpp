@@ -10,6 +10,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_rules.h"
 
 namespace hm {
 
@@ -93,12 +94,13 @@ void Form::Move(double left, double top, double width, double height) {
   const int h = height < 0 ? now.height() : Twips::toPixels(height);
   if (sub_) {
     sub_->setGeometry(x, y, w, h);
-    return;
+  } else {
+    // A top-level window is sized by its inner area; keep the frame's share.
+    move(x, y);
+    resize(std::max(1, w - (frameGeometry().width() - QWidget::width())),
+           std::max(1, h - (frameGeometry().height() - QWidget::height())));
   }
-  // A top-level window is sized by its inner area; keep the frame's share.
-  move(x, y);
-  resize(std::max(1, w - (frameGeometry().width() - QWidget::width())),
-         std::max(1, h - (frameGeometry().height() - QWidget::height())));
+  sFitVisible(frame());
 }
 
 void Form::setLeft(double twips) { Move(twips, Top()); }
@@ -130,20 +132,23 @@ void Form::Show(bool modal) {
   if (sub_) {
     sub_->show();
     QWidget::show();
+    sFitVisible(sub_);
     return;
   }
   if (!modal) {
     show();
+    sFitVisible(this);
     return;
   }
-  setWindowModality(Qt::ApplicationModal);
+  sModalitySET(this, Qt::ApplicationModal);
   show();
+  sFitVisible(this);
   QPointer<Form> self(this);
   QEventLoop loop;
   connect(this, &Form::hidden, &loop, &QEventLoop::quit);
   connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
   if (isVisible()) loop.exec();
-  if (self) setWindowModality(Qt::NonModal);
+  if (self) sModalitySET(this, Qt::NonModal);
 }
 
 void Form::Hide() { frame()->hide(); }
@@ -156,7 +161,7 @@ bool Form::Unload() {
 void Form::ZOrder() {
   if (sub_) {
     if (QMdiArea* area = sub_->mdiArea()) area->setActiveSubWindow(sub_);
-    sub_->raise();
+    sSubWindowRaise(sub_);
     return;
   }
   raise();

@@ -26,11 +26,9 @@ QString lines(const std::string& s) {
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
-QString titleOr(const std::string& title) {
-  return title.empty() ? QApplication::applicationDisplayName() : qs(title);
-}
-
 }  // namespace
+
+QString QtDialogs::titleOr(const std::string& title) const { return qs(title.empty() ? defaultTitle_ : title); }
 
 MsgAnswer QtDialogs::msgBox(const MsgBoxRequest& req) {
   QMessageBox box(parentWindow());
