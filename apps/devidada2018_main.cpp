@@ -7,6 +7,8 @@
 #include "apps/qtservices.h"
 #include "editors/editorsinit.h"
 #include "common/globals.h"
+#include "common/names/namedata.h"
+#include "common/names/nametext.h"
 #include "mainwin/mainstart.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
@@ -19,9 +21,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QString::fromUtf8("ハルモのルカノ時間割"));
   QApplication::setQuitOnLastWindowClosed(false);
-  hm::QtAppServices services(app);
+  hm::QtAppServices services(app, "ハルモのルカノ時間割", hm::AppIconKind::Timetable);
+  hm::NameDataDir = hm::fNameDataDirFind(QCoreApplication::applicationDirPath().toStdString());
   hm::sMainwinInit();
   hm::sViewsInit();
   hm::sSetupInit();

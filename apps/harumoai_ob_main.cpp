@@ -7,8 +7,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("harumoai_OB"));
-  hm::QtAppServices services(app);
+  hm::QtAppServices services(app, "harumoai_OB", hm::AppIconKind::BandSlide);
   hm::obi::sObiWinInit();
   hm::obi::Main(hm::fCommandRaw(argc, argv));
   return app.exec();

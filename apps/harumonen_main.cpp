@@ -7,8 +7,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QString::fromUtf8("ハルモのルカノ時間割 年間実績"));
-  hm::QtAppServices services(app);
+  hm::QtAppServices services(app, "ハルモのルカノ時間割 年間実績", hm::AppIconKind::Annual);
   hm::nen::sNenWinInit();
   hm::nen::Main(hm::fCommandRaw(argc, argv));
   return app.exec();

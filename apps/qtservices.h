@@ -1,7 +1,8 @@
 #pragma once
 // What every program of the suite sets up the same way before its windows:
 // the Japanese faces and classic control measures, Qt's own dialogs in
-// Japanese, and the platform services the logic reaches (settings, dialogs,
+// Japanese, the program's window icon and the default title of its message
+// boxes, and the platform services the logic reaches (settings, dialogs,
 // printers, the message-loop turn, the busy pointer). The services are
 // removed again when the object goes, after the windows that used them.
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/qt/app_icon.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
 #include "platform/qt/qt_dialogs.h"
@@ -21,7 +23,10 @@ namespace hm {
 
 class QtAppServices {
 public:
-  explicit QtAppServices(QApplication& app) {
+  // title: the program's name as its message boxes show it. It is not made
+  // the application display name, which Qt would append to every caption.
+  QtAppServices(QApplication& app, const char* title, AppIconKind icon) : dialogs_(title) {
+    QApplication::setWindowIcon(fAppIcon(icon));
     sAppFontSET();
     sAppStyleSET();
     sQtJapaneseLoad(app);

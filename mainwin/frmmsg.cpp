@@ -60,6 +60,10 @@ frmMsg::frmMsg()
     : Form("frmMsg"), Timer1(this), Timer2(this, 1000, false), Timer3(this, 300, false), Timer4(this, 1000, false) {
   setCaption("ハルモのルカノ時間割");
   noControlBox(this);
+  // A run repaints the live overview every second and the user may click it;
+  // the countdown and 中 断 stay in view above it for the whole run.
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    sub->setWindowFlags(sub->windowFlags() | Qt::WindowStaysOnTopHint);
 
   lblMessage = new QLabel(QString::fromUtf8("実行中です。そのままお待ち下さい。"), this);
   lblMessage->setWordWrap(true);

@@ -16,6 +16,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_rules.h"
 #include "platform/runtime.h"
 #include "print/core/prnsettei.h"
 #include "print/core/prnview.h"
@@ -88,7 +89,7 @@ frmPreView::frmPreView() : Form("frmPreView", Kind::Dialog) {
   setWidth(Frame1->width() * Twips::perPixel() + kFrameLeft + 200);
   // The main window takes no input while the preview is open, but the
   // event loop runs on: the window is application-modal without blocking.
-  setWindowModality(Qt::ApplicationModal);
+  sModalitySET(this, Qt::ApplicationModal);
   gPrnRun.WantedPage = 1;
   setNames();
   gPrnSet.EViewZ = 0;
@@ -284,7 +285,7 @@ void frmPreView::Command11_Click() { Unload(); }
 
 void frmPreView::Form_Unload(int& cancel) {
   (void)cancel;
-  setWindowModality(Qt::NonModal);
+  // Hiding releases the other windows; the settings window comes back next.
   Hide();
   fFormShow("fmdcPrnSettei", false);
   DoEvents();

@@ -36,13 +36,23 @@ inline void setCheck(QAbstractButton* b, bool on) {
   b->setChecked(on);
 }
 
-// An option button of an exclusive group set from code, also to none.
+// An option button of an exclusive group set from code, also to none. Set
+// on, it is the group's only checked button.
 inline void setRadio(QAbstractButton* b, bool on) {
   if (!b || b->isChecked() == on) return;
+  // Checking goes through the group, which unchecks the button checked before.
+  if (on) {
+    b->setChecked(true);
+    return;
+  }
+  // An exclusive group keeps its checked button; let go of that for a moment.
   QButtonGroup* g = b->group();
+  const bool exclusive = g ? g->exclusive() : b->autoExclusive();
   if (g) g->setExclusive(false);
-  b->setChecked(on);
-  if (g) g->setExclusive(true);
+  else b->setAutoExclusive(false);
+  b->setChecked(false);
+  if (g) g->setExclusive(exclusive);
+  else b->setAutoExclusive(exclusive);
 }
 
 }  // namespace hm

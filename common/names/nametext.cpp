@@ -1,11 +1,16 @@
 #include "common/names/nametext.h"
 
+#include "common/filedlg.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/names/namedata.h"
 #include "platform/text.h"
 
 #ifndef HM_NAME_DATA_DIR
 #define HM_NAME_DATA_DIR ""
+#endif
+#ifndef HM_NAME_DATA_FROM_BIN
+#define HM_NAME_DATA_FROM_BIN "../share/harumoai/"
 #endif
 
 namespace hm {
@@ -163,6 +168,14 @@ bool fNameNumber32(std::string_view field, int32_t& value) {
 bool fNameNumber16(std::string_view field, int16_t& value) {
   double v = 0;
   return numberText(field, v) && CInt(v, value);
+}
+
+std::string fNameDataDirFind(const std::string& programFolder) {
+  if (programFolder.empty()) return NameDataDir;
+  const std::string beside = fWithSep(programFolder);
+  for (const std::string& dir : {beside, beside + HM_NAME_DATA_FROM_BIN})
+    if (fFileUmu(dir + "特別教室.dat")) return dir;
+  return NameDataDir;
 }
 
 std::string fNameDataPath(const std::string& fileName) {

@@ -10,6 +10,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_rules.h"
 
 namespace hm {
 
@@ -93,9 +94,10 @@ void Form::Move(double left, double top, double width, double height) {
   if (sub_) {
     const QRect now = sub_->geometry();
     sub_->setGeometry(x, y, w < 0 ? now.width() : w, h < 0 ? now.height() : h);
-    return;
+  } else {
+    frameSize_.set(this, x, y, w, h);
   }
-  frameSize_.set(this, x, y, w, h);
+  sFitVisible(frame());
 }
 
 void Form::setLeft(double twips) { Move(twips, Top()); }
@@ -127,20 +129,23 @@ void Form::Show(bool modal) {
   if (sub_) {
     sub_->show();
     QWidget::show();
+    sFitVisible(sub_);
     return;
   }
   if (!modal) {
     show();
+    sFitVisible(this);
     return;
   }
-  setWindowModality(Qt::ApplicationModal);
+  sModalitySET(this, Qt::ApplicationModal);
   show();
+  sFitVisible(this);
   QPointer<Form> self(this);
   QEventLoop loop;
   connect(this, &Form::hidden, &loop, &QEventLoop::quit);
   connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
   if (isVisible()) loop.exec();
-  if (self) setWindowModality(Qt::NonModal);
+  if (self) sModalitySET(this, Qt::NonModal);
 }
 
 void Form::Hide() { frame()->hide(); }
@@ -153,7 +158,7 @@ bool Form::Unload() {
 void Form::ZOrder() {
   if (sub_) {
     if (QMdiArea* area = sub_->mdiArea()) area->setActiveSubWindow(sub_);
-    sub_->raise();
+    sSubWindowRaise(sub_);
     return;
   }
   raise();

@@ -8,11 +8,41 @@
 
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_rules.h"
 
 namespace hm {
 namespace {
 
 MdiForm* g_instance = nullptr;
+
+// Keeps the main window where the user can reach it when it is shown at a
+// stored position: on the show, and again once the window manager has framed
+// it (its caption is then known); later moves are the user's own.
+class FitOnShow : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* w = static_cast<QWidget*>(watched);
+    switch (e->type()) {
+      case QEvent::Show:
+        framed_ = false;
+        sFitVisible(w);
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (!framed_ && w->isVisible() && w->frameGeometry() != w->geometry()) {
+          framed_ = true;
+          sFitVisible(w);
+        }
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+private:
+  bool framed_ = false;
+};
 
 }  // namespace
 
@@ -24,6 +54,7 @@ MdiForm::MdiForm(const std::string& className) : className_(className) {
   setCentralWidget(area_);
   menus_ = new Menus(menuBar(), this);
   if (!g_instance) g_instance = this;
+  installEventFilter(new FitOnShow(this));
   Twips::publishScreenSize();
   id_ = registerForm(this);
 }
@@ -77,7 +108,7 @@ void MdiForm::ZOrder() {
 
 void MdiForm::Arrange(int how) {
   switch (how) {
-    case 0: area_->cascadeSubWindows(); break;
+    case 0: sCascade(area_); break;
     case 1: area_->tileSubWindows(); break;
     default: {
       // Minimised windows in a row along the bottom of the client area.

@@ -31,11 +31,9 @@ QString lines(const std::string& s) {
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
-QString titleOr(const std::string& title) {
-  return title.empty() ? QApplication::applicationDisplayName() : qs(title);
-}
-
 }  // namespace
+
+QString QtDialogs::titleOr(const std::string& title) const { return qs(title.empty() ? defaultTitle_ : title); }
 
 int fTitleBarNeed(const QString& title) {
   QFont f = fJapaneseFont(kFormFontPoints);
@@ -47,8 +45,8 @@ int fTitleBarNeed(const QString& title) {
   return fm.horizontalAdvance(title) + 4 * bar + 16;
 }
 
-std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& req) {
-  box.setWindowTitle(titleOr(req.title));
+std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& req, const std::string& defaultTitle) {
+  box.setWindowTitle(qs(req.title.empty() ? defaultTitle : req.title));
   box.setText(lines(req.text));
   switch (req.icon) {
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
@@ -106,7 +104,7 @@ std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& re
 
 MsgAnswer QtDialogs::msgBox(const MsgBoxRequest& req) {
   QMessageBox box(parentWindow());
-  const std::vector<MsgBoxButton> btns = sMsgBoxBuild(box, req);
+  const std::vector<MsgBoxButton> btns = sMsgBoxBuild(box, req, defaultTitle_);
   box.exec();
   for (const MsgBoxButton& b : btns)
     if (box.clickedButton() == b.button) return b.answer;

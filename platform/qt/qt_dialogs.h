@@ -2,6 +2,8 @@
 // Dialog service over Qt's standard dialogs, with Japanese button texts.
 #include "platform/dialogs.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -13,10 +15,19 @@ namespace hm {
 
 class QtDialogs : public DialogService {
 public:
+  // defaultTitle: the title of a message or input box that names none, the
+  // program's own. (Qt's application display name would also be appended to
+  // every window caption, so the programs do not set one.)
+  explicit QtDialogs(std::string defaultTitle = {}) : defaultTitle_(std::move(defaultTitle)) {}
   MsgAnswer msgBox(const MsgBoxRequest& req) override;
   std::string inputBox(const std::string& prompt, const std::string& title, const std::string& def) override;
   std::string fileDialog(const FileDialogRequest& req) override;
   bool colorDialog(int32_t& color) override;
+
+private:
+  QString titleOr(const std::string& title) const;
+
+  std::string defaultTitle_;
 };
 
 // The width in pixels a top-level window needs to show a title whole: the
@@ -30,7 +41,9 @@ struct MsgBoxButton {
   QAbstractButton* button;
   MsgAnswer answer;
 };
-std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& req);
+// defaultTitle stands for a request that names no title.
+std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& req,
+                                       const std::string& defaultTitle = {});
 
 // "description|pattern|description|pattern" -> Qt's "description (pattern);;…".
 std::string qtFileFilter(const std::string& filter);

@@ -1,6 +1,8 @@
 // A long operation shown in the progress and log windows through the run
 // interface, stopped by the user.
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -134,6 +136,49 @@ TEST_F(Run, LabelAfterTheRunDoesNotMarkTheProgramBusy) {
   runUi().sRunWinHide();
   EXPECT_EQ(msg(), nullptr);
   EXPECT_EQ(gData.BusyState, kBusyIdle);
+}
+
+
+// A run with the live overview: the overview opens after the progress window,
+// repaints, is clicked and brought forward by the user; the progress window
+// with its countdown and 中 断 stays in front of it all along.
+TEST_F(Run, TheProgressWindowStaysAboveTheLiveOverview) {
+  struct Overview : Form {
+    Overview() : Form("frmTenall2") {
+      publish("Option1_Click", [](const FormArgs&) {});
+      publish("Timer1_Enable", [] {});
+      Move(0, 0, 11000, 7000);
+    }
+  };
+  setFormFactory("frmTenall2", [] { return static_cast<Form*>(new Overview); });
+  mdi2018& m = makeMain();
+  m.show();
+  gOpt.SINTYOK = 1;
+  QMdiArea* area = m.mdiArea();
+  auto front = [area] { return area->subWindowList(QMdiArea::StackingOrder).last()->widget(); };
+  int checked = 0;
+  simulatedRun([&](int unit) {
+    Form* overview = fFormFind("frmTenall2");
+    switch (unit) {
+      case 0: runUi().sLiveViewShow(true); break;
+      case 1: {
+        // A click on the overview where the progress window is not.
+        const QPoint at = overview->mapTo(&m, QPoint(overview->width() - 20, overview->height() - 20));
+        QTest::mouseClick(m.windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(m.ActiveForm(), overview);
+        break;
+      }
+      case 2: overview->ZOrder(); break;
+      case 3: overview->setWindowState(WindowStateNormal); break;
+      case 4: m.Arrange(1); break;
+      case 5: gRun.StopReq = kStopRequested; break;
+    }
+    if (unit <= 4) {
+      EXPECT_EQ(front(), msg()) << "unit " << unit;
+      ++checked;
+    }
+  });
+  EXPECT_EQ(checked, 5);
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/forms.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_rules.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
@@ -148,6 +152,217 @@ TEST_F(FormTest, ModalDialogReturnsWhenItHidesItself) {
   EXPECT_TRUE(dlg->isLoaded());  // hidden, still loaded
   dlg->Unload();
   EXPECT_FALSE(dlg->isLoaded());
+}
+
+
+// A button on the main window that counts the clicks the window system
+// delivers to it, as a pointer press and release on the screen would.
+struct MainButton {
+  explicit MainButton(MdiForm* mdi) : mdi(mdi), button(new QPushButton("x", mdi)) {
+    button->setGeometry(4, mdi->height() - 40, 60, 24);
+    button->show();
+    button->raise();
+    QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+  }
+  int click() {
+    const int before = clicks;
+    QTest::mouseClick(mdi->windowHandle(), Qt::LeftButton, {}, button->mapTo(mdi, button->rect().center()));
+    QCoreApplication::processEvents();
+    return clicks - before;
+  }
+  MdiForm* mdi;
+  QPushButton* button;
+  int clicks = 0;
+};
+
+// However a dialog came to block the other windows, once it is closed or
+// hidden the main window takes pointer clicks again.
+TEST_F(FormTest, ADialogThatBlockedTheMainWindowReleasesItWhenItCloses) {
+  MainButton main(mdi);
+  ASSERT_EQ(main.click(), 1);
+  struct Case {
+    const char* how;
+    std::function<void(Form*)> run;  // shows, blocks and ends the dialog
+  };
+  const Case cases[] = {
+      {"modal, hides itself", [](Form* d) {
+         QTimer::singleShot(0, d, [d] { d->Hide(); });
+         d->Show(true);
+       }},
+      {"modal, closes itself", [](Form* d) {
+         QTimer::singleShot(0, d, [d] { d->Unload(); });
+         d->Show(true);
+       }},
+      {"modal when shown, released while shown, closed", [](Form* d) {
+         sModalitySET(d, Qt::ApplicationModal);
+         d->Show();
+         sModalitySET(d, Qt::NonModal);
+         d->Unload();
+       }},
+      {"made modal while shown, released while shown, closed", [](Form* d) {
+         d->Show();
+         sModalitySET(d, Qt::ApplicationModal);
+         sModalitySET(d, Qt::NonModal);
+         d->Unload();
+       }},
+      {"made modal while shown, closed", [](Form* d) {
+         d->Show();
+         sModalitySET(d, Qt::ApplicationModal);
+         d->Unload();
+       }},
+      {"modal before it is shown, closed", [](Form* d) {
+         sModalitySET(d, Qt::ApplicationModal);
+         d->Show();
+         d->Unload();
+       }},
+      {"shown modeless, then shown modal", [](Form* d) {
+         d->Show();
+         QTimer::singleShot(0, d, [d] { d->Unload(); });
+         d->Show(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QPointer<Form> dlg = new Form("frmCName", Form::Kind::Dialog);
+    int blockedClicks = -1;
+    // While it blocks, the main window takes no click.
+    QTimer probe;
+    probe.setSingleShot(false);
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+      if (dlg && dlg->isVisible() && QGuiApplication::modalWindow() == dlg->windowHandle() && blockedClicks < 0)
+        blockedClicks = main.click();
+    });
+    probe.start();
+    c.run(dlg);
+    probe.stop();
+    if (dlg && dlg->isLoaded()) dlg->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    EXPECT_EQ(main.click(), 1);
+    if (blockedClicks >= 0) {
+      EXPECT_EQ(blockedClicks, 0);
+    }
+  }
+}
+
+// A dialog whose modality changes while it is shown stays where it was and
+// keeps its modal loop running.
+TEST_F(FormTest, AModalityChangeKeepsTheDialogInPlaceAndItsLoopRunning) {
+  auto* dlg = new Form("frmCName", Form::Kind::Dialog);
+  dlg->Move(900, 600, 3000, 2000);
+  bool stillShown = false;
+  QPoint before, after;
+  QTimer::singleShot(0, dlg, [&] {
+    before = dlg->pos();
+    sModalitySET(dlg, Qt::NonModal);
+    sModalitySET(dlg, Qt::ApplicationModal);
+    after = dlg->pos();
+    stillShown = dlg->Visible();
+    QTimer::singleShot(0, dlg, [dlg] { dlg->Hide(); });
+  });
+  dlg->Show(true);
+  EXPECT_TRUE(stillShown);
+  EXPECT_EQ(after, before);
+  dlg->Unload();
+}
+
+TEST(WindowRules, FitInsideMovesWithoutResizing) {
+  const QRect area(0, 0, 800, 600);
+  struct Case {
+    QRect in, out;
+  };
+  const Case cases[] = {
+      {{10, 20, 300, 200}, {10, 20, 300, 200}},     // inside: stays
+      {{700, 500, 300, 200}, {500, 400, 300, 200}},  // past the bottom-right corner
+      {{-50, -30, 300, 200}, {0, 0, 300, 200}},      // above and left
+      {{100, 550, 300, 200}, {100, 400, 300, 200}},  // only the caption showed at the bottom
+      {{200, 300, 900, 700}, {0, 0, 900, 700}},      // larger than the area: its corner inside
+  };
+  for (const Case& c : cases) EXPECT_EQ(fFitInside(c.in, area), c.out) << c.in.x() << "," << c.in.y();
+  EXPECT_EQ(fFitInside({-50, 10, 100, 100}, QRect(100, 50, 400, 300)), QRect(100, 50, 100, 100));
+}
+
+// Child windows the program opens or moves lie inside the client area; the
+// user's own dragging is left alone.
+TEST_F(FormTest, ChildWindowsOpenAndMoveInsideTheClientArea) {
+  const QRect room = mdi->mdiArea()->viewport()->rect();
+  auto* a = new SheetForm(1);
+  a->Move(Twips::fromPixels(room.width() - 50), Twips::fromPixels(room.height() - 20), 3000, 2000);
+  a->Show();
+  QMdiSubWindow* sa = qobject_cast<QMdiSubWindow*>(a->parentWidget());
+  ASSERT_TRUE(sa);
+  EXPECT_TRUE(room.contains(sa->geometry())) << sa->x() << "," << sa->y();
+  EXPECT_NEAR(a->Width(), 3000, 15);
+  a->Move(Twips::fromPixels(room.width() + 400), 0);
+  EXPECT_TRUE(room.contains(sa->geometry()));
+  EXPECT_EQ(sa->y(), 0);
+  // Larger than the area: the caption's corner is what stays reachable.
+  auto* b = new SheetForm(2);
+  b->Move(3000, 3000, Twips::fromPixels(room.width() + 200), Twips::fromPixels(room.height() + 100));
+  b->Show();
+  QMdiSubWindow* sb = qobject_cast<QMdiSubWindow*>(b->parentWidget());
+  EXPECT_EQ(sb->pos(), QPoint(0, 0));
+  // A top-level dialog lies on the screen.
+  auto* d = new Form("frmCName", Form::Kind::Dialog);
+  const QRect screen = d->screen()->availableGeometry();
+  d->Move(Twips::fromPixels(screen.right() + 300), Twips::fromPixels(screen.bottom() - 10), 3000, 2000);
+  d->Show();
+  EXPECT_TRUE(screen.contains(d->frameGeometry())) << d->frameGeometry().x() << "," << d->frameGeometry().y();
+  d->Unload();
+}
+
+// 重ねて表示: each window keeps its size, the windows step down from the
+// corner one caption apart, the one in front stays in front.
+TEST_F(FormTest, CascadeKeepsEachWindowsOwnSize) {
+  std::vector<SheetForm*> forms;
+  const QSize sizes[] = {{200, 150}, {320, 260}, {150, 120}};
+  for (int k = 0; k < 3; ++k) {
+    forms.push_back(new SheetForm(k + 1));
+    forms.back()->Show();
+    qobject_cast<QMdiSubWindow*>(forms.back()->parentWidget())->setGeometry(QRect(QPoint(300 - 80 * k, 40 * k), sizes[k]));
+  }
+  forms[1]->setWindowState(WindowStateMaximized);
+  forms[0]->ZOrder();
+  mdi->Arrange(0);
+  QPoint last(-1, -1);
+  for (QMdiSubWindow* w : mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_GT(w->x(), last.x());
+    EXPECT_GT(w->y(), last.y());
+    EXPECT_EQ(w->x(), w->y());
+    last = w->pos();
+  }
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(qobject_cast<QMdiSubWindow*>(forms[k]->parentWidget())->size(), sizes[k]) << k;
+  EXPECT_EQ(mdi->ActiveForm(), forms[0]);
+  EXPECT_EQ(mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget(), forms[0]);
+}
+
+// A child window that stays on top stays above the others, however they
+// come to the front.
+TEST_F(FormTest, AChildWindowThatStaysOnTopStaysAbove) {
+  auto* top = new SheetForm(1);
+  auto* other = new SheetForm(2);
+  top->Move(0, 0, 3000, 1500);
+  other->Move(3600, 2200, 4500, 3000);
+  top->Show();
+  auto* topSub = qobject_cast<QMdiSubWindow*>(top->parentWidget());
+  topSub->setWindowFlags(topSub->windowFlags() | Qt::WindowStaysOnTopHint);
+  top->Show();
+  auto front = [this] { return mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget(); };
+  other->Show();
+  EXPECT_EQ(front(), top);
+  other->ZOrder();
+  EXPECT_EQ(front(), top);
+  other->setWindowState(WindowStateNormal);
+  EXPECT_EQ(front(), top);
+  QTest::mouseClick(mdi->windowHandle(), Qt::LeftButton, {},
+                    other->mapTo(mdi, QPoint(other->width() / 2, other->height() / 2)));
+  EXPECT_EQ(mdi->ActiveForm(), other);
+  EXPECT_EQ(front(), top);
+  mdi->Arrange(0);
+  EXPECT_EQ(front(), top);
 }
 
 }  // namespace

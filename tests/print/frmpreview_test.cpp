@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -18,6 +20,7 @@
 #include "common/hmewrite.h"
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei.h"
+#include "print/fmdcprnsettei1.h"
 #include "print/fmdcprnsetteit.h"
 #include "print/frmdateset.h"
 #include "print/frmpreview.h"
@@ -260,6 +263,116 @@ TEST_F(PreViewWin, PrintFromPageThreeWritesEveryPage) {
   EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+3\\b")));
   closeAll();
   setPrinterService(&prn);
+}
+
+
+// The print settings and the main window after a preview, in the user's
+// order: 印刷設定, a kind, 対象の選択とプレビュー＆印刷, OK, the preview,
+// 閉じる. The settings window shows one kind, and a pointer click on the
+// main window reaches it.
+TEST_F(PreViewWin, AfterThePreviewTheWindowsAnswerAsBefore) {
+  mdi2018& m = makeMain();
+  m.show();
+  school(3);
+  gData.AppState = kAppLoaded;
+  auto* probe = new QPushButton("x", &m);
+  probe->setGeometry(4, m.height() - 30, 40, 24);
+  probe->show();
+  probe->raise();
+  int clicks = 0;
+  QObject::connect(probe, &QPushButton::clicked, [&] { ++clicks; });
+  auto click = [&] {
+    const int before = clicks;
+    QTest::mouseClick(m.windowHandle(), Qt::LeftButton, {}, probe->mapTo(&m, probe->rect().center()));
+    QCoreApplication::processEvents();
+    return clicks - before;
+  };
+  ASSERT_EQ(click(), 1);
+  auto checkedKinds = [](fmdcPrnSettei* w) {
+    int n = 0;
+    for (QRadioButton* o : w->optSenakuPrn1) n += o && o->isChecked();
+    return n;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    main->menu("menuInsatuS").Click();
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(checkedKinds(w), 1);
+    w->optSenakuPrn1[round == 0 ? 5 : 4]->click();
+    EXPECT_EQ(checkedKinds(w), 1);
+    sPrnTargetMaxWidthSET(15000);
+    w->comPrnSetOK_Click(1);
+    flushDeletes();
+    auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind(round == 0 ? "fmdcPrnFrm2" : "fmdcPrnFrm1"));
+    ASSERT_TRUE(t);
+    t->comSenPrn_Click(2);
+    t->comSenPrn_Click(0);
+    flushDeletes();
+    auto* p = qobject_cast<frmPreView*>(fFormFind("frmPreView"));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(click(), 0);  // the preview holds the input
+    QTest::mouseClick(p->windowHandle(), Qt::LeftButton, {}, p->Command11->mapTo(p, p->Command11->rect().center()));
+    flushDeletes();
+    EXPECT_EQ(fFormFind("frmPreView"), nullptr);
+    w = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_EQ(checkedKinds(w), 1);
+    EXPECT_EQ(click(), 1);
+    w->Unload();
+    flushDeletes();
+  }
+  sPrnTargetMaxWidthSET(0);
+}
+
+
+// A preview first, then the text output from the menu, as a user goes: the
+// text is written to the file and no preview opens.
+TEST_F(PreViewWin, TextOutputAfterAPreviewWritesTheFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  makeMain().show();
+  school(2);
+  gData.AppState = kAppLoaded;
+  sPrnTargetMaxWidthSET(15000);
+  main->menu("menuInsatuS").Click();
+  QCoreApplication::processEvents();
+  auto* w = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+  ASSERT_TRUE(w);
+  w->optSenakuPrn1[5]->click();
+  w->comPrnSetOK_Click(1);
+  flushDeletes();
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  t->comSenPrn_Click(2);
+  t->comSenPrn_Click(0);
+  flushDeletes();
+  auto* p = qobject_cast<frmPreView*>(fFormFind("frmPreView"));
+  ASSERT_TRUE(p);
+  p->Command11->click();
+  flushDeletes();
+  if (Form* f = fFormFind("fmdcPrnSettei")) f->Unload();
+  flushDeletes();
+
+  main->menu("menuTEXTS").Click();
+  QCoreApplication::processEvents();
+  auto* x = qobject_cast<fmdcPrnSettei1*>(fFormFind("fmdcPrnSettei1"));
+  ASSERT_TRUE(x);
+  x->Option3[5]->click();
+  x->comPrnSetOK[2]->click();
+  flushDeletes();
+  t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  t->comSenPrn_Click(2);
+  const std::string file = dir.filePath("class.csv").toStdString();
+  dialogs.fileAnswers.push_back(file);
+  t->comSenPrn_Click(0);
+  flushDeletes();
+  EXPECT_EQ(fFormFind("frmPreView"), nullptr);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(file)));
+  sPrnTargetMaxWidthSET(0);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QImage>
 
 #include "common/komagrid.h"
+#include "common/names/namedata.h"
 #include "common/startup.h"
+#include "mainwin/frmautoreport.h"
 #include "platform/qt/draw_surface.h"
 #include "tests/common/school_builder.h"
 #include "tests/setup/setup_fixture.h"
@@ -44,6 +46,11 @@ protected:
 };
 
 TEST_F(Sinki, ANewTimetableAsANewUserMakesIt) {
+  // Started from a folder of the user's: the shipped name files are those
+  // beside the program.
+  gData.AplPath = dir.string() + "/";
+  NameDataDir = fNameDataDirFind(HM_PROGRAM_DIR);
+  ASSERT_EQ(NameDataDir, std::string(HM_PROGRAM_DIR) + "/");
   mdi2018& m = makeMain();
   m.show();
   modifiedTimetable();
@@ -57,7 +64,11 @@ TEST_F(Sinki, ANewTimetableAsANewUserMakesIt) {
   EXPECT_EQ(gData.AppState, kAppNewDialog);
   EXPECT_EQ(gData.BusyState, kBusyRun);
   enter(w->Text1[0], QString::fromUtf8("みなみ中学校"));
-  w->Check1[1]->click();
+  enter(w->Text1[1], QString::fromUtf8("令和８年度"));
+  // A press and release of the pointer on 中学校, through the window system.
+  QTest::mouseClick(m.windowHandle(), Qt::LeftButton, {},
+                    w->Check1[1]->mapTo(&m, QPoint(6, w->Check1[1]->height() / 2)));
+  EXPECT_TRUE(w->Check1[1]->isChecked());
   EXPECT_EQ(w->frame().Kind[1], 1);
   enter(w->Text2[0], QString::fromUtf8("６"));
   EXPECT_EQ(w->Text2[0]->text().toStdString(), "6");
@@ -125,7 +136,9 @@ TEST_F(Sinki, ANewTimetableAsANewUserMakesIt) {
   EXPECT_EQ(gData.JyugyoCnt, 6);  // the homeroom lessons of the LHR slot
   EXPECT_EQ(gData.BusyState, kBusyIdle);
   EXPECT_TRUE(m.isEnabled());
-  EXPECT_TRUE(isLoaded("frmAutoReport"));
+  ASSERT_TRUE(isLoaded("frmAutoReport"));
+  // The status window shows the timetable as the form made it.
+  EXPECT_EQ(find<frmAutoReport>("frmAutoReport")->Label1[1]->text().toStdString(), "　時間割名：令和８年度");
   const std::string caption = m.Caption();
   EXPECT_EQ(caption.substr(caption.size() - std::string("(新規)").size()), "(新規)");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/names/namedata.h"
 #include "common/names/names.h"
 #include "common/names/nametext.h"
 #include "tests/common/names/names_fixture.h"
@@ -279,6 +280,36 @@ TEST_F(NameRead, ShippedFilesAreFoundInTheApplicationFolderFirst) {
   EXPECT_EQ(fNameDataPath("中学校.dat"), installed + "中学校.dat");
   file("apl/中学校.dat", {"国語"});
   EXPECT_EQ(fNameDataPath("中学校.dat"), gData.AplPath + "中学校.dat");
+  NameDataDir = saved;
+}
+
+
+// A program finds the shipped files beside itself, or in the data folder of
+// the installation it belongs to, wherever that was moved; else where it was
+// configured to be installed.
+TEST_F(NameRead, ShippedFilesAreFoundFromTheProgramsFolder) {
+  const std::string saved = NameDataDir;
+  NameDataDir = "/configured/share/harumoai/";
+  const std::string root = dir.string() + "/";
+  struct Case {
+    const char* programFolder;
+    const char* roomList;  // where 特別教室.dat lies, "" nowhere
+    std::string found;
+  };
+  const Case cases[] = {
+      {"build/apps", "build/apps/特別教室.dat", root + "build/apps/"},
+      {"opt/bin", "opt/share/harumoai/特別教室.dat", root + "opt/bin/../share/harumoai/"},
+      {"bare/bin", "", "/configured/share/harumoai/"},
+  };
+  for (const Case& c : cases) {
+    if (*c.roomList) {
+      std::filesystem::create_directories((dir / c.roomList).parent_path());
+      file(c.roomList, {"理科室"});
+    }
+    std::filesystem::create_directories(root + c.programFolder);
+    EXPECT_EQ(fNameDataDirFind(root + c.programFolder), c.found) << c.programFolder;
+  }
+  EXPECT_EQ(fNameDataDirFind(""), "/configured/share/harumoai/");
   NameDataDir = saved;
 }
 

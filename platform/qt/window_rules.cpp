@@ -1,0 +1,85 @@
+#include "platform/qt/window_rules.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QWidget>
+
+namespace hm {
+
+void sModalitySET(QWidget* window, Qt::WindowModality modality) {
+  if (!window || !window->isWindow() || window->windowModality() == modality) return;
+  if (!window->isVisible()) {
+    window->setWindowModality(modality);
+    return;
+  }
+  const QSignalBlocker hold(window);
+  const QPoint at = window->pos();
+  window->hide();
+  window->setWindowModality(modality);
+  window->move(at);
+  window->show();
+}
+
+QRect fFitInside(const QRect& r, const QRect& area) {
+  QRect out = r;
+  if (out.right() > area.right()) out.moveRight(area.right());
+  if (out.bottom() > area.bottom()) out.moveBottom(area.bottom());
+  if (out.left() < area.left()) out.moveLeft(area.left());
+  if (out.top() < area.top()) out.moveTop(area.top());
+  return out;
+}
+
+void sFitVisible(QWidget* window) {
+  if (!window || !window->isVisible()) return;
+  if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) {
+    QMdiArea* area = sub->mdiArea();
+    if (!area) return;
+    const QRect fitted = fFitInside(sub->geometry(), area->viewport()->rect());
+    if (fitted.topLeft() != sub->pos()) sub->move(fitted.topLeft());
+    return;
+  }
+  if (!window->isWindow()) return;
+  const QScreen* screen = window->screen();
+  if (!screen) return;
+  const QRect frame = window->frameGeometry();
+  const QRect fitted = fFitInside(frame, screen->availableGeometry());
+  if (fitted.topLeft() != frame.topLeft()) window->move(fitted.topLeft());
+}
+
+void sCascade(QMdiArea* area) {
+  if (!area) return;
+  QStyleOptionTitleBar bar;
+  bar.initFrom(area);
+  const int step = area->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, area);
+  const QRect room = area->viewport()->rect();
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* w : area->subWindowList(QMdiArea::StackingOrder))
+    if (w->isVisible() && !w->isMinimized()) shown << w;
+  QPoint at(0, 0);
+  for (QMdiSubWindow* w : shown) {
+    if (w->isMaximized()) w->showNormal();
+    if (at != QPoint(0, 0) && (at.x() + w->width() > room.width() || at.y() + w->height() > room.height()))
+      at = QPoint(0, 0);
+    w->move(at);
+    sSubWindowRaise(w);
+    at += QPoint(step, step);
+  }
+  if (!shown.isEmpty()) area->setActiveSubWindow(shown.last());
+}
+
+void sSubWindowRaise(QMdiSubWindow* sub) {
+  if (!sub) return;
+  sub->raise();
+  if (sub->windowFlags() & Qt::WindowStaysOnTopHint) return;
+  QMdiArea* area = sub->mdiArea();
+  if (!area) return;
+  for (QMdiSubWindow* w : area->subWindowList(QMdiArea::StackingOrder))
+    if (w != sub && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) w->raise();
+}
+
+}  // namespace hm

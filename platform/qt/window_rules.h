@@ -1,0 +1,44 @@
+#pragma once
+// How the windows of the programs behave towards each other, whatever the
+// window: a change of modality never keeps blocking the other windows, a
+// window placed by the program lies where the user can reach it, a cascade
+// keeps each window's size, and a child window that stays on top stays above
+// the others when any of them is brought to the front.
+#include <QRect>
+#include <Qt>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace hm {
+
+// Changes how a top-level window blocks the others. Use it instead of
+// setWindowModality: Qt registers a window's modality only when the window is
+// shown and releases it only when it is hidden, so a change made while it is
+// visible outlives the window and keeps the mouse from every other window
+// after it closed. A visible window is hidden and shown again around the
+// change, its signals held meanwhile, so that hiding is no closing.
+void sModalitySET(QWidget* window, Qt::WindowModality modality);
+
+// r moved, not resized, so that it lies inside area; a rectangle larger than
+// the area keeps its top-left corner (and with it the caption) inside.
+QRect fFitInside(const QRect& r, const QRect& area);
+
+// Moves a visible window inside what the user can reach: a child window of the
+// main window into the client area, a top-level window (frame included) into
+// the available part of its screen.
+void sFitVisible(QWidget* window);
+
+// Cascades the shown child windows that are neither minimised nor maximised
+// from the client area's top-left corner, each one caption height lower and
+// further right than the one before, each keeping its own size; a window
+// that would run out of the area starts the next cascade from the corner.
+// The last one ends in front.
+void sCascade(QMdiArea* area);
+
+// Brings a child window to the front, below the shown child windows that stay
+// on top, as the area does when the user activates one.
+void sSubWindowRaise(QMdiSubWindow* sub);
+
+}  // namespace hm

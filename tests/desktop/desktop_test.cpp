@@ -1,0 +1,206 @@
+// The windows on a real display with a window manager, driven by pointer
+// presses and releases that go through the X server (xdotool), as a user's
+// would: the input comes back after the print preview, the progress window
+// stays above the live overview, a cascade keeps the windows' sizes, windows
+// open where they can be reached, the new-timetable form takes a click while
+// the main window is shown, and the captions and icons are the programs'.
+// Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "common/filecmd.h"
+#include "platform/qt/app_icon.h"
+#include "platform/qt/menus.h"
+#include "print/fmdcprnfrm.h"
+#include "print/fmdcprnsettei.h"
+#include "print/frmpreview.h"
+#include "setup/frmsinki.h"
+#include "setup/setupinit.h"
+#include "tests/print/prnwin_fixture.h"
+
+namespace hm::test {
+namespace {
+
+QString xdotool(const QStringList& args) {
+  QProcess p;
+  p.start("xdotool", args);
+  p.waitForFinished(10000);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// Turns the event loop until the condition holds, at most ms milliseconds.
+bool waitFor(const std::function<bool()>& done, int ms = 3000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// A press and release of the left button at a point of a widget.
+void pointerClick(QWidget* w, QPoint at) {
+  const QPoint g = w->mapToGlobal(at);
+  xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y())});
+  QCoreApplication::processEvents();
+  xdotool({"click", "1"});
+}
+void pointerClick(QWidget* w) { pointerClick(w, w->rect().center()); }
+
+class Desktop : public PrnWinTest {
+protected:
+  void SetUp() override {
+    PrnWinTest::SetUp();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs the X display of run_desktop.sh";
+    QApplication::setWindowIcon(fAppIcon(AppIconKind::Timetable));
+    sSetupInit();
+  }
+  mdi2018& shownMain() {
+    mdi2018& m = makeMain();
+    m.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m));
+    probe = new QPushButton("x", &m);
+    probe->setGeometry(4, m.height() - 30, 40, 24);
+    probe->show();
+    probe->raise();
+    QObject::connect(probe, &QPushButton::clicked, [this] { ++probeClicks; });
+    return m;
+  }
+  // A pointer click on the main window: whether it reached it.
+  bool mainTakesAClick() {
+    const int before = probeClicks;
+    pointerClick(probe);
+    return waitFor([&] { return probeClicks > before; }, 1500);
+  }
+  QPushButton* probe = nullptr;
+  int probeClicks = 0;
+};
+
+TEST_F(Desktop, TheMainWindowTakesClicksAgainAfterThePreview) {
+  mdi2018& m = shownMain();
+  school(3);
+  gData.AppState = kAppLoaded;
+  ASSERT_TRUE(mainTakesAClick());
+  main->menu("menuInsatuS").Click();
+  auto* w = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+  ASSERT_TRUE(w);
+  pointerClick(w->optSenakuPrn1[5]);
+  ASSERT_TRUE(waitFor([&] { return w->optSenakuPrn1[5]->isChecked(); }));
+  sPrnTargetMaxWidthSET(15000);
+  w->comPrnSetOK_Click(1);
+  flushDeletes();
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  t->comSenPrn_Click(2);
+  t->comSenPrn_Click(0);
+  auto* p = qobject_cast<frmPreView*>(fFormFind("frmPreView"));
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+  EXPECT_FALSE(mainTakesAClick());
+  pointerClick(p->Command11);
+  ASSERT_TRUE(waitFor([] { return fFormFind("frmPreView") == nullptr; }));
+  EXPECT_TRUE(mainTakesAClick());
+  (void)m;
+  sPrnTargetMaxWidthSET(0);
+}
+
+TEST_F(Desktop, TheProgressWindowStaysAboveTheLiveOverview) {
+  struct Overview : Form {
+    Overview() : Form("frmTenall2") {
+      publish("Option1_Click", [](const FormArgs&) {});
+      publish("Timer1_Enable", [] {});
+      Move(0, 0, 11000, 7000);
+    }
+  };
+  setFormFactory("frmTenall2", [] { return static_cast<Form*>(new Overview); });
+  mdi2018& m = shownMain();
+  RunUi& ui = runUi();
+  ui.sRunWinOpen("時間割作成", "時間割作成処理のログ", "準備中");
+  ui.sLiveViewShow(true);
+  Form* overview = fFormFind("frmTenall2");
+  Form* msg = fFormFind("frmMsg");
+  ASSERT_TRUE(overview && msg);
+  auto front = [&m] { return m.mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget(); };
+  EXPECT_EQ(front(), msg);
+  pointerClick(overview, QPoint(overview->width() - 20, overview->height() - 20));
+  ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == overview; }));
+  EXPECT_EQ(front(), msg);
+  ui.sRunWinClose();
+}
+
+TEST_F(Desktop, CascadeFromTheMenuKeepsTheWindowsSizes) {
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  std::vector<QMdiSubWindow*> subs;
+  for (int k = 0; k < 3; ++k) {
+    auto* f = new Form("frmTest" + std::to_string(k));
+    f->Move(300 * k, 1500 * k, 4000 + 1000 * k, 3000 + 500 * k);
+    f->Show();
+    subs.push_back(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+  }
+  std::vector<QSize> sizes;
+  for (QMdiSubWindow* s : subs) sizes.push_back(s->size());
+  QAction* window = m.menus().item("window")->action();
+  pointerClick(m.menuBar(), m.menuBar()->actionGeometry(window).center());
+  QMenu* menu = window->menu();
+  ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
+  QAction* cascade = m.menus().array("windowitem")->item(0)->action();
+  pointerClick(menu, menu->actionGeometry(cascade).center());
+  ASSERT_TRUE(waitFor([&] { return subs[0]->pos() != subs[1]->pos() && subs[0]->x() == subs[0]->y(); }));
+  for (std::size_t k = 0; k < subs.size(); ++k) EXPECT_EQ(subs[k]->size(), sizes[k]) << k;
+}
+
+TEST_F(Desktop, WindowsOpenWhereTheyCanBeReached) {
+  SaveSetting(kAppName, "Rect", "top", "-900");
+  SaveSetting(kAppName, "Rect", "left", "0");
+  mdi2018& m = shownMain();
+  const QRect screen = m.screen()->availableGeometry();
+  ASSERT_TRUE(waitFor([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  EXPECT_TRUE(waitFor([&] { return screen.contains(m.frameGeometry().topLeft()); }))
+      << m.frameGeometry().x() << "," << m.frameGeometry().y();
+  m.setWindowState(Qt::WindowMaximized);
+  const QRect room = m.mdiArea()->viewport()->rect();
+  ASSERT_TRUE(waitFor([&] { return m.mdiArea()->viewport()->rect() != room; }));
+  auto* f = new Form("frmTest");
+  f->Move(Twips::fromPixels(m.mdiArea()->viewport()->width() - 30), 200, 5000, 3000);
+  f->Show();
+  EXPECT_TRUE(m.mdiArea()->viewport()->rect().contains(f->parentWidget()->geometry()));
+}
+
+TEST_F(Desktop, TheNewTimetableFormTakesAPointerClickWhileTheMainWindowIsShown) {
+  mdi2018& m = shownMain();
+  m.menuShinki_Click();
+  auto* w = qobject_cast<frmsinki*>(fFormFind("frmsinki"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(waitFor([&] { return w->Check1[1]->isVisible(); }));
+  const bool before = w->Check1[1]->isChecked();
+  pointerClick(w->Check1[1], QPoint(6, w->Check1[1]->height() / 2));
+  EXPECT_TRUE(waitFor([&] { return w->Check1[1]->isChecked() != before; }));
+  EXPECT_TRUE(mainTakesAClick());
+}
+
+TEST_F(Desktop, CaptionsAndIconsAreThePrograms) {
+  mdi2018& m = shownMain();
+  const QString id = QString::number(m.winId());
+  EXPECT_EQ(xdotool({"getwindowname", id}).toStdString(), Trim(m.Caption()));
+  QProcess xprop;
+  xprop.start("xprop", {"-id", id, "_NET_WM_ICON"});
+  xprop.waitForFinished(5000);
+  EXPECT_TRUE(QString::fromUtf8(xprop.readAllStandardOutput()).contains("Icon"));
+  auto* f = new Form("frmTest");
+  f->Show();
+  auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+  EXPECT_EQ(sub->windowIcon().pixmap(16).toImage(), fAppIcon(AppIconKind::Timetable).pixmap(16).toImage());
+}
+
+}  // namespace
+}  // namespace hm::test

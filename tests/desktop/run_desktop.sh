@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs the desktop tests (the program given) on a virtual X display with a
+# window manager, where xdotool's pointer presses reach the windows through
+# the X server. Exits 77 (skipped) when Xvfb, openbox or xdotool is missing.
+set -uo pipefail
+test_program="$1"
+shift
+for tool in Xvfb openbox xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number, chosen by the server itself.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# The manager is up once it has announced itself on the root window.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || { echo "openbox did not start"; exit 1; }
+
+# A fresh home and another current folder, as a new user starts the program.
+cd "$work"
+HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb timeout 120 "$test_program" "$@"
