@@ -25,7 +25,9 @@ int32_t fTileRound(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 int32_t fTilePageStart(int32_t first, int perPage, int count) {
   first = std::max(first, 1);
-  if (perPage > 1) first = (first - 1) / perPage * perPage + 1;
+  // The first tile itself is divided: after a resize to a page size that
+  // divides it, the page starts just after it (前頁 shows it again).
+  if (perPage > 1) first = first / perPage * perPage + 1;
   return first > count ? 1 : first;
 }
 

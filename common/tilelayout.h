@@ -32,9 +32,9 @@ int32_t fTileRound(double v);
 // at most 1560 × 2210.
 void sTileSizeDefault(int32_t& width, int32_t& height, int days, int periods);
 
-// Start of the page of perPage tiles that holds tile first (1-based), or 1
-// when first is past count. Aligned on first − 1: a page of 6 holds 1 .. 6,
-// so tile 6 stays on the first page.
+// Start of the page of perPage tiles after a layout: the multiple of perPage
+// at or below first (1-based), plus one, or 1 when that is past count. The
+// first tile itself is divided: with 6 a page, 7 stays 7 and 6 becomes 7.
 int32_t fTilePageStart(int32_t first, int perPage, int count);
 
 // The start-up's page: columns and rows that fit the window (0 becomes 1).

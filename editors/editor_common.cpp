@@ -154,6 +154,7 @@ KakuteiPics fKakuteiPicsMake(QWidget* form) {
     p->setBackColor(RGB(255, 255, 255));
   }
   k.Picture1->setToolTip(QString::fromUtf8(kKakuteiHoverDefault));
+  for (PictureBox* p : {k.PicY, k.PicJ}) p->setToolTip(QString::fromUtf8("Ｆ１キーでヘルプ表示"));
   return k;
 }
 

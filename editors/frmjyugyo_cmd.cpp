@@ -78,6 +78,7 @@ void frmJyugyo::buildCommands() {
   Picture3->AutoRedraw = true;
   Picture3->setBackColor(RGB(255, 255, 255));
   Picture3->setFocusPolicy(Qt::StrongFocus);
+  Picture3->setToolTip(QString::fromUtf8("サーチする先生をクリックして下さい"));
   Picture3->hide();
   Picture3->MouseUp = [this](int b, int s, double x, double y) { Picture3_MouseUp(b, s, x, y); };
 }

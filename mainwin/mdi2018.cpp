@@ -14,10 +14,13 @@
 #include "common/itte.h"
 #include "common/popitems.h"
 #include "common/runui.h"
+#include "engine/edits/koma/komainfo.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/qt/manual_drag.h"
+#include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 
@@ -43,6 +46,23 @@ mdi2018::mdi2018() : MdiForm(kMainFormName), Timer1(this, 6000, false) {
   publishProcedures();
   Timer1.Timer = [this] { Timer1_Timer(); };
   mdiArea()->viewport()->installEventFilter(this);
+  // A piece dragged onto the bare frame is let go there: the grab is
+  // forgotten and the drag ends. Over a child window the frame has no say,
+  // but a release there goes nowhere all the same.
+  QWidget* frame = mdiArea()->viewport();
+  auto letGo = [](QWidget* source) {
+    GrabInfo.Teach = 0;
+    GrabInfo.Class = 0;
+    sDragEnd(source);
+  };
+  setDropTarget(frame, {[frame, letGo](QWidget* source, double x, double y, int) {
+                          if (!frame->childAt(Twips::toPixels(x), Twips::toPixels(y))) letGo(source);
+                          DoEvents();
+                        },
+                        [letGo](QWidget* source, double, double) {
+                          letGo(source);
+                          DoEvents();
+                        }});
   setAutoBackupCaptionHook([this](const std::string& caption) { menu("menuFile").setCaption(caption); });
   setRunEndHook([this] { QTimer::singleShot(0, this, [this] { sRunEnded(); }); });
 
@@ -184,6 +204,11 @@ void mdi2018::MDIForm_Resize() {
 bool mdi2018::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mdiArea()->viewport() && event->type() == QEvent::MouseButtonPress) {
     ZOrder();
+    DoEvents();
+  }
+  if (watched == mdiArea()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    GrabInfo.Teach = 0;
+    GrabInfo.Class = 0;
     DoEvents();
   }
   return MdiForm::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "common/globals.h"
+#include "common/junlist.h"
 #include "common/childwin.h"
 #include "common/helpers.h"
 #include "common/itte.h"
@@ -135,6 +136,9 @@ void mdi2018::menuJugyoJisuJ_Click() {
     sInfo("授業未登録", "登録されている授業がありません");
     return;
   }
+  // The lesson chains' shared words start as the lesson table starts them.
+  if (gJunList.NewTani == 0) gJunList.NewTani = 3;
+  gUi.JyuAddRow = 0;
   fModalShow("frmJTLessonSEL");
   sEnd();
   sMousePtrSET(0);

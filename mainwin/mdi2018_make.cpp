@@ -4,6 +4,7 @@
 #include "common/autoreport.h"
 #include "common/childwin.h"
 #include "common/globals.h"
+#include "common/helpers.h"
 #include "common/itte.h"
 #include "common/refresh.h"
 #include "common/runlog.h"
@@ -77,6 +78,8 @@ int16_t mdi2018::fSakuseiRun(int family, int16_t arg) {
     if (r.yesNo && a != MsgAnswer::Yes) overview = false;
   }
 
+  // Whatever the run's nesting left behind, the user gets the plain pointer back.
+  sMousePtrShow(0);
   gData.BusyState = kBusyIdle;
   if (infoWas && sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
   if (overview) {

@@ -139,6 +139,13 @@ void frmSheetS::design() {
     Command3[i]->setAutoDefault(false);
     connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
   }
+  if (room) {
+    Frame2->setToolTip(QString::fromUtf8("右の時間割をクリックして設定"));
+    Command3[0]->setToolTip(QString::fromUtf8("右の基本設定を貼付用に記憶します"));
+    Command3[1]->setToolTip(QString::fromUtf8("複写で記憶した内容を貼り付けます"));
+    Picture2[1]->setToolTip(QString::fromUtf8("授業を行う時間"));
+    Picture2[0]->setToolTip(QString::fromUtf8("授業を行わない時間"));
+  }
 
   Frame3 = place(new QGroupBox(QString::fromUtf8("手直しモード"), this), 20, frameTop, 1092, 2292);
   const char* cmds[4] = {"確定授業へ", "通常授業へ", "駒はずし", "駒入れ"};
@@ -166,7 +173,7 @@ void frmSheetS::design() {
     txtName[i] = place(new QLineEdit(this), lefts[i], boxTop, 1040, 300);
     txtName[i]->installEventFilter(this);
   }
-  if (!les) {
+  if (kind_ == SheetKind::Class) {
     txtName[0]->setToolTip(QString::fromUtf8("クラス（モームルーム）名を入力します"));
     txtName[1]->setToolTip(QString::fromUtf8("４文字程度の略称"));
     txtName[2]->setToolTip(QString::fromUtf8("２文字程度の略称"));
@@ -196,7 +203,7 @@ void frmSheetS::design() {
   Combo2->installEventFilter(this);
   connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
   Text1[2] = place(new QLineEdit(this), 3360, row2Box, 1040, 300);
-  if (!les) Text1[2]->setToolTip(QString::fromUtf8("省略可"));
+  if (kind_ == SheetKind::Class) Text1[2]->setToolTip(QString::fromUtf8("省略可"));
   Text1[2]->installEventFilter(this);
   for (QLineEdit* e : {txtName[0], txtName[1], txtName[2], Text1[2], room ? Text1[0] : Text1[2], room ? Text2 : Text1[2]}) {
     // A typed double quote would break the stored lines: it becomes a single one.
@@ -253,6 +260,8 @@ void frmSheetS::design() {
     PicY->setToolTip(QString::fromUtf8("曜日をクリックで曜日単位に禁制をon/off　"));
     PicJ->setToolTip(QString::fromUtf8("時限をクリックで時限単位に禁制をon/off"));
   }
+  if (kind_ == SheetKind::Room)
+    for (PictureBox* p : {PicY, PicJ}) p->setToolTip(QString::fromUtf8("Ｆ１キーでヘルプ表示"));
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -636,7 +645,9 @@ void frmSheetS::Form_Paint() {
   if (painting_) return;
   const int count = fSheetCount(kind_);
   iRecNo = static_cast<int>(std::lround(Val(lblIndex->text().toStdString())));
-  if (iRecNo < 1 || iRecNo > count) {
+  // A teacher sheet pointed at no teacher stays open, marked as unset.
+  const bool unset = kind_ == SheetKind::Teach && iRecNo == 0;
+  if ((iRecNo < 1 && !unset) || iRecNo > count) {
     QTimer::singleShot(0, this, [this] { Unload(); });
     return;
   }
@@ -693,13 +704,15 @@ void frmSheetS::Form_Paint() {
   for (int i = 0; i < 3; ++i)
     if (!txtName[i]->hasFocus()) txtName[i]->setText(QString::fromStdString(names[i]));
   const int16_t* mode = fSheetMode(kind_, iRecNo);
-  KakusuFLG = *mode / 10;
-  TenaosiFLG = *mode % 10;
+  KakusuFLG = mode ? *mode / 10 : 0;
+  TenaosiFLG = mode ? *mode % 10 : 0;
   // Without lessons there is nothing to adjust: the settings mode shows,
   // whatever the stored state says (it stays as it is).
   const bool lessons = d.JyugyoCnt > 0 || d.SJyugyoCnt > 0;
   if (!lessons) TenaosiFLG = 0;
-  if (kind_ == SheetKind::Teach) {
+  if (unset) {
+    setCaption(std::string(kindText(kind_).caption) + " 未設定 )");
+  } else if (kind_ == SheetKind::Teach) {
     int16_t basic = 0, group = 0, needed = 0, avail = 0;
     subTeaJCount(static_cast<int16_t>(iRecNo), basic, group, needed, avail);
     setCaption(kindText(kind_).caption + names[0] + " " + std::to_string(needed) + "h)");

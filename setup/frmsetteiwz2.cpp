@@ -26,6 +26,7 @@
 #include "platform/form_loader.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/wrap_button.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -46,8 +47,8 @@ constexpr int kAligns[kKantanCols] = {AlignLeftCenter, AlignLeftCenter, AlignLef
                                       AlignLeftCenter};
 
 QPushButton* button(QWidget* parent, const char* caption, double l, double t, double w, double h,
-                    const char* tip) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+                    const char* tip, bool wraps = false) {
+  auto* b = wraps ? new WrapButton(QString::fromUtf8(caption), parent) : new QPushButton(QString::fromUtf8(caption), parent);
   b->setFont(fJapaneseFont(7.8));
   Twips::place(b, l, t, w, h);
   if (tip) b->setToolTip(QString::fromUtf8(tip));
@@ -200,15 +201,14 @@ frmSetteiWZ2::frmSetteiWZ2() : Form("frmSetteiWZ2", Kind::Dialog) {
 void frmSetteiWZ2::buildControls() {
   ComMAE = button(this, "ｷｬﾝｾﾙ", 60, 60, 720, 540, nullptr);
   ComTugi = button(this, "次へ", 780, 60, 720, 540, nullptr);
-  // The tall buttons show their captions on two lines, broken where the
-  // caption leaves no room.
-  Command5 = button(this, "授業追加登録\nウイザード", 1560, 60, 1260, 540, "このボタンから授業を登録してください");
+  // The tall buttons wrap their captions themselves.
+  Command5 = button(this, "授業追加登録   ウイザード", 1560, 60, 1260, 540, "このボタンから授業を登録してください", true);
   Command3 = button(this, "科目追加", 2880, 60, 960, 270, "授業の登録に必要な科目を追加登録します");
   Command4 = button(this, "先生追加", 2880, 330, 960, 270, "授業の登録に必要な先生を追加登録します");
   Command2 = button(this, "ヘルプ", 4020, 60, 720, 540, "ヘルプを開きます");
-  Command1 = button(this, "簡単設定を\n保存", 4800, 60, 900, 540, "現在の簡単設定を保存します");
-  Command6 = button(this, "簡単設定を\n読込", 5760, 60, 900, 540,
-                    "エクセルマクロで作成した簡単設定や保存してある簡単設定を読み込みます");
+  Command1 = button(this, "簡単設定を保存", 4800, 60, 900, 540, "現在の簡単設定を保存します", true);
+  Command6 = button(this, "簡単設定を読込", 5760, 60, 900, 540,
+                    "エクセルマクロで作成した簡単設定や保存してある簡単設定を読み込みます", true);
   Label1 = new QLabel(this);
   Twips::place(Label1, 60, 660, 6132, 380);
   Label1->setWordWrap(true);

@@ -187,7 +187,12 @@ void frmShikenSEL::design() {
     style_.minWidth = 7200;
     style_.largeHeight = 7000;
   }
-  if (cls) style_.itemH = 200;
+  if (cls) {
+    // Lower than the row-edit chain's class list: the exam list has no size choice above it.
+    style_.itemH = 200;
+    style_.smallHeight = 5600;
+    style_.largeHeight = 6600;
+  }
 }
 
 void frmShikenSEL::fillFilter(QComboBox* box, const char* title) {

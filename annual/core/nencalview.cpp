@@ -70,11 +70,13 @@ int fNenCalHit(const NenMonthGrid& grid, int x, int y, int* col) {
 }
 
 std::string fNenCalCaptionPrefix(int d, int col) {
-  static const char* const kDays[7] = {"（月）", "（火）", "（水）", "（木）", "（金）", "（土）", "（日）"};
+  // A stored weekday of 7 is a broken calendar: it shows as a question; any
+  // other value outside the week shows no weekday.
+  static const char* const kDays[8] = {"（月）", "（火）", "（水）", "（木）", "（金）", "（土）", "（日）", "（あれ？）"};
   if (d < 1 || d >= static_cast<int>(gNen.calendarWork.size())) return "";
   const NenDayRec& day = gNen.calendarWork[d];
   const std::string& label = gNen.head.months[std::clamp<int>(day.monthIndex, 0, 12)].label;
-  return label + "/" + std::to_string(day.day) + " " + kDays[std::clamp(col, 0, 6)];
+  return label + "/" + std::to_string(day.day) + " " + (col >= 0 && col <= 7 ? kDays[col] : "");
 }
 
 void sNenCalWorkOpen() {

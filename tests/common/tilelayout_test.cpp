@@ -77,9 +77,9 @@ TEST(TileLayout, TopTileAlignsToTheNewPageSize) {
     double w;  // one row of tiles
     int size, top;
   };
-  // Tile 7 is the last of a page of 7, so that page starts at 1.
+  // TopTile 7 becomes 8 with a page of 7 (tile 7 is reached by 前頁).
   for (const Case& c :
-       {Case{7 * 682.5 + 60, 7, 1}, Case{4 * 682.5 + 60, 4, 5}, Case{3 * 682.5 + 60, 3, 7}, Case{682.5 + 60, 1, 7}}) {
+       {Case{7 * 682.5 + 60, 7, 8}, Case{4 * 682.5 + 60, 4, 5}, Case{3 * 682.5 + 60, 3, 7}, Case{682.5 + 60, 1, 7}}) {
     TilePage pg;
     pg.TopTile = 7;
     double w = c.w, h = 955.5 + 1120;
@@ -94,19 +94,19 @@ TEST(TileLayout, TopTileAlignsToTheNewPageSize) {
   EXPECT_EQ(gone.TopTile, 1);
 }
 
-// The page a layout shows after the page size changed must hold the tile
-// that was first before: tile 6 of a page of 6 is on the page 1 .. 6.
-TEST(TileLayout, PageStartHoldsTheFirstTileShown) {
+// The page a layout shows after the page size changed starts at a multiple
+// of the page size past the first tile: the first tile itself is divided, so
+// one that closes a page moves on to the next page.
+TEST(TileLayout, PageStartAfterAResize) {
   struct Case {
     int first, size, count, want;
   };
   const Case cases[] = {
       {1, 6, 20, 1},        {0, 6, 20, 1},                                          // first tile, below it
-      {6, 6, 20, 1},        {12, 6, 20, 7},     {18, 6, 20, 13},                    // exact multiples
-      {7, 6, 20, 7},        {11, 6, 20, 7},                                         // a page start, inside a page
-      {19, 6, 20, 19},      {20, 6, 20, 19},    {21, 6, 20, 19},   {26, 6, 20, 1},  // last page, past the count
-      {111, 37, 200, 75},   {75, 37, 200, 75},  {38, 37, 200, 38},                  // a large page
-      {115, 110, 200, 111}, {111, 110, 100, 1}, {5, 1, 10, 5},                      // past the count, one a page
+      {7, 7, 20, 8},        {7, 4, 20, 5},      {7, 3, 20, 7},     {5, 1, 10, 5},   // 7 at 7, 4, 3 and 1 a page
+      {6, 6, 20, 7},        {12, 6, 20, 13},    {9, 3, 20, 10},    {8, 3, 20, 7},   // exact multiples, inside a page
+      {19, 6, 20, 19},      {20, 6, 20, 19},    {18, 6, 18, 1},    {26, 6, 20, 1},  // last page, past the count
+      {111, 37, 200, 112},  {75, 37, 200, 75},  {115, 110, 200, 111}, {111, 110, 100, 1},  // large pages
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.first << " of " << c.size << ", " << c.count << " tiles");

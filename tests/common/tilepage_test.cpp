@@ -64,8 +64,8 @@ TEST(JTilePage, FirstTileIsAlignedToItsPage) {
   struct Case {
     int first, cols, count, want;
   };
-  // 4 a page: 7 → 5; 6 a page: 6 → 1, 7 stays 7; past the count → 1.
-  for (const Case& c : {Case{7, 4, 20, 5}, Case{6, 6, 20, 1}, Case{7, 6, 20, 7}, Case{9, 4, 8, 1}}) {
+  // 4 a page: 7 → 5; 6 a page: 6 → 7, 7 stays 7; past the count → 1.
+  for (const Case& c : {Case{7, 4, 20, 5}, Case{6, 6, 20, 7}, Case{7, 6, 20, 7}, Case{9, 4, 8, 1}}) {
     JTilePage p;
     p.FirstNo = static_cast<int16_t>(c.first);
     double w = 60 + c.cols * 1100 * 1.05 + 1, h = 820 + 380 * 1.05 + 1;

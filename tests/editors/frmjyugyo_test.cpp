@@ -548,6 +548,9 @@ TEST_F(JyugyoWindow, CommandButtonsSortCheckSearchAndRestoreWidths) {
   open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Command7->toolTip().toStdString(), "対話的に指定して末尾に授業を追加登録します");
+  for (QWidget* header : {static_cast<QWidget*>(w->PicY), static_cast<QWidget*>(w->PicJ)})
+    EXPECT_EQ(header->toolTip().toStdString(), "Ｆ１キーでヘルプ表示");
+  EXPECT_EQ(w->Picture3->toolTip().toStdString(), "サーチする先生をクリックして下さい");
   EXPECT_FALSE(w->Command4[1]->isEnabled());
 
   sViewsInit();

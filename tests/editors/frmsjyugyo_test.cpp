@@ -432,6 +432,8 @@ TEST_F(SJyugyoCommands, TheFixedLessonWindowFixesAndTakesOffFromAClick) {
   EXPECT_EQ(gData.SJyugyoTbl[1].Day[1], 2);
   w->Picture1_MouseMove(0, 0, x, y);
   EXPECT_EQ(w->Picture1->toolTip().toStdString(), "確定選択授業として配置されています");
+  for (QWidget* header : {static_cast<QWidget*>(w->PicY), static_cast<QWidget*>(w->PicJ)})
+    EXPECT_EQ(header->toolTip().toStdString(), "Ｆ１キーでヘルプ表示");
   w->Picture1_MouseUp(1, 0, x, y);
   EXPECT_EQ(gData.SJyugyoTbl[1].Stat[1], 40) << "a release without a press does nothing";
 }

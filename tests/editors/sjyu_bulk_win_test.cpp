@@ -15,7 +15,9 @@
 #include <random>
 #include <set>
 
+#include "common/globals.h"
 #include "common/itte.h"
+#include "common/junlist.h"
 #include "common/komagrid.h"
 #include "editors/editorsinit.h"
 #include "editors/frmjdh.h"
@@ -267,8 +269,13 @@ TEST_F(BulkWin, LessonUnitCountsInTwoSteps) {
     d->comSenPrn1[0]->click();
   });
   const int32_t step = gUndo.ItteStep;
+  // The command prepares the lesson chains' shared words as the lesson table does.
+  gJunList.NewTani = 0;
+  gUi.JyuAddRow = 5;
   main->menuJugyoJisuJ_Click();
   ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(gJunList.NewTani, 3);
+  EXPECT_EQ(gUi.JyuAddRow, 0);
   EXPECT_EQ(gUndo.ItteStep, step + 1);
   const JyugyoRec& a = gData.JyugyoTbl[j1];
   EXPECT_EQ(a.KomaCnt, 4);
@@ -298,8 +305,12 @@ TEST_F(BulkWin, LessonUnitCountsInTwoSteps) {
     d->close();
   });
   const int32_t before = gUndo.ItteStep;
+  gJunList.NewTani = 4;
+  gUi.JyuAddRow = 2;
   main->menuJugyoJisuJ_Click();
   EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(gJunList.NewTani, 4) << "a count already chosen stays";
+  EXPECT_EQ(gUi.JyuAddRow, 0);
   EXPECT_EQ(gUndo.ItteStep, before);
   EXPECT_EQ(gData.JyugyoTbl[j2].KomaCnt, 2);
 }

@@ -124,10 +124,15 @@ TEST_F(JohoTiles, LooksByTheLoadCount) {
     EXPECT_EQ(k.back, c.back) << c.kind << " " << c.needed;
     EXPECT_EQ(k.reason, c.reason) << c.kind << " " << c.needed;
   }
-  // Few lesson pieces and many needed: the group-share tooltip whatever the colour.
+  // Few lesson pieces and many needed: the group-share tooltip whatever the
+  // colour, on class and teacher tiles but not on room tiles.
   JLoad l;
   l.basic = 3, l.needed = 21, l.avail = 30, l.result = -9;
   EXPECT_EQ(fJohoLook(1, l, 5, 6).tip, "選択・合同・展開・ＴＴ授業の割合が多いため入りにくくなっています");
+  EXPECT_EQ(fJohoLook(4, l, 5, 6).tip, "選択・合同・展開・ＴＴ授業の割合が多いため入りにくくなっています");
+  EXPECT_EQ(fJohoLook(2, l, 5, 6).tip, "");
+  l.result = 1;
+  EXPECT_EQ(fJohoLook(2, l, 5, 6).tip, "配置可能な時間数より登録されている授業が多くあります");
   EXPECT_FALSE(fJohoLook(3, l, 5, 6).setBack);
 }
 

@@ -281,7 +281,7 @@ TEST_F(SNameChainTest, MeetingEntryRefusesAsksAndNamesTheNewGroup) {
   EXPECT_EQ(ui.p.view.caption, "会議");
   ASSERT_FALSE(editor.callArgs.empty());
   EXPECT_EQ(editor.calls[0], "ComboS_AddItem");
-  EXPECT_EQ(std::get<std::string>(editor.callArgs[0][0]), "会議 5");
+  EXPECT_EQ(std::get<std::string>(editor.callArgs[0][0]), "会議5");
   EXPECT_EQ(gData.SJyugyoCnt, 4) << "the naming step's cancel takes the group back";
 }
 

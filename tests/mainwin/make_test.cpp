@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "common/datainit.h"
+#include "common/helpers.h"
 #include "common/hmewrite.h"
 #include "common/komagrid.h"
 #include "common/runlog.h"
@@ -146,8 +147,12 @@ TEST_F(Make, CancelledPreRunDialogEndsTheRunWithOneUndoStep) {
   w.menuOpen_Click();
   const std::vector<int> before = placement();
   sLogSet("");
+  std::vector<int> pointers;
+  setMousePointerHook([&](int p) { pointers.push_back(p); });
   answerPreRun("300", 0);
   w.menuSMake_Click();
+  setMousePointerHook(nullptr);
+  EXPECT_EQ(pointers, std::vector<int>{0}) << "the plain pointer set once at the end";
   EXPECT_EQ(sLogText(), "\r\n時間割作成を中断しました\r\n");
   EXPECT_EQ(dialogs.messages().back(), "時間割作成を中断しました");
   EXPECT_FALSE(isLoaded("frmTenall2"));

@@ -272,6 +272,36 @@ TEST_F(SheetWin, NewUserAdjustsATeacherFromItsSheet) {
   EXPECT_EQ(gData.TeachTbl[1].SheetMode % 10, 1);
 }
 
+TEST_F(SheetWin, TeacherSheetRetargetedToNoTeacherStaysOpenUntilRenumbered) {
+  addJyugyo(1, 1, 1, 1, {1});
+  rebuild();
+  gUi.GuideFlg[19] = 1;
+  gData.TeachTbl[1].SheetMode = 1;  // adjust mode with its remaining grid
+  auto openTeacher = [] {
+    sSheetStartSET(SheetKind::Teach, 1);
+    auto* w = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+    if (w) w->Show();
+    QCoreApplication::processEvents();
+    return w ? w->formId() : 0;
+  };
+  auto retarget = [](int id, const char* index, const char* proc) {
+    callForm(id, "LblTeach.Caption", {std::string(index)});
+    callForm(id, proc);
+    QCoreApplication::processEvents();
+  };
+  int id = openTeacher();
+  retarget(id, " 0", "Form_Paint");
+  ASSERT_TRUE(isFormLoaded(id));
+  auto* w = static_cast<frmSheetS*>(fFormFind("frmTeachS"));
+  EXPECT_EQ(w->Caption(), "先生の詳細（ 未設定 )");
+  test::expectTextsFit(w, "unset teacher");
+  retarget(id, " 0", "Form_DblClick");
+  EXPECT_FALSE(isFormLoaded(id)) << "the renumbering's check closes it";
+  id = openTeacher();
+  retarget(id, " 3", "Form_Paint");
+  EXPECT_FALSE(isFormLoaded(id)) << "beyond the last teacher";
+}
+
 TEST_F(SheetWin, TeacherRemainingGridZoomResetAndPick) {
   const int16_t j = addJyugyo(1, 1, 1, 1, {3, 1});
   gData.JyugyoTbl[j].Jid = "J01";
@@ -328,6 +358,22 @@ TEST_F(SheetWin, RoomSheetOpensWithItsFieldsAndFits) {
     EXPECT_EQ(w->Caption(), "教室(施設)の詳細（理科室)");
     EXPECT_EQ(w->Text2->text().toStdString(), " 1");
     EXPECT_EQ(w->Frame3->isVisible(), mode == 1);
+    const std::pair<QWidget*, const char*> tips[] = {
+        {w->Frame2, "右の時間割をクリックして設定"},
+        {w->Command3[0], "右の基本設定を貼付用に記憶します"},
+        {w->Command3[1], "複写で記憶した内容を貼り付けます"},
+        {w->Picture2[1], "授業を行う時間"},
+        {w->Picture2[0], "授業を行わない時間"},
+        {w->PicY, "Ｆ１キーでヘルプ表示"},
+        {w->PicJ, "Ｆ１キーでヘルプ表示"},
+        {w->Text2, "普通教室は１にしてください"},
+        {w->Combo2, "学年を選択します（省略可）"},
+        // The class sheet's hints on the names and the comment are not the room's.
+        {w->txtName[0], ""},
+        {w->txtName[1], ""},
+        {w->txtName[2], ""},
+        {w->Text1[2], ""}};
+    for (std::size_t i = 0; i < std::size(tips); ++i) EXPECT_EQ(tips[i].first->toolTip().toStdString(), tips[i].second) << i;
     test::expectTextsFit(w, "room " + std::to_string(mode));
     std::string label;
     EXPECT_TRUE(formProperty(w->formId(), "lblRoom.Caption", label));

@@ -12,6 +12,7 @@
 #include "common/popitems.h"
 #include "engine/edits/lessons/listedit.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/wrap_button.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace hm::test {
@@ -76,6 +77,19 @@ TEST_F(SetteiWZ2Win, PagesAreDrawnStoredAndFinishedAsLessons) {
   EXPECT_EQ(gUi.GuideCnt, 1);
   EXPECT_EQ(w->ComboN->count(), 36);
   EXPECT_EQ(w->ComboN->itemText(3).toStdString(), "2②");
+  // The tall buttons keep their captions whole and wrap them themselves,
+  // within the button.
+  const std::pair<QPushButton*, const char*> tall[] = {
+      {w->Command5, "授業追加登録   ウイザード"}, {w->Command1, "簡単設定を保存"}, {w->Command6, "簡単設定を読込"}};
+  for (const auto& [button, caption] : tall) {
+    auto* wrap = qobject_cast<WrapButton*>(button);
+    ASSERT_NE(wrap, nullptr) << caption;
+    EXPECT_EQ(wrap->caption().toStdString(), caption);
+    const QSize needs = wrap->captionNeeds();
+    EXPECT_LE(needs.width(), wrap->captionRect().width()) << caption;
+    EXPECT_LE(needs.height(), wrap->captionRect().height()) << caption;
+    EXPECT_GT(needs.height(), wrap->fontMetrics().height()) << caption << " takes two lines";
+  }
   expectTextsFit(w, "empty page");
 
   load(w, {"１年:国語,数学:先生Ａ:4②:::", "１年:理科::3:::", "２年:国語:先生Ｂ:2:::"});

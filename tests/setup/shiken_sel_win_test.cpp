@@ -167,6 +167,26 @@ TEST_F(ShikenSelWin, StandbyTeachersRefuseMoreThanFortyAndSupervisorsDoNot) {
   EXPECT_NE(std::find(driver->seen.begin(), driver->seen.end(), "frmTClassSEL"), driver->seen.end());
 }
 
+TEST_F(ShikenSelWin, ClassListSizeFollowsTheClassCount) {
+  struct Case {
+    int classes;
+    double width, height;
+    int colsPage;
+  };
+  // 17 classes ask for 3268 before the narrowest width; 100 take five of a page's six columns.
+  for (const Case& c : {Case{16, 6668, 5600, 3}, Case{17, 6668, 6600, 1}, Case{100, 11268, 6600, 6}}) {
+    SchoolBuilder b(3, 2);
+    for (int k = 0; k < c.classes; ++k) b.addClass();
+    frmShikenSEL* w = open("frmTClassSEL");
+    EXPECT_NEAR(w->Width(), c.width, kFrame) << c.classes;
+    EXPECT_NEAR(w->Height(), c.height, kFrame) << c.classes;
+    EXPECT_EQ(w->layout().colsPage, c.colsPage) << c.classes;
+    EXPECT_EQ(w->layout().pages, 1) << c.classes;
+    EXPECT_FALSE(w->comSenPrn1[4]->isVisible()) << c.classes;
+    w->Unload();
+  }
+}
+
 TEST_F(ShikenSelWin, ClassListOffersTheGradesClassesAndFiltersByEquality) {
   SchoolBuilder b(3, 2);
   const char* grades[4] = {"１年", "１年", "中１年", ""};

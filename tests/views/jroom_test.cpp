@@ -224,6 +224,49 @@ TEST_F(JRoomTest, UnitsEditIsOneStepUndoneExactlyAndEscOrPresentCountOpenNone) {
   EXPECT_EQ(gData.JyugyoTbl[j].Teach, 1);
 }
 
+TEST_F(JRoomTest, RoomDetailCursorFollowsTheCommittedChange) {
+  rooms(1);
+  gData.TeachTbl[addTeacher()].Name = "佐藤";
+  gData.LessonTbl[2].UseRoom = 1;  // 数学 has this room as its own
+  for (int i = 0; i < 30; ++i) addJyugyo(1, 1, 1, 1, {1});
+  rebuild();
+  sJDetailOpen(JKind::Room, 1);
+  JDetailWindow* w = details().at(0);
+  w->show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w->ComboN->ListCount(), 33);
+  EXPECT_EQ(w->ComboN->ListText(1), " 1");
+  EXPECT_EQ(w->ComboN->ListText(32), " 32");
+  // Opens the box over (row, col), chooses item and presses Enter.
+  auto commit = [&](int row, int col, CellCombo* box, int item) {
+    w->grdJyu->setRow(row);
+    w->grdJyu->setCol(col);
+    w->grdJyu_DblClick();
+    ASSERT_TRUE(box->isVisible());
+    box->setListIndex(item);
+    int enter = 13;
+    w->combo_KeyPress(box, enter);
+  };
+  // A subject with its own room: on to the units column of the line.
+  commit(3, 3, w->comboL, 2);
+  EXPECT_EQ(gData.JyugyoTbl[3].Lesson, 2);
+  EXPECT_EQ(w->grdJyu->Row(), 3);
+  EXPECT_EQ(w->grdJyu->Col(), 5);
+  // A click below the header scrolled to line 10 records it as the top row;
+  // a teacher change then goes to its teacher column.
+  w->grdJyu->setTopRow(10);
+  ASSERT_EQ(w->grdJyu->TopRow(), 10);
+  w->grdJyu_MouseUp(w->grdJyu->RowHeight(0) + 10);
+  EXPECT_EQ(w->iTopRow, 10);
+  commit(12, 2, w->comboT, 2);
+  EXPECT_EQ(gData.JyugyoTbl[12].Teach, 2);
+  EXPECT_EQ(w->grdJyu->Row(), 10);
+  EXPECT_EQ(w->grdJyu->Col(), 2);
+  // The same teacher again changes nothing and leaves the cursor.
+  commit(12, 2, w->comboT, 2);
+  EXPECT_EQ(w->grdJyu->Row(), 12);
+}
+
 TEST_F(JRoomTest, HoursTableFillsTintsAndOpensTheClassWindow) {
   rooms(1, 2);
   addJyugyo(1, 1, 1, 1, {1, 1, 1});

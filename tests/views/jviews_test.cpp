@@ -145,11 +145,11 @@ TEST_F(JViewsTest, DetailSizesAreStoredAndCorrected) {
   EXPECT_NE(get("CSIZE", "MeW"), "3000");
 }
 
-TEST_F(JViewsTest, UnitsOfAMemberLineAreRefusedWithTheWindowsTitle) {
+TEST_F(JViewsTest, UnitsOfAMemberLineAreRefusedOnTheDoubleClick) {
   smallSchool(1);
   addGroup({row(1, 1, 1, 1, {1, 2})}, {1, 1});
   rebuild();
-  for (JKind k : {JKind::Class, JKind::Teach}) {
+  for (JKind k : {JKind::Class, JKind::Teach, JKind::Lesson}) {
     dialogs.shown.clear();
     sJDetailOpen(k, 1);
     JDetailWindow* w = details(fJKindInfo(k).detail).at(0);
@@ -160,7 +160,7 @@ TEST_F(JViewsTest, UnitsOfAMemberLineAreRefusedWithTheWindowsTitle) {
     w->grdJyu_DblClick();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "ここからは変更できません。選択授業の設定を使って変更して下さい");
-    EXPECT_EQ(dialogs.shown[0].title, k == JKind::Teach ? "注意" : "注意!!");
+    EXPECT_EQ(dialogs.shown[0].title, "注意");
     EXPECT_FALSE(w->ComboN->isVisible());
   }
 }

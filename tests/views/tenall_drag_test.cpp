@@ -4,6 +4,8 @@
 // strip; the drag preview on screen; edge scrolling.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
@@ -106,6 +108,31 @@ TEST_F(TenallDragTest, APieceMovedToAFreeSlotWithItsPreviewOnScreen) {
   EXPECT_EQ(J(5).Period[1], 5);
   EXPECT_EQ(gUndo.ItteDepth, 1);
   EXPECT_EQ(GrabInfo.Class, 0);
+}
+
+TEST_F(TenallDragTest, OverTheWindowsOwnControlsTheIconIsPlainAndAReleaseMovesNothing) {
+  frmTenall2& w = open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  QTest::mouseMove(w.Pic1, cell(3, 3) + QPoint(4, 0));
+  ASSERT_EQ(fDragSource(), w.Pic1);
+  // Over class 4's row the piece would change hands: the other-row icon.
+  QTest::mouseMove(w.Pic1, cell(3, 4));
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragCopyCursor);
+  // Over a shown-item box: the plain drag icon again.
+  QCheckBox* box = w.Check1[0];
+  ASSERT_NE(box, nullptr);
+  const QPoint onBox = in(box, w.Pic1, QPoint(3, box->height() / 2));
+  QTest::mouseMove(w.Pic1, onBox);
+  ASSERT_EQ(fDragSource(), w.Pic1);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, onBox);
+  EXPECT_EQ(fDragSource(), nullptr);
+  EXPECT_EQ(GrabInfo.Class, 0);
+  EXPECT_EQ(GrabInfo.Teach, 0);
+  EXPECT_EQ(J(5).Period[1], 3) << "nothing moved";
+  EXPECT_EQ(gUndo.ItteDepth, 0);
 }
 
 TEST_F(TenallDragTest, ARemainingPieceIntoTheGridAndAPlacedPieceOntoTheStrip) {

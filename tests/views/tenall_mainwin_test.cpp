@@ -4,9 +4,15 @@
 // (tenall_mainwin.png).
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
 #include <QPointer>
+#include <QTest>
 
 #include "common/hmeread.h"
+#include "common/itte.h"
+#include "engine/edits/koma/komainfo.h"
+#include "platform/qt/manual_drag.h"
+#include "platform/qt/twips.h"
 #include "common/runui.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
@@ -36,16 +42,20 @@ protected:
     delete main.data();
     ViewsTest::TearDown();
   }
+  // The main window with golden.hme read and ＡＩ一覧表示 opened from its menu.
+  frmTenall2* openGolden() {
+    main = new mdi2018;
+    main->resize(1280, 800);
+    main->show();
+    if (fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme") != 0) return nullptr;
+    main->menu("menuITIRAN").Click();
+    return static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  }
   QPointer<mdi2018> main;
 };
 
 TEST_F(TenallFromMenuTest, OpenSwitchDesignsAndZoom) {
-  main = new mdi2018;
-  main->resize(1280, 800);
-  main->show();
-  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
-  main->menu("menuITIRAN").Click();
-  auto* w = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  frmTenall2* w = openGolden();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(main->menu("menuITIRAN").Checked());
   EXPECT_TRUE(w->Visible());
@@ -73,6 +83,42 @@ TEST_F(TenallFromMenuTest, OpenSwitchDesignsAndZoom) {
   // Closing takes the check mark away.
   ASSERT_TRUE(w->Unload());
   EXPECT_FALSE(main->menu("menuITIRAN").Checked());
+}
+
+// A piece dragged out of the grid onto the bare frame of the main window is
+// let go there: the drag ends at the frame and a release moves nothing.
+TEST_F(TenallFromMenuTest, ADragOntoTheBareFrameEndsThere) {
+  frmTenall2* w = openGolden();
+  ASSERT_NE(w, nullptr);
+  QWidget* sub = w->parentWidget();
+  ASSERT_NE(sub, nullptr);
+  sub->setGeometry(0, 0, 900, 450);  // bare frame right of and below the grid
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.data()));
+  QCoreApplication::processEvents();
+  // The first cell of the grid that holds a piece.
+  QPoint from;
+  for (int r = 1; r <= 6 && from.isNull(); ++r)
+    for (int c = 1; c <= 12 && from.isNull(); ++c) {
+      const QPoint p(Twips::toPixels(c * gTenall.Xdiff + gTenall.Xdiff / 2.0),
+                     Twips::toPixels(r * gTenall.Ydiff + gTenall.Ydiff / 2.0));
+      if (!w->Pic1->rect().contains(p)) continue;
+      QTest::mousePress(w->Pic1, Qt::LeftButton, {}, p);
+      if (GrabInfo.Class != 0 || GrabInfo.Teach != 0) from = p;
+      else QTest::mouseRelease(w->Pic1, Qt::LeftButton, {}, p);
+    }
+  ASSERT_FALSE(from.isNull()) << "no piece in the grid";
+  const int32_t depth = gUndo.ItteDepth;
+  QTest::mouseMove(w->Pic1, from + QPoint(4, 0));
+  ASSERT_EQ(fDragSource(), w->Pic1);
+  QWidget* frame = main->mdiArea()->viewport();
+  const QPoint bare = w->Pic1->mapFromGlobal(frame->mapToGlobal(QPoint(frame->width() - 20, frame->height() - 20)));
+  ASSERT_EQ(frame->childAt(frame->mapFromGlobal(w->Pic1->mapToGlobal(bare))), nullptr);
+  QTest::mouseMove(w->Pic1, bare);
+  EXPECT_EQ(fDragSource(), nullptr);
+  EXPECT_EQ(GrabInfo.Class, 0);
+  EXPECT_EQ(GrabInfo.Teach, 0);
+  QTest::mouseRelease(w->Pic1, Qt::LeftButton, {}, bare);
+  EXPECT_EQ(gUndo.ItteDepth, depth) << "nothing moved";
 }
 
 // A run that shows its progress live: the grid opens on the asked view and its

@@ -3,6 +3,7 @@
 // draws; the grab, the verdicts, the drop and the take-off are the
 // manual-adjustment logic of the engine.
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "engine/edits/koma/komainfo.h"
 #include "engine/edits/koma/tenaosi.h"
 #include "platform/qt/manual_drag.h"
+#include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "views/grids/grid_pointer.h"
 #include "views/grids/tenall_slot.h"
@@ -34,6 +36,22 @@ void frmTenall2::wireDrag() {
                        [this](QWidget* src, double x, double y) { Pic1_DragDrop(src, x, y); }});
   setDropTarget(Pic3, {[this](QWidget* src, double x, double y, int st) { Pic3_DragOver(src, x, y, st); },
                        [this](QWidget* src, double x, double y) { Pic3_DragDrop(src, x, y); }});
+  // The window's own controls and background take no piece: over the bare
+  // window or the shown-item boxes the drag icon goes back to the plain one,
+  // and a release there lets the piece go without moving anything.
+  setDropTarget(this, {[this](QWidget*, double x, double y, int) {
+                         QWidget* under = childAt(Twips::toPixels(x), Twips::toPixels(y));
+                         const bool box = std::any_of(Check1.begin(), Check1.end(), [under](QCheckBox* c) {
+                           return c && under && (c == under || c->isAncestorOf(under));
+                         });
+                         if (!under || box) sDragIcon(fPieceDragIcon());
+                       },
+                       [](QWidget* src, double, double) {
+                         GrabInfo.Teach = 0;
+                         GrabInfo.Class = 0;
+                         sDragEnd(src);
+                         DoEvents();
+                       }});
 }
 
 DropPlace frmTenall2::fCellPlace(int c, int r) const { return fGridCellPlace(gTenall, c, r); }

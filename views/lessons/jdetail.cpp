@@ -138,7 +138,8 @@ JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(
   ComboN->setEnabled(false);
   ComboN->clear();
   ComboN->AddItem("未設定");
-  for (int n = 1; n <= kMaxKoma; ++n) ComboN->AddItem(std::to_string(n));
+  // The room window writes its counts with the sign's blank, as in its grid.
+  for (int n = 1; n <= kMaxKoma; ++n) ComboN->AddItem(kind_ == JKind::Room ? Str(n) : std::to_string(n));
   sComboHeight(*ComboN);
   sSizeLoad();
   ComboN->hide();
@@ -336,6 +337,7 @@ void JDetailWindow::grdJyu_MouseUp(double y) {
   double d = y - grdJyu->RowHeight(0);
   if (d <= 0 || grdJyu->Rows() <= 1) return;
   int r = grdJyu->TopRow();
+  iTopRow = static_cast<int16_t>(r);
   grdJyu->setRow(r);
   while (d > 0 && r < grdJyu->Rows()) {
     d -= grdJyu->RowHeight(r);

@@ -87,6 +87,7 @@ public:
   int16_t EditSJyuNo = 0;
   int16_t EditNo = 0;
   int16_t LineCount = 0;
+  int16_t iTopRow = 0;  // the grid's top row at the last mouse release over it
 
 protected:
   void Form_Unload(int& cancel) override;

@@ -114,7 +114,7 @@ void JDetailWindow::grdJyu_DblClick() {
       const int16_t item = fJKindInfo(kind_).items[C - 2];
       openCombo(comboOfCol(C), fJViewItemOf(EditSJyuNo, EditNo, item));
     } else if (C == 5) {
-      MsgBox(kTaniRefused, MsgButtons::OK, MsgIcon::None, cautionTitle());
+      MsgBox(kTaniRefused, MsgButtons::OK, MsgIcon::None, "注意");
     }
     return;
   }
@@ -170,6 +170,17 @@ void JDetailWindow::combo_LostFocus(CellCombo* box) {
     const int v = box->ListIndex();
     box->hide();
     changed = sJViewItemCommit(EditSJyuNo, EditNo, itemOfCombo(box), v);
+    // The room window moves on to what the change brings next: the units
+    // after a subject with its own room, the teacher column of the top line
+    // after a lesson's teacher.
+    if (changed && kind_ == JKind::Room) {
+      if (box == comboL && gData.LessonTbl[static_cast<std::size_t>(v)].UseRoom > 0) {
+        grdJyu->setCol(5);
+      } else if (box == comboT && EditSJyuNo == 0 && iTopRow < grdJyu->Rows()) {
+        grdJyu->setRow(iTopRow);
+        grdJyu->setCol(2);
+      }
+    }
   }
   if (changed) sAllFormReDisp();
   if (self) DoEvents();

@@ -109,7 +109,7 @@ JohoLook fJohoLook(int kind, const JLoad& l, int days, int periods) {
     }
     default: return k;
   }
-  if (l.basic < 5 && l.needed > 20) k.tip = "選択・合同・展開・ＴＴ授業の割合が多いため入りにくくなっています";
+  if (kind != 2 && l.basic < 5 && l.needed > 20) k.tip = "選択・合同・展開・ＴＴ授業の割合が多いため入りにくくなっています";
   if (kind == 4 && l.basic <= 5 && r <= 0 && std::abs(r) <= days)
     k.tip = "選択・合同・展開・ＴＴ授業の割合が多く、授業の持ち時間が多いために入りにくくなっています。";
   return k;

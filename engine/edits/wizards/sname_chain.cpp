@@ -836,7 +836,7 @@ int16_t fSNameChainRun(SNameEntry entry, int16_t group) {
     SJyugyoRec g = d.SJyugyoTmpl;
     g.No = n;
     g.Grid = d.SchoolGrid;
-    const std::string name = stem + Str(n);
+    const std::string name = stem + std::to_string(n);
     g.Name = name;
     g.Ryaku1 = "";
     g.Ryaku2 = "";

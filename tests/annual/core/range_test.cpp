@@ -383,6 +383,15 @@ TEST_F(NenDayOps, DayWindowSavesClearsAndSteps) {
   NenDayEdit ed;
   sNenDayOpen(ed, d);
   EXPECT_EQ(gNen.st.captionPrefix, "2024/5/13 （月）");
+  // A stored weekday outside the week: 7 asks, anything else shows none.
+  const int16_t kept = gNen.calendar[d].weekday;
+  const std::pair<int16_t, const char*> weekdays[] = {{6, "（日）"}, {7, "（あれ？）"}, {8, ""}, {-1, ""}};
+  for (const auto& [weekday, text] : weekdays) {
+    gNen.calendarWork[d].weekday = weekday;
+    sNenDayOpen(ed, d);
+    EXPECT_EQ(gNen.st.captionPrefix, std::string("2024/5/13 ") + text) << weekday;
+  }
+  gNen.calendarWork[d].weekday = kept;
 
   // Nothing changed: nothing written.
   ed.closeMode = 1;

@@ -67,16 +67,16 @@ TEST_F(KinseiTest, OpeningRaisesATooLowWindow) {
   EXPECT_DOUBLE_EQ(k.Pg.TileScale, 6.5) << "the tiles of the opening are drawn";
 }
 
-TEST_F(KinseiTest, PageAfterAResizeHoldsTheFirstTeacherShown) {
-  // 111 belongs to the third page of 37 (75 .. 111) and must not jump to
-  // 112, past teachers 75 .. 111; the page arithmetic itself is tested with
-  // the master lists' (fTilePageStart).
+TEST_F(KinseiTest, PageAfterAResizeStartsPastAMultipleOfThePage) {
+  // 111 is three pages of 37: the page starts at 112 (前頁 shows 75 .. 111);
+  // the page arithmetic itself is tested with the master lists'
+  // (fTilePageStart).
   KinseiPage k;
   k.Pg.TopTile = 111;
   double w = 37 * 682.5 + 70, h = 1120 + 431;
   sKinseiLayout(k, w, h, 650, 410, 5, 300);
   ASSERT_EQ(k.Pg.PageSize, 37);
-  EXPECT_EQ(k.Pg.TopTile, 75);
+  EXPECT_EQ(k.Pg.TopTile, 112);
 }
 
 TEST_F(KinseiTest, WhereAClickLands) {

@@ -138,8 +138,8 @@ TEST_F(SentakuA, ZoomSteps) {
 
 TEST_F(SentakuA, FirstTileAlignment) {
   for (int i = 0; i < 30; ++i) group("g");
-  // One column of three rows: three tiles a page; 9 closes the page 7 .. 9.
-  const std::pair<int, int> cases[] = {{9, 7}, {8, 7}, {7, 7}, {10, 10}};
+  // One column of three rows: three tiles a page; 9 becomes 10, 8 becomes 7.
+  const std::pair<int, int> cases[] = {{9, 10}, {8, 7}, {7, 7}, {10, 10}};
   for (auto [from, to] : cases) {
     TilePage pg;
     pg.TopTile = from;
