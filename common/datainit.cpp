@@ -117,10 +117,18 @@ void readViewSettings() {
   }
   gUi.ViewSXPic = rd("ViewSXPic", 3980);
   gUi.ViewSYPic = rd("ViewSYPic", 2720);
+}
+
+// The display keys only the builder's windows use.
+void readBuilderViewSettings() {
   gUi.ViewNFont = GetSettingInt(kAppName, "SIZE", "ViewNFont", 6);
   gUi.SVIEWFLG = GetSettingInt(kAppName, "OPTION", "SVIEWFLG", 0);
   gUi.FontRatio = GetSettingInt(kAppName, "SIZE", "FontRatio", 10);
   gUi.FontRatiov2 = GetSettingInt(kAppName, "SIZE", "FontRatiov2", 10);
+  gUi.RyakFLGC = GetSettingInt(kAppName, "SIZE", "RyakFLGC", 0);
+  gUi.RyakFLGR = GetSettingInt(kAppName, "SIZE", "RyakFLGR", 0);
+  gUi.RyakFLGL = GetSettingInt(kAppName, "SIZE", "RyakFLGL", 0);
+  gUi.RyakFLGT = GetSettingInt(kAppName, "SIZE", "RyakFLGT", 0);
 }
 
 }  // namespace
@@ -154,15 +162,17 @@ void sGakujiChoiceLoad() {
   gOut.GakujiRenzoku = GetSettingInt(kAppName, sec, "RENZOKU", 0);
 }
 
-namespace {
-
-}  // namespace
-
 void sDataInit() {
+  sDataInitShared();
+  buildSchoolGakuMark();
+  readBuilderViewSettings();
+  sGakujiChoiceLoad();
+}
+
+void sDataInitShared() {
   TimetableData& d = gData;
 
   fillNameTables(gNames);
-  buildSchoolGakuMark();
 
   resetMasterTable(d.ClassTbl, d.ClassCnt);
   gUi.SheetCopiedC = 0;
@@ -211,10 +221,6 @@ void sDataInit() {
   readViewSettings();
 
   gUi.ZokuseiC = gUi.ZokuseiR = gUi.ZokuseiL = gUi.ZokuseiT = 0;
-  gUi.RyakFLGC = GetSettingInt(kAppName, "SIZE", "RyakFLGC", 0);
-  gUi.RyakFLGR = GetSettingInt(kAppName, "SIZE", "RyakFLGR", 0);
-  gUi.RyakFLGL = GetSettingInt(kAppName, "SIZE", "RyakFLGL", 0);
-  gUi.RyakFLGT = GetSettingInt(kAppName, "SIZE", "RyakFLGT", 0);
 
   gUi.PopClassNo = gUi.PopRoomNo = gUi.PopSubjectNo = gUi.PopTeacherNo = gUi.PopGroupNo = gUi.PopPageTop = 0;
   gUi.PopLessonRow = gUi.PopMemberGroup = gUi.PopMemberRow = 0;
@@ -226,8 +232,6 @@ void sDataInit() {
   gOut.PrnErrMsg = "印刷の際にプリンタでエラーが発生しました。エラーを解除してから再試行してください";
   gOut.OutEndMsg = "ファイルへの出力が終了しました";
   gOut.FileErrMsg = "ファイルの処理でエラーが発生しました。出力を中止します";
-
-  sGakujiChoiceLoad();
 
   const std::string prn = "Print" + gOut.gstrPrtReg;
   gPrnSet.FRAME = GetSettingInt(kAppName, prn, "FRAME", 0);

@@ -8,6 +8,11 @@
 namespace hm {
 
 void sDataInit();
+// What the band-slide tool's reset shares with sDataInit: all of it but the
+// builder's own keys (the school kind KOSN, the export's field choice, the
+// display keys ViewNFont, SVIEWFLG, FontRatio and FontRatiov2 and the tile
+// lists' short-name switches RyakFLG*), which are neither read nor changed.
+void sDataInitShared();
 
 // Reads the export's field choice (section "GAKUJI" + the text set number,
 // keys "1" to kGakujiFields and "RENZOKU") into gOut: the chosen fields numbered

@@ -60,7 +60,7 @@ void sObiSettingsLoad() {
 }
 
 void sDataInitObi() {
-  sDataInit();
+  sDataInitShared();
   NameTables& n = gNames;
   // The tool knows no seventh to ninth grades.
   for (int i = 17; i < static_cast<int>(n.GakunenName.size()); ++i) n.GakunenName[i].clear();

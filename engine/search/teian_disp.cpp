@@ -42,6 +42,11 @@ int32_t recordColor(int kind, int idx) {
   }
 }
 
+int roomCapOf(int room) {
+  const TimetableData& d = gData;
+  return room >= 1 && room <= d.RoomCnt && room < static_cast<int>(d.RoomTbl.size()) ? d.RoomTbl[room].Syuyou : 0;
+}
+
 int16_t groupRows(const SJyugyoRec& g) { return static_cast<int16_t>(std::clamp<int>(g.RowCnt, 0, kMaxSRows)); }
 
 // Writes the lines of a list of steps.
@@ -234,6 +239,106 @@ bool abcSearch(int cls, int day, const std::vector<std::array<int16_t, 2>>& pair
   return false;
 }
 
+// Appends entry k of a cell as a listed block unless that block is listed
+// already (the piece's own step included); false then. A room occupant
+// carries its room's capacity and the room when IDOSEL lets the user choose
+// among the room's occupants.
+bool genzaiAdd(const SlotRef& ref, int k, int day, int period, int room = 0) {
+  KomaNode e;
+  const int stat = ref.no->SlotStat[k];
+  e.Kind = stat > 29 ? 2 : 1;
+  e.Idx = ref.slot->SlotIdx[k];
+  e.BlockHead = ref.no->FirstKoma[k];
+  for (int i = 1; i <= IdoCount && i < static_cast<int>(IdoList.size()); ++i) {
+    const KomaNode& o = IdoList[static_cast<size_t>(i)];
+    if (o.Kind == e.Kind && o.Idx == e.Idx && o.BlockHead == e.BlockHead) return false;
+  }
+  e.KomaNo = ref.slot->SlotHead[k];
+  e.Day = static_cast<int16_t>(day);
+  e.Period = static_cast<int16_t>(period);
+  sRenKomaSuuSET(e);
+  const int cap = roomCapOf(room);
+  if (room >= 1 && gOpt.IDOSEL != 0 && cap != 1) {
+    e.RoomCap = static_cast<int16_t>(cap);
+    e.Room = static_cast<int16_t>(room);
+  }
+  IdoList.push_back(e);
+  IdoCount = static_cast<int16_t>(IdoList.size() - 1);
+  return true;
+}
+
+// Every block in the cell of a class (1) or teacher (4); returns how many of
+// the newly listed lessons use `room`. Entity 0 (a lesson without teacher)
+// has no cell of its own to clash in.
+int genzaiCell(int kind, int entity, int day, int period, int room) {
+  if (entity < 1) return 0;
+  const SlotRef ref = fSlotRef(kind, entity, slotIndex(day, period));
+  if (!ref) return 0;
+  int users = 0;
+  const int cnt = std::clamp<int>(ref.slot->SlotCnt, 0, kSlotEntries);
+  for (int k = 1; k <= cnt; ++k)
+    if (genzaiAdd(ref, k, day, period) && IdoList.back().Kind == 1)
+      if (const JyugyoRec* j = lessonAt(IdoList.back().Idx); j && room >= 1 && j->Room == room) ++users;
+  return users;
+}
+
+// One movable occupant of a full room, scanning the cell after entry `pos`;
+// pos becomes the entry taken. Fixed occupants never leave a room.
+void genzaiRoom(int room, int day, int period, int& pos) {
+  if (room < 1) return;
+  const SlotRef ref = fSlotRef(2, room, slotIndex(day, period));
+  if (!ref) return;
+  const int cnt = std::clamp<int>(ref.slot->SlotCnt, 0, kSlotEntries);
+  if (cnt < roomCapOf(room)) return;
+  for (int k = pos + 1; k <= cnt; ++k) {
+    const int stat = ref.no->SlotStat[k];
+    if ((stat >= 10 && stat <= 13) || (stat >= 30 && stat <= 33)) {
+      genzaiAdd(ref, k, day, period, room);
+      pos = k;
+      return;
+    }
+  }
+}
+
+// The blocks that stand where the piece's block would go from (day, p0).
+// For a lesson the room scan goes on from period to period, and stops for
+// good once a lesson found in the class or teacher cells uses the room
+// (that lesson already frees a place in it). Each member row of a group
+// scans its room afresh, whenever the room is full.
+void genzaiGather(const KomaNode& r, int day, int p0) {
+  KomaNode n = r;
+  if (n.BlockLen <= 0) sRenKomaSuuSET(n);
+  const int len = n.BlockLen;
+  if (day < 1 || day > kMaxDays) return;
+  if (r.Kind == 1) {
+    const JyugyoRec* j = lessonAt(r.Idx);
+    if (!j) return;
+    int shared = 0, pos = 0;
+    for (int k = 1; k <= len; ++k) {
+      const int p = p0 + k - 1;
+      if (p < 1 || p > kMaxPeriods) continue;
+      shared += genzaiCell(1, j->Class, day, p, j->Room);
+      shared += genzaiCell(4, j->Teach, day, p, j->Room);
+      if (shared == 0) genzaiRoom(j->Room, day, p, pos);
+    }
+    return;
+  }
+  const SJyugyoRec* g = groupAt(r.Idx);
+  if (!g) return;
+  for (int m = 1; m <= groupRows(*g); ++m) {
+    const SRow& row = g->Rows[m];
+    const uint64_t marks = fKomaMarkBits(row.KomaMark);
+    int pos = 0;
+    for (int k = 1; k <= len; ++k) {
+      const int p = p0 + k - 1;
+      if (!fKomaMarkOn(marks, r.KomaNo + k - 1) || p < 1 || p > kMaxPeriods) continue;
+      genzaiCell(1, row.Class, day, p, 0);
+      genzaiCell(4, row.Teach, day, p, 0);
+      genzaiRoom(row.Room, day, p, pos);
+    }
+  }
+}
+
 void idoStart(const TeianWin& w) {
   KomaNode first = w.Req;
   first.TDay = w.iDay;
@@ -275,10 +380,8 @@ TeianDisp fTeianDisp(TeianWin& w) {
 
 TeianDisp fGenzaiJyuDisp(const TeianWin& w) {
   sMousePtrSET(11);
-  KomaNode req = w.Req;
-  req.TDay = w.iDay;
-  req.TPeriod = static_cast<int16_t>(w.iJigen + req.KomaNo - req.BlockHead);
-  sOsidasiListSET(req);
+  idoStart(w);
+  genzaiGather(w.Req, w.iDay, w.iJigen);
   TeianDisp out = related(kGenzaiHead, true);
   IdoCount = 0;
   sMousePtrSET(0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,110 @@ TEST_F(TeianWinTest, SameDayPairsOfASubject) {
   for (int i = 1; i <= kAbcRows; ++i) rowAt(i, 5, 6, 0);
   gOpt.AbcCnt = kAbcRows;
   EXPECT_EQ(fAbcPairs(5).size(), 100u);
+}
+
+// --- この時間に現在配置されている授業 -------------------------------------------
+
+struct Listed {
+  int kind, idx, roomCap, room;
+  friend bool operator==(const Listed&, const Listed&) = default;
+};
+std::ostream& operator<<(std::ostream& o, const Listed& l) {
+  return o << "{" << l.kind << "," << l.idx << "," << l.roomCap << "," << l.room << "}";
+}
+
+// The blocks listed as standing where the piece's block would go at (day, period).
+std::vector<Listed> genzai(const KomaNode& piece, int day, int period, TeianDisp* disp = nullptr) {
+  TeianWin w;
+  w.Req = piece;
+  w.iDay = static_cast<int16_t>(day);
+  w.iJigen = static_cast<int16_t>(period);
+  const TeianDisp d = fGenzaiJyuDisp(w);
+  if (disp) *disp = d;
+  EXPECT_EQ(IdoCount, 0);  // nothing of it can be adopted
+  std::vector<Listed> out;
+  for (int i = 2; i <= TeianDispList[0].Idx; ++i) {
+    const KomaNode& n = TeianDispList[static_cast<size_t>(i)];
+    out.push_back({n.Kind, n.Idx, n.RoomCap, n.Room});
+  }
+  return out;
+}
+
+TEST_F(TeianWinTest, GenzaiListsABlockInTheWayOnceWithALinePerPiece) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), t = addTeacher(), t2 = addTeacher();
+  const int p = addJyugyo(c, r, l, t, {2});
+  const int x = addJyugyo(c, addRoom(), l, t2, {2});
+  placeJ(x, 1, 3, 1);
+  rebuild();
+  TeianDisp disp;
+  EXPECT_EQ(genzai(req(1, p, 1), 2, 1, &disp), std::vector<Listed>{});  // free: the heading alone
+  ASSERT_EQ(disp.texts.size(), 1u);
+  EXPECT_EQ(disp.texts[0].text, kGenzaiHead);
+  EXPECT_EQ(genzai(req(1, p, 1), 3, 1, &disp), (std::vector<Listed>{{1, x, 0, 0}}));
+  EXPECT_EQ(TeianDispList[2].BlockLen, 2);
+  EXPECT_EQ(disp.texts[1].text.substr(0, 5), "001: ");
+  int lines = 0;
+  for (const TeianText& tx : disp.texts) lines += tx.col == 19;
+  EXPECT_EQ(lines, 2);
+}
+
+// A lesson's room: one movable occupant per period, the scan going on from
+// the entry taken in the period before; none once a lesson found in the
+// class or teacher cells uses the room; fixed occupants stay.
+TEST_F(TeianWinTest, GenzaiRoomOccupantsOfALesson) {
+  const int l = addSubject();
+  const int c = addClass(), t = addTeacher(), r2 = addRoom(2), r1 = addRoom(1);
+  const int p2 = addJyugyo(c, r2, l, t, {2}), p1 = addJyugyo(c, r1, l, t, {2});
+  auto other = [&](int room, int day, int period, bool fixed = false) {
+    const int j = addJyugyo(addClass(), room, l, addTeacher(), {1});
+    placeJ(j, 1, day, period, fixed);
+    return j;
+  };
+  // Day 3: two in each period in the room for two.
+  const int a = other(r2, 3, 1);
+  other(r2, 3, 1);
+  other(r2, 3, 2);
+  const int d = other(r2, 3, 2);
+  // Day 4: the class's own lesson uses the room for one in period 1.
+  const int own = addJyugyo(c, r1, l, addTeacher(), {1});
+  placeJ(own, 1, 4, 1);
+  other(r1, 4, 2);
+  // Day 5: a fixed occupant, then a movable one.
+  other(r1, 5, 1, true);
+  const int m = other(r1, 5, 2);
+  rebuild();
+  gOpt.IDOSEL = 1;
+  EXPECT_EQ(genzai(req(1, p2, 1), 3, 1), (std::vector<Listed>{{1, a, 2, r2}, {1, d, 2, r2}}));
+  gOpt.IDOSEL = 0;
+  EXPECT_EQ(genzai(req(1, p2, 1), 3, 1), (std::vector<Listed>{{1, a, 0, 0}, {1, d, 0, 0}}));
+  gOpt.IDOSEL = 1;
+  EXPECT_EQ(genzai(req(1, p1, 1), 4, 1), (std::vector<Listed>{{1, own, 0, 0}}));
+  EXPECT_EQ(genzai(req(1, p1, 1), 5, 1), (std::vector<Listed>{{1, m, 0, 0}}));  // capacity 1: no choice
+}
+
+// A group: member row by member row, each scanning its room afresh and only
+// when the room is full.
+TEST_F(TeianWinTest, GenzaiMemberRowsInOrderEachWithItsOwnRoomScan) {
+  const int l = addSubject(), big = addRoom(10), r2 = addRoom(2);
+  const int c1 = addClass(), c2 = addClass(), t1 = addTeacher(), t2 = addTeacher();
+  const int g = addGroup({row(c1, r2, l, t1, {1, 2}), row(c2, r2, l, t2, {2})}, {2});
+  auto lesson = [&](int cls, int room, int day, int period) {
+    const int j = addJyugyo(cls, room, l, addTeacher(), {1});
+    placeJ(j, 1, day, period);
+    return j;
+  };
+  const int x1 = lesson(c1, big, 3, 1), x2 = lesson(c1, big, 3, 2), y2 = lesson(c2, big, 3, 2);
+  const int a = lesson(addClass(), r2, 3, 1);
+  lesson(addClass(), r2, 3, 1);
+  const int cc = lesson(addClass(), r2, 3, 2), d = lesson(addClass(), r2, 3, 2);
+  // Day 4: the room for two holds one; the group's two rows would need both
+  // places, yet a room that is not full gives up nobody.
+  lesson(addClass(), r2, 4, 1);
+  rebuild();
+  gOpt.IDOSEL = 0;
+  EXPECT_EQ(genzai(req(2, g, 1), 3, 1),
+            (std::vector<Listed>{{1, x1, 0, 0}, {1, a, 0, 0}, {1, x2, 0, 0}, {1, d, 0, 0}, {1, y2, 0, 0}, {1, cc, 0, 0}}));
+  EXPECT_EQ(genzai(req(2, g, 1), 4, 1), std::vector<Listed>{});
 }
 
 // --- adoption ---------------------------------------------------------------

@@ -52,6 +52,27 @@ TEST_F(ObiTool, SettingsDefaultsAndTheToolsTables) {
   EXPECT_EQ(gObi.obi.Start, 7);
   EXPECT_EQ(gObi.obi.FJ[2], "朝会");
   EXPECT_EQ(gData.SchoolGakuMark.str(), "　　　短　　");
+  // The builder's display keys, short-name switches and school kind are not
+  // the tool's: it reads none of them.
+  const std::pair<const char*, const char*> builderKeys[] = {
+      {"SIZE", "RyakFLGC"}, {"SIZE", "RyakFLGT"},  {"OPTION", "SVIEWFLG"}, {"SIZE", "FontRatio"},
+      {"SIZE", "FontRatiov2"}, {"SIZE", "ViewNFont"}, {"USER", "KOSN"}};
+  for (auto [section, key] : builderKeys) SaveSetting(kAppName, section, key, "1");
+  SaveSetting(kAppName, "USER", "TANK", "0");
+  gUi = UiState{};
+  sDataInitObi();
+  EXPECT_EQ(gUi.RyakFLGC, 0);
+  EXPECT_EQ(gUi.RyakFLGT, 0);
+  EXPECT_EQ(gUi.SVIEWFLG, 0);
+  EXPECT_EQ(gUi.FontRatio, 10);
+  EXPECT_EQ(gUi.FontRatiov2, 10);
+  EXPECT_EQ(gUi.ViewNFont, 6);
+  EXPECT_EQ(gData.SchoolGakuMark.str(), "　　　　　　");
+  // The builder's own reset still reads them.
+  sDataInit();
+  EXPECT_EQ(gUi.RyakFLGC, 1);
+  EXPECT_EQ(gUi.FontRatio, 1);
+  gUi = UiState{};
 }
 
 TEST_F(ObiTool, NamesPathsAndCaption) {
