@@ -125,7 +125,9 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo"), tool_(gEdition.tool) {
     for (int k = 1; k <= kMaxKoma; ++k) {
       grdSJyu->setCol(k + 6);
       grdSJyu->setCellAlignment(AlignCenterCenter);
-      grdSJyu->setText(Str(k));
+      // The number alone: with the sign's blank, "10" and above do not fit
+      // the unit column.
+      grdSJyu->setText(Trim(Str(k)));
       ComboN->AddItem(Str(k));
     }
     sComboHeight(*ComboN);

@@ -82,9 +82,9 @@ void classLoad(frmJSel& w) {
                                                {1, "２クラス同時の展開"}, {2, "３クラス同時の展開"},
                                                {5, "２クラスの男女別展開"}, {6, "１クラスを展開しての少人数制授業"},
                                                {9, ""}};
-  // "３クラス同時の展開" needs 1700 and sits 80 further left than the layout's
-  // 5160, where the frame's right edge would cut it.
-  const double place[7][3] = {{120, 120, 1400}, {1560, 120, 1640}, {3240, 120, 1880}, {5080, 120, 1700},
+  // "３クラス同時の展開" needs 1620 and sits 200 further left than the layout's
+  // 5160, where the window's right edge would cut it.
+  const double place[7][3] = {{120, 120, 1400}, {1560, 120, 1640}, {3240, 120, 1880}, {4960, 120, 1620},
                               {120, 360, 1780}, {1920, 360, 2840}, {4920, 120, 200}};
   for (int k = 0; k < 7; ++k) {
     auto* o = new QRadioButton(q(opts[k].second), frame);
