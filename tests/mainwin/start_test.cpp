@@ -233,7 +233,7 @@ TEST_F(Start, StatusWindowShowsEveryMaskLineWhole) {
     report->Form_Paint();
     const std::string state = "masks " + std::to_string(m.proposal) + std::to_string(m.teacher) +
                               std::to_string(m.cls) + std::to_string(m.subject);
-    expectTextsFit(report, state);
+    expectAllTextsFit(report, state);
     if (m.proposal && m.cls && m.subject)
       EXPECT_EQ(report->Label2[6]->text().toStdString(),
                 "マスク設定：　提案マスクと先生マスクと\n科目マスクとクラスマスクが有効");

@@ -244,7 +244,7 @@ TEST(TextsFit, MessageBoxKeepsItsTitleWhole) {
     sMsgBoxBuild(box, r);
     box.show();
     QCoreApplication::processEvents();
-    expectTextsFit(&box);
+    expectAllTextsFit(&box);
     // A dialog as narrow as the box would be without its title row is reported.
     QDialog narrow;
     narrow.setWindowTitle(box.windowTitle());
