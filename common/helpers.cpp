@@ -28,11 +28,14 @@ void sMousePtrShow(int16_t pointer) {
   if (pointerHook()) pointerHook()(pointer);
 }
 
-void sHelpFileOpen(const std::string& app, const std::string& file, int16_t topic) {
+bool fHelpFileOpen(const std::string& app, const std::string& file, int16_t topic) {
   std::string path = GetSetting(app, "USER", "AplPath", "./");
   if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += "/";
-  path += file;
-  if (!sHelpOpen(path, topic))
+  return sHelpOpen(path + file, topic);
+}
+
+void sHelpFileOpen(const std::string& app, const std::string& file, int16_t topic) {
+  if (!fHelpFileOpen(app, file, topic))
     MsgBox("ヘルプを開くことができません", MsgButtons::OK, MsgIcon::Information, "WindowsHelp Error");
 }
 

@@ -21,8 +21,9 @@ void setMousePointerHook(std::function<void(int pointer)> hook);
 void sMousePtrShow(int16_t pointer);
 
 // Opens the help file `file` in the folder kept as USER/AplPath of
-// application `app` at a topic (0 = contents); when no viewer can show it,
-// says so in a message box.
+// application `app` at a topic (0 = contents); true when a viewer shows it.
+bool fHelpFileOpen(const std::string& app, const std::string& file, int16_t topic);
+// As fHelpFileOpen; when no viewer can show it, says so in a message box.
 void sHelpFileOpen(const std::string& app, const std::string& file, int16_t topic);
 
 // True when the file can be opened for reading (quotes and one trailing

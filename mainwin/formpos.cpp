@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "platform/dialogs.h"
@@ -31,6 +32,12 @@ void centre(F& f) {
 void sFormPosSET(Form& form) { centre(form); }
 void sFormPosSET(MdiForm& form) { centre(form); }
 
-void sHelpDisp(int16_t context) { sHelpFileOpen(kAppName, "devidada2018.hlp", context); }
+void sHelpDisp(int16_t context) {
+  if (gEdition.tool) {
+    fHelpFileOpen(kAppName, "harumonen.hlp", context);
+    return;
+  }
+  sHelpFileOpen(kAppName, "devidada2018.hlp", context);
+}
 
 }  // namespace hm

@@ -13,8 +13,10 @@ class MdiForm;
 void sFormPosSET(Form& form);
 void sFormPosSET(MdiForm& form);
 
-// Opens "devidada2018.hlp" in the application folder at a topic (0 =
-// contents); reports "ヘルプを開くことができません" when that fails.
+// Opens the running program's help file in the application folder at a
+// topic (0 = contents): the builder's "devidada2018.hlp", reporting
+// "ヘルプを開くことができません" when that fails; in the band-slide tool its
+// own "harumonen.hlp", reporting nothing.
 void sHelpDisp(int16_t context);
 
 }  // namespace hm

@@ -171,8 +171,16 @@ void mdi2018::connectViewCommands() {
     gPrnRun.Mode = kPrnToPrinter;
     openAtOrigin("fmdcPrnSettei");
   };
-  menu("menuTEXTS").Click = [] { openAtOrigin("fmdcPrnSettei1"); };
-  menu("menuhtmlS").Click = [] { openAtOrigin("fmdcPrnSettei2"); };
+  // The print settings' live preview leaves the run in preview mode; the text
+  // and HTML outputs write files, so they start in output mode.
+  menu("menuTEXTS").Click = [] {
+    gPrnRun.Mode = kPrnToPrinter;
+    openAtOrigin("fmdcPrnSettei1");
+  };
+  menu("menuhtmlS").Click = [] {
+    gPrnRun.Mode = kPrnToPrinter;
+    openAtOrigin("fmdcPrnSettei2");
+  };
   menu("menuHelp").Click = [] { sHelpDisp(0); };
   menu("menuVER").Click = [this] { menuVER_Click(); };
   menu("menuView").Click = [this] { menuView_Click(); };

@@ -183,10 +183,15 @@ bool StubForm::handleProperty(const std::string& name, std::string& value) const
   return true;
 }
 
-bool sHelpOpen(const std::string& file, int topic) {
-  (void)file;
-  (void)topic;
-  return false;
+namespace {
+std::function<bool(const std::string&, int)>& helpHook() {
+  static std::function<bool(const std::string&, int)> hook;
+  return hook;
 }
+}  // namespace
+
+bool sHelpOpen(const std::string& file, int topic) { return helpHook() ? helpHook()(file, topic) : false; }
+
+void setHelpOpenHook(std::function<bool(const std::string& file, int topic)> hook) { helpHook() = std::move(hook); }
 
 }  // namespace hm

@@ -182,8 +182,11 @@ private:
 };
 
 // Opens a help file at a topic (0 = contents). There is no viewer for the
-// classic help files on this platform, so it always reports failure and the
-// caller shows its own failure message.
+// classic help files on this platform, so without a viewer hook it reports
+// failure and the caller decides whether to say so.
 bool sHelpOpen(const std::string& file, int topic);
+// Installs the viewer that sHelpOpen asks (nullptr: none); tests record the
+// requests through it.
+void setHelpOpenHook(std::function<bool(const std::string& file, int topic)> hook);
 
 }  // namespace hm

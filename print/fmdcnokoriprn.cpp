@@ -56,6 +56,9 @@ void fmdcNokoriPrn::Form_Unload(int& cancel) {
   (void)cancel;
   Hide();
   if (mode == 1) {
+    // A cancel also ends a text preview run waiting for this order: the
+    // next output asks for a file again.
+    gPrnRun.TextPreview = 0;
     fFormShow(gPrnRun.TextOut == 1 ? "fmdcPrnSettei1" : "fmdcPrnSettei", false);
     return;
   }

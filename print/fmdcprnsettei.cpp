@@ -273,7 +273,9 @@ void fmdcPrnSettei::buildPreview() {
 // ---------------------------------------------------------------------------
 
 void fmdcPrnSettei::Form_Load() {
-  sPrnErrPrinterGuard();
+  // The load guard against a printer that fails is the builder's own: the
+  // tool leaves its mark alone.
+  if (!tool_) sPrnErrPrinterGuard();
   sPrnTargetWindowsUnload();
   loaded_ = false;
   Move(0, 0, 12980, 9000);
@@ -306,7 +308,7 @@ void fmdcPrnSettei::Form_Load() {
   PicPreView_Paint();
   DoEvents();
   if (!tool_ && sPrnSetteiGuide()) sInfoShow();
-  sPrnErrPrinterClear();
+  if (!tool_) sPrnErrPrinterClear();
 }
 
 void fmdcPrnSettei::Form_Unload(int& cancel) {

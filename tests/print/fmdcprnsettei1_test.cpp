@@ -13,7 +13,9 @@
 #include "platform/qt/twips.h"
 #include "platform/settings.h"
 #include "print/core/prnsettei.h"
+#include "print/fmdcnokoriprn.h"
 #include "print/fmdcprnfrm.h"
+#include "print/fmdcprnsettei.h"
 #include "print/fmdcprnsettei1.h"
 #include "print/fmdcprnsettei3.h"
 #include "tests/common/work_folder.h"
@@ -310,6 +312,97 @@ TEST_F(PrnSettei1Win, NewUserWritesTwoTeacherSheets) {
                            "assert len(sheet) == 2 * (1 + 6 * 4) and {len(r) for r in sheet} == {13}, len(sheet)\n"
                            "assert rows[-1] == ['合計時間', '1', ' 時間'], rows[-1]\n";
   EXPECT_EQ(std::system(("python3 " + script + " " + file).c_str()), 0);
+}
+
+// The text output in the order a user takes it, every window opened from
+// the main window's menus and nothing reset between the steps: what the
+// print settings, a preview or a cancelled order window leave behind stays.
+class TextOutputUserOrder : public PrnSettei1Win {
+protected:
+  void SetUp() override {
+    PrnSettei1Win::SetUp();
+    makeMain().show();
+    school(2);
+    gData.AppState = kAppLoaded;
+    sPrnTargetMaxWidthSET(15000);
+  }
+  void TearDown() override {
+    sPrnTargetMaxWidthSET(0);
+    PrnSettei1Win::TearDown();
+  }
+  fmdcPrnSettei1* textWindow() {
+    flushDeletes();
+    return qobject_cast<fmdcPrnSettei1*>(fFormFind("fmdcPrnSettei1"));
+  }
+  // テキスト出力 of a kind from the text window.
+  void output(int16_t kind) {
+    fmdcPrnSettei1* w = textWindow();
+    ASSERT_TRUE(w);
+    w->Option3[static_cast<std::size_t>(kind)]->click();
+    w->comPrnSetOK[2]->click();
+    flushDeletes();
+  }
+  bool written(const std::string& file) {
+    std::string bytes;
+    return fReadBytes(file, bytes) == 0 && !bytes.empty();
+  }
+};
+
+TEST_F(TextOutputUserOrder, ClassTimetablesAfterThePrintSettingsGoToTheFile) {
+  main->menu("menuInsatuS").Click();
+  flushDeletes();
+  auto* p = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+  ASSERT_TRUE(p);
+  ASSERT_EQ(gPrnRun.Mode, kPrnToPreview);  // the live preview was painted
+  p->comPrnSetOK_Click(0);
+  flushDeletes();
+  main->menu("menuTEXTS").Click();
+  fmdcPrnSettei1* w = textWindow();
+  ASSERT_TRUE(w);
+  EXPECT_NE(w->Preview->toPlainText().toStdString().find(Trim(gData.ClassTbl[1].Name.view())), std::string::npos);
+  output(5);
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  t->comSenPrn_Click(2);
+  const std::string file = (work.root() / "class.csv").string();
+  dialogs.fileAnswers.push_back(file);
+  t->comSenPrn_Click(0);
+  flushDeletes();
+  EXPECT_TRUE(written(file));
+  EXPECT_FALSE(isLoaded("frmPreView"));
+  EXPECT_TRUE(isLoaded("fmdcPrnSettei1"));
+}
+
+TEST_F(TextOutputUserOrder, ACancelledRemainingPiecesPreviewEndsThePreviewRun) {
+  main->menu("menuTEXTS").Click();
+  fmdcPrnSettei1* w = textWindow();
+  ASSERT_TRUE(w);
+  w->Option3[6]->click();
+  w->Command1->click();
+  flushDeletes();
+  auto* order = qobject_cast<fmdcNokoriPrn*>(fFormFind("fmdcNokoriPrn"));
+  ASSERT_TRUE(order);
+  order->comKekaNokori_Click(1);  // ｷｬﾝｾﾙ
+  flushDeletes();
+  EXPECT_EQ(gPrnRun.TextPreview, 0);
+  // Teacher timetables open their target window, not a silent preview.
+  output(4);
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm1"));
+  ASSERT_TRUE(t);
+  t->comSenPrn_Click(1);  // キャンセル: back to the text window
+  flushDeletes();
+  // The remaining pieces again: the order window, then the file asked for.
+  output(6);
+  order = qobject_cast<fmdcNokoriPrn*>(fFormFind("fmdcNokoriPrn"));
+  ASSERT_TRUE(order);
+  const std::string file = (work.root() / "nokori.csv").string();
+  dialogs.fileAnswers.push_back(file);
+  const std::size_t asked = dialogs.fileAnswers.size();
+  order->comKekaNokori_Click(0);
+  flushDeletes();
+  EXPECT_LT(dialogs.fileAnswers.size(), asked);
+  EXPECT_TRUE(written(file));
+  EXPECT_FALSE(isLoaded("frmPreView"));
 }
 
 }  // namespace
