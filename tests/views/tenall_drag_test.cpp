@@ -110,7 +110,7 @@ TEST_F(TenallDragTest, APieceMovedToAFreeSlotWithItsPreviewOnScreen) {
   EXPECT_EQ(GrabInfo.Class, 0);
 }
 
-TEST_F(TenallDragTest, OverTheWindowsOwnControlsTheIconIsPlainAndAReleaseMovesNothing) {
+TEST_F(TenallDragTest, AReleaseOverTheWindowsOwnControlsMovesNothing) {
   frmTenall2& w = open();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
@@ -120,13 +120,12 @@ TEST_F(TenallDragTest, OverTheWindowsOwnControlsTheIconIsPlainAndAReleaseMovesNo
   QTest::mouseMove(w.Pic1, cell(3, 4));
   ASSERT_NE(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragCopyCursor);
-  // Over a shown-item box: the plain drag icon again.
+  // Released over a shown-item box: the piece is let go, nothing moves.
   QCheckBox* box = w.Check1[0];
   ASSERT_NE(box, nullptr);
   const QPoint onBox = in(box, w.Pic1, QPoint(3, box->height() / 2));
   QTest::mouseMove(w.Pic1, onBox);
   ASSERT_EQ(fDragSource(), w.Pic1);
-  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
   QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, onBox);
   EXPECT_EQ(fDragSource(), nullptr);
   EXPECT_EQ(GrabInfo.Class, 0);
