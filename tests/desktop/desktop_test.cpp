@@ -5,6 +5,9 @@
 // open where they can be reached, the new-timetable form takes a click while
 // the main window is shown, and the captions and icons are the programs'.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
+// Before Qt: the school generator has a member named slots.
+#include "tests/print/prnwin_fixture.h"
+
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,12 +21,12 @@
 #include "common/filecmd.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/twips.h"
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei.h"
 #include "print/frmpreview.h"
 #include "setup/frmsinki.h"
 #include "setup/setupinit.h"
-#include "tests/print/prnwin_fixture.h"
 
 namespace hm::test {
 namespace {
