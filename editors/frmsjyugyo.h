@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 
+#include "editors/editor_common.h"
 #include "platform/forms.h"
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/flex_grid.h"
@@ -37,7 +38,7 @@ namespace hm {
 // unit columns are as in the lesson table.
 inline constexpr double kSJyuColWidths[7] = {0, 980, 1080, 1080, 900, 900, 460};
 
-class frmSJyugyo : public Form {
+class frmSJyugyo : public Form, public ItemCombos {
   Q_OBJECT
 public:
   frmSJyugyo();
@@ -99,13 +100,7 @@ public:
   void Picture1_MouseMove(int button, int shift, double x, double y);
   void Picture1_MouseUp(int button, int shift, double x, double y);
 
-  CellCombo* comboOf(int col) const;
-
   FlexGrid* grdSJyu = nullptr;
-  CellCombo* comboT = nullptr;
-  CellCombo* comboL = nullptr;
-  CellCombo* comboC = nullptr;
-  CellCombo* comboR = nullptr;
   CellText* TextName = nullptr;
   CellCombo* ComboS = nullptr;
   CellCombo* ComboZ = nullptr;
