@@ -66,6 +66,15 @@ struct KakuteiPics {
   PictureBox* Picture1 = nullptr;
 };
 KakuteiPics fKakuteiPicsMake(QWidget* form);
+// Builds the fixed-lesson window of an editor (a KakuteiPics itself) and
+// hands the slots' mouse to the editor's Picture1_Mouse* handlers.
+template <class Editor>
+void sKakuteiPicsBuild(Editor& w) {
+  static_cast<KakuteiPics&>(w) = fKakuteiPicsMake(&w);
+  w.Picture1->MouseDown = [&w](int b, int s, double x, double y) { w.Picture1_MouseDown(b, s, x, y); };
+  w.Picture1->MouseMove = [&w](int b, int s, double x, double y) { w.Picture1_MouseMove(b, s, x, y); };
+  w.Picture1->MouseUp = [&w](int b, int s, double x, double y) { w.Picture1_MouseUp(b, s, x, y); };
+}
 // The period and the day labels of the school week.
 void sKakuteiPicJPaint(PictureBox& PicJ);
 void sKakuteiPicYPaint(PictureBox& PicY);

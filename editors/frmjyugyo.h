@@ -39,7 +39,7 @@ class QGroupBox;
 
 namespace hm {
 
-class frmJyugyo : public Form, public ItemCombos {
+class frmJyugyo : public Form, public ItemCombos, public KakuteiPics {
   Q_OBJECT
 public:
   // Creating the window runs its load.
@@ -119,10 +119,6 @@ public:
   QGroupBox* Frame1 = nullptr;      // 並べ替え
   std::array<QPushButton*, 5> Command3{};  // 1 クラス順, 3 科目順, 4 先生順
   std::array<QPushButton*, 3> Command4{};  // 先生サーチ, 次へ, 前へ
-  QLabel* Label4 = nullptr;         // 確定授業設定ウインドウ
-  PictureBox* Picture1 = nullptr;   // the slots
-  PictureBox* PicJ = nullptr;       // period labels
-  PictureBox* PicY = nullptr;       // day labels
   PictureBox* Picture3 = nullptr;   // teacher picker
 
   // ---- form-level state: it belongs to the window class and outlives a
