@@ -201,13 +201,9 @@ void frmTenav2::Form_Load() {
 
   if (!t.GuideQueued) {
     t.GuideQueued = true;
-    UiState& u = gUi;
-    for (auto& m : u.GuideMsg) m.clear();
-    u.GuideMsg[1] = "ＡＩ一覧表示の補助表示です。配置された授業を先生・クラス・教室で一覧出来ます。\r\r"
-                    "この補助表示を見ながら、ＡＩ一覧表示でコマの配置調整を行います";
-    u.GuideCnt = 1;
-    u.GuidePos = 0;
-    runUi().sInfoViewShow();
+    sTenavGuideShow(
+        "ＡＩ一覧表示の補助表示です。配置された授業を先生・クラス・教室で一覧出来ます。\r\r"
+        "この補助表示を見ながら、ＡＩ一覧表示でコマの配置調整を行います");
   }
   Form_Paint();
 }

@@ -198,15 +198,10 @@ void frmTenav3::Form_Load() {
 
   if (!t.GuideQueued) {
     t.GuideQueued = true;
-    UiState& u = gUi;
-    for (auto& m : u.GuideMsg) m.clear();
-    u.GuideMsg[1] =
+    sTenavGuideShow(
         "ＡＩ一覧表示の関連情報表示です。配置された授業を先生・クラス・教室・科目をまとめて一覧出来ます。"
         "オプションの指定でタイル形式のグラフィック表示と切り替えられます。\r\r"
-        "この表示を見ながら、ＡＩ一覧表示でコマの配置調整を行います";
-    u.GuideCnt = 1;
-    u.GuidePos = 0;
-    runUi().sInfoViewShow();
+        "この表示を見ながら、ＡＩ一覧表示でコマの配置調整を行います");
   }
 }
 
