@@ -399,9 +399,7 @@ void frmTenav2::Pic1_DragOver(QWidget* source, double x, double y, int state) {
   ReentryGuard guard(dragOverFlag_);
   if (!guard) return;
   TenallVars& v = gTenav.grid;
-  v.iDropCol = fCellOf(x, v.Xdiff);
-  v.iDropRow = fCellOf(y, v.Ydiff, false);
-  pointer_.edgeScroll(x, y, Pic1->Width(), Pic1->Height(), Hbar, Vbar);
+  pointer_.dragOver(x, y, Pic1->Width(), Pic1->Height(), Hbar, Vbar);
   // The column-head row stands for data row 1.
   const DropPlace at = fGridCellPlace(v, v.iDropCol, 1);
   const int r = std::max<int>(v.iDropRow >= 1 ? static_cast<int>(v.Ystart + v.iDropRow - 1) : 0, 1);

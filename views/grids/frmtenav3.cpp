@@ -411,9 +411,7 @@ void frmTenav3::Pic1_DragOver(QWidget* source, double x, double y, int state) {
   ReentryGuard guard(dragOverFlag_);
   if (!guard) return;
   TenallVars& v = gTenav3.grid;
-  v.iDropCol = fCellOf(x, v.Xdiff);
-  v.iDropRow = fCellOf(y, v.Ydiff, false);
-  pointer_.edgeScroll(x, y, Pic1->Width(), Pic1->Height(), Hbar, Vbar);
+  pointer_.dragOver(x, y, Pic1->Width(), Pic1->Height(), Hbar, Vbar);
   const int L = listRow(v.iDropRow);
   // Past the element after the last row the icon stays.
   if (L < 1 || L > v.KanrenRowCnt + 1 || L >= static_cast<int>(v.KanrenRows.size())) return;
