@@ -24,16 +24,17 @@ CheckListCell fCheckListCell(int i, int perPage, int rows) {
   return {k / rows, k % rows};
 }
 
-CheckListBox fCheckListBox(int ratio, double w, double h) {
+CheckListBox fCheckListBox(int ratio, double w, double h, double largeExtra) {
   CheckListBox b;
-  b.width = ratio * w / 10 + (ratio != kListMiddle ? 50 : 0) + (ratio == kListLarge ? 250 : 0);
+  b.width = ratio * w / 10 + (ratio != kListMiddle ? 50 : 0) + (ratio == kListLarge ? largeExtra : 0);
   b.height = ratio * h / 10;
   b.fontScale = ratio / 10.0;
   return b;
 }
 
-CheckListName fCheckListName(std::string_view trimmedName) {
-  const int n = Len(trimmedName);
+CheckListName fCheckListName(std::string_view trimmedName) { return fCheckListName(Len(trimmedName)); }
+
+CheckListName fCheckListName(int n) {
   CheckListName r;
   if (n >= 6) {
     r.tooltip = true;

@@ -43,12 +43,13 @@ struct CheckListCell {
 CheckListCell fCheckListCell(int i, int perPage, int rows);
 
 // A box made from a template of w × h twips at a size: width size × w / 10,
-// plus 50 when the size is not 10 and a further 250 at 13; height size × h /
-// 10; the font size is the template's times size / 10.
+// plus 50 when the size is not 10 and a further largeExtra (250 unless a
+// window says otherwise) at 13; height size × h / 10; the font size is the
+// template's times size / 10.
 struct CheckListBox {
   double width = 0, height = 0, fontScale = 1;
 };
-CheckListBox fCheckListBox(int ratio, double w, double h);
+CheckListBox fCheckListBox(int ratio, double w, double h, double largeExtra = 250);
 
 // A trimmed name of 6 or more characters becomes the box's tooltip and its
 // font 2 points smaller; from 9 characters a further 1.5 points smaller.
@@ -57,5 +58,7 @@ struct CheckListName {
   double shrink = 0;  // points
 };
 CheckListName fCheckListName(std::string_view trimmedName);
+// The same for a name of nameChars characters.
+CheckListName fCheckListName(int nameChars);
 
 }  // namespace hm

@@ -1,5 +1,7 @@
 #include "common/checklist_layout.h"
 
+#include "common/checklist.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,7 @@ namespace {
 
 constexpr double kFrame = 1668;  // what a window needs besides its columns
 
-int rowsOf(const CheckListStyle& st, int size) { return st.sized ? 40 - 2 * size : 20; }
+int rowsOf(const CheckListStyle& st, int size) { return st.sized ? fCheckListRows(size) : 20; }
 
 }  // namespace
 
@@ -56,7 +58,7 @@ CheckListLayout fCheckListLayout(const CheckListStyle& st, int n, int size, doub
   L.perPage = L.colsPage * L.rows;
   // The page count reckoned from the widths can fall short of the items or
   // exceed them (an empty page); the pages the items fill are the pages.
-  L.pages = std::max((n + L.perPage - 1) / L.perPage, 1);
+  L.pages = fCheckListPages(n, L.perPage);
   L.pageSwitch = L.pages >= 2;
   L.pageSwitchLeft = L.widthMax - 200 - pageSwitchWidth;
   if (L.width < st.minWidth) L.width = st.minWidth;
@@ -68,29 +70,29 @@ CheckListItem fCheckListItem(const CheckListStyle& st, const CheckListLayout& L,
   CheckListItem it;
   if (!st.sized) size = 10;
   const int per = std::max(L.perPage, 1);
-  const int j = (i - 1) % per;
-  it.page = (i - 1) / per + 1;
+  it.page = fCheckListPage(i, per);
   if (st.sized) {
     const int R = L.rows;
+    const CheckListCell c = fCheckListCell(i, per, R);
     // The column pitch reckons one row fewer at the small size.
     const int R2 = size == 7 ? R - 1 : R;
-    it.top = 1.0 * (j % R) * 250 / R * 20 + st.top0;
-    it.left = std::floor(1.0 * j / R) * 1700 / R2 * 20 + 700;
+    it.top = 1.0 * c.row * 250 / R * 20 + st.top0;
+    it.left = 1.0 * c.column * 1700 / R2 * 20 + 700;
     it.fontSize = size * templateFont / 10;
-    it.height = size * st.itemH / 10;
-    it.width = size * st.itemW / 10 + (size != 10 ? 50 : 0) + (size == 13 ? st.wideExtra : 0);
+    const CheckListBox box = fCheckListBox(size, st.itemW, st.itemH, st.wideExtra);
+    it.height = box.height;
+    it.width = box.width;
   } else {
-    it.top = (j % 20) * 250.0 + st.top0;
-    it.left = std::floor(j / 20.0) * 1700 + 700;
+    const CheckListCell c = fCheckListCell(i, per, 20);
+    it.top = c.row * 250.0 + st.top0;
+    it.left = c.column * 1700.0 + 700;
     it.fontSize = templateFont;
     it.height = 200;
     it.width = st.itemW;
   }
-  if (nameChars >= 6) {
-    it.tip = true;
-    it.fontSize -= 2;
-    if (nameChars >= 9) it.fontSize -= 1.5;
-  }
+  const CheckListName name = fCheckListName(nameChars);
+  it.tip = name.tooltip;
+  it.fontSize -= name.shrink;
   return it;
 }
 

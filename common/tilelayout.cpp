@@ -67,28 +67,15 @@ void sTilePageLayout(TilePage& pg, double& winW, double& winH, int32_t tileW, in
   pg.TopTile = fTilePageStart(pg.TopTile, pg.PageSize, count);
 }
 
-double fTileLeft(const TilePage& pg, int i, int32_t tileW) {
-  const int cols = std::max<int>(pg.PageCols, 1);
-  return ((i - 1) % cols) * tileW * kGap + 10;
-}
+double fTileLeft(const TilePage& pg, int i, int32_t tileW) { return fTilePitchLeft(pg.PageCols, i, tileW); }
 
 double fTileTop(const TilePage& pg, int i, int32_t tileH) {
-  const int cols = std::max<int>(pg.PageCols, 1);
-  const int size = std::max<int>(pg.PageSize, 1);
-  return ((i - 1) % size / cols) * tileH * kGap + 780;
+  return fTilePitchTop(pg.PageCols, pg.PageSize, i, tileH, 780);
 }
 
-bool sTilePageNext(TilePage& pg, int count) {
-  if (pg.TopTile + pg.PageSize > count) return false;
-  pg.TopTile += pg.PageSize;
-  return true;
-}
+bool sTilePageNext(TilePage& pg, int count) { return sTileFirstNext(pg.TopTile, pg.PageSize, count); }
 
-bool sTilePagePrev(TilePage& pg) {
-  if (pg.TopTile < 2) return false;
-  pg.TopTile = std::max(1, pg.TopTile - pg.PageSize);
-  return true;
-}
+bool sTilePagePrev(TilePage& pg) { return sTileFirstPrev(pg.TopTile, pg.PageSize); }
 
 bool sTileZoomIn(TilePage& pg, int32_t& tileW, int32_t& tileH, int days, int periods, double mainWidth) {
   if (mainWidth <= days * 20 + tileW) return false;
@@ -107,6 +94,29 @@ bool sTileZoomOut(TilePage& pg, int32_t& tileW, int32_t& tileH, int days, int pe
 void sTilePageOfNew(TilePage& pg, int count) {
   const int size = std::max<int>(pg.PageSize, 1);
   if (pg.TopTile < count - size + 1) pg.TopTile = (count - 1) / size * size + 1;
+}
+
+double fTilePitchLeft(int cols, int i, int32_t tileW) {
+  cols = std::max(cols, 1);
+  return ((i - 1) % cols) * tileW * kGap + 10;
+}
+
+double fTilePitchTop(int cols, int perPage, int i, int32_t tileH, double top0) {
+  cols = std::max(cols, 1);
+  perPage = std::max(perPage, 1);
+  return ((i - 1) % perPage / cols) * tileH * kGap + top0;
+}
+
+bool sTileFirstNext(int32_t& first, int perPage, int count) {
+  if (first + perPage > count) return false;
+  first += perPage;
+  return true;
+}
+
+bool sTileFirstPrev(int32_t& first, int perPage) {
+  if (first < 2) return false;
+  first = std::max(1, first - perPage);
+  return true;
 }
 
 }  // namespace hm

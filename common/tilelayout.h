@@ -66,4 +66,13 @@ bool sTileZoomOut(TilePage& pg, int32_t& tileW, int32_t& tileH, int days, int pe
 // the page shown.
 void sTilePageOfNew(TilePage& pg, int count);
 
+// The page arithmetic both kinds of tile window share (the master lists
+// here, the lesson-hour tiles in tilepage.h): tiles stand 1.05 tile sizes
+// apart in cols columns, left from 10 and top from top0; paging moves the
+// first tile by whole pages of perPage, never before tile 1.
+double fTilePitchLeft(int cols, int i, int32_t tileW);
+double fTilePitchTop(int cols, int perPage, int i, int32_t tileH, double top0);
+bool sTileFirstNext(int32_t& first, int perPage, int count);
+bool sTileFirstPrev(int32_t& first, int perPage);
+
 }  // namespace hm

@@ -17,8 +17,6 @@ int16_t fitCount(double room, double tile) {
   return static_cast<int16_t>(std::clamp(n, -32768.0, 32767.0));
 }
 
-int32_t roundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-
 }  // namespace
 
 void sJTileGeomDefaults(ViewGeom& g) {
@@ -58,15 +56,10 @@ void sJTilePageLayout(JTilePage& page, const ViewGeom& g, double& winW, double& 
   page.FirstNo = static_cast<int16_t>(fTilePageStart(page.FirstNo, page.TilesPerPage, count));
 }
 
-double fJTileLeft(const JTilePage& page, const ViewGeom& g, int i) {
-  const int cols = std::max<int>(1, page.ColCount);
-  return ((i - 1) % cols) * g.Xp * kGap + 10;
-}
+double fJTileLeft(const JTilePage& page, const ViewGeom& g, int i) { return fTilePitchLeft(page.ColCount, i, g.Xp); }
 
 double fJTileTop(const JTilePage& page, const ViewGeom& g, int i) {
-  const int cols = std::max<int>(1, page.ColCount);
-  const int per = std::max<int>(1, page.TilesPerPage);
-  return ((i - 1) % per) / cols * g.Yp * kGap + 480;
+  return fTilePitchTop(page.ColCount, page.TilesPerPage, i, g.Yp, 480);
 }
 
 bool fJTileOnPage(const JTilePage& page, int i, int count) {
@@ -76,23 +69,24 @@ bool fJTileOnPage(const JTilePage& page, int i, int count) {
 bool fJTileDiscard(const JTilePage& page, int count) { return count > 0 && page.TilesPerPage < count; }
 
 bool sJTilePageNext(JTilePage& page, int count) {
-  if (page.FirstNo + page.TilesPerPage > count) return false;
-  page.FirstNo = static_cast<int16_t>(page.FirstNo + page.TilesPerPage);
+  int32_t first = page.FirstNo;
+  if (!sTileFirstNext(first, page.TilesPerPage, count)) return false;
+  page.FirstNo = static_cast<int16_t>(first);
   return true;
 }
 
 bool sJTilePagePrev(JTilePage& page) {
-  if (page.FirstNo < 2) return false;
-  page.FirstNo = static_cast<int16_t>(page.FirstNo - page.TilesPerPage);
-  if (page.FirstNo <= 0) page.FirstNo = 1;
+  int32_t first = page.FirstNo;
+  if (!sTileFirstPrev(first, page.TilesPerPage)) return false;
+  page.FirstNo = static_cast<int16_t>(first);
   return true;
 }
 
 bool sJTileZoomIn(JTilePage& page, ViewGeom& g, double mainWidth) {
   if (!(mainWidth > g.Xp + 100) || page.TileScale <= 0) return false;
   const double s = page.TileScale;
-  g.Xp = roundEven((s + 1) * g.Xp / s);
-  g.Yp = roundEven((s + 1) * g.Yp / s);
+  g.Xp = fTileRound((s + 1) * g.Xp / s);
+  g.Yp = fTileRound((s + 1) * g.Yp / s);
   page.TileScale = static_cast<float>(s + 1);
   return true;
 }
@@ -100,8 +94,8 @@ bool sJTileZoomIn(JTilePage& page, ViewGeom& g, double mainWidth) {
 bool sJTileZoomOut(JTilePage& page, ViewGeom& g) {
   if (!(page.TileScale > 2)) return false;
   const double s = page.TileScale;
-  g.Xp = roundEven((s - 1) * g.Xp / s);
-  g.Yp = roundEven((s - 1) * g.Yp / s);
+  g.Xp = fTileRound((s - 1) * g.Xp / s);
+  g.Yp = fTileRound((s - 1) * g.Yp / s);
   page.TileScale = static_cast<float>(s - 1);
   return true;
 }

@@ -89,6 +89,25 @@ std::array<CellCombo*, 4> fItemCombosMake(QWidget* parent, const QFont& font,
   return boxes;
 }
 
+void ItemCombos::sItemCombosMake(QWidget* parent, const QFont& font, const std::function<void(int, int&)>& keyPress,
+                                 const std::function<void(int)>& lostFocus) {
+  const auto items = fItemCombosMake(parent, font, keyPress, lostFocus);
+  comboT = items[0];
+  comboL = items[1];
+  comboC = items[2];
+  comboR = items[3];
+}
+
+CellCombo* ItemCombos::comboOf(int col) const {
+  switch (col) {
+    case kJyuColTeach: return comboT;
+    case kJyuColLesson: return comboL;
+    case kJyuColClass: return comboC;
+    case kJyuColRoom: return comboR;
+    default: return nullptr;
+  }
+}
+
 }  // namespace hm
 
 namespace hm {

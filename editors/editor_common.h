@@ -29,6 +29,20 @@ std::array<CellCombo*, 4> fItemCombosMake(QWidget* parent, const QFont& font,
                                            const std::function<void(int, int&)>& keyPress,
                                            const std::function<void(int)>& lostFocus);
 
+// The item combos of an editor window, built together, and the one serving
+// a grid column.
+struct ItemCombos {
+  CellCombo* comboT = nullptr;  // column 2, teachers
+  CellCombo* comboL = nullptr;  // column 3, subjects
+  CellCombo* comboC = nullptr;  // column 4, classes
+  CellCombo* comboR = nullptr;  // column 5, rooms
+  // Builds the four with fItemCombosMake.
+  void sItemCombosMake(QWidget* parent, const QFont& font, const std::function<void(int, int&)>& keyPress,
+                       const std::function<void(int)>& lostFocus);
+  // The combo editor of a column 2..5, nullptr for any other column.
+  CellCombo* comboOf(int col) const;
+};
+
 // The window size (MeW, MeH) and the 39 column widths (COLW00..COLW38) of
 // an editor in its settings section: the width is at least 7900, a height
 // below 4000 becomes fallbackH; colW holds the defaults of columns 0..6,
@@ -57,6 +71,15 @@ struct KakuteiPics {
 inline constexpr double kJyuFormWidth = 7940;
 
 KakuteiPics fKakuteiPicsMake(QWidget* form);
+// Builds the fixed-lesson window of an editor (a KakuteiPics itself) and
+// hands the slots' mouse to the editor's Picture1_Mouse* handlers.
+template <class Editor>
+void sKakuteiPicsBuild(Editor& w) {
+  static_cast<KakuteiPics&>(w) = fKakuteiPicsMake(&w);
+  w.Picture1->MouseDown = [&w](int b, int s, double x, double y) { w.Picture1_MouseDown(b, s, x, y); };
+  w.Picture1->MouseMove = [&w](int b, int s, double x, double y) { w.Picture1_MouseMove(b, s, x, y); };
+  w.Picture1->MouseUp = [&w](int b, int s, double x, double y) { w.Picture1_MouseUp(b, s, x, y); };
+}
 // The period and the day labels of the school week.
 void sKakuteiPicJPaint(PictureBox& PicJ);
 void sKakuteiPicYPaint(PictureBox& PicY);

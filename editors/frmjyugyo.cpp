@@ -194,13 +194,9 @@ void frmJyugyo::buildControls() {
   grdJyu->MouseUp = [this](int b, int s, double x, double y) { grdJyu_MouseUp(b, s, x, y); };
   grdJyu->Scroll = [this] { grdJyu_Scroll(); };
 
-  const auto items = fItemCombosMake(
+  sItemCombosMake(
       this, gridFont, [this](int col, int& k) { comboItem_KeyPress(col, k); },
       [this](int col) { comboItem_LostFocus(col); });
-  comboT = items[0];
-  comboL = items[1];
-  comboC = items[2];
-  comboR = items[3];
   ComboN = new CellCombo(this);
   ComboN->setEditable(true);
   ComboN->setFont(gridFont);
@@ -212,16 +208,6 @@ void frmJyugyo::buildControls() {
   Twips::place(TextName, 0, 0, 1080, 300);
   TextName->KeyPress = [this](int& k) { TextName_KeyPress(k); };
   TextName->LostFocus = [this] { TextName_LostFocus(); };
-}
-
-CellCombo* frmJyugyo::comboOf(int col) const {
-  switch (col) {
-    case kJyuColTeach: return comboT;
-    case kJyuColLesson: return comboL;
-    case kJyuColClass: return comboC;
-    case kJyuColRoom: return comboR;
-    default: return nullptr;
-  }
 }
 
 // ---------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include <functional>
 
 #include "engine/checks/jyugyo_dup.h"
+#include "editors/editor_common.h"
 #include "platform/forms.h"
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/flex_grid.h"
@@ -38,7 +39,7 @@ class QGroupBox;
 
 namespace hm {
 
-class frmJyugyo : public Form {
+class frmJyugyo : public Form, public ItemCombos, public KakuteiPics {
   Q_OBJECT
 public:
   // Creating the window runs its load.
@@ -99,14 +100,8 @@ public:
   // Cells written by the paint since the window was created (tests count
   // rewrites with it).
   int64_t cellWrites() const { return cellWrites_; }
-  // The combo editor of a column 2..5 (comboT, comboL, comboC, comboR).
-  CellCombo* comboOf(int col) const;
 
   FlexGrid* grdJyu = nullptr;
-  CellCombo* comboT = nullptr;
-  CellCombo* comboL = nullptr;
-  CellCombo* comboC = nullptr;
-  CellCombo* comboR = nullptr;
   CellCombo* ComboN = nullptr;
   CellText* TextName = nullptr;
   QGroupBox* Frame2 = nullptr;
@@ -124,10 +119,6 @@ public:
   QGroupBox* Frame1 = nullptr;      // 並べ替え
   std::array<QPushButton*, 5> Command3{};  // 1 クラス順, 3 科目順, 4 先生順
   std::array<QPushButton*, 3> Command4{};  // 先生サーチ, 次へ, 前へ
-  QLabel* Label4 = nullptr;         // 確定授業設定ウインドウ
-  PictureBox* Picture1 = nullptr;   // the slots
-  PictureBox* PicJ = nullptr;       // period labels
-  PictureBox* PicY = nullptr;       // day labels
   PictureBox* Picture3 = nullptr;   // teacher picker
 
   // ---- form-level state: it belongs to the window class and outlives a

@@ -33,16 +33,7 @@ int16_t currentLesson(const FlexGrid& g) {
 
 }  // namespace
 
-void frmJyugyo::buildKakutei() {
-  const KakuteiPics k = fKakuteiPicsMake(this);
-  Label4 = k.Label4;
-  PicY = k.PicY;
-  PicJ = k.PicJ;
-  Picture1 = k.Picture1;
-  Picture1->MouseDown = [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); };
-  Picture1->MouseMove = [this](int b, int s, double x, double y) { Picture1_MouseMove(b, s, x, y); };
-  Picture1->MouseUp = [this](int b, int s, double x, double y) { Picture1_MouseUp(b, s, x, y); };
-}
+void frmJyugyo::buildKakutei() { sKakuteiPicsBuild(*this); }
 
 void frmJyugyo::Picture1_Paint() {
   if (!Picture1 || !grdJyu) return;

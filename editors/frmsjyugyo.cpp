@@ -270,29 +270,15 @@ void frmSJyugyo::buildControls() {
   grdSJyu->MouseUp = [this](int b, int s, double x, double y) { grdSJyu_MouseUp(b, s, x, y); };
   grdSJyu->Scroll = [this] { grdSJyu_Scroll(); };
 
-  const auto items = fItemCombosMake(
+  sItemCombosMake(
       this, gridFont, [this](int col, int& k) { comboItem_KeyPress(col, k); },
       [this](int col) { comboItem_LostFocus(col); });
-  comboT = items[0];
-  comboL = items[1];
-  comboC = items[2];
-  comboR = items[3];
   TextName = new CellText(this);
   TextName->setFont(gridFont);
   Twips::place(TextName, 0, 0, 1080, 300);
   TextName->hide();
   TextName->KeyPress = [this](int& k) { TextName_KeyPress(k); };
   TextName->LostFocus = [this] { TextName_LostFocus(); };
-}
-
-CellCombo* frmSJyugyo::comboOf(int col) const {
-  switch (col) {
-    case kJyuColTeach: return comboT;
-    case kJyuColLesson: return comboL;
-    case kJyuColClass: return comboC;
-    case kJyuColRoom: return comboR;
-    default: return nullptr;
-  }
 }
 
 bool frmSJyugyo::hasGroup() const { return fSJyuValid(mintSJyuNo); }

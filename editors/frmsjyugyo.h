@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 
+#include "editors/editor_common.h"
 #include "platform/forms.h"
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/flex_grid.h"
@@ -37,7 +38,7 @@ namespace hm {
 // unit columns are as in the lesson table.
 inline constexpr double kSJyuColWidths[7] = {0, 980, 1080, 1080, 900, 900, 460};
 
-class frmSJyugyo : public Form {
+class frmSJyugyo : public Form, public ItemCombos, public KakuteiPics {
   Q_OBJECT
 public:
   frmSJyugyo();
@@ -99,13 +100,7 @@ public:
   void Picture1_MouseMove(int button, int shift, double x, double y);
   void Picture1_MouseUp(int button, int shift, double x, double y);
 
-  CellCombo* comboOf(int col) const;
-
   FlexGrid* grdSJyu = nullptr;
-  CellCombo* comboT = nullptr;
-  CellCombo* comboL = nullptr;
-  CellCombo* comboC = nullptr;
-  CellCombo* comboR = nullptr;
   CellText* TextName = nullptr;
   CellCombo* ComboS = nullptr;
   CellCombo* ComboZ = nullptr;
@@ -124,10 +119,6 @@ public:
   QPushButton* Command10 = nullptr;  // 未設定チェック
   QPushButton* Command11 = nullptr;  // 授業ＩＤ設定
   QPushButton* Command12 = nullptr;  // 表示幅を戻す
-  QLabel* Label4 = nullptr;          // 確定授業設定ウインドウ
-  PictureBox* Picture1 = nullptr;    // the slots
-  PictureBox* PicJ = nullptr;        // period labels
-  PictureBox* PicY = nullptr;        // day labels
   std::array<QPushButton*, 6> Command3{};  // 変更, 追加登録, 選択授業削除, 全複写, 全貼付, 選択授業Jump
   std::array<QPushButton*, 2> Command4{};  // 次へ, 前へ
 

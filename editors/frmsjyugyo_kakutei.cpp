@@ -20,16 +20,7 @@
 
 namespace hm {
 
-void frmSJyugyo::buildKakutei() {
-  const KakuteiPics k = fKakuteiPicsMake(this);
-  Label4 = k.Label4;
-  PicY = k.PicY;
-  PicJ = k.PicJ;
-  Picture1 = k.Picture1;
-  Picture1->MouseDown = [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); };
-  Picture1->MouseMove = [this](int b, int s, double x, double y) { Picture1_MouseMove(b, s, x, y); };
-  Picture1->MouseUp = [this](int b, int s, double x, double y) { Picture1_MouseUp(b, s, x, y); };
-}
+void frmSJyugyo::buildKakutei() { sKakuteiPicsBuild(*this); }
 
 void frmSJyugyo::Picture1_Paint() {
   if (!Picture1 || !grdSJyu || picFlag_.isSet()) return;

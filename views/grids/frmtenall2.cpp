@@ -24,6 +24,7 @@
 #include "platform/text.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/tenall_layout.h"
+#include "views/grids/tenav_band.h"
 #include "views/viewsutil.h"
 
 namespace hm {
@@ -419,12 +420,7 @@ void frmTenall2::Form_Load() {
 
   if (!tool_ && gOpt.GUIDEMSG != 0 && !v.GuideQueued) {
     v.GuideQueued = true;
-    UiState& u = gUi;
-    for (auto& m : u.GuideMsg) m.clear();
-    u.GuideMsg[1] = joined(kGuide);
-    u.GuideCnt = 1;
-    u.GuidePos = 0;
-    runUi().sInfoViewShow();
+    sTenavGuideShow(joined(kGuide));
   }
   // What the window system's first paint shows.
   Form_Paint();

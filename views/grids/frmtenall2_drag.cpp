@@ -107,9 +107,7 @@ void frmTenall2::Pic1_DragOver(QWidget* source, double x, double y, int state) {
   ReentryGuard guard(dragOverFlag_);
   if (!guard) return;
   TenallVars& v = gTenall;
-  v.iDropCol = fCellOf(x, v.Xdiff);
-  v.iDropRow = fCellOf(y, v.Ydiff, false);
-  pointer_.edgeScroll(x, y, Pic1->Width(), Pic1->Height(), Hbar, Vbar);
+  pointer_.dragOver(x, y, Pic1->Width(), Pic1->Height(), Hbar, Vbar);
   // The related row in the auxiliary strip.
   grid_.fPic1TipText();
   // Over another teacher's, class's or room's row a drop changes hands.

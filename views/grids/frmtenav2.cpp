@@ -202,13 +202,9 @@ void frmTenav2::Form_Load() {
 
   if (!t.GuideQueued) {
     t.GuideQueued = true;
-    UiState& u = gUi;
-    for (auto& m : u.GuideMsg) m.clear();
-    u.GuideMsg[1] = "ＡＩ一覧表示の補助表示です。配置された授業を先生・クラス・教室で一覧出来ます。\r\r"
-                    "この補助表示を見ながら、ＡＩ一覧表示でコマの配置調整を行います";
-    u.GuideCnt = 1;
-    u.GuidePos = 0;
-    runUi().sInfoViewShow();
+    sTenavGuideShow(
+        "ＡＩ一覧表示の補助表示です。配置された授業を先生・クラス・教室で一覧出来ます。\r\r"
+        "この補助表示を見ながら、ＡＩ一覧表示でコマの配置調整を行います");
   }
   Form_Paint();
 }
@@ -405,9 +401,7 @@ void frmTenav2::Pic1_DragOver(QWidget* source, double x, double y, int state) {
   ReentryGuard guard(dragOverFlag_);
   if (!guard) return;
   TenallVars& v = gTenav.grid;
-  v.iDropCol = fCellOf(x, v.Xdiff);
-  v.iDropRow = fCellOf(y, v.Ydiff, false);
-  pointer_.edgeScroll(x, y, Pic1->Width(), Pic1->Height(), Hbar, Vbar);
+  pointer_.dragOver(x, y, Pic1->Width(), Pic1->Height(), Hbar, Vbar);
   // The column-head row stands for data row 1.
   const DropPlace at = fGridCellPlace(v, v.iDropCol, 1);
   const int r = std::max<int>(v.iDropRow >= 1 ? static_cast<int>(v.Ystart + v.iDropRow - 1) : 0, 1);

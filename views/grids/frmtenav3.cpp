@@ -198,15 +198,10 @@ void frmTenav3::Form_Load() {
 
   if (!t.GuideQueued) {
     t.GuideQueued = true;
-    UiState& u = gUi;
-    for (auto& m : u.GuideMsg) m.clear();
-    u.GuideMsg[1] =
+    sTenavGuideShow(
         "ＡＩ一覧表示の関連情報表示です。配置された授業を先生・クラス・教室・科目をまとめて一覧出来ます。"
         "オプションの指定でタイル形式のグラフィック表示と切り替えられます。\r\r"
-        "この表示を見ながら、ＡＩ一覧表示でコマの配置調整を行います";
-    u.GuideCnt = 1;
-    u.GuidePos = 0;
-    runUi().sInfoViewShow();
+        "この表示を見ながら、ＡＩ一覧表示でコマの配置調整を行います");
   }
 }
 
@@ -416,9 +411,7 @@ void frmTenav3::Pic1_DragOver(QWidget* source, double x, double y, int state) {
   ReentryGuard guard(dragOverFlag_);
   if (!guard) return;
   TenallVars& v = gTenav3.grid;
-  v.iDropCol = fCellOf(x, v.Xdiff);
-  v.iDropRow = fCellOf(y, v.Ydiff, false);
-  pointer_.edgeScroll(x, y, Pic1->Width(), Pic1->Height(), Hbar, Vbar);
+  pointer_.dragOver(x, y, Pic1->Width(), Pic1->Height(), Hbar, Vbar);
   const int L = listRow(v.iDropRow);
   // Past the element after the last row the icon stays.
   if (L < 1 || L > v.KanrenRowCnt + 1 || L >= static_cast<int>(v.KanrenRows.size())) return;

@@ -74,6 +74,12 @@ bool GridPointer::forget(std::initializer_list<QWidget*> sources) {
   return marksShown && gOpt.OBIFLG <= 0;
 }
 
+void GridPointer::dragOver(double x, double y, double width, double height, QScrollBar* hbar, QScrollBar* vbar) {
+  v_.iDropCol = fCellOf(x, v_.Xdiff);
+  v_.iDropRow = fCellOf(y, v_.Ydiff, false);
+  edgeScroll(x, y, width, height, hbar, vbar);
+}
+
 void GridPointer::edgeScroll(double x, double y, double width, double height, QScrollBar* hbar, QScrollBar* vbar) {
   const int side = fEdgeSide(x, y, width, height, v_.Xdiff, v_.Ydiff, hbar->value() < hbar->maximum(),
                              hbar->value() > 1, vbar->value() < vbar->maximum(), vbar->value() > 1);

@@ -62,6 +62,8 @@ public:
   // One drag-over event at (x, y): the edge dwell, and a step of the scroll
   // bars when it is due (their change handling redraws the grid).
   void edgeScroll(double x, double y, double width, double height, QScrollBar* hbar, QScrollBar* vbar);
+  // A drag over the grid at (x, y): the drop cell there, then edgeScroll.
+  void dragOver(double x, double y, double width, double height, QScrollBar* hbar, QScrollBar* vbar);
 
   // A drop of source at (x, y): the drag ends; from a grid or a remaining
   // strip the engine's drop on the cell there (Ignored for another source),

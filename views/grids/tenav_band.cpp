@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/globals.h"
+#include "common/runui.h"
 #include "engine/edits/koma/komainfo.h"
 #include "platform/dialogs.h"
 #include "platform/qt/input_codes.h"
@@ -18,6 +19,15 @@
 #include "views/viewsutil.h"
 
 namespace hm {
+
+void sTenavGuideShow(const std::string& text) {
+  UiState& u = gUi;
+  for (auto& m : u.GuideMsg) m.clear();
+  u.GuideMsg[1] = text;
+  u.GuideCnt = 1;
+  u.GuidePos = 0;
+  runUi().sInfoViewShow();
+}
 
 namespace {
 

@@ -31,6 +31,9 @@ namespace hm {
 void sTenavForgetGrab();
 // Esc during a run asks the run to stop.
 void sTenavEscStop(int keyAscii);
+// A grid window's guide on opening: text becomes the one message of the
+// beginner guide queue, shown at once.
+void sTenavGuideShow(const std::string& text);
 
 class TenavBand {
  public:
