@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/itte.h"
-#include "engine/edits/koma/ido_list.h"
-#include "engine/edits/koma/komainfo.h"
-#include "engine/search/room_push.h"
+#include "engine/base/ido_list.h"
+#include "engine/base/komainfo.h"
+#include "engine/base/room_push.h"
 #include "tests/engine/check_fixture.h"
 
 namespace hm {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "common/globals.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "platform/dialogs.h"
 #include "platform/qt/input_codes.h"
 #include "platform/qt/twips.h"

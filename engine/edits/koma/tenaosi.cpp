@@ -6,7 +6,7 @@
 #include "common/globals.h"
 #include "common/occupancy.h"
 #include "engine/checks/masks.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/search/teian.h"
 
 namespace hm {
