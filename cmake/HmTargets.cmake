@@ -41,11 +41,9 @@ function(hm_test name)
   # keeps its own flags, and -O1 compiles the assertion-heavy sources in a
   # fraction of the time -O2 takes.
   target_compile_options(${name} PRIVATE -O1)
-  if("Qt6::Test" IN_LIST A_DEPS)
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${HM_PCH_STD} ${HM_PCH_QT} <QTest>)
-  else()
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${HM_PCH_STD})
-  endif()
+  # No Qt headers here: the generated schools of the tests name members
+  # slots(), which Qt's keyword macros would rewrite.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${HM_PCH_STD})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE HM_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
