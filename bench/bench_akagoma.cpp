@@ -15,8 +15,8 @@
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/lhr_set.h"
 #include "engine/runs/nokori_run.h"
-#include "engine/runs/place_state.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/place_state.h"
+#include "engine/base/search_nodes.h"
 #include "platform/runtime.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "common/globals.h"
 #include "common/occupancy.h"
 #include "engine/checks/komaire_check.h"
-#include "engine/runs/place_state.h"
+#include "engine/base/place_state.h"
 #include "tests/engine/school_builder.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "common/runui.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/lhr_set.h"
-#include "engine/runs/place_state.h"
+#include "engine/base/place_state.h"
 #include "engine/runs/sakusei.h"
 #include "engine/runs/siko.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 #include "platform/runtime.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
-#include "engine/runs/place_state.h"
+#include "engine/base/place_state.h"
 #include "engine/search/teian.h"
 #include "bench/half_school.h"
 

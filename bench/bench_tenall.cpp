@@ -33,7 +33,7 @@
 
 #include "common/globals.h"
 #include "common/itte.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/edits/koma/tenaosi.h"
 #include "common/komagrid.h"
 #include "platform/qt/image_surface.h"

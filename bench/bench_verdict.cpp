@@ -13,7 +13,7 @@
 
 #include "common/globals.h"
 #include "common/komagrid.h"
-#include "engine/runs/place_state.h"
+#include "engine/base/place_state.h"
 #include "engine/checks/verdict_grid.h"
 #include "tests/common/school_builder.h"
 

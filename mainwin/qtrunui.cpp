@@ -4,7 +4,7 @@
 
 #include "common/globals.h"
 #include "common/runlog.h"
-#include "engine/runs/place_state.h"
+#include "engine/base/place_state.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
 #include "mainwin/frmcname.h"

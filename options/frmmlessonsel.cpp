@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "common/globals.h"
-#include "engine/runs/place_state.h"
+#include "engine/base/place_state.h"
 #include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
 #include "options/sizechoice.h"

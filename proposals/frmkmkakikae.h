@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <map>
 
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "platform/qt/form.h"
 
 namespace hm {

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <map>
 
-#include "engine/search/room_push.h"
+#include "engine/base/room_push.h"
 #include "platform/qt/form.h"
 
 namespace hm {

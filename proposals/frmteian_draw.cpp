@@ -6,7 +6,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "engine/checks/riyu_codes.h"
-#include "engine/search/kanren.h"
+#include "engine/base/kanren.h"
 #include "mainwin/formopen.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/runtime.h"

@@ -7,7 +7,7 @@
 #include "common/helpers.h"
 #include "common/namelist.h"
 #include "common/occupancy.h"
-#include "engine/search/kanren.h"
+#include "engine/base/kanren.h"
 #include "mainwin/mdi2018.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/qt/twips.h"

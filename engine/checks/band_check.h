@@ -8,7 +8,7 @@
 // Period. A week without lesson cells has no ring: nothing is within reach.
 #include <cstdint>
 
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 
 namespace hm {
 

@@ -17,7 +17,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 
 namespace hm {
 

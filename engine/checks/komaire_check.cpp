@@ -9,7 +9,7 @@
 
 #include "engine/checks/band_check.h"
 #include "engine/checks/check_util.h"
-#include "engine/runs/place_state.h"
+#include "engine/base/place_state.h"
 #include "engine/checks/riyu_codes.h"
 #include "engine/checks/room_count.h"
 #include "engine/checks/same_day.h"

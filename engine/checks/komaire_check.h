@@ -16,7 +16,7 @@
 // the teacher's and the room's occupancy, limits and free periods skip it.
 #include <cstdint>
 
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 
 namespace hm {
 

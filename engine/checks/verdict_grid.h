@@ -28,7 +28,7 @@
 #include <cstdint>
 
 #include "common/records.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 
 namespace hm {
 

@@ -1,6 +1,6 @@
 // The steps the two verdict grids share, and the per-day tables they read.
 #include "engine/checks/room_count.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 #include "engine/checks/verdict_grid_run.h"
 
 namespace hm::vg {

@@ -14,7 +14,7 @@
 // proposal search left waiting meet this trial's push-out search.
 #include <cstdint>
 
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 
 namespace hm {
 

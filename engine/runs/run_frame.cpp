@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/runlog.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 #include "engine/checks/verdict_grid.h"
 #include "platform/text.h"
 

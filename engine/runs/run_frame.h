@@ -7,7 +7,7 @@
 
 #include "common/globals.h"
 #include "common/runui.h"
-#include "engine/runs/place_state.h"
+#include "engine/base/place_state.h"
 
 namespace hm::run {
 

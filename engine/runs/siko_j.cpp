@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "common/komagrid.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 #include "engine/runs/siko.h"
 #include "engine/runs/siko_steps.h"
 #include "engine/checks/verdict_grid.h"

@@ -6,7 +6,7 @@
 #include "common/komagrid.h"
 #include "common/runui.h"
 #include "engine/runs/haichi_sikou.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/runs/sakusei_chk.h"
 #include "engine/runs/siko.h"
 #include "engine/search/teian.h"

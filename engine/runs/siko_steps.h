@@ -12,8 +12,8 @@
 #include "common/globals.h"
 #include "common/occupancy.h"
 #include "engine/runs/kouho_waku.h"
-#include "engine/runs/place_state.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/place_state.h"
+#include "engine/base/search_nodes.h"
 
 namespace hm::siko {
 

@@ -4,7 +4,7 @@
 
 #include "common/globals.h"
 #include "common/helpers.h"
-#include "engine/runs/place_state.h"
+#include "engine/base/place_state.h"
 #include "engine/checks/riyu_codes.h"
 #include "engine/search/search_rows.h"
 #include "engine/search/search_util.h"

@@ -19,7 +19,7 @@
 // (ChainHitTotal, ChainHitSlot), by the status window's ticks, by 22000
 // recorded push-out moves and by StopReq. Every level gives the message loop
 // one turn at its entry.
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 
 namespace hm {
 

@@ -7,7 +7,7 @@
 // tables do not hold (an incomplete lesson is never entered) is neither taken
 // out nor entered.
 #include "common/globals.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 #include "engine/search/search_util.h"
 
 namespace hm::srch {

@@ -10,7 +10,7 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 
 namespace hm::srch {
 

@@ -16,7 +16,7 @@
 // attempt of the week left it. SIKO is left at the value found.
 #include <cstdint>
 
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 #include "engine/checks/verdict_grid.h"
 
 namespace hm {

@@ -7,8 +7,8 @@
 #include "common/helpers.h"
 #include "common/namelist.h"
 #include "common/occupancy.h"
-#include "engine/edits/koma/ido_list.h"
-#include "engine/search/kanren.h"
+#include "engine/base/ido_list.h"
+#include "engine/base/kanren.h"
 #include "platform/text.h"
 
 namespace hm {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 #include "engine/search/teian_win.h"
 
 namespace hm {

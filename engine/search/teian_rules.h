@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "engine/search/osidasi.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 #include "engine/search/search_rows.h"
 #include "engine/search/search_util.h"
 #include "engine/checks/verdict_grid.h"

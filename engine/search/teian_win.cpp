@@ -9,7 +9,7 @@
 #include "common/refresh.h"
 #include "common/runui.h"
 #include "engine/checks/riyu_codes.h"
-#include "engine/edits/koma/ido_list.h"
+#include "engine/base/ido_list.h"
 #include "engine/search/teian.h"
 #include "platform/dialogs.h"
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/checks/verdict_grid.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 
 namespace hm {
 

@@ -8,7 +8,7 @@
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "print/core/prnwinstate.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "print/engine/prncmp.h"
 #include "print/engine/prnrun.h"
 

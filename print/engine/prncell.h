@@ -1,28 +1,17 @@
 #pragma once
 // The pieces every printed cell, list cell and lesson-settings line is made
-// of, shared with the text and HTML writers: wrapping by full-width width,
-// the compressed class lists ("1-123"), the fixed mark, small text, HTML
-// colours, the member names of a lesson group and the colour setters.
+// of, shared with the text and HTML writers: the cell texts of
+// common/celltext.h (wrapping, compressed class lists), the fixed mark,
+// small text, HTML colours, the member names of a lesson group and the
+// colour setters.
 #include <cstdint>
 #include <string>
 
+#include "common/celltext.h"
 #include "common/records.h"
 #include "platform/printer.h"
 
 namespace hm {
-
-// Line n (from 1) of the trimmed text wrapped at width full-width
-// characters: a character of two bytes in code page 932 weighs 1, any other
-// 0.567. A two-byte character that would pass the width starts the next
-// line; a one-byte one still ends the current line. "" when there is no line n.
-std::string fncMojiLine(const std::string& text, int width, int n);
-
-// The common beginning of two names, cut just after its first hyphen; ""
-// when either is empty.
-std::string fncClsHead(const std::string& a, const std::string& b);
-// The part of name to write after beginning; beginning is narrowed to what
-// name still shares with it. "、" + name when they share nothing.
-std::string fncClsTail(const std::string& name, std::string& beginning);
 
 // "☆" for a fixed piece (20..23, 40..43) while PRNStar is on, else "".
 std::string prnStarMark(int stat);

@@ -17,7 +17,7 @@
 #include "engine/edits/lessons/jyugyo_cmd.h"
 #include "platform/qt/twips.h"
 #include "engine/edits/lessons/jyugyo_cell.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/edits/koma/pop_koma.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "common/occupancy.h"
-#include "engine/runs/place_state.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/place_state.h"
+#include "engine/base/search_nodes.h"
 #include "platform/runtime.h"
 #include "tests/common/data_fixture.h"
 #include "tests/engine/school_builder.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/occupancy.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/edits/koma/tenaosi.h"
 #include "tests/engine/check_fixture.h"
 

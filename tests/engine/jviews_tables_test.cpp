@@ -4,7 +4,7 @@
 
 #include "engine/checks/jviews/hours_table.h"
 #include "engine/checks/jviews/joho_tiles.h"
-#include "engine/search/kanren.h"
+#include "engine/base/kanren.h"
 #include "engine/search/teian_view.h"
 #include "tests/engine/check_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 
 #include "common/itte.h"
 #include "engine/edits/koma/koma_del.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/edits/koma/tenaosi.h"
-#include "engine/search/kanren.h"
+#include "engine/base/kanren.h"
 #include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "tests/engine/check_fixture.h"

@@ -11,7 +11,7 @@
 #include "common/sheetstate.h"
 #include "common/tiletext.h"
 #include "engine/checks/verdict_grid.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 #include "platform/forms.h"
 #include "platform/text.h"
 #include "tests/engine/check_fixture.h"

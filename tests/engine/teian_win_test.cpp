@@ -10,7 +10,7 @@
 #include "common/itte.h"
 #include "common/runui.h"
 #include "engine/checks/riyu_codes.h"
-#include "engine/edits/koma/ido_list.h"
+#include "engine/base/ido_list.h"
 #include "engine/search/teian_disp.h"
 #include "engine/search/teian_view.h"
 #include "platform/dialogs.h"

@@ -9,10 +9,10 @@
 #include "common/hmeread.h"
 #include "common/hmewrite.h"
 #include "common/itte.h"
-#include "engine/edits/koma/ido_list.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/ido_list.h"
+#include "engine/base/komainfo.h"
+#include "engine/base/room_push.h"
 #include "engine/edits/lessons/sjyugyo_edit.h"
-#include "engine/search/room_push.h"
 #include "tests/engine/check_fixture.h"
 
 namespace hm {

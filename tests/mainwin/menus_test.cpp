@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "common/itte.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "platform/forms.h"
 #include "tests/mainwin/mainwin_fixture.h"
 

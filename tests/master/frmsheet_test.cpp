@@ -14,7 +14,7 @@
 #include "common/sheetopen.h"
 #include "common/sheetstate.h"
 #include "engine/checks/verdict_grid.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 #include "platform/qt/twips.h"
 #include "platform/text.h"
 #include "tests/master/master_fixture.h"

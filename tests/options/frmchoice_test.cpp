@@ -15,7 +15,7 @@
 #include "common/hmewrite.h"
 #include "common/komagrid.h"
 #include "common/runlog.h"
-#include "engine/runs/place_state.h"
+#include "engine/base/place_state.h"
 #include "mainwin/frmcname.h"
 #include "options/frmaichoice.h"
 #include "options/frmmasksel.h"

@@ -10,7 +10,7 @@
 
 #include "common/itte.h"
 #include "common/komagrid.h"
-#include "engine/search/kanren.h"
+#include "engine/base/kanren.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"

@@ -12,7 +12,7 @@
 
 #include "common/itte.h"
 #include "common/komagrid.h"
-#include "engine/search/kanren.h"
+#include "engine/base/kanren.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"
 #include "tests/engine/school_builder.h"

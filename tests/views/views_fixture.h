@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/globals.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/checks/verdict_grid.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"

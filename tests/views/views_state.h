@@ -2,7 +2,7 @@
 // The shared state of the grid windows back to its start, for every fixture
 // that opens them.
 #include "engine/checks/verdict_grid.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/tenall.h"
 #include "views/grids/tenav.h"

@@ -14,7 +14,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/runui.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/input_codes.h"

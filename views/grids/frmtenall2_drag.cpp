@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "common/globals.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/edits/koma/tenaosi.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"

@@ -12,7 +12,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/runui.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/edits/sheets/sheet_dblclick.h"
 #include "platform/dialogs.h"
 #include "platform/qt/caption_fit.h"

@@ -15,7 +15,7 @@
 #include "common/itte.h"
 #include "common/refresh.h"
 #include "common/runui.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/edits/sheets/sheet_dblclick.h"
 #include "engine/edits/koma/tenaosi.h"
 #include "platform/dialogs.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/globals.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"

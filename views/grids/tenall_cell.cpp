@@ -6,7 +6,7 @@
 #include "common/itteview.h"
 #include "common/tiletext.h"
 #include "engine/checks/hyoka.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/checks/masks.h"
 #include "engine/checks/riyu_codes.h"
 #include "engine/checks/verdict_grid.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "common/globals.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/edits/koma/tenaosi.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/tenall.h"

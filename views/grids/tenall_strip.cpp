@@ -7,7 +7,7 @@
 #include "common/itteview.h"
 #include "common/komagrid.h"
 #include "common/tiletext.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/checks/masks.h"
 #include "platform/text.h"
 #include "views/grids/gridshare.h"

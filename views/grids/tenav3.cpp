@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/globals.h"
-#include "engine/search/kanren.h"
+#include "engine/base/kanren.h"
 #include "views/grids/tenav.h"
 
 namespace hm {

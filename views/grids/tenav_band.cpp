@@ -7,7 +7,7 @@
 
 #include "common/globals.h"
 #include "common/runui.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "platform/dialogs.h"
 #include "platform/qt/input_codes.h"
 #include "platform/qt/twips.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/checks/jcount.h"
-#include "engine/search/kanren.h"
+#include "engine/base/kanren.h"
 
 namespace hm {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "common/celltext.h"
 #include "common/globals.h"
 #include "common/crlfcut.h"
 #include "common/itte.h"
 #include "platform/text.h"
-#include "print/engine/prncell.h"
 
 namespace hm {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/celltext.h"
 #include "common/dlgreq.h"
 #include "common/globals.h"
 #include "common/itte.h"
 #include "common/names/namecolor.h"
 #include "engine/edits/lessons/sjyugyo_edit.h"
 #include "platform/text.h"
-#include "print/engine/prncell.h"
 
 namespace hm {
 

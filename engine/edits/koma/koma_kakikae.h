@@ -9,7 +9,7 @@
 // ID (a new row's first text) becomes "変更:" + the old one, cut to 16.
 #include <cstdint>
 
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 
 namespace hm {
 

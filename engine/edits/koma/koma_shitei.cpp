@@ -6,7 +6,7 @@
 #include "common/runui.h"
 #include "engine/checks/masks.h"
 #include "engine/runs/kouho_waku.h"
-#include "engine/runs/place_state.h"
+#include "engine/base/place_state.h"
 #include "engine/runs/sakusei.h"
 #include "platform/dialogs.h"
 

@@ -6,8 +6,8 @@
 #include "common/globals.h"
 #include "common/occupancy.h"
 #include "engine/checks/masks.h"
+#include "engine/base/komainfo.h"
 #include "engine/checks/riyu_codes.h"
-#include "engine/edits/koma/komainfo.h"
 #include "engine/search/teian.h"
 
 namespace hm {

@@ -22,8 +22,8 @@
 
 #include "common/records.h"
 #include "engine/checks/verdict_grid.h"
-#include "engine/edits/koma/komainfo.h"
-#include "engine/search/search_nodes.h"
+#include "engine/base/komainfo.h"
+#include "engine/base/search_nodes.h"
 
 namespace hm {
 

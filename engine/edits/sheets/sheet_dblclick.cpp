@@ -6,7 +6,7 @@
 #include "common/helpers.h"
 #include "common/occupancy.h"
 #include "common/sheetopen.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "engine/edits/koma/tenaosi.h"
 #include "platform/runtime.h"
 

@@ -1,11 +1,11 @@
-#include "engine/edits/koma/ido_list.h"
+#include "engine/base/ido_list.h"
 
 #include <algorithm>
 
 #include "common/globals.h"
 #include "common/itte.h"
 #include "common/occupancy.h"
-#include "engine/search/room_push.h"
+#include "engine/base/room_push.h"
 
 namespace hm {
 

@@ -3,7 +3,7 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
-#include "engine/search/kanren.h"
+#include "engine/base/kanren.h"
 #include "platform/form_loader.h"
 #include "platform/forms.h"
 

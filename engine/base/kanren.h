@@ -10,7 +10,7 @@
 // kinds switched off by TenaVFLGC / R / L / T, renumbered.
 #include <cstdint>
 
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 
 namespace hm {
 

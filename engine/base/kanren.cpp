@@ -1,4 +1,4 @@
-#include "engine/search/kanren.h"
+#include "engine/base/kanren.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/search/room_push.h"
+#include "engine/base/room_push.h"
 
 #include <algorithm>
 

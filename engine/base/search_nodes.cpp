@@ -1,4 +1,4 @@
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 
 #include <algorithm>
 #include <cstdint>

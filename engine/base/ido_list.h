@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/search/search_nodes.h"
+#include "engine/base/search_nodes.h"
 
 namespace hm {
 
