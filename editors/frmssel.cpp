@@ -1,5 +1,6 @@
 #include "editors/frmssel.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -129,7 +130,9 @@ void classLoad(frmJSel& w) {
     for (QWidget* c : {static_cast<QWidget*>(w.chkSenPrn1[i]), static_cast<QWidget*>(w.txtSenPrin[i])})
       c->move(c->x(), c->y() + Twips::toPixels(420));
   }
-  w.Move(w.Left(), w.Top(), w.Width(), w.Height() + 420);
+  // At least as wide as the lesson-type frame and its margin, so that the
+  // frame's last option is not cut by the window's edge.
+  w.Move(w.Left(), w.Top(), std::max(w.Width(), 7200.0), w.Height() + 420);
   const bool events = gSNameReq.Mode == 9 || gSNameReq.Mode == 10;
   preTick(w, SNameList::Class);
   const auto [option, pos] = fSClassTypePreset();

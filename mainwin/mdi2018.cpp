@@ -14,7 +14,7 @@
 #include "common/itte.h"
 #include "common/popitems.h"
 #include "common/runui.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"

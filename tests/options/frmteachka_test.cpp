@@ -131,13 +131,14 @@ TEST_F(TeachKAWindow, PagingAndAResizeKeepTheFirstTeacherShown) {
   EXPECT_FALSE(w->Picture1.count(1)) << "the tiles of the page left are gone";
   w->Command3[0]->click();  // 次頁 on the last page: nothing
   EXPECT_EQ(w->page().Pg.TopTile, 111);
-  // Three tiles a page: 111 is on the page 109 .. 111.
+  // Three tiles a page: the page starts past the last multiple of the page
+  // size, at 112 (前頁 shows 111 again).
   w->Move(w->Left(), w->Top(), 2700, 1120 + 440);
   QCoreApplication::processEvents();
   w->Form_Paint();
   ASSERT_EQ(w->page().Pg.PageSize, 3);
-  EXPECT_EQ(w->page().Pg.TopTile, 109);
-  EXPECT_TRUE(w->Picture1[111]->isVisible());
+  EXPECT_EQ(w->page().Pg.TopTile, 112);
+  EXPECT_TRUE(w->Picture1[112]->isVisible());
 }
 
 TEST_F(TeachKAWindow, NameOpensTheSheetAndTheRightButtonTheMenu) {

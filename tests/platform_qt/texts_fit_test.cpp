@@ -241,7 +241,7 @@ TEST(TextsFit, MessageBoxKeepsItsTitleWhole) {
     SCOPED_TRACE(r.title);
     QMessageBox box;
     box.setFont(fJapaneseFont(9));
-    sMsgBoxBuild(box, r);
+    sMsgBoxBuild(box, r, "ハルモのルカノ時間割");
     box.show();
     QCoreApplication::processEvents();
     expectAllTextsFit(&box);

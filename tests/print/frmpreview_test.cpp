@@ -329,9 +329,8 @@ TEST_F(PreViewWin, AfterThePreviewTheWindowsAnswerAsBefore) {
 
 
 // A preview first, then the text output from the menu, as a user goes: the
-// text is written to the file and no preview opens. (Off until the text
-// output no longer keeps the run mode a preview left behind.)
-TEST_F(PreViewWin, DISABLED_TextOutputAfterAPreviewWritesTheFile) {
+// text is written to the file and no preview opens.
+TEST_F(PreViewWin, TextOutputAfterAPreviewWritesTheFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   makeMain().show();

@@ -321,7 +321,9 @@ TEST_F(TenallWindowTest, ClosingKeepsTheWindowStateForTheNextOpening) {
   frmTenall2& w = *open();
   w.Option1[0]->setChecked(true);
   w.Option1_Click(0);
-  w.Move(300, 450);
+  // A size the screen holds at that place: a window the program moves is kept
+  // inside the screen.
+  w.Move(300, 450, 6000, 4000);
   ASSERT_TRUE(w.Unload());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(GetSetting(kAppName, "SIZE", "ATOP"), "450");

@@ -10,7 +10,7 @@
 
 #include "common/hmeread.h"
 #include "common/itte.h"
-#include "engine/edits/koma/komainfo.h"
+#include "engine/base/komainfo.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"
 #include "common/runui.h"
