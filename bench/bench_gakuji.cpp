@@ -2,7 +2,6 @@
 // generated school of 60 classes (6 days × 7 periods, lessons placed
 // first-fit, groups across classes): the lines of every class, without the
 // file.
-// Before Qt: the generator has a member named slots.
 #include "bench/school_gen.h"
 
 #include <benchmark/benchmark.h>

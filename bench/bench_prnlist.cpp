@@ -3,7 +3,6 @@
 // physical-education groups across classes: plain and with all details.
 // The drawing logic on the recording target, the whole document printed to
 // a PDF file, and the preview of the last page (which draws pages 1..n).
-// Before Qt: the generator has a member named slots.
 #include "bench/school_gen.h"
 
 #include <QDir>

@@ -32,7 +32,7 @@ namespace detail {
 using Entry = std::tuple<int, int, int, int>;  // index, head, first piece, KomaStat
 
 struct Snapshot {
-  std::vector<std::vector<Entry>> slots;
+  std::vector<std::vector<Entry>> slotLists;
   std::vector<bool> subject;  // the slot belongs to the subject table
   std::vector<SlotGrid> grids;
   int32_t nokori = 0;
@@ -48,7 +48,7 @@ inline void takeTables(Snapshot& s, const std::vector<KomaSlotRow>& t, const std
       for (int i = 1; i <= cnt; ++i)
         v.emplace_back(t[e][k].SlotIdx[i], t[e][k].SlotHead[i], n[e][k].FirstKoma[i], n[e][k].SlotStat[i]);
       std::sort(v.begin(), v.end());
-      s.slots.push_back(std::move(v));
+      s.slotLists.push_back(std::move(v));
       s.subject.push_back(subject);
     }
 }
@@ -94,19 +94,19 @@ inline bool fRebuildMatches(std::string* why = nullptr) {
   std::string w;
   if (kept.nokori != built.nokori)
     w = "remaining count " + std::to_string(kept.nokori) + " kept, " + std::to_string(built.nokori) + " rebuilt";
-  else if (kept.slots.size() != built.slots.size())
+  else if (kept.slotLists.size() != built.slotLists.size())
     w = "table sizes differ";
   else if (kept.grids != built.grids)
     w = "record grids differ";
   else
-    for (std::size_t i = 0; i < kept.slots.size(); ++i)
-      if (kept.slots[i] != built.slots[i] &&
-          !(kept.subject[i] && (built.slots[i].size() == kSlotEntries ||
-                                std::includes(built.slots[i].begin(), built.slots[i].end(), kept.slots[i].begin(),
-                                              kept.slots[i].end())))) {
+    for (std::size_t i = 0; i < kept.slotLists.size(); ++i)
+      if (kept.slotLists[i] != built.slotLists[i] &&
+          !(kept.subject[i] && (built.slotLists[i].size() == kSlotEntries ||
+                                std::includes(built.slotLists[i].begin(), built.slotLists[i].end(), kept.slotLists[i].begin(),
+                                              kept.slotLists[i].end())))) {
         w = "slot entries differ at table row " + std::to_string(i / kSlotCount) + ", slot " +
-            std::to_string(i % kSlotCount) + ": kept" + detail::text(kept.slots[i]) + ", rebuilt" +
-            detail::text(built.slots[i]);
+            std::to_string(i % kSlotCount) + ": kept" + detail::text(kept.slotLists[i]) + ", rebuilt" +
+            detail::text(built.slotLists[i]);
         break;
       }
   if (why) *why = w;

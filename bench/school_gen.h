@@ -163,7 +163,7 @@ private:
     d.TeachTbl[0].Syuyou = 10;
   }
 
-  int slots() const { return shape_.days * shape_.periods; }
+  int slotCount() const { return shape_.days * shape_.periods; }
 
   void subjects() {
     static const char* const kNames[] = {"",     "国語", "社会", "数学", "理科", "音楽",     "美術",     "保健体育",
@@ -192,7 +192,7 @@ private:
   // Rooms of one kind for `hours` periods a week, two thirds full at most;
   // rooms of two-period blocks half full, as blocks cannot cross the lunch break.
   std::vector<int> specialRooms(const std::string& name, int hours, int cap = 1, bool blocks = false) {
-    const int usable = (blocks ? slots() / 2 : slots() * 2 / 3) * cap;
+    const int usable = (blocks ? slotCount() / 2 : slotCount() * 2 / 3) * cap;
     const int count = std::max(1, (hours + usable - 1) / usable);
     std::vector<int> rooms;
     for (int i = 1; i <= count; ++i) rooms.push_back(addRoom(count == 1 ? name : name + std::to_string(i), cap));
@@ -283,7 +283,7 @@ private:
   // pool of the smaller subjects is part-time. Lessons go to the teacher with
   // the most periods left, so a part-time teacher takes a smaller share.
   void teachers() {
-    const int target = slots() * 5 / 9;  // 20 of 36: room for the homeroom lessons and free periods
+    const int target = slotCount() * 5 / 9;  // 20 of 36: room for the homeroom lessons and free periods
     for (std::size_t p = 0; p < pools_.size(); ++p) {
       int total = 0;
       for (const Need& nd : needs_)
@@ -429,7 +429,7 @@ private:
     TimetableData& d = gData;
     for (int t = 1; t <= d.TeachCnt; ++t) {
       SlotGrid& grid = d.TeachTbl[t].Grid;
-      int free = slots();
+      int free = slotCount();
       if (partTime_[t]) {
         const int d1 = day(rng_);
         int d2 = day(rng_);
@@ -446,7 +446,7 @@ private:
         if (grid.at(dd, p) == kSlotForbidden) continue;
         if (d.TeachTbl[t].HomeClass > 0 && d.SchoolGrid.at(dd, p) == kSlotLHR) continue;
         // Keep a sixth of the periods free beyond the load.
-        if (free - 1 < load_[t] + slots() / 6) break;
+        if (free - 1 < load_[t] + slotCount() / 6) break;
         grid.at(dd, p) = kSlotForbidden;
         --free;
       }

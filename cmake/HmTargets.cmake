@@ -6,6 +6,14 @@ if(HM_SANITIZE)
   target_link_options(hm_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Precompiled headers: the standard library headers nearly every source
+# includes, and for the window libraries the Qt headers they share. Only
+# library headers: the project's own headers stay included where they are
+# needed, so a missing include still shows.
+set(HM_PCH_STD <algorithm> <array> <cstdint> <functional> <map> <memory> <string> <string_view> <vector>)
+set(HM_PCH_QT <QApplication> <QCheckBox> <QComboBox> <QGroupBox> <QImage> <QKeyEvent> <QLabel> <QLineEdit>
+    <QPainter> <QPointer> <QPushButton> <QRadioButton> <QTimer> <QWidget>)
+
 # hm_library(name [QT] SOURCES ... DEPS ...): a project library with the
 # source root on the include path; QT turns on moc for its Q_OBJECT classes.
 function(hm_library name)
@@ -13,6 +21,9 @@ function(hm_library name)
   add_library(${name} STATIC ${A_SOURCES})
   if(A_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_precompile_headers(${name} PRIVATE ${HM_PCH_STD} ${HM_PCH_QT})
+  else()
+    target_precompile_headers(${name} PRIVATE ${HM_PCH_STD})
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC hm_options ${A_DEPS})
@@ -26,6 +37,15 @@ function(hm_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
   target_link_libraries(${name} PRIVATE hm_options ${A_DEPS} GTest::gtest GTest::gtest_main)
+  # The test sources themselves need no optimising: the code under test
+  # keeps its own flags, and -O1 compiles the assertion-heavy sources in a
+  # fraction of the time -O2 takes.
+  target_compile_options(${name} PRIVATE -O1)
+  if("Qt6::Test" IN_LIST A_DEPS)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${HM_PCH_STD} ${HM_PCH_QT} <QTest>)
+  else()
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${HM_PCH_STD})
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE HM_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-PKGS=(cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libicu-dev libgtest-dev libgmock-dev
+PKGS=(cmake ninja-build g++ lld ccache pkg-config qt6-base-dev libgl-dev libicu-dev libgtest-dev libgmock-dev
       libbenchmark-dev fonts-noto-cjk fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n poppler-utils
       python3 xvfb openbox xdotool x11-utils)
 missing=()

@@ -12,8 +12,10 @@ export QT_QPA_PLATFORM=offscreen
 status=0
 (cd build && ctest --output-on-failure -j"$jobs") || status=1
 
+# -O1: the sanitizers' own recommended level; they instrument every access
+# and check as at -O0, and the tests run several times faster. Asserts stay on.
 [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DHM_HEADLESS_ONLY=ON -DHM_SANITIZE=ON -DHM_BUILD_BENCH=OFF
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DHM_HEADLESS_ONLY=ON -DHM_SANITIZE=ON -DHM_BUILD_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

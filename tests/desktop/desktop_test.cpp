@@ -5,7 +5,6 @@
 // open where they can be reached, the new-timetable form takes a click while
 // the main window is shown, and the captions and icons are the programs'.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
-// Before Qt: the school generator has a member named slots.
 #include "tests/print/prnwin_fixture.h"
 
 #include <QElapsedTimer>

@@ -4,7 +4,6 @@
 // each ending in one undo step or, when cancelled, in none.
 #include <gtest/gtest.h>
 
-// Before Qt: the generator has a member named slots.
 #include "bench/school_gen.h"
 // Qt after it.
 

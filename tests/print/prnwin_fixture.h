@@ -3,7 +3,6 @@
 // print windows registered, the print records back to their start, and a
 // scripted printer "LBP" (11000 × 16000 twips) unless a test installs the
 // Qt printers for a real PDF.
-// Before Qt: the generator has a member named slots.
 #include "bench/school_gen.h"
 
 #include <QImage>

@@ -1,6 +1,5 @@
 // The print engine on a real printer: a routine in the common frame, run by
 // the dispatcher on the PDF printer after the print dialog, read back.
-// Before Qt: the generator has a member named slots.
 #include "bench/school_gen.h"
 
 #include <QDialog>

@@ -1,4 +1,3 @@
-// Before Qt: the generator has a member named slots.
 #include "bench/school_gen.h"
 #include "print/engine/text/txtexport.h"
 
