@@ -38,9 +38,9 @@ function(hm_test name)
   endif()
   target_link_libraries(${name} PRIVATE hm_options ${A_DEPS} GTest::gtest GTest::gtest_main)
   # The test sources themselves need no optimising: the code under test
-  # keeps its own flags, and -O1 compiles the assertion-heavy sources in a
-  # fraction of the time -O2 takes.
-  target_compile_options(${name} PRIVATE -O1)
+  # keeps its own flags, and the assertion-heavy sources compile fastest
+  # unoptimised (under the sanitizers at well under the time -O1 takes).
+  target_compile_options(${name} PRIVATE -O0)
   if("Qt6::Test" IN_LIST A_DEPS)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${HM_PCH_STD} ${HM_PCH_QT} <QTest>)
   else()
