@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -97,6 +98,49 @@ bool fGallerySchoolOpen(mdi2018& main, const QString& folder) {
   return true;
 }
 
+// The answers of the run: the default button while a window opens; while it
+// closes, "no" to a question that would apply the window's setting, as a
+// user who only looked at the window answers.
+class GalleryDialogs : public ScriptedDialogs {
+public:
+  bool closing = false;
+  MsgAnswer msgBox(const MsgBoxRequest& req) override {
+    if (closing && req.buttons == MsgButtons::YesNoCancel) {
+      shown.push_back({"msgbox", req.text, req.title, req.buttons, req.icon});
+      return MsgAnswer::No;
+    }
+    return ScriptedDialogs::msgBox(req);
+  }
+};
+
+// Closes every window but the main window and the status window; a window
+// that will not close (a selection list asking for a choice) is taken away
+// without its closing steps.
+void sGalleryWindowsClose(GalleryDialogs& dialogs, const std::string& mainName) {
+  dialogs.closing = true;
+  // A closing window may bring back the one it was opened from: a few rounds.
+  for (int round = 0; round < 3; ++round) {
+    bool any = false;
+    for (const FormInfo& info : loadedForms()) {
+      if (info.className == mainName || info.className == "frmAutoReport") continue;
+      any = true;
+      if (unloadForm(info.id)) continue;
+      for (QWidget* w : QApplication::allWidgets()) {
+        auto* f = qobject_cast<Form*>(w);
+        if (f && f->isLoaded() && f->formId() == info.id) {
+          f->Hide();
+          QWidget* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget()) ? f->parentWidget() : f;
+          frame->deleteLater();
+          break;
+        }
+      }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!any) break;
+  }
+  dialogs.closing = false;
+}
+
 // True when every pixel of the picture has the same colour.
 bool fBlank(const QImage& img) {
   if (img.isNull() || img.width() == 0 || img.height() == 0) return true;
@@ -143,7 +187,7 @@ int main(int argc, char** argv) {
   sQtJapaneseLoad(app);
   MemorySettingsStore settings;
   setSettingsStore(&settings);
-  ScriptedDialogs dialogs;
+  GalleryDialogs dialogs;
   ScopedDialogService scopedDialogs(&dialogs);
   setDoEventsHook([] { QCoreApplication::processEvents(); });
   sMainwinInit();
@@ -177,6 +221,11 @@ int main(int argc, char** argv) {
   main->subMenuSET();
 
   bool ok = fShot(main, out.filePath(QStringLiteral("mdi2018.png")));
+  // Each window opens on the school as it was loaded: what a window or its
+  // closing changed (the set-up wizards replace the names, the new-timetable
+  // form empties the data) is put back before the next.
+  const TimetableData school = gData;
+  const OptionData options = gOpt;
   for (const std::string& name : fFormFactoryNames()) {
     QPointer<Form> f = fFormLoad(name);
     if (!f) {
@@ -186,8 +235,11 @@ int main(int argc, char** argv) {
     }
     f->Show();  // modeless, also the dialogs: nothing waits for an answer here
     if (!fShot(f, out.filePath(QString::fromStdString(name) + QStringLiteral(".png")))) ok = false;
-    if (f && !f->Unload() && f) f->Hide();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sGalleryWindowsClose(dialogs, "mdi2018");
+    gData = school;
+    gOpt = options;
+    sKomaGridSET();
+    main->setEnabled(true);
   }
 
   for (const FormInfo& f : loadedForms())
