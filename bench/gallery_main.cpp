@@ -19,10 +19,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QAbstractButton>
+#include <QAction>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <map>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -37,6 +41,7 @@
 #include "common/shiken.h"
 #include "common/komagrid.h"
 #include "common/print/prnsettings.h"
+#include "print/core/prnsettei.h"
 #include "common/runlog.h"
 #include "common/runui.h"
 #include "editors/editorsinit.h"
@@ -68,6 +73,14 @@ namespace {
 // something to show.
 void sGallerySchool() {
   gen::sSchoolGen(6, 20261217);
+  // The classes carry their grades, as a school's set-up gives them.
+  static const char* const kGrades[] = {"中１年", "中２年", "中３年"};
+  for (int c = 1; c <= gData.ClassCnt; ++c) {
+    ClassRec& r = gData.ClassTbl[static_cast<std::size_t>(c)];
+    const std::string_view name = r.Name;
+    const int g = name.empty() ? -1 : name[0] - '1';
+    if (g >= 0 && g < 3) r.Gakunen = kGrades[g];
+  }
   sKomaGridSET();
   {
     HeadlessRunUi ui;
@@ -90,10 +103,10 @@ bool fGallerySchoolOpen(mdi2018& main, const QString& folder) {
   bool oldFormat = false;
   if (sNamedFileRead(main, path, oldFormat) != 0 || gData.DataFile.empty()) return false;
   main.setCaption("ハルモのルカノ時間割 2018 Pro " + gData.DataName);
-  if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
-  gData.AppState = kAppLoaded;
   gData.DataFolder = "/home/gakko/";
   gData.DataFile = gData.DataFolder + gData.DataName;
+  if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
+  gData.AppState = kAppLoaded;
   sLogSet("時間割の作成を始めました\r\n時間割作成を完了しました\r\n");
   return true;
 }
@@ -166,17 +179,111 @@ bool fShot(QWidget* w, const QString& path) {
   return true;
 }
 
+// The window being pictured, where a modal window pictures itself.
+struct Wanted {
+  std::string name;
+  QString png;
+  bool shot = false;
+  bool ok = true;
+};
+Wanted gWanted;
+
+// Shows a window as the program does. A modal one waits for an answer that
+// nobody gives here: it is pictured when it is the one wanted and closed as
+// by a user who only looked at it.
+bool fGalleryShow(GalleryDialogs& dialogs, const std::string& className, bool modal) {
+  QPointer<Form> f = sFormOpen(className);
+  if (!f || !modal) return f != nullptr;
+  if (className == gWanted.name && !gWanted.shot) {
+    gWanted.shot = true;
+    gWanted.ok = fShot(f, gWanted.png);
+  }
+  dialogs.closing = true;
+  if (f && !f->Unload() && f) f->Hide();
+  dialogs.closing = false;
+  return true;
+}
+
+// Clicks the enabled button of a window that shows the text, as a user does.
+bool fClick(QWidget* w, const QString& text) {
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+    if (b->text() == text && b->isEnabled()) {
+      b->click();
+      return true;
+    }
+  return false;
+}
+
+// The menu command that opens a window, where the program opens it from the
+// main window's menus: the command's own steps run before the window loads.
+const char* fMenuOf(const std::string& name) {
+  static const std::map<std::string, const char*> k = {
+      {"fmdcPrnSettei", "menuInsatuS"},  {"fmdcPrnSettei1", "menuTEXTS"},     {"fmdcPrnSettei2", "menuhtmlS"},
+      {"frmClassA", "menuClass"},        {"frmRoomA", "menuRoom"},            {"frmLessonA", "menuLesson"},
+      {"frmTeachA", "menuTeach"},        {"frmClassJA", "menuCJyugyo"},       {"frmRoomJA", "menuRJyugyo"},
+      {"frmLessonJA", "menuLJyugyo"},    {"frmTeachJA", "menuTJyugyo"},       {"frmClassJSA", "menuCJyugyoA"},
+      {"frmJyugyo", "menuJyugyo"},       {"frmSJyugyo", "menuSjyugyo"},       {"frmSentakuA", "menuSjyugyoA"},
+      {"frmOption", "menuOption1"},      {"frmOptionV", "menuOptionV"},       {"frmOptionCS", "menuOptionCS"},
+      {"frmColor", "menuColor"},         {"frmTenall2", "menuITIRAN"},        {"frmNOKORI", "menuNOKORIKOMA"},
+      {"frmMark", "menuMKHelp"},            
+           
+      {"frmSetteiWZ", "menuKantan"},     {"frmSetteiWZ1a", "menuKantanE"},    {"frmSetteiWZ1b", "menuKantanJK"},
+      {"frmSetteiWZ3", "menuKantanG"},   {"frmSetteiWZ2a", "menuKantanJ"},    {"frmJName", "menuJName2"},
+      {"frmsinki", "menuShinki"},
+  };
+  const auto it = k.find(name);
+  return it == k.end() ? nullptr : it->second;
+}
+
+// Opens a window the way the program opens it: by its menu command, a print
+// target from the print settings with a report kind chosen that prints on it,
+// any other window by its name. Returns the window when it is open.
+Form* fGalleryOpen(mdi2018& main, const std::string& name) {
+  if (const char* item = fMenuOf(name)) {
+    if (QAction* a = main.menu(item).action()) a->trigger();
+    QCoreApplication::processEvents();
+    return fFormFind(name);
+  }
+  // A sheet of one class's (room's, subject's, teacher's) lessons opens from
+  // its list by a double click on the first.
+  static const std::map<std::string, std::string> kSheets = {
+      {"frmClassJS", "frmClassJA"}, {"frmRoomJS", "frmRoomJA"}, {"frmLessonJS", "frmLessonJA"}, {"frmTeachJS", "frmTeachJA"}};
+  if (const auto sheet = kSheets.find(name); sheet != kSheets.end()) {
+    if (QAction* a = main.menu(fMenuOf(sheet->second)).action()) a->trigger();
+    callForms(sheet->second, "Picture1_DblClick", {1});
+    QCoreApplication::processEvents();
+    return fFormFind(name);
+  }
+  for (const PrnKindButton& b : fPrnKindButtons()) {
+    if (name != b.target) continue;
+    if (QAction* a = main.menu("menuInsatuS").action()) a->trigger();
+    QPointer<Form> settings = fFormFind("fmdcPrnSettei");
+    if (!settings || !fClick(settings, QString::fromUtf8(b.caption)) || !settings ||
+        !fClick(settings, QStringLiteral("対象の選択とプレビュー＆印刷")))
+      return nullptr;
+    QCoreApplication::processEvents();
+    return fFormFind(name);
+  }
+  QPointer<Form> f = fFormLoad(name);
+  if (f) f->Show();
+  return f;
+}
+
 }  // namespace
 }  // namespace hm
 
 int main(int argc, char** argv) {
   using namespace hm;
+  // A new user's work folder: the windows show nothing that an earlier run on
+  // this machine left there (the text output's last preview).
+  const QTemporaryDir work;
+  if (work.isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(work.path()));
   QApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: hm-gallery OUTDIR\n");
     return 2;
   }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const QDir out(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
   if (!QDir().mkpath(out.path())) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);
     return 2;
@@ -199,9 +306,9 @@ int main(int argc, char** argv) {
   sMasterInit();
   sPrnWinInit();
   gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
-  // Nothing here answers a modal window: a window whose closing shows the next
-  // one modally (the exam overview and check lists) goes on without it.
-  setFormShowHook([](const std::string& className, bool modal) { return !modal && sFormOpen(className) != nullptr; });
+  setFormShowHook([&dialogs](const std::string& className, bool modal) {
+    return fGalleryShow(dialogs, className, modal);
+  });
   gShiken.OpenClass = 1;  // the exam sheet shows the first class
 
   // The empty data and the name tables of the start-up, then the school.
@@ -215,6 +322,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot open the gallery's school\n");
     return 1;
   }
+  // The program works in its own folder (the print settings' command writes
+  // the automatic backup there).
+  QDir::setCurrent(folder.path());
   // The print and text-output settings with their defaults, as the start-up
   // loads them after the file.
   prnSetteiLoad(false);
@@ -227,14 +337,19 @@ int main(int argc, char** argv) {
   const TimetableData school = gData;
   const OptionData options = gOpt;
   for (const std::string& name : fFormFactoryNames()) {
-    QPointer<Form> f = fFormLoad(name);
-    if (!f) {
-      std::fprintf(stderr, "does not open: %s\n", name.c_str());
+    gWanted = Wanted{name, out.filePath(QString::fromStdString(name) + QStringLiteral(".png"))};
+    QPointer<Form> f = fGalleryOpen(*main, name);
+    if (!gWanted.shot) {
+      if (!f || !f->isVisible()) {
+        std::fprintf(stderr, "does not open: %s\n", name.c_str());
+        ok = false;
+      } else if (!fShot(f, gWanted.png)) {
+        ok = false;
+      }
+    } else if (!gWanted.ok) {
       ok = false;
-      continue;
     }
-    f->Show();  // modeless, also the dialogs: nothing waits for an answer here
-    if (!fShot(f, out.filePath(QString::fromStdString(name) + QStringLiteral(".png")))) ok = false;
+    gWanted = Wanted{};
     sGalleryWindowsClose(dialogs, "mdi2018");
     gData = school;
     gOpt = options;
