@@ -40,12 +40,14 @@
 #include "common/hmewrite.h"
 #include "common/shiken.h"
 #include "common/komagrid.h"
-#include "common/print/prnsettings.h"
+#include "common/names/namedata.h"
+#include "common/names/nametext.h"
 #include "print/core/prnsettei.h"
 #include "common/runlog.h"
 #include "common/runui.h"
 #include "editors/editorsinit.h"
 #include "engine/edits/koma/komaope.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/lhr_set.h"
 #include "engine/runs/sakusei.h"
@@ -56,6 +58,7 @@
 #include "master/frmmastera.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/qt/app_icon.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
 #include "platform/qt/form.h"
@@ -94,21 +97,18 @@ void sGallerySchool() {
   sKomaGridSET();
 }
 
-// Opens the school as the program opens a file named on its command line:
-// saved, read back by the main window's reader, the status window shown.
-// The windows then show a user's folder, not this machine's.
-bool fGallerySchoolOpen(mdi2018& main, const QString& folder) {
+// Starts the program as with the school's file named on its command line,
+// in a folder of its own (the print settings' command writes the automatic
+// backup there). The windows then show a user's folder, not this machine's.
+mdi2018* fGalleryStart(const QString& folder) {
   const std::string path = (folder + QStringLiteral("/見本中学校.hme")).toStdString();
-  if (fDataSave(path) != 0) return false;
-  bool oldFormat = false;
-  if (sNamedFileRead(main, path, oldFormat) != 0 || gData.DataFile.empty()) return false;
-  main.setCaption("ハルモのルカノ時間割 2018 Pro " + gData.DataName);
+  if (fDataSave(path) != 0 || !QDir::setCurrent(folder)) return nullptr;
+  if (!sMainStart(path) || gData.DataFile.empty()) return nullptr;
   gData.DataFolder = "/home/gakko/";
   gData.DataFile = gData.DataFolder + gData.DataName;
   if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
-  gData.AppState = kAppLoaded;
   sLogSet("時間割の作成を始めました\r\n時間割作成を完了しました\r\n");
-  return true;
+  return mdi2018::instance();
 }
 
 // The answers of the run: the default button while a window opens; while it
@@ -235,6 +235,24 @@ const char* fMenuOf(const std::string& name) {
   return it == k.end() ? nullptr : it->second;
 }
 
+// A piece's command from the overview's pop-up menu, after a right click on
+// the first class's first placed lesson: the pointer press grabs the piece,
+// the menu runs the command with the grab held, the release lets it go.
+bool fPiecePopup(mdi2018& main, const char* item) {
+  if (QAction* a = main.menu("menuITIRAN").action()) a->trigger();
+  bool found = false;
+  for (int d = 1; d <= kMaxDays && !found; ++d)
+    for (int p = 1; p <= kMaxPeriods && !found; ++p)
+      found = sKomaGrab(kRowClass, 1, 0, d, p, 0, true) && GrabInfo.Kind == 1 && GrabInfo.Index != 0;
+  if (found) {
+    if (main.menu("popITIRAN").Click) main.menu("popITIRAN").Click();
+    if (QAction* a = main.menu(item).action()) a->trigger();
+  }
+  sKomaInfoCLR(GrabInfo);
+  QCoreApplication::processEvents();
+  return found;
+}
+
 // Opens a window the way the program opens it: by its menu command, a print
 // target from the print settings with a report kind chosen that prints on it,
 // any other window by its name. Returns the window when it is open.
@@ -251,6 +269,22 @@ Form* fGalleryOpen(mdi2018& main, const std::string& name) {
   if (const auto sheet = kSheets.find(name); sheet != kSheets.end()) {
     if (QAction* a = main.menu(fMenuOf(sheet->second)).action()) a->trigger();
     callForms(sheet->second, "Picture1_DblClick", {1});
+    QCoreApplication::processEvents();
+    return fFormFind(name);
+  }
+  // The piece's related information (as tiles, or from there as a list), its
+  // proposals and its rewrite; the overview's auxiliary grid from its button.
+  static const std::map<std::string, const char*> kPieceCommands = {
+      {"frmJohoV", "pop1Kanren"}, {"frmTenav3", "pop1Kanren"}, {"frmTEIAN", "pop1Huri"}, {"frmKMKakikae", "pop1Kakikae"}};
+  if (const auto piece = kPieceCommands.find(name); piece != kPieceCommands.end()) {
+    fPiecePopup(main, piece->second);
+    if (Form* tiles = fFormFind("frmJohoV"); tiles && name == "frmTenav3") fClick(tiles, QStringLiteral("一覧表示へ"));
+    QCoreApplication::processEvents();
+    return fFormFind(name);
+  }
+  if (name == "frmTenav2") {
+    if (QAction* a = main.menu("menuITIRAN").action()) a->trigger();
+    if (Form* overview = fFormFind("frmTenall2")) fClick(overview, QStringLiteral("補助一覧表示"));
     QCoreApplication::processEvents();
     return fFormFind(name);
   }
@@ -289,6 +323,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(fAppIcon(AppIconKind::Timetable));
+  NameDataDir = fNameDataDirFind(QCoreApplication::applicationDirPath().toStdString());
   sAppFontSET();
   sAppStyleSET();
   sQtJapaneseLoad(app);
@@ -314,21 +350,13 @@ int main(int argc, char** argv) {
   // The empty data and the name tables of the start-up, then the school.
   sDataInit();
   sGallerySchool();
-  QPointer<mdi2018> main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
   const QTemporaryDir folder;
-  if (!folder.isValid() || !fGallerySchoolOpen(*main, folder.path())) {
+  QPointer<mdi2018> main = folder.isValid() ? fGalleryStart(folder.path()) : nullptr;
+  if (!main) {
     std::fprintf(stderr, "cannot open the gallery's school\n");
     return 1;
   }
-  // The program works in its own folder (the print settings' command writes
-  // the automatic backup there).
-  QDir::setCurrent(folder.path());
-  // The print and text-output settings with their defaults, as the start-up
-  // loads them after the file.
-  prnSetteiLoad(false);
-  main->subMenuSET();
+  main->resize(1280, 900);
 
   bool ok = fShot(main, out.filePath(QStringLiteral("mdi2018.png")));
   // Each window opens on the school as it was loaded: what a window or its
@@ -365,6 +393,7 @@ int main(int argc, char** argv) {
   // harumonen: its own main window and windows (some share class names with
   // the builder's, so they register only now), with a new record on the
   // gallery's timetable file.
+  QApplication::setWindowIcon(fAppIcon(AppIconKind::Annual));
   nen::sNenWinInit();
   subNenTableInit();
   QPointer<nen::fmdiNenkan> nenMain = new nen::fmdiNenkan("");
