@@ -43,6 +43,7 @@
 #include "common/names/namedata.h"
 #include "common/names/nametext.h"
 #include "print/core/prnsettei.h"
+#include "print/core/prnwinstate.h"
 #include "common/runlog.h"
 #include "common/runui.h"
 #include "editors/editorsinit.h"
@@ -282,20 +283,42 @@ Form* fGalleryOpen(mdi2018& main, const std::string& name) {
     QCoreApplication::processEvents();
     return fFormFind(name);
   }
+  // The exam timetable: its command opens the basic settings, whose 終了
+  // applies them and opens the grades' overview. Its 次 へ asks for the exam
+  // subjects first and opens the first grade's sheet; closing it goes on to
+  // the teachers.
+  if (name == "frmTestV" || name == "frmTTeachSEL" || name == "frmClassT") {
+    if (QAction* a = main.menu("menuKantanT").action()) a->trigger();
+    if (Form* basics = fFormFind("frmsinki")) fClick(basics, QStringLiteral("終　了"));
+    QCoreApplication::processEvents();
+    if (QPointer<Form> overview = fFormFind("frmTestV")) {
+      if (name == "frmClassT") fClick(overview, QStringLiteral("次 へ"));
+      if (name == "frmTTeachSEL") overview->Unload();
+    }
+    QCoreApplication::processEvents();
+    return fFormFind(name);
+  }
   if (name == "frmTenav2") {
     if (QAction* a = main.menu("menuITIRAN").action()) a->trigger();
     if (Form* overview = fFormFind("frmTenall2")) fClick(overview, QStringLiteral("補助一覧表示"));
     QCoreApplication::processEvents();
     return fFormFind(name);
   }
+  // The print preview: the class timetables, every class chosen, ＯＫ.
+  const bool preview = name == "frmPreView";
   for (const PrnKindButton& b : fPrnKindButtons()) {
-    if (name != b.target) continue;
+    if (preview ? b.kind != 5 : name != b.target) continue;
     if (QAction* a = main.menu("menuInsatuS").action()) a->trigger();
     QPointer<Form> settings = fFormFind("fmdcPrnSettei");
     if (!settings || !fClick(settings, QString::fromUtf8(b.caption)) || !settings ||
         !fClick(settings, QStringLiteral("対象の選択とプレビュー＆印刷")))
       return nullptr;
     QCoreApplication::processEvents();
+    if (Form* targets = fFormFind(b.target); targets && preview) {
+      fClick(targets, QStringLiteral("全選択"));
+      fClick(targets, QString::fromUtf8(kTaisyoOKPrint));
+      QCoreApplication::processEvents();
+    }
     return fFormFind(name);
   }
   QPointer<Form> f = fFormLoad(name);
