@@ -274,7 +274,7 @@ Form* fGalleryOpen(mdi2018& main, const std::string& name) {
     return fFormFind(name);
   }
   // The piece's related information (as tiles, or from there as a list), its
-  // proposals and its rewrite; the overview's auxiliary grid from its button.
+  // proposals and its rewrite.
   static const std::map<std::string, const char*> kPieceCommands = {
       {"frmJohoV", "pop1Kanren"}, {"frmTenav3", "pop1Kanren"}, {"frmTEIAN", "pop1Huri"}, {"frmKMKakikae", "pop1Kakikae"}};
   if (const auto piece = kPieceCommands.find(name); piece != kPieceCommands.end()) {
@@ -298,9 +298,13 @@ Form* fGalleryOpen(mdi2018& main, const std::string& name) {
     QCoreApplication::processEvents();
     return fFormFind(name);
   }
-  if (name == "frmTenav2") {
-    if (QAction* a = main.menu("menuITIRAN").action()) a->trigger();
-    if (Form* overview = fFormFind("frmTenall2")) fClick(overview, QStringLiteral("補助一覧表示"));
+  // A window opened by a button of another: the overview's auxiliary grid,
+  // the class list's import of names from a file.
+  static const std::map<std::string, std::pair<const char*, const char*>> kButtons = {
+      {"frmTenav2", {"frmTenall2", "補助一覧表示"}}, {"frmMeisyoAdd", {"frmClassA", "ﾌｧｲﾙから追加取込"}}};
+  if (const auto via = kButtons.find(name); via != kButtons.end()) {
+    if (QAction* a = main.menu(fMenuOf(via->second.first)).action()) a->trigger();
+    if (Form* from = fFormFind(via->second.first)) fClick(from, QString::fromUtf8(via->second.second));
     QCoreApplication::processEvents();
     return fFormFind(name);
   }
