@@ -1,7 +1,8 @@
 // hm-gallery: developer tool that renders every window the program can open
-// by name, with a generated school loaded and placed, to PNG files, so that
-// a change to a layout or a face can be looked at without clicking through
-// the program.
+// by name to PNG files, so that a change to a layout or a face can be looked
+// at without clicking through the program. The program starts on a generated
+// school, placed, and each window opens as the program opens it (its menu
+// command, the window or pop-up menu it comes from), on the school as loaded.
 //
 //   hm-gallery OUTDIR        writes OUTDIR/<window>.png for each registered
 //                            window and OUTDIR/mdi2018.png for the main
@@ -11,7 +12,8 @@
 //                            its picture is blank (one colour only)
 //
 // It runs on any Qt platform; the test runs it offscreen. Message boxes
-// answer their default button and the settings live in memory for the run.
+// answer their default button, the settings live in memory for the run and
+// the work folder is a new user's.
 // First: the generator has a member named like a keyword macro of Qt.
 #include "print/prnwininit.h"
 #include "proposals/proposalsinit.h"
@@ -38,7 +40,6 @@
 #include "common/datainit.h"
 #include "common/globals.h"
 #include "common/hmewrite.h"
-#include "common/shiken.h"
 #include "common/komagrid.h"
 #include "common/names/namedata.h"
 #include "common/names/nametext.h"
@@ -372,7 +373,6 @@ int main(int argc, char** argv) {
   setFormShowHook([&dialogs](const std::string& className, bool modal) {
     return fGalleryShow(dialogs, className, modal);
   });
-  gShiken.OpenClass = 1;  // the exam sheet shows the first class
 
   // The empty data and the name tables of the start-up, then the school.
   sDataInit();
