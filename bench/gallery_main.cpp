@@ -1,7 +1,8 @@
 // hm-gallery: developer tool that renders every window the program can open
-// by name, with a generated school loaded and placed, to PNG files, so that
-// a change to a layout or a face can be looked at without clicking through
-// the program.
+// by name to PNG files, so that a change to a layout or a face can be looked
+// at without clicking through the program. The program starts on a generated
+// school, placed, and each window opens as the program opens it (its menu
+// command, the window or pop-up menu it comes from), on the school as loaded.
 //
 //   hm-gallery OUTDIR        writes OUTDIR/<window>.png for each registered
 //                            window and OUTDIR/mdi2018.png for the main
@@ -11,7 +12,8 @@
 //                            its picture is blank (one colour only)
 //
 // It runs on any Qt platform; the test runs it offscreen. Message boxes
-// answer their default button and the settings live in memory for the run.
+// answer their default button, the settings live in memory for the run and
+// the work folder is a new user's.
 // First: the generator has a member named like a keyword macro of Qt.
 #include "print/prnwininit.h"
 #include "proposals/proposalsinit.h"
@@ -19,9 +21,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QAbstractButton>
+#include <QAction>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <map>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,13 +40,16 @@
 #include "common/datainit.h"
 #include "common/globals.h"
 #include "common/hmewrite.h"
-#include "common/shiken.h"
 #include "common/komagrid.h"
-#include "common/print/prnsettings.h"
+#include "common/names/namedata.h"
+#include "common/names/nametext.h"
+#include "print/core/prnsettei.h"
+#include "print/core/prnwinstate.h"
 #include "common/runlog.h"
 #include "common/runui.h"
 #include "editors/editorsinit.h"
 #include "engine/edits/koma/komaope.h"
+#include "engine/edits/koma/tenaosi.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/lhr_set.h"
 #include "engine/runs/sakusei.h"
@@ -50,6 +60,7 @@
 #include "master/frmmastera.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/qt/app_icon.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
 #include "platform/qt/form.h"
@@ -67,6 +78,14 @@ namespace {
 // something to show.
 void sGallerySchool() {
   gen::sSchoolGen(6, 20261217);
+  // The classes carry their grades, as a school's set-up gives them.
+  static const char* const kGrades[] = {"中１年", "中２年", "中３年"};
+  for (int c = 1; c <= gData.ClassCnt; ++c) {
+    ClassRec& r = gData.ClassTbl[static_cast<std::size_t>(c)];
+    const std::string_view name = r.Name;
+    const int g = name.empty() ? -1 : name[0] - '1';
+    if (g >= 0 && g < 3) r.Gakunen = kGrades[g];
+  }
   sKomaGridSET();
   {
     HeadlessRunUi ui;
@@ -80,21 +99,61 @@ void sGallerySchool() {
   sKomaGridSET();
 }
 
-// Opens the school as the program opens a file named on its command line:
-// saved, read back by the main window's reader, the status window shown.
-// The windows then show a user's folder, not this machine's.
-bool fGallerySchoolOpen(mdi2018& main, const QString& folder) {
+// Starts the program as with the school's file named on its command line,
+// in a folder of its own (the print settings' command writes the automatic
+// backup there). The windows then show a user's folder, not this machine's.
+mdi2018* fGalleryStart(const QString& folder) {
   const std::string path = (folder + QStringLiteral("/見本中学校.hme")).toStdString();
-  if (fDataSave(path) != 0) return false;
-  bool oldFormat = false;
-  if (sNamedFileRead(main, path, oldFormat) != 0 || gData.DataFile.empty()) return false;
-  main.setCaption("ハルモのルカノ時間割 2018 Pro " + gData.DataName);
-  if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
-  gData.AppState = kAppLoaded;
+  if (fDataSave(path) != 0 || !QDir::setCurrent(folder)) return nullptr;
+  if (!sMainStart(path) || gData.DataFile.empty()) return nullptr;
   gData.DataFolder = "/home/gakko/";
   gData.DataFile = gData.DataFolder + gData.DataName;
+  if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
   sLogSet("時間割の作成を始めました\r\n時間割作成を完了しました\r\n");
-  return true;
+  return mdi2018::instance();
+}
+
+// The answers of the run: the default button while a window opens; while it
+// closes, "no" to a question that would apply the window's setting, as a
+// user who only looked at the window answers.
+class GalleryDialogs : public ScriptedDialogs {
+public:
+  bool closing = false;
+  MsgAnswer msgBox(const MsgBoxRequest& req) override {
+    if (closing && req.buttons == MsgButtons::YesNoCancel) {
+      shown.push_back({"msgbox", req.text, req.title, req.buttons, req.icon});
+      return MsgAnswer::No;
+    }
+    return ScriptedDialogs::msgBox(req);
+  }
+};
+
+// Closes every window but the main window and the status window; a window
+// that will not close (a selection list asking for a choice) is taken away
+// without its closing steps.
+void sGalleryWindowsClose(GalleryDialogs& dialogs, const std::string& mainName) {
+  dialogs.closing = true;
+  // A closing window may bring back the one it was opened from: a few rounds.
+  for (int round = 0; round < 3; ++round) {
+    bool any = false;
+    for (const FormInfo& info : loadedForms()) {
+      if (info.className == mainName || info.className == "frmAutoReport") continue;
+      any = true;
+      if (unloadForm(info.id)) continue;
+      for (QWidget* w : QApplication::allWidgets()) {
+        auto* f = qobject_cast<Form*>(w);
+        if (f && f->isLoaded() && f->formId() == info.id) {
+          f->Hide();
+          QWidget* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget()) ? f->parentWidget() : f;
+          frame->deleteLater();
+          break;
+        }
+      }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!any) break;
+  }
+  dialogs.closing = false;
 }
 
 // True when every pixel of the picture has the same colour.
@@ -122,28 +181,184 @@ bool fShot(QWidget* w, const QString& path) {
   return true;
 }
 
+// The window being pictured, where a modal window pictures itself.
+struct Wanted {
+  std::string name;
+  QString png;
+  bool shot = false;
+  bool ok = true;
+};
+Wanted gWanted;
+
+// Shows a window as the program does. A modal one waits for an answer that
+// nobody gives here: it is pictured when it is the one wanted and closed as
+// by a user who only looked at it.
+bool fGalleryShow(GalleryDialogs& dialogs, const std::string& className, bool modal) {
+  QPointer<Form> f = sFormOpen(className);
+  if (!f || !modal) return f != nullptr;
+  if (className == gWanted.name && !gWanted.shot) {
+    gWanted.shot = true;
+    gWanted.ok = fShot(f, gWanted.png);
+  }
+  dialogs.closing = true;
+  if (f && !f->Unload() && f) f->Hide();
+  dialogs.closing = false;
+  return true;
+}
+
+// Clicks the enabled button of a window that shows the text, as a user does.
+bool fClick(QWidget* w, const QString& text) {
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+    if (b->text() == text && b->isEnabled()) {
+      b->click();
+      return true;
+    }
+  return false;
+}
+
+// The menu command that opens a window, where the program opens it from the
+// main window's menus: the command's own steps run before the window loads.
+const char* fMenuOf(const std::string& name) {
+  static const std::map<std::string, const char*> k = {
+      {"fmdcPrnSettei", "menuInsatuS"},  {"fmdcPrnSettei1", "menuTEXTS"},     {"fmdcPrnSettei2", "menuhtmlS"},
+      {"frmClassA", "menuClass"},        {"frmRoomA", "menuRoom"},            {"frmLessonA", "menuLesson"},
+      {"frmTeachA", "menuTeach"},        {"frmClassJA", "menuCJyugyo"},       {"frmRoomJA", "menuRJyugyo"},
+      {"frmLessonJA", "menuLJyugyo"},    {"frmTeachJA", "menuTJyugyo"},       {"frmClassJSA", "menuCJyugyoA"},
+      {"frmJyugyo", "menuJyugyo"},       {"frmSJyugyo", "menuSjyugyo"},       {"frmSentakuA", "menuSjyugyoA"},
+      {"frmOption", "menuOption1"},      {"frmOptionV", "menuOptionV"},       {"frmOptionCS", "menuOptionCS"},
+      {"frmColor", "menuColor"},         {"frmTenall2", "menuITIRAN"},        {"frmNOKORI", "menuNOKORIKOMA"},
+      {"frmMark", "menuMKHelp"},            
+           
+      {"frmSetteiWZ", "menuKantan"},     {"frmSetteiWZ1a", "menuKantanE"},    {"frmSetteiWZ1b", "menuKantanJK"},
+      {"frmSetteiWZ3", "menuKantanG"},   {"frmSetteiWZ2a", "menuKantanJ"},    {"frmJName", "menuJName2"},
+      {"frmsinki", "menuShinki"},
+  };
+  const auto it = k.find(name);
+  return it == k.end() ? nullptr : it->second;
+}
+
+// A piece's command from the overview's pop-up menu, after a right click on
+// the first class's first placed lesson: the pointer press grabs the piece,
+// the menu runs the command with the grab held, the release lets it go.
+bool fPiecePopup(mdi2018& main, const char* item) {
+  if (QAction* a = main.menu("menuITIRAN").action()) a->trigger();
+  bool found = false;
+  for (int d = 1; d <= kMaxDays && !found; ++d)
+    for (int p = 1; p <= kMaxPeriods && !found; ++p)
+      found = sKomaGrab(kRowClass, 1, 0, d, p, 0, true) && GrabInfo.Kind == 1 && GrabInfo.Index != 0;
+  if (found) {
+    if (main.menu("popITIRAN").Click) main.menu("popITIRAN").Click();
+    if (QAction* a = main.menu(item).action()) a->trigger();
+  }
+  sKomaInfoCLR(GrabInfo);
+  QCoreApplication::processEvents();
+  return found;
+}
+
+// Opens a window the way the program opens it: by its menu command, a print
+// target from the print settings with a report kind chosen that prints on it,
+// any other window by its name. Returns the window when it is open.
+Form* fGalleryOpen(mdi2018& main, const std::string& name) {
+  if (const char* item = fMenuOf(name)) {
+    if (QAction* a = main.menu(item).action()) a->trigger();
+    QCoreApplication::processEvents();
+    return fFormFind(name);
+  }
+  // A sheet of one class's (room's, subject's, teacher's) lessons opens from
+  // its list by a double click on the first.
+  static const std::map<std::string, std::string> kSheets = {
+      {"frmClassJS", "frmClassJA"}, {"frmRoomJS", "frmRoomJA"}, {"frmLessonJS", "frmLessonJA"}, {"frmTeachJS", "frmTeachJA"}};
+  if (const auto sheet = kSheets.find(name); sheet != kSheets.end()) {
+    if (QAction* a = main.menu(fMenuOf(sheet->second)).action()) a->trigger();
+    callForms(sheet->second, "Picture1_DblClick", {1});
+    QCoreApplication::processEvents();
+    return fFormFind(name);
+  }
+  // The piece's related information (as tiles, or from there as a list), its
+  // proposals and its rewrite.
+  static const std::map<std::string, const char*> kPieceCommands = {
+      {"frmJohoV", "pop1Kanren"}, {"frmTenav3", "pop1Kanren"}, {"frmTEIAN", "pop1Huri"}, {"frmKMKakikae", "pop1Kakikae"}};
+  if (const auto piece = kPieceCommands.find(name); piece != kPieceCommands.end()) {
+    fPiecePopup(main, piece->second);
+    if (Form* tiles = fFormFind("frmJohoV"); tiles && name == "frmTenav3") fClick(tiles, QStringLiteral("一覧表示へ"));
+    QCoreApplication::processEvents();
+    return fFormFind(name);
+  }
+  // The exam timetable: its command opens the basic settings, whose 終了
+  // applies them and opens the grades' overview. Its 次 へ asks for the exam
+  // subjects first and opens the first grade's sheet; closing it goes on to
+  // the teachers.
+  if (name == "frmTestV" || name == "frmTTeachSEL" || name == "frmClassT") {
+    if (QAction* a = main.menu("menuKantanT").action()) a->trigger();
+    if (Form* basics = fFormFind("frmsinki")) fClick(basics, QStringLiteral("終　了"));
+    QCoreApplication::processEvents();
+    if (QPointer<Form> overview = fFormFind("frmTestV")) {
+      if (name == "frmClassT") fClick(overview, QStringLiteral("次 へ"));
+      if (name == "frmTTeachSEL") overview->Unload();
+    }
+    QCoreApplication::processEvents();
+    return fFormFind(name);
+  }
+  // A window opened by a button of another: the overview's auxiliary grid,
+  // the class list's import of names from a file.
+  static const std::map<std::string, std::pair<const char*, const char*>> kButtons = {
+      {"frmTenav2", {"frmTenall2", "補助一覧表示"}}, {"frmMeisyoAdd", {"frmClassA", "ﾌｧｲﾙから追加取込"}}};
+  if (const auto via = kButtons.find(name); via != kButtons.end()) {
+    if (QAction* a = main.menu(fMenuOf(via->second.first)).action()) a->trigger();
+    if (Form* from = fFormFind(via->second.first)) fClick(from, QString::fromUtf8(via->second.second));
+    QCoreApplication::processEvents();
+    return fFormFind(name);
+  }
+  // The print preview: the class timetables, every class chosen, ＯＫ.
+  const bool preview = name == "frmPreView";
+  for (const PrnKindButton& b : fPrnKindButtons()) {
+    if (preview ? b.kind != 5 : name != b.target) continue;
+    if (QAction* a = main.menu("menuInsatuS").action()) a->trigger();
+    QPointer<Form> settings = fFormFind("fmdcPrnSettei");
+    if (!settings || !fClick(settings, QString::fromUtf8(b.caption)) || !settings ||
+        !fClick(settings, QStringLiteral("対象の選択とプレビュー＆印刷")))
+      return nullptr;
+    QCoreApplication::processEvents();
+    if (Form* targets = fFormFind(b.target); targets && preview) {
+      fClick(targets, QStringLiteral("全選択"));
+      fClick(targets, QString::fromUtf8(kTaisyoOKPrint));
+      QCoreApplication::processEvents();
+    }
+    return fFormFind(name);
+  }
+  QPointer<Form> f = fFormLoad(name);
+  if (f) f->Show();
+  return f;
+}
+
 }  // namespace
 }  // namespace hm
 
 int main(int argc, char** argv) {
   using namespace hm;
+  // A new user's work folder: the windows show nothing that an earlier run on
+  // this machine left there (the text output's last preview).
+  const QTemporaryDir work;
+  if (work.isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(work.path()));
   QApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: hm-gallery OUTDIR\n");
     return 2;
   }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const QDir out(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
   if (!QDir().mkpath(out.path())) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);
     return 2;
   }
   QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(fAppIcon(AppIconKind::Timetable));
+  NameDataDir = fNameDataDirFind(QCoreApplication::applicationDirPath().toStdString());
   sAppFontSET();
   sAppStyleSET();
   sQtJapaneseLoad(app);
   MemorySettingsStore settings;
   setSettingsStore(&settings);
-  ScriptedDialogs dialogs;
+  GalleryDialogs dialogs;
   ScopedDialogService scopedDialogs(&dialogs);
   setDoEventsHook([] { QCoreApplication::processEvents(); });
   sMainwinInit();
@@ -155,39 +370,46 @@ int main(int argc, char** argv) {
   sMasterInit();
   sPrnWinInit();
   gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
-  // Nothing here answers a modal window: a window whose closing shows the next
-  // one modally (the exam overview and check lists) goes on without it.
-  setFormShowHook([](const std::string& className, bool modal) { return !modal && sFormOpen(className) != nullptr; });
-  gShiken.OpenClass = 1;  // the exam sheet shows the first class
+  setFormShowHook([&dialogs](const std::string& className, bool modal) {
+    return fGalleryShow(dialogs, className, modal);
+  });
 
   // The empty data and the name tables of the start-up, then the school.
   sDataInit();
   sGallerySchool();
-  QPointer<mdi2018> main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
   const QTemporaryDir folder;
-  if (!folder.isValid() || !fGallerySchoolOpen(*main, folder.path())) {
+  QPointer<mdi2018> main = folder.isValid() ? fGalleryStart(folder.path()) : nullptr;
+  if (!main) {
     std::fprintf(stderr, "cannot open the gallery's school\n");
     return 1;
   }
-  // The print and text-output settings with their defaults, as the start-up
-  // loads them after the file.
-  prnSetteiLoad(false);
-  main->subMenuSET();
+  main->resize(1280, 900);
 
   bool ok = fShot(main, out.filePath(QStringLiteral("mdi2018.png")));
+  // Each window opens on the school as it was loaded: what a window or its
+  // closing changed (the set-up wizards replace the names, the new-timetable
+  // form empties the data) is put back before the next.
+  const TimetableData school = gData;
+  const OptionData options = gOpt;
   for (const std::string& name : fFormFactoryNames()) {
-    QPointer<Form> f = fFormLoad(name);
-    if (!f) {
-      std::fprintf(stderr, "does not open: %s\n", name.c_str());
+    gWanted = Wanted{name, out.filePath(QString::fromStdString(name) + QStringLiteral(".png"))};
+    QPointer<Form> f = fGalleryOpen(*main, name);
+    if (!gWanted.shot) {
+      if (!f || !f->isVisible()) {
+        std::fprintf(stderr, "does not open: %s\n", name.c_str());
+        ok = false;
+      } else if (!fShot(f, gWanted.png)) {
+        ok = false;
+      }
+    } else if (!gWanted.ok) {
       ok = false;
-      continue;
     }
-    f->Show();  // modeless, also the dialogs: nothing waits for an answer here
-    if (!fShot(f, out.filePath(QString::fromStdString(name) + QStringLiteral(".png")))) ok = false;
-    if (f && !f->Unload() && f) f->Hide();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gWanted = Wanted{};
+    sGalleryWindowsClose(dialogs, "mdi2018");
+    gData = school;
+    gOpt = options;
+    sKomaGridSET();
+    main->setEnabled(true);
   }
 
   for (const FormInfo& f : loadedForms())
@@ -198,6 +420,7 @@ int main(int argc, char** argv) {
   // harumonen: its own main window and windows (some share class names with
   // the builder's, so they register only now), with a new record on the
   // gallery's timetable file.
+  QApplication::setWindowIcon(fAppIcon(AppIconKind::Annual));
   nen::sNenWinInit();
   subNenTableInit();
   QPointer<nen::fmdiNenkan> nenMain = new nen::fmdiNenkan("");

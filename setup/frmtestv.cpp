@@ -142,7 +142,9 @@ void frmTestV::Form_Paint() {
 
 void frmTestV::Picture1_Paint(int c) {
   const auto it = Picture1.find(c);
-  if (c > gData.ClassCnt || geom_.Scale == 0 || it == Picture1.end() || !it->second->isVisible() || TileBusy) return;
+  // A tile of a window not yet on screen is drawn too: its picture keeps what
+  // is drawn, and the window opens on it.
+  if (c > gData.ClassCnt || geom_.Scale == 0 || it == Picture1.end() || it->second->isHidden() || TileBusy) return;
   TileBusy = true;
   sShikenTileDraw(*it->second, c, geom_);
   it->second->update();

@@ -111,6 +111,19 @@ TEST_F(ShikenWin, OverviewShowsTheTilesThatFitAndZoomsWithinItsLimits) {
   closeOverview();
 }
 
+// The overview opens from the exam set-up before it is on screen: its tiles
+// are drawn all the same, not left blank until the next zoom or resize.
+TEST_F(ShikenWin, OverviewDrawsItsTilesAsItOpens) {
+  mdi2018& m = makeMain();
+  m.show();
+  school(2);
+  frmTestV* w = overview();
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->Picture1.empty());
+  for (const auto& [c, tile] : w->Picture1) EXPECT_GT(colours(tile->image()), 2) << c;
+  closeOverview();
+}
+
 TEST_F(ShikenWin, NextWithoutGroupsAsksForThemAndOpensTheFirstExamSheet) {
   mdi2018& m = makeMain();
   m.show();
