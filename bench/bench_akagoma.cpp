@@ -11,7 +11,7 @@
 #include "bench/school_gen.h"
 #include "common/komagrid.h"
 #include "common/runui.h"
-#include "engine/checks/hyoka.h"
+#include "engine/checks/slot/hyoka.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/lhr_set.h"
 #include "engine/runs/nokori_run.h"

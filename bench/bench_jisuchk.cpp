@@ -8,7 +8,7 @@
 
 #include "common/globals.h"
 #include "common/runlog.h"
-#include "engine/checks/jisuchk.h"
+#include "engine/checks/hours/jisuchk.h"
 
 namespace hm {
 namespace {

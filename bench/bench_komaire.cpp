@@ -12,7 +12,7 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
-#include "engine/checks/komaire_check.h"
+#include "engine/checks/slot/komaire_check.h"
 #include "engine/base/place_state.h"
 #include "tests/engine/school_builder.h"
 

@@ -14,7 +14,7 @@
 #include "common/globals.h"
 #include "common/komagrid.h"
 #include "engine/base/place_state.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "tests/common/school_builder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "engine/base/place_state.h"
 #include "engine/base/search_nodes.h"
 #include "tests/engine/school_builder.h"

@@ -43,7 +43,7 @@
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/runui.h"
-#include "engine/checks/hyoka.h"
+#include "engine/checks/slot/hyoka.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/lhr_set.h"
 #include "engine/runs/sakusei.h"

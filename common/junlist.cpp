@@ -34,14 +34,26 @@ int JunModel::tickedCount() const {
   return m;
 }
 
-JunModel::TickResult JunModel::tick(int i) {
-  if (i < 1 || i > n_) return Kept;
-  SenItem& s = item(i);
+JunTick sJunTickAt(std::vector<SenItem>& w, int16_t& max, int i, int cap) {
+  if (i < 1 || i >= static_cast<int>(w.size())) return JunTick::Kept;
+  SenItem& s = w[static_cast<std::size_t>(i)];
   s.ChkFlg = 1;
-  if (s.JunNo >= 1) return Kept;
-  if (max_ >= n_) return Full;
-  s.JunNo = ++max_;
-  return Numbered;
+  if (s.JunNo >= 1) return JunTick::Kept;
+  if (cap > 0 && max >= cap) return JunTick::Full;
+  s.JunNo = ++max;
+  return JunTick::Numbered;
+}
+
+int fJunHolder(const std::vector<SenItem>& w, int j, int last) {
+  last = std::min(last, static_cast<int>(w.size()) - 1);
+  for (int k = 1; k <= last; ++k)
+    if (w[static_cast<std::size_t>(k)].JunNo == j) return k;
+  return 0;
+}
+
+JunModel::TickResult JunModel::tick(int i) {
+  if (i < 1 || i > n_) return JunTick::Kept;
+  return sJunTickAt(sen_, max_, i, n_);
 }
 
 void sJunUntickAt(std::vector<SenItem>& w, int16_t& max, int i) {
@@ -130,12 +142,7 @@ int JunModel::tickWhere(const std::function<bool(int)>& match) {
 
 std::vector<int16_t> JunModel::fOrder() const {
   std::vector<int16_t> list{max_};
-  for (int j = 1; j <= max_; ++j) {
-    int16_t e = 0;
-    for (int k = 1; k <= n_ && e == 0; ++k)
-      if (item(k).JunNo == j) e = static_cast<int16_t>(k);
-    list.push_back(e);
-  }
+  for (int j = 1; j <= max_; ++j) list.push_back(static_cast<int16_t>(fJunHolder(sen_, j, n_)));
   return list;
 }
 

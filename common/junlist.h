@@ -15,8 +15,8 @@
 //
 // This is the one model of an ordered check list: the print targets'
 // order list (prnjun.h) and the reorder dialogs' tiles (junsort.h) are thin
-// over it; the exam lists (senlist.h) share its untick and move
-// arithmetic (sJunUntickAt, sJunShiftTo).
+// over it; the exam lists (senlist.h) share its tick, untick, move and
+// lookup arithmetic (sJunTickAt, sJunUntickAt, sJunShiftTo, fJunHolder).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -88,6 +88,15 @@ inline double fJunBoxHeight(int s) { return s * 20.0; }
 // between by one.
 void sJunUntickAt(std::vector<SenItem>& w, int16_t& max, int i);
 void sJunShiftTo(std::vector<SenItem>& w, int i, int d);
+// Ticking item i: the next number max + 1 when it has none (Numbered); an
+// item already numbered keeps its number (Kept). cap 0 hands out numbers
+// without a limit (the exam lists trust their running counter); JunModel
+// caps at its item count, and a counter at the cap leaves the item ticked
+// without a number (Full).
+enum class JunTick { Kept, Numbered, Full };
+JunTick sJunTickAt(std::vector<SenItem>& w, int16_t& max, int i, int cap);
+// The first item by index (1..last) holding number j, 0 when none does.
+int fJunHolder(const std::vector<SenItem>& w, int j, int last);
 
 // A typed or asked position made whole: held to 1..max (1 when max is 0),
 // halves to even.
@@ -106,10 +115,9 @@ public:
   int tickedCount() const;
   const std::vector<SenItem>& items() const { return sen_; }
 
-  // Ticks item i: the next number when it has none (Numbered). Ticking a
-  // numbered item or index 0 changes nothing (Kept). Full: every number
-  // 1..count is handed out, the item stays ticked without one.
-  enum TickResult { Kept, Numbered, Full };
+  // Ticks item i (sJunTickAt, capped at count); index 0 or beyond count
+  // changes nothing (Kept).
+  using TickResult = JunTick;
   TickResult tick(int i);
   // Unticks item i and closes the gap behind its number (sJunRemove).
   void untick(int i);

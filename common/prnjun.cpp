@@ -36,10 +36,10 @@ void PrnJunModel::sInit(const std::vector<int16_t>& stored, const std::vector<bo
 
 bool PrnJunModel::tick(int i) {
   switch (JunModel::tick(i)) {
-    case Numbered:
+    case JunTick::Numbered:
       warned_ = false;
       return false;
-    case Full:
+    case JunTick::Full:
       if (warned_) return false;
       warned_ = true;
       return true;

@@ -12,12 +12,7 @@ namespace {
 bool inList(const std::vector<SenItem>& w, int i) { return i >= 1 && i < static_cast<int>(w.size()); }
 }  // namespace
 
-void sSenTick(std::vector<SenItem>& w, int16_t& n, int i) {
-  if (!inList(w, i)) return;
-  SenItem& e = w[i];
-  e.ChkFlg = 1;
-  if (e.JunNo < 1) e.JunNo = ++n;
-}
+void sSenTick(std::vector<SenItem>& w, int16_t& n, int i) { sJunTickAt(w, n, i, 0); }
 
 void subJunTsume(std::vector<SenItem>& w, int16_t& n, int i) { sJunUntickAt(w, n, i); }
 
@@ -37,13 +32,13 @@ int16_t fSenJunType(std::vector<SenItem>& w, int16_t& n, int i, std::string_view
 
 std::vector<SenItem> fSenOrdered(const std::vector<SenItem>& w, int count, int size) {
   std::vector<SenItem> out(static_cast<std::size_t>(std::max(size, count + 1)));
+  // Unlike JunModel's hand-over, the entry goes on whole (its own tick
+  // flag), and the count is the caller's: the exam windows cut it to 40.
   for (int k = 1; k <= count; ++k) {
-    for (std::size_t j = 1; j < w.size(); ++j) {
-      if (w[j].JunNo != k) continue;
-      out[k] = w[j];
-      out[k].ItemNo = static_cast<int16_t>(j);
-      break;
-    }
+    const int j = fJunHolder(w, k, static_cast<int>(w.size()) - 1);
+    if (j == 0) continue;
+    out[static_cast<std::size_t>(k)] = w[static_cast<std::size_t>(j)];
+    out[static_cast<std::size_t>(k)].ItemNo = static_cast<int16_t>(j);
   }
   out[0].ItemNo = static_cast<int16_t>(count);
   return out;

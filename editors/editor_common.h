@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/checks/jcount_label.h"
-#include "engine/checks/kakutei_view.h"
+#include "engine/checks/hours/jcount_label.h"
+#include "engine/checks/jviews/kakutei_view.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/flex_grid.h"

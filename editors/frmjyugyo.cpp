@@ -11,7 +11,7 @@
 #include "common/helpers.h"
 #include "editors/editor_common.h"
 #include "editors/jyugrid_mute.h"
-#include "engine/checks/jcount_label.h"
+#include "engine/checks/hours/jcount_label.h"
 #include "engine/edits/lessons/jyugyo_cell.h"
 #include "engine/edits/lessons/jyugyo_cmd.h"
 #include "mainwin/combos.h"

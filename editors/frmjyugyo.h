@@ -27,7 +27,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/checks/jyugyo_dup.h"
+#include "engine/checks/hours/jyugyo_dup.h"
 #include "editors/editor_common.h"
 #include "platform/forms.h"
 #include "platform/qt/cell_editors.h"

@@ -9,7 +9,7 @@
 #include "editors/editor_common.h"
 #include "editors/frmjyugyo.h"
 #include "editors/jyugrid_mute.h"
-#include "engine/checks/jyugyo_dup.h"
+#include "engine/checks/hours/jyugyo_dup.h"
 #include "engine/edits/lessons/jyugyo_cell.h"
 #include "mainwin/combos.h"
 #include "mainwin/mdi2018.h"

@@ -2,7 +2,7 @@
 // week of the current lesson as mark images, its period and day labels, the
 // explanation of the slot under the pointer, and the click that fixes,
 // releases or takes off a block. What a slot shows and what a click does
-// are engine/checks/kakutei_view.h and engine/edits/koma/kakutei_click.h.
+// are engine/checks/jviews/kakutei_view.h and engine/edits/koma/kakutei_click.h.
 #include <QLabel>
 
 #include "common/globals.h"
@@ -12,7 +12,7 @@
 #include "editors/editor_common.h"
 #include "editors/frmjyugyo.h"
 #include "editors/jyugrid_mute.h"
-#include "engine/checks/kakutei_view.h"
+#include "engine/checks/jviews/kakutei_view.h"
 #include "engine/edits/lessons/jyugyo_cell.h"
 #include "engine/edits/koma/kakutei_click.h"
 #include "platform/color.h"

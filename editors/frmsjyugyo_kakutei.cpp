@@ -2,7 +2,7 @@
 // week of the current group as mark images, the explanation of the slot
 // under the pointer, and the click that fixes, releases or takes off a
 // block of the group. What a slot shows and what a click does are
-// engine/checks/kakutei_view.h and engine/edits/koma/kakutei_click.h.
+// engine/checks/jviews/kakutei_view.h and engine/edits/koma/kakutei_click.h.
 #include <algorithm>
 
 #include "common/globals.h"
@@ -12,7 +12,7 @@
 #include "editors/editor_common.h"
 #include "editors/frmsjyugyo.h"
 #include "editors/jyugrid_mute.h"
-#include "engine/checks/kakutei_view.h"
+#include "engine/checks/jviews/kakutei_view.h"
 #include "engine/edits/lessons/jyugyo_cell.h"
 #include "engine/edits/koma/kakutei_click.h"
 #include "mainwin/combos.h"

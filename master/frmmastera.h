@@ -21,7 +21,7 @@
 #include <string>
 
 #include "common/tilelayout.h"
-#include "engine/checks/tilezoku.h"
+#include "engine/checks/jviews/tilezoku.h"
 #include "platform/qt/form.h"
 #include "platform/qt/picture_box.h"
 

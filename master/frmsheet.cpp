@@ -11,7 +11,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/refresh.h"
-#include "engine/checks/jcount.h"
+#include "engine/checks/hours/jcount.h"
 #include "engine/edits/lessons/listedit_cmds.h"
 #include "engine/edits/koma/slot_hazusi.h"
 #include "mainwin/combos.h"

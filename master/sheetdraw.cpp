@@ -5,8 +5,8 @@
 
 #include "common/globals.h"
 #include "common/itteview.h"
-#include "engine/checks/hyoka.h"
-#include "engine/checks/masks.h"
+#include "engine/checks/slot/hyoka.h"
+#include "engine/checks/slot/masks.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/text.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/globals.h"
 #include "common/tiletext.h"
-#include "engine/checks/masks.h"
+#include "engine/checks/slot/masks.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/text.h"
 

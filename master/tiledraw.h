@@ -6,7 +6,7 @@
 // piece placed there), red mask lines and, while the kind's short-name switch
 // is 1, the subject's or class's short name 2 of that piece. Only reads.
 #include "common/tilelayout.h"
-#include "engine/checks/tilezoku.h"
+#include "engine/checks/jviews/tilezoku.h"
 #include "platform/qt/draw_surface.h"
 
 namespace hm {

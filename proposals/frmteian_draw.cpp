@@ -5,7 +5,7 @@
 
 #include "common/globals.h"
 #include "common/helpers.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "engine/base/kanren.h"
 #include "mainwin/formopen.h"
 #include "platform/qt/icon_strip.h"

@@ -1,5 +1,7 @@
 #include "views/viewsutil.h"
 
+#include <QAbstractButton>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <cmath>
 #include <cstdio>
@@ -40,6 +42,17 @@ double fAbsSetting(const std::string& section, const char* key, double def) {
 }
 
 bool fOwnEnabled(const QWidget* w) { return w && !w->testAttribute(Qt::WA_ForceDisabled); }
+
+void sCheckQuiet(QAbstractButton* b, bool on) {
+  const QSignalBlocker quiet(b);
+  b->setChecked(on);
+}
+
+void sCheckSet(QAbstractButton* b, int value, const std::function<void()>& click) {
+  if ((b->isChecked() ? 1 : 0) == value) return;
+  sCheckQuiet(b, value != 0);
+  click();
+}
 
 void sViewOpen(const std::string& className) {
   if (opener()) {

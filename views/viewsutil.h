@@ -6,6 +6,7 @@
 
 #include "platform/qt/twips.h"
 
+class QAbstractButton;
 class QWidget;
 
 namespace hm {
@@ -17,6 +18,11 @@ class Form;
 void sMainMenuCheck(const std::string& item, bool checked);
 // The control's own Enabled, whatever its parents' state.
 bool fOwnEnabled(const QWidget* w);
+// Ticks or clears a check box or option button from code, its click left out.
+void sCheckQuiet(QAbstractButton* b, bool on);
+// A check box set from code to value (0 / 1): when that changes its state it
+// is set quietly and click (the window's click handling) runs once.
+void sCheckSet(QAbstractButton* b, int value, const std::function<void()>& click);
 
 // A control placed in twips, for building a window's controls in one line.
 template <class W>

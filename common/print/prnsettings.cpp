@@ -18,6 +18,9 @@ namespace hm {
 
 namespace {
 
+// The key of date line d: DATE01 … DATE14.
+std::string dateKey(int d) { return std::string("DATE") + (d < 10 ? "0" : "") + std::to_string(d); }
+
 // Reads of one section: a missing key takes def, a text that does not
 // convert leaves the field as it was.
 class Reader {
@@ -29,20 +32,13 @@ public:
   }
   void integer(const char* key, int16_t& field, int16_t def) {
     std::string v;
-    if (!settingsStore().read(kAppName, sec_, key, v)) {
-      field = def;
-      return;
-    }
+    if (!stored(key, field, def, v)) return;
     int16_t out = 0;
     if (IsNumeric(v) && CInt(Val(v), out)) field = out;
   }
   void single(const char* key, float& field, float def) {
     std::string v;
-    if (!settingsStore().read(kAppName, sec_, key, v)) {
-      field = def;
-      return;
-    }
-    if (!IsNumeric(v)) return;
+    if (!stored(key, field, def, v) || !IsNumeric(v)) return;
     const double d = Val(v);
     if (std::isfinite(d) && std::fabs(d) <= 3.4e38) field = static_cast<float>(d);
   }
@@ -70,7 +66,13 @@ public:
   }
 
 private:
-  static std::string dateKey(int d) { return std::string("DATE") + (d < 10 ? "0" : "") + std::to_string(d); }
+  // The stored text of key in v; a missing key sets field to def instead.
+  template <class T>
+  bool stored(const char* key, T& field, T def, std::string& v) {
+    if (settingsStore().read(kAppName, sec_, key, v)) return true;
+    field = def;
+    return false;
+  }
   std::string sec_;
 };
 
@@ -87,7 +89,7 @@ public:
     for (int i = 0; i <= 4; ++i) integer((prefix + std::to_string(i)).c_str(), v[i]);
   }
   void dates(const std::array<std::string, 15>& v, bool) {
-    for (int d = 1; d <= 14; ++d) text((std::string("DATE") + (d < 10 ? "0" : "") + std::to_string(d)).c_str(), v[d]);
+    for (int d = 1; d <= 14; ++d) text(dateKey(d).c_str(), v[d]);
   }
 
 private:

@@ -1,12 +1,12 @@
 #include "engine/runs/haichi_sikou.h"
 
 #include "common/globals.h"
-#include "engine/checks/komaire_check.h"
+#include "engine/checks/slot/komaire_check.h"
 #include "engine/search/osidasi.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "engine/search/search_mode1.h"
 #include "engine/search/search_util.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "platform/runtime.h"
 
 namespace hm {

@@ -11,7 +11,7 @@
 #include "common/occupancy.h"
 #include "common/refresh.h"
 #include "common/runui.h"
-#include "engine/checks/hyoka.h"
+#include "engine/checks/slot/hyoka.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/base/place_state.h"
 #include "engine/runs/run_frame.h"

@@ -4,7 +4,7 @@
 
 #include "common/runlog.h"
 #include "engine/base/search_nodes.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "platform/text.h"
 
 namespace hm::run {

@@ -6,7 +6,7 @@
 #include "common/globals.h"
 #include "common/runlog.h"
 #include "common/runui.h"
-#include "engine/checks/jcount.h"
+#include "engine/checks/hours/jcount.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 

@@ -2,7 +2,7 @@
 #include "common/komagrid.h"
 #include "common/runlog.h"
 #include "common/sheetstate.h"
-#include "engine/checks/jisuchk.h"
+#include "engine/checks/hours/jisuchk.h"
 #include "engine/runs/run_frame.h"
 #include "engine/runs/sakusei.h"
 #include "engine/runs/sakusei_chk.h"

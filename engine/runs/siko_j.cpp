@@ -5,7 +5,7 @@
 #include "engine/base/search_nodes.h"
 #include "engine/runs/siko.h"
 #include "engine/runs/siko_steps.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "platform/runtime.h"
 
 namespace hm {

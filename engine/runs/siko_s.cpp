@@ -2,7 +2,7 @@
 #include "common/komagrid.h"
 #include "engine/runs/siko.h"
 #include "engine/runs/siko_steps.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "platform/runtime.h"
 
 namespace hm {

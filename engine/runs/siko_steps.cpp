@@ -10,7 +10,7 @@
 #include "engine/runs/sakusei_chk.h"
 #include "engine/runs/siko.h"
 #include "engine/search/teian.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "platform/runtime.h"
 
 namespace hm {

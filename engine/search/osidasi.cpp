@@ -5,10 +5,10 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "engine/base/place_state.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "engine/search/search_rows.h"
 #include "engine/search/search_util.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "platform/runtime.h"
 
 namespace hm {

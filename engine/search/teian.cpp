@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/globals.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "engine/search/search_mode1.h"
 #include "engine/search/search_util.h"
 #include "engine/search/teian_rules.h"

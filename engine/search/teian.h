@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "engine/base/search_nodes.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 
 namespace hm {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/globals.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 
 namespace hm::srch {
 

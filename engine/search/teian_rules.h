@@ -13,7 +13,7 @@
 #include "engine/base/search_nodes.h"
 #include "engine/search/search_rows.h"
 #include "engine/search/search_util.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 
 namespace hm::srch {
 

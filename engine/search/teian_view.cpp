@@ -5,7 +5,7 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "engine/search/teian_disp.h"
 
 namespace hm {

@@ -8,7 +8,7 @@
 #include "common/komagrid.h"
 #include "common/refresh.h"
 #include "common/runui.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "engine/base/ido_list.h"
 #include "engine/search/teian.h"
 #include "platform/dialogs.h"

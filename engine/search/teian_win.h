@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "engine/base/search_nodes.h"
 
 namespace hm {

@@ -6,7 +6,7 @@
 
 #include "common/globals.h"
 #include "common/print/prnsettings.h"
-#include "engine/checks/jcount.h"
+#include "engine/checks/hours/jcount.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "print/engine/prncell.h"

@@ -57,5 +57,19 @@ TEST(SenList, OrderedChoiceListsTheRecordsByPosition) {
   EXPECT_EQ(n, 3);
 }
 
+// The exam lists trust their running counter: a tick numbers on past the
+// list's length where JunModel, capped at its count, leaves the item ticked
+// without a number.
+TEST(SenList, TickNumbersPastTheCountWhereTheModelStops) {
+  for (const int cap : {0, 2}) {
+    std::vector<SenItem> w(3);
+    int16_t n = 2;  // a counter already at the count
+    const JunTick r = sJunTickAt(w, n, 1, cap);
+    EXPECT_EQ(r, cap == 0 ? JunTick::Numbered : JunTick::Full) << cap;
+    EXPECT_EQ(w[1].JunNo, cap == 0 ? 3 : 0) << cap;
+    EXPECT_EQ(w[1].ChkFlg, 1) << cap;
+  }
+}
+
 }  // namespace
 }  // namespace hm

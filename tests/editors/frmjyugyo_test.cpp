@@ -13,7 +13,7 @@
 #include "views/viewsinit.h"
 #include "editors/frmjyugyo.h"
 #include "editors/jyugrid_mute.h"
-#include "engine/checks/kakutei_view.h"
+#include "engine/checks/jviews/kakutei_view.h"
 #include "engine/edits/lessons/jyugyo_cmd.h"
 #include "platform/qt/twips.h"
 #include "engine/edits/lessons/jyugyo_cell.h"

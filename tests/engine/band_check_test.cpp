@@ -1,8 +1,8 @@
-#include "engine/checks/band_check.h"
+#include "engine/checks/slot/band_check.h"
 
 #include <array>
 
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "tests/engine/check_fixture.h"
 
 namespace hm {

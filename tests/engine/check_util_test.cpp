@@ -1,4 +1,4 @@
-#include "engine/checks/check_util.h"
+#include "engine/checks/slot/check_util.h"
 
 #include <gtest/gtest.h>
 

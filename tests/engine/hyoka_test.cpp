@@ -1,4 +1,4 @@
-#include "engine/checks/hyoka.h"
+#include "engine/checks/slot/hyoka.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/checks/jisyutea.h"
+#include "engine/checks/slot/jisyutea.h"
 
 #include <gtest/gtest.h>
 

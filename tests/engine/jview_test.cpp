@@ -1,4 +1,4 @@
-#include "engine/checks/jview.h"
+#include "engine/checks/jviews/jview.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 
 #include "common/itte.h"
 #include "common/komagrid.h"
-#include "engine/checks/jcount_label.h"
-#include "engine/checks/jyugyo_dup.h"
+#include "engine/checks/hours/jcount_label.h"
+#include "engine/checks/hours/jyugyo_dup.h"
 #include "engine/edits/lessons/jyugyo_cell.h"
 #include "engine/edits/lessons/jyugyo_tani.h"
 #include "platform/text.h"

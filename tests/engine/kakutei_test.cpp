@@ -7,7 +7,7 @@
 
 #include "common/itte.h"
 #include "common/komagrid.h"
-#include "engine/checks/kakutei_view.h"
+#include "engine/checks/jviews/kakutei_view.h"
 #include "engine/edits/koma/kakutei_click.h"
 #include "tests/common/data_fixture.h"
 #include "tests/common/school_builder.h"

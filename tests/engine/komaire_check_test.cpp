@@ -1,6 +1,6 @@
-#include "engine/checks/komaire_check.h"
+#include "engine/checks/slot/komaire_check.h"
 
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "tests/engine/check_fixture.h"
 
 namespace hm {

@@ -1,4 +1,4 @@
-#include "engine/checks/komairechk.h"
+#include "engine/checks/slot/komairechk.h"
 
 #include <gtest/gtest.h>
 

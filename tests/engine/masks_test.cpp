@@ -1,4 +1,4 @@
-#include "engine/checks/masks.h"
+#include "engine/checks/slot/masks.h"
 
 #include "tests/engine/check_fixture.h"
 

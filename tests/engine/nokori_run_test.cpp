@@ -9,7 +9,7 @@
 
 #include "common/itte.h"
 #include "common/runui.h"
-#include "engine/checks/hyoka.h"
+#include "engine/checks/slot/hyoka.h"
 #include "tests/engine/check_fixture.h"
 
 namespace hm {

@@ -1,4 +1,4 @@
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 
 #include "tests/common/data_fixture.h"
 

@@ -17,7 +17,7 @@
 #include "engine/runs/sakusei_chk.h"
 #include "engine/runs/sakusei_jyunbi.h"
 #include "engine/runs/siko.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "platform/runtime.h"
 #include "tests/engine/check_fixture.h"
 

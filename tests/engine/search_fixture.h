@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "tests/engine/check_fixture.h"
 
 namespace hm {

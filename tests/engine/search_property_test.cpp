@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/runs/haichi_sikou.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "engine/search/teian.h"
 #include "tests/engine/search_fixture.h"
 

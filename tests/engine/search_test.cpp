@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/runs/haichi_sikou.h"
-#include "engine/checks/komaire_check.h"
+#include "engine/checks/slot/komaire_check.h"
 #include "engine/search/osidasi.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "engine/search/teian.h"
 #include "tests/engine/search_fixture.h"
 

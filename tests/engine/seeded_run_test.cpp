@@ -17,7 +17,7 @@
 #include "common/komagrid.h"
 #include "common/runlog.h"
 #include "common/runui.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/lhr_set.h"
 #include "engine/runs/sakusei.h"

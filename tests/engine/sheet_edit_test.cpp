@@ -10,7 +10,7 @@
 #include "common/itte.h"
 #include "common/sheetstate.h"
 #include "common/tiletext.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "engine/base/search_nodes.h"
 #include "platform/forms.h"
 #include "platform/text.h"

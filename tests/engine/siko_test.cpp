@@ -7,7 +7,7 @@
 #include "bench/run_check.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/runs/sakusei_chk.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "platform/runtime.h"
 #include "tests/engine/check_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "common/itte.h"
 #include "common/runui.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "engine/base/ido_list.h"
 #include "engine/search/teian_disp.h"
 #include "engine/search/teian_view.h"

@@ -21,7 +21,7 @@
 #include "engine/edits/koma/tenaosi.h"
 #include "engine/base/room_push.h"
 #include "engine/search/teian.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "tests/common/slot_compare.h"
 #include "tests/engine/check_fixture.h"
 

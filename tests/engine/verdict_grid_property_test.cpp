@@ -11,9 +11,9 @@
 #include <random>
 #include <vector>
 
-#include "engine/checks/komaire_check.h"
-#include "engine/checks/verdict_grid.h"
-#include "engine/checks/verdict_memo.h"
+#include "engine/checks/slot/komaire_check.h"
+#include "engine/checks/verdict/verdict_grid.h"
+#include "engine/checks/verdict/verdict_memo.h"
 #include "tests/common/school_builder.h"
 #include "tests/engine/check_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 
 #include <gtest/gtest.h>
 

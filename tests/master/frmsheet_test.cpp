@@ -13,7 +13,7 @@
 #include "common/itte.h"
 #include "common/sheetopen.h"
 #include "common/sheetstate.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "engine/base/search_nodes.h"
 #include "platform/qt/twips.h"
 #include "platform/text.h"

@@ -13,7 +13,7 @@
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/occupancy.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"
 #include "tests/engine/school_builder.h"

@@ -11,7 +11,7 @@
 
 #include "common/globals.h"
 #include "engine/base/komainfo.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The shared state of the grid windows back to its start, for every fixture
 // that opens them.
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "engine/base/komainfo.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/tenall.h"

@@ -22,6 +22,7 @@
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "views/grids/grid_wire.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/tenall_layout.h"
 #include "views/grids/tenav_band.h"
@@ -33,29 +34,15 @@ namespace {
 
 QString qs(const char* s) { return QString::fromUtf8(s); }
 
-QPushButton* button(QWidget* parent, const char* caption, double l, double t, double w, double h) {
-  auto* b = new QPushButton(qs(caption), parent);
-  Twips::place(b, l, t, w, h);
-  return b;
+// A captioned control placed in twips.
+template <class T>
+T* made(QWidget* parent, const char* caption, double l, double t, double w, double h) {
+  return placed(new T(qs(caption), parent), l, t, w, h);
 }
-
-QRadioButton* option(QWidget* parent, const char* caption, double l, double t, double w, double h) {
-  auto* o = new QRadioButton(qs(caption), parent);
-  Twips::place(o, l, t, w, h);
-  return o;
-}
-
-QCheckBox* check(QWidget* parent, const char* caption, double l, double t, double w, double h) {
-  auto* c = new QCheckBox(qs(caption), parent);
-  Twips::place(c, l, t, w, h);
-  return c;
-}
-
-QGroupBox* groupBox(QWidget* parent, const char* caption, double l, double t, double w, double h) {
-  auto* f = new QGroupBox(qs(caption), parent);
-  Twips::place(f, l, t, w, h);
-  return f;
-}
+constexpr auto button = &made<QPushButton>;
+constexpr auto option = &made<QRadioButton>;
+constexpr auto check = &made<QCheckBox>;
+constexpr auto groupBox = &made<QGroupBox>;
 
 int32_t roundL(double v) { return static_cast<int32_t>(std::clamp(std::nearbyint(v), -2.0e9, 2.0e9)); }
 
@@ -176,36 +163,22 @@ void frmTenall2::buildControls() {
 
   // Wiring: user actions only; code that sets a control calls the handler
   // itself where the window's behaviour asks for it.
-  connect(Com1, &QPushButton::clicked, this, [this] { Com1_Click(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-  connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-  connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-  connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-  connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-  connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
-  connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-  connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
-  for (int i = 0; i < 2; ++i) {
-    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-  }
-  for (int i = 0; i < 4; ++i) connect(Check1[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
-  connect(ChkDisp2, &QCheckBox::clicked, this, [this] { ChkDisp2_Click(); });
-  for (int i = 0; i < 3; ++i) connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-  for (int n = 1; n <= 4; ++n) {
-    connect(Option2[n], &QRadioButton::clicked, this, [this, n] { Option2_Click(n); });
-    Option2[n]->installEventFilter(this);
-  }
+  using W = frmTenall2;
+  sClicksWire<W>(this, {{Com1, &W::Com1_Click},
+                        {Command3, &W::Command3_Click},
+                        {Command5, &W::Command5_Click},
+                        {Command6, &W::Command6_Click},
+                        {Command7, &W::Command7_Click},
+                        {Command8, &W::Command8_Click},
+                        {Command9, &W::Command9_Click},
+                        {Command10, &W::Command10_Click},
+                        {Command11, &W::Command11_Click},
+                        {Command4, &W::Command4_Click},
+                        {Command12, &W::Command12_Click},
+                        {ChkDisp2, &W::ChkDisp2_Click}});
+  sGridBandWire(this);
+  sDesignWire(this);
   for (int j = 0; j < 4; ++j) connect(Option3[j], &QRadioButton::clicked, this, [this, j] { Option3_Click(j); });
-  for (auto& [f, o] : Option4) {
-    const int ratio = f;
-    connect(o, &QRadioButton::clicked, this, [this, ratio] { Option4_Click(ratio); });
-  }
-  connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
-  connect(Hbar, &QScrollBar::valueChanged, this, [this] { Hbar_Change(); });
-  connect(Vbar, &QScrollBar::valueChanged, this, [this] { Vbar_Change(); });
   connect(Hbar2, &QScrollBar::valueChanged, this, [this] { Hbar2_Change(); });
   Timer1.Timer = [this] { Timer1_Timer(); };
   wireDrag();
@@ -291,10 +264,7 @@ void frmTenall2::Form_Load() {
   const double top = fAbsSetting("SIZE", "ATOP", 240), left = fAbsSetting("SIZE", "ALEFT", 240);
 
   // The boxes start 1, 1, 0, 0; each that changes runs its handling.
-  for (int i = 0; i < 4; ++i) {
-    const QSignalBlocker b(Check1[i]);
-    Check1[i]->setChecked(i < 2);
-  }
+  for (int i = 0; i < 4; ++i) sCheckQuiet(Check1[i], i < 2);
   v.Check1 = {1, 1, 0, 0};
   const int16_t defaults[4] = {1, 1, 0, 0};
   for (int i = 0; i < 4; ++i)
@@ -479,10 +449,7 @@ void frmTenall2::Form_Resize() {
   } else {
     sTenallLayout(v, Height(), Width(), grid_.rowCount(), gGrid.ColCount, gGrid.DISP2, true, g);
   }
-  for (int j = 0; j < 4; ++j) {
-    const QSignalBlocker b(Option3[j]);
-    Option3[j]->setChecked(v.iNokoriDisp == 10 * j + 10);
-  }
+  for (int j = 0; j < 4; ++j) sCheckQuiet(Option3[j], v.iNokoriDisp == 10 * j + 10);
   sButtonStates();
   Pic3->Move(g.pic3L, g.pic3T, g.pic3W, g.pic3H);
   Twips::place(Hbar2, g.hbar2L, g.hbar2T, g.hbar2W, 200);

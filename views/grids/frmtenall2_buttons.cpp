@@ -27,23 +27,9 @@ void saveYoko() { SaveSettingInt(kAppName, fTenallSection(), "iYokoFLG", gTenall
 
 }  // namespace
 
-void frmTenall2::setCheck1(int index, int value) {
-  if ((Check1[index]->isChecked() ? 1 : 0) == value) return;
-  {
-    const QSignalBlocker b(Check1[index]);
-    Check1[index]->setChecked(value != 0);
-  }
-  Check1_Click(index);
-}
+void frmTenall2::setCheck1(int index, int value) { sCheckSet(Check1[index], value, [&] { Check1_Click(index); }); }
 
-void frmTenall2::setCheckDisp2(int value) {
-  if ((ChkDisp2->isChecked() ? 1 : 0) == value) return;
-  {
-    const QSignalBlocker b(ChkDisp2);
-    ChkDisp2->setChecked(value != 0);
-  }
-  ChkDisp2_Click();
-}
+void frmTenall2::setCheckDisp2(int value) { sCheckSet(ChkDisp2, value, [&] { ChkDisp2_Click(); }); }
 
 void frmTenall2::Check1_Click(int index) {
   TenallVars& v = gTenall;

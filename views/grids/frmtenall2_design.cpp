@@ -65,22 +65,15 @@ void frmTenall2::loadDesign() {
     return;
   }
   ChkDisp2->show();
-  {
-    const QSignalBlocker b(ChkDisp2);
-    ChkDisp2->setChecked(false);
-  }
+  sCheckQuiet(ChkDisp2, false);
   gGrid.DISP2 = 0;
   setCheckDisp2(GetSettingInt(kAppName, sec, "DISP2", 1) != 0 ? 1 : 0);
 
   sTenallReadCounts(v, sec, 8, 12, 4);
   gUi.FontRatio = GetSettingInt(kAppName, sec, "FontRatio", 10);
-  for (auto& [f, o] : Option4) {
-    const QSignalBlocker b(o);
-    o->setChecked(false);
-  }
+  for (auto& [f, o] : Option4) sCheckQuiet(o, false);
   if (Option4.count(gUi.FontRatio)) {
-    const QSignalBlocker b(Option4[gUi.FontRatio]);
-    Option4[gUi.FontRatio]->setChecked(true);
+    sCheckQuiet(Option4[gUi.FontRatio], true);
     Option4_Click(gUi.FontRatio);
   }
 }
@@ -93,14 +86,8 @@ void frmTenall2::loadStripSize() {
   }
   const int16_t n = GetSettingInt(kAppName, fTenallSection(), "iNokoriDisp", 10);
   const int j = n == 20 ? 1 : n == 30 ? 2 : n == 40 ? 3 : 0;
-  for (QRadioButton* o : Option3) {
-    const QSignalBlocker b(o);
-    o->setChecked(false);
-  }
-  {
-    const QSignalBlocker b(Option3[j]);
-    Option3[j]->setChecked(true);
-  }
+  for (QRadioButton* o : Option3) sCheckQuiet(o, false);
+  sCheckQuiet(Option3[j], true);
   v.iNokoriDisp = static_cast<int16_t>(10 * j + 10);
   Option3_Click(j);
 }
@@ -153,10 +140,7 @@ void frmTenall2::Option2_Click(int index) {
       v.iNokoriDisp = GetSettingInt(kAppName, sec, "iNokoriDisp", 10);
       gUi.FontRatio = GetSettingInt(kAppName, sec, "FontRatio", gUi.FontRatio);
     }
-    if (!tool_ && Option4.count(gUi.FontRatio)) {
-      const QSignalBlocker b(Option4[gUi.FontRatio]);
-      Option4[gUi.FontRatio]->setChecked(true);
-    }
+    if (!tool_ && Option4.count(gUi.FontRatio)) sCheckQuiet(Option4[gUi.FontRatio], true);
   }
 
   setEnabled(false);

@@ -23,6 +23,7 @@
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "views/grids/grid_wire.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/tenall_slot.h"
 #include "views/grids/tenav.h"
@@ -103,26 +104,10 @@ void frmTenav2::buildControls() {
     b->setTracking(false);
   }
 
-  connect(Com1, &QPushButton::clicked, this, [this] { Com1_Click(); });
-  connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-  connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-  for (int i = 0; i < 2; ++i) {
-    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-  }
-  for (int i = 0; i < 4; ++i) connect(Check1[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
-  for (int i = 0; i < 3; ++i) connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-  for (int n = 1; n <= 4; ++n) {
-    connect(Option2[n], &QRadioButton::clicked, this, [this, n] { Option2_Click(n); });
-    Option2[n]->installEventFilter(this);
-  }
-  for (auto& [f, o] : Option4) {
-    const int ratio = f;
-    connect(o, &QRadioButton::clicked, this, [this, ratio] { Option4_Click(ratio); });
-  }
-  connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
-  connect(Hbar, &QScrollBar::valueChanged, this, [this] { Hbar_Change(); });
-  connect(Vbar, &QScrollBar::valueChanged, this, [this] { Vbar_Change(); });
+  using W = frmTenav2;
+  sClicksWire<W>(this, {{Com1, &W::Com1_Click}, {Command7, &W::Command7_Click}, {Command9, &W::Command9_Click}});
+  sGridBandWire(this);
+  sDesignWire(this);
   Timer1.Timer = [this] { Timer1_Timer(); };
   Pic1->KeyPress = [](int& k) { sTenavEscStop(k); };
   Pic1->setMouseTracking(true);

@@ -28,6 +28,7 @@
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "views/grids/grid_wire.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/tenall_layout.h"
 #include "views/grids/tenall_slot.h"
@@ -108,24 +109,14 @@ void frmTenav3::buildControls() {
     b->setTracking(false);
   }
 
-  connect(Com1, &QPushButton::clicked, this, [this] { Com1_Click(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-  connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-  connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-  connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-  for (int i = 0; i < 2; ++i) {
-    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-  }
-  for (int i = 0; i < 4; ++i) connect(Check1[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
-  for (auto& [f, o] : Option4) {
-    const int ratio = f;
-    connect(o, &QRadioButton::clicked, this, [this, ratio] { Option4_Click(ratio); });
-  }
-  connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
-  connect(Hbar, &QScrollBar::valueChanged, this, [this] { Hbar_Change(); });
-  connect(Vbar, &QScrollBar::valueChanged, this, [this] { Vbar_Change(); });
+  using W = frmTenav3;
+  sClicksWire<W>(this, {{Com1, &W::Com1_Click},
+                        {Command3, &W::Command3_Click},
+                        {Command6, &W::Command6_Click},
+                        {Command8, &W::Command8_Click},
+                        {Command7, &W::Command7_Click},
+                        {Command9, &W::Command9_Click}});
+  sGridBandWire(this);
   Timer1.Timer = [this] { Timer1_Timer(); };
   Pic1->KeyPress = [](int& k) { sTenavEscStop(k); };
   Pic1->setMouseTracking(true);

@@ -8,7 +8,7 @@
 #include "common/komagrid.h"
 #include "common/tiletext.h"
 #include "engine/base/komainfo.h"
-#include "engine/checks/masks.h"
+#include "engine/checks/slot/masks.h"
 #include "platform/text.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/iconstrip.h"

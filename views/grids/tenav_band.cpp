@@ -65,9 +65,7 @@ std::optional<int32_t> TenavBand::storedYdiff(const std::string& sec) const {
 }
 
 void TenavBand::showFontRatio(int ratio) {
-  if (!c_.Option4.count(ratio)) return;
-  const QSignalBlocker b(c_.Option4[ratio]);
-  c_.Option4[ratio]->setChecked(true);
+  if (c_.Option4.count(ratio)) sCheckQuiet(c_.Option4[ratio], true);
 }
 
 void TenavBand::placeOpening(const TenallGeom& g, int vbarMax, int vbarLarge, int sliderValue) {
@@ -185,15 +183,7 @@ void TenavBand::saveYoko() { SaveSettingInt(kAppName, section_(), "iYokoFLG", v_
 // ---------------------------------------------------------------------------
 // The controls
 
-void TenavBand::setCheck1(int index, int value) {
-  QCheckBox* box = c_.Check1[index];
-  if ((box->isChecked() ? 1 : 0) == value) return;
-  {
-    const QSignalBlocker b(box);
-    box->setChecked(value != 0);
-  }
-  Check1_Click(index);
-}
+void TenavBand::setCheck1(int index, int value) { sCheckSet(c_.Check1[index], value, [&] { Check1_Click(index); }); }
 
 void TenavBand::Check1_Click(int index) {
   for (int i = 0; i < 4; ++i) v_.Check1[i] = c_.Check1[i]->isChecked() ? 1 : 0;

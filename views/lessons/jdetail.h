@@ -5,7 +5,7 @@
 //
 // The lesson detail windows クラスの詳細 (frmClassJS), 先生の詳細 (frmTeachJS),
 // 科目の詳細 (frmLessonJS) and 教室(施設)の詳細 (frmRoomJS): one entity's lessons and lesson-group member
-// rows in the grid grdJyu (lines from engine/checks/jview.h), its total of
+// rows in the grid grdJyu (lines from engine/checks/jviews/jview.h), its total of
 // hours coloured by the load, 次へ / 前へ, 一手戻し / 一手戻しUndo, 幅を戻す,
 // the breakdown switch CheckSS, and in-place editing: a double click (Enter,
 // Space) brings the line's record up in its editor window and opens a combo
@@ -21,7 +21,7 @@
 #include <QPushButton>
 
 #include "common/edition.h"
-#include "engine/checks/jview.h"
+#include "engine/checks/jviews/jview.h"
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form.h"

@@ -15,7 +15,7 @@
 #include <map>
 
 #include "common/tilepage.h"
-#include "engine/checks/jview.h"
+#include "engine/checks/jviews/jview.h"
 #include "platform/qt/form.h"
 #include "platform/qt/picture_box.h"
 #include "views/lessons/jdetail.h"

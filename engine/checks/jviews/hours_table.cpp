@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/globals.h"
-#include "engine/checks/jcount.h"
+#include "engine/checks/hours/jcount.h"
 #include "platform/text.h"
 
 namespace hm {

@@ -1,4 +1,9 @@
 #pragma once
+// engine/checks/jviews/ owns what the lesson and master views show, without
+// their windows: the lesson views' lines and looks, the all-class hours
+// table, the related-information tiles, the fixed-lesson window's marks and
+// the master tiles' texts and cells. Read only.
+//
 // The all-class hours table 全クラス授業時数一覧表 (frmClassJSA) without its
 // window: per class and subject the periods registered by lessons and lesson
 // groups, with the groups named, and the class's needed periods and balance.

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/checks/jcount.h"
+#include "engine/checks/hours/jcount.h"
 #include "engine/base/kanren.h"
 
 namespace hm {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/globals.h"
-#include "engine/checks/jview.h"
+#include "engine/checks/jviews/jview.h"
 
 namespace hm {
 

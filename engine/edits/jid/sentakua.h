@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/tilelayout.h"
-#include "engine/checks/tilezoku.h"
+#include "engine/checks/jviews/tilezoku.h"
 
 namespace hm {
 

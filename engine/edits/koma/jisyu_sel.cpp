@@ -5,7 +5,7 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
-#include "engine/checks/jisyutea.h"
+#include "engine/checks/slot/jisyutea.h"
 #include "platform/runtime.h"
 
 namespace hm {

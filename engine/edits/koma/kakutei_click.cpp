@@ -7,7 +7,7 @@
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/occupancy.h"
-#include "engine/checks/komairechk.h"
+#include "engine/checks/slot/komairechk.h"
 #include "engine/edits/koma/komaope.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"

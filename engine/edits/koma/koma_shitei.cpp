@@ -4,7 +4,7 @@
 
 #include "common/globals.h"
 #include "common/runui.h"
-#include "engine/checks/masks.h"
+#include "engine/checks/slot/masks.h"
 #include "engine/runs/kouho_waku.h"
 #include "engine/base/place_state.h"
 #include "engine/runs/sakusei.h"

@@ -10,7 +10,7 @@
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/occupancy.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "platform/text.h"
 
 namespace hm {

@@ -5,9 +5,9 @@
 
 #include "common/globals.h"
 #include "common/occupancy.h"
-#include "engine/checks/masks.h"
+#include "engine/checks/slot/masks.h"
 #include "engine/base/komainfo.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "engine/search/teian.h"
 
 namespace hm {

@@ -21,7 +21,7 @@
 #include <functional>
 
 #include "common/records.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/verdict/verdict_grid.h"
 #include "engine/base/komainfo.h"
 #include "engine/base/search_nodes.h"
 

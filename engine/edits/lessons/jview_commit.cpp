@@ -6,7 +6,7 @@
 #include "common/globals.h"
 #include "common/itte.h"
 #include "common/komagrid.h"
-#include "engine/checks/jview.h"
+#include "engine/checks/jviews/jview.h"
 #include "engine/edits/lessons/jyugyo_tani.h"
 #include "engine/edits/koma/koumoku_chg.h"
 

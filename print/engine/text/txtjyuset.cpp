@@ -7,7 +7,7 @@
 
 #include "common/globals.h"
 #include "common/print/prnsettings.h"
-#include "engine/checks/jcount.h"
+#include "engine/checks/hours/jcount.h"
 #include "platform/text.h"
 #include "print/engine/prncell.h"
 #include "print/engine/prnrun.h"

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "common/komagrid.h"
-#include "engine/checks/jcount.h"
+#include "engine/checks/hours/jcount.h"
 #include "platform/text.h"
 #include "tests/common/school_builder.h"
 #include "tests/print/engine/prnengine_fixture.h"

@@ -1,4 +1,8 @@
 #pragma once
+// engine/checks/verdict/ owns the verdict grids of a lesson or lesson group
+// (a reason code per slot of the week, over the slot checks) and their memo.
+// Read only.
+//
 // Verdict grids: for one piece block of a lesson or lesson group, a reason
 // code (riyu_codes.h) for every slot of the week at which the block could
 // start — 0 free, 20 / 22 / 24 / 27 reachable by pushing pieces out, 62 the

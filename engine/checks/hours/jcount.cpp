@@ -1,4 +1,4 @@
-#include "engine/checks/jcount.h"
+#include "engine/checks/hours/jcount.h"
 
 #include <algorithm>
 #include <array>

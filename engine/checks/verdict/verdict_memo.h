@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/checks/verdict_grid_run.h"
+#include "engine/checks/verdict/verdict_grid_run.h"
 
 namespace hm::vg {
 

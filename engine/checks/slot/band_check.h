@@ -1,4 +1,9 @@
 #pragma once
+// engine/checks/slot/ owns whether a piece block may stand at one slot and
+// why not: the placement checks and their reason codes, the band ring, the
+// same-day counters, room occupancy, entity masks, self-study supervision,
+// the manual fixing check and the severity of a placed piece. Read only.
+//
 // Band timetable (OBIFLG = n above 0): the lesson cells of the week (school
 // code not 0, 17 or 57), day by day and period by period, form one ring, and a
 // piece may not start within n ring steps before or after a compared piece:

@@ -1,9 +1,9 @@
-#include "engine/checks/jview.h"
+#include "engine/checks/jviews/jview.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/checks/jcount.h"
+#include "engine/checks/hours/jcount.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 

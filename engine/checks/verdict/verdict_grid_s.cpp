@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "common/occupancy.h"
-#include "engine/checks/band_check.h"
-#include "engine/checks/masks.h"
-#include "engine/checks/verdict_grid_run.h"
+#include "engine/checks/slot/band_check.h"
+#include "engine/checks/slot/masks.h"
+#include "engine/checks/verdict/verdict_grid_run.h"
 
 namespace hm {
 

@@ -1,8 +1,4 @@
 #pragma once
-// engine/checks/ owns the checks that read and never change the timetable:
-// placement checks at one slot and their reason codes, verdict grids, lesson
-// load counts and hour checks, severity of placed pieces, entity masks.
-//
 // Placement checks at one slot: may the block named by the request start at
 // (day, period)? The answer is a reason code (riyu_codes.h): 0 free, 20 / 22
 // reachable by pushing pieces out, otherwise the first rule that refuses.

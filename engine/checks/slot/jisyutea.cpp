@@ -1,10 +1,10 @@
-#include "engine/checks/jisyutea.h"
+#include "engine/checks/slot/jisyutea.h"
 
 #include <string_view>
 
-#include "engine/checks/check_util.h"
-#include "engine/checks/masks.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/check_util.h"
+#include "engine/checks/slot/masks.h"
+#include "engine/checks/slot/riyu_codes.h"
 
 namespace hm {
 

@@ -1,4 +1,4 @@
-#include "engine/checks/jisuchk.h"
+#include "engine/checks/hours/jisuchk.h"
 
 #include <algorithm>
 #include <string>

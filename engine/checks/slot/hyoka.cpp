@@ -1,12 +1,12 @@
-#include "engine/checks/hyoka.h"
+#include "engine/checks/slot/hyoka.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "common/occupancy.h"
-#include "engine/checks/check_util.h"
-#include "engine/checks/riyu_codes.h"
-#include "engine/checks/same_day.h"
+#include "engine/checks/slot/check_util.h"
+#include "engine/checks/slot/riyu_codes.h"
+#include "engine/checks/slot/same_day.h"
 #include "platform/runtime.h"
 
 namespace hm {

@@ -1,4 +1,4 @@
-#include "engine/checks/jyugyo_dup.h"
+#include "engine/checks/hours/jyugyo_dup.h"
 
 #include <algorithm>
 

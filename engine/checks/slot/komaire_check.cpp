@@ -3,16 +3,16 @@
 // and goes on, and a rule guarded by a set of codes runs only while V is one
 // of them. The order and the sets are part of the behaviour; the lesson check
 // and the lesson-group check share the rules below and differ where noted.
-#include "engine/checks/komaire_check.h"
+#include "engine/checks/slot/komaire_check.h"
 
 #include <string_view>
 
-#include "engine/checks/band_check.h"
-#include "engine/checks/check_util.h"
+#include "engine/checks/slot/band_check.h"
+#include "engine/checks/slot/check_util.h"
 #include "engine/base/place_state.h"
-#include "engine/checks/riyu_codes.h"
-#include "engine/checks/room_count.h"
-#include "engine/checks/same_day.h"
+#include "engine/checks/slot/riyu_codes.h"
+#include "engine/checks/slot/room_count.h"
+#include "engine/checks/slot/same_day.h"
 #include "platform/runtime.h"
 
 namespace hm {

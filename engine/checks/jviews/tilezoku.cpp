@@ -1,8 +1,8 @@
-#include "engine/checks/tilezoku.h"
+#include "engine/checks/jviews/tilezoku.h"
 
 #include "common/edition.h"
 #include "common/globals.h"
-#include "engine/checks/jcount.h"
+#include "engine/checks/hours/jcount.h"
 #include "platform/color.h"
 #include "platform/text.h"
 

@@ -1,4 +1,8 @@
 #pragma once
+// engine/checks/hours/ owns the lesson-hour side: load counts and their
+// labels, the hour checks before a creation run and the twins in the lesson
+// table. Read only.
+//
 // Lesson load counts (授業時数) of one class, subject, room or teacher: the
 // periods its lessons need against the periods it offers. Each count fills
 // four outputs and returns needed − offered, so a positive result means more

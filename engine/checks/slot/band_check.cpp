@@ -1,7 +1,7 @@
-#include "engine/checks/band_check.h"
+#include "engine/checks/slot/band_check.h"
 
-#include "engine/checks/check_util.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/check_util.h"
+#include "engine/checks/slot/riyu_codes.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 

@@ -1,4 +1,4 @@
-#include "engine/checks/verdict_memo.h"
+#include "engine/checks/verdict/verdict_memo.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "engine/checks/masks.h"
+#include "engine/checks/slot/masks.h"
 
 #include "common/globals.h"
 

@@ -1,7 +1,7 @@
-#include "engine/checks/same_day.h"
+#include "engine/checks/slot/same_day.h"
 
-#include "engine/checks/check_util.h"
-#include "engine/checks/riyu_codes.h"
+#include "engine/checks/slot/check_util.h"
+#include "engine/checks/slot/riyu_codes.h"
 
 namespace hm {
 

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/checks/check_util.h"
-#include "engine/checks/riyu_codes.h"
-#include "engine/checks/same_day.h"
-#include "engine/checks/verdict_grid.h"
+#include "engine/checks/slot/check_util.h"
+#include "engine/checks/slot/riyu_codes.h"
+#include "engine/checks/slot/same_day.h"
+#include "engine/checks/verdict/verdict_grid.h"
 
 namespace hm::vg {
 

@@ -1,7 +1,7 @@
 // The steps the two verdict grids share, and the per-day tables they read.
-#include "engine/checks/room_count.h"
+#include "engine/checks/slot/room_count.h"
 #include "engine/base/search_nodes.h"
-#include "engine/checks/verdict_grid_run.h"
+#include "engine/checks/verdict/verdict_grid_run.h"
 
 namespace hm::vg {
 

@@ -4,10 +4,10 @@
 // grid's own behaviour is kept, as the searches rely on it.
 #include <algorithm>
 
-#include "engine/checks/band_check.h"
-#include "engine/checks/masks.h"
-#include "engine/checks/verdict_grid_run.h"
-#include "engine/checks/verdict_memo.h"
+#include "engine/checks/slot/band_check.h"
+#include "engine/checks/slot/masks.h"
+#include "engine/checks/verdict/verdict_grid_run.h"
+#include "engine/checks/verdict/verdict_memo.h"
 
 namespace hm {
 

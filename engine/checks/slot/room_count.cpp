@@ -1,10 +1,10 @@
-#include "engine/checks/room_count.h"
+#include "engine/checks/slot/room_count.h"
 
 #include <algorithm>
 
 #include "common/globals.h"
 #include "common/occupancy.h"
-#include "engine/checks/check_util.h"
+#include "engine/checks/slot/check_util.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
-#include "engine/checks/jcount_label.h"
+#include "engine/checks/hours/jcount_label.h"
 
 #include "common/globals.h"
-#include "engine/checks/jcount.h"
+#include "engine/checks/hours/jcount.h"
 #include "platform/text.h"
 
 namespace hm {

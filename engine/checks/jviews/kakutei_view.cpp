@@ -1,4 +1,4 @@
-#include "engine/checks/kakutei_view.h"
+#include "engine/checks/jviews/kakutei_view.h"
 
 #include <algorithm>
 #include <initializer_list>
