@@ -128,7 +128,7 @@ TEST_F(JyugyoWindow, NoLessonsGiveTwoRowsAndTheDesignLabels) {
   EXPECT_EQ(w->lblK[1]->text().toStdString(), " 0");
   EXPECT_EQ(w->ComboN->count(), 33);
   EXPECT_EQ(w->ComboN->ListText(12), " 12");
-  test::expectTextsFit(w, "no lessons");
+  test::expectAllTextsFit(w, "no lessons");
 }
 
 TEST_F(JyugyoWindow, PaintDrawsGlyphsTwinsCountsAndRewritesOnlyStaleRows) {
@@ -418,7 +418,7 @@ TEST_F(JyugyoWindow, NewUserFillsALessonFromTheMenu) {
   EXPECT_EQ(gData.JyugyoTbl[1].KomaCnt, 3);
   EXPECT_EQ(cell(1, 4), "1B");
   EXPECT_EQ(cell(1, 5), "1B");
-  test::expectTextsFit(w, "one lesson");
+  test::expectAllTextsFit(w, "one lesson");
 
   QTest::mousePress(vp(), Qt::LeftButton, {}, at(1, 7));
   QTest::mouseMove(vp(), at(1, 8));
@@ -518,7 +518,7 @@ TEST_F(JyugyoWindow, NewUserFixesReleasesAndTakesOffAPieceInTheFixedLessonWindow
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) colours.insert(shot.pixel(x, y));
   EXPECT_GT(colours.size(), 3u) << "the fixed-lesson window is not blank";
-  test::expectTextsFit(w, "fixed-lesson window");
+  test::expectAllTextsFit(w, "fixed-lesson window");
 
   QTest::mouseClick(w->Picture1, Qt::RightButton, {}, slotPixel(w, 2, 3));
   EXPECT_EQ(L.Stat[1], 10) << "a click on the fixed piece releases it, any button";
@@ -595,7 +595,7 @@ TEST_F(JyugyoWindow, CommandButtonsSortCheckSearchAndRestoreWidths) {
   for (int c = 0; c < 8; ++c) EXPECT_NEAR(w->grdJyu->ColWidth(c), want[c], 15) << c;
   EXPECT_NEAR(w->grdJyu->ColWidth(38), 250, 15);
   EXPECT_NEAR(w->Width(), 7940, 15);
-  test::expectTextsFit(w, "commands");
+  test::expectAllTextsFit(w, "commands");
 }
 
 TEST_F(JyugyoWindow, SearchWithoutLessonsReportsIt) {
