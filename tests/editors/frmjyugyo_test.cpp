@@ -491,6 +491,23 @@ QPoint slotPixel(frmJyugyo* w, int d, int p) {
   return {Twips::toPixels(x), Twips::toPixels(y)};
 }
 
+// A six-day week of seven periods with the usual day names: the week of the
+// fixed-lesson window shows Saturday whole beside its labels.
+TEST_F(JyugyoWindow, FixedLessonWindowOfASixDayWeek) {
+  b = SchoolBuilder(6, 7);
+  const char* days[] = {"", "月", "火", "水", "木", "金", "土"};
+  for (int d = 1; d <= 6; ++d) gData.YoubiLabel[d] = days[d];
+  for (int p = 1; p <= 7; ++p) gData.JigenLabel[p] = std::to_string(p);
+  masters();
+  b.addLesson(1, 1, 1, 1, {1, 1});
+  sKomaGridSET();
+  open();
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(vp(), Qt::LeftButton, {}, at(1, 7));
+  ASSERT_GT(frmJyugyo::mlngCellW, 0) << "the window drew the week";
+  test::expectAllTextsFit(w, "six-day fixed-lesson window");
+}
+
 TEST_F(JyugyoWindow, NewUserFixesReleasesAndTakesOffAPieceInTheFixedLessonWindow) {
   masters();
   b.addLesson(1, 1, 1, 1, {1, 1});
