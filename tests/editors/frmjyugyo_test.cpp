@@ -78,6 +78,15 @@ protected:
     w = static_cast<frmJyugyo*>(sFormOpen("frmJyugyo"));
     return w;
   }
+  // One lesson of two pieces, its first piece's cell clicked: the window
+  // shows the week of the fixed lessons.
+  void fixedLessonWindow() {
+    masters();
+    b.addLesson(1, 1, 1, 1, {1, 1});
+    sKomaGridSET();
+    if (!open()) return;
+    QTest::mouseClick(vp(), Qt::LeftButton, {}, at(1, 7));
+  }
   int32_t fore(int r, int c) {
     JyuGridMute mute(w->grdJyu);
     const int r0 = w->grdJyu->Row(), c0 = w->grdJyu->Col();
@@ -498,23 +507,15 @@ TEST_F(JyugyoWindow, FixedLessonWindowOfASixDayWeek) {
   const char* days[] = {"", "月", "火", "水", "木", "金", "土"};
   for (int d = 1; d <= 6; ++d) gData.YoubiLabel[d] = days[d];
   for (int p = 1; p <= 7; ++p) gData.JigenLabel[p] = std::to_string(p);
-  masters();
-  b.addLesson(1, 1, 1, 1, {1, 1});
-  sKomaGridSET();
-  open();
+  fixedLessonWindow();
   ASSERT_NE(w, nullptr);
-  QTest::mouseClick(vp(), Qt::LeftButton, {}, at(1, 7));
   ASSERT_GT(frmJyugyo::mlngCellW, 0) << "the window drew the week";
   test::expectAllTextsFit(w, "six-day fixed-lesson window");
 }
 
 TEST_F(JyugyoWindow, NewUserFixesReleasesAndTakesOffAPieceInTheFixedLessonWindow) {
-  masters();
-  b.addLesson(1, 1, 1, 1, {1, 1});
-  sKomaGridSET();
-  open();
+  fixedLessonWindow();
   ASSERT_NE(w, nullptr);
-  QTest::mouseClick(vp(), Qt::LeftButton, {}, at(1, 7));
   ASSERT_EQ(w->grdJyu->Row(), 1);
   ASSERT_GT(frmJyugyo::mlngCellW, 0) << "the window drew the week";
   EXPECT_EQ(w->Label4->text().toStdString(), "確定授業設定ウインドウ");
