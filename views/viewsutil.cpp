@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "common/globals.h"
 #include "platform/forms.h"
+#include "platform/qt/draw_surface.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
 #include "platform/settings.h"
@@ -68,5 +70,15 @@ void sViewOpen(const std::string& className) {
 }
 
 void setViewOpener(std::function<void(const std::string&)> f) { opener() = std::move(f); }
+
+void sFontToFit(DrawSurface& s, const std::string& text, double room) {
+  if (room <= 0) return;
+  // Letters do not scale quite in proportion at small sizes: measure again.
+  for (int k = 0; k < 4; ++k) {
+    const double w = s.TextWidth(text);
+    if (w <= room || s.FontSize <= 1) return;
+    s.FontSize = std::max(1.0, s.FontSize * room / w * (k == 0 ? 1.0 : 0.97));
+  }
+}
 
 }  // namespace hm

@@ -78,6 +78,15 @@ protected:
     w = static_cast<frmJyugyo*>(sFormOpen("frmJyugyo"));
     return w;
   }
+  // One lesson of two pieces, its first piece's cell clicked: the window
+  // shows the week of the fixed lessons.
+  void fixedLessonWindow() {
+    masters();
+    b.addLesson(1, 1, 1, 1, {1, 1});
+    sKomaGridSET();
+    if (!open()) return;
+    QTest::mouseClick(vp(), Qt::LeftButton, {}, at(1, 7));
+  }
   int32_t fore(int r, int c) {
     JyuGridMute mute(w->grdJyu);
     const int r0 = w->grdJyu->Row(), c0 = w->grdJyu->Col();
@@ -128,7 +137,7 @@ TEST_F(JyugyoWindow, NoLessonsGiveTwoRowsAndTheDesignLabels) {
   EXPECT_EQ(w->lblK[1]->text().toStdString(), " 0");
   EXPECT_EQ(w->ComboN->count(), 33);
   EXPECT_EQ(w->ComboN->ListText(12), " 12");
-  test::expectTextsFit(w, "no lessons");
+  test::expectAllTextsFit(w, "no lessons");
 }
 
 TEST_F(JyugyoWindow, PaintDrawsGlyphsTwinsCountsAndRewritesOnlyStaleRows) {
@@ -418,7 +427,7 @@ TEST_F(JyugyoWindow, NewUserFillsALessonFromTheMenu) {
   EXPECT_EQ(gData.JyugyoTbl[1].KomaCnt, 3);
   EXPECT_EQ(cell(1, 4), "1B");
   EXPECT_EQ(cell(1, 5), "1B");
-  test::expectTextsFit(w, "one lesson");
+  test::expectAllTextsFit(w, "one lesson");
 
   QTest::mousePress(vp(), Qt::LeftButton, {}, at(1, 7));
   QTest::mouseMove(vp(), at(1, 8));
@@ -491,13 +500,22 @@ QPoint slotPixel(frmJyugyo* w, int d, int p) {
   return {Twips::toPixels(x), Twips::toPixels(y)};
 }
 
-TEST_F(JyugyoWindow, NewUserFixesReleasesAndTakesOffAPieceInTheFixedLessonWindow) {
-  masters();
-  b.addLesson(1, 1, 1, 1, {1, 1});
-  sKomaGridSET();
-  open();
+// A six-day week of seven periods with the usual day names: the week of the
+// fixed-lesson window shows Saturday whole beside its labels.
+TEST_F(JyugyoWindow, FixedLessonWindowOfASixDayWeek) {
+  b = SchoolBuilder(6, 7);
+  const char* days[] = {"", "月", "火", "水", "木", "金", "土"};
+  for (int d = 1; d <= 6; ++d) gData.YoubiLabel[d] = days[d];
+  for (int p = 1; p <= 7; ++p) gData.JigenLabel[p] = std::to_string(p);
+  fixedLessonWindow();
   ASSERT_NE(w, nullptr);
-  QTest::mouseClick(vp(), Qt::LeftButton, {}, at(1, 7));
+  ASSERT_GT(frmJyugyo::mlngCellW, 0) << "the window drew the week";
+  test::expectAllTextsFit(w, "six-day fixed-lesson window");
+}
+
+TEST_F(JyugyoWindow, NewUserFixesReleasesAndTakesOffAPieceInTheFixedLessonWindow) {
+  fixedLessonWindow();
+  ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->grdJyu->Row(), 1);
   ASSERT_GT(frmJyugyo::mlngCellW, 0) << "the window drew the week";
   EXPECT_EQ(w->Label4->text().toStdString(), "確定授業設定ウインドウ");
@@ -518,7 +536,7 @@ TEST_F(JyugyoWindow, NewUserFixesReleasesAndTakesOffAPieceInTheFixedLessonWindow
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) colours.insert(shot.pixel(x, y));
   EXPECT_GT(colours.size(), 3u) << "the fixed-lesson window is not blank";
-  test::expectTextsFit(w, "fixed-lesson window");
+  test::expectAllTextsFit(w, "fixed-lesson window");
 
   QTest::mouseClick(w->Picture1, Qt::RightButton, {}, slotPixel(w, 2, 3));
   EXPECT_EQ(L.Stat[1], 10) << "a click on the fixed piece releases it, any button";
@@ -595,7 +613,7 @@ TEST_F(JyugyoWindow, CommandButtonsSortCheckSearchAndRestoreWidths) {
   for (int c = 0; c < 8; ++c) EXPECT_NEAR(w->grdJyu->ColWidth(c), want[c], 15) << c;
   EXPECT_NEAR(w->grdJyu->ColWidth(38), 250, 15);
   EXPECT_NEAR(w->Width(), 7940, 15);
-  test::expectTextsFit(w, "commands");
+  test::expectAllTextsFit(w, "commands");
 }
 
 TEST_F(JyugyoWindow, SearchWithoutLessonsReportsIt) {

@@ -148,10 +148,11 @@ TEST_F(GridDrawTest, BodyCellsShowTheirStateAndPieceTexts) {
   for (const auto& it : items) {
     if (it.op != Op::Text) continue;
     ys.push_back(it.y1);
-    EXPECT_DOUBLE_EQ(it.x1, 1012);
+    // On the tile's face, beyond its grey rim.
+    EXPECT_DOUBLE_EQ(it.x1, 1000 + fTileRim(1000 + 0.85 * 24));
     EXPECT_EQ(it.color, kBlack);
   }
-  EXPECT_EQ(ys, (std::vector<double>{612, 912}));
+  EXPECT_EQ(ys, (std::vector<double>{600 + fTileRim(600), 900 + fTileRim(600)}));
   EXPECT_EQ(gTenall.siKind, 1);
   EXPECT_EQ(gTenall.siJyugyo, j1);
   EXPECT_EQ(gTenall.siTeach, t1);
@@ -211,7 +212,7 @@ TEST_F(GridDrawTest, ShownItemsCloseUpFromTheTopInTheirOrder) {
     v.ViewKind = static_cast<int16_t>(c.view);
     const auto items = cell(1, c.view == kTenallTeach ? t1 : c1);
     EXPECT_EQ(texts(items), c.lines);
-    double expectY = 612;
+    double expectY = 600 + fTileRim(600);
     for (const auto& it : items)
       if (it.op == Op::Text) {
         EXPECT_DOUBLE_EQ(it.y1, expectY);
@@ -516,9 +517,15 @@ TEST_F(StripTest, CellsShowIconTextsAndFrames) {
   EXPECT_DOUBLE_EQ(pics[1].x1, (W + 10) / 10);
   EXPECT_DOUBLE_EQ(pics[1].x2, W / 10 + 10);
   EXPECT_EQ(pic3.texts(), (std::vector<std::string>{"山田", "選択B", "1年A組", "佐藤五文字", "英語", "1年B組"}));
+  // A name too wide for the slot's face is set smaller until it fits.
   for (const auto& it : pic3.itemsOf(Op::Text)) {
-    const double want = it.text == "佐藤五文字" ? (H / 18 / 3 * 10 / 3) / 5 : F0;
-    EXPECT_DOUBLE_EQ(it.fontSize, want) << it.text;
+    if (it.text != "佐藤五文字") {
+      EXPECT_DOUBLE_EQ(it.fontSize, F0) << it.text;
+      continue;
+    }
+    EXPECT_LT(it.fontSize, (H / 18 / 3 * 10 / 3) / 5);
+    pic3.FontSize = it.fontSize;
+    EXPECT_NEAR(pic3.TextWidth(it.text), W / 10 - 2 * fTileRim(W / 10 + 10) - 2, 1e-6);
   }
   // The marked lesson: cyan, yellow and blue frames in its cell only, not for a group of the same number.
   SelInfo.Kind = 1;

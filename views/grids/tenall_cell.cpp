@@ -10,6 +10,7 @@
 #include "engine/checks/slot/masks.h"
 #include "engine/checks/slot/riyu_codes.h"
 #include "engine/checks/verdict/verdict_grid.h"
+#include "platform/qt/twips.h"
 #include "platform/text.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/iconstrip.h"
@@ -142,6 +143,8 @@ void TenallGrid::Disp1(int i, int j, int mark) {
   v_.iXdiff = static_cast<int32_t>(i * W);
   v_.jYdiff = static_cast<int32_t>(j * H);
   const double X = v_.iXdiff, Y = v_.jYdiff;
+  // A row below the picture's last pixel would be drawn where nobody sees it.
+  if (Y > s.ScaleHeight() - Twips::perPixel()) return;
   if (i == 0 || j == 0) {
     s.BoxFill(X, Y, X + W - A, Y + H - A, kTenallLight);
     s.Box(X, Y, X + W - A, Y + H - A, kTenallDarkGrey);
@@ -292,7 +295,7 @@ void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, int member,
     // prints its items from the records that stand for no entity.
     if (v_.siKind == 0 && !v_.Aux) return;
     DrawSurface& s = pic1_;
-    const double H = v_.Ydiff, A = v_.aida;
+    const double W = v_.Xdiff, H = v_.Ydiff, A = v_.aida;
     const double X = v_.iXdiff, Y = v_.jYdiff;
     const bool teachView = view == kTenallTeach, roomView = view == kTenallRoom;
     double o = 0;
@@ -324,8 +327,9 @@ void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, int member,
           color = fLessonIdColor(v_.siClass, v_.siRoom, v_.siLesson, v_.siTeach, v_.siSJyugyo);
           break;
       }
-      s.CurrentX = X + A / 2;
-      s.CurrentY = Y + A / 2 + o;
+      // On the tile's face, clear of its grey rim.
+      s.CurrentX = X + std::max(A / 2, fTileRim(W + 0.85 * A));
+      s.CurrentY = Y + std::max(A / 2, fTileRim(H)) + o;
       s.ForeColor = color;
       if (!text.empty()) s.Print(text);
       o += std::nearbyint(H / lines);

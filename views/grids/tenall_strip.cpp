@@ -15,6 +15,7 @@
 #include "views/grids/tenall.h"
 #include "views/grids/tenall_layout.h"
 #include "views/grids/tenall_slot.h"
+#include "views/viewsutil.h"
 
 namespace hm {
 
@@ -51,9 +52,14 @@ void TenallGrid::Disp0(int start) {
   const int ratio = fFontRatioUsed(gUi.FontRatio);
   const double f0 = H / 20 / 3 * ratio / 12;
   s.FontSize = f0;
+  // A slot's tile with its grey rim; the texts stand on its face.
+  const double rimX = fTileRim(W / n + 10), rimY = fTileRim(H);
   auto line = [&](double x, double y, const std::string& text, int32_t color) {
     const int len = Len(text);
     if (len > 4) s.FontSize = (H / 18 / 3 * ratio / 3) / len;
+    // A name wider than the slot's face is set smaller to fit it.
+    const double room = W / n - 2 * rimX - 2;
+    sFontToFit(s, text, room);
     s.CurrentX = x;
     s.CurrentY = y;
     s.ForeColor = color;
@@ -78,12 +84,13 @@ void TenallGrid::Disp0(int start) {
     const bool changed =
         gUndo.ItteView > 0 && fItteHenkouCHK(static_cast<int16_t>(group ? 2 : 1), e.Idx, e.BlockId, 0, 0) > 0;
 
-    line(x0 + 2, 2, fMasterName(4, e.Teach), fNameColor(4, e.Teach));
+    const double tx = x0 + rimX + 2;
+    line(tx, rimY, fMasterName(4, e.Teach), fNameColor(4, e.Teach));
     if (group)
-      line(x0 + 2, H / 3 + 2, fSentakuKomaName(e.Idx, e.BlockId, e.Teach, 0, 0), fNameColor(5, e.Idx));
+      line(tx, H / 3 + 2, fSentakuKomaName(e.Idx, e.BlockId, e.Teach, 0, 0), fNameColor(5, e.Idx));
     else
-      line(x0 + 2, H / 3 + 2, fMasterName(3, e.Lesson), fNameColor(3, e.Lesson));
-    line(x0 + 2, 2 * H / 3 + 2, fMasterName(1, e.Class), fNameColor(1, e.Class));
+      line(tx, H / 3 + 2, fMasterName(3, e.Lesson), fNameColor(3, e.Lesson));
+    line(tx, 2 * H / 3 + 2, fMasterName(1, e.Class), fNameColor(1, e.Class));
 
     if (changed) {
       s.Box(x0 + 2, 2, x1 - 22, H - 30, kTenallBlue);

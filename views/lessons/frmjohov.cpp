@@ -16,6 +16,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/qt/mdi_form.h"
+#include "views/viewsutil.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -154,7 +155,12 @@ void frmJohoV::TilePaint(int kind, int index) {
   t->FontSize = geom_.scale;
   t->CurrentX = 10;
   t->CurrentY = 0;
-  t->Print(fMasterName(kind, index) + look.reason);
+  // A name with its reason wider than the tile is set smaller to fit it.
+  const std::string title = fMasterName(kind, index) + look.reason;
+  const double room = t->ScaleWidth() - 20;
+  sFontToFit(*t, title, room);
+  t->Print(title);
+  t->FontSize = geom_.scale;
   t->ForeColor = 0;
   const TimetableData& d = gData;
   const SlotGrid* grid = nullptr;

@@ -119,7 +119,8 @@ std::vector<TileRow> fSenZokuRows(int g, double f, double width) {
   const UiState& u = gUi;
   const int32_t pen = fSenNameColor(g);
   out.push_back({10, 45 * f, 1, "単位数：", pen});
-  out.push_back({70 * f, 35 * f, 1.7, std::to_string(s->KomaCnt), pen});
+  // The count stands on the line of 単位数： clear of the name's letters above.
+  out.push_back({70 * f, 40 * f, 1.7, std::to_string(s->KomaCnt), pen});
   out.push_back({120 * f, 40 * f, 1.3, Trim(s->TextA[0].view()), pen});
   const int n = std::clamp<int>(u.SentakuAShow[0], 1, 5);
   const double colW = fTileRound((width - 20) / n);
