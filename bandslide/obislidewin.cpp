@@ -274,7 +274,7 @@ void frmsasikae::Command1_Click(int index) {
       closeMode = 0;
       Unload();
       break;
-    case 1: sObiHelp(3150); break;
+    case 1: sHelpDisp(3150); break;
     case 2:
       closeMode = 2;
       Unload();

@@ -183,7 +183,7 @@ void mdi2010::buildMenus() {
   help->Click = [this] { menuHelpA_Click(); };
   m.addItem(help, "menuHelp", "ヘルプの表示(&H)");
   m.addItem(help, "menuVER", "バージョン");
-  m["menuHelp"].Click = [] { sObiHelp(3100); };
+  m["menuHelp"].Click = [] { sHelpDisp(3100); };
   m["menuVER"].Click = [] {
     MsgBox("現在のバージョン　V " + versionText() + "　", MsgButtons::OK, MsgIcon::Information, "バージョン情報");
   };
@@ -433,12 +433,6 @@ void frmAutoReportObi::Form_Unload(int& cancel) {
 }
 
 // ---------------------------------------------------------------------------
-
-void sObiHelp(int topic) {
-  std::string path = GetSetting(kAppName, "USER", "AplPath", "./");
-  if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += "/";
-  sHelpOpen(path + "harumonen.hlp", topic);
-}
 
 void sObiWinInit() {
   // The builder's tile lists and detail sheets, in the tool's edition by

@@ -60,9 +60,6 @@ protected:
   void Form_Resize() override;
 };
 
-// Opens the tool's help file at a topic; a viewer that cannot open it is
-// not reported.
-void sObiHelp(int topic);
 // Registers the tool's windows.
 void sObiWinInit();
 // The start procedure: the data reset, the command line's file, the windows.

@@ -53,7 +53,10 @@ Form* fFormFind(const std::string& className) {
 }
 
 Form* fFormLoad(const std::string& className) {
-  if (Form* f = fFormFind(className)) return f;
+  // A window whose unload handler opens the same window again (the order
+  // window's output reopening the text window, whose refresh waits on a new
+  // order) gets a new one: the closing one is gone a moment later.
+  if (Form* f = fFormFind(className); f && !f->isClosing()) return f;
   auto it = factories().find(className);
   if (it == factories().end() || !it->second) return nullptr;
   auto make = it->second;

@@ -399,13 +399,15 @@ void frmSheetS::designTeach() {
   grdNokori->setFixedCols(1);
   const char* heads[9] = {"", "授業ID", "種別", "連単", "クラス", "教室", "科目", "先生", ""};
   for (int c = 0; c < 9; ++c) grdNokori->setTextMatrix(0, c, heads[c]);
+  // The column widths and the font of this list are the builder's settings;
+  // the tool shows the list at its design sizes and stores nothing.
   for (int c = 0; c < 9; ++c) {
     const int32_t def = c >= 1 && c <= 6 ? kNokoriColW[c] : 0;
-    grdNokori->setColWidth(c, c >= 1 && c <= 6 ? GetSettingInt(kAppName, "TSSIZE", "COLW0" + std::to_string(c),
-                                                                static_cast<int16_t>(def))
-                                               : 0);
+    grdNokori->setColWidth(c, c >= 1 && c <= 6 && !tool_ ? GetSettingInt(kAppName, "TSSIZE", "COLW0" + std::to_string(c),
+                                                                          static_cast<int16_t>(def))
+                                                         : def);
   }
-  gUi.ViewNFont = GetSettingInt(kAppName, "SIZE", "ViewNFont", kNokoriFont);
+  gUi.ViewNFont = tool_ ? kNokoriFont : GetSettingInt(kAppName, "SIZE", "ViewNFont", kNokoriFont);
   grdNokori->setFont(fJapaneseFont(gUi.ViewNFont));
   grdNokori->DblClick = [this] { grdNokori_DblClick(); };
   grdNokori->installEventFilter(this);
@@ -1058,6 +1060,7 @@ void frmSheetS::sNokoriGridDisp() {
 }
 
 void frmSheetS::sNokoriColWSave() {
+  if (tool_) return;
   for (int c = 0; c <= 7; ++c)
     SaveSetting(kAppName, "TSSIZE", "COLW0" + std::to_string(c),
                 std::to_string(static_cast<int32_t>(std::lround(grdNokori->ColWidth(c)))));

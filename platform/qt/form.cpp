@@ -171,7 +171,9 @@ void Form::closeEvent(QCloseEvent* e) {
     return;
   }
   int cancel = 0;
+  closing_ = true;
   Form_Unload(cancel);
+  closing_ = false;
   if (cancel != 0) {
     e->ignore();
     return;

@@ -44,6 +44,9 @@ public:
   const std::string& ClassName() const { return className_; }
   int formId() const { return id_; }
   bool isLoaded() const { return id_ != 0; }
+  // True while the window runs its unload handler: it still answers calls,
+  // but a request to open the window makes a new one.
+  bool isClosing() const { return closing_; }
   Kind kind() const { return kind_; }
 
   std::string Caption() const;
@@ -110,6 +113,7 @@ private:
   std::string className_;
   Kind kind_;
   int id_ = 0;
+  bool closing_ = false;
   QMdiSubWindow* sub_ = nullptr;
   FrameSize frameSize_;
 };

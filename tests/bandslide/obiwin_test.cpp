@@ -9,10 +9,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QPointer>
+#include <QSettings>
 #include <QTest>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "bandslide/core/obitool.h"
+#include "common/datainit.h"
+#include "common/print/prnsettings.h"
 #include "bandslide/obiwin.h"
 #include "common/globals.h"
 #include "common/recent.h"
@@ -30,8 +35,12 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_settings.h"
 #include "options/frmaichoice.h"
+#include "print/fmdcnokoriprn.h"
 #include "print/fmdcprnfrm.h"
+#include "print/fmdcprnfrm3.h"
+#include "print/fmdcprnfrm6.h"
 #include "print/fmdcprnsettei.h"
 #include "print/frmdateset.h"
 #include "print/frmpreview.h"
@@ -450,6 +459,134 @@ TEST_F(ObiWin, PrintSettingsInTheToolAndATeacherTimetableToPdf) {
   for (const FormInfo& f : loadedForms())
     if (f.className != "mdi2010") unloadForm(f.id);
   setPrinterService(nullptr);
+}
+
+// The help buttons of the shared windows open the running program's help
+// file; only the builder says so when no viewer can show it.
+TEST_F(ObiWin, HelpOfTheSharedWindowsFollowsTheEdition) {
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  SaveSetting(kAppName, "USER", "AplPath", "/opt/hm");
+  std::vector<std::string> opened;
+  setHelpOpenHook([&opened](const std::string& file, int) {
+    opened.push_back(file);
+    return false;
+  });
+  auto load = [](const char* name) {
+    Form* f = fFormLoad(name);
+    EXPECT_TRUE(f) << name;
+    return f;
+  };
+  const std::vector<std::pair<const char*, std::function<void(Form*)>>> buttons = {
+      {"frmJyugyo", [](Form* f) { static_cast<frmJyugyo*>(f)->Command2_Click(); }},
+      {"frmSJyugyo", [](Form* f) { static_cast<frmSJyugyo*>(f)->Command2_Click(); }},
+      {"fmdcPrnFrm1", [](Form* f) { static_cast<fmdcPrnFrm*>(f)->Command1->click(); }},
+      {"fmdcPrnFrm3", [](Form* f) { static_cast<fmdcPrnFrm3*>(f)->Command1->click(); }},
+      {"fmdcPrnFrm6", [](Form* f) { static_cast<fmdcPrnFrm6*>(f)->Command1->click(); }},
+      {"fmdcNokoriPrn", [](Form* f) { static_cast<fmdcNokoriPrn*>(f)->comKekaNokori_Click(2); }},
+      {"frmAIC", [](Form* f) { static_cast<frmAIChoice*>(f)->Command1_Click(); }},
+  };
+  for (bool tool : {true, false}) {
+    SCOPED_TRACE(tool ? "tool" : "builder");
+    gEdition.tool = tool;
+    opened.clear();
+    dlg.shown.clear();
+    for (const auto& [name, click] : buttons) {
+      Form* f = load(name);
+      if (!f) continue;
+      click(f);
+      unloadForm(f->formId());
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (tool) m->menu("menuHelp").Click();
+    const std::string file = std::string("/opt/hm/") + (tool ? "harumonen.hlp" : "devidada2018.hlp");
+    EXPECT_EQ(opened, std::vector<std::string>(buttons.size() + (tool ? 1 : 0), file));
+    EXPECT_EQ(dlg.messages(), tool ? std::vector<std::string>{}
+                                   : std::vector<std::string>(buttons.size(), "ヘルプを開くことができません"));
+  }
+  setHelpOpenHook(nullptr);
+}
+
+// The builder's settings file as the builder leaves it (its print and text
+// sets saved from its defaults, its printer load guard, its own widths of the
+// remaining-piece list and the keys only the builder keeps): the tool opened
+// with a timetable, its print settings opened and closed, a teacher sheet in
+// its adjust mode closed and another file opened leave it as it was.
+TEST_F(ObiWin, TheToolLeavesTheBuildersSettingsFileAsItWas) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  QtSettingsStore store(tmp.path().toStdString());
+  setSettingsStore(&store);
+  // The windows close while the file's store still exists, however the test ends.
+  struct AtEnd {
+    std::function<void()> f;
+    ~AtEnd() { f(); }
+  } atEnd{[this] {
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2010") unloadForm(f.id);
+    delete mdi2010::instance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setSettingsStore(&settings);
+  }};
+  gEdition.tool = false;
+  sDataInit();
+  gOut.gstrPrtReg = "0";
+  gOut.gstrCSVReg = "0";
+  SaveSetting(kAppName, "Print0", "DevName", "LBP");
+  SaveSetting(kAppName, "Print0", "KOBETU", "1");
+  SaveSetting(kAppName, "Print0", "RyakuM", "2");
+  SaveSetting(kAppName, "CSVOUT0", "SenUchiflg", "1");
+  SaveSetting(kAppName, "CSVOUT0", "CSVBANGO", "7");
+  prnSetteiLoad(false);
+  prnSetteiSave();
+  SaveSetting(kAppName, "Print", "ErrPrinter", "LBP");
+  SaveSetting(kAppName, "TSSIZE", "COLW01", "2000");
+  SaveSetting(kAppName, "SIZE", "ViewNFont", "9");
+  SaveSetting(kAppName, "USER", "LastFile", "/school/last.hme");
+  store.sync();
+  const QString ini = tmp.filePath(QString::fromUtf8(kAppName) + "/settings.ini");
+  // Every stored key and its value, section/key in lower case as the file has them.
+  auto keys = [&ini] {
+    std::map<std::string, std::string> out;
+    QSettings f(ini, QSettings::IniFormat);
+    for (const QString& k : f.allKeys()) out[k.toStdString()] = f.value(k).toString().toStdString();
+    return out;
+  };
+  const std::map<std::string, std::string> before = keys();
+  ASSERT_FALSE(before.empty());
+
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  m->menu("menuInsatuS").Click();
+  QCoreApplication::processEvents();
+  auto* w = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(gPrnSet.DevName, "LBP");
+  w->comPrnSetOK_Click(0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  m->menu("menuTeach").Click();
+  QCoreApplication::processEvents();
+  auto* list = static_cast<frmMasterA*>(fFormFind("frmTeachA"));
+  ASSERT_TRUE(list);
+  list->Picture1_DblClick(1);
+  auto* sheet = static_cast<frmSheetS*>(fFormFind("frmTeachS"));
+  ASSERT_TRUE(sheet);
+  sheet->Command2_Click();
+  sheet->Command1_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  dlg.fileAnswers = {golden()};
+  m->menuOpen_Click();
+  store.sync();
+  // What the tool may add: the recent-file list both programs share and the
+  // positions of the shared windows it opened. Everything else stays.
+  std::map<std::string, std::string> after = keys();
+  std::erase_if(after, [](const auto& kv) {
+    return kv.first.starts_with("recent/") ||
+           (kv.first.starts_with("size/view") && kv.first != "size/viewnfont");
+  });
+  EXPECT_EQ(after, before);
 }
 
 // As a new user would: every entry of 内容表示 and the print settings open

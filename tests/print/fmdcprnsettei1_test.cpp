@@ -403,6 +403,17 @@ TEST_F(TextOutputUserOrder, ACancelledRemainingPiecesPreviewEndsThePreviewRun) {
   EXPECT_LT(dialogs.fileAnswers.size(), asked);
   EXPECT_TRUE(written(file));
   EXPECT_FALSE(isLoaded("frmPreView"));
+  // Back in the text window, whose refresh waits on the order again: 閉じる
+  // confirms that order for the preview and leaves no window behind.
+  if (!textWindow()) main->menu("menuTEXTS").Click();
+  w = textWindow();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(isLoaded("fmdcNokoriPrn"));
+  w->comPrnSetOK[0]->click();
+  flushDeletes();
+  EXPECT_FALSE(isLoaded("fmdcNokoriPrn"));
+  EXPECT_FALSE(isLoaded("fmdcPrnSettei1"));
+  EXPECT_EQ(gPrnRun.TextPreview, 0);
 }
 
 }  // namespace
