@@ -305,15 +305,20 @@ inline void gridCut(FlexGrid* g, const std::string& prefix, std::vector<std::str
   for (const CellText& t : gridTexts(g)) {
     const std::string cellName =
         prefix + " cell " + std::to_string(t.row) + "," + std::to_string(t.col) + " " + quoted(t.text);
-    const QSize need = singleLine(fm, t.text);
+    const int align = g->ColAlignment(t.col);
+    const bool right = align == AlignRightTop || align == AlignRightCenter || align == AlignRightBottom;
+    const bool centre = align == AlignCenterTop || align == AlignCenterCenter || align == AlignCenterBottom;
+    // Blanks that end a text set at the left draw nothing: a name padded
+    // to a fixed length is not cut where only its blanks are.
+    QString ink = t.text;
+    if (!right && !centre)
+      while (!ink.isEmpty() && ink.back().isSpace()) ink.chop(1);
+    const QSize need = singleLine(fm, ink);
     if (need.width() > t.room.width() || need.height() > t.room.height()) {
       out.push_back(cellName + " needs " + size(need) + " px, has " + size(t.room.size()) + " px");
       continue;
     }
     // A cell the grid cannot scroll to stays cut at its edge.
-    const int align = g->ColAlignment(t.col);
-    const bool right = align == AlignRightTop || align == AlignRightCenter || align == AlignRightBottom;
-    const bool centre = align == AlignCenterTop || align == AlignCenterCenter || align == AlignCenterBottom;
     const int textRight = right    ? t.room.right()
                           : centre ? t.room.left() + (t.room.width() + need.width()) / 2 - 1
                                    : t.room.left() + need.width() - 1;
@@ -410,6 +415,10 @@ inline std::vector<std::string> fTextsCut(QWidget* window, bool extended = true)
   const std::string win =
       window->objectName().isEmpty() ? window->metaObject()->className() : window->objectName().toStdString();
   window->ensurePolished();
+  // What the window draws itself is known only once it has been laid out
+  // and painted as showing it would: a window the test never let paint
+  // (hidden behind the main window, or not yet exposed) is painted here.
+  if (extended) (void)window->grab();
   if (extended && qobject_cast<QDialog*>(window)) titleCut(window, win, out);
   if (extended) overlapCut(window, win, out);
   for (QWidget* w : window->findChildren<QWidget*>()) {
