@@ -1,5 +1,6 @@
 #include "annual/nenjisuwin.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,26 @@ bool keepMinimum(Form& f, double width, double height) {
   if (f.Width() < width - kPixel || f.Height() < height - kPixel)
     f.Move(f.Left(), f.Top(), std::max(f.Width(), width), std::max(f.Height(), height));
   return true;
+}
+
+// Widens each shown column of the grid to its widest text (cells pad their
+// figures and names with blanks at the end, which take no room): names and
+// headers of a school's own are longer than the layout's widths foresee.
+void sColumnsToTexts(FlexGrid& g) {
+  const QFontMetrics fm(g.font());
+  for (int c = 0; c < g.Cols(); ++c) {
+    if (g.ColWidth(c) <= 0) continue;
+    int need = 0;
+    for (int r = 0; r < g.Rows(); ++r) {
+      const QString t = QString::fromStdString(g.TextMatrix(r, c));
+      qsizetype n = t.size();
+      while (n > 0 && t[n - 1].isSpace()) --n;
+      need = std::max(need, fm.horizontalAdvance(t.left(n)));
+    }
+    // The cell keeps 2 px before its text and 3 px after it.
+    const double twips = Twips::fromPixels(need + 5);
+    if (need > 0 && twips > g.ColWidth(c)) g.setColWidth(c, twips);
+  }
 }
 
 }  // namespace
@@ -101,6 +122,7 @@ frmJyuDilg::frmJyuDilg(bool teacher)
     }
     grid->setTextMatrix(0, c, kHeads[teacher ? 1 : 0][c]);
   }
+  sColumnsToTexts(*grid);
   Form_Resize();
   if (!teacher) subNenPointer(0);
 }
@@ -168,6 +190,7 @@ void frmJyuDilg::gridDisp() {
     grid->setTextMatrix(k, 3, fNenPadCut(fNenFmtTenths(sum), 6, 8));
     grid->setTextMatrix(k, 4, fNenPadCut(fNenFmtPer35(sum), 6, 8));
   }
+  sColumnsToTexts(*grid);
   const int total = teacher_ ? gJisu.JisuTeaList[0].sum : gJisu.JisuClsList[0].sum;
   grd1lblTotal->setText(QString::fromStdString(fNenPadCut(fNenFmtTenths(total), 6, 8)));
 }
@@ -245,6 +268,7 @@ void frmJyuDilgA::build() {
                                                           : -1);
     }
   }
+  sColumnsToTexts(*grid);
   grid->setVisible(true);
 }
 
@@ -277,16 +301,21 @@ std::string sNenJisuSumDraw(DrawSurface& s, double width, double height, const N
       s.BoxFill((i - 1) * stepX + 30, (j - 1) * stepY + 30, boxW + (i - 1) * stepX + 10, boxH + (j - 1) * stepY + 10,
                 RGB(204, 204, 255));
       const int p = j < 17 && i < 15 ? h.possible[j][i] : 0, e = j < 17 && i < 15 ? h.event[j][i] : 0;
+      // The figures stand at the right of their box, inside it: from the
+      // indent they ran out of a narrow box onto the next.
+      const double right = boxW + (i - 1) * stepX + 10 - 30;
       if (p > 0) {
-        s.CurrentX = indent + (i - 1) * stepX + 20;
-        s.CurrentY = (j - 1) * stepY + 20;
-        s.Print(fNenFmtTenths(p, false));
+        const std::string t = fNenFmtTenths(p, false);
+        s.CurrentX = right - s.TextWidth(t);
+        s.CurrentY = (j - 1) * stepY + 30;
+        s.Print(t);
         possible += p;
       }
       if (e > 0) {
-        s.CurrentX = indent + (i - 1) * stepX + 20;
+        const std::string t = fNenFmtTenths(e, false);
+        s.CurrentX = right - s.TextWidth(t);
         s.CurrentY = indent * 1.1 + (j - 1) * stepY + 20;
-        s.Print(fNenFmtTenths(e, false));
+        s.Print(t);
         event += e;
       }
     }

@@ -310,9 +310,22 @@ void frmsasikae::Picture1_Paint() {
       const int pic = kind == kObiFixed ? 6 : kind == kObiEvent ? 62 : kind;
       const double x = (d - 1) * colPitch + xOff, y = (p - 1) * rowPitch + yOff;
       s.PaintPicture(strip.GraphicCell(pic), x, y, cellW, cellH);
-      s.CurrentX = x;
-      s.CurrentY = y;
-      s.Print(fObiCellText(plan, d, p, fit), false);
+      const std::string text = fObiCellText(plan, d, p, fit);
+      if (text.empty()) continue;
+      // On the tile's face, clear of its grey rim, and on a ground of the
+      // face's own colour where the tile carries a mark (the homeroom's,
+      // an event's) that the text would otherwise stand on.
+      const double rimX = cellW / kIconCell, rimY = cellH / kIconCell;
+      s.FontSize = f;
+      for (int k = 0; k < 4 && s.TextWidth(text) > cellW - 2 * rimX && s.FontSize > 1; ++k)
+        s.FontSize = std::max(1.0, s.FontSize * (cellW - 2 * rimX) / s.TextWidth(text) * (k == 0 ? 1.0 : 0.97));
+      const int cellX = (pic % kIconCells) * kIconCell, cellY = (pic / kIconCells) * kIconCell;
+      const double w = std::min(s.TextWidth(text), cellW - 2 * rimX);
+      const double h = std::min(s.TextHeight(text), cellH - 2 * rimY);
+      s.BoxFill(x + rimX, y + rimY, x + rimX + w, y + rimY + h, fIconPixel(cellX + 2, cellY + 2));
+      s.CurrentX = x + rimX;
+      s.CurrentY = y + rimY;
+      s.Print(text, false);
     }
   s.update();
 }

@@ -38,7 +38,8 @@ void frmOption::buildAbcPanel() {
   grdABC->setFixedRows(1);
   grdABC->setFixedCols(0);
   const char* const heads[5] = {"行削除", "無効", "Ａ科目", "Ｂ科目", "Ｃ科目"};
-  const double widths[5] = {580, 580, 1080, 1080, 1080};
+  // The header "行削除" needs 615, a little more than the layout's 580.
+  const double widths[5] = {615, 580, 1080, 1080, 1080};
   for (int c = 0; c < 5; ++c) {
     grdABC->setColWidth(c, widths[c]);
     grdABC->setTextMatrix(0, c, heads[c]);

@@ -159,9 +159,11 @@ void fmdcPrnSettei1::build() {
   Frame10->setFlat(true);
   label(Frame10, "内訳の印字方式", 120, 0, 1700, 200);
   auto* senMGroup = new QButtonGroup(this);
-  OptsenM[1] = radio(Frame10, "明細行で対応する内訳のみ出力", 120, 240, 3560, 204);
+  // The two rows 20 and 50 higher than the layout's 240 and 480: the lower
+  // one stood on the outer frame's bottom line.
+  OptsenM[1] = radio(Frame10, "明細行で対応する内訳のみ出力", 120, 220, 3560, 204);
   OptsenM[1]->setToolTip("選択合同展開TT授業の明細で対応する行の内訳項目だけを印字します");
-  OptsenM[0] = radio(Frame10, "内訳先頭から出力", 120, 480, 3560, 204);
+  OptsenM[0] = radio(Frame10, "内訳先頭から出力", 120, 430, 3560, 204);
   OptsenM[0]->setToolTip("選択合同展開TT授業の明細を先頭から小さい文字で印字します");
   senMGroup->addButton(OptsenM[0]);
   senMGroup->addButton(OptsenM[1]);

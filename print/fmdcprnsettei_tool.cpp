@@ -60,7 +60,9 @@ void fmdcPrnSettei::applyToolEdition() {
   Twips::place(TextCMT, 1860, 7390, 1900, 300);
   comPrnSetOK[5]->hide();
   CheckDATE = check(this, "曜日欄に日付も出力する", 4080, 6300, 2400);
-  CommandDate = button(this, "日付設定", 6000, 6600, 980, 320, QColor());
+  // Above the preview button (6540 and 290 high, not 6600 and 320, which
+  // lay over it).
+  CommandDate = button(this, "日付設定", 6000, 6540, 980, 290, QColor());
   for (QCheckBox* b : {CheckNNoPrint, CheckNNoPrintN, CheckNNoPrintP, CheckNNoPrintT, ChkCMT, CheckDATE})
     connect(b, &QCheckBox::clicked, this, [this, b] { FrameBox_Click(b); });
   connect(CommandDate, &QPushButton::clicked, this, [this] { CommandDate_Click(); });

@@ -119,7 +119,11 @@ void frmSetteiWZ3::drawPeriodHeader(DrawSurface& s) {
   if (P < 1 || P > kMaxPeriods) return;
   const double W = s.ScaleWidth();
   const double G = s.ScaleHeight() / P / 20;
-  const double F = std::min(G, W / 20);
+  // A label in two parts takes 32 twentieths of the font size from the
+  // right edge, one character 20: the font is no larger than the box holds.
+  bool twoParts = false;
+  for (int p = 1; p <= P; ++p) twoParts = twoParts || (!bandMode() && Len(gData.JigenLabel[p]) > 1);
+  const double F = std::min(G, W / (twoParts ? 32 : 20));
   s.FontSize = F;
   for (int p = 1; p <= P; ++p) {
     const double y = G * 20 * (p - 1) + (G - F) * 10;

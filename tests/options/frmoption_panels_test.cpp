@@ -36,12 +36,12 @@ TEST_F(OptionPanels, SubjectTableShowsEditsAndFollowsTheSubjects) {
   ASSERT_TRUE(w->CommandABC->isEnabled());
   w->CommandABC->click();
   ASSERT_TRUE(w->Picture2->isVisible());
-  expectTextsFit(w, "subject table");
+  expectAllTextsFit(w, "subject table");
   FlexGrid& g = *w->grdABC;
   EXPECT_EQ(g.Cols(), 5);
   EXPECT_EQ(g.Rows(), 5);  // three rows and the blank row
   EXPECT_EQ(g.TextMatrix(0, 2), "Ａ科目");
-  EXPECT_EQ(g.ColWidth(0), 580);
+  EXPECT_EQ(g.ColWidth(0), 615);
   EXPECT_EQ(g.ColWidth(4), 1080);
   EXPECT_EQ(g.TextMatrix(2, 1), "無効");
   EXPECT_EQ(g.TextMatrix(2, 2), "英語");
@@ -65,7 +65,7 @@ TEST_F(OptionPanels, SubjectTableShowsEditsAndFollowsTheSubjects) {
   dblClickCell(w, 1, 4);  // an empty Ｃ cell: the list opens over it
   ASSERT_TRUE(w->ComboL->isVisible());
   EXPECT_EQ(w->ComboL->currentIndex(), 1);
-  expectTextsFit(w, "subject list open");
+  expectAllTextsFit(w, "subject list open");
   QTest::keyClick(w->ComboL, Qt::Key_Escape);
   EXPECT_FALSE(w->ComboL->isVisible());
   EXPECT_EQ(gOpt.AbcTbl[1].C, 0);
@@ -97,7 +97,7 @@ TEST_F(OptionPanels, MaskGridDrawsTheWeekAndClicksToggleSlots) {
   EXPECT_TRUE(w->Check[kCheckMASK]->isChecked());
   w->CommandMASK->click();
   ASSERT_TRUE(w->Picture5->isVisible());
-  expectTextsFit(w, "mask grid");
+  expectAllTextsFit(w, "mask grid");
 
   RecordingSurface s(6000, 7000);
   w->drawMask(s);

@@ -305,15 +305,20 @@ inline void gridCut(FlexGrid* g, const std::string& prefix, std::vector<std::str
   for (const CellText& t : gridTexts(g)) {
     const std::string cellName =
         prefix + " cell " + std::to_string(t.row) + "," + std::to_string(t.col) + " " + quoted(t.text);
-    const QSize need = singleLine(fm, t.text);
+    const int align = g->ColAlignment(t.col);
+    const bool right = align == AlignRightTop || align == AlignRightCenter || align == AlignRightBottom;
+    const bool centre = align == AlignCenterTop || align == AlignCenterCenter || align == AlignCenterBottom;
+    // Blanks that end a text set at the left draw nothing: a name padded
+    // to a fixed length is not cut where only its blanks are.
+    QString ink = t.text;
+    if (!right && !centre)
+      while (!ink.isEmpty() && ink.back().isSpace()) ink.chop(1);
+    const QSize need = singleLine(fm, ink);
     if (need.width() > t.room.width() || need.height() > t.room.height()) {
       out.push_back(cellName + " needs " + size(need) + " px, has " + size(t.room.size()) + " px");
       continue;
     }
     // A cell the grid cannot scroll to stays cut at its edge.
-    const int align = g->ColAlignment(t.col);
-    const bool right = align == AlignRightTop || align == AlignRightCenter || align == AlignRightBottom;
-    const bool centre = align == AlignCenterTop || align == AlignCenterCenter || align == AlignCenterBottom;
     const int textRight = right    ? t.room.right()
                           : centre ? t.room.left() + (t.room.width() + need.width()) / 2 - 1
                                    : t.room.left() + need.width() - 1;
@@ -387,6 +392,10 @@ inline void overlapCut(QWidget* window, const std::string& win, std::vector<std:
     std::vector<QWidget*> kids;
     for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (c->isVisibleTo(window) && !c->isWindow() && isOwnControl(c, window) && isSolid(c)) kids.push_back(c);
+    // A button or box the frame or window cuts at its edge.
+    for (QWidget* k : kids)
+      if (!parent->rect().contains(k->geometry()))
+        out.push_back(win + ": " + name(k, ownText(k)) + " is cut by the edge of " + name(parent, ownText(parent)));
     for (std::size_t i = 0; i < kids.size(); ++i)
       for (std::size_t j = i + 1; j < kids.size(); ++j) {
         const QRect both = kids[i]->geometry().intersected(kids[j]->geometry());
@@ -394,6 +403,36 @@ inline void overlapCut(QWidget* window, const std::string& win, std::vector<std:
         out.push_back(win + ": " + name(kids[i], ownText(kids[i])) + " and " + name(kids[j], ownText(kids[j])) +
                       " lie over each other");
       }
+  }
+}
+
+// The lines of the frames around a control: its text (with the indicator
+// of a check box or option button) stays inside them, clear of the line.
+inline void frameLineCut(QWidget* window, QWidget* w, const QRect& drawn, const std::string& win,
+                         std::vector<std::string>& out) {
+  QRect ink = drawn;
+  if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QPushButton*>(b)) {
+    const QStyleOptionButton opt = buttonOption(b);
+    ink |= b->style()->subElementRect(qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxIndicator
+                                                                  : QStyle::SE_RadioButtonIndicator,
+                                      &opt, b);
+  }
+  for (QWidget* g = w->parentWidget(); g && g != window; g = g->parentWidget()) {
+    auto* box = qobject_cast<QGroupBox*>(g);
+    if (!box || box->isFlat()) continue;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
+    // The line is drawn on the frame's edge; what lies within it is clear.
+    const QRect inside = frame.adjusted(1, 1, -1, -1);
+    const QRect at(w->mapTo(box, ink.topLeft()), ink.size());
+    if (!at.intersects(frame) || inside.contains(at)) continue;
+    // Only the sides and the bottom: the title's side is the title check's.
+    if (at.bottom() >= inside.bottom() || at.left() <= inside.left() || at.right() >= inside.right())
+      out.push_back(win + ": " + name(w, ownText(w)) + " touches the frame line of " + name(box, ownText(box)));
   }
 }
 
@@ -410,6 +449,10 @@ inline std::vector<std::string> fTextsCut(QWidget* window, bool extended = true)
   const std::string win =
       window->objectName().isEmpty() ? window->metaObject()->className() : window->objectName().toStdString();
   window->ensurePolished();
+  // What the window draws itself is known only once it has been laid out
+  // and painted as showing it would: a window the test never let paint
+  // (hidden behind the main window, or not yet exposed) is painted here.
+  if (extended) (void)window->grab();
   if (extended && qobject_cast<QDialog*>(window)) titleCut(window, win, out);
   if (extended) overlapCut(window, win, out);
   for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -443,6 +486,7 @@ inline std::vector<std::string> fTextsCut(QWidget* window, bool extended = true)
                     size(p->need) + " px of text)");
     else if (parent != window && !window->rect().contains(QRect(parent->mapTo(window, drawn.topLeft()), drawn.size())))
       out.push_back(win + ": " + name(w, p->text) + " runs out of the window (" + size(p->need) + " px of text)");
+    if (extended) frameLineCut(window, w, p->drawn, win, out);
     const QObjectList& stack = parent->children();  // later ones are drawn on top
     const qsizetype at = stack.indexOf(w);
     for (qsizetype i = 0; i < stack.size(); ++i) {
