@@ -14,6 +14,20 @@ set(HM_PCH_STD <algorithm> <array> <cstdint> <functional> <map> <memory> <string
 set(HM_PCH_QT <QApplication> <QCheckBox> <QComboBox> <QGroupBox> <QImage> <QKeyEvent> <QLabel> <QLineEdit>
     <QPainter> <QPointer> <QPushButton> <QRadioButton> <QTimer> <QWidget>)
 
+# hm_pch(target group headers...): the first target of a group compiles the
+# group's precompiled header, the others reuse it. A group's targets share
+# their compile flags (libraries and tests differ in optimisation, Qt adds
+# -fPIC), so one header serves them all.
+function(hm_pch name group)
+  get_property(donor GLOBAL PROPERTY HM_PCH_DONOR_${group})
+  if(donor)
+    target_precompile_headers(${name} REUSE_FROM ${donor})
+  else()
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY HM_PCH_DONOR_${group} ${name})
+  endif()
+endfunction()
+
 # hm_library(name [QT] SOURCES ... DEPS ...): a project library with the
 # source root on the include path; QT turns on moc for its Q_OBJECT classes.
 function(hm_library name)
@@ -21,9 +35,9 @@ function(hm_library name)
   add_library(${name} STATIC ${A_SOURCES})
   if(A_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_precompile_headers(${name} PRIVATE ${HM_PCH_STD} ${HM_PCH_QT})
+    hm_pch(${name} lib_qt ${HM_PCH_STD} ${HM_PCH_QT})
   else()
-    target_precompile_headers(${name} PRIVATE ${HM_PCH_STD})
+    hm_pch(${name} lib ${HM_PCH_STD})
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC hm_options ${A_DEPS})
@@ -42,9 +56,9 @@ function(hm_test name)
   # unoptimised (under the sanitizers at well under the time -O1 takes).
   target_compile_options(${name} PRIVATE -O0)
   if("Qt6::Test" IN_LIST A_DEPS)
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${HM_PCH_STD} ${HM_PCH_QT} <QTest>)
+    hm_pch(${name} test_qt <gtest/gtest.h> ${HM_PCH_STD} ${HM_PCH_QT} <QTest>)
   else()
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${HM_PCH_STD})
+    hm_pch(${name} test <gtest/gtest.h> ${HM_PCH_STD})
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE HM_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")

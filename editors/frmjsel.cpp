@@ -287,12 +287,12 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
   }
   if (s.teachFilters) {
     Combo1 = new QComboBox(this);
-    Twips::place(Combo1, 3670, row2, 1380, 300);
+    Twips::place(Combo1, 3670, row2, 1310, 300);
     Combo1->setFont(fJapaneseFont(8));
     // The deletion has no duties filter.
     if (s.chain != JSelChain::Delete) {
       Combo3 = new QComboBox(this);
-      Twips::place(Combo3, 5080, row2, 1580, 300);
+      Twips::place(Combo3, 5000, row2, 1560, 300);
       Combo3->setFont(fJapaneseFont(8));
     }
   }

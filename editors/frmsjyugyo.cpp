@@ -195,9 +195,9 @@ void frmSJyugyo::buildControls() {
   lblK[0] = label(Frame1, "選択授業登録数", 60, 390, 1300, 210);
   lblK[1] = label(Frame1, "0", 1380, 390, 600, 210);
   lblT[0] = label(Frame1, "", 60, 605, 2300, 210);
-  lblT[1] = label(Frame1, "0/0", 2380, 605, 1000, 210);
-  lblC[0] = label(Frame1, "", 60, 820, 2300, 200);
-  lblC[1] = label(Frame1, "0/0", 2380, 820, 1000, 200);
+  lblT[1] = label(Frame1, "0/0", 2380, 605, 960, 210);
+  lblC[0] = label(Frame1, "", 60, 805, 2300, 200);
+  lblC[1] = label(Frame1, "0/0", 2380, 805, 960, 200);
   lblT[0]->setToolTip(QString::fromUtf8(
       "先生の授業がオプションなどを考慮して残り駒が非常に出やすいと判断されると赤い字で表示されます"));
   lblC[0]->setToolTip(QString::fromUtf8("クラスの授業可能時間数を超過すると赤い字で表示されます"));

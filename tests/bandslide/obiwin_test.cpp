@@ -265,7 +265,7 @@ TEST_F(ObiWin, ListDisplayAndMarkLegendOpenInTheToolsEdition) {
   Form* legend = fFormFind("frmMark");
   ASSERT_TRUE(list && legend);
   EXPECT_EQ(list->Caption(), "一覧表示");
-  test::expectTextsFit(list, "frmTenall2");
+  test::expectAllTextsFit(list, "frmTenall2");
   test::expectAllTextsFit(legend, "frmMark");
   EXPECT_EQ(gObi.EditState, 0);
 }

@@ -131,7 +131,7 @@ void frmTenall2::buildControls() {
   Option4[10] = option(Frame4, "中", 1320, 120, 420, 180);
   Option4[7] = option(Frame4, "小", 1740, 120, 420, 180);
 
-  Frame3 = groupBox(this, "残り駒欄の表示数", 4800, 846, 2180, 370);
+  Frame3 = groupBox(this, "残り駒欄の表示数", 4800, 846, 2180, 400);
   const char* const strips[] = {"10", "20", "30", "40"};
   const double stripLeft[] = {80, 600, 1080, 1560};
   // Just below the frame's title, which the buttons would otherwise cross.
