@@ -336,6 +336,15 @@ inline bool crosses(const QLine& l, const QRect& r) {
   return false;  // a slanted stroke marks a cell on purpose
 }
 
+// Whether the window shows a scroll bar of that direction with somewhere
+// to go.
+inline bool scrolls(QWidget* window, Qt::Orientation o) {
+  for (QScrollBar* b : window->findChildren<QScrollBar*>())
+    if (b->orientation() == o && b->isVisibleTo(window) && b->maximum() > b->minimum() && isOwnControl(b, window))
+      return true;
+  return false;
+}
+
 // The texts drawn on a picture box.
 inline void drawnCut(QWidget* window, QWidget* w, ImageSurface* s, const std::string& prefix,
                      std::vector<std::string>& out) {
@@ -350,7 +359,15 @@ inline void drawnCut(QWidget* window, QWidget* w, ImageSurface* s, const std::st
     // The ink is rounded outwards to whole pixels: one pixel beyond an edge
     // is still inside.
     if (!area.adjusted(-1, -1, 1, 1).contains(t.rect)) {
-      out.push_back(textName + " runs out of the picture (" + size(area.size()) + " px)");
+      // A row or column partly in view that the window's scroll bar brings
+      // in, as a grid's last cell is.
+      const QRect in = area.adjusted(-1, -1, 1, 1);
+      const bool below = t.rect.top() >= in.top() && t.rect.top() <= in.bottom() && t.rect.left() >= in.left() &&
+                         t.rect.right() <= in.right();
+      const bool beyond = t.rect.left() >= in.left() && t.rect.left() <= in.right() && t.rect.top() >= in.top() &&
+                          t.rect.bottom() <= in.bottom();
+      if (!(below && scrolls(window, Qt::Vertical)) && !(beyond && scrolls(window, Qt::Horizontal)))
+        out.push_back(textName + " runs out of the picture (" + size(area.size()) + " px)");
       continue;
     }
     if (t.onMixed) out.push_back(textName + " is drawn over a picture, lines or another text");

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -216,6 +217,25 @@ TEST(TextsFit, ReportsExactlyTheCutTexts) {
          });
        },
        true},
+      {"drawn row partly in view with no scroll bar",
+       [](QWidget& w) {
+         drawn(w, [](PictureBox& p, double) {
+           p.CurrentY = p.ScaleHeight() - 60;
+           p.Print("帯 30");
+         });
+       },
+       true},
+      {"drawn row partly in view that the window's scroll bar brings in",
+       [](QWidget& w) {
+         drawn(w, [](PictureBox& p, double) {
+           p.CurrentY = p.ScaleHeight() - 60;
+           p.Print("帯 30");
+         });
+         auto* bar = new QScrollBar(Qt::Vertical, &w);
+         bar->setGeometry(300, 0, 16, 100);
+         bar->setRange(0, 5);
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -218,9 +218,9 @@ TEST_F(TenallWindowTest, DesignsAreNamedChosenAndRestored) {
 // view kind) fit their places.
 TEST_F(TenallWindowTest, TextsFitInEveryScreenDesign) {
   frmTenall2& w = *open();
-  // Opened at this size the grid's bottom row is partly in view (the bar
-  // scrolls to it), which the full check takes for a cut text.
-  test::expectTextsFit(&w, "opened");
+  // Opened at this size the grid's bottom row is partly in view; the bar
+  // scrolls to it.
+  test::expectAllTextsFit(&w, "opened");
   // Names of 8 and more characters as well: the advice of four is not enforced.
   const char* const names[] = {"", "教師用", "ｸﾗｽ用です", "教室の一覧を見る", "全クラスを一度に見渡す表示"};
   for (int n = 1; n <= 4; ++n) {
