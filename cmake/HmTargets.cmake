@@ -3,7 +3,11 @@ add_library(hm_options INTERFACE)
 target_compile_options(hm_options INTERFACE -Wall -Wextra)
 if(HM_SANITIZE)
   target_compile_options(hm_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(hm_options INTERFACE -fsanitize=address,undefined)
+  # The instrumented test programs carry millions of pointers in their
+  # sanitizer data; as position-independent programs they relocate them all at
+  # every start, which cost more than half a second per test process. Linked at
+  # a fixed address they start in well under half that, and check the same.
+  target_link_options(hm_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 
 # Precompiled headers: the standard library headers nearly every source
@@ -55,6 +59,11 @@ function(hm_test name)
   # keeps its own flags, and the assertion-heavy sources compile fastest
   # unoptimised (under the sanitizers at well under the time -O1 takes).
   target_compile_options(${name} PRIVATE -O0)
+  # Most of a test source's compile time goes to the headers and fixtures it
+  # shares with its neighbours; compiled eight at a time they are read and
+  # emitted once per batch. File-local helpers must therefore have names of
+  # their own in each target (shared ones live in the fixtures' headers).
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   if("Qt6::Test" IN_LIST A_DEPS)
     hm_pch(${name} test_qt <gtest/gtest.h> ${HM_PCH_STD} ${HM_PCH_QT} <QTest>)
   else()

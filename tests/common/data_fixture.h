@@ -21,6 +21,9 @@ inline std::string fHmeDataText() {
   return eol == std::string::npos ? std::string() : t.substr(eol + 1);
 }
 
+// Lesson row i of the data in memory.
+inline JyugyoRec& J(int i) { return gData.JyugyoTbl[i]; }
+
 class DataTest : public ::testing::Test {
 protected:
   void SetUp() override {

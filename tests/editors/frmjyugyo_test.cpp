@@ -33,7 +33,7 @@ namespace hm {
 namespace {
 
 constexpr int32_t kHighlight = 0xFFFFC0;
-constexpr int32_t kPink = 0xFFC0FF;
+using test::kPink;
 
 // Records the order of the settings written.
 class OrderStore : public MemorySettingsStore {

@@ -29,7 +29,7 @@
 namespace hm {
 namespace {
 
-constexpr int32_t kPink = 0xFFC0FF;
+using test::kPink;
 
 class SJyugyoWindow : public test::ViewsTest {
 protected:

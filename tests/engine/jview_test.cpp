@@ -13,7 +13,6 @@ namespace {
 
 using namespace school;
 
-JyugyoRec& J(int i) { return gData.JyugyoTbl[i]; }
 SJyugyoRec& S(int i) { return gData.SJyugyoTbl[i]; }
 
 class JView : public CheckTest {

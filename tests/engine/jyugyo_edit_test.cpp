@@ -20,7 +20,6 @@
 namespace hm {
 namespace {
 
-JyugyoRec& J(int i) { return gData.JyugyoTbl[i]; }
 
 // Every field of a lesson as one text, for byte-equal comparisons.
 std::string recText(const JyugyoRec& r) {

@@ -15,7 +15,6 @@ namespace {
 
 using namespace school;
 
-JyugyoRec& J(int i) { return gData.JyugyoTbl[i]; }
 SJyugyoRec& S(int i) { return gData.SJyugyoTbl[i]; }
 
 class KoumokuChg : public CheckTest {

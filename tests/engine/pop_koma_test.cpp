@@ -23,7 +23,6 @@ namespace {
 
 using namespace school;
 
-JyugyoRec& J(int i) { return gData.JyugyoTbl[i]; }
 
 class PopKoma : public CheckTest {
 protected:

@@ -13,15 +13,15 @@
 
 namespace hm {
 
-using SlotEntries = std::vector<std::tuple<int, int, int, int>>;  // index, head, first piece, KomaStat
+using SlotOccupants = std::vector<std::tuple<int, int, int, int>>;  // index, head, first piece, KomaStat
 
-inline std::vector<SlotEntries> fOccupancySnapshot() {
-  std::vector<SlotEntries> out;
+inline std::vector<SlotOccupants> fOccupancySnapshot() {
+  std::vector<SlotOccupants> out;
   const TimetableData& d = gData;
   auto take = [&out](const std::vector<KomaSlotRow>& t, const std::vector<KomaSlotNoRow>& n) {
     for (std::size_t e = 0; e < t.size(); ++e)
       for (int s = 0; s < kSlotCount; ++s) {
-        SlotEntries v;
+        SlotOccupants v;
         for (int i = 1; i <= t[e][s].SlotCnt && i <= kSlotEntries; ++i)
           v.emplace_back(t[e][s].SlotIdx[i], t[e][s].SlotHead[i], n[e][s].FirstKoma[i], n[e][s].SlotStat[i]);
         std::sort(v.begin(), v.end());

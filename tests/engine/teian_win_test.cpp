@@ -21,7 +21,6 @@ namespace {
 
 using namespace school;
 
-JyugyoRec& J(int i) { return gData.JyugyoTbl[i]; }
 
 class TeianWinTest : public SearchTest {
 protected:

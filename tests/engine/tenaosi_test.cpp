@@ -20,7 +20,6 @@ namespace {
 
 using namespace school;
 
-JyugyoRec& J(int i) { return gData.JyugyoTbl[i]; }
 SJyugyoRec& S(int i) { return gData.SJyugyoTbl[i]; }
 
 class Tenaosi : public CheckTest {

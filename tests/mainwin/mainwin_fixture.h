@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include "common/autoreport.h"
 #include "common/filedlg.h"
@@ -24,6 +26,13 @@
 #include "platform/settings.h"
 
 namespace hm::test {
+
+// A close of the main window in an earlier test asked the application to
+// quit; that request ends every modal loop at once until a main loop has run.
+inline void sQuitRequestClear() {
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
 
 inline void ensureQtApp() {
   if (QApplication::instance()) return;

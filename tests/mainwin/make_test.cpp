@@ -26,13 +26,6 @@
 namespace hm::test {
 namespace {
 
-// A close of the main window in an earlier test asked the application to
-// quit; that request ends every modal loop at once until a main loop has run.
-inline void sQuitRequestClear() {
-  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-  QCoreApplication::exec();
-}
-
 class Make : public WindowTest {
 protected:
   void SetUp() override {

@@ -8,7 +8,7 @@ namespace hm {
 namespace {
 
 constexpr int32_t kGrey = RGB(204, 204, 204);
-constexpr int32_t kWhite = RGB(255, 255, 255);
+using test::kWhite;
 constexpr int32_t kRed = RGB(255, 32, 64);
 constexpr int32_t kBases[8] = {RGB(204, 204, 204), RGB(128, 192, 255), RGB(128, 255, 128), RGB(255, 255, 128),
                                RGB(255, 127, 127), RGB(63, 63, 191),   RGB(64, 192, 64),   RGB(192, 64, 64)};

@@ -18,7 +18,7 @@ using namespace school;
 using Op = RecordingSurface::Op;
 
 constexpr int32_t kBlack = RGB(0, 0, 0);
-constexpr int32_t kWhite = RGB(255, 255, 255);
+using test::kWhite;
 constexpr int32_t kGreyDark = RGB(128, 128, 128);
 constexpr int32_t kLight = RGB(240, 240, 240);
 constexpr int32_t kRedMask = RGB(255, 0, 0);

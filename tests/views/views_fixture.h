@@ -25,6 +25,10 @@
 
 namespace hm::test {
 
+// Cell and tile colours the windows paint: a flagged cell, a plain tile.
+inline constexpr int32_t kPink = 0xFFC0FF;
+inline constexpr int32_t kWhite = RGB(255, 255, 255);
+
 inline void ensureQtApp() {
   if (QApplication::instance()) return;
   static int argc = 1;
