@@ -107,13 +107,13 @@ TEST_F(PopKoma, MaskAndRefusalTable) {
     const int32_t depth = gUndo.ItteDepth;
     k.command();
     EXPECT_EQ(lastText(), k.text) << k.name;
-    if (*k.title) EXPECT_EQ(dialogs.shown.back().title, k.title) << k.name;
-    if (std::string(k.title) == "確定授業です") EXPECT_EQ(dialogs.shown.back().buttons, MsgButtons::OKCancel);
+    if (*k.title) { EXPECT_EQ(dialogs.shown.back().title, k.title) << k.name; }
+    if (std::string(k.title) == "確定授業です") { EXPECT_EQ(dialogs.shown.back().buttons, MsgButtons::OKCancel); }
     if (*k.text) {
       EXPECT_EQ(gUndo.ItteDepth, depth) << k.name;
       EXPECT_EQ(J(j).Day[1], 2) << k.name;
     }
-    if (!*k.text) EXPECT_EQ(shown, (std::vector<std::string>{"frmTEIAN"})) << k.name;
+    if (!*k.text) { EXPECT_EQ(shown, (std::vector<std::string>{"frmTEIAN"})) << k.name; }
   }
   // 確定-通常 on the fixed piece turns it normal.
   placeJ(j, 1, 2, 2, true);

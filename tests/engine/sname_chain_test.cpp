@@ -176,7 +176,7 @@ TEST_F(SNameChainTest, UnitCountRewritesPiecesAndHeaderMarks) {
     EXPECT_EQ(blocks(s), c.block);
     for (int j = 1; j <= 5; ++j) {
       EXPECT_EQ(s.Rows[0].KomaMark.charAt(j), j <= c.marks ? "○" : "　") << j;
-      if (j > c.to) EXPECT_EQ(s.Stat[j] + s.BlockId[j] + s.BlockHead[j] + s.Day[j] + s.Period[j], 0) << j;
+      if (j > c.to) { EXPECT_EQ(s.Stat[j] + s.BlockId[j] + s.BlockHead[j] + s.Day[j] + s.Period[j], 0) << j; }
     }
     EXPECT_EQ(s.Day[1], 0) << "the reset takes every piece off";
   }
@@ -451,7 +451,7 @@ TEST_F(SClassStep, SplitGroups) {
       std::vector<int> got = classesOf(g);
       got.resize(c.rows[static_cast<std::size_t>(k)].size());
       EXPECT_EQ(got, c.rows[static_cast<std::size_t>(k)]) << c.option << " group " << k;
-      if (c.groups > 1) EXPECT_EQ(Trim(g.Name), "選択 1" + std::to_string(k + 1));
+      if (c.groups > 1) { EXPECT_EQ(Trim(g.Name), "選択 1" + std::to_string(k + 1)); }
       for (int r = 1; r <= g.RowCnt; ++r) EXPECT_EQ(Trim(g.TextA[r]), Trim(g.Name)) << "IDs by the split name";
     }
   }

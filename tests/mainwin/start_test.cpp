@@ -234,9 +234,10 @@ TEST_F(Start, StatusWindowShowsEveryMaskLineWhole) {
     const std::string state = "masks " + std::to_string(m.proposal) + std::to_string(m.teacher) +
                               std::to_string(m.cls) + std::to_string(m.subject);
     expectAllTextsFit(report, state);
-    if (m.proposal && m.cls && m.subject)
+    if (m.proposal && m.cls && m.subject) {
       EXPECT_EQ(report->Label2[6]->text().toStdString(),
                 "マスク設定：　提案マスクと先生マスクと\n科目マスクとクラスマスクが有効");
+    }
   }
 }
 

@@ -394,7 +394,7 @@ TEST_F(ChoiceWindows, ALimitedRunPlacesOnlyTheChosenSubject) {
   for (int l = 1; l <= gData.JyugyoCnt; ++l)
     for (int j = 1; j <= gData.JyugyoTbl[l].KomaCnt; ++j, ++k) {
       const bool changed = gData.JyugyoTbl[l].Day[j] != before[static_cast<std::size_t>(k)];
-      if (gData.JyugyoTbl[l].Lesson != chosen) EXPECT_FALSE(changed) << "lesson " << l;
+      if (gData.JyugyoTbl[l].Lesson != chosen) { EXPECT_FALSE(changed) << "lesson " << l; }
       moved += changed;
     }
   EXPECT_GT(moved, 0);
@@ -402,8 +402,9 @@ TEST_F(ChoiceWindows, ALimitedRunPlacesOnlyTheChosenSubject) {
     const SJyugyoRec& r = gData.SJyugyoTbl[g];
     bool has = false;
     for (int row = 1; row <= r.RowCnt; ++row) has = has || r.Rows[row].Lesson == chosen;
-    if (!has)
+    if (!has) {
       for (int j = 1; j <= r.KomaCnt; ++j) EXPECT_EQ(r.Day[j], 0) << "group " << g;
+    }
   }
 
   // Reopened, the dialog shows the subject of the last limited run chosen.

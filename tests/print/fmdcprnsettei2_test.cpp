@@ -189,7 +189,7 @@ TEST_F(PrnSettei2Win, NewUserWritesClassPagesAndFrames) {
       EXPECT_LT(page.find("<A NAME=\"" + first + "\""), page.find("<A NAME=\"" + second + "\""));
     }
     const QImage img = shot(file, frames ? "frames" : "single");
-    if (!img.isNull()) EXPECT_GT(dark(img), 500) << (frames ? "frames" : "single");
+    if (!img.isNull()) { EXPECT_GT(dark(img), 500) << (frames ? "frames" : "single"); }
   }
   sPrnTargetMaxWidthSET(0);
 }

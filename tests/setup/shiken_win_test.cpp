@@ -179,7 +179,7 @@ TEST_F(ShikenWin, SheetStepsThroughTheClassesAndClosesPastTheLast) {
   QCoreApplication::processEvents();
   EXPECT_EQ(sheets(), 0);
   EXPECT_EQ(gData.ClassTbl.size(), size);
-  if (size > static_cast<std::size_t>(x + 1)) EXPECT_EQ(gData.ClassTbl[x + 1].SheetMode, beyond.SheetMode);
+  if (size > static_cast<std::size_t>(x + 1)) { EXPECT_EQ(gData.ClassTbl[x + 1].SheetMode, beyond.SheetMode); }
 
   // 次へ onto a class that another sheet shows brings that one up instead.
   QPointer<frmClassT> a = sheet(2), b = sheet(3);

@@ -76,7 +76,7 @@ TEST_F(PrnNokoriTest, EmptyListAndGroupEntries) {
   const auto texts = target.texts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "科目名　"), texts.end());
   for (const auto& it : target.items)
-    if (it.text == "科目名　") EXPECT_DOUBLE_EQ(it.x1, 21 * gPrnRun.ColUnit - target.ScaleLeft);
+    if (it.text == "科目名　") { EXPECT_DOUBLE_EQ(it.x1, 21 * gPrnRun.ColUnit - target.ScaleLeft); }
 }
 
 TEST_F(PrnNokoriTest, ATinyPageStillTakesOneEntryAPage) {
