@@ -57,10 +57,7 @@ Form* fFormLoad(const std::string& className) {
   // window's output reopening the text window, whose refresh waits on a new
   // order) gets a new one: the closing one is gone a moment later.
   if (Form* f = fFormFind(className); f && !f->isClosing()) return f;
-  auto it = factories().find(className);
-  if (it == factories().end() || !it->second) return nullptr;
-  auto make = it->second;
-  return make();
+  return fFormNew(className);
 }
 
 Form* fFormNew(const std::string& className) {
