@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/draw_surface.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"
@@ -315,16 +316,12 @@ void frmsasikae::Picture1_Paint() {
       // On the tile's face, clear of its grey rim, and on a ground of the
       // face's own colour where the tile carries a mark (the homeroom's,
       // an event's) that the text would otherwise stand on.
-      const double rimX = cellW / kIconCell, rimY = cellH / kIconCell;
+      const double rimX = fTileRim(cellW), rimY = fTileRim(cellH);
       s.FontSize = f;
-      for (int k = 0; k < 4 && s.TextWidth(text) > cellW - 2 * rimX && s.FontSize > 1; ++k)
-        s.FontSize = std::max(1.0, s.FontSize * (cellW - 2 * rimX) / s.TextWidth(text) * (k == 0 ? 1.0 : 0.97));
-      const int cellX = (pic % kIconCells) * kIconCell, cellY = (pic / kIconCells) * kIconCell;
-      const double w = std::min(s.TextWidth(text), cellW - 2 * rimX);
-      const double h = std::min(s.TextHeight(text), cellH - 2 * rimY);
-      s.BoxFill(x + rimX, y + rimY, x + rimX + w, y + rimY + h, fIconPixel(cellX + 2, cellY + 2));
+      sFontToFit(s, text, cellW - 2 * rimX);
       s.CurrentX = x + rimX;
       s.CurrentY = y + rimY;
+      sIconFacePlate(s, pic, x, y, cellW, cellH, s.TextWidth(text), s.TextHeight(text));
       s.Print(text, false);
     }
   s.update();

@@ -226,7 +226,11 @@ KakuteiGeom sKakuteiMarksDraw(PictureBox& pic, int selectedPiece,
       if (m.piece <= 0) continue;
       pic.CurrentX = x;
       pic.CurrentY = y;
-      pic.Print(Str(m.piece), false);
+      // A block's tile has a white square in its middle: the number stands
+      // on a plate of the tile's face.
+      const std::string number = Str(m.piece);
+      sIconFacePlate(pic, m.mark, x, y, g.imgW, g.imgH, pic.TextWidth(number), pic.TextHeight(number));
+      pic.Print(number, false);
       if (selectedPiece == m.piece) pic.Box(x, y, x + g.imgW - 11, y + g.imgH - 21, RGB(0, 128, 255));
     }
   pic.update();

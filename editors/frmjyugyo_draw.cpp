@@ -141,6 +141,8 @@ void frmJyugyo::Form_Paint() {
   dup_.build();
   for (int i = 1; i <= n; ++i)
     writeRow(i, dup_.find(static_cast<int16_t>(i)), hiRow, grdJyu->TextMatrix(i, 0) != Str(i));
+  // A name longer than its column's width widens the column.
+  sColumnsToTexts(*grdJyu);
   grdJyu->setRedraw(true);
   grdJyu->setCol(c0);
 

@@ -543,6 +543,8 @@ void frmSJyugyo::paintBody() {
   int b = t + mintDispRows - 1;
   if (b >= grdSJyu->Rows() - 1) b = grdSJyu->Rows() - 1;
   for (int r = t; r <= b; ++r) writeRow(r, m, grdSJyu->TextMatrix(r, 0) != marker(r));
+  // A name longer than its column's width widens the column.
+  sColumnsToTexts(*grdSJyu);
   grdSJyu->setRedraw(true);
   grdSJyu->setCol(c0);
   if (r0 < t) r0 = t;

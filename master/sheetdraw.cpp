@@ -8,6 +8,7 @@
 #include "engine/checks/slot/hyoka.h"
 #include "engine/checks/slot/masks.h"
 #include "platform/qt/icon_strip.h"
+#include "platform/qt/twips.h"
 #include "platform/text.h"
 
 namespace hm {
@@ -24,6 +25,34 @@ bool ownMask(const SheetPaint& p) {
   if (p.kind == SheetKind::Teach)
     return gOpt.OPTMASKT > 0 && p.rec < static_cast<int>(d.TeachTbl.size()) && d.TeachTbl[p.rec].Mask > 0;
   return gOpt.OPTMASKL > 0 && p.rec < static_cast<int>(d.LessonTbl.size()) && d.LessonTbl[p.rec].Mask > 0;
+}
+
+// The texts of the first piece of a slot, line 1 and line 2, each name in
+// its colour.
+template <class Tbl>
+NameRun nameRun(const Tbl& tbl, int i, int32_t on) {
+  return {fSheetNameOf(tbl, i), fSheetColorOf(tbl, i, on)};
+}
+
+void pieceLines(const SheetPaint& p, int kind, int e, int f, int m, std::vector<NameRun> (&lines)[2]) {
+  const TimetableData& d = gData;
+  const bool cls = p.kind == SheetKind::Class, tea = p.kind == SheetKind::Teach, room = p.kind == SheetKind::Room;
+  const auto rec = static_cast<int16_t>(p.rec);
+  if (kind == 1) {
+    const JyugyoRec* j = e >= 0 && e < static_cast<int>(d.JyugyoTbl.size()) ? &d.JyugyoTbl[e] : nullptr;
+    if (!j) return;
+    lines[0] = {cls || tea || room ? nameRun(d.LessonTbl, j->Lesson, d.UseColorL)
+                                   : nameRun(d.ClassTbl, j->Class, d.UseColorC)};
+    lines[1] = {tea ? nameRun(d.ClassTbl, j->Class, d.UseColorC) : nameRun(d.TeachTbl, j->Teach, d.UseColorT)};
+    return;
+  }
+  const auto g16 = static_cast<int16_t>(e), f16 = static_cast<int16_t>(f), m16 = static_cast<int16_t>(m);
+  lines[0] = {{cls    ? fSentakuKomaName(g16, f16, 0, rec, 0)
+               : tea  ? fSentakuKomaName(g16, f16, rec, 0, 0)
+               : room ? fSentakuKomaName(g16, f16, 0, 0, rec)
+                      : fSheetNameOf(d.SJyugyoTbl, e),
+               fSheetColorOf(d.SJyugyoTbl, e, d.UseColorS)}};
+  lines[1] = tea ? sSJClassDisp(g16, 4, rec, m16) : sSJTeachDisp(g16, cls ? 1 : room ? 2 : 3, rec, m16);
 }
 
 }  // namespace
@@ -49,12 +78,10 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
   const bool cls = p.kind == SheetKind::Class;
   const bool tea = p.kind == SheetKind::Teach;
   const bool rated = cls || tea;  // severity and hover frames
-  const bool room = p.kind == SheetKind::Room;
   const PictureClip& strip = fPicClip1();
   const double lineH = (p.cellFont + 1) * 20;
   const bool proposalMask = o.OptMaskGrid.at(0, 0) != 0;
   const bool own = ownMask(p);
-  const auto rec = static_cast<int16_t>(p.rec);
   for (int day = 1; day <= days; ++day) {
     for (int per = 1; per <= periods; ++per) {
       const double x = (day - 1) * g.ColW + 10, y = (per - 1) * g.RowH + 10;
@@ -74,6 +101,31 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
       if (cell >= 0 && cell <= 63) s.PaintPicture(strip.GraphicCell(cell), x, y, w, h);
       if (!p.adjust) continue;
       const int kind = st >= 30 ? 2 : 1;
+      // The two text lines of the piece, each on a plate of the tile's face
+      // colour laid before the lines and frames: a block's tile has a white
+      // square in its middle that the names would otherwise stand on.
+      std::vector<NameRun> lines[2];
+      if (n > 0) pieceLines(p, kind, e, f, m, lines);
+      // The texts start on the face, clear of the tile's grey rim, which a
+      // small tile still draws a whole pixel wide; a line wider than the face
+      // is set smaller to fit it.
+      const double pixel = Twips::fromPixels(1);
+      const double rimX = fTileRim(w) + pixel;
+      const double tx = std::max((day - 1) * g.ColW + 20.0, x + rimX);
+      const double down = std::max(0.0, y + fTileRim(h) + pixel - ((per - 1) * g.RowH + 20.0));
+      const double ty[2] = {(per - 1) * g.RowH + 20.0 + down, (per - 1) * g.RowH + lineH + down};
+      double lineFont[2] = {p.cellFont, p.cellFont};
+      for (int k = 0; k < 2; ++k) {
+        std::string joined;
+        for (const NameRun& r : lines[k]) joined += r.text;
+        if (joined.empty()) continue;
+        sFontToFit(s, joined, x + w - rimX - tx);
+        lineFont[k] = s.FontSize;
+        s.CurrentX = tx;
+        s.CurrentY = ty[k];
+        sIconFacePlate(s, cell, x, y, w, h, s.TextWidth(joined), s.TextHeight());
+        s.FontSize = p.cellFont;
+      }
       // Mask lines.
       if (proposalMask && o.OptMaskGrid.at(day, per) > 0) s.Line(x, y, x + w, y + h, kRed);
       if (chkTeaMASK(e, st, m) == 1 || (tea && own)) s.Line(x + w, y, x, y + h, kRed);
@@ -95,33 +147,13 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
         if (o.JOHOV == 0 && sev >= 7 && sev <= 9) s.Box(x, y, fx2, fy2, kRedFrame);
       }
       // Texts.
-      if (n > 0) {
-        const double tx = (day - 1) * g.ColW + 20;
+      for (int k = 0; k < 2; ++k) {
+        s.FontSize = lineFont[k];
         s.CurrentX = tx;
-        s.CurrentY = (per - 1) * g.RowH + 20;
-        if (kind == 1) {
-          const JyugyoRec* j = e >= 0 && e < static_cast<int>(d.JyugyoTbl.size()) ? &d.JyugyoTbl[e] : nullptr;
-          if (j) {
-            const double y1 = (per - 1) * g.RowH + 20, y2 = (per - 1) * g.RowH + lineH;
-            if (rated || room) sSheetNamePrint(s, tx, y1, d.LessonTbl, j->Lesson, d.UseColorL);
-            else sSheetNamePrint(s, tx, y1, d.ClassTbl, j->Class, d.UseColorC);
-            if (tea) sSheetNamePrint(s, tx, y2, d.ClassTbl, j->Class, d.UseColorC);
-            else sSheetNamePrint(s, tx, y2, d.TeachTbl, j->Teach, d.UseColorT);
-          }
-        } else {
-          s.ForeColor = fSheetColorOf(d.SJyugyoTbl, e, d.UseColorS);
-          const auto g16 = static_cast<int16_t>(e), f16 = static_cast<int16_t>(f), m16 = static_cast<int16_t>(m);
-          s.Print(cls    ? fSentakuKomaName(g16, f16, 0, rec, 0)
-                  : tea  ? fSentakuKomaName(g16, f16, rec, 0, 0)
-                  : room ? fSentakuKomaName(g16, f16, 0, 0, rec)
-                         : fSheetNameOf(d.SJyugyoTbl, e),
-                  false);
-          s.CurrentX = tx;
-          s.CurrentY = (per - 1) * g.RowH + lineH;
-          sNameRunsPrint(s, tea ? sSJClassDisp(g16, 4, rec, m16) : sSJTeachDisp(g16, cls ? 1 : room ? 2 : 3, rec, m16));
-        }
-        s.ForeColor = 0;
+        s.CurrentY = ty[k];
+        sNameRunsPrint(s, lines[k]);
       }
+      s.FontSize = p.cellFont;
       // Collision mark.
       if (n > 1) {
         const double cx = day * g.ColW - 20 - lineH, cy = (per - 1) * g.RowH + lineH;

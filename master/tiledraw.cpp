@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/tiletext.h"
 #include "engine/checks/slot/masks.h"
+#include "platform/qt/draw_surface.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/text.h"
 
@@ -144,7 +145,11 @@ void sTileDraw(DrawSurface& s, TileKind k, int i, const TilePage& pg, bool cond)
   s.FontSize = pg.TileScale;
   s.CurrentX = 10;
   s.CurrentY = 0;
-  s.Print(fTileName(k, i), false);
+  // A name wider than the tile is set smaller to fit it.
+  const std::string name = fTileName(k, i);
+  sFontToFit(s, name, s.ScaleWidth() - 20);
+  s.Print(name, false);
+  s.FontSize = pg.TileScale;
   const UiState& u = gUi;
   const int16_t zoku[] = {u.ZokuseiC, u.ZokuseiR, u.ZokuseiL, u.ZokuseiT};
   if (zoku[static_cast<int>(k)] == 0) {

@@ -71,14 +71,4 @@ void sViewOpen(const std::string& className) {
 
 void setViewOpener(std::function<void(const std::string&)> f) { opener() = std::move(f); }
 
-void sFontToFit(DrawSurface& s, const std::string& text, double room) {
-  if (room <= 0) return;
-  // Letters do not scale quite in proportion at small sizes: measure again.
-  for (int k = 0; k < 4; ++k) {
-    const double w = s.TextWidth(text);
-    if (w <= room || s.FontSize <= 1) return;
-    s.FontSize = std::max(1.0, s.FontSize * room / w * (k == 0 ? 1.0 : 0.97));
-  }
-}
-
 }  // namespace hm

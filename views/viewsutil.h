@@ -12,7 +12,6 @@ class QWidget;
 namespace hm {
 
 class Form;
-class DrawSurface;
 
 // Sets or removes the check mark of an entry of the main window's menus
 // (nothing when there is no main window or no such entry).
@@ -31,10 +30,6 @@ W* placed(W* w, double l, double t, double wd, double h) {
   Twips::place(w, l, t, wd, h);
   return w;
 }
-
-// Sets the surface's font smaller until the text is no wider than room (in
-// the surface's units); a text that fits keeps the font it has.
-void sFontToFit(DrawSurface& s, const std::string& text, double room);
 
 // A window size as the settings keep it: the text of a single-precision number.
 std::string fSingleText(double v);

@@ -1,5 +1,7 @@
 #include "platform/qt/draw_surface.h"
 
+#include <algorithm>
+
 namespace hm {
 
 void DrawSurface::Cls() {
@@ -25,6 +27,16 @@ void DrawSurface::BoxFill(double x1, double y1, double x2, double y2, int32_t co
   doBox(x1, y1, x2, y2, c, true, c);
   CurrentX = x2;
   CurrentY = y2;
+}
+
+void sFontToFit(DrawSurface& s, const std::string& text, double room) {
+  if (room <= 0) return;
+  // Letters do not scale quite in proportion at small sizes: measure again.
+  for (int k = 0; k < 4; ++k) {
+    const double w = s.TextWidth(text);
+    if (w <= room || s.FontSize <= 1) return;
+    s.FontSize = std::max(1.0, s.FontSize * room / w * (k == 0 ? 1.0 : 0.97));
+  }
 }
 
 void DrawSurface::Circle(double x, double y, double radius, int32_t color) {

@@ -76,6 +76,10 @@ private:
   int32_t resolve(int32_t color) const { return color < 0 ? ForeColor : color; }
 };
 
+// Sets the surface's font smaller until the text is no wider than room (in
+// the surface's units); a text that fits keeps the font it has.
+void sFontToFit(DrawSurface& s, const std::string& text, double room);
+
 // Records every primitive. Text is measured without fonts so that layouts
 // are the same on every machine: a half-width character is FontSize × 10
 // twips wide, any other character FontSize × 20; a line is FontSize × 24 high.

@@ -3,6 +3,7 @@
 #include "platform/qt/flex_grid.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QScrollBar>
 #include <algorithm>
@@ -375,5 +376,22 @@ void FlexGrid::setRedraw(bool on) {
 }
 
 void FlexGrid::setToolTipText(const std::string& text) { setToolTip(QString::fromStdString(text)); }
+
+void sColumnsToTexts(FlexGrid& g) {
+  const QFontMetrics fm(g.font());
+  for (int c = 0; c < g.Cols(); ++c) {
+    if (g.ColWidth(c) <= 0) continue;
+    int need = 0;
+    for (int r = 0; r < g.Rows(); ++r) {
+      const QString t = QString::fromStdString(g.TextMatrix(r, c));
+      qsizetype n = t.size();
+      while (n > 0 && t[n - 1].isSpace()) --n;
+      need = std::max(need, fm.horizontalAdvance(t.left(n)));
+    }
+    // The cell keeps 2 px before its text and 3 px after it.
+    const double twips = Twips::fromPixels(need + 5);
+    if (need > 0 && twips > g.ColWidth(c)) g.setColWidth(c, twips);
+  }
+}
 
 }  // namespace hm

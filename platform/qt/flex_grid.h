@@ -223,4 +223,10 @@ private:
   int32_t back_, fore_, backFixed_, foreFixed_, backSel_, foreSel_, backBkg_, gridColor_, gridColorFixed_;
 };
 
+// Widens each shown column of the grid to its widest text (cells pad their
+// figures and names with blanks at the end, which take no room): names and
+// headers of a school's own are longer than the layout's widths foresee. A
+// column is never made narrower.
+void sColumnsToTexts(FlexGrid& g);
+
 }  // namespace hm

@@ -1,6 +1,9 @@
 #include "platform/qt/icon_strip.h"
 
+#include <algorithm>
+
 #include "platform/qt/color.h"
+#include "platform/qt/draw_surface.h"
 
 namespace hm {
 
@@ -72,6 +75,24 @@ QImage fIconStripImage() {
 const PictureClip& fPicClip1() {
   static const PictureClip clip(fIconStripImage(), kIconCells, kIconCells);
   return clip;
+}
+
+int32_t fIconFace(int cell) {
+  // Just inside the top left corner of the rim: no symbol reaches there.
+  return fIconPixel((cell % kIconCells) * kIconCell + 2, (cell / kIconCells) * kIconCell + 2);
+}
+
+void sIconFacePlate(DrawSurface& s, int cell, double x, double y, double w, double h, double textW, double textH) {
+  // The first row of cells has a plain face: no plate is needed there.
+  if (cell < kIconCells || cell >= kIconCells * kIconCells) return;
+  const double rimX = fTileRim(w), rimY = fTileRim(h);
+  const double x1 = std::max(s.CurrentX, x + rimX), x2 = std::min(s.CurrentX + textW, x + w - rimX);
+  const double y1 = std::max(s.CurrentY, y + rimY), y2 = std::min(s.CurrentY + textH, y + h - rimY);
+  if (x2 <= x1 || y2 <= y1) return;
+  const double penX = s.CurrentX, penY = s.CurrentY;
+  s.BoxFill(x1, y1, x2, y2, fIconFace(cell));
+  s.CurrentX = penX;
+  s.CurrentY = penY;
 }
 
 }  // namespace hm

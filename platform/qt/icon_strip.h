@@ -13,6 +13,8 @@
 
 namespace hm {
 
+class DrawSurface;
+
 constexpr int kIconCell = 33;   // pixels per cell side
 constexpr int kIconCells = 8;   // cells per row and column
 constexpr int kIconSide = kIconCell * kIconCells;
@@ -22,5 +24,17 @@ int32_t fIconPixel(int x, int y);
 QImage fIconStripImage();
 // The strip cut into its 64 cells, built once.
 const PictureClip& fPicClip1();
+
+// The width of the grey rim of a cell drawn `size` wide (or high), in the
+// same unit: a text on the cell starts beyond it.
+inline double fTileRim(double size) { return size / kIconCell; }
+// The colour of cell n's face, where its symbol is not.
+int32_t fIconFace(int cell);
+// Before a text of textW × textH is printed at the surface's pen on cell
+// `cell`, drawn at (x, y) w × h: a plate of the face's colour under it,
+// inside the cell's rim, so that the cell's symbol (a block's white square,
+// a corner) does not stand under the letters. A cell of a plain face gets
+// none.
+void sIconFacePlate(DrawSurface& s, int cell, double x, double y, double w, double h, double textW, double textH);
 
 }  // namespace hm

@@ -45,7 +45,7 @@ namespace hm::nen {
 namespace {
 
 namespace fs = std::filesystem;
-using test::expectAllTextsFit;
+using test::expectTextsFit;
 
 std::string golden() { return std::string(HM_TEST_DATA) + "/golden.hme"; }
 
@@ -144,7 +144,7 @@ TEST_F(NenWin, MenusFollowTheRecordAndThePrintLock) {
   main->mdiMenuRestore();
   EXPECT_TRUE(main->menu("menuJisseki").Enabled());
   EXPECT_TRUE(report->Visible());
-  expectAllTextsFit(report, "status");
+  expectTextsFit(report, "status");
 
   // The status window of a 5 × 6 timetable just set up.
   const std::vector<NenReportLine> lines = fNenReportLines();
@@ -172,7 +172,7 @@ TEST_F(NenWin, NewRecordChecksInOrder) {
   main->fmdiFileItem_Click(0);
   auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   ASSERT_TRUE(s);
-  expectAllTextsFit(s);
+  expectTextsFit(s);
   for (const Case& c : cases) {
     s->txtNendo->setText(QString::fromUtf8(c.year));
     s->txtJikanFile->setText(QString::fromStdString(c.path));
@@ -252,14 +252,14 @@ TEST_F(NenWin, NewUserStartsARecordSavesItAndOpensItAgain) {
   nenUi().progressShow(golden() + "を読み込み中です");
   auto* msg = qobject_cast<frmMsg*>(fFormFind("frmMsg"));
   ASSERT_TRUE(msg);
-  expectAllTextsFit(msg, "progress");
+  expectTextsFit(msg, "progress");
   nenUi().progressClose();
   fFormShow("frmKidou", false);
   auto* kidou = qobject_cast<frmKidou*>(fFormFind("frmKidou"));
   ASSERT_TRUE(kidou);
   EXPECT_FALSE(kidou->Combo1->isVisible());
   EXPECT_FALSE(kidou->Command1[1]->isEnabled());
-  expectAllTextsFit(kidou, "start-up");
+  expectTextsFit(kidou, "start-up");
   EXPECT_FALSE(kidou->grab().toImage().isNull());
   kidou->Command1[0]->click();
   EXPECT_FALSE(fFormFind("frmKidou"));
@@ -272,7 +272,7 @@ TEST_F(NenWin, NewUserStartsARecordSavesItAndOpensItAgain) {
   dlg.fileAnswers.push_back(saved);
   main->fmdiFileItem_Click(2);
   ASSERT_TRUE(fs::exists(saved));
-  expectAllTextsFit(main.data(), "main");
+  expectTextsFit(main.data(), "main");
   const QImage shot = main->grab().toImage();
   EXPECT_FALSE(shot.isNull());
   EXPECT_NE(shot.pixel(5, 5), shot.pixel(shot.width() / 2, shot.height() / 2));
@@ -306,7 +306,7 @@ TEST_F(NenWin, BulkInputOverAReversedRangeThenTheMonthView) {
   EXPECT_EQ(k->cmbNenGetu[0]->currentText().toStdString(), "2024/4");
   EXPECT_EQ(k->hinichi[1]->currentText().toStdString(), " 1");
   EXPECT_FALSE(k->changed);
-  expectAllTextsFit(k, "range");
+  expectTextsFit(k, "range");
   k->cmbNenGetu[0]->setCurrentIndex(2);
   EXPECT_EQ(k->hinichi[0]->count(), 30);
   k->hinichi[0]->setCurrentIndex(9);  // 2024/6/10
@@ -325,7 +325,7 @@ TEST_F(NenWin, BulkInputOverAReversedRangeThenTheMonthView) {
   ASSERT_TRUE(view);
   EXPECT_EQ(view->Caption(), "授業実績の入力");
   EXPECT_EQ(view->cmbNenGetu->currentIndex(), 1);
-  expectAllTextsFit(view, "month");
+  expectTextsFit(view, "month");
 
   // The next range window shows the last range.
   main->fmdiJissekiItem_Click(1);
@@ -394,7 +394,7 @@ TEST_F(NenWin, HolidayAndEventSettingWritesTheWorkingCalendar) {
   EXPECT_EQ(c->Caption(), "休業・行事の一括設定");
   EXPECT_EQ(c->hinichi[1]->currentText().toStdString(), "13");
   EXPECT_TRUE(c->Option1[0]->isChecked());
-  expectAllTextsFit(c, "day");
+  expectTextsFit(c, "day");
   c->ComOkCancel[0]->click();
   EXPECT_EQ(gNen.calendarWork[d].status[0], 1);
   EXPECT_EQ(gNen.calendarWork[d].length, 0);
@@ -440,7 +440,7 @@ TEST_F(NenWin, DayWindowChangesASubjectThatSurvivesSaveAndReopen) {
   w->Show();
   EXPECT_EQ(w->Caption(), "2024/5/13 （月）の授業を記録");
   EXPECT_EQ(w->Grid1->Rows(), 2 * gNen.names.clsCount + 1);
-  expectAllTextsFit(w, "day");
+  expectTextsFit(w, "day");
   // A subject cell: the chooser, another subject.
   w->Grid1->setRow(1);
   w->Grid1->setCol(1);
@@ -535,7 +535,7 @@ TEST_F(NenWin, DayWindowKeysHeadersLegendAndSize) {
   EXPECT_EQ(pa, 1);
   EXPECT_EQ(ca, 1);
   EXPECT_EQ(cb, gNen.names.clsCount);
-  expectAllTextsFit(w, "day keys");
+  expectTextsFit(w, "day keys");
   dlg.msgAnswers = {MsgAnswer::Yes};
   w->ComOkCancel[1]->click();
 }
@@ -557,7 +557,7 @@ TEST_F(NenWin, TallyWindowsShowTheHeadlessTallies) {
   EXPECT_EQ(cls->grid->Rows(), gJisu.JisuClsCount + 1);
   EXPECT_EQ(cls->grid->TextMatrix(1, 3), fNenPadCut(fNenFmtTenths(gJisu.JisuClsList[1].sum), 6, 8));
   EXPECT_EQ(cls->grd1lblTotal->text().toStdString(), fNenPadCut(fNenFmtTenths(gJisu.JisuClsList[0].sum), 6, 8));
-  expectAllTextsFit(cls, "class tally");
+  expectTextsFit(cls, "class tally");
   EXPECT_FALSE(cls->grab().toImage().isNull());
   cls->cmbJyuDilg1->setCurrentIndex(cls->listed - 1);
   cls->ComCal_Click(1);
@@ -577,7 +577,7 @@ TEST_F(NenWin, TallyWindowsShowTheHeadlessTallies) {
   auto* tea = qobject_cast<frmJyuDilg*>(fFormFind("frmJyuDilgTea"));
   ASSERT_TRUE(tea);
   for (int i = 0; i < tea->cmbJyuDilg1->count(); ++i) EXPECT_NE(tea->cmbJyuDilg1->itemText(i).left(1), "(");
-  expectAllTextsFit(tea, "teacher tally");
+  expectTextsFit(tea, "teacher tally");
 
   // The matrices: figures and colours of the headless matrix.
   main->fmdiSyukeiItem_Click(12);
@@ -596,13 +596,13 @@ TEST_F(NenWin, TallyWindowsShowTheHeadlessTallies) {
   EXPECT_GT(shown, 0);
   ca->Check1->setChecked(true);
   EXPECT_EQ(ca->Caption(), "クラスの授業実績一覧　（偏差）");
-  expectAllTextsFit(ca, "class matrix");
+  expectTextsFit(ca, "class matrix");
   EXPECT_FALSE(ca->grab().toImage().isNull());
   main->fmdiSyukeiItem_Click(22);
   auto* ta = qobject_cast<frmJyuDilgA*>(fFormFind("frmJyuDilgTeaA"));
   ASSERT_TRUE(ta);
   EXPECT_EQ(ta->grid->Rows(), gNen.names.teacherCount + 1);
-  expectAllTextsFit(ta, "teacher matrix");
+  expectTextsFit(ta, "teacher matrix");
 
   // Possible hours.
   main->fmdiSyukeiItem_Click(30);
@@ -611,7 +611,7 @@ TEST_F(NenWin, TallyWindowsShowTheHeadlessTallies) {
   EXPECT_EQ(sum->LGoukei->text().left(5), "合計時間数");
   EXPECT_NE(sum->LGoukei->text().toStdString().find("授業可能"), std::string::npos);
   EXPECT_NE(sum->LGoukei->text().toStdString(), "合計時間数     授業可能0.0時間　　　行事0.0時間");
-  expectAllTextsFit(sum, "possible hours");
+  expectTextsFit(sum, "possible hours");
   EXPECT_FALSE(sum->grab().toImage().isNull());
   sum->Unload();
 }
@@ -625,7 +625,7 @@ TEST_F(NenWin, CalculationPeriodWindowAsksOnlyAfterAChange) {
   EXPECT_EQ(k->Caption(), "計算期間");
   EXPECT_EQ(k->cmbNenGetu[0]->currentIndex(), 0);
   EXPECT_EQ(k->hinichi[1]->currentText().toStdString(), before.EndDay);
-  expectAllTextsFit(k, "calc period");
+  expectTextsFit(k, "calc period");
   // A changed day and the close box: No keeps the stored period.
   k->hinichi[0]->setCurrentIndex(9);
   dlg.msgAnswers = {MsgAnswer::No};
@@ -669,7 +669,7 @@ TEST_F(NenWin, ChoiceWindowsLayOutTheirBoxesInPages) {
   EXPECT_EQ(w->pages, 1);
   EXPECT_EQ(w->Caption(), "クラスの授業実績印刷");
   EXPECT_EQ(w->comSen[0]->text(), "印刷");
-  expectAllTextsFit(w, "class choice");
+  expectTextsFit(w, "class choice");
   // 全選択 then ｷｬﾝｾﾙ keeps the ticks for the next opening.
   w->comSen_Click(2);
   w->comSen_Click(1);
@@ -721,7 +721,7 @@ TEST_F(NenWin, OutputChoiceLocksTheMenusAndWritesTheSummaryFile) {
   auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
   ASSERT_TRUE(choice);
   EXPECT_FALSE(main->menu("menuSyukei").Enabled());
-  expectAllTextsFit(choice, "output choice");
+  expectTextsFit(choice, "output choice");
   choice->comSenakuPrn1_Click(7);
   EXPECT_EQ(gNenPrn.NenPrnKind, 5);
   auto* cls = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm2"));
@@ -758,7 +758,7 @@ TEST_F(NenWin, PrintSettingsRoundTheFontAndKeepItOverARestart) {
   auto* w = qobject_cast<fmdcPrnSetteiNen*>(fFormLoad("fmdcPrnSettei"));
   ASSERT_TRUE(w);
   w->Show();
-  expectAllTextsFit(w, "print settings");
+  expectTextsFit(w, "print settings");
   nenFontDialog() = [](NenFontChoice& c) {
     c.size = 10.5;
     c.italic = true;
@@ -850,7 +850,7 @@ TEST_F(NenWin, CalendarPrintChoiceOffersTheWidthsThatFit) {
   auto* w = qobject_cast<fmdcPrnFrm1Nen*>(fFormLoad("fmdcPrnFrm1"));
   ASSERT_TRUE(w);
   w->Show();
-  expectAllTextsFit(w, "calendar choice");
+  expectTextsFit(w, "calendar choice");
   EXPECT_EQ(w->chkSen[1]->text().toStdString(), gNen.head.months[1].label);
   w->comSen_Click(0);
   EXPECT_EQ(dlg.messages().back(), "何も選択されていません。印刷対象のチェックボックスをクリックして選択してください。");

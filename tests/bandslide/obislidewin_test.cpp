@@ -74,7 +74,7 @@ TEST_F(ObiSlideWin, SettingsWindowTestsAndStoresEachBox) {
   EXPECT_EQ(w->Caption(), "帯スライドのオプション");
   EXPECT_NEAR(w->Width(), 4752, 15);
   EXPECT_NEAR(w->Height(), 5100, 15);
-  test::expectAllTextsFit(w, "settings");
+  test::expectTextsFit(w, "settings");
   EXPECT_EQ(w->n, 30);  // golden.hme: 5 days of 6 periods
   type(*w, w->Text1, "31");
   ASSERT_EQ(dlg.messages(), (std::vector<std::string>{"開始の番号は、帯の範囲内で指定してください"}));
@@ -113,7 +113,7 @@ TEST_F(ObiSlideWin, PlanWindowDragsPicksAndAsksOnClosing) {
   frmsasikae* w = openPlan();
   ASSERT_TRUE(w);
   EXPECT_EQ(w->Caption(), "帯スライドの実行");
-  test::expectAllTextsFit(w, "plan");
+  test::expectTextsFit(w, "plan");
   const QImage shot = w->Picture1->grab().toImage();
   bool drawn = false;
   for (int y = 0; y < shot.height() && !drawn; y += 3)
@@ -148,7 +148,7 @@ TEST_F(ObiSlideWin, PlanWindowDragsPicksAndAsksOnClosing) {
   QTimer::singleShot(0, [&] {
     whenShown("frmDayHourSet", [&](Form& f) {
       auto& p = static_cast<frmDayHourSet&>(f);
-      test::expectAllTextsFit(&p, "picker");
+      test::expectTextsFit(&p, "picker");
       preselected = p.ComboHH->currentIndex();
       EXPECT_EQ(p.ComboHH->count(), 31);
       p.ComboHH->setCurrentIndex(7);
@@ -220,7 +220,7 @@ TEST_F(ObiSlideWin, SlideFromSettingsToTheSavedFile) {
   EXPECT_EQ(w->plan.D, 4);
   EXPECT_EQ(w->plan.H, 7);
   drag(*w, w->PicY, w->colPitch * 0.5, 10, w->PicY, w->colPitch * 3.5, 10);
-  test::expectAllTextsFit(w, "4 x 7");
+  test::expectTextsFit(w, "4 x 7");
   EXPECT_FALSE(w->grab().toImage().isNull());
 
   // The pieces each lesson should have afterwards, read off the plan.

@@ -69,7 +69,7 @@ TEST_F(ObiWin, StartsWithAQuotedPathSavesAsAndOpensAgain) {
   ASSERT_TRUE(status);
   EXPECT_TRUE(m->menu("menuView").Checked());
   EXPECT_EQ(status->Label1[0]->text().toStdString(), "ファイル名：" + golden());
-  test::expectAllTextsFit(status, "status");
+  test::expectTextsFit(status, "status");
   EXPECT_FALSE(m->grab().toImage().isNull());
   // Save As to a new file, then open it.
   const std::string out = (dir / "slid.hme").string();
@@ -223,8 +223,8 @@ TEST_F(ObiWin, LessonViewsOpenOnARelease) {
   auto* t = static_cast<JTileWindow*>(fFormFind("frmTeachJA"));
   ASSERT_TRUE(c && t);
   EXPECT_EQ(t->Command6, nullptr);
-  test::expectAllTextsFit(c, "frmClassJA");
-  test::expectAllTextsFit(t, "frmTeachJA");
+  test::expectTextsFit(c, "frmClassJA");
+  test::expectTextsFit(t, "frmTeachJA");
   ASSERT_TRUE(c->tile(1));
   EXPECT_TRUE(c->tile(1)->toolTip().isEmpty());
   EXPECT_TRUE(t->tile(1)->toolTip().isEmpty());
@@ -232,7 +232,7 @@ TEST_F(ObiWin, LessonViewsOpenOnARelease) {
   QCoreApplication::processEvents();
   Form* d = fFormFind("frmClassJS");
   ASSERT_TRUE(d);
-  test::expectAllTextsFit(d, "frmClassJS");
+  test::expectTextsFit(d, "frmClassJS");
   d->Unload();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -265,8 +265,8 @@ TEST_F(ObiWin, ListDisplayAndMarkLegendOpenInTheToolsEdition) {
   Form* legend = fFormFind("frmMark");
   ASSERT_TRUE(list && legend);
   EXPECT_EQ(list->Caption(), "一覧表示");
-  test::expectAllTextsFit(list, "frmTenall2");
-  test::expectAllTextsFit(legend, "frmMark");
+  test::expectTextsFit(list, "frmTenall2");
+  test::expectTextsFit(legend, "frmMark");
   EXPECT_EQ(gObi.EditState, 0);
 }
 
@@ -392,7 +392,7 @@ TEST_F(ObiWin, PrintSettingsInTheToolAndATeacherTimetableToPdf) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       continue;
     }
-    test::expectAllTextsFit(w, "fmdcPrnSettei");
+    test::expectTextsFit(w, "fmdcPrnSettei");
     // The two lesson-group boxes choose one way of printing the members.
     w->ChkSenMei->click();
     EXPECT_EQ(gPrnSet.Senflg, 1);
@@ -417,7 +417,7 @@ TEST_F(ObiWin, PrintSettingsInTheToolAndATeacherTimetableToPdf) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->comSenPrn[0]->text().toStdString(), "印刷");
     EXPECT_FALSE(t->Command4[0]->isVisible());
-    test::expectAllTextsFit(t, "fmdcPrnFrm1");
+    test::expectTextsFit(t, "fmdcPrnFrm1");
     t->comSenPrn_Click(3);
     t->chkSen[1]->click();
     t->comSenPrn_Click(0);

@@ -137,7 +137,7 @@ TEST_F(JyugyoWindow, NoLessonsGiveTwoRowsAndTheDesignLabels) {
   EXPECT_EQ(w->lblK[1]->text().toStdString(), " 0");
   EXPECT_EQ(w->ComboN->count(), 33);
   EXPECT_EQ(w->ComboN->ListText(12), " 12");
-  test::expectAllTextsFit(w, "no lessons");
+  test::expectTextsFit(w, "no lessons");
 }
 
 TEST_F(JyugyoWindow, PaintDrawsGlyphsTwinsCountsAndRewritesOnlyStaleRows) {
@@ -427,7 +427,7 @@ TEST_F(JyugyoWindow, NewUserFillsALessonFromTheMenu) {
   EXPECT_EQ(gData.JyugyoTbl[1].KomaCnt, 3);
   EXPECT_EQ(cell(1, 4), "1B");
   EXPECT_EQ(cell(1, 5), "1B");
-  test::expectAllTextsFit(w, "one lesson");
+  test::expectTextsFit(w, "one lesson");
 
   QTest::mousePress(vp(), Qt::LeftButton, {}, at(1, 7));
   QTest::mouseMove(vp(), at(1, 8));
@@ -510,7 +510,21 @@ TEST_F(JyugyoWindow, FixedLessonWindowOfASixDayWeek) {
   fixedLessonWindow();
   ASSERT_NE(w, nullptr);
   ASSERT_GT(frmJyugyo::mlngCellW, 0) << "the window drew the week";
-  test::expectAllTextsFit(w, "six-day fixed-lesson window");
+  test::expectTextsFit(w, "six-day fixed-lesson window");
+}
+
+// A school's own subject name longer than the design's column widens the
+// column; the others keep their widths.
+TEST_F(JyugyoWindow, ALongNameWidensItsColumn) {
+  masters();
+  gData.LessonTbl[1].Name = "総合的な学習の時間";
+  b.addLesson(1, 1, 1, 1, {1});
+  sKomaGridSET();
+  ASSERT_TRUE(open());
+  QCoreApplication::processEvents();
+  EXPECT_GT(w->grdJyu->ColWidth(kJyuColLesson), kJyuColWidths[kJyuColLesson]);
+  EXPECT_EQ(w->grdJyu->ColWidth(kJyuColTeach), kJyuColWidths[kJyuColTeach]);
+  test::expectTextsFit(w, "long subject name");
 }
 
 TEST_F(JyugyoWindow, NewUserFixesReleasesAndTakesOffAPieceInTheFixedLessonWindow) {
@@ -536,7 +550,7 @@ TEST_F(JyugyoWindow, NewUserFixesReleasesAndTakesOffAPieceInTheFixedLessonWindow
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) colours.insert(shot.pixel(x, y));
   EXPECT_GT(colours.size(), 3u) << "the fixed-lesson window is not blank";
-  test::expectAllTextsFit(w, "fixed-lesson window");
+  test::expectTextsFit(w, "fixed-lesson window");
 
   QTest::mouseClick(w->Picture1, Qt::RightButton, {}, slotPixel(w, 2, 3));
   EXPECT_EQ(L.Stat[1], 10) << "a click on the fixed piece releases it, any button";
@@ -613,7 +627,7 @@ TEST_F(JyugyoWindow, CommandButtonsSortCheckSearchAndRestoreWidths) {
   for (int c = 0; c < 8; ++c) EXPECT_NEAR(w->grdJyu->ColWidth(c), want[c], 15) << c;
   EXPECT_NEAR(w->grdJyu->ColWidth(38), 250, 15);
   EXPECT_NEAR(w->Width(), 7940, 15);
-  test::expectAllTextsFit(w, "commands");
+  test::expectTextsFit(w, "commands");
 }
 
 TEST_F(JyugyoWindow, SearchWithoutLessonsReportsIt) {

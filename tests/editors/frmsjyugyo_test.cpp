@@ -109,7 +109,7 @@ TEST_F(SJyugyoWindow, WithoutGroupsOnlyTheHeaderAndTheTypeListIsFixed) {
   w->ComboZ->setFocus();
   QTest::keyClicks(w->ComboZ, "x");
   EXPECT_EQ(Trim(gData.SJyugyoTbl[0].TextA[0].view()), "") << "no group, nothing written";
-  test::expectAllTextsFit(w, "no groups");
+  test::expectTextsFit(w, "no groups");
 }
 
 TEST_F(SJyugyoWindow, GridProceduresSizeTheGridByTheMemberRows) {
@@ -417,7 +417,7 @@ TEST_F(SJyugyoCommands, CopyAndPasteAWholeGroupInOneStep) {
   EXPECT_EQ(gData.SJyugyoTbl[3].RowCnt, before.RowCnt);
   EXPECT_EQ(gData.SJyugyoTbl[3].Stat, before.Stat);
   EXPECT_EQ(gData.SJyugyoTbl[3].Day, before.Day);
-  test::expectAllTextsFit(w, "five groups");
+  test::expectTextsFit(w, "five groups");
 }
 
 TEST_F(SJyugyoCommands, TheFixedLessonWindowFixesAndTakesOffFromAClick) {
@@ -475,7 +475,7 @@ TEST_F(SJyugyoWindow, NewUserEditsAGroupFromTheMenuAndUndoesBackToTheStart) {
   w->ComboS->setEditText("選択B");
   w->ComboS_LostFocus();
   EXPECT_EQ(Trim(gData.SJyugyoTbl[g].Name.view()), "選択B");
-  test::expectAllTextsFit(w, "one group");
+  test::expectTextsFit(w, "one group");
 
   while (gUndo.ItteStep > start) {
     const int32_t before = gUndo.ItteStep;

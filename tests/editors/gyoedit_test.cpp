@@ -134,7 +134,7 @@ TEST_F(GyoEdit, NothingChosenKeepsTheDialogAndEachStepOffersTheRowAsItIsNow) {
   gData.JyugyoTbl[j].Teach = 0;
   sKomaGridSET();
   onShown("frmOTeachSEL", [this](frmOSel* d) {
-    test::expectAllTextsFit(d, "teacher step");
+    test::expectTextsFit(d, "teacher step");
     EXPECT_EQ(d->Caption(), "授業の先生設定");
     d->comSenPrn1[0]->click();
     EXPECT_TRUE(d->Visible()) << "nothing chosen: the dialog stays";
@@ -206,7 +206,7 @@ TEST_F(GyoEdit, NewUserEditsALessonRowAndUndoesItInOneStep) {
     QTest::mouseClick(d->comSenPrn1[0], Qt::LeftButton);
   });
   onShown("frmOLessonSEL", [](frmOSel* d) {
-    test::expectAllTextsFit(d, "subject step");
+    test::expectTextsFit(d, "subject step");
     QTest::mouseClick(d->chkSenPrn1[2], Qt::LeftButton, {}, QPoint(6, d->chkSenPrn1[2]->height() / 2));
     QTest::mouseClick(d->comSenPrn1[2], Qt::LeftButton);
   });

@@ -76,7 +76,7 @@ protected:
 
 TEST_F(JSel, TeacherStepOrdersRefusesAndHandsOver) {
   onShown("frmJTeachSEL", [this](frmJSel* d) {
-    test::expectAllTextsFit(d, "teacher step");
+    test::expectTextsFit(d, "teacher step");
     EXPECT_EQ(d->Caption(), "授業の先生設定");
     d->comSenPrn1[0]->click();
     EXPECT_TRUE(d->Visible());
@@ -162,7 +162,7 @@ TEST_F(JSel, SubjectUnitsRoomsAndClassesMakeLessonsInOneUndoStep) {
     d->comSenPrn1[0]->click();
   });
   onShown("frmJLessonSEL", [this](frmJSel* d) {
-    test::expectAllTextsFit(d, "subject step");
+    test::expectTextsFit(d, "subject step");
     dialogs.inputAnswers = {"", "31", "４"};
     tick(d, 2);  // empty answer: no tick
     EXPECT_FALSE(d->chkSenPrn1[2]->isChecked());
@@ -175,13 +175,13 @@ TEST_F(JSel, SubjectUnitsRoomsAndClassesMakeLessonsInOneUndoStep) {
     d->comSenPrn1[0]->click();
   });
   onShown("frmJRoomSEL", [](frmJSel* d) {
-    test::expectAllTextsFit(d, "room step");
+    test::expectTextsFit(d, "room step");
     tick(d, 2);
     EXPECT_EQ(d->LblTeach->text().toStdString(), " 山田(数学:1B)、佐藤(数学:1B)");
     d->comSenPrn1[0]->click();
   });
   onShown("frmJClassSEL", [this](frmJSel* d) {
-    test::expectAllTextsFit(d, "class step");
+    test::expectTextsFit(d, "class step");
     EXPECT_TRUE(d->chkSenPrn1[2]->isChecked()) << "the class named like the chosen room";
     EXPECT_TRUE(d->Option2[2]->isEnabled());
     tick(d, 1), tick(d, 3), tick(d, 4);
@@ -292,7 +292,7 @@ TEST_F(JSelDelete, NewUserDeletesLessonsFromTheLessonTable) {
   const int16_t n = gData.JyugyoCnt;
   const std::vector<JyugyoRec> was(gData.JyugyoTbl.begin(), gData.JyugyoTbl.begin() + n + 1);
   onShown("frmJTeachDSEL", [this](frmJSel* d) {
-    test::expectAllTextsFit(d, "deletion teacher step");
+    test::expectTextsFit(d, "deletion teacher step");
     // Enter is 次 へ from the opening, Esc ｷｬﾝｾﾙ.
     QTest::keyClick(d, Qt::Key_Return);
     EXPECT_EQ(dialogs.shown.back().text, "何も選択されていません。対象のチェックボックスをクリックして選択してください。");
@@ -308,7 +308,7 @@ TEST_F(JSelDelete, NewUserDeletesLessonsFromTheLessonTable) {
     QTest::mouseClick(d->comSenPrn1[0], Qt::LeftButton);
   });
   onShown("frmJLessonDSEL", [](frmJSel* d) {
-    test::expectAllTextsFit(d, "deletion subject step");
+    test::expectTextsFit(d, "deletion subject step");
     EXPECT_EQ(fJunCount(gJunList.JunTea), 2);
     EXPECT_EQ(d->LblTeach->text().toStdString(), " 山田、佐藤");
     EXPECT_FALSE(d->chkSenPrn1[3]->isEnabled());
@@ -318,7 +318,7 @@ TEST_F(JSelDelete, NewUserDeletesLessonsFromTheLessonTable) {
     QTest::mouseClick(d->comSenPrn1[0], Qt::LeftButton);
   });
   onShown("frmJClassDSEL", [this](frmJSel* d) {
-    test::expectAllTextsFit(d, "deletion class step");
+    test::expectTextsFit(d, "deletion class step");
     EXPECT_EQ(d->LblTeach->text().toStdString(), " 山田、佐藤、国語");
     EXPECT_TRUE(d->chkSenPrn1[1]->isEnabled());
     EXPECT_FALSE(d->chkSenPrn1[2]->isEnabled());
@@ -419,13 +419,13 @@ TEST_F(JSel, EasySettingPickAppendsGridRows) {
   grid->publish("sUpdateKantanN", [&] { ++stored; });
   gJunList.SenJisu = {0, 2, 3, 0, 0};
   onShown("frmKTeachSEL", [](frmJSel* d) {
-    test::expectAllTextsFit(d, "easy teacher step");
+    test::expectTextsFit(d, "easy teacher step");
     EXPECT_TRUE(d->comSenPrn1[0]->isDefault());
     tick(d, 3), tick(d, 1);
     d->comSenPrn1[0]->click();
   });
   onShown("frmKLessonSEL", [this](frmJSel* d) {
-    test::expectAllTextsFit(d, "easy subject step");
+    test::expectTextsFit(d, "easy subject step");
     EXPECT_EQ(gJunList.SenJisu.size(), 5u) << "not resized here";
     dialogs.inputAnswers = {"2", "3"};
     tick(d, 1), tick(d, 2);
@@ -433,7 +433,7 @@ TEST_F(JSel, EasySettingPickAppendsGridRows) {
     d->comSenPrn1[0]->click();
   });
   onShown("frmKClassSEL", [this](frmJSel* d) {
-    test::expectAllTextsFit(d, "easy class step");
+    test::expectTextsFit(d, "easy class step");
     EXPECT_FALSE(d->chkSenPrn1[2]->isEnabled()) << "a class of another grade";
     d->comSenPrn1[2]->click();  // 全選択: places 1..3
     EXPECT_FALSE(d->model().ticked(2));

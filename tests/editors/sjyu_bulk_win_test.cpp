@@ -120,7 +120,7 @@ TEST_F(BulkWin, GroupListHandsChosenGroupsToTheTakeOffCommand) {
     EXPECT_EQ(d->chkSenPrn3[longName]->text().toStdString(), "全角十二文字の選択授業名");
     for (int r : {7, 13, 10}) {
       d->Option4_Click(r);
-      test::expectAllTextsFit(d, "size " + std::to_string(r));
+      test::expectTextsFit(d, "size " + std::to_string(r));
     }
     d->comSenPrn3[1]->click();
   });
@@ -128,7 +128,7 @@ TEST_F(BulkWin, GroupListHandsChosenGroupsToTheTakeOffCommand) {
   gData.SJyugyoCnt = longName - 1;
   shown.clear();
   onShown<frmSChoice>("frmSChoicee", [this](frmSChoice* d) {
-    test::expectAllTextsFit(d, "group list");
+    test::expectTextsFit(d, "group list");
     EXPECT_EQ(d->Caption(), "選択合同展開ＴＴ授業の指定");
     EXPECT_EQ(d->layout().width, 7200);
     EXPECT_FALSE(d->comSenPrn3[4]->isVisible());
@@ -191,7 +191,7 @@ TEST_F(BulkWin, GroupListPagesUnderANarrowMainWindow) {
     EXPECT_FALSE(d->chkSenPrn3[1]->isVisible());
     d->comSenPrn3[4]->click();
     EXPECT_EQ(d->page(), 1) << "after the last page comes the first";
-    test::expectAllTextsFit(d, "paged");
+    test::expectTextsFit(d, "paged");
     d->comSenPrn3[1]->click();
   });
   main->subSHITEISJyugyo(4);
@@ -201,7 +201,7 @@ TEST_F(BulkWin, GroupListPagesUnderANarrowMainWindow) {
 TEST_F(BulkWin, GroupUnitCountsAskPerTickAndApplyAtTheCloseBox) {
   onShown<frmSChoice>("frmSTChoice", [this](frmSChoice* d) {
     EXPECT_EQ(d->chkSenPrn3[1]->text().toStdString(), "英語選択(2)");
-    test::expectAllTextsFit(d, "unit-count list");
+    test::expectTextsFit(d, "unit-count list");
     dialogs.inputAnswers = {"33", "１"};
     click(d->chkSenPrn3[1]);
     EXPECT_EQ(dialogs.shown.size(), 2u) << "33 asks again";
@@ -240,7 +240,7 @@ TEST_F(BulkWin, GroupUnitCountsAskPerTickAndApplyAtTheCloseBox) {
 
 TEST_F(BulkWin, LessonUnitCountsInTwoSteps) {
   onShown<frmJSel>("frmJTLessonSEL", [this](frmJSel* d) {
-    test::expectAllTextsFit(d, "subject step");
+    test::expectTextsFit(d, "subject step");
     EXPECT_FALSE(d->chkSenPrn1[3]->isEnabled()) << "no lesson of that subject";
     EXPECT_FALSE(d->txtSenPrin[1]->isVisible());
     dialogs.inputAnswers = {"31", "4"};
@@ -253,7 +253,7 @@ TEST_F(BulkWin, LessonUnitCountsInTwoSteps) {
     d->comSenPrn1[0]->click();
   });
   onShown<frmJSel>("frmJTClassSEL", [this](frmJSel* d) {
-    test::expectAllTextsFit(d, "class step");
+    test::expectTextsFit(d, "class step");
     EXPECT_EQ(d->LblTeach->text().toStdString(), " 国語(4)、数学(3)");
     EXPECT_TRUE(d->Option2[2]->isEnabled());
     EXPECT_FALSE(d->chkSenPrn1[2]->isEnabled()) << "no lesson of a chosen subject";
@@ -316,7 +316,7 @@ TEST_F(BulkWin, LessonUnitCountsInTwoSteps) {
 
 TEST_F(BulkWin, GradeDeletion) {
   onShown<frmJSNenDSEL>("frmJSNenDSEL", [this](frmJSNenDSEL* d) {
-    test::expectAllTextsFit(d, "grades");
+    test::expectTextsFit(d, "grades");
     EXPECT_TRUE(d->chkSenPrn1[1]->isEnabled());
     EXPECT_TRUE(d->chkSenPrn1[2]->isEnabled());
     EXPECT_FALSE(d->chkSenPrn1[3]->isEnabled());
@@ -358,7 +358,7 @@ TEST_F(BulkWin, NewUserTakesOffTheMarkedDayPeriods) {
     return QPoint(static_cast<int>(c.left + c.width / 2), static_cast<int>(c.top + c.height / 2));
   };
   onShown<frmJDH>("frmJDHHaz", [&](frmJDH* d) {
-    test::expectAllTextsFit(d, "take-off");
+    test::expectTextsFit(d, "take-off");
     EXPECT_FALSE(main->isEnabled());
     QTest::mouseClick(d->Picture1, Qt::LeftButton, {}, cellCentre(d, 1, 1));
     QTest::mouseClick(d->Picture1, Qt::LeftButton, {}, cellCentre(d, 3, 2));
@@ -408,7 +408,7 @@ TEST_F(BulkWin, DeletionDialogDeletesAtItsOwnMarks) {
   frmJDH::Marks[1].at(1, 1) = 1;  // the take-off dialog's mark is not this one's
   frmJDH::Marks[0].at(2, 1) = 1;
   onShown<frmJDH>("frmJDHDel", [](frmJDH* d) {
-    test::expectAllTextsFit(d, "deletion");
+    test::expectTextsFit(d, "deletion");
     EXPECT_EQ(d->Caption(), "指定の時限・曜日の全授業削除");
     EXPECT_EQ(d->ChkMask, nullptr);
     QTest::mouseClick(d->Command4, Qt::LeftButton);

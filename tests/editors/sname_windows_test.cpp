@@ -84,7 +84,7 @@ TEST_F(SNameWindows, NewUserRegistersAnElectiveFromTheEditor) {
   auto* editor = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
   ASSERT_NE(editor, nullptr);
   onShown<frmSName>("frmSName", [](frmSName* d) {
-    test::expectAllTextsFit(d, "naming step");
+    test::expectTextsFit(d, "naming step");
     EXPECT_EQ(d->Caption(), "新規");
     EXPECT_EQ(d->TextName[0]->text().toStdString(), "選択 1");
     EXPECT_EQ(d->ComboS->count(), 1) << "the first group has nothing to refer to";
@@ -97,20 +97,20 @@ TEST_F(SNameWindows, NewUserRegistersAnElectiveFromTheEditor) {
     QTest::mouseClick(d->Command1[1], Qt::LeftButton);
   });
   onShown<frmJSel>("frmSTeachSEL", [](frmJSel* d) {
-    test::expectAllTextsFit(d, "teacher step");
+    test::expectTextsFit(d, "teacher step");
     EXPECT_EQ(d->Caption(), "選択・合同・展開授業の先生設定");
     tick(d, 2), tick(d, 1);
     QTest::mouseClick(d->comSenPrn1[0], Qt::LeftButton);
   });
   onShown<frmJSel>("frmSLessonSEL", [](frmJSel* d) {
-    test::expectAllTextsFit(d, "subject step");
+    test::expectTextsFit(d, "subject step");
     tick(d, 1);
     EXPECT_EQ(d->LblTeach->text().toStdString(), " 佐藤(国語)、山田(国語)");
     d->Check1->setChecked(true);
     QTest::mouseClick(d->comSenPrn1[0], Qt::LeftButton);
   });
   onShown<frmJSel>("frmSRoomSEL", [this](frmJSel* d) {
-    test::expectAllTextsFit(d, "room step");
+    test::expectTextsFit(d, "room step");
     // The close box checks like 次 へ: nothing ticked stays open.
     d->close();
     EXPECT_TRUE(d->Visible());
@@ -119,7 +119,7 @@ TEST_F(SNameWindows, NewUserRegistersAnElectiveFromTheEditor) {
     d->close();
   });
   onShown<frmJSel>("frmSClassSEL", [](frmJSel* d) {
-    test::expectAllTextsFit(d, "class step");
+    test::expectTextsFit(d, "class step");
     EXPECT_EQ(d->Caption(), "選択・合同・展開授業のクラス設定");
     tick(d, 1), tick(d, 3);
     QImage shot = d->grab().toImage();

@@ -41,7 +41,7 @@ TEST_F(CName, StartTakesTheTypedLimitAndTheDetailCheck) {
   const int16_t left = ask("指定された選択授業の", [&](frmCName& f) {
     shown = f.Text1->text().toStdString();
     label = f.Label1[1]->text().toStdString();
-    expectAllTextsFit(&f);
+    expectTextsFit(&f);
     f.Text1->setText(QString::fromUtf8("１２０"));
     f.CheckCHK->click();
     f.Command1[1]->click();

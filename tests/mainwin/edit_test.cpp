@@ -71,7 +71,7 @@ TEST_F(Edit, TimetableNameTakesTheTypedNameWithoutQuotes) {
   EXPECT_TRUE(f->Command1[1]->isDefault());
   EXPECT_NEAR(f->Width(), 4776, 30);
   EXPECT_NEAR(f->Height(), 2196, 30);
-  expectAllTextsFit(f, "opened");
+  expectTextsFit(f, "opened");
   f->Text1->selectAll();
   QTest::keyClicks(f->Text1, "a\"b");
   EXPECT_EQ(f->Text1->text().toStdString(), "a'b");

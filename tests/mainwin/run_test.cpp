@@ -55,8 +55,8 @@ TEST_F(Run, StopButtonEndsTheRunAndTheLogKeepsItsCourse) {
       EXPECT_NEAR(log()->Top(), msg()->Height() + 100, 20);
       msg()->Timer2.fire();  // the seconds left
       msg()->Timer1.fire();  // the progress bar
-      expectAllTextsFit(msg(), "during a run");
-      expectAllTextsFit(log());
+      expectTextsFit(msg(), "during a run");
+      expectTextsFit(log());
     }
     if (unit == 3) QTest::mouseClick(msg()->comCHUDAN, Qt::LeftButton);
   });

@@ -79,7 +79,7 @@ TEST_F(Start, QuotedPathOpensTheFileWithStatusAndRecentEntry) {
   EXPECT_TRUE(shown.startsWith(QString::fromUtf8("ファイル名：/")) && shown.endsWith(QString::fromUtf8("学校 A.hme")))
       << shown.toStdString();
   EXPECT_EQ(report->Label1[0]->toolTip().toStdString(), shown.toStdString() == line ? "" : line);
-  expectAllTextsFit(report, "with a file");
+  expectTextsFit(report, "with a file");
 }
 
 TEST_F(Start, BrokenFileLeavesAnErrorCaptionAndNoFile) {
@@ -133,7 +133,7 @@ TEST_F(Start, WithoutAPathTheStartUpDialogOffersTheWays) {
   EXPECT_FALSE(k->Combo1->isVisibleTo(k));  // no recent files
   EXPECT_FALSE(k->Command1[1]->isEnabled());  // no previous file
   EXPECT_EQ(k->Command1[0]->text().toStdString(), "新規時間割の作成");
-  expectAllTextsFit(k, "no recent files");
+  expectTextsFit(k, "no recent files");
   EXPECT_EQ(gData.AppState, kAppNoData);
   EXPECT_EQ(hourglassDepth(), 0);
   k->Command1_Click(3);
@@ -167,7 +167,7 @@ TEST_F(Start, RecentListEntryOpensAndTheFirstEntryDoesNothing) {
   ASSERT_TRUE(k->Combo1->isVisibleTo(k));
   ASSERT_EQ(k->Combo1->count(), 2);
   EXPECT_EQ(k->Combo1->itemText(0).toStdString(), "以前の時間割ファイルを指定");
-  expectAllTextsFit(k, "recent files");
+  expectTextsFit(k, "recent files");
   EXPECT_EQ(gData.AppState, kAppNoData);  // filling the list opened nothing
   k->Combo1->setCurrentIndex(1);
   EXPECT_EQ(gData.AppState, kAppLoaded);
@@ -199,7 +199,7 @@ TEST_F(Start, HeartbeatCountsWhileHiddenAndRepaintsWhenShown) {
   auto* report = static_cast<frmAutoReport*>(sFormOpen("frmAutoReport"));
   ASSERT_NE(report, nullptr);
   EXPECT_EQ(report->Label2[0]->text().toStdString(), "　基本設定：未設定 [ファイル]-[新規]で設定");
-  expectAllTextsFit(report, "no file");
+  expectTextsFit(report, "no file");
   report->Hide();
   gData.Nissuu = 5;
   gData.Jigensuu = 6;
@@ -233,7 +233,7 @@ TEST_F(Start, StatusWindowShowsEveryMaskLineWhole) {
     report->Form_Paint();
     const std::string state = "masks " + std::to_string(m.proposal) + std::to_string(m.teacher) +
                               std::to_string(m.cls) + std::to_string(m.subject);
-    expectAllTextsFit(report, state);
+    expectTextsFit(report, state);
     if (m.proposal && m.cls && m.subject) {
       EXPECT_EQ(report->Label2[6]->text().toStdString(),
                 "マスク設定：　提案マスクと先生マスクと\n科目マスクとクラスマスクが有効");

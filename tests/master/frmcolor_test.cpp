@@ -28,7 +28,7 @@ TEST_F(ColorWindow, PaintSetsTheBoxesAndAnOutOfRangeSourceShowsBlack) {
   EXPECT_TRUE(w->Option1[0]->isChecked()) << "黒";
   EXPECT_EQ(gOpt.JidColorSrc, 7) << "the stored value stays";
   EXPECT_EQ(gData.UseColorR, 1);
-  test::expectAllTextsFit(w);
+  test::expectTextsFit(w);
 }
 
 TEST_F(ColorWindow, AutoAndClearAreStepsAndShowTheList) {

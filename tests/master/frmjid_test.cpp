@@ -59,7 +59,7 @@ TEST_F(JidWindow, OrderNumbersPreviewAndApply) {
   EXPECT_EQ(w->Caption(), "授業ＩＤ（基本授業）の一括設定");
   EXPECT_TRUE(w->comboL->isVisible());
   EXPECT_EQ(w->comboL->currentIndex(), 1);
-  test::expectAllTextsFit(w, "frmJID lessons");
+  test::expectTextsFit(w, "frmJID lessons");
   tick(w->chkJ[3]);
   tick(w->chkJ[0]);
   tick(w->chkJ[2]);
@@ -157,7 +157,7 @@ TEST_F(JidWindow, NewUserComposesSubjectAndClassForAllGroups) {
   EXPECT_EQ(w->Caption(), "授業ＩＤ（選択授業）の一括設定");
   EXPECT_FALSE(w->Option1[2]->isEnabled());
   EXPECT_FALSE(w->Option1[8]->isEnabled());
-  test::expectAllTextsFit(w, "frmJID groups");
+  test::expectTextsFit(w, "frmJID groups");
   tick(w->chkS[2]);
   tick(w->chkS[0]);
   w->Opt[1][kJidClass][11]->click();
@@ -172,7 +172,7 @@ TEST_F(JidWindow, NewUserComposesSubjectAndClassForAllGroups) {
   EXPECT_EQ(w->LetterN, 5);
   w->Option1[5]->click();
   EXPECT_TRUE(w->Frame5->isVisible());
-  test::expectAllTextsFit(w, "frmJID table");
+  test::expectTextsFit(w, "frmJID table");
   w->Option1[0]->click();
   QImage shot = w->grab().toImage();
   EXPECT_GT(shot.width(), 0);

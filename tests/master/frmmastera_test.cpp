@@ -37,7 +37,7 @@ TEST_F(TileList, OpensWithItsDesignAndFits) {
     frmMasterA* w = list(n);
     ASSERT_NE(w, nullptr) << n;
     EXPECT_EQ(w->page().PageCols > 0, true);
-    test::expectAllTextsFit(w, n);
+    test::expectTextsFit(w, n);
   }
   EXPECT_EQ(gUi.ClassAOpen, 1);
   frmMasterA* c = static_cast<frmMasterA*>(fFormFind("frmClassA"));
@@ -189,7 +189,7 @@ TEST_F(TileList, NewUserPagesZoomsAndAddsFromTheMenu) {
   w->Command2->click();
   EXPECT_EQ(gData.ClassCnt, 31);
   EXPECT_TRUE(w->Picture1.count(31) && w->Picture1[31]->isVisible()) << "the new record's page";
-  test::expectAllTextsFit(w, "attribute view");
+  test::expectTextsFit(w, "attribute view");
   w->Command1->click();
   QCoreApplication::processEvents();
   EXPECT_EQ(fFormFind("frmClassA"), nullptr);
@@ -242,7 +242,7 @@ TEST_F(TileList, BothEditionsOfTheListsAndTheToolsRelease) {
       if (w->Option1[0]) {
         EXPECT_EQ(shown(w->Option1[0]), !tool) << tag;
       }
-      test::expectAllTextsFit(w, tag);
+      test::expectTextsFit(w, tag);
       w->Unload();
     }
   }

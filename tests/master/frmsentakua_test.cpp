@@ -69,7 +69,7 @@ TEST_F(GroupList, DefaultPageAndTexts) {
   EXPECT_NEAR(w->Picture1[6]->Top(), 1735.5, 15) << "to the pixel";
   EXPECT_NEAR(w->Picture1[6]->Left(), 10, 15);
   EXPECT_FALSE(w->Picture1.count(16) && w->Picture1[16]->isVisible());
-  test::expectAllTextsFit(w, "frmSentakuA");
+  test::expectTextsFit(w, "frmSentakuA");
   w->Command3[0]->click();
   EXPECT_EQ(w->page().TopTile, 16) << "次頁";
   EXPECT_TRUE(w->Picture1[20]->isVisible());

@@ -80,7 +80,7 @@ TEST_F(SheetWin, StatesGiveCaptionsAndFrames) {
       const SheetFrame& f = fSheetFrame(k);
       EXPECT_NEAR(w->Picture1->Top(), c.upper ? f.gridTopShown : f.gridTopHidden, 15) << tag;
       EXPECT_NEAR(w->Height() - w->Picture1->Height(), c.upper ? f.addShown : f.addHidden, 30) << tag;
-      test::expectAllTextsFit(w, tag);
+      test::expectTextsFit(w, tag);
       std::string label;
       EXPECT_TRUE(formProperty(w->formId(), k == SheetKind::Class ? "lblClass.Caption" : "lblLesson.Caption", label));
       EXPECT_EQ(label, " 1");
@@ -179,7 +179,7 @@ TEST_F(SheetWin, NewUserAdjustsAClassFromItsSheet) {
   ASSERT_NE(w, nullptr);
   QCoreApplication::processEvents();
   EXPECT_EQ(w->recNo(), 1);
-  test::expectAllTextsFit(w, "from the list");
+  test::expectTextsFit(w, "from the list");
   // Settings mode: 授業あり → 授業なし on an empty slot.
   const SheetGeom g = w->geom();
   ASSERT_GT(g.ColW, 0);
@@ -197,7 +197,7 @@ TEST_F(SheetWin, NewUserAdjustsAClassFromItsSheet) {
   for (int y = 0; y < shot.height() && !varied; y += 3)
     for (int x = 0; x < shot.width() && !varied; x += 3) varied = shot.pixel(x, y) != shot.pixel(0, 0);
   EXPECT_TRUE(varied) << "the adjust-mode grid is blank";
-  test::expectAllTextsFit(w, "adjust");
+  test::expectTextsFit(w, "adjust");
   w->Command7[5]->click();
   EXPECT_EQ(gData.JyugyoTbl[j].Day[1], 0);
   EXPECT_EQ(gData.JyugyoTbl[k].Day[1], 0);
@@ -228,7 +228,7 @@ TEST_F(SheetWin, NewUserAdjustsATeacherFromItsSheet) {
   ASSERT_NE(w, nullptr);
   QCoreApplication::processEvents();
   EXPECT_EQ(w->Caption(), "先生の詳細（山田 2h)");
-  test::expectAllTextsFit(w, "teacher settings");
+  test::expectTextsFit(w, "teacher settings");
   // A day header click: day 2 forbidden, its normal piece taken off.
   const double col = w->PicY->ScaleWidth() / 5;
   w->PicY_MouseDown(col + 50);
@@ -238,7 +238,7 @@ TEST_F(SheetWin, NewUserAdjustsATeacherFromItsSheet) {
   // 手直しへ, 駒はずし on the piece of day 1, then 一手戻し twice.
   w->Command2->click();
   EXPECT_TRUE(w->Frame3->isVisible());
-  test::expectAllTextsFit(w, "teacher adjust");
+  test::expectTextsFit(w, "teacher adjust");
   w->Option2[3]->click();
   EXPECT_EQ(gUi.TeachSheetAct, 3);
   w->Picture1_MouseMove(40, 40);
@@ -256,7 +256,7 @@ TEST_F(SheetWin, NewUserAdjustsATeacherFromItsSheet) {
   EXPECT_EQ(gData.JyugyoTbl[j].Day[1], 1);
   EXPECT_EQ(gData.JyugyoTbl[k].Day[1], 2);
   w->comMODE->click();
-  test::expectAllTextsFit(w, "teacher hidden");
+  test::expectTextsFit(w, "teacher hidden");
   // The class sheet's adjust click opens the teacher's sheet through the installed opener.
   frmSheetS* c = open(SheetKind::Class, 1);
   c->Command2->click();
@@ -294,7 +294,7 @@ TEST_F(SheetWin, TeacherSheetRetargetedToNoTeacherStaysOpenUntilRenumbered) {
   ASSERT_TRUE(isFormLoaded(id));
   auto* w = static_cast<frmSheetS*>(fFormFind("frmTeachS"));
   EXPECT_EQ(w->Caption(), "先生の詳細（ 未設定 )");
-  test::expectAllTextsFit(w, "unset teacher");
+  test::expectTextsFit(w, "unset teacher");
   retarget(id, " 0", "Form_DblClick");
   EXPECT_FALSE(isFormLoaded(id)) << "the renumbering's check closes it";
   id = openTeacher();
@@ -321,7 +321,7 @@ TEST_F(SheetWin, TeacherRemainingGridZoomResetAndPick) {
   for (int r = 1; r <= 3; ++r) rows.push_back(w->grdNokori->TextMatrix(r, 1) + "/" + w->grdNokori->TextMatrix(r, 2) + "/" +
                                               w->grdNokori->TextMatrix(r, 3));
   EXPECT_EQ(rows, (std::vector<std::string>{"選択A/選択/", "J01//３連", "J01//"}));
-  test::expectAllTextsFit(w, "remaining grid");
+  test::expectTextsFit(w, "remaining grid");
   gUi.ViewNFont = 6;
   w->grdNokori->setColWidth(1, 820);
   w->NokoriZoom[0]->click();
@@ -374,7 +374,7 @@ TEST_F(SheetWin, RoomSheetOpensWithItsFieldsAndFits) {
         {w->txtName[2], ""},
         {w->Text1[2], ""}};
     for (std::size_t i = 0; i < std::size(tips); ++i) EXPECT_EQ(tips[i].first->toolTip().toStdString(), tips[i].second) << i;
-    test::expectAllTextsFit(w, "room " + std::to_string(mode));
+    test::expectTextsFit(w, "room " + std::to_string(mode));
     std::string label;
     EXPECT_TRUE(formProperty(w->formId(), "lblRoom.Caption", label));
     EXPECT_EQ(label, " 1");
@@ -477,7 +477,7 @@ TEST_F(ToolSheetWin, BothEditionsOfEachSheet) {
         EXPECT_EQ(shown(w->Text1[3]), !tool) << tag;
         EXPECT_TRUE(shown(w->Check1[1])) << tag;
       }
-      test::expectAllTextsFit(w, tag);
+      test::expectTextsFit(w, tag);
       w->Command2->click();
       EXPECT_EQ(w->Command2->text().toStdString(), "設定へ") << tag;
       EXPECT_EQ(*fSheetMode(k, 1), 1) << tag;
@@ -485,7 +485,7 @@ TEST_F(ToolSheetWin, BothEditionsOfEachSheet) {
       if (k == SheetKind::Teach) {
         EXPECT_TRUE(shown(w->grdNokori)) << tag;
       }
-      test::expectAllTextsFit(w, tag + " adjust");
+      test::expectTextsFit(w, tag + " adjust");
       w->Unload();
       *fSheetMode(k, 1) = 0;
     }

@@ -60,12 +60,12 @@ TEST_F(SortWindow, FourDesignsHoldTheirTexts) {
     frmSort* w = open(name);
     ASSERT_NE(w, nullptr) << name;
     EXPECT_EQ(w->Caption(), caption);
-    test::expectAllTextsFit(w, name);
+    test::expectTextsFit(w, name);
     if (w->Option4.count(7)) {
       w->Option4[7]->click();
-      test::expectAllTextsFit(w, std::string(name) + " 小");
+      test::expectTextsFit(w, std::string(name) + " 小");
       w->Option4[13]->click();
-      test::expectAllTextsFit(w, std::string(name) + " 大");
+      test::expectTextsFit(w, std::string(name) + " 大");
     }
     w->comSenPrn3[1]->click();
     QCoreApplication::processEvents();
@@ -139,7 +139,7 @@ TEST_F(SortWindow, NewUserOrdersTeachersSavesTheOrderAndFinishes) {
   QTimer::singleShot(0, [&] {
     whenShown("frmTSort", [&](frmSort& w) {
       seen = true;
-      test::expectAllTextsFit(&w, "opened");
+      test::expectTextsFit(&w, "opened");
       w.txtSenPrin[3]->setFocus();
       w.txtSenPrin[3]->setText("1");
       QTest::keyClick(w.txtSenPrin[3], Qt::Key_Return);
@@ -152,7 +152,7 @@ TEST_F(SortWindow, NewUserOrdersTeachersSavesTheOrderAndFinishes) {
       for (int y = 0; y < shot.height(); y += 3)
         for (int x = 0; x < shot.width(); x += 3) inked += shot.pixel(x, y) != shot.pixel(0, 0);
       EXPECT_GT(inked, 50) << "the dialog is not blank";
-      test::expectAllTextsFit(&w, "after the grade order");
+      test::expectTextsFit(&w, "after the grade order");
       w.comSenPrn3[0]->click();  // 終了
     });
   });
@@ -191,13 +191,13 @@ TEST_F(SortWindow, NewUserOrdersLessonGroupsByGradeAtTheSmallSize) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Caption(), "選択合同展開ＴＴ授業の並べ替え");
   EXPECT_EQ(w->Label1->text().toStdString(), "番号を入力するか、選択合同展開ＴＴ授業の名前をクリックして順番を指定します");
-  test::expectAllTextsFit(w, "frmSSort opened");
+  test::expectTextsFit(w, "frmSSort opened");
   w->Option4[7]->click();  // 小
   EXPECT_EQ(get("SIZE", "FontRatioS"), "7");
   EXPECT_EQ(w->chkSenPrn3[1]->text().toStdString(), "数学選択1") << "6 characters after a repaint";
   w->Command1->click();  // 学年順
   EXPECT_EQ(fJunName(w->state(), 1), "数学選択3");
-  test::expectAllTextsFit(w, "frmSSort after the grade order");
+  test::expectTextsFit(w, "frmSSort after the grade order");
   const QImage shot = w->grab().toImage();
   int inked = 0;
   for (int y = 0; y < shot.height(); y += 3)

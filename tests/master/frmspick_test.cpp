@@ -60,11 +60,11 @@ TEST_F(SPickWindow, NewUserDeletesTheMathGroupsBySearch) {
   frmSPick* w = open("frmSDelete");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Caption(), "選択合同展開ＴＴ授業の削除");
-  test::expectAllTextsFit(w, "frmSDelete");
+  test::expectTextsFit(w, "frmSDelete");
   w->Option4[7]->click();
-  test::expectAllTextsFit(w, "frmSDelete 小");
+  test::expectTextsFit(w, "frmSDelete 小");
   w->Option4[13]->click();
-  test::expectAllTextsFit(w, "frmSDelete 大");
+  test::expectTextsFit(w, "frmSDelete 大");
   w->Option4[10]->click();
   dialogs.inputAnswers = {"数"};
   w->Command6->click();
@@ -117,7 +117,7 @@ TEST_F(SPickWindow, JumpHandsTheChoiceToTheEditor) {
   frmSPick* w = open("frmSSelect");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Caption(), "選択合同展開ＴＴ授業の選択");
-  test::expectAllTextsFit(w, "frmSSelect");
+  test::expectTextsFit(w, "frmSSelect");
   EXPECT_TRUE(w->chkSenPrn3[4]->isChecked());
   EXPECT_EQ(w->chkSenPrn3[2]->palette().color(QPalette::Window), QColor(255, 192, 255));
   EXPECT_NE(w->chkSenPrn3[1]->palette().color(QPalette::Window), QColor(255, 192, 255));

@@ -41,7 +41,7 @@ TEST_F(BulkWindow, TeacherDailyLimitChosenTickedTypedAndApplied) {
   auto* sel = qobject_cast<BulkSelForm*>(fFormFind("frmTeachOPTSel"));
   ASSERT_NE(sel, nullptr);
   EXPECT_EQ(sel->Caption(), "先生個別オプション一括変更");
-  expectAllTextsFit(sel, "chooser");
+  expectTextsFit(sel, "chooser");
   sel->selOpt[3]->click();
 
   bool seen = false;
@@ -52,7 +52,7 @@ TEST_F(BulkWindow, TeacherDailyLimitChosenTickedTypedAndApplied) {
       EXPECT_EQ(w.Command3->text().toStdString(), "「個別に一日に最低Ｎ時間は空ける」へ");
       EXPECT_EQ(w.txtSenPrin[2]->text().toStdString(), "0");
       EXPECT_TRUE(w.txtSenPrin[1]->isVisible());
-      expectAllTextsFit(&w, "daily limit");
+      expectTextsFit(&w, "daily limit");
       w.chkSenPrn1[1]->click();
       EXPECT_EQ(w.txtSenPrin[1]->text().toStdString(), "5");
       w.txtSenPrin[1]->setText(QString::fromUtf8("３"));
@@ -80,11 +80,11 @@ TEST_F(BulkWindow, ASwitchWritesTheFirstOptionAndCancelDropsTheSecond) {
   QTimer::singleShot(0, [&] {
     whenShown("frmLessonOPTSet", [&](BulkSetForm& w) {
       seen = true;
-      expectAllTextsFit(&w, "no-count");
+      expectTextsFit(&w, "no-count");
       w.chkSenPrn1[1]->click();
       w.Command3->click();  // to option 1, writing option 0 first
       EXPECT_EQ(w.Caption(), "科目個別オプション「2単位の時に二日連続で配置しない（連続不可）」の一括変更");
-      expectAllTextsFit(&w, "not on consecutive days");
+      expectTextsFit(&w, "not on consecutive days");
       w.chkSenPrn1[2]->click();
       dialogs.msgAnswers = {MsgAnswer::Yes};
       w.comSenPrn1[1]->click();  // ｷｬﾝｾﾙ

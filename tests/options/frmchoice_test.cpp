@@ -119,7 +119,7 @@ TEST_F(ChoiceWindows, TheChainOffersStepByStepAndFixesOnlyTheChosenLessons) {
              frmAIChoice& d = chain(f);
              EXPECT_EQ(d.Caption(), "先生選択");
              EXPECT_FALSE(blank(&d));
-             expectAllTextsFit(&d, "teachers");
+             expectTextsFit(&d, "teachers");
              EXPECT_FALSE(d.chkSenPrn[4]->isEnabled()) << "遠藤 teaches nothing";
              EXPECT_TRUE(d.chkSenPrn[4]->isVisible());
              d.chkSenPrn[4]->click();
@@ -130,13 +130,13 @@ TEST_F(ChoiceWindows, TheChainOffersStepByStepAndFixesOnlyTheChosenLessons) {
           {"frmAIL",
            [](Form& f) {
              frmAIChoice& d = chain(f);
-             expectAllTextsFit(&d, "subjects");
+             expectTextsFit(&d, "subjects");
              d.comSenPrn[2]->click();
              d.comSenPrn[0]->click();
            }},
           {"frmAIC", [](Form& f) {
              frmAIChoice& d = chain(f);
-             expectAllTextsFit(&d, "classes");
+             expectTextsFit(&d, "classes");
              d.comSenPrn[1]->click();  // ｷｬﾝｾﾙ
            }}});
   m.menu("menuSHITEI3").Click();  // 指定授業を確定授業に
@@ -172,7 +172,7 @@ TEST_F(ChoiceWindows, TheChainOffersStepByStepAndFixesOnlyTheChosenLessons) {
           {"frmAIR", [](Form& f) {
              frmAIChoice& d = chain(f);
              EXPECT_EQ(d.comSenPrn[0]->text().toStdString(), "完了");
-             expectAllTextsFit(&d, "rooms");
+             expectTextsFit(&d, "rooms");
              d.comSenPrn[2]->click();
              d.comSenPrn[0]->click();
            }}});
@@ -240,7 +240,7 @@ TEST_F(ChoiceWindows, TheTeacherMaskWritesFlagsWithoutUndoAndMarksTheChangeModif
 
   script({{"frmMTeachSEL", [this](Form& f) {
              auto& d = *qobject_cast<MaskSelForm*>(&f);
-             expectAllTextsFit(&d, "teacher mask");
+             expectTextsFit(&d, "teacher mask");
              d.comSenPrn1[3]->click();  // 全解除
              dialogs.msgAnswers = {MsgAnswer::OK};
              d.Combo1->setCurrentIndex(2);
@@ -249,7 +249,7 @@ TEST_F(ChoiceWindows, TheTeacherMaskWritesFlagsWithoutUndoAndMarksTheChangeModif
              d.comSenPrn1[3]->click();
              d.comSenPrn1[2]->click();  // 全選択
              d.Option4[13]->click();
-             expectAllTextsFit(&d, "teacher mask 大");
+             expectTextsFit(&d, "teacher mask 大");
              QTest::keyClick(&d, Qt::Key_Escape);  // no cancel: nothing
              EXPECT_TRUE(d.isVisible());
              QTest::keyClick(&d, Qt::Key_Return);  // 閉じる
@@ -277,10 +277,10 @@ TEST_F(ChoiceWindows, TheSubjectChoiceMarksFinishedSubjectsAndEscCancels) {
              EXPECT_FALSE(d.OptionLL[4]->isEnabled());
              EXPECT_FALSE(d.OptionLL[4]->font().strikeOut());
              EXPECT_EQ(d.OptionLL[1]->toolTip().toStdString(), "国語表現と古典探究");
-             expectAllTextsFit(&d, "中");
+             expectTextsFit(&d, "中");
              for (int size : {13, 7}) {
                d.Option4[size]->click();
-               expectAllTextsFit(&d, size == 13 ? "大" : "小");
+               expectTextsFit(&d, size == 13 ? "大" : "小");
                EXPECT_TRUE(d.OptionLL[2]->isChecked());
              }
              d.OptionLL[3]->click();
@@ -306,7 +306,7 @@ TEST_F(ChoiceWindows, ThePrintWindowsAskSubjectsAndClassesForTheirTeachers) {
                frmAIChoice& d = chain(f);
                for (int i = 1; i <= 3; ++i) EXPECT_TRUE(d.chkSenPrn[i]->isEnabled()) << "every taught subject";
                EXPECT_EQ(d.state().Height, tool ? 3900 : 7000);
-               expectAllTextsFit(&d, "print subjects");
+               expectTextsFit(&d, "print subjects");
                d.chkSenPrn[2]->click();  // 数学
                d.comSenPrn[0]->click();
              }},
@@ -315,7 +315,7 @@ TEST_F(ChoiceWindows, ThePrintWindowsAskSubjectsAndClassesForTheirTeachers) {
                EXPECT_FALSE(d.chkSenPrn[1]->isEnabled());
                EXPECT_TRUE(d.chkSenPrn[2]->isEnabled());
                EXPECT_EQ(d.comSenPrn[0]->text().toStdString(), tool ? "完了" : "次へ");
-               expectAllTextsFit(&d, "print classes");
+               expectTextsFit(&d, "print classes");
                d.comSenPrn[2]->click();
                d.comSenPrn[0]->click();
              }}});
@@ -378,7 +378,7 @@ TEST_F(ChoiceWindows, ALimitedRunPlacesOnlyTheChosenSubject) {
                                   auto& d = static_cast<frmMLessonSEL&>(f);
                                   EXPECT_EQ(d.Caption(), "作成する科目の指定");
                                   EXPECT_FALSE(blank(&d));
-                                  expectAllTextsFit(&d, "subjects");
+                                  expectTextsFit(&d, "subjects");
                                   for (int t = 1; t < static_cast<int>(d.OptionLL.size()) && chosen == 0; ++t)
                                     if (d.OptionLL[t]->isEnabled() && !fLsnFinished(d.state(), t)) chosen = t;
                                   ASSERT_GT(chosen, 0);

@@ -36,7 +36,7 @@ TEST_F(OptionPanels, SubjectTableShowsEditsAndFollowsTheSubjects) {
   ASSERT_TRUE(w->CommandABC->isEnabled());
   w->CommandABC->click();
   ASSERT_TRUE(w->Picture2->isVisible());
-  expectAllTextsFit(w, "subject table");
+  expectTextsFit(w, "subject table");
   FlexGrid& g = *w->grdABC;
   EXPECT_EQ(g.Cols(), 5);
   EXPECT_EQ(g.Rows(), 5);  // three rows and the blank row
@@ -65,7 +65,7 @@ TEST_F(OptionPanels, SubjectTableShowsEditsAndFollowsTheSubjects) {
   dblClickCell(w, 1, 4);  // an empty Ｃ cell: the list opens over it
   ASSERT_TRUE(w->ComboL->isVisible());
   EXPECT_EQ(w->ComboL->currentIndex(), 1);
-  expectAllTextsFit(w, "subject list open");
+  expectTextsFit(w, "subject list open");
   QTest::keyClick(w->ComboL, Qt::Key_Escape);
   EXPECT_FALSE(w->ComboL->isVisible());
   EXPECT_EQ(gOpt.AbcTbl[1].C, 0);
@@ -97,7 +97,7 @@ TEST_F(OptionPanels, MaskGridDrawsTheWeekAndClicksToggleSlots) {
   EXPECT_TRUE(w->Check[kCheckMASK]->isChecked());
   w->CommandMASK->click();
   ASSERT_TRUE(w->Picture5->isVisible());
-  expectAllTextsFit(w, "mask grid");
+  expectTextsFit(w, "mask grid");
 
   RecordingSurface s(6000, 7000);
   w->drawMask(s);

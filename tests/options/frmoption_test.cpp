@@ -29,7 +29,7 @@ TEST_F(OptionWindow, ANewUserSetsAnOptionSwitchesSetsAndComesBack) {
   EXPECT_TRUE(w->Visible());
   EXPECT_EQ(w->Caption(), "オプション（駒入れ・手直し）");
   EXPECT_EQ(gUi.GuideCnt, 1);  // its guide, queued at the first load
-  expectAllTextsFit(w, "as opened");
+  expectTextsFit(w, "as opened");
 
   const int16_t before = gOpt.OPTREN;
   ASSERT_LE(before, 0);
@@ -110,7 +110,7 @@ TEST_F(OptionWindow, BandOnDisablesTheConditionsAndTheirBoxes) {
   EXPECT_FALSE(w->Text[kBox1JKN]->isEnabled());
   EXPECT_TRUE(w->Text[kBoxObi]->isEnabled());
   EXPECT_EQ(gOpt.ONAJI, -1);
-  expectAllTextsFit(w, "band on");
+  expectTextsFit(w, "band on");
   QTest::mouseClick(w->Check[kCheckObi], Qt::LeftButton);
   EXPECT_EQ(gOpt.ONAJI, 1);
   EXPECT_TRUE(w->Text[kBox1JKN]->isEnabled());
@@ -125,7 +125,7 @@ TEST_F(OptionWindow, SetNamesAndTheReleaseAll) {
   QTest::mouseClick(w->Option2[1], Qt::LeftButton);
   EXPECT_EQ(w->Option2[1]->text().toStdString(), "七文字の名前だ");
   EXPECT_EQ(w->Option2[1]->font().pointSizeF(), 8);
-  expectAllTextsFit(w, "set renamed");
+  expectTextsFit(w, "set renamed");
 
   gOpt.OPTMAX = 6;
   QTest::mouseClick(w->Option2[4], Qt::LeftButton);

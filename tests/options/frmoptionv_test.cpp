@@ -51,7 +51,7 @@ TEST_F(OptionVWindow, ANewUserTicksBlueFramesAndMasksEveryClass) {
   ASSERT_NE(v, nullptr);
   EXPECT_TRUE(v->Visible());
   EXPECT_EQ(v->Caption(), "オプション(表示他)");
-  expectAllTextsFit(v, "as opened");
+  expectTextsFit(v, "as opened");
   EXPECT_FALSE(v->Check[kVCheckItteV]->isEnabled());
 
   QTest::mouseClick(v->Check[kVCheckItteVA], Qt::LeftButton);  // 記憶している変更を青枠で表示する
@@ -64,7 +64,7 @@ TEST_F(OptionVWindow, ANewUserTicksBlueFramesAndMasksEveryClass) {
   frmOptionCS* cs = optCS();
   ASSERT_NE(cs, nullptr);
   EXPECT_EQ(cs->Caption(), "キャンパスセット・オプション設定");
-  expectAllTextsFit(cs, "as opened");
+  expectTextsFit(cs, "as opened");
   EXPECT_FALSE(cs->CommandMASKC->isEnabled());
   QTest::mouseClick(cs->Check[kCSCheckMASKC], Qt::LeftButton);  // クラスマスクを使用する
   EXPECT_TRUE(cs->CommandMASKC->isEnabled());
@@ -74,7 +74,7 @@ TEST_F(OptionVWindow, ANewUserTicksBlueFramesAndMasksEveryClass) {
   QTimer::singleShot(0, [&] {
     whenShown("frmMClassSEL", [&](MaskSelForm& d) {
       fits = true;
-      expectAllTextsFit(&d, "class mask");
+      expectTextsFit(&d, "class mask");
       EXPECT_FALSE(d.comSenPrn1[4]->isVisible());
       d.comSenPrn1[2]->click();  // 全選択
       d.comSenPrn1[0]->click();  // 閉じる
@@ -138,7 +138,7 @@ TEST_F(OptionVWindow, LoadShowsAKindKeptWhileOffAndTheGuidePairStaysSingle) {
   QTest::mouseClick(v->Check[kVCheckGuide], Qt::LeftButton);
   EXPECT_FALSE(v->Check[kVCheckGuideB]->isChecked());
   EXPECT_EQ(opt("OPTION", "GUIDEMSGB"), "0");
-  expectAllTextsFit(v, "elective labels on");
+  expectTextsFit(v, "elective labels on");
 }
 
 TEST_F(OptionVWindow, TheBackupPathIsTakenWhenTheEditIsCommitted) {
@@ -174,11 +174,11 @@ TEST_F(OptionVWindow, TheSubjectMaskPagesAndChangesItsSize) {
       EXPECT_EQ(d.Caption(), "科目マスクの設定");
       EXPECT_TRUE(d.Option4[13]->isChecked());
       EXPECT_EQ(d.chkSenPrn1[1]->toolTip().toStdString(), "科目の名前1");
-      expectAllTextsFit(&d, "size 13");
+      expectTextsFit(&d, "size 13");
       d.Option4[7]->click();
       EXPECT_EQ(opt("SIZE", "FontRatioL"), "7");
       EXPECT_EQ(d.state().Rows, 26);
-      expectAllTextsFit(&d, "size 7");
+      expectTextsFit(&d, "size 7");
       dialogs.msgAnswers = {MsgAnswer::OK};
       d.Combo1->setCurrentIndex(2);
       d.Combo1_Click(2);  // the first subject group after 科(ｺﾒﾝﾄ)指定 is "" (subject 1 has none)

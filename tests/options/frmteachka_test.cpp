@@ -78,7 +78,7 @@ TEST_F(TeachKAWindow, OpensWithItsDesignAndDefaults) {
   for (int n = 1; n <= 3; ++n) ASSERT_TRUE(w->Picture1.count(n) && w->Picture1[n]->isVisible()) << n;
   EXPECT_EQ(gUi.GuideMsg[1].substr(0, 30),
             std::string("先生の禁制時間を半日あるいは一日単位で設定、変更します。").substr(0, 30));
-  expectAllTextsFit(w, "three teachers");
+  expectTextsFit(w, "three teachers");
   w->Command1->click();
   QCoreApplication::processEvents();
   EXPECT_EQ(fFormFind("frmTeachKA"), nullptr);
@@ -90,7 +90,7 @@ TEST_F(TeachKAWindow, OpensWithItsDesignAndDefaults) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(gUi.GuideMsg[1].empty());
   EXPECT_EQ(w->Picture1.size(), 1u);
-  expectAllTextsFit(w, "no teachers");
+  expectTextsFit(w, "no teachers");
 }
 
 TEST_F(TeachKAWindow, ClosingStoresTheSizesAndClosesEveryTeacherSheet) {
@@ -200,7 +200,7 @@ TEST_F(TeachKAWindow, NewUserSetsAHalfDayUndoesItThenTakesLessonsOff) {
   EXPECT_EQ(gData.SJyugyoTbl[g].Day[1], 0);
   EXPECT_EQ(gData.SJyugyoTbl[g].Day[3], 5) << "another block of the group stays";
   EXPECT_EQ(fKinseiIcon(1, 2, false), 4);
-  expectAllTextsFit(w, "after the clicks");
+  expectTextsFit(w, "after the clicks");
   sItteModosu();
   EXPECT_EQ(grid(1).at(2, 1), 1);
   EXPECT_EQ(gData.JyugyoTbl[j].Day[1], 2);

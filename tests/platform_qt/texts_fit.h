@@ -456,11 +456,11 @@ inline void frameLineCut(QWidget* window, QWidget* w, const QRect& drawn, const 
 }  // namespace textsfit
 
 // Every cut or covered text of the window, one line each naming the window,
-// the control and the two sizes; empty when all texts fit.
-// extended adds the checks not every window passes yet: grid cells, drawn
-// texts, dialog titles, controls lying over each other, lines broken inside
-// a word and texts running over a control stacked below them.
-inline std::vector<std::string> fTextsCut(QWidget* window, bool extended = true) {
+// the control and the two sizes; empty when all texts fit. Besides the
+// controls' own texts: grid cells, drawn texts, dialog titles, controls
+// lying over each other, lines broken inside a word and texts running over
+// a control stacked below them.
+inline std::vector<std::string> fTextsCut(QWidget* window) {
   using namespace textsfit;
   std::vector<std::string> out;
   const std::string win =
@@ -469,16 +469,16 @@ inline std::vector<std::string> fTextsCut(QWidget* window, bool extended = true)
   // What the window draws itself is known only once it has been laid out
   // and painted as showing it would: a window the test never let paint
   // (hidden behind the main window, or not yet exposed) is painted here.
-  if (extended) (void)window->grab();
-  if (extended && qobject_cast<QDialog*>(window)) titleCut(window, win, out);
-  if (extended) overlapCut(window, win, out);
+  (void)window->grab();
+  if (qobject_cast<QDialog*>(window)) titleCut(window, win, out);
+  overlapCut(window, win, out);
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(window) || !isOwnControl(w, window)) continue;
     w->ensurePolished();
     const std::string prefix = win + ": " + (w->objectName().isEmpty() ? std::string(w->metaObject()->className())
                                                                        : w->objectName().toStdString());
-    if (auto* g = qobject_cast<FlexGrid*>(w); g && extended) gridCut(g, prefix, out);
-    if (auto* s = dynamic_cast<ImageSurface*>(w); s && extended) drawnCut(window, w, s, prefix, out);
+    if (auto* g = qobject_cast<FlexGrid*>(w)) gridCut(g, prefix, out);
+    if (auto* s = dynamic_cast<ImageSurface*>(w)) drawnCut(window, w, s, prefix, out);
     const std::optional<Placed> p = placed(w);
     if (!p) continue;
     const QSize has = p->room.size();
@@ -486,7 +486,7 @@ inline std::vector<std::string> fTextsCut(QWidget* window, bool extended = true)
       out.push_back(win + ": " + name(w, p->text) + " needs " + size(p->need) + " px, has " + size(has) + " px");
       continue;
     }
-    if (auto* l = qobject_cast<QLabel*>(w); l && extended) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
       const qsizetype k = brokenInsideWord(l, has.width());
       if (k >= 0)
         out.push_back(win + ": " + name(w, p->text) + " breaks its line inside a word, before " +
@@ -503,7 +503,7 @@ inline std::vector<std::string> fTextsCut(QWidget* window, bool extended = true)
                     size(p->need) + " px of text)");
     else if (parent != window && !window->rect().contains(QRect(parent->mapTo(window, drawn.topLeft()), drawn.size())))
       out.push_back(win + ": " + name(w, p->text) + " runs out of the window (" + size(p->need) + " px of text)");
-    if (extended) frameLineCut(window, w, p->drawn, win, out);
+    frameLineCut(window, w, p->drawn, win, out);
     const QObjectList& stack = parent->children();  // later ones are drawn on top
     const qsizetype at = stack.indexOf(w);
     for (qsizetype i = 0; i < stack.size(); ++i) {
@@ -513,8 +513,6 @@ inline std::vector<std::string> fTextsCut(QWidget* window, bool extended = true)
       if (i > at)
         out.push_back(win + ": " + name(w, p->text) + " runs under " + name(s, ownText(s)) + " (" + size(p->need) +
                       " px of text)");
-      else if (!extended)
-        continue;
       else if (const QRect inner = drawn.adjusted(1, 1, -1, -1);
                (isSolid(s) || qobject_cast<QLineEdit*>(s)) && s->geometry().intersects(inner))
         out.push_back(win + ": " + name(w, p->text) + " runs over " + name(s, ownText(s)) + " (" + size(p->need) +
@@ -536,16 +534,10 @@ inline std::vector<std::string> fTextsCut(QWidget* window, bool extended = true)
 // the check.
 inline const bool kDrawnMarksKept = (sDrawnMarksKeep(true), true);
 
-// The window tests' check: the texts of the window's own controls.
+// The window tests' check: the texts of the window's controls, grid cells
+// and drawn texts, its title and its neighbours.
 inline void expectTextsFit(QWidget* window, const std::string& state = std::string()) {
-  for (const std::string& cut : fTextsCut(window, false))
-    ADD_FAILURE() << (state.empty() ? cut : cut + " [" + state + "]");
-}
-
-// The extended check, for the windows that pass it: the controls' texts and
-// the grid cells, drawn texts, title and neighbours as well.
-inline void expectAllTextsFit(QWidget* window, const std::string& state = std::string()) {
-  for (const std::string& cut : fTextsCut(window, true))
+  for (const std::string& cut : fTextsCut(window))
     ADD_FAILURE() << (state.empty() ? cut : cut + " [" + state + "]");
 }
 

@@ -264,7 +264,7 @@ TEST(TextsFit, MessageBoxKeepsItsTitleWhole) {
     sMsgBoxBuild(box, r, "ハルモのルカノ時間割");
     box.show();
     QCoreApplication::processEvents();
-    expectAllTextsFit(&box);
+    expectTextsFit(&box);
     // A dialog as narrow as the box would be without its title row is reported.
     QDialog narrow;
     narrow.setWindowTitle(box.windowTitle());

@@ -52,7 +52,7 @@ TEST_F(PrnFrmWin, ClassesTickInOrderAndConfirm) {
   EXPECT_EQ(w->txtSen[2]->text(), "1");
   EXPECT_FALSE(w->chkSen[4]->isChecked());
   EXPECT_FALSE(w->comSenPrn[4]->isVisible());
-  expectAllTextsFit(w, "classes");
+  expectTextsFit(w, "classes");
   w->chkSen[3]->click();
   EXPECT_EQ(w->txtSen[3]->text(), "3");
   w->txtSen[3]->setText("１");
@@ -117,7 +117,7 @@ TEST_F(PrnFrmWin, TeachersOrderFileAndSizes) {
   gData.TeachTbl[3].Name = "佐\"藤";  // written as the timetable file writes it, and found again
   fmdcPrnFrm* w = target(1, 4);
   ASSERT_TRUE(w);
-  expectAllTextsFit(w, "teachers");
+  expectTextsFit(w, "teachers");
   // Every row shows: the window is as high as its rows need.
   EXPECT_GE(w->ScaleHeight(), 750 + std::min(n, 20) * 250.0);
   w->chkSen[3]->click();
@@ -151,7 +151,7 @@ TEST_F(PrnFrmWin, SubjectsKeepTheirTicksThroughTheRun) {
   ASSERT_TRUE(w);
   ASSERT_GE(w->chkSenPrn2.size(), 4u);
   EXPECT_TRUE(w->ChkSjyugyo->isVisible());
-  expectAllTextsFit(w, "subjects");
+  expectTextsFit(w, "subjects");
   w->chkSenPrn2[3]->click();
   w->chkSenPrn2[1]->click();
   w->comSenPrn2_Click(1);
@@ -183,7 +183,7 @@ TEST_F(PrnFrmWin, ClassesAndTeachersNumberedClassesFirst) {
   EXPECT_EQ(w->comSenPrn1[0]->text().toStdString(), "印  刷");
   EXPECT_EQ(w->txtSenPrin1[2]->text(), "4");
   EXPECT_FALSE(w->chkSenPrn1[3]->isChecked());
-  expectAllTextsFit(w, "classes and teachers");
+  expectTextsFit(w, "classes and teachers");
   w->chkSenPrn2[2]->click();  // untick the class numbered 2
   EXPECT_EQ(w->txtSenPrin2[3]->text(), "2");
   EXPECT_EQ(w->txtSenPrin1[2]->text(), "3");
@@ -219,7 +219,7 @@ TEST_F(PrnFrmWin, LessonGroupsAreFlagsKeptByEveryClose) {
   EXPECT_TRUE(w->chkSenPrn3[1]->isChecked());
   EXPECT_FALSE(w->chkSenPrn3[2]->isChecked());
   EXPECT_FALSE(w->comSenPrn3[4]->isVisible());
-  expectAllTextsFit(w, "groups");
+  expectTextsFit(w, "groups");
   // Nothing ticked: the message, and the window stays.
   w->comSenPrn3_Click(3);
   EXPECT_EQ(gPrnRun.GroupTargetFlags[1], 0);
@@ -245,7 +245,7 @@ TEST_F(PrnFrmWin, RemainingPiecesOrderCancelsByItsCloseBox) {
   ASSERT_TRUE(w);
   EXPECT_EQ(w->Caption(), "残り駒　印刷順指定");
   EXPECT_EQ(w->lblKekaNokori->text().toInt(), gData.NokoriSuu);
-  expectAllTextsFit(w, "remaining");
+  expectTextsFit(w, "remaining");
   w->Unload();  // the title bar
   flushDeletes();
   EXPECT_FALSE(isLoaded("frmPreView"));

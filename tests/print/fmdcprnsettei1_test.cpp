@@ -43,7 +43,7 @@ TEST_F(PrnSettei1Win, ItemsNumberInTickingOrderAndRefuseTheLast) {
   fmdcPrnSettei1* w = open1(4);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->Caption(), "テキスト出力 ＆ 設定");
-  expectAllTextsFit(w, "text output");
+  expectTextsFit(w, "text output");
   auto& box = w->chkItem[kFamTea];
   auto& no = w->txtItem[kFamTea];
   ASSERT_TRUE(box[1]->isEnabled());
@@ -195,7 +195,7 @@ TEST_F(PrnSettei1Win, NewUserWritesClassTimetablesAndTheExport) {
   flushDeletes();
   auto* g = qobject_cast<fmdcPrnSettei3*>(fFormFind("fmdcPrnSettei3"));
   ASSERT_TRUE(g);
-  expectAllTextsFit(g, "export fields");
+  expectTextsFit(g, "export fields");
   g->comSenPrn2[11]->click();
   g->comPrnSetOK[2]->click();
   flushDeletes();
@@ -256,7 +256,7 @@ TEST_F(PrnSettei1Win, NewUserWritesTwoTeacherSheets) {
   ASSERT_TRUE(t);
   EXPECT_EQ(t->Caption(), "先生時間割出力");
   EXPECT_EQ(t->comSenPrn[0]->text().toStdString(), "出力");
-  expectAllTextsFit(t, "teachers for text");
+  expectTextsFit(t, "teachers for text");
   t->comSenPrn_Click(3);  // 全解除
   t->chkSen[static_cast<std::size_t>(t2)]->click();
   t->chkSen[static_cast<std::size_t>(t1)]->click();

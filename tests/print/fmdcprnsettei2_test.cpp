@@ -49,7 +49,7 @@ TEST_F(PrnSettei2Win, KindsItemsAndStoredAtOnce) {
   EXPECT_EQ(w->Caption(), "HTML出力設定 & 出力");
   EXPECT_EQ(w->Left(), 0);
   EXPECT_EQ(w->Top(), 0);
-  expectAllTextsFit(w, "html output");
+  expectTextsFit(w, "html output");
   // Opened after a print of kind 4: the teacher pages.
   EXPECT_TRUE(w->Option2[14]->isChecked());
   EXPECT_EQ(gPrnSet.PrnBANGO, 14);

@@ -29,7 +29,7 @@ TEST_F(PrnSettei3Win, FirstStartNumbersAndClose) {
   EXPECT_EQ(w->comPrnSetOK[2]->text().toStdString(), "出 力");
   EXPECT_EQ(w->Left(), 0);
   EXPECT_EQ(w->Top(), 0);
-  expectAllTextsFit(w, "export fields");
+  expectTextsFit(w, "export fields");
   // 設定例１ on a first start.
   for (int k : {1, 3, 4, 5, 6, 7, 8}) EXPECT_TRUE(w->chkSenPrn2[static_cast<std::size_t>(k)]->isChecked()) << k;
   EXPECT_EQ(numberOf(w, 8), "7");

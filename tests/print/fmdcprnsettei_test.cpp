@@ -34,7 +34,7 @@ TEST_F(PrnSetteiWin, OpensOnTheTeacherSheetWithItsControls) {
   EXPECT_EQ(GetSetting(kAppName, "Print", "ErrPrinter", "x"), "");
   EXPECT_EQ(gUi.GuideFlg[kGuideFlgPrnSettei], 1);
   EXPECT_EQ(w->optSenakuPrn1[5]->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
-  expectAllTextsFit(w, "kind 4");
+  expectTextsFit(w, "kind 4");
   w->optSenakuPrn1[8]->setChecked(true);
   w->optSenakuPrn1_Click(8);
   EXPECT_EQ(GetSetting(kAppName, "Print0", "PrnBANGO", ""), "8");
@@ -44,7 +44,7 @@ TEST_F(PrnSetteiWin, OpensOnTheTeacherSheetWithItsControls) {
   w->ChkTate->click();
   EXPECT_FALSE(w->CheckPrnALL->isEnabled());
   EXPECT_EQ(gPrnSet.Tateflg, 1);
-  expectAllTextsFit(w, "kind 8");
+  expectTextsFit(w, "kind 8");
 }
 
 TEST_F(PrnSetteiWin, ItemsTickInOrderAndTheLastIsRefused) {
@@ -89,7 +89,7 @@ TEST_F(PrnSetteiWin, MarginsFontAndSetNames) {
   w->Option2_Click(1);
   EXPECT_EQ(w->Option2[1]->text().toStdString(), "八文字の印刷設定");
   EXPECT_DOUBLE_EQ(w->Option2[1]->font().pointSizeF(), 7);
-  expectAllTextsFit(w, "named set");
+  expectTextsFit(w, "named set");
   // Left margin 5, then 閉じる: it is saved.
   w->cmbPrnSet3->setCurrentIndex(5);
   w->cmbPrnSet3_Click();

@@ -63,7 +63,7 @@ TEST_F(PreViewWin, PagesThroughAThreePagePrint) {
   EXPECT_TRUE(w->Command2[1]->isEnabled());
   EXPECT_FALSE(w->Command2[2]->isEnabled());
   EXPECT_GT(dark(w->PicPreView->image()), 100);
-  expectAllTextsFit(w, "page 1");
+  expectTextsFit(w, "page 1");
   w->Command2_Click(1);
   EXPECT_EQ(w->Label9->text().toStdString(), " 2 頁");
   EXPECT_TRUE(w->Command2[1]->isEnabled() && w->Command2[2]->isEnabled());
@@ -116,7 +116,7 @@ TEST_F(PreViewWin, HeaderDatesAndTitles) {
   gPrnSet.DATE = 0;
   auto* t = open<fmdcPrnSetteiT>("fmdcPrnSetteiT");
   ASSERT_TRUE(t);
-  expectAllTextsFit(t, "titles");
+  expectTextsFit(t, "titles");
   EXPECT_FALSE(t->CheckNNoPrintN->isEnabled());
   t->CheckNNoPrint->click();
   EXPECT_TRUE(t->CheckNNoPrintN->isEnabled());
@@ -132,7 +132,7 @@ TEST_F(PreViewWin, HeaderDatesAndTitles) {
   auto* d = open<frmDateSet>("frmDateSet");
   ASSERT_TRUE(d);
   EXPECT_EQ(d->Caption(), "日付の設定");
-  expectAllTextsFit(d, "dates");
+  expectTextsFit(d, "dates");
   dialogs.inputAnswers.push_back("2024/04/01");
   d->Command_Click(2);
   EXPECT_EQ(d->GridJigen->TextMatrix(5, 0), " 4/5 (金)");

@@ -90,7 +90,7 @@ TEST_F(SetteiWZ2Win, PagesAreDrawnStoredAndFinishedAsLessons) {
     EXPECT_LE(needs.height(), wrap->captionRect().height()) << caption;
     EXPECT_GT(needs.height(), wrap->fontMetrics().height()) << caption << " takes two lines";
   }
-  expectAllTextsFit(w, "empty page");
+  expectTextsFit(w, "empty page");
 
   load(w, {"１年:国語,数学:先生Ａ:4②:::", "１年:理科::3:::", "２年:国語:先生Ｂ:2:::"});
   EXPECT_EQ(gData.LessonCnt, 4);  // 理科 added
@@ -101,7 +101,7 @@ TEST_F(SetteiWZ2Win, PagesAreDrawnStoredAndFinishedAsLessons) {
   EXPECT_EQ(back(w->grdJyu, 3, 0), -1);
   EXPECT_EQ(back(w->grdJyu, 4, 2), -1);  // the entry row
   EXPECT_EQ(GetSetting(kAppName, "Recent", "JFile", ""), dir.string() + "/k.hmx");
-  expectAllTextsFit(w, "rows loaded");
+  expectTextsFit(w, "rows loaded");
 
   // An incomplete page asks; No keeps it.
   dialogs.shown.clear();
@@ -367,7 +367,7 @@ TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {
   key(w->TextName, Qt::Key_Return);
   EXPECT_EQ(w->grdJyu->TextMatrix(4, 6), w->grdJyu->TextMatrix(1, 6));
   EXPECT_EQ(gKantanN.KantanSName.size(), names + 1);
-  expectAllTextsFit(w, "editing");
+  expectTextsFit(w, "editing");
 
   // Another editor opening commits the open one.
   edit(w, 4, 8);
@@ -474,7 +474,7 @@ TEST_F(SetteiWZ2Win, TheChoiceBeforeTheWindowAndADiscardThatPutsEverythingBack) 
   EXPECT_EQ(a->Caption(), "登録済みの授業の扱いを指定します");
   EXPECT_TRUE(a->Option1[0]->isChecked());
   EXPECT_EQ(a->Timer1.Interval(), 20000);
-  expectAllTextsFit(a, "choice");
+  expectTextsFit(a, "choice");
   a->Command1->click();
   EXPECT_EQ(d.JyugyoCnt, 0);
   EXPECT_EQ(dialogs.messages().back(), "授業と選択・合同・展開・ＴＴ授業の内容を削除しました");
@@ -534,7 +534,7 @@ TEST_F(SetteiWZ2Win, TheLessonWizardGetsThePageAndItsRowsFillTheEntryRow) {
   EXPECT_EQ(gKantanN.KantanN[0].BlockLen, 3);
   EXPECT_EQ(gKantanN.KantanN[0].SNo, 1);
   EXPECT_EQ(gKantanN.KantanN[0].ClassBun, "1-2-3");
-  expectAllTextsFit(w, "a picked row");
+  expectTextsFit(w, "a picked row");
 }
 
 }  // namespace

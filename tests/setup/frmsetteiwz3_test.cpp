@@ -53,7 +53,7 @@ TEST_F(SetteiWZ3, OpensForANewEventAndOffersChangesOnlyWithOne) {
   EXPECT_EQ(w->Text1->text(), QString::fromUtf8("新規行事"));
   EXPECT_TRUE(w->Text1->isVisible());
   EXPECT_FALSE(w->ComboS->isVisible());
-  expectAllTextsFit(w, "new event");
+  expectTextsFit(w, "new event");
   w->Unload();
 
   // With an event group: both choices; 変更・修正 shows it in the list.
@@ -72,7 +72,7 @@ TEST_F(SetteiWZ3, OpensForANewEventAndOffersChangesOnlyWithOne) {
   EXPECT_FALSE(w->Text1->isVisible());
   EXPECT_EQ(w->ComboS->ListIndex(), 1);
   EXPECT_EQ(w->ComboS->Text(), "遠足");
-  expectAllTextsFit(w, "change of an event");
+  expectTextsFit(w, "change of an event");
 }
 
 TEST_F(SetteiWZ3, ClicksMarkCellsAndLinesAndTheGridShowsThem) {

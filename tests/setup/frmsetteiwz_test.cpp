@@ -33,7 +33,7 @@ TEST_F(SetteiWZWin, PagesAsAJuniorHighSchoolGoesThroughThem) {
   EXPECT_TRUE(w->isEnabled());
   EXPECT_EQ(w->Text1[0]->text().toStdString(), "3");
   EXPECT_FALSE(w->Text1[0]->isEnabled());
-  expectAllTextsFit(w, "class page");
+  expectTextsFit(w, "class page");
 
   // A refused grade count stops 次へ on the page.
   w->OptClass[0]->click();
@@ -45,13 +45,13 @@ TEST_F(SetteiWZWin, PagesAsAJuniorHighSchoolGoesThroughThem) {
   w->Text1[1]->setText("2");
   w->ComTUGI[0]->click();
   ASSERT_EQ(w->page(), kWZLesson);
-  expectAllTextsFit(w, "subject page");
+  expectTextsFit(w, "subject page");
   w->OptLesson[0]->click();
   w->ComTUGI[1]->click();
   ASSERT_EQ(w->page(), kWZTeach);
   EXPECT_EQ(w->LabelClass->text().toStdString(), "クラスの設定：クラスを自動設定（例：１－１)");
   EXPECT_EQ(w->LabelLesson->text().toStdString(), "科目の設定：科目名セットを読込む（中学校)");
-  expectAllTextsFit(w, "teacher page");
+  expectTextsFit(w, "teacher page");
   w->ComMae[2]->click();
   EXPECT_EQ(w->page(), kWZLesson);
   w->ComTUGI[1]->click();
@@ -133,7 +133,7 @@ TEST_F(SetteiWZWin, TheSetUpFromTimetableFilesFillsEveryEmptyBoxWithOneChoice) {
   auto* w = find<frmSetteiWZ1b>("frmSetteiWZ1b");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Caption(), "時間割ファイルからの簡単設定");
-  expectAllTextsFit(w, "timetable files");
+  expectTextsFit(w, "timetable files");
   EXPECT_FALSE(w->TextCSVFile[0]->isEnabled());
   w->Chk[0]->click();
   dialogs.fileAnswers = {kHme};
@@ -155,7 +155,7 @@ TEST_F(SetteiWZWin, TheSetUpFromSpreadsheetOutput) {
   sFormOpen("frmSetteiWZ1a");
   auto* w = find<frmSetteiWZ1a>("frmSetteiWZ1a");
   ASSERT_NE(w, nullptr);
-  expectAllTextsFit(w, "spreadsheet output");
+  expectTextsFit(w, "spreadsheet output");
   EXPECT_TRUE(w->chkRoomOP1->isChecked());
   w->Chk[0]->click();
   w->Chk[3]->click();
@@ -183,7 +183,7 @@ TEST_F(SetteiWZWin, AClassImportIsOneStepThatUndoTakesBack) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Caption(), "ファイルからの名称取込");
   EXPECT_FALSE(w->Meisyou->isVisible());
-  expectAllTextsFit(w, "import");
+  expectTextsFit(w, "import");
   w->Meisyou->setText(QString::fromUtf8("クラス"));
   w->OptClass[2]->click();
   dialogs.fileAnswers = {textFile("c.txt", {"２－１", "２－２"})};

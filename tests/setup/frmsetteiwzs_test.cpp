@@ -21,7 +21,7 @@ TEST_F(SetteiWZS, TheChosenSetUpOpensAndKeepsTheProgramBusy) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Caption(), "名称の簡単設定を行いますか？");
   EXPECT_TRUE(w->Option1[0]->isChecked());
-  expectAllTextsFit(w);
+  expectTextsFit(w);
   w->Option1[2]->click();
   w->Command1->click();
   EXPECT_FALSE(isLoaded("frmSetteiWZS"));

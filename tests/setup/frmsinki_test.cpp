@@ -60,7 +60,7 @@ TEST_F(Sinki, ANewTimetableAsANewUserMakesIt) {
   auto* w = find<frmsinki>("frmsinki");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Caption(), "新規時間割");
-  expectAllTextsFit(w, "new timetable");
+  expectTextsFit(w, "new timetable");
   EXPECT_EQ(gData.AppState, kAppNewDialog);
   EXPECT_EQ(gData.BusyState, kBusyRun);
   enter(w->Text1[0], QString::fromUtf8("みなみ中学校"));
@@ -208,7 +208,7 @@ TEST_F(Sinki, LabelsAreEditedInPlace) {
   w->Command2[0]->click();
   ASSERT_FALSE(w->Picture3->isHidden());
   // The panel lies over the form's controls by design: its own texts are checked.
-  expectAllTextsFit(w->Picture3, "label panel");
+  expectTextsFit(w->Picture3, "label panel");
   EXPECT_EQ(w->GridYoubi->Rows(), 6);
   EXPECT_EQ(w->GridYoubi->TextMatrix(0, 1), "曜日の設定");
   EXPECT_EQ(w->GridJigen->TextMatrix(2, 1), "２");
@@ -278,7 +278,7 @@ TEST_F(Sinki, ChangingTheBasicSettingsEndsWithTheStatusWindow) {
   gData.AppState = kAppLoaded;
   frmsinki* w = open(kSinkiChange);
   EXPECT_EQ(w->Caption(), "基本設定の変更");
-  expectAllTextsFit(w, "basic settings");
+  expectTextsFit(w, "basic settings");
   w->Command1[0]->click();
   QCoreApplication::processEvents();
   EXPECT_EQ(gData.BusyState, kBusyIdle);
@@ -295,7 +295,7 @@ TEST_F(Sinki, AnExamFrameNamesItselfAndTheTimetable) {
   EXPECT_EQ(w->Caption(), "試験時間割の作成");
   EXPECT_EQ(w->Frame3->title().toStdString(), "試験時間の設定");
   EXPECT_EQ(w->Label2[0]->text().toStdString(), "試験の日数");
-  expectAllTextsFit(w, "exam frame");
+  expectTextsFit(w, "exam frame");
   w->Command1[0]->click();
   EXPECT_EQ(m.Caption(), std::string(kMainCaption) + "(試験時間割)");
   EXPECT_EQ(gData.ClassCnt, 2);

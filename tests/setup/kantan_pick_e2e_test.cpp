@@ -58,7 +58,7 @@ TEST_F(KantanPickEndToEnd, LessonsPickedInTheWizardAreRegisteredWhenTheSettingIs
   int rowsAfterPick = 0;
   onShown("frmSetteiWZ2", [&](Form* f) {
     auto* w = static_cast<frmSetteiWZ2*>(f);
-    expectAllTextsFit(w, "easy setting");
+    expectTextsFit(w, "easy setting");
     const int rowsBefore = w->grdJyu->Rows();
     // 先生Ｃ teaches 国語 and 先生Ａ 数学, two periods each, to both classes alone.
     onShown("frmKTeachSEL", [](Form* t) {
@@ -81,7 +81,7 @@ TEST_F(KantanPickEndToEnd, LessonsPickedInTheWizardAreRegisteredWhenTheSettingIs
     });
     w->Command5->click();
     rowsAfterPick = w->grdJyu->Rows() - rowsBefore;
-    expectAllTextsFit(w, "picked rows");
+    expectTextsFit(w, "picked rows");
     // 完了 of the one grade's page; a question to save the rows is answered No.
     dialogs.msgAnswers = {MsgAnswer::No};
     w->ComTugi->click();

@@ -61,7 +61,7 @@ TEST_F(ShikenSelWin, SizesAndPlacesFollowTheCountAndTheFontSize) {
   EXPECT_NEAR(w->Width(), 6668, kFrame);
   EXPECT_NEAR(w->Height(), 5600, kFrame);
   EXPECT_FALSE(w->comSenPrn1[4]->isVisible());
-  expectAllTextsFit(w, "16 teachers");
+  expectTextsFit(w, "16 teachers");
   w->Unload();
 
   teachers(20);
@@ -82,7 +82,7 @@ TEST_F(ShikenSelWin, SizesAndPlacesFollowTheCountAndTheFontSize) {
   w = open("frmTSTeachSEL");
   EXPECT_EQ(w->layout().rows, 26);
   EXPECT_NEAR(left(w->chkSenPrn1[27]), 1360 + 700, 15);
-  expectAllTextsFit(w, "small size");
+  expectTextsFit(w, "small size");
   w->Option4_Click(13);
   EXPECT_EQ(w->layout().rows, 14);
   EXPECT_EQ(GetSetting(kAppName, "SIZE", "FontRatioT", ""), "13");
@@ -196,7 +196,7 @@ TEST_F(ShikenSelWin, ClassListOffersTheGradesClassesAndFiltersByEquality) {
   frmShikenSEL* w = open("frmTClassSEL");
   EXPECT_EQ(w->Caption(), "試験時間割のクラス設定");
   EXPECT_TRUE(w->CheckNCG->isChecked());
-  expectAllTextsFit(w, "classes");
+  expectTextsFit(w, "classes");
   for (int i : {1, 2, 3}) EXPECT_TRUE(w->chkSenPrn1[i]->isVisible() && w->chkSenPrn1[i]->isChecked()) << i;
   for (int i : {4, 5, 6}) EXPECT_FALSE(w->chkSenPrn1[i]->isVisible()) << i;
   w->comSenPrn1[3]->click();
@@ -242,12 +242,12 @@ TEST_F(ShikenSelWin, ANewUserSetsAPeriodAndCompletesTheExamTimetable) {
   ASSERT_NE(s, nullptr);
 
   driver->then("frmTSLessonSEL", [&](frmShikenSEL* w) {
-    expectAllTextsFit(w, "exam subjects");
+    expectTextsFit(w, "exam subjects");
     w->chkSenPrn1[math]->click();
     w->comSenPrn1[0]->click();
   });
   driver->then("frmTSTeachSEL", [&](frmShikenSEL* w) {
-    expectAllTextsFit(w, "standby teachers");
+    expectTextsFit(w, "standby teachers");
     EXPECT_TRUE(w->chkSenPrn1[ta]->isChecked());  // taught 数学 to the grade
     w->comSenPrn1[0]->click();
   });
@@ -263,7 +263,7 @@ TEST_F(ShikenSelWin, ANewUserSetsAPeriodAndCompletesTheExamTimetable) {
   EXPECT_EQ(gData.KomaSlotC[x][slotIndex(1, 1)].SlotCnt, 2);
 
   driver->then("frmTTeachSEL", [&](frmShikenSEL* w) {
-    expectAllTextsFit(w, "supervisors");
+    expectTextsFit(w, "supervisors");
     w->comSenPrn1[0]->click();
   });
   driver->then("frmTClassSEL", [&](frmShikenSEL* w) { w->comSenPrn1[0]->click(); });

@@ -103,7 +103,7 @@ TEST_F(ShikenWin, OverviewShowsTheTilesThatFitAndZoomsWithinItsLimits) {
   EXPECT_EQ(w->rows(), 1);
   ASSERT_EQ(w->Picture1.size(), 3u);
   EXPECT_EQ(w->Picture1.begin()->first, 17);  // １年試験時間割
-  expectAllTextsFit(w, "overview");
+  expectTextsFit(w, "overview");
   EXPECT_GT(colours(w->grab().toImage()), 8);
   for (int k = 0; k < 30; ++k) w->Command3[3]->click();
   EXPECT_DOUBLE_EQ(w->tileGeom().Scale, 2);
@@ -196,7 +196,7 @@ TEST_F(ShikenWin, SheetClicksSwitchPeriodsAndOpenTheSubjectDialog) {
   school(1);
   const int x = gShiken.ShikenGakunen[1].ShikenCls;
   frmClassT* w = sheet(x);
-  expectAllTextsFit(w, "exam sheet");
+  expectTextsFit(w, "exam sheet");
   click(w, 2, 3, Qt::RightButton);
   EXPECT_EQ(gData.ClassTbl[x].Grid.at(2, 3), 0);
   for (int c = 1; c <= 4; ++c) EXPECT_EQ(gData.ClassTbl[c].Grid.at(2, 3), 0);
@@ -264,7 +264,7 @@ TEST_F(ShikenWin, ANewUserMakesAnExamTimetableFromAFile) {
   v->Picture1_DblClick(x);
   auto* w = qobject_cast<frmClassT*>(fFormFind("frmClassT"));
   ASSERT_NE(w, nullptr);
-  expectAllTextsFit(w, "exam sheet from a file");
+  expectTextsFit(w, "exam sheet from a file");
   click(w, 1, 1, Qt::RightButton);
   click(w, 1, 2, Qt::RightButton);
   const int16_t p1 = gData.ClassTbl[x].Grid.at(1, 1);
@@ -276,7 +276,7 @@ TEST_F(ShikenWin, ANewUserMakesAnExamTimetableFromAFile) {
   EXPECT_EQ(gData.KomaSlotC[x][slotIndex(1, 1)].SlotCnt, 0);
   EXPECT_GT(colours(w->grab().toImage()), 8);
   EXPECT_GT(colours(v->grab().toImage()), 8);
-  expectAllTextsFit(v, "overview from a file");
+  expectTextsFit(v, "overview from a file");
   closeOverview();
 }
 

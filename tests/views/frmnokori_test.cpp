@@ -71,7 +71,7 @@ TEST_F(NokoriTest, RowsShowEveryRemainingBlockAndMemberRow) {
   EXPECT_EQ(column(4), (std::vector<std::string>{"C1", "C2", "C3", "C1", "C1", "C2"}));
   EXPECT_EQ(column(7), (std::vector<std::string>{"T1", "T2", "T3", "T3", "T1", "T2"}));
   EXPECT_EQ(column(0)[5], "6");
-  test::expectAllTextsFit(&w);
+  test::expectTextsFit(&w);
 }
 
 TEST_F(NokoriTest, SortsByMasterIndicesAndKeepsTheKeyOnRefresh) {

@@ -220,7 +220,7 @@ TEST_F(TenallWindowTest, TextsFitInEveryScreenDesign) {
   frmTenall2& w = *open();
   // Opened at this size the grid's bottom row is partly in view; the bar
   // scrolls to it.
-  test::expectAllTextsFit(&w, "opened");
+  test::expectTextsFit(&w, "opened");
   // Names of 8 and more characters as well: the advice of four is not enforced.
   const char* const names[] = {"", "教師用", "ｸﾗｽ用です", "教室の一覧を見る", "全クラスを一度に見渡す表示"};
   for (int n = 1; n <= 4; ++n) {
@@ -231,7 +231,7 @@ TEST_F(TenallWindowTest, TextsFitInEveryScreenDesign) {
     w.Option1[kind]->setChecked(true);
     w.Option1_Click(kind);
     w.ChkDisp2->click();
-    test::expectAllTextsFit(&w, "design " + std::to_string(n));
+    test::expectTextsFit(&w, "design " + std::to_string(n));
     // A name cut to its place is whole in the tooltip.
     const QAbstractButton* b = w.Option2[n];
     EXPECT_EQ((b->toolTip().isEmpty() ? b->text() : b->toolTip()).toStdString(), names[n]);
@@ -345,7 +345,7 @@ TEST_F(TenallWindowTest, MarkLegendOpensOnceWithItsCells) {
   frmMark* m = frmMark::open();
   EXPECT_EQ(m->Picture2.size(), 29u);
   EXPECT_EQ(m->Label1[57]->text().toStdString(), "LHR");
-  test::expectAllTextsFit(m);
+  test::expectTextsFit(m);
   EXPECT_EQ(m->Picture2[57]->toolTip().toStdString(), "基本設定で授業ありと設定した時限です");
   EXPECT_EQ(m->Label1[57]->toolTip().toStdString(), "基本設定でＬＨＲに設定した時限です");
   // The icon box shows its strip cell: the swap source's white disc in its middle.

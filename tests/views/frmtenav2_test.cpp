@@ -83,7 +83,7 @@ TEST_F(TenavWindowTest, OpensFromTheOverviewGridAndIsUsedLikeIt) {
   EXPECT_EQ(v.ViewKind, kTenallClass);
   EXPECT_EQ(v.YMAX, 8);
   EXPECT_GT(colours(w->Pic1->image()), 4);
-  test::expectAllTextsFit(w, "opened");
+  test::expectTextsFit(w, "opened");
 
   // Design 2 named on first use, with the naming prompt and its own font rule.
   dialogs.inputAnswers.push_back("ｸﾗｽ用");
@@ -238,7 +238,7 @@ TEST_F(TenavWindowTest, RelatedGridFromThePopUpOfAPlacedPiece) {
   const TenallVars& r = gTenav3.grid;
   ASSERT_GE(r.KanrenRowCnt, 2);
   EXPECT_EQ(r.YMAX, r.KanrenRowCnt);
-  test::expectAllTextsFit(w, "related");
+  test::expectTextsFit(w, "related");
   QCoreApplication::processEvents();
   const QImage shot = w->grab().toImage();
   shot.save("tenav3_from_popup.png");

@@ -68,7 +68,7 @@ TEST_F(JRoomTest, RoomTilesPageByFiveZoomAndStoreTheirSizes) {
   EXPECT_EQ(w->Command6, nullptr);
   EXPECT_EQ(w->Command3[0]->text().toStdString(), "次頁");
   EXPECT_EQ(w->page().TilesPerPage, 5);
-  test::expectAllTextsFit(w, "room tiles");
+  test::expectTextsFit(w, "room tiles");
   for (int want : {6, 11, 11}) {
     w->Command3[0]->click();
     EXPECT_EQ(w->page().FirstNo, want);
@@ -136,7 +136,7 @@ TEST_F(JRoomTest, RoomDetailLinesStepsAndGuide) {
   EXPECT_EQ(w->grdJyu->TextMatrix(0, 4), "クラス");
   EXPECT_EQ(w->lblIndex->objectName().toStdString(), "lblRoom");
   EXPECT_EQ(w->comboR, nullptr);
-  test::expectAllTextsFit(w, "room detail");
+  test::expectTextsFit(w, "room detail");
   w->CheckSS->click();
   EXPECT_EQ(w->grdJyu->Rows(), 4);
   EXPECT_EQ(w->grdJyu->TextMatrix(3, 6), " 3");
@@ -284,7 +284,7 @@ TEST_F(JRoomTest, HoursTableFillsTintsAndOpensTheClassWindow) {
   w->grdJyu->setRow(2);
   w->grdJyu->setCol(3);
   EXPECT_EQ(w->grdJyu->CellBackColor(), 0xC0FFFF);
-  test::expectAllTextsFit(w, "hours table");
+  test::expectTextsFit(w, "hours table");
   EXPECT_TRUE(notBlank(w));
   w->grdJyu->setRow(2);
   int space = 32;
@@ -317,7 +317,7 @@ TEST_F(JRoomTest, RelatedTilesShowTheListAndZoom) {
   EXPECT_NE(w->Picture3.count(1), 0u);  // teachers in Picture3
   EXPECT_NE(w->Picture4.count(2), 0u);  // subjects in Picture4
   EXPECT_EQ(w->geom().scale, 10);
-  test::expectAllTextsFit(w, "related tiles");
+  test::expectTextsFit(w, "related tiles");
   EXPECT_TRUE(notBlank(w));
   w->Command3[2]->click();
   EXPECT_EQ(gUi.View[kViewV].Xp, 1100);
@@ -352,7 +352,7 @@ TEST_F(JRoomTest, GeneratedSchoolWithATooSmallRoomAsAUserWould) {
   EXPECT_EQ(tiles->tile(r)->BackColor, 0xCCCCFF);
   EXPECT_TRUE(notBlank(tiles));
   tiles->grab().save("jroom_tiles.png");
-  test::expectAllTextsFit(tiles, "generated school");
+  test::expectTextsFit(tiles, "generated school");
   tiles->Picture1_DblClick(r);
   JDetailWindow* w = details().at(0);
   w->show();

@@ -37,7 +37,7 @@ TEST_F(JViewsTest, TileWindowPagesZoomsAndStoresItsSizesOnClose) {
   ASSERT_NE(w->tile(40), nullptr);
   EXPECT_TRUE(w->tile(40)->isVisible());
   EXPECT_EQ(w->tile(41), nullptr);
-  test::expectAllTextsFit(w);
+  test::expectTextsFit(w);
   w->Command3[0]->click();  // 次頁
   EXPECT_EQ(w->page().FirstNo, 41);
   ASSERT_NE(w->tile(45), nullptr);
@@ -81,7 +81,7 @@ TEST_F(JViewsTest, SearchOpensTheDetailWindowsOfMatchingNames) {
   QPointer<JTileWindow> w = static_cast<JTileWindow*>(sFormOpen("frmTeachJA"));
   ASSERT_TRUE(w);
   ASSERT_NE(w->Command6, nullptr);
-  test::expectAllTextsFit(w);
+  test::expectTextsFit(w);
   // Blanks alone are no search: nothing opens, nothing is reported.
   dialogs.inputAnswers = {"  ", "山", "xyz"};
   w->Command6->click();
@@ -112,7 +112,7 @@ TEST_F(JViewsTest, DetailWindowStepsWrapsAndKeepsOneWindowPerEntity) {
   EXPECT_EQ(w->Caption(), "クラスの詳細（C3)");
   EXPECT_EQ(w->lblIndex->text().toStdString(), " 3");
   EXPECT_EQ(w->Label1->text().toStdString(), "合計  0 時間");
-  test::expectAllTextsFit(w);
+  test::expectTextsFit(w);
   w->Command4->click();  // 次へ on the last class wraps to 1
   EXPECT_EQ(w->entity(), 1);
   EXPECT_EQ(w->grdJyu->Rows(), 2);
@@ -216,7 +216,7 @@ TEST_F(JViewsTest, EarlierFormOpensOnAClickAndEditsNothing) {
   ASSERT_TRUE(t);
   EXPECT_EQ(t->Command6, nullptr);
   EXPECT_EQ(t->Command3[0]->text().toStdString(), "次頁");
-  test::expectAllTextsFit(t);
+  test::expectTextsFit(t);
   QPointer<JTileWindow> w = static_cast<JTileWindow*>(sFormOpen("frmClassJA"));
   ASSERT_TRUE(w);
   gData.DataChanged = 0;
@@ -230,7 +230,7 @@ TEST_F(JViewsTest, EarlierFormOpensOnAClickAndEditsNothing) {
   ASSERT_EQ(d->grdJyu->Rows(), 2);
   EXPECT_EQ(d->grdJyu->TextMatrix(1, 2), "");  // an unset teacher, no 未設定
   EXPECT_FALSE(d->CheckSS->isVisible());
-  test::expectAllTextsFit(d);
+  test::expectTextsFit(d);
   d->grdJyu->setRow(1);
   d->grdJyu->setCol(2);
   d->grdJyu_DblClick();
@@ -255,7 +255,7 @@ TEST_F(JViewsTest, TeacherTilesToSubjectChangeAndUndoAsAUserWould) {
     for (int x = 0; x < shot.width() && !varied; x += 3) varied = shot.pixel(x, y) != shot.pixel(0, 0);
   EXPECT_TRUE(varied) << "the tile window is blank";
   shot.save("jviews_teach_tiles.png");
-  test::expectAllTextsFit(tiles);
+  test::expectTextsFit(tiles);
 
   // The first teacher with a lesson line.
   int t = 0, line = 0;
@@ -270,7 +270,7 @@ TEST_F(JViewsTest, TeacherTilesToSubjectChangeAndUndoAsAUserWould) {
         }
   }
   ASSERT_NE(w, nullptr);
-  test::expectAllTextsFit(w);
+  test::expectTextsFit(w);
   const int16_t j = fJCellNo(w->grdJyu->TextMatrix(line, 6));
   const int16_t oldSubject = gData.JyugyoTbl[j].Lesson;
   const int16_t newSubject = oldSubject == 1 ? 2 : 1;

@@ -74,7 +74,7 @@ protected:
 TEST_F(TenallDragTest, APieceMovedToAFreeSlotWithItsPreviewOnScreen) {
   frmTenall2& w = open();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  test::expectAllTextsFit(&w, "opened");
+  test::expectTextsFit(&w, "opened");
   const QImage before = w.Pic1->image().copy();
   // Class 3's piece on Monday 3rd.
   QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
@@ -254,7 +254,7 @@ TEST_F(TenallDragTest, BothEditionsOfTheListDisplay) {
     EXPECT_EQ(gTenall.sSizeNo, "1");
     EXPECT_EQ(gGrid.DISP2, c.tool ? 0 : 1);
     EXPECT_EQ(gTenall.iNokoriDisp, c.tool ? 10 : 30);
-    test::expectAllTextsFit(&w, c.caption);
+    test::expectTextsFit(&w, c.caption);
     w.Unload();
     QCoreApplication::processEvents();
     // What the tool does not keep it does not write either.
@@ -320,7 +320,7 @@ TEST_F(TenallDragTest, TheToolsMarkLegend) {
     EXPECT_EQ(m->Frame1 == nullptr, tool);
     EXPECT_EQ(m->Frame3 == nullptr, tool);
     m->Show();
-    test::expectAllTextsFit(m, tool ? "tool legend" : "legend");
+    test::expectTextsFit(m, tool ? "tool legend" : "legend");
     m->Unload();
     QCoreApplication::processEvents();
   }

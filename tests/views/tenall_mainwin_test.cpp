@@ -217,7 +217,7 @@ TEST_F(TenallFromMenuTest, TakeOffFromThePopUpThenRemainingPieceRun) {
   bool listed = false;
   for (int i = 1; i <= gData.NokoriList[0].Idx; ++i) listed |= gData.NokoriList[i].Class == 1;
   EXPECT_TRUE(listed);
-  test::expectAllTextsFit(w);
+  test::expectTextsFit(w);
 
   gOpt.OPTTRYLIMIT = 5;
   w->Command4->click();
@@ -225,7 +225,7 @@ TEST_F(TenallFromMenuTest, TakeOffFromThePopUpThenRemainingPieceRun) {
   EXPECT_EQ(dialogs.shown.back().title, "残り駒処理");
   EXPECT_EQ(gData.BusyState, kBusyIdle);
   EXPECT_TRUE(w->isEnabled());
-  test::expectAllTextsFit(w);
+  test::expectTextsFit(w);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(RelatedWindowTest, ThePiecesListRowsAreShownAndAPieceIsDragged) {
   const TenallVars& v = gTenav3.grid;
   EXPECT_EQ(v.KanrenRowCnt, 4);
   EXPECT_EQ(v.YMAX, 4);  // every item on screen
-  test::expectAllTextsFit(&w, "opened");
+  test::expectTextsFit(&w, "opened");
   const QImage shot = w.grab().toImage();
   shot.save("tenav3_window.png");
   int inked = 0;

@@ -171,7 +171,7 @@ class AuxWindowTest : public test::GridWindowFixture<frmTenav2> {
 TEST_F(AuxWindowTest, APieceGrabbedAndDraggedShowsItsVerdictsAndTheRowIcon) {
   frmTenav2& w = open();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  test::expectAllTextsFit(&w, "opened");
+  test::expectTextsFit(&w, "opened");
   ASSERT_EQ(gTenav.grid.ViewKind, kTenallClass);
   const QImage before = w.Pic1->image().copy();
   SelInfo.Index = 0;

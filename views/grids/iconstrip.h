@@ -5,11 +5,3 @@
 // verdicts (engine/checks/slot/riyu_codes.h).
 #include "engine/checks/slot/riyu_codes.h"
 #include "platform/qt/icon_strip.h"
-
-namespace hm {
-
-// The width of the grey rim of an icon cell drawn `size` wide (or high), in
-// the same unit: a text on the cell starts beyond it.
-inline double fTileRim(double size) { return size / kIconCell; }
-
-}  // namespace hm

@@ -9,6 +9,7 @@
 #include "common/tiletext.h"
 #include "engine/base/komainfo.h"
 #include "engine/checks/slot/masks.h"
+#include "platform/qt/draw_surface.h"
 #include "platform/text.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/iconstrip.h"

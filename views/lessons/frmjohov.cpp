@@ -14,6 +14,7 @@
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/draw_surface.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/qt/mdi_form.h"
 #include "views/viewsutil.h"
