@@ -65,6 +65,45 @@ void sNameRunsPrint(DrawSurface& s, const std::vector<NameRun>& runs) {
   s.ForeColor = 0;
 }
 
+void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const SheetTile& t, double cellX, double cellY,
+                          double lineH) {
+  // The texts start on the face, clear of the tile's grey rim, which a small
+  // tile still draws a whole pixel wide; a line wider than the face is set
+  // smaller to fit it. Each line stands on a plate of the tile's face colour:
+  // a block's tile has a white square in its middle that the names would
+  // otherwise stand on.
+  const double font = s.FontSize;
+  const double pixel = Twips::fromPixels(1);
+  const double rimX = fTileRim(t.w) + pixel;
+  l.x = std::max(cellX + 20.0, t.x + rimX);
+  const double down = std::max(0.0, t.y + fTileRim(t.h) + pixel - (cellY + 20.0));
+  l.y[0] = cellY + 20.0 + down;
+  l.y[1] = cellY + lineH + down;
+  for (int k = 0; k < 2; ++k) {
+    l.font[k] = font;
+    std::string joined;
+    for (const NameRun& r : l.runs[k]) joined += r.text;
+    if (joined.empty()) continue;
+    sFontToFit(s, joined, t.x + t.w - rimX - l.x);
+    l.font[k] = s.FontSize;
+    s.CurrentX = l.x;
+    s.CurrentY = l.y[k];
+    sIconFacePlate(s, cell, t.x, t.y, t.w, t.h, s.TextWidth(joined), s.TextHeight());
+    s.FontSize = font;
+  }
+}
+
+void sSheetCellLinesPrint(DrawSurface& s, const SheetCellLines& l) {
+  const double font = s.FontSize;
+  for (int k = 0; k < 2; ++k) {
+    s.FontSize = l.font[k];
+    s.CurrentX = l.x;
+    s.CurrentY = l.y[k];
+    sNameRunsPrint(s, l.runs[k]);
+  }
+  s.FontSize = font;
+}
+
 SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
   const TimetableData& d = gData;
   const OptionData& o = gOpt;
@@ -101,31 +140,10 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
       if (cell >= 0 && cell <= 63) s.PaintPicture(strip.GraphicCell(cell), x, y, w, h);
       if (!p.adjust) continue;
       const int kind = st >= 30 ? 2 : 1;
-      // The two text lines of the piece, each on a plate of the tile's face
-      // colour laid before the lines and frames: a block's tile has a white
-      // square in its middle that the names would otherwise stand on.
-      std::vector<NameRun> lines[2];
-      if (n > 0) pieceLines(p, kind, e, f, m, lines);
-      // The texts start on the face, clear of the tile's grey rim, which a
-      // small tile still draws a whole pixel wide; a line wider than the face
-      // is set smaller to fit it.
-      const double pixel = Twips::fromPixels(1);
-      const double rimX = fTileRim(w) + pixel;
-      const double tx = std::max((day - 1) * g.ColW + 20.0, x + rimX);
-      const double down = std::max(0.0, y + fTileRim(h) + pixel - ((per - 1) * g.RowH + 20.0));
-      const double ty[2] = {(per - 1) * g.RowH + 20.0 + down, (per - 1) * g.RowH + lineH + down};
-      double lineFont[2] = {p.cellFont, p.cellFont};
-      for (int k = 0; k < 2; ++k) {
-        std::string joined;
-        for (const NameRun& r : lines[k]) joined += r.text;
-        if (joined.empty()) continue;
-        sFontToFit(s, joined, x + w - rimX - tx);
-        lineFont[k] = s.FontSize;
-        s.CurrentX = tx;
-        s.CurrentY = ty[k];
-        sIconFacePlate(s, cell, x, y, w, h, s.TextWidth(joined), s.TextHeight());
-        s.FontSize = p.cellFont;
-      }
+      // The two text lines of the piece, laid before the lines and frames.
+      SheetCellLines lines;
+      if (n > 0) pieceLines(p, kind, e, f, m, lines.runs);
+      sSheetCellLinesPlace(s, lines, cell, {x, y, w, h}, (day - 1) * g.ColW, (per - 1) * g.RowH, lineH);
       // Mask lines.
       if (proposalMask && o.OptMaskGrid.at(day, per) > 0) s.Line(x, y, x + w, y + h, kRed);
       if (chkTeaMASK(e, st, m) == 1 || (tea && own)) s.Line(x + w, y, x, y + h, kRed);
@@ -147,13 +165,7 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
         if (o.JOHOV == 0 && sev >= 7 && sev <= 9) s.Box(x, y, fx2, fy2, kRedFrame);
       }
       // Texts.
-      for (int k = 0; k < 2; ++k) {
-        s.FontSize = lineFont[k];
-        s.CurrentX = tx;
-        s.CurrentY = ty[k];
-        sNameRunsPrint(s, lines[k]);
-      }
-      s.FontSize = p.cellFont;
+      sSheetCellLinesPrint(s, lines);
       // Collision mark.
       if (n > 1) {
         const double cx = day * g.ColW - 20 - lineH, cy = (per - 1) * g.RowH + lineH;

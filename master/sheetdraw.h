@@ -33,6 +33,28 @@ void sSheetPeriodHeadDraw(DrawSurface& s);
 // Prints member names at the current position, without a line break.
 void sNameRunsPrint(DrawSurface& s, const std::vector<NameRun>& runs);
 
+// The two text lines of a piece on a tile of a week grid (the detail sheets
+// and the exam sheet), each a run of names in their colours, with where and
+// how large they are printed.
+struct SheetCellLines {
+  std::vector<NameRun> runs[2];
+  double x = 0, y[2] = {0, 0}, font[2] = {0, 0};
+};
+// A tile drawn at (x, y), w × h.
+struct SheetTile {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+// Places the lines on tile t of icon cell, whose grid cell starts at
+// (cellX, cellY), with lineH between the lines' tops, at the surface's font
+// size: on the tile's face, clear of its rim, each line smaller where it is
+// wider than the face, and a plate of the face's colour laid under each line
+// now, before the lines and frames drawn over the tile.
+void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const SheetTile& t, double cellX, double cellY,
+                          double lineH);
+// Prints the lines where sSheetCellLinesPlace put them; the surface keeps its
+// font size.
+void sSheetCellLinesPrint(DrawSurface& s, const SheetCellLines& l);
+
 // The colours and record helpers the week-grid drawings share (the detail
 // sheets and the exam sheet).
 namespace sheetcol {
@@ -52,14 +74,6 @@ std::string fSheetNameOf(const Tbl& tbl, int i) {
 template <class Tbl>
 int32_t fSheetColorOf(const Tbl& tbl, int i, int32_t on) {
   return on >= 1 && i >= 0 && i < static_cast<int>(tbl.size()) ? tbl[i].Color : 0;
-}
-// Prints record i's name of tbl in its colour at (x, y), without a line break.
-template <class Tbl>
-void sSheetNamePrint(DrawSurface& s, double x, double y, const Tbl& tbl, int i, int32_t on) {
-  s.CurrentX = x;
-  s.CurrentY = y;
-  s.ForeColor = fSheetColorOf(tbl, i, on);
-  s.Print(fSheetNameOf(tbl, i), false);
 }
 
 }  // namespace hm

@@ -11,6 +11,7 @@
 #include "engine/checks/slot/masks.h"
 #include "master/sheetdraw.h"
 #include "platform/qt/icon_strip.h"
+#include "platform/qt/twips.h"
 #include "platform/text.h"
 
 namespace hm {
@@ -57,6 +58,19 @@ ShikenGeom sShikenGridDraw(DrawSurface& s, int cls, double font) {
       const ShikenIcon icon = fShikenIcon(e.st, c.Grid.at(day, per));
       if (icon.icon >= 0 && icon.icon <= 63) s.PaintPicture(strip.GraphicCell(icon.icon), x, y, w, h);
       const int kind = e.st >= 29 ? 2 : 1;
+      // The two text lines of the entry, laid before the lines and frames.
+      SheetCellLines lines;
+      if (e.n > 0 && e.st < 30) {
+        const int j = e.e >= 0 && e.e < static_cast<int>(d.JyugyoTbl.size()) ? e.e : 0;
+        const JyugyoRec& r = d.JyugyoTbl.empty() ? JyugyoRec{} : d.JyugyoTbl[j];
+        lines.runs[0] = {{fSheetNameOf(d.LessonTbl, r.Lesson), fSheetColorOf(d.LessonTbl, r.Lesson, d.UseColorL)}};
+        lines.runs[1] = {{fSheetNameOf(d.TeachTbl, r.Teach), fSheetColorOf(d.TeachTbl, r.Teach, d.UseColorT)}};
+      } else if (e.n > 0) {
+        lines.runs[0] = {{fSheetNameOf(d.SJyugyoTbl, e.e), fSheetColorOf(d.SJyugyoTbl, e.e, d.UseColorS)}};
+        lines.runs[1] =
+            sSJTeachDisp(static_cast<int16_t>(e.e), 1, static_cast<int16_t>(cls), static_cast<int16_t>(e.m));
+      }
+      sSheetCellLinesPlace(s, lines, icon.icon, {x, y, w, h}, (day - 1) * g.ColW, (per - 1) * g.RowH, lineH);
       if (proposalMask && o.OptMaskGrid.at(day, per) > 0) s.Line(x, y, x + w, y + h, kRed);
       if (chkTeaMASK(e.e, e.st, e.m) == 1) s.Line(x + w, y, x, y + h, kRed);
       if ((c.Mask > 0 && o.OPTMASKC > 0) || chkClsMASK(e.e, e.st, e.m) == 1)
@@ -74,19 +88,7 @@ ShikenGeom sShikenGridDraw(DrawSurface& s, int cls, double font) {
         if (sev >= 4 && sev <= 6) s.Box(x, y, fx2, fy2, kYellowFrame);
         if (sev >= 7 && sev <= 9) s.Box(x, y, fx2, fy2, kRedFrame);
       }
-      const double tx = (day - 1) * g.ColW + 20;
-      if (e.n > 0 && e.st < 30) {
-        const int j = e.e >= 0 && e.e < static_cast<int>(d.JyugyoTbl.size()) ? e.e : 0;
-        const JyugyoRec& r = d.JyugyoTbl.empty() ? JyugyoRec{} : d.JyugyoTbl[j];
-        sSheetNamePrint(s, tx, (per - 1) * g.RowH + 20, d.LessonTbl, r.Lesson, d.UseColorL);
-        sSheetNamePrint(s, tx, (per - 1) * g.RowH + lineH, d.TeachTbl, r.Teach, d.UseColorT);
-      } else if (e.n > 0) {
-        sSheetNamePrint(s, tx, (per - 1) * g.RowH + 20, d.SJyugyoTbl, e.e, d.UseColorS);
-        s.CurrentX = tx;
-        s.CurrentY = (per - 1) * g.RowH + lineH;
-        sNameRunsPrint(s, sSJTeachDisp(static_cast<int16_t>(e.e), 1, static_cast<int16_t>(cls),
-                                       static_cast<int16_t>(e.m)));
-      }
+      sSheetCellLinesPrint(s, lines);
       s.ForeColor = 0;
       if (e.n > 1) {
         const double keep = s.FontSize;
@@ -114,7 +116,8 @@ void sShikenTileDraw(DrawSurface& s, int cls, const ShikenTileGeom& g) {
   s.CurrentY = 20;
   s.Print(Trim(c.Name.view()), false);
   s.ForeColor = 0;
-  s.FontSize = std::max(1.0, g.Scale * 0.65);
+  const double font = std::max(1.0, g.Scale * 0.65);
+  s.FontSize = font;
   const PictureClip& strip = fPicClip1();
   for (int day = 1; day <= days; ++day) {
     for (int per = 1; per <= periods; ++per) {
@@ -133,9 +136,16 @@ void sShikenTileDraw(DrawSurface& s, int cls, const ShikenTileGeom& g) {
         if (mark.empty()) mark = " ";
       }
       if (!mark.empty()) {
-        s.CurrentX = x;
-        s.CurrentY = y;
+        // On the icon's face, clear of its rim, on a plate of the face over
+        // a block's white square, and smaller where the face is narrower.
+        const double pixel = Twips::fromPixels(1);
+        const double rimX = fTileRim(g.KomaW) + pixel;
+        sFontToFit(s, mark, g.KomaW - 2 * rimX);
+        s.CurrentX = x + rimX;
+        s.CurrentY = y + fTileRim(g.KomaH) + pixel;
+        sIconFacePlate(s, icon.icon, x, y, g.KomaW, g.KomaH, s.TextWidth(mark), s.TextHeight());
         s.Print(mark, false);
+        s.FontSize = font;
       }
     }
   }

@@ -4,6 +4,7 @@
 // last the whole way from a loaded timetable as a new user would go.
 #include <QImage>
 #include <QSet>
+#include <functional>
 
 #include "common/itte.h"
 #include "common/kantancmd.h"
@@ -11,9 +12,11 @@
 #include "common/sinkiapply.h"
 #include "common/startup.h"
 #include "common/hmeread.h"
+#include "common/refresh.h"
 #include "platform/qt/draw_surface.h"
 #include "platform/qt/twips.h"
 #include "setup/frmclasst.h"
+#include "setup/frmshikensel.h"
 #include "setup/frmtestv.h"
 #include "setup/shikendraw.h"
 #include "tests/common/school_builder.h"
@@ -30,9 +33,10 @@ protected:
     sItteInit();
   }
 
-  // grades × 4 classes over 3 days of 4 periods, then the exam frame.
-  void school(int grades) {
-    SchoolBuilder b(3, 4);
+  // grades × 4 classes over days × periods, what more adds, then the exam
+  // frame.
+  void school(int grades, int days = 3, int periods = 4, const std::function<void(SchoolBuilder&)>& more = {}) {
+    SchoolBuilder b(days, periods);
     const char* names[4] = {"１年", "２年", "３年", "４年"};
     for (int g = 0; g < grades; ++g)
       for (int k = 1; k <= 4; ++k) {
@@ -43,6 +47,7 @@ protected:
     gData.RoomTbl[b.addRoom()].Name = "理科室";
     gData.LessonTbl[b.addSubject()].Name = "数学";
     gData.TeachTbl[b.addTeacher()].Name = "山田";
+    if (more) more(b);
     gKantan.TestClassTop = static_cast<int16_t>(gData.ClassCnt + 1);
     sShikenGakunenSET();
     sKomaGridSET();
@@ -238,6 +243,51 @@ TEST_F(ShikenWin, GridDrawsTheEntryCountAndNoSeverityFramesByDefault) {
     EXPECT_NE(it.color, 0x000AFF);
   }
   EXPECT_EQ(fShikenTip(c, 2, 3).substr(fShikenTip(c, 2, 3).size() - std::string("、ほか2").size()), "、ほか2");
+}
+
+// A week of six days of six periods gives the sheet its smallest tiles; an
+// exam of a long subject name that the user then makes a two-period exam
+// shows a block's tile, whose white square the names must not stand on.
+TEST_F(ShikenWin, ALongTwoPeriodExamFitsItsSmallTiles) {
+  mdi2018& m = makeMain();
+  m.resize(1400, 900);
+  m.show();
+  int16_t subject = 0;
+  school(1, 6, 6, [&](SchoolBuilder& b) {
+    subject = b.addSubject();
+    gData.LessonTbl[subject].Name = "総合的な学習";
+    for (int16_t c = 1; c <= 4; ++c) b.addLesson(c, 1, subject, 1, {2});
+  });
+  frmTestV* v = overview();
+  ASSERT_NE(v, nullptr);
+  const int x = gShiken.ShikenGakunen[1].ShikenCls;
+  v->Picture1_DblClick(x);
+  auto* w = qobject_cast<frmClassT*>(fFormFind("frmClassT"));
+  ASSERT_NE(w, nullptr);
+  driver->then("frmTSLessonSEL", [&](frmShikenSEL* s) {
+    s->chkSenPrn1[subject]->click();
+    s->comSenPrn1[0]->click();
+  });
+  driver->then("frmTSTeachSEL", [&](frmShikenSEL* s) { s->comSenPrn1[0]->click(); });
+  click(w, 1, 1, Qt::LeftButton);
+  ASSERT_EQ(gData.SJyugyoCnt, 1);
+  SJyugyoRec& g = gData.SJyugyoTbl[1];
+  EXPECT_EQ(Trim(g.Name.view()), "１年総合的な学習");
+  expectTextsFit(w, "one-period exam");
+  // The exam takes two periods: its piece becomes a block of two, fixed
+  // at periods 1 and 2, and every view is refreshed.
+  g.KomaCnt = 2;
+  g.BlockHead[2] = 2;
+  g.BlockId[2] = 1;
+  for (int k = 1; k <= g.RowCnt; ++k) g.Rows[k].KomaMark.setChar(2, "○");
+  SchoolBuilder::placeS(1, 1, 1, 1, true);
+  sKomaGridSET();
+  sAllFormReDisp();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(gData.KomaSlotC[x][slotIndex(1, 2)].SlotCnt, 1);
+  expectTextsFit(w, "two-period exam");
+  expectTextsFit(v, "overview of a two-period exam");
+  closeOverview();
 }
 
 TEST_F(ShikenWin, ANewUserMakesAnExamTimetableFromAFile) {
