@@ -146,6 +146,23 @@ TEST(TextsFit, ReportsExactlyTheCutTexts) {
          (new QCheckBox(QString::fromUtf8("選択で1-1､1-2の複数のｸﾗｽを、1-12と印字"), panel))->setGeometry(0, 0, 290, 20);
        },
        true},
+      {"combo box cut by the bottom of its frame",
+       [](QWidget& w) {
+         auto* g = new QGroupBox(QString::fromUtf8("科"), &w);
+         g->setGeometry(0, 0, 200, 60);
+         (new QComboBox(g))->setGeometry(8, 44, 120, 20);
+       },
+       true},
+      {"combo box inside its frame",
+       [](QWidget& w) {
+         auto* g = new QGroupBox(QString::fromUtf8("科"), &w);
+         g->setGeometry(0, 0, 200, 60);
+         (new QComboBox(g))->setGeometry(8, 24, 120, 20);
+       },
+       false},
+      {"button cut by the window's right edge",
+       [](QWidget& w) { (new QPushButton(QString::fromUtf8("ﾍﾙﾌﾟ"), &w))->setGeometry(460, 20, 65, 24); },
+       true},
       {"hidden control is not looked at",
        [](QWidget& w) {
          auto* l = new QLabel(kText, &w);
