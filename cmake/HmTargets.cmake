@@ -11,9 +11,9 @@ if(HM_SANITIZE)
 endif()
 
 # Precompiled headers: the standard library headers nearly every source
-# includes, and for the window libraries the Qt headers they share. Only
-# library headers: the project's own headers stay included where they are
-# needed, so a missing include still shows.
+# includes, the Qt headers the window libraries and window tests share, and
+# GoogleTest for the tests. Only library headers: the project's own headers
+# stay included where they are needed, so a missing include still shows.
 set(HM_PCH_STD <algorithm> <array> <cstdint> <functional> <map> <memory> <string> <string_view> <vector>)
 set(HM_PCH_QT <QApplication> <QCheckBox> <QComboBox> <QGroupBox> <QImage> <QKeyEvent> <QLabel> <QLineEdit>
     <QPainter> <QPointer> <QPushButton> <QRadioButton> <QTimer> <QWidget>)
