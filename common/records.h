@@ -97,7 +97,6 @@ enum ItteViewValue : int16_t { kItteViewNone = 0, kItteViewLast = 1, kItteViewAl
 
 constexpr int kMaxKoma = 32;      // pieces of a lesson or group
 constexpr int kMaxSRows = 50;     // member rows a group record holds
-constexpr int kMaxSRowsEdit = 40; // member rows the editor allows
 
 // A class (クラス).
 struct ClassRec {
