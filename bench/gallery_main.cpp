@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <map>
 #include <cstdio>
 #include <string>
@@ -48,6 +49,7 @@
 #include "common/runlog.h"
 #include "common/runui.h"
 #include "editors/editorsinit.h"
+#include "engine/base/room_push.h"
 #include "engine/edits/koma/komaope.h"
 #include "engine/edits/koma/tenaosi.h"
 #include "engine/runs/kouho_waku.h"
@@ -59,6 +61,7 @@
 #include "mainwin/qtrunui.h"
 #include "master/frmmastera.h"
 #include "platform/dialogs.h"
+#include "proposals/frmteian.h"
 #include "platform/forms.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/appfont.h"
@@ -298,6 +301,64 @@ Form* fGalleryOpen(mdi2018& main, const std::string& name) {
     }
     QCoreApplication::processEvents();
     return fFormFind(name);
+  }
+  // The proposals' chain view opens beside the move proposals once a slot is
+  // clicked whose lesson the piece may push out: the slots are clicked in
+  // turn until it shows.
+  if (name == "frmTeianV") {
+    fPiecePopup(main, "pop1ido");
+    QCoreApplication::processEvents();
+    QPointer<frmTEIAN> teian = static_cast<frmTEIAN*>(fFormFind("frmTEIAN"));
+    for (int d = 1; teian && d <= gData.Nissuu; ++d)
+      for (int p = 1; teian && p <= gData.Jigensuu; ++p) {
+        if (Form* v = fFormFind(name); v && v->isVisible()) return v;
+        const double x = (d - 0.5) * teian->Picture1->ScaleWidth() / gData.Nissuu;
+        const double y = (p - 0.5) * teian->Picture1->ScaleHeight() / gData.Jigensuu;
+        teian->Picture1_MouseDown(1, 0, x, y);
+        if (teian) teian->Picture1_MouseUp(1, 0, x, y);
+      }
+    return fFormFind(name);
+  }
+  // The choice of the lesson that leaves a full room, asked when a moved piece
+  // goes into a room slot of two or more seats that two or more lessons fill.
+  // The school's run left no such slot, so the second of two lesson groups
+  // with a member in the same two-seat room is laid over the first's first
+  // piece (the school is put back after each window). The dialog waits for
+  // its answer: it is pictured and closed from the loop it waits in.
+  if (name == "frmRSel") {
+    const auto placedIn = [](const SJyugyoRec& g, int room) {
+      bool uses = false;
+      for (int i = 1; i <= g.RowCnt; ++i) uses = uses || g.Rows[static_cast<std::size_t>(i)].Room == room;
+      return uses && g.KomaCnt >= 1 && g.Day[1] >= 1 && g.Stat[1] >= 30 && g.Stat[1] <= 33;
+    };
+    for (int r = 1; r <= gData.RoomCnt; ++r) {
+      if (gData.RoomTbl[static_cast<std::size_t>(r)].Syuyou < 2) continue;
+      std::vector<std::size_t> groups;
+      for (int g = 1; g <= gData.SJyugyoCnt && groups.size() < 2; ++g)
+        if (placedIn(gData.SJyugyoTbl[static_cast<std::size_t>(g)], r)) groups.push_back(static_cast<std::size_t>(g));
+      if (groups.size() < 2) continue;
+      const SJyugyoRec& first = gData.SJyugyoTbl[groups[0]];
+      SJyugyoRec& second = gData.SJyugyoTbl[groups[1]];
+      second.Day[1] = first.Day[1];
+      second.Period[1] = first.Period[1];
+      second.Stat[1] = first.Stat[1];
+      sKomaGridSET();
+      KomaNode step;
+      step.Room = static_cast<int16_t>(r);
+      step.Day = first.Day[1];
+      step.Period = first.Period[1];
+      step.RoomCap = gData.RoomTbl[static_cast<std::size_t>(r)].Syuyou;
+      QTimer::singleShot(0, [] {
+        QPointer<Form> f = fFormFind("frmRSel");
+        if (!f || !f->isVisible() || gWanted.shot) return;
+        gWanted.shot = true;
+        gWanted.ok = fShot(f, gWanted.png);
+        if (f) f->Unload();
+      });
+      sOsidasiRoomSEL(step, 1, {});
+      break;
+    }
+    return nullptr;
   }
   // A window opened by a button of another: the overview's auxiliary grid,
   // the class list's import of names from a file.
