@@ -8,6 +8,7 @@
 #include "common/refresh.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 
@@ -61,14 +62,6 @@ QPushButton* button(QWidget* parent, const char* caption, double l, double t, do
   auto* b = new QPushButton(qs(caption), parent);
   Twips::place(b, l, t, w, h);
   return b;
-}
-
-// An option button of an exclusive row set from code, also to "none".
-void setRadio(QRadioButton* o, bool on) {
-  if (o->isChecked() == on) return;
-  o->setAutoExclusive(false);
-  o->setChecked(on);
-  o->setAutoExclusive(true);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "platform/qt/controls.h"
 #include "platform/qt/twips.h"
 
 namespace hm {
@@ -34,25 +35,6 @@ inline QRadioButton* radio(QWidget* parent, const char* caption, double l, doubl
 inline void setCheck(QAbstractButton* b, bool on) {
   const QSignalBlocker block(b);
   b->setChecked(on);
-}
-
-// An option button of an exclusive group set from code, also to none. Set
-// on, it is the group's only checked button.
-inline void setRadio(QAbstractButton* b, bool on) {
-  if (!b || b->isChecked() == on) return;
-  // Checking goes through the group, which unchecks the button checked before.
-  if (on) {
-    b->setChecked(true);
-    return;
-  }
-  // An exclusive group keeps its checked button; let go of that for a moment.
-  QButtonGroup* g = b->group();
-  const bool exclusive = g ? g->exclusive() : b->autoExclusive();
-  if (g) g->setExclusive(false);
-  else b->setAutoExclusive(false);
-  b->setChecked(false);
-  if (g) g->setExclusive(exclusive);
-  else b->setAutoExclusive(exclusive);
 }
 
 }  // namespace hm

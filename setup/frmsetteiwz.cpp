@@ -10,6 +10,7 @@
 #include "common/names/meisyoread.h"
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/twips.h"
 #include "setup/meisyoui.h"
 
@@ -41,13 +42,6 @@ QLineEdit* pathBox(QWidget* parent, double top) {
   auto* e = new QLineEdit(parent);
   Twips::place(e, 2520, top, 2360, 300);
   return e;
-}
-
-void setChecked(QRadioButton* o, bool on) {
-  // Exclusive buttons cannot all be unchecked one by one.
-  o->setAutoExclusive(false);
-  o->setChecked(on);
-  o->setAutoExclusive(true);
 }
 
 void selFocus(QLineEdit* e) {
@@ -261,9 +255,9 @@ void frmSetteiWZ::gather() {
 
 // The options as selected, and the inputs each of them enables.
 void frmSetteiWZ::syncOptions() {
-  for (int i = 0; i < 4; ++i) setChecked(OptClass[i], w_.Opt[kWZClass] == i);
-  for (int i = 0; i < 4; ++i) setChecked(OptLesson[i], w_.Opt[kWZLesson] == i);
-  for (int i = 1; i < 4; ++i) setChecked(OptTeach[i], w_.Opt[kWZTeach] == i);
+  for (int i = 0; i < 4; ++i) setRadio(OptClass[i], w_.Opt[kWZClass] == i);
+  for (int i = 0; i < 4; ++i) setRadio(OptLesson[i], w_.Opt[kWZLesson] == i);
+  for (int i = 1; i < 4; ++i) setRadio(OptTeach[i], w_.Opt[kWZTeach] == i);
   const int c = w_.Opt[kWZClass];
   for (QWidget* x : {static_cast<QWidget*>(Text1[0]), static_cast<QWidget*>(Text1[1])}) x->setEnabled(c == 0);
   for (auto* x : CheckNen) x->setEnabled(c == 0);

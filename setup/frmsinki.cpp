@@ -8,6 +8,7 @@
 #include "common/sinkiapply.h"
 #include "common/startup.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/controls.h"
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
@@ -161,10 +162,7 @@ void frmsinki::syncControls() {
 void frmsinki::syncLunch() {
   syncing_ = true;
   for (auto& [n, o] : Option1) {
-    // Exclusive radio buttons cannot all be unchecked one by one.
-    o->setAutoExclusive(false);
-    o->setChecked(f_.Lunch == n);
-    o->setAutoExclusive(true);
+    setRadio(o, f_.Lunch == n);
     o->setEnabled(f_.LunchEnabled[n]);
   }
   syncing_ = false;

@@ -1,5 +1,7 @@
 #include "platform/qt/controls.h"
 
+#include <QButtonGroup>
+
 #include "platform/qt/twips.h"
 
 namespace hm {
@@ -18,6 +20,23 @@ QLabel* label(QWidget* parent, const char* text, double l, double t, double w, d
   Twips::place(lb, l, t, w, h);
   if (right) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return lb;
+}
+
+void setRadio(QAbstractButton* b, bool on) {
+  if (!b || b->isChecked() == on) return;
+  // Checking goes through the group, which unchecks the button checked before.
+  if (on) {
+    b->setChecked(true);
+    return;
+  }
+  // An exclusive group keeps its checked button; let go of that for a moment.
+  QButtonGroup* g = b->group();
+  const bool exclusive = g ? g->exclusive() : b->autoExclusive();
+  if (g) g->setExclusive(false);
+  else b->setAutoExclusive(false);
+  b->setChecked(false);
+  if (g) g->setExclusive(exclusive);
+  else b->setAutoExclusive(exclusive);
 }
 
 }  // namespace hm
