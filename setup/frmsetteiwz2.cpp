@@ -441,7 +441,11 @@ void frmSetteiWZ2::Command5_Click() {
   // The pick dialogs take the grade and append rows to this grid
   // (sKantanPickRow); they store the page themselves before they close.
   sKantanPickPrepare(gNames.GakunenName[static_cast<std::size_t>(page_)]);
+  const std::size_t rowsBefore = gKantanN.KantanN.size();
   fFormShow("frmKTeachSEL", true);
+  // Rows the wizard added are changes like any row operation: without the
+  // flag, ｷｬﾝｾﾙ dropped them unasked and 完了 did not offer to save them.
+  if (gKantanN.KantanN.size() != rowsBefore) gKantanN.Changed = 1;
   combosFill(false);
   Form_Paint();
   sMousePtrSET(0);

@@ -2,6 +2,7 @@
 // main menu: 授業の簡単設定 on a small school, 授業追加登録 ウイザード through
 // the teacher, subject and class pick dialogs, 完了, and the lessons are in
 // the timetable, beyond the reach of 一手戻し.
+#include <algorithm>
 #include <QTimer>
 #include <functional>
 #include <tuple>
@@ -96,6 +97,9 @@ TEST_F(KantanPickEndToEnd, LessonsPickedInTheWizardAreRegisteredWhenTheSettingIs
   EXPECT_EQ(lessons(), (std::vector<L>{{1, 1, 3, 2}, {2, 1, 3, 2}, {1, 2, 1, 2}, {2, 2, 1, 2}}));
   EXPECT_EQ(gData.BusyState, kBusyIdle);
   EXPECT_TRUE(m.isEnabled());
+  // The picked rows are changes of the setting: 完了 offered to save them.
+  EXPECT_TRUE(std::any_of(dialogs.shown.begin(), dialogs.shown.end(),
+                          [](const auto& s) { return s.text == "簡単設定の内容をファイルに保存しますか？"; }));
 
   // The accepted setting starts a fresh undo history: 一手戻し has nothing to
   // take back, and the lessons stay.
