@@ -35,7 +35,7 @@ bool rowFieldIs(const SRow& row, int k, int x, bool allowClass, bool allowSubjec
 
 template <class Rec>
 std::string shownName(const Rec& r) {
-  for (const std::string n : {Trim(r.Ryaku2), Trim(r.Ryaku1)})
+  for (const std::string& n : {Trim(r.Ryaku2), Trim(r.Ryaku1)})
     if (!n.empty() && n != "新規") return n;
   return Trim(r.Name);
 }

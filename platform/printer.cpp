@@ -113,6 +113,23 @@ void RecordingPrintTarget::setSize(double scaleWidth, double scaleHeight, double
   height_ = height;
 }
 
+namespace {
+
+// An item of the operation with its corners and colour; the rest as Item has it.
+RecordingPrintTarget::Item item(RecordingPrintTarget::Op op, double x1 = 0, double y1 = 0, double x2 = 0,
+                                double y2 = 0, int32_t color = 0) {
+  RecordingPrintTarget::Item it;
+  it.op = op;
+  it.x1 = x1;
+  it.y1 = y1;
+  it.x2 = x2;
+  it.y2 = y2;
+  it.color = color;
+  return it;
+}
+
+}  // namespace
+
 int RecordingPrintTarget::add(Item it) {
   if (failing) return kPrinterError;
   it.fontName = FontName;
@@ -126,36 +143,39 @@ int RecordingPrintTarget::add(Item it) {
 }
 
 int RecordingPrintTarget::doLine(double x1, double y1, double x2, double y2, int32_t color) {
-  return add({Op::Line, x1, y1, x2, y2, color});
+  return add(item(Op::Line, x1, y1, x2, y2, color));
 }
 
 int RecordingPrintTarget::doBox(double x1, double y1, double x2, double y2, int32_t edge, bool filled,
                                 int32_t fill) {
-  return add({Op::Box, x1, y1, x2, y2, edge, filled, fill});
+  Item it = item(Op::Box, x1, y1, x2, y2, edge);
+  it.filled = filled;
+  it.fill = fill;
+  return add(std::move(it));
 }
 
 int RecordingPrintTarget::doText(double x, double y, const std::string& text, int32_t color) {
-  Item it{Op::Text, x, y, x, y, color};
+  Item it = item(Op::Text, x, y, x, y, color);
   it.text = text;
   return add(std::move(it));
 }
 
-int RecordingPrintTarget::doClear() { return add({Op::Clear}); }
+int RecordingPrintTarget::doClear() { return add(item(Op::Clear)); }
 
 int RecordingPrintTarget::doNewPage() {
-  const int rc = add({Op::NewPage});
+  const int rc = add(item(Op::NewPage));
   if (rc == 0) ++page_;
   return rc;
 }
 
 int RecordingPrintTarget::doEndDoc() {
-  const int rc = add({Op::EndDoc});
+  const int rc = add(item(Op::EndDoc));
   if (rc == 0) page_ = 1;
   return rc;
 }
 
 int RecordingPrintTarget::doAbort() {
-  const int rc = add({Op::Abort});
+  const int rc = add(item(Op::Abort));
   page_ = 1;
   return rc;
 }

@@ -159,7 +159,7 @@ int32_t fAkagomaSweep() {
         int16_t piece = ref.slot->SlotHead[1];
         const int16_t block = ref.no->FirstKoma[1];
         // Only at the slot of the block's first piece, and ordinary lessons not fixed.
-        if (block != piece || stat < kStatLesson || stat > kStatLesson + kPlaceLast) continue;
+        if (block != piece || stat < kStatLesson || stat > kStatLesson + int{kPlaceLast}) continue;
         if (lesson < 1 || lesson > d.JyugyoCnt || lesson >= static_cast<int>(d.JyugyoTbl.size())) continue;
         int16_t severity = 0;
         if (gOpt.OBIFLG <= 0) {

@@ -335,15 +335,15 @@ TEST_F(SinkiChange, ABlockThatLosesOnePieceIsTakenOffWhole) {
   // Pieces 3 and 4 as one block at Thursday 6-7.
   a.BlockId[4] = 3;
   SchoolBuilder::placeJ(jt, 3, 4, 6, true);
-  ASSERT_EQ(a.Stat[3], kStatLessonFixed + kPlaceFirst);
+  ASSERT_EQ(a.Stat[3], kStatLessonFixed + int{kPlaceFirst});
   SinkiForm f = load(kSinkiChange);
   f.Count[1] = "6";
   ASSERT_TRUE(fSinkiCountCHK(f, 1));
   apply(f);
   EXPECT_EQ(a.Day[3], 0);
   EXPECT_EQ(a.Day[4], 0);
-  EXPECT_EQ(a.Stat[3], kStatLesson + kPlaceFirst);
-  EXPECT_EQ(a.Stat[4], kStatLesson + kPlaceLast);
+  EXPECT_EQ(a.Stat[3], kStatLesson + int{kPlaceFirst});
+  EXPECT_EQ(a.Stat[4], kStatLesson + int{kPlaceLast});
   EXPECT_EQ(a.Day[1], 5);  // a single piece on a kept slot stays
 }
 

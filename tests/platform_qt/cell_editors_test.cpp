@@ -82,10 +82,10 @@ TEST_F(CellEditors, LostFocusOnlyWhenAnotherControlOfTheProgramTakesTheFocus) {
   QWidget second;
   second.show();
   second.activateWindow();
-  QTest::qWaitForWindowActive(&second);
+  (void)QTest::qWaitForWindowActive(&second);
   EXPECT_EQ(lost, 0) << "another window activated";
   win->activateWindow();
-  QTest::qWaitForWindowActive(win);
+  (void)QTest::qWaitForWindowActive(win);
 
   combo->setFocus();
   other->setFocus(Qt::MouseFocusReason);

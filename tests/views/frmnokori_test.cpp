@@ -110,7 +110,7 @@ TEST_F(NokoriTest, EmptyListAndItsRound) {
                      ++checks;
                      return int16_t{0};
                    }, [&](int16_t m) { groups += m; },
-                   [&](int16_t m) { lessons += m; }});
+                   [&](int16_t m) { lessons += m; }, {}});
   const int32_t depth = gUndo.ItteDepth;
   w.Command3_Click();
   EXPECT_EQ(checks, 1);
@@ -133,7 +133,7 @@ TEST_F(NokoriTest, RoundReportsWhatRemainsAndItsTimeLimit) {
   int16_t limitSeen = 0;
   gOpt.OPTTRYLIMIT = 4;
   auto none = [](int16_t) {};
-  setNokoriPasses({[] { return int16_t{0}; }, [&](int16_t) { limitSeen = gRunUi.TimeLeft; }, none});
+  setNokoriPasses({[] { return int16_t{0}; }, [&](int16_t) { limitSeen = gRunUi.TimeLeft; }, none, {}});
   w.Command3_Click();
   EXPECT_EQ(limitSeen, 300);
   EXPECT_EQ(dialogs.shown.back().text, "残り駒処理を一巡しました（残り駒　 2）");
@@ -142,7 +142,7 @@ TEST_F(NokoriTest, RoundReportsWhatRemainsAndItsTimeLimit) {
   EXPECT_EQ(limitSeen, 60);
   // A cancelled overload question is reported and the passes meet a stop request.
   int16_t stopSeen = -1;
-  setNokoriPasses({[] { return int16_t(2); }, [&](int16_t) { stopSeen = gRun.StopReq; }, none});
+  setNokoriPasses({[] { return int16_t(2); }, [&](int16_t) { stopSeen = gRun.StopReq; }, none, {}});
   w.Command3_Click();
   EXPECT_EQ(stopSeen, kStopRequested);
   bool reported = false;

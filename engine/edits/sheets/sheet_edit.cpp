@@ -663,9 +663,10 @@ void sSheetLevelSet(SheetKind k, int rec, int level) {
   static const char* const kMarks[] = {"小　　　　　", "　中　　　　", "　　高　　　",
                                        "　　　専　　", "　　　　大　", "　　　　　他"};
   if (level < 0 || level > 5) return;
+  const char* const mark = kMarks[level];
   withRec(k, rec, [&](auto& r) {
     step(k, rec);
-    r.GakuMark = kMarks[level];
+    r.GakuMark = mark;
   });
 }
 

@@ -81,7 +81,7 @@ JyugyoRec fNewLessonRec(const NewLesson& n, int block) {
       const int place = (i - 1) % b;  // 0 first
       j.BlockId[static_cast<std::size_t>(i)] = static_cast<int16_t>(i - place);
       j.Stat[static_cast<std::size_t>(i)] =
-          kStatLesson + (place == 0 ? kPlaceFirst : place == b - 1 ? kPlaceLast : kPlaceMiddle);
+          kStatLesson + int{place == 0 ? kPlaceFirst : place == b - 1 ? kPlaceLast : kPlaceMiddle};
     } else {
       j.BlockId[static_cast<std::size_t>(i)] = static_cast<int16_t>(i);
       j.Stat[static_cast<std::size_t>(i)] = kStatLesson;

@@ -146,7 +146,7 @@ TEST_F(PrnSetteiTest, TargetListsFromTheRememberedNumbersWithoutHoles) {
 TEST_F(PrnSetteiTest, GroupMarksAllWhenNoneIsMarked) {
   SchoolBuilder b(5, 6);
   const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject(), t = b.addTeacher();
-  for (int i = 0; i < 3; ++i) b.addGroup({{c, r, l, t}}, {1});
+  for (int i = 0; i < 3; ++i) b.addGroup({{c, r, l, t, 1}}, {1});
   sPrnJunListRebuild();
   EXPECT_EQ(gPrnRun.GroupTargetFlags, (std::vector<int16_t>{3, 1, 1, 1, 0}));
   gPrnRun.GroupTargetFlags = {0, 0, 1};
