@@ -37,26 +37,30 @@ std::vector<std::string> fFormFactoryNames() {
   return names;
 }
 
-Form* fFormFind(const std::string& className) {
+namespace {
+
+// The first loaded window of the class (the lowest id); with openOnly, the
+// first that is not running its unload handler.
+Form* firstLoaded(const std::string& className, bool openOnly) {
   Form* found = nullptr;
-  int bestId = 0;
   for (QWidget* w : QApplication::allWidgets()) {
     auto* f = qobject_cast<Form*>(w);
-    if (!f || !f->isLoaded() || f->ClassName() != className) continue;
-    // The first loaded: the lowest id.
-    if (!found || f->formId() < bestId) {
-      found = f;
-      bestId = f->formId();
-    }
+    if (!f || !f->isLoaded() || f->ClassName() != className || (openOnly && f->isClosing())) continue;
+    if (!found || f->formId() < found->formId()) found = f;
   }
   return found;
 }
 
+}  // namespace
+
+Form* fFormFind(const std::string& className) { return firstLoaded(className, false); }
+
 Form* fFormLoad(const std::string& className) {
   // A window whose unload handler opens the same window again (the order
   // window's output reopening the text window, whose refresh waits on a new
-  // order) gets a new one: the closing one is gone a moment later.
-  if (Form* f = fFormFind(className); f && !f->isClosing()) return f;
+  // order) gets another open one, else a new one: the closing one is gone a
+  // moment later.
+  if (Form* f = firstLoaded(className, true)) return f;
   return fFormNew(className);
 }
 

@@ -266,5 +266,35 @@ TEST_F(Frame, TileListEntriesSwitchTheSheetModeEvenBeforeTheListExists) {
   EXPECT_EQ(gData.ClassTbl[2].SheetMode, 1);
 }
 
+
+// A window asked for while an instance of its kind runs its unload handler:
+// another open instance answers; only when there is none is a new one made.
+class ReopeningProbe : public Form {
+public:
+  ReopeningProbe() : Form("frmReopenProbe", Kind::Dialog) {}
+  bool asks = false;
+  QPointer<Form> askedWhileClosing;
+  void Form_Unload(int&) override {
+    if (asks) askedWhileClosing = fFormLoad("frmReopenProbe");
+  }
+};
+
+TEST_F(Frame, AWindowAskedForWhileOneOfItsKindClosesTakesAnOpenOne) {
+  setFormFactory("frmReopenProbe", [] { return static_cast<Form*>(new ReopeningProbe); });
+  QPointer<ReopeningProbe> first = static_cast<ReopeningProbe*>(fFormLoad("frmReopenProbe"));
+  QPointer<Form> second = fFormNew("frmReopenProbe");
+  ASSERT_TRUE(first && second && first->formId() < second->formId());
+  first->asks = true;
+  ASSERT_TRUE(first->Unload());
+  EXPECT_EQ(first->askedWhileClosing, second) << "the open instance, not a third";
+  QPointer<ReopeningProbe> last = static_cast<ReopeningProbe*>(second.data());
+  last->asks = true;
+  ASSERT_TRUE(last->Unload());
+  ASSERT_TRUE(last->askedWhileClosing);
+  EXPECT_NE(last->askedWhileClosing, second) << "none open: a new one";
+  for (const FormInfo& f : loadedForms())
+    if (f.className == "frmReopenProbe") unloadForm(f.id);
+}
+
 }  // namespace
 }  // namespace hm::test
