@@ -6,8 +6,8 @@
 // printers, the message-loop turn, the busy pointer). The services are
 // removed again when the object goes, after the windows that used them.
 #include <QApplication>
-#include <QCursor>
 
+#include "common/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/qt/app_icon.h"
@@ -16,6 +16,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_settings.h"
+#include "platform/qt/screen_pointer.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 
@@ -34,14 +35,13 @@ public:
     setDialogService(&dialogs_);
     setPrinterService(&printers_);
     setDoEventsHook([] { QApplication::processEvents(); });
-    setHourglassHook([](bool busy) {
-      if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-      else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    });
+    setHourglassHook([](bool busy) { sScreenPointerSET(busy ? 11 : 0); });
+    setMousePointerHook([](int pointer) { sScreenPointerSET(pointer); });
   }
   ~QtAppServices() {
     setDoEventsHook(nullptr);
     setHourglassHook(nullptr);
+    setMousePointerHook(nullptr);
     setPrinterService(nullptr);
     setDialogService(nullptr);
     setSettingsStore(nullptr);
