@@ -210,9 +210,10 @@ void frmSJyugyo::buildControls() {
   ComboN = new CellCombo(this);
   ComboN->setEditable(true);
   Twips::place(ComboN, 4040, 1460, 960, 300);
-  QLabel* ry2Label = label(this, "略称２", 5020, 1500, 580);
+  // As wide as the row leaves short name 2: three wide characters in view.
+  QLabel* ry2Label = label(this, "略称２", 5010, 1500, 540);
   TextRY2 = new CellText(this);
-  Twips::place(TextRY2, 5600, 1460, 620, 300);
+  Twips::place(TextRY2, 5550, 1460, 670, 300);
   TextRY2->setTextU8("略称２");
   QLabel* ry1Label = label(this, "略称１", 3640, 1820, 560);
   TextRY1 = new CellText(this);

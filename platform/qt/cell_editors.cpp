@@ -103,7 +103,12 @@ CellText::CellText(QWidget* parent) : QLineEdit(parent) { hide(); }
 
 std::string CellText::Text() const { return text().toStdString(); }
 
-void CellText::setTextU8(const std::string& t) { setText(QString::fromStdString(t)); }
+void CellText::setTextU8(const std::string& t) {
+  setText(QString::fromStdString(t));
+  // Shown from its start, as a box set from code is: a name padded to its
+  // field's length would otherwise scroll its beginning out of sight.
+  setCursorPosition(0);
+}
 
 void CellText::MoveTwips(double left, double top) { move(Twips::toPixels(left), Twips::toPixels(top)); }
 

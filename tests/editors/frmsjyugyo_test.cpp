@@ -441,6 +441,9 @@ TEST_F(SJyugyoCommands, TheFixedLessonWindowFixesAndTakesOffFromAClick) {
 TEST_F(SJyugyoWindow, NewUserEditsAGroupFromTheMenuAndUndoesBackToTheStart) {
   const int16_t g = b.addGroup({{1, 1, 1, 1, 0b111u}}, {1, 1, 1});
   gData.SJyugyoTbl[g].Name = "選択A";
+  // Short names as long as their boxes show: eight and three wide characters.
+  gData.SJyugyoTbl[g].Ryaku1 = "１年選択体育Ａ組";
+  gData.SJyugyoTbl[g].Ryaku2 = "選択体";
   sKomaGridSET();
   const int32_t start = gUndo.ItteStep;
   main = new mdi2018;

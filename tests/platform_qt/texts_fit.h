@@ -207,8 +207,14 @@ inline std::optional<Placed> lineEdit(QLineEdit* e) {
                          ->subElementRect(QStyle::SE_LineEditContents, &opt, e)
                          .marginsRemoved(e->textMargins())
                          .adjusted(2, 1, -2, -1);
+  // Shown from its start, a box set at the left draws nothing for the blanks
+  // that end its text (a name padded to its field's length).
+  QString ink = text;
+  const Qt::Alignment across = e->alignment() & Qt::AlignHorizontal_Mask;
+  if (e->cursorPosition() == 0 && !(across & (Qt::AlignRight | Qt::AlignHCenter)))
+    while (!ink.isEmpty() && ink.back().isSpace()) ink.chop(1);
   // An empty box still has to hold a line.
-  const QSize need = singleLine(QFontMetrics(e->font()), text.isEmpty() ? QStringLiteral(" ") : text);
+  const QSize need = singleLine(QFontMetrics(e->font()), ink.isEmpty() ? QStringLiteral(" ") : ink);
   return Placed{e, text, need, room, aligned(room, need, e->alignment())};
 }
 
