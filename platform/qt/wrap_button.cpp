@@ -19,9 +19,34 @@ QRect WrapButton::captionRect() const {
   return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
 }
 
+QString WrapButton::laidOutCaption() const {
+  // Qt would break a Japanese caption between any two characters, so a line
+  // full before the blank would end inside the word after it.
+  const QStringList words = caption_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (words.size() < 2) return caption_;
+  const QFontMetrics fm = fontMetrics();
+  const int width = captionRect().width();
+  QStringList lines;
+  QString line;
+  for (const QString& word : words) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (line.isEmpty() || fm.horizontalAdvance(longer) <= width) {
+      line = longer;
+    } else {
+      lines << line;
+      line = word;
+    }
+  }
+  lines << line;
+  // One line: the caption as it is, blanks and all.
+  return lines.size() == 1 ? caption_ : lines.join(QLatin1Char('\n'));
+}
+
 QSize WrapButton::captionNeeds() const {
   const QRect room = captionRect();
-  return fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, caption_).size();
+  return fontMetrics()
+      .boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, laidOutCaption())
+      .size();
 }
 
 void WrapButton::paintEvent(QPaintEvent*) {
@@ -33,7 +58,7 @@ void WrapButton::paintEvent(QPaintEvent*) {
   if (isDown() || isChecked())
     room.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
-  style()->drawItemText(&p, room, kFlags, palette(), isEnabled(), caption_, QPalette::ButtonText);
+  style()->drawItemText(&p, room, kFlags, palette(), isEnabled(), laidOutCaption(), QPalette::ButtonText);
 }
 
 }  // namespace hm

@@ -17,6 +17,9 @@ public:
   // The caption's area, and the size the wrapped caption needs in it.
   QRect captionRect() const;
   QSize captionNeeds() const;
+  // The caption with a line break at each blank where the line is full; a
+  // part wider than a line is wrapped inside itself when drawn.
+  QString laidOutCaption() const;
 
 protected:
   void paintEvent(QPaintEvent* e) override;

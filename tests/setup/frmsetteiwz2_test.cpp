@@ -90,6 +90,8 @@ TEST_F(SetteiWZ2Win, PagesAreDrawnStoredAndFinishedAsLessons) {
     EXPECT_LE(needs.height(), wrap->captionRect().height()) << caption;
     EXPECT_GT(needs.height(), wrap->fontMetrics().height()) << caption << " takes two lines";
   }
+  EXPECT_EQ(qobject_cast<WrapButton*>(w->Command5)->laidOutCaption().toStdString(), "授業追加登録\nウイザード")
+      << "the line breaks at the blanks, not inside the word after them";
   expectTextsFit(w, "empty page");
 
   load(w, {"１年:国語,数学:先生Ａ:4②:::", "１年:理科::3:::", "２年:国語:先生Ｂ:2:::"});
