@@ -217,6 +217,9 @@ TEST_F(TenallWindowTest, DesignsAreNamedChosenAndRestored) {
 // band's captions (design names in their name sizes, the shown items of the
 // view kind) fit their places.
 TEST_F(TenallWindowTest, TextsFitInEveryScreenDesign) {
+  // Names wider than a cell: they are set smaller on the tiles.
+  gData.TeachTbl[1].Name = "保健体育担当０１";
+  gData.LessonTbl[1].Name = "総合的な学習の時間";
   frmTenall2& w = *open();
   // Opened at this size the grid's bottom row is partly in view; the bar
   // scrolls to it.

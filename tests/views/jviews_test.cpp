@@ -113,10 +113,14 @@ TEST_F(JViewsTest, DetailWindowStepsWrapsAndKeepsOneWindowPerEntity) {
   EXPECT_EQ(w->lblIndex->text().toStdString(), " 3");
   EXPECT_EQ(w->Label1->text().toStdString(), "合計  0 時間");
   test::expectTextsFit(w);
+  // Names longer than the columns' design widths widen their columns.
+  gData.TeachTbl[1].Name = "保健体育担当０１";
+  gData.LessonTbl[1].Name = "総合的な学習の時間";
   w->Command4->click();  // 次へ on the last class wraps to 1
   EXPECT_EQ(w->entity(), 1);
   EXPECT_EQ(w->grdJyu->Rows(), 2);
   EXPECT_EQ(w->Label1->text().toStdString(), "合計  2 時間");
+  test::expectTextsFit(w, "long names");
   EXPECT_FALSE(sJDetailOpen(JKind::Class, 2));
   EXPECT_TRUE(sJDetailOpen(JKind::Class, 2));  // fronted, not opened twice
   EXPECT_EQ(details("frmClassJS").size(), 2u);

@@ -258,7 +258,12 @@ TEST_F(GridDrawTest, RowHeadersFitNamesAndNumberRoomLanes) {
     const char* name;
     double size;
   };
-  const Case cases[] = {{"山田太", S}, {"山田太郎先", R * ((W - A) / 5.5 / 20) / 10}, {"山田太郎先生です九", (W - A) / 6.5 / 20 * R / 10}};
+  // Beyond six and a half characters the rule's size would run the name into
+  // the next cell: it is set to the header's width (nine wide characters).
+  const Case cases[] = {{"山田太", S},
+                        {"山田太郎先", R * ((W - A) / 5.5 / 20) / 10},
+                        {"山田太郎先生", R * ((W - A) / 6.5 / 20) / 10},
+                        {"山田太郎先生です九", (W - A) / 9 / 20}};
   for (const Case& c : cases) {
     gData.TeachTbl[t1].Name = c.name;
     pic1.FontSize = S;

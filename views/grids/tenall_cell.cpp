@@ -327,11 +327,16 @@ void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, int member,
           color = fLessonIdColor(v_.siClass, v_.siRoom, v_.siLesson, v_.siTeach, v_.siSJyugyo);
           break;
       }
-      // On the tile's face, clear of its grey rim.
-      s.CurrentX = X + std::max(A / 2, fTileRim(W + 0.85 * A));
+      // On the tile's face, clear of its grey rim; a name wider than the
+      // face is set smaller to fit it.
+      const double tileW = W + 0.85 * A, left = std::max(A / 2, fTileRim(tileW));
+      s.CurrentX = X + left;
       s.CurrentY = Y + std::max(A / 2, fTileRim(H)) + o;
       s.ForeColor = color;
+      const double F = s.FontSize;
+      sFontToFit(s, text, tileW - fTileRim(tileW) - left);
       if (!text.empty()) s.Print(text);
+      s.FontSize = F;
       o += std::nearbyint(H / lines);
     }
     return;
@@ -351,6 +356,9 @@ void TenallGrid::rowHeader(int r) {
   // The auxiliary grid prints the names in the grid's own size.
   auto fitted = [&](const std::string& name, double wn) {
     if (!v_.Aux) s.FontSize = fFittedFont(Len(name), W, wn, F, S, ratio);
+    // Past the rule's six and a half characters, a name is set smaller still
+    // to stay inside its header.
+    sFontToFit(s, name, X + W - s.CurrentX);
     if (!name.empty()) s.Print(name);
     s.FontSize = S;
   };
@@ -395,7 +403,10 @@ void TenallGrid::relatedHeader(int r) {
   const int kind = masterKind[row.view];
   s.ForeColor = fNameColor(kind, row.entity);
   const std::string name = fMasterName(kind, row.entity);
+  const double F = s.FontSize;
+  sFontToFit(s, name, X + W - s.CurrentX);
   if (!name.empty()) s.Print(name);
+  s.FontSize = F;
   if (v_.iLcnt > 1) {
     s.ForeColor = kTenallBlack;
     s.CurrentX = X + A;

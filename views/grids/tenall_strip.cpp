@@ -62,7 +62,8 @@ void TenallGrid::Disp0(int start) {
     const double room = W / n - 2 * rimX - 2;
     sFontToFit(s, text, room);
     s.CurrentX = x;
-    s.CurrentY = y;
+    // A name set smaller stands in the middle of its line, clear of the rim.
+    s.CurrentY = y + (f0 - s.FontSize) * 10;
     s.ForeColor = color;
     if (!text.empty()) s.Print(text);
     s.FontSize = f0;

@@ -185,6 +185,8 @@ void JDetailWindow::Form_Paint() {
   Label1->setText(QString::fromStdString(fJDetailTotal(load.needed)));
   Label1->adjustSize();
   prnJYUGYO();
+  // A name wider than its column widens the column (never narrows it).
+  sColumnsToTexts(*grdJyu);
   if (col < grdJyu->Cols() && row < grdJyu->Rows()) {
     grdJyu->setRow(row);
     grdJyu->setCol(col);
