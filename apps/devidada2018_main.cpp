@@ -20,7 +20,7 @@
 #include "views/viewsinit.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  hm::HmApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   hm::QtAppServices services(app, "ハルモのルカノ時間割", hm::AppIconKind::Timetable);
   hm::NameDataDir = hm::fNameDataDirFind(QCoreApplication::applicationDirPath().toStdString());

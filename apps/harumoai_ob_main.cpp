@@ -6,7 +6,7 @@
 #include "bandslide/obiwin.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  hm::HmApplication app(argc, argv);
   hm::QtAppServices services(app, "harumoai_OB", hm::AppIconKind::BandSlide);
   hm::obi::sObiWinInit();
   hm::obi::Main(hm::fCommandRaw(argc, argv));

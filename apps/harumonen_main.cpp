@@ -6,7 +6,7 @@
 #include "apps/qtservices.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  hm::HmApplication app(argc, argv);
   hm::QtAppServices services(app, "ハルモのルカノ時間割 年間実績", hm::AppIconKind::Annual);
   hm::nen::sNenWinInit();
   hm::nen::Main(hm::fCommandRaw(argc, argv));

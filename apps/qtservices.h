@@ -13,6 +13,7 @@
 #include "platform/qt/app_icon.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
+#include "platform/qt/message_loop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_settings.h"
@@ -34,7 +35,7 @@ public:
     setSettingsStore(&settings_);
     setDialogService(&dialogs_);
     setPrinterService(&printers_);
-    setDoEventsHook([] { QApplication::processEvents(); });
+    setDoEventsHook([] { sMessageLoopTurn(); });
     setHourglassHook([](bool busy) { sScreenPointerSET(busy ? 11 : 0); });
     setMousePointerHook([](int pointer) { sScreenPointerSET(pointer); });
   }

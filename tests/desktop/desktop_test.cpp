@@ -3,7 +3,8 @@
 // would: the input comes back after the print preview, the progress window
 // stays above the live overview, a cascade keeps the windows' sizes, windows
 // open where they can be reached, the new-timetable form takes a click while
-// the main window is shown, and the captions and icons are the programs'.
+// the main window is shown, a click that moves the focus from a box that
+// checks its entry is not lost, and the captions and icons are the programs'.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include "common/filecmd.h"
+#include "common/runui.h"
+#include "mainwin/frmcname.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
@@ -188,6 +191,24 @@ TEST_F(Desktop, TheNewTimetableFormTakesAPointerClickWhileTheMainWindowIsShown) 
   pointerClick(w->Check1[1], QPoint(6, w->Check1[1]->height() / 2));
   EXPECT_TRUE(waitFor([&] { return w->Check1[1]->isChecked() != before; }));
   EXPECT_TRUE(mainTakesAClick());
+}
+
+// The pre-run dialog's limit box checks its entry when it loses the focus
+// and turns the message loop: the click that took the focus to 開　始 still
+// starts the run, the first time.
+TEST_F(Desktop, AClickThatTakesTheFocusFromACheckingBoxIsNotLost) {
+  shownMain();
+  QPointer<frmCName> w = static_cast<frmCName*>(fFormLoad("frmCName"));
+  ASSERT_TRUE(w);
+  w->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  w->activateWindow();
+  w->Text1->setFocus();
+  ASSERT_TRUE(waitFor([&] { return w->Text1->hasFocus(); }));
+  gRunUi.TimeLeft = 0;
+  pointerClick(w->Command1[1]);
+  EXPECT_TRUE(waitFor([&] { return !w || !w->isLoaded(); })) << "one click closes the dialog";
+  EXPECT_EQ(gRunUi.TimeLeft, gOpt.SEIGEN) << "and starts the run";
 }
 
 TEST_F(Desktop, CaptionsAndIconsAreThePrograms) {

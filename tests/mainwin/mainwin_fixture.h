@@ -22,6 +22,7 @@
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
+#include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 
@@ -39,7 +40,7 @@ inline void ensureQtApp() {
   static int argc = 1;
   static char name[] = "test_mainwin";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = new HmApplication(argc, argv);
   (void)app;
   sAppFontSET();
   sAppStyleSET();
@@ -56,7 +57,7 @@ protected:
     ensureQtApp();
     resetGlobals();
     setSettingsStore(&settings);
-    setDoEventsHook([] { QCoreApplication::processEvents(); });
+    setDoEventsHook([] { sMessageLoopTurn(); });
     sMainwinInit();
     sLogSet("");
   }

@@ -1,0 +1,23 @@
+#pragma once
+// The programs' application object and the turn of the message loop that
+// DoEvents takes. A turn taken while a pointer press is being delivered (a
+// text box's LostFocus handler that yields when a click moves the focus to a
+// button) leaves the user's input queued until the press has been delivered:
+// the press's own release must reach the button after the press, as it does
+// on the original platform, or the click is lost.
+#include <QApplication>
+
+namespace hm {
+
+class HmApplication : public QApplication {
+public:
+  HmApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Whether an HmApplication is delivering a pointer press now.
+bool fPressDelivering();
+// One turn of the message loop, for the DoEvents hook.
+void sMessageLoopTurn();
+
+}  // namespace hm
