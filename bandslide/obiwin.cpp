@@ -396,6 +396,9 @@ frmAutoReportObi::frmAutoReportObi() : Form("frmAutoReport"), Timer1(this, 3000,
 }
 
 void frmAutoReportObi::Form_Paint() {
+  // The counts of the data shown, also right after an open (the tick would
+  // bring them only seconds later); a run keeps its own.
+  if (gData.BusyState != kBusyRun) sKomaCount();
   const ObiReportLines l = fObiReportLines();
   for (int i = 0; i < 3; ++i) Label1[i]->setText(QString::fromStdString(l.label1[i]));
   for (int i = 0; i < 6; ++i) Label2[i]->setText(QString::fromStdString(l.label2[i]));
@@ -405,8 +408,7 @@ void frmAutoReportObi::Form_Paint() {
 
 void frmAutoReportObi::Timer1_Timer() {
   if (isVisible() && gData.BusyState != kBusyRun) {
-    sKomaCount();
-    Form_Paint();
+    Form_Paint();  // recounts
     return;
   }
   DoEvents();

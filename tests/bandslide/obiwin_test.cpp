@@ -69,6 +69,9 @@ TEST_F(ObiWin, StartsWithAQuotedPathSavesAsAndOpensAgain) {
   ASSERT_TRUE(status);
   EXPECT_TRUE(m->menu("menuView").Checked());
   EXPECT_EQ(status->Label1[0]->text().toStdString(), "ファイル名：" + golden());
+  // The piece counts of the file at once, not those of the emptied data
+  // until the next tick.
+  EXPECT_EQ(status->Label3[0]->text().toStdString(), "授業駒数: 7　(残り駒 3)");
   test::expectTextsFit(status, "status");
   EXPECT_FALSE(m->grab().toImage().isNull());
   // Save As to a new file, then open it.
