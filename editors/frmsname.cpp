@@ -48,7 +48,7 @@ frmSName::frmSName() : Form("frmSName", Kind::Dialog) {
   }
   ComboN = new QComboBox(this);
   ComboN->setEditable(true);
-  Twips::place(ComboN, 1200, 1440, 732, 276);
+  Twips::place(ComboN, 1200, 1440, 900, 276);  // wide enough for 未設定
   ChkKaigi = new QCheckBox(q("会議科目を授業にカウントしない"), this);
   Twips::place(ChkKaigi, 120, 1740, 3252, 252);
   Check1 = new QCheckBox(q("登録済の選択授業の設定を参照"), this);

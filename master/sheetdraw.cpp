@@ -66,7 +66,7 @@ void sNameRunsPrint(DrawSurface& s, const std::vector<NameRun>& runs) {
 }
 
 void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const SheetTile& t, double cellX, double cellY,
-                          double lineH) {
+                          double lineH, double secondEnd) {
   // The texts start on the face, clear of the tile's grey rim, which a small
   // tile still draws a whole pixel wide; a line wider than the face is set
   // smaller to fit it. Each line stands on a plate of the tile's face colour:
@@ -79,18 +79,33 @@ void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const She
   const double down = std::max(0.0, t.y + fTileRim(t.h) + pixel - (cellY + 20.0));
   l.y[0] = cellY + 20.0 + down;
   l.y[1] = cellY + lineH + down;
+  // Two lines that the face is too short for at this size are set smaller,
+  // the second just below the first, both on the face.
+  double base = font;
+  if (!l.runs[0].empty() && !l.runs[1].empty()) {
+    const double faceBottom = t.y + t.h - fTileRim(t.h) - pixel;
+    const double room = (faceBottom - l.y[0]) / 2, textH = s.TextHeight();
+    if (room > 0 && (textH > room || l.y[0] + textH > l.y[1])) {
+      if (textH > room) s.FontSize = std::max(1.0, font * room / textH);
+      base = s.FontSize;
+      l.y[1] = std::min(l.y[1], faceBottom - s.TextHeight());
+      l.y[1] = std::max(l.y[1], l.y[0] + s.TextHeight());
+    }
+  }
   for (int k = 0; k < 2; ++k) {
-    l.font[k] = font;
+    s.FontSize = base;
+    l.font[k] = base;
     std::string joined;
     for (const NameRun& r : l.runs[k]) joined += r.text;
     if (joined.empty()) continue;
-    sFontToFit(s, joined, t.x + t.w - rimX - l.x);
+    const double end = k == 1 && secondEnd > 0 ? std::min(secondEnd, t.x + t.w - rimX) : t.x + t.w - rimX;
+    sFontToFit(s, joined, end - l.x);
     l.font[k] = s.FontSize;
     s.CurrentX = l.x;
     s.CurrentY = l.y[k];
     sIconFacePlate(s, cell, t.x, t.y, t.w, t.h, s.TextWidth(joined), s.TextHeight());
-    s.FontSize = font;
   }
+  s.FontSize = font;
 }
 
 void sSheetCellLinesPrint(DrawSurface& s, const SheetCellLines& l) {
@@ -143,7 +158,11 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
       // The two text lines of the piece, laid before the lines and frames.
       SheetCellLines lines;
       if (n > 0) pieceLines(p, kind, e, f, m, lines.runs);
-      sSheetCellLinesPlace(s, lines, cell, {x, y, w, h}, (day - 1) * g.ColW, (per - 1) * g.RowH, lineH);
+      // The second line ends where the collision mark of two or more pieces
+      // begins.
+      const double markX = day * g.ColW - 20 - lineH;
+      sSheetCellLinesPlace(s, lines, cell, {x, y, w, h}, (day - 1) * g.ColW, (per - 1) * g.RowH, lineH,
+                           n > 1 ? markX : 0);
       // Mask lines.
       if (proposalMask && o.OptMaskGrid.at(day, per) > 0) s.Line(x, y, x + w, y + h, kRed);
       if (chkTeaMASK(e, st, m) == 1 || (tea && own)) s.Line(x + w, y, x, y + h, kRed);
@@ -168,7 +187,7 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p) {
       sSheetCellLinesPrint(s, lines);
       // Collision mark.
       if (n > 1) {
-        const double cx = day * g.ColW - 20 - lineH, cy = (per - 1) * g.RowH + lineH;
+        const double cx = markX, cy = (per - 1) * g.RowH + lineH;
         const std::string count = n > 9 ? std::to_string(n) : " " + std::to_string(n);
         if (o.OPTDBLV == 0) {
           const double keep = s.FontSize;

@@ -168,5 +168,24 @@ TEST_F(SNameWindows, CancelInTheTeacherStepTakesTheGroupBack) {
   EXPECT_TRUE(main->isEnabled());
 }
 
+
+// 変更 of a group without units offers 未設定 in the unit box, whole.
+TEST_F(SNameWindows, ChangingAGroupWithoutUnitsShowsTheUnsetEntryWhole) {
+  main = new mdi2018;
+  main->show();
+  const int16_t g = b.addGroup({{1, 1, 1, 1, 0u}}, {});
+  sKomaGridSET();
+  bool seen = false;
+  onShown<frmSName>("frmSName", [this, &seen](frmSName* d) {
+    seen = true;
+    EXPECT_EQ(d->ComboN->currentText().toStdString(), "未設定");
+    test::expectTextsFit(d, "no units");
+    dialogs.msgAnswers = {MsgAnswer::No};
+    d->close();
+  });
+  fSNameChainRun(SNameEntry::EditorChange, g);
+  EXPECT_TRUE(seen);
+}
+
 }  // namespace
 }  // namespace hm

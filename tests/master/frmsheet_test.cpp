@@ -272,6 +272,35 @@ TEST_F(SheetWin, NewUserAdjustsATeacherFromItsSheet) {
   EXPECT_EQ(gData.TeachTbl[1].SheetMode % 10, 1);
 }
 
+// A subject sheet at a small size with the names of a real school: two lines
+// the tiles are too short for are set smaller, one below the other, and a
+// slot of two lessons keeps its count mark clear of the second line.
+TEST_F(SheetWin, SmallTilesKeepTheirTwoLinesAndTheCountMarkApart) {
+  school::week(6, 6);
+  gData.ClassTbl[1].Name = "1年1組";
+  gData.ClassTbl[2].Name = "2年1組";
+  gData.TeachTbl[1].Name = "国語01";
+  gData.TeachTbl[2].Name = "国語02";
+  const int16_t j = addJyugyo(1, 1, 1, 1, {1});
+  const int16_t k = addJyugyo(2, 1, 1, 2, {1});
+  placeJ(j, 1, 1, 1);
+  placeJ(k, 1, 1, 1);
+  rebuild();
+  frmSheetS* w = open(SheetKind::Lesson, 1);
+  ASSERT_NE(w, nullptr);
+  w->Command2->click();  // 手直しへ: the pieces' names
+  QCoreApplication::processEvents();
+  test::expectTextsFit(w, "subject");
+  // The teacher's sheet: class and subject, one line each.
+  sSheetStartSET(SheetKind::Teach, 1);
+  auto* t = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+  ASSERT_NE(t, nullptr);
+  t->Show();
+  t->Command2->click();
+  QCoreApplication::processEvents();
+  test::expectTextsFit(t, "teacher");
+}
+
 TEST_F(SheetWin, TeacherSheetRetargetedToNoTeacherStaysOpenUntilRenumbered) {
   addJyugyo(1, 1, 1, 1, {1});
   rebuild();

@@ -220,6 +220,9 @@ TEST_F(TenallWindowTest, TextsFitInEveryScreenDesign) {
   // Names wider than a cell: they are set smaller on the tiles.
   gData.TeachTbl[1].Name = "保健体育担当０１";
   gData.LessonTbl[1].Name = "総合的な学習の時間";
+  // A two-period block, whose tiles have a white square in their middle.
+  placeJ(addJyugyo(1, 2, 2, 1, {2}), 1, 1, 1);
+  rebuild();
   frmTenall2& w = *open();
   // Opened at this size the grid's bottom row is partly in view; the bar
   // scrolls to it.

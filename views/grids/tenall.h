@@ -155,6 +155,15 @@ private:
   std::string subjectTip(int e, int d, int p) const;
   void sTipKomaGET(const TenallSlot& s, int mode, int16_t& cls, int16_t& room, int16_t& subject, int16_t& teach,
                    int16_t& lesson, int16_t& group);
+  // A text line of a piece's tile: where it stands and its size.
+  struct CellLine {
+    std::string text;
+    int32_t color;
+    double x, y, size;
+  };
+  std::vector<CellLine> cellLines(int member, int first, int view);
+  // Plates of the tile's face under the lines, before the marks are drawn.
+  void cellPlates(int backCell, int member, int first, int view);
   void cellTexts(int i, int j, int d, int p, int r, int f, int member, int first, int view);
   void rowHeader(int r);
   // Row label of the related-information grid: name and kind of the item.

@@ -211,6 +211,9 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     const QImage back = fPicClip1().GraphicCell(fBackCell(state));
     if (p == 1 && d > 1) s.Line(X - 2, Y, X + 2, Y + H, kTenallBlack);
     s.PaintPicture(back, X, Y, W + 0.85 * A, H);
+    // The names stand on plates of the face, as on the detail sheets, not
+    // on a block's white square; laid now, so that the marks stay above.
+    cellPlates(fBackCell(state), member, first, view);
     if (maskSwitchOn(d, p)) s.Line(X, Y, X + W + A, Y + H, kTenallMaskRed);
     s.Box(X, Y, X + W, Y + H, edge);
 
@@ -289,56 +292,83 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     s.Box(X, Y, X + W - 14, Y + H - 14, kTenallBlue);
 }
 
+std::vector<TenallGrid::CellLine> TenallGrid::cellLines(int member, int first, int view) {
+  std::vector<CellLine> out;
+  // An empty cell prints nothing in the overview grid; the auxiliary grid
+  // prints its items from the records that stand for no entity.
+  if (v_.siKind == 0 && !v_.Aux) return out;
+  DrawSurface& s = pic1_;
+  const double W = v_.Xdiff, H = v_.Ydiff, A = v_.aida;
+  const double X = v_.iXdiff, Y = v_.jYdiff;
+  const bool teachView = view == kTenallTeach, roomView = view == kTenallRoom;
+  double o = 0;
+  const int lines = std::max<int>(v_.iLcnt, 1);
+  const double F = s.FontSize;
+  for (int box : {0, 1, 3, 2}) {
+    if (v_.Check1[box] == 0) continue;
+    std::string text;
+    int32_t color = kTenallBlack;
+    switch (box) {
+      case 0:
+        if (teachView) text = fMasterName(1, v_.siClass), color = fNameColor(1, v_.siClass);
+        else text = fMasterName(4, v_.siTeach), color = fNameColor(4, v_.siTeach);
+        break;
+      case 1:
+        if (v_.siKind == 2) {
+          text = teachView ? fSentakuKomaName(v_.siSJyugyo, static_cast<int16_t>(first), v_.siTeach, 0, 0)
+                           : fSentakuKomaName(v_.siSJyugyo, static_cast<int16_t>(first), 0, v_.siClass, 0);
+          color = fNameColor(5, v_.siSJyugyo);
+        } else {
+          text = fMasterName(3, v_.siLesson), color = fNameColor(3, v_.siLesson);
+        }
+        break;
+      case 3:
+        if (roomView) text = fMasterName(1, v_.siClass), color = fNameColor(1, v_.siClass);
+        else text = fMasterName(2, v_.siRoom), color = fNameColor(2, v_.siRoom);
+        break;
+      default:
+        text = fLessonIdText(v_.siJyugyo, v_.siSJyugyo, member);
+        color = fLessonIdColor(v_.siClass, v_.siRoom, v_.siLesson, v_.siTeach, v_.siSJyugyo);
+        break;
+    }
+    // On the tile's face, clear of its grey rim; a name wider than the face
+    // is set smaller to fit it.
+    const double tileW = W + 0.85 * A, left = std::max(A / 2, fTileRim(tileW));
+    const double y = Y + std::max(A / 2, fTileRim(H)) + o;
+    o += std::nearbyint(H / lines);
+    if (text.empty()) continue;
+    sFontToFit(s, text, tileW - fTileRim(tileW) - left);
+    out.push_back({std::move(text), color, X + left, y, s.FontSize});
+    s.FontSize = F;
+  }
+  return out;
+}
+
+void TenallGrid::cellPlates(int backCell, int member, int first, int view) {
+  DrawSurface& s = pic1_;
+  const double F = s.FontSize;
+  for (const CellLine& l : cellLines(member, first, view)) {
+    s.FontSize = l.size;
+    s.CurrentX = l.x;
+    s.CurrentY = l.y;
+    sIconFacePlate(s, backCell, v_.iXdiff, v_.jYdiff, v_.Xdiff + 0.85 * v_.aida, v_.Ydiff, s.TextWidth(l.text),
+                   s.TextHeight());
+  }
+  s.FontSize = F;
+}
+
 void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, int member, int first, int view) {
   if (i >= 1 && j >= 1) {
-    // An empty cell prints nothing in the overview grid; the auxiliary grid
-    // prints its items from the records that stand for no entity.
-    if (v_.siKind == 0 && !v_.Aux) return;
     DrawSurface& s = pic1_;
-    const double W = v_.Xdiff, H = v_.Ydiff, A = v_.aida;
-    const double X = v_.iXdiff, Y = v_.jYdiff;
-    const bool teachView = view == kTenallTeach, roomView = view == kTenallRoom;
-    double o = 0;
-    const int lines = std::max<int>(v_.iLcnt, 1);
-    for (int box : {0, 1, 3, 2}) {
-      if (v_.Check1[box] == 0) continue;
-      std::string text;
-      int32_t color = kTenallBlack;
-      switch (box) {
-        case 0:
-          if (teachView) text = fMasterName(1, v_.siClass), color = fNameColor(1, v_.siClass);
-          else text = fMasterName(4, v_.siTeach), color = fNameColor(4, v_.siTeach);
-          break;
-        case 1:
-          if (v_.siKind == 2) {
-            text = teachView ? fSentakuKomaName(v_.siSJyugyo, static_cast<int16_t>(first), v_.siTeach, 0, 0)
-                             : fSentakuKomaName(v_.siSJyugyo, static_cast<int16_t>(first), 0, v_.siClass, 0);
-            color = fNameColor(5, v_.siSJyugyo);
-          } else {
-            text = fMasterName(3, v_.siLesson), color = fNameColor(3, v_.siLesson);
-          }
-          break;
-        case 3:
-          if (roomView) text = fMasterName(1, v_.siClass), color = fNameColor(1, v_.siClass);
-          else text = fMasterName(2, v_.siRoom), color = fNameColor(2, v_.siRoom);
-          break;
-        default:
-          text = fLessonIdText(v_.siJyugyo, v_.siSJyugyo, member);
-          color = fLessonIdColor(v_.siClass, v_.siRoom, v_.siLesson, v_.siTeach, v_.siSJyugyo);
-          break;
-      }
-      // On the tile's face, clear of its grey rim; a name wider than the
-      // face is set smaller to fit it.
-      const double tileW = W + 0.85 * A, left = std::max(A / 2, fTileRim(tileW));
-      s.CurrentX = X + left;
-      s.CurrentY = Y + std::max(A / 2, fTileRim(H)) + o;
-      s.ForeColor = color;
-      const double F = s.FontSize;
-      sFontToFit(s, text, tileW - fTileRim(tileW) - left);
-      if (!text.empty()) s.Print(text);
-      s.FontSize = F;
-      o += std::nearbyint(H / lines);
+    const double F = s.FontSize;
+    for (const CellLine& l : cellLines(member, first, view)) {
+      s.FontSize = l.size;
+      s.CurrentX = l.x;
+      s.CurrentY = l.y;
+      s.ForeColor = l.color;
+      s.Print(l.text);
     }
+    s.FontSize = F;
     return;
   }
   if (i == 0 && j >= 1 && v_.Related) relatedHeader(r);
