@@ -163,10 +163,11 @@ void frmJyugyo::buildControls() {
   Twips::place(Frame2, 3300, 900, 2900, 1100);
   lblK[0] = label(Frame2, "授業登録数", 60, 120, 1200);
   lblK[1] = label(Frame2, "0", 1300, 120, 900);
-  lblT[0] = label(Frame2, "先生", 60, 420, 1800);
-  lblT[1] = label(Frame2, "0/0", 1900, 420, 950);
-  lblC[0] = label(Frame2, "クラス", 60, 720, 1800);
-  lblC[1] = label(Frame2, "0/0", 1900, 720, 950);
+  // Room for a name of six characters before "先生の授業".
+  lblT[0] = label(Frame2, "先生", 60, 420, 1960);
+  lblT[1] = label(Frame2, "0/0", 2030, 420, 820);
+  lblC[0] = label(Frame2, "クラス", 60, 720, 1960);
+  lblC[1] = label(Frame2, "0/0", 2030, 720, 820);
   lblT[0]->setToolTip(QString::fromUtf8(
       "先生の授業がオプションなどを考慮して残り駒が非常に出やすいと判断されると赤い字で表示されます"));
   lblC[0]->setToolTip(QString::fromUtf8("クラスの授業可能時間数を超過すると赤い字で表示されます"));

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/caption_fit.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -121,6 +122,7 @@ void frmJiTeachSEL::Form_Paint(bool relayout) {
     }
     o->setFont(fJapaneseFont(std::max(f, 4.0)));
     Twips::place(o, fJisyuLeft(layout_, size_, t), fJisyuTop(layout_, t), bw, size_ * kTplH / 10);
+    sCaptionFontToFit(o);
     o->setVisible((t - 1) / layout_.P + 1 == page_);
   }
 }

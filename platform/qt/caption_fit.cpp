@@ -8,14 +8,31 @@
 
 namespace hm {
 
-void sCaptionFit(QAbstractButton* button, const QString& text) {
+namespace {
+
+// The width the button's style leaves its caption.
+int captionRoom(const QAbstractButton* button, const QString& text) {
   QStyleOptionButton opt;
   opt.initFrom(button);
   opt.text = text;
-  const QStyle::SubElement e = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
-                               : qobject_cast<QCheckBox*>(button)  ? QStyle::SE_CheckBoxContents
-                                                                   : QStyle::SE_PushButtonContents;
-  const int room = button->style()->subElementRect(e, &opt, button).width();
+  const QStyle::SubElement e = qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                               : qobject_cast<const QCheckBox*>(button)  ? QStyle::SE_CheckBoxContents
+                                                                         : QStyle::SE_PushButtonContents;
+  return button->style()->subElementRect(e, &opt, button).width();
+}
+
+}  // namespace
+
+void sCaptionFontToFit(QAbstractButton* button) {
+  const QString text = button->text();
+  const int room = captionRoom(button, text);
+  QFont f = button->font();
+  while (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() > 4.5) f.setPointSizeF(f.pointSizeF() - 0.5);
+  button->setFont(f);
+}
+
+void sCaptionFit(QAbstractButton* button, const QString& text) {
+  const int room = captionRoom(button, text);
   const QFontMetrics fm(button->font());
   const QString shown = fm.horizontalAdvance(text) <= room ? text : fm.elidedText(text, Qt::ElideMiddle, room);
   button->setText(shown);

@@ -13,4 +13,9 @@ namespace hm {
 // present size and face.
 void sCaptionFit(QAbstractButton* button, const QString& text);
 
+// Sets the button's face smaller, half a point at a time, until its caption
+// fits at the button's present size (a name that its layout's size rule
+// leaves a pixel too wide).
+void sCaptionFontToFit(QAbstractButton* button);
+
 }  // namespace hm

@@ -527,6 +527,18 @@ TEST_F(JyugyoWindow, ALongNameWidensItsColumn) {
   test::expectTextsFit(w, "long subject name");
 }
 
+// A teacher's name of six characters, as many are, in the load label.
+TEST_F(JyugyoWindow, ASixCharacterTeacherNameFitsTheLoadLabel) {
+  masters();
+  gData.TeachTbl[1].Name = "長谷川まゆみ";
+  b.addLesson(1, 1, 1, 1, {1});
+  sKomaGridSET();
+  ASSERT_TRUE(open());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->lblT[0]->text().toStdString(), "長谷川まゆみ先生の授業");
+  test::expectTextsFit(w, "six-character teacher");
+}
+
 TEST_F(JyugyoWindow, NewUserFixesReleasesAndTakesOffAPieceInTheFixedLessonWindow) {
   fixedLessonWindow();
   ASSERT_NE(w, nullptr);

@@ -339,6 +339,7 @@ TEST_F(TeianWindow, SupervisorDialogLaysOutSixteenTeachersAndRecordsTheChoice) {
     gData.TeachTbl[t].Grid = gData.SchoolGrid;
   }
   gData.TeachTbl[5].Grid.at(1, 1) = 57;
+  gData.TeachTbl[9].Name = "長谷川まゆみ";  // six characters: the size rule's smaller face, then to fit
   sKomaGridSET();
   JisyuReq = JisyuReqRec{};
   JisyuReq.Class = 1;

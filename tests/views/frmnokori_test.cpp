@@ -72,6 +72,11 @@ TEST_F(NokoriTest, RowsShowEveryRemainingBlockAndMemberRow) {
   EXPECT_EQ(column(7), (std::vector<std::string>{"T1", "T2", "T3", "T3", "T1", "T2"}));
   EXPECT_EQ(column(0)[5], "6");
   test::expectTextsFit(&w);
+  // A teacher's name wider than its column widens the column.
+  gData.TeachTbl[1].Name = "長谷川まゆみ";
+  w.Form_Paint();
+  EXPECT_EQ(column(7)[0], "長谷川まゆみ");
+  test::expectTextsFit(&w, "long teacher name");
 }
 
 TEST_F(NokoriTest, SortsByMasterIndicesAndKeepsTheKeyOnRefresh) {

@@ -78,6 +78,7 @@ TEST_F(JViewsTest, LoadThatRunsOutOfMemoryClosesTheWindowAndReleasesTheOthers) {
 TEST_F(JViewsTest, SearchOpensTheDetailWindowsOfMatchingNames) {
   smallSchool(1);
   gData.TeachTbl[addTeacher()].Name = "山本";
+  gData.TeachTbl[addTeacher()].Name = "長谷川まゆみ";  // set smaller on its tile
   QPointer<JTileWindow> w = static_cast<JTileWindow*>(sFormOpen("frmTeachJA"));
   ASSERT_TRUE(w);
   ASSERT_NE(w->Command6, nullptr);

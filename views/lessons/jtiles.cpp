@@ -214,7 +214,11 @@ void JTileWindow::Picture1_Paint(int i) {
   t->ForeColor = !early_ && nameSwitch(kind_) > 0 ? recordColor(kind_, i) : 0;
   t->CurrentX = s * 5;
   t->CurrentY = s * 2;
-  t->Print(fJKindName(kind_, i) + fJKindInfo(kind_).suffix);
+  // A long name is set smaller to stay on its tile.
+  const std::string title = fJKindName(kind_, i) + fJKindInfo(kind_).suffix;
+  sFontToFit(*t, title, t->ScaleWidth() - 2 * s * 5);
+  t->Print(title);
+  t->FontSize = s;
   t->ForeColor = 0;
   t->CurrentX = s * 16;
   t->CurrentY = s * 24;

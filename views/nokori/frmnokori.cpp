@@ -90,6 +90,8 @@ void frmNOKORI::writeRows() {
     const auto texts = fNokoriRowText(view_[r], r);
     for (int c = 0; c < 9; ++c) grdNokori->setTextMatrix(r, c, texts[c]);
   }
+  // A name wider than its column widens the column (never narrows it).
+  sColumnsToTexts(*grdNokori);
   grdNokori->setRedraw(true);
 }
 
