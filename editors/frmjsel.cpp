@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/caption_fit.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -543,6 +544,9 @@ void frmJSel::placeItem(int i) {
   const double tw = style.sized ? fJunBoxWidth(s) : 320, th = style.sized ? fJunBoxHeight(s) : 200;
   Twips::place(t, it.left - 400, top, tw, std::max(th, 250.0));
   Twips::place(c, it.left, top, it.width, std::max(it.height, 220.0));
+  // A long name that the list's size rule leaves a little too wide is set
+  // smaller still.
+  sCaptionFontToFit(c);
   c->setToolTip(it.tip ? QString::fromStdString(name) : QString());
   c->setVisible(it.page == page_);
   t->setVisible(it.page == page_ && !st().bulk);

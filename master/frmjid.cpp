@@ -152,7 +152,7 @@ void frmJID::design() {
   }
   at(new QLabel(qs("対象の科目"), frame4), 5280, 1110 - 250, 1500, 240);
   comboL = at(new QComboBox(frame4), 5280, 1110, 1500, 300);
-  at(new QLabel(qs("対象授業ID"), frame4), 6900, 1400 - 250, 1500, 240);
+  LabelT = at(new QLabel(qs("対象授業ID"), frame4), 6900, 1400 - 250, 1500, 240);
   TextT = at(new QLineEdit(frame4), 6900, 1400, 1452, 300);
   connect(comboL, &QComboBox::currentIndexChanged, this, [this] { sJIDPreView(); });
   connect(TextT, &QLineEdit::textChanged, this, [this] { sJIDPreView(); });
@@ -311,6 +311,11 @@ void frmJID::save(const std::string& key, int value) {
 void frmJID::load() {
   loading_ = true;
   sComboLessonSET(*comboL, comboStamp_);
+  // The subject list grows for a long name; the target ID stands beyond it.
+  const double idLeft =
+      std::clamp(Twips::fromPixelsF(comboL->x() + comboL->width()) + 120, 6900.0, 9612.0 - 1452 - 120);
+  Twips::place(LabelT, idLeft, 1400 - 250, 1500, 240);
+  Twips::place(TextT, idLeft, 1400, 1452, 300);
   // The refill hides the box; the subject target needs it in view.
   comboL->show();
   comboL->setEnabled(false);

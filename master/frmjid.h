@@ -40,6 +40,7 @@ class frmJID : public Form {
   std::map<int, QRadioButton*> Option1;
   QComboBox* comboL = nullptr;
   QLineEdit* TextT = nullptr;
+  QLabel* LabelT = nullptr;  // 対象授業ID, beside the subject list
   QGroupBox *FrameJ = nullptr, *FrameS = nullptr, *Frame5 = nullptr;
   std::map<int, QCheckBox*> chkJ, chkS;
   std::map<int, QLabel*> txtJ, txtS;

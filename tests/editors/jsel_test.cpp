@@ -41,7 +41,8 @@ protected:
     gJunList = JunResultLists{};
     b = SchoolBuilder(5, 6);
     for (const char* n : {"1A", "1B", "1C", "1D"}) gData.ClassTbl[b.addClass()].Name = n;
-    for (const char* n : {"理科室", "1B"}) gData.RoomTbl[b.addRoom()].Name = n;
+    // A room name of eight characters: the list's size rule, then smaller still.
+    for (const char* n : {"第二多目的ホール", "1B"}) gData.RoomTbl[b.addRoom()].Name = n;
     for (const char* n : {"国語", "数学", "英語"}) gData.LessonTbl[b.addSubject()].Name = n;
     for (const char* n : {"山田", "佐藤", "鈴木"}) gData.TeachTbl[b.addTeacher()].Name = n;
     j = b.addLesson(1, 1, 1, 1, {1});

@@ -54,6 +54,9 @@ class JidWindow : public test::MasterTest {
 };
 
 TEST_F(JidWindow, OrderNumbersPreviewAndApply) {
+  // A long subject name widens the subject list, which keeps clear of the
+  // target ID beside it.
+  gData.LessonTbl[3].Name = "総合的な学習の時間";
   frmJID* w = open(0, 1);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Caption(), "授業ＩＤ（基本授業）の一括設定");
