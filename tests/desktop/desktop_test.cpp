@@ -118,14 +118,7 @@ TEST_F(Desktop, TheMainWindowTakesClicksAgainAfterThePreview) {
 }
 
 TEST_F(Desktop, TheProgressWindowStaysAboveTheLiveOverview) {
-  struct Overview : Form {
-    Overview() : Form("frmTenall2") {
-      publish("Option1_Click", [](const FormArgs&) {});
-      publish("Timer1_Enable", [] {});
-      Move(0, 0, 11000, 7000);
-    }
-  };
-  setFormFactory("frmTenall2", [] { return static_cast<Form*>(new Overview); });
+  sStubOverviewSET();
   mdi2018& m = shownMain();
   RunUi& ui = runUi();
   ui.sRunWinOpen("時間割作成", "時間割作成処理のログ", "準備中");

@@ -16,12 +16,14 @@
 #include "common/recent.h"
 #include "common/runlog.h"
 #include "common/runui.h"
+#include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
+#include "platform/qt/form.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -44,6 +46,19 @@ inline void ensureQtApp() {
   (void)app;
   sAppFontSET();
   sAppStyleSET();
+}
+
+// A stand-in for the live overview of a creation run: a window of the
+// overview's name and a large size that takes the calls a run makes on it.
+inline void sStubOverviewSET() {
+  struct Overview : Form {
+    Overview() : Form("frmTenall2") {
+      publish("Option1_Click", [](const FormArgs&) {});
+      publish("Timer1_Enable", [] {});
+      Move(0, 0, 11000, 7000);
+    }
+  };
+  setFormFactory("frmTenall2", [] { return static_cast<Form*>(new Overview); });
 }
 
 inline void flushDeletes() {

@@ -143,14 +143,7 @@ TEST_F(Run, LabelAfterTheRunDoesNotMarkTheProgramBusy) {
 // repaints, is clicked and brought forward by the user; the progress window
 // with its countdown and 中 断 stays in front of it all along.
 TEST_F(Run, TheProgressWindowStaysAboveTheLiveOverview) {
-  struct Overview : Form {
-    Overview() : Form("frmTenall2") {
-      publish("Option1_Click", [](const FormArgs&) {});
-      publish("Timer1_Enable", [] {});
-      Move(0, 0, 11000, 7000);
-    }
-  };
-  setFormFactory("frmTenall2", [] { return static_cast<Form*>(new Overview); });
+  sStubOverviewSET();
   mdi2018& m = makeMain();
   m.show();
   gOpt.SINTYOK = 1;
