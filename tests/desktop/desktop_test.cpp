@@ -204,6 +204,24 @@ TEST_F(Desktop, AClickThatTakesTheFocusFromACheckingBoxIsNotLost) {
   EXPECT_EQ(gRunUi.TimeLeft, gOpt.SEIGEN) << "and starts the run";
 }
 
+// A dialog whose buttons reach the bottom of the size its layout gives the
+// whole window (the annual program's 年間実績の設定: 4344 × 1716 twips, its
+// buttons at 1260, 336 high) keeps them in view once the window manager's
+// frame has taken its share.
+TEST_F(Desktop, ADialogsButtonsStayInsideItsFrame) {
+  shownMain();
+  QPointer<Form> f = new Form("frmFrameProbe", Form::Kind::Dialog);
+  auto* ok = new QPushButton(QStringLiteral("Ｏ　Ｋ"), f);
+  Twips::place(ok, 360, 1260, 1092, 336);
+  f->Move(0, 0, 4344, 1716);
+  f->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  ASSERT_TRUE(waitFor([&] { return f->frameGeometry() != f->geometry(); }));  // framed
+  EXPECT_TRUE(waitFor([&] { return f->rect().contains(ok->geometry()); }))
+      << "the button at " << ok->y() << "+" << ok->height() << " of " << f->height();
+  f->Unload();
+}
+
 TEST_F(Desktop, CaptionsAndIconsAreThePrograms) {
   mdi2018& m = shownMain();
   const QString id = QString::number(m.winId());
