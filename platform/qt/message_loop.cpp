@@ -11,10 +11,12 @@ HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) 
 bool HmApplication::notify(QObject* receiver, QEvent* event) {
   const QEvent::Type t = event->type();
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return QApplication::notify(receiver, event);
-  ++gPressDepth;
-  const bool done = QApplication::notify(receiver, event);
-  --gPressDepth;
-  return done;
+  // Counted down however the delivery ends.
+  struct Depth {
+    Depth() { ++gPressDepth; }
+    ~Depth() { --gPressDepth; }
+  } depth;
+  return QApplication::notify(receiver, event);
 }
 
 bool fPressDelivering() { return gPressDepth > 0; }
