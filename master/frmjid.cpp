@@ -312,8 +312,9 @@ void frmJID::load() {
   loading_ = true;
   sComboLessonSET(*comboL, comboStamp_);
   // The subject list grows for a long name; the target ID stands beyond it.
-  const double idLeft =
-      std::clamp(Twips::fromPixelsF(comboL->x() + comboL->width()) + 120, 6900.0, 9612.0 - 1452 - 120);
+  const double frameRight = Twips::fromPixelsF(TextT->parentWidget()->width()) - 120;
+  const double idLeft = std::clamp(Twips::fromPixelsF(comboL->x() + comboL->width()) + 120, 6900.0,
+                                   std::max(6900.0, frameRight - Twips::fromPixelsF(TextT->width())));
   Twips::place(LabelT, idLeft, 1400 - 250, 1500, 240);
   Twips::place(TextT, idLeft, 1400, 1452, 300);
   // The refill hides the box; the subject target needs it in view.

@@ -21,6 +21,7 @@
 // place and changes nothing in it.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,8 +164,16 @@ private:
   };
   std::vector<CellLine> cellLines(int member, int first, int view);
   // Plates of the tile's face under the lines, before the marks are drawn.
-  void cellPlates(int backCell, int member, int first, int view);
-  void cellTexts(int i, int j, int d, int p, int r, int f, int member, int first, int view);
+  void cellPlates(int backCell, const std::vector<CellLine>& lines);
+  void cellTexts(int i, int j, int d, int p, int r, int f, const std::vector<CellLine>& lines);
+  // Item box of the piece in the si* fields (0 teacher or class, 1 subject
+  // or the group's label, 3 room or class, 2 lesson ID) with its colour.
+  struct ItemText {
+    std::string text;
+    int32_t color;
+  };
+  ItemText itemText(int box, bool classFirst, bool classAsRoom, int member,
+                    const std::function<std::string()>& groupLabel) const;
   void rowHeader(int r);
   // Row label of the related-information grid: name and kind of the item.
   void relatedHeader(int r);

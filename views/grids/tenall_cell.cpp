@@ -207,13 +207,16 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     }
   }
 
+  // The piece's text lines, placed once: the plates go under them before the
+  // marks, the texts over the marks.
+  const std::vector<CellLine> lines = i >= 1 && j >= 1 ? cellLines(member, first, view) : std::vector<CellLine>{};
   if (body) {
     const QImage back = fPicClip1().GraphicCell(fBackCell(state));
     if (p == 1 && d > 1) s.Line(X - 2, Y, X + 2, Y + H, kTenallBlack);
     s.PaintPicture(back, X, Y, W + 0.85 * A, H);
     // The names stand on plates of the face, as on the detail sheets, not
     // on a block's white square; laid now, so that the marks stay above.
-    cellPlates(fBackCell(state), member, first, view);
+    cellPlates(fBackCell(state), lines);
     if (maskSwitchOn(d, p)) s.Line(X, Y, X + W + A, Y + H, kTenallMaskRed);
     s.Box(X, Y, X + W, Y + H, edge);
 
@@ -269,7 +272,7 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     }
   }
 
-  cellTexts(i, j, d, p, r, f, member, first, view);
+  cellTexts(i, j, d, p, r, f, lines);
 
   if (i > 0 && j > 0 && v_.siClass != 0 && (v_.siTeach == 0 || v_.siRoom == 0))
     s.Box(X, Y, X + W - 2, Y + H - 2, kTenallBlack);
@@ -292,6 +295,24 @@ void TenallGrid::Disp1(int i, int j, int mark) {
     s.Box(X, Y, X + W - 14, Y + H - 14, kTenallBlue);
 }
 
+TenallGrid::ItemText TenallGrid::itemText(int box, bool classFirst, bool classAsRoom, int member,
+                                          const std::function<std::string()>& groupLabel) const {
+  switch (box) {
+    case 0:
+      if (classFirst) return {fMasterName(1, v_.siClass), fNameColor(1, v_.siClass)};
+      return {fMasterName(4, v_.siTeach), fNameColor(4, v_.siTeach)};
+    case 1:
+      if (v_.siKind == 2) return {groupLabel(), fNameColor(5, v_.siSJyugyo)};
+      return {fMasterName(3, v_.siLesson), fNameColor(3, v_.siLesson)};
+    case 3:
+      if (classAsRoom) return {fMasterName(1, v_.siClass), fNameColor(1, v_.siClass)};
+      return {fMasterName(2, v_.siRoom), fNameColor(2, v_.siRoom)};
+    default:
+      return {fLessonIdText(v_.siJyugyo, v_.siSJyugyo, member),
+              fLessonIdColor(v_.siClass, v_.siRoom, v_.siLesson, v_.siTeach, v_.siSJyugyo)};
+  }
+}
+
 std::vector<TenallGrid::CellLine> TenallGrid::cellLines(int member, int first, int view) {
   std::vector<CellLine> out;
   // An empty cell prints nothing in the overview grid; the auxiliary grid
@@ -301,53 +322,34 @@ std::vector<TenallGrid::CellLine> TenallGrid::cellLines(int member, int first, i
   const double W = v_.Xdiff, H = v_.Ydiff, A = v_.aida;
   const double X = v_.iXdiff, Y = v_.jYdiff;
   const bool teachView = view == kTenallTeach, roomView = view == kTenallRoom;
+  const auto groupLabel = [&] {
+    const auto f = static_cast<int16_t>(first);
+    return teachView ? fSentakuKomaName(v_.siSJyugyo, f, v_.siTeach, 0, 0)
+                     : fSentakuKomaName(v_.siSJyugyo, f, 0, v_.siClass, 0);
+  };
   double o = 0;
   const int lines = std::max<int>(v_.iLcnt, 1);
   const double F = s.FontSize;
   for (int box : {0, 1, 3, 2}) {
     if (v_.Check1[box] == 0) continue;
-    std::string text;
-    int32_t color = kTenallBlack;
-    switch (box) {
-      case 0:
-        if (teachView) text = fMasterName(1, v_.siClass), color = fNameColor(1, v_.siClass);
-        else text = fMasterName(4, v_.siTeach), color = fNameColor(4, v_.siTeach);
-        break;
-      case 1:
-        if (v_.siKind == 2) {
-          text = teachView ? fSentakuKomaName(v_.siSJyugyo, static_cast<int16_t>(first), v_.siTeach, 0, 0)
-                           : fSentakuKomaName(v_.siSJyugyo, static_cast<int16_t>(first), 0, v_.siClass, 0);
-          color = fNameColor(5, v_.siSJyugyo);
-        } else {
-          text = fMasterName(3, v_.siLesson), color = fNameColor(3, v_.siLesson);
-        }
-        break;
-      case 3:
-        if (roomView) text = fMasterName(1, v_.siClass), color = fNameColor(1, v_.siClass);
-        else text = fMasterName(2, v_.siRoom), color = fNameColor(2, v_.siRoom);
-        break;
-      default:
-        text = fLessonIdText(v_.siJyugyo, v_.siSJyugyo, member);
-        color = fLessonIdColor(v_.siClass, v_.siRoom, v_.siLesson, v_.siTeach, v_.siSJyugyo);
-        break;
-    }
+    ItemText t = itemText(box, teachView, roomView, member, groupLabel);
     // On the tile's face, clear of its grey rim; a name wider than the face
     // is set smaller to fit it.
     const double tileW = W + 0.85 * A, left = std::max(A / 2, fTileRim(tileW));
     const double y = Y + std::max(A / 2, fTileRim(H)) + o;
     o += std::nearbyint(H / lines);
-    if (text.empty()) continue;
-    sFontToFit(s, text, tileW - fTileRim(tileW) - left);
-    out.push_back({std::move(text), color, X + left, y, s.FontSize});
+    if (t.text.empty()) continue;
+    sFontToFit(s, t.text, tileW - fTileRim(tileW) - left);
+    out.push_back({std::move(t.text), t.color, X + left, y, s.FontSize});
     s.FontSize = F;
   }
   return out;
 }
 
-void TenallGrid::cellPlates(int backCell, int member, int first, int view) {
+void TenallGrid::cellPlates(int backCell, const std::vector<CellLine>& lines) {
   DrawSurface& s = pic1_;
   const double F = s.FontSize;
-  for (const CellLine& l : cellLines(member, first, view)) {
+  for (const CellLine& l : lines) {
     s.FontSize = l.size;
     s.CurrentX = l.x;
     s.CurrentY = l.y;
@@ -357,11 +359,11 @@ void TenallGrid::cellPlates(int backCell, int member, int first, int view) {
   s.FontSize = F;
 }
 
-void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, int member, int first, int view) {
+void TenallGrid::cellTexts(int i, int j, int d, int p, int r, int f, const std::vector<CellLine>& lines) {
   if (i >= 1 && j >= 1) {
     DrawSurface& s = pic1_;
     const double F = s.FontSize;
-    for (const CellLine& l : cellLines(member, first, view)) {
+    for (const CellLine& l : lines) {
       s.FontSize = l.size;
       s.CurrentX = l.x;
       s.CurrentY = l.y;

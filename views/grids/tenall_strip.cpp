@@ -235,34 +235,17 @@ void TenallGrid::stripTexts(double x, double y, int day, int period, int member)
     TenallSlot sl;
     return fEntitySlot(kind, idx, day, period, sl) ? sl.no->FirstKoma[1] : int16_t{0};
   };
+  const auto groupLabel = [&] {
+    return teachRows ? fSentakuKomaName(v_.siSJyugyo, firstKoma(kTenallClass, v_.siClass), 0, v_.siClass, 0)
+                     : fSentakuKomaName(v_.siSJyugyo, firstKoma(kTenallTeach, v_.siTeach), v_.siTeach, 0, 0);
+  };
   for (int box : {0, 1, 3, 2}) {
     if (v_.Check1[box] == 0) continue;
-    std::string text;
-    int32_t color = kTenallBlack;
-    switch (box) {
-      case 0:
-        if (teachRows) text = fMasterName(1, v_.siClass), color = fNameColor(1, v_.siClass);
-        else text = fMasterName(4, v_.siTeach), color = fNameColor(4, v_.siTeach);
-        break;
-      case 1:
-        if (v_.siKind == 2) {
-          text = teachRows ? fSentakuKomaName(v_.siSJyugyo, firstKoma(kTenallClass, v_.siClass), 0, v_.siClass, 0)
-                           : fSentakuKomaName(v_.siSJyugyo, firstKoma(kTenallTeach, v_.siTeach), v_.siTeach, 0, 0);
-          color = fNameColor(5, v_.siSJyugyo);
-        } else {
-          text = fMasterName(3, v_.siLesson), color = fNameColor(3, v_.siLesson);
-        }
-        break;
-      case 3: text = fMasterName(2, v_.siRoom), color = fNameColor(2, v_.siRoom); break;
-      default:
-        text = fLessonIdText(v_.siJyugyo, v_.siSJyugyo, member);
-        color = fLessonIdColor(v_.siClass, v_.siRoom, v_.siLesson, v_.siTeach, v_.siSJyugyo);
-        break;
-    }
+    const ItemText t = itemText(box, teachRows, false, member, groupLabel);
     s.CurrentX = x + A / 2;
     s.CurrentY = y + A / 2 + o;
-    s.ForeColor = color;
-    if (!text.empty()) s.Print(text);
+    s.ForeColor = t.color;
+    if (!t.text.empty()) s.Print(t.text);
     o += std::nearbyint(static_cast<double>(v_.Ydiff) / lines);
   }
 }
