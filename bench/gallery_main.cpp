@@ -6,18 +6,27 @@
 //
 //   hm-gallery OUTDIR        writes OUTDIR/<window>.png for each registered
 //                            window and OUTDIR/mdi2018.png for the main
-//                            window, then harumonen's main window
-//                            (fmdiNenkan.png) and windows (<window>_nen.png);
+//                            window; then the band-slide tool's main window
+//                            (mdi2010.png) and windows (<window>_obi.png),
+//                            started on the same school; then harumonen's
+//                            main window (fmdiNenkan.png) and windows
+//                            (<window>_nen.png) on a new record of it;
 //                            exits 1 when a window does not open or
 //                            its picture is blank (one colour only)
 //
+// Built with the tests, it lists under each picture the texts the window
+// tests' texts-fit check finds cut there.
+//
 // It runs on any Qt platform; the test runs it offscreen. Message boxes
-// answer their default button, the settings live in memory for the run and
-// the work folder is a new user's.
+// answer their default button, the settings live in memory for the run, the
+// printers are the programs' own and the work folder is a new user's.
 // First: the generator has a member named like a keyword macro of Qt.
 #include "print/prnwininit.h"
 #include "proposals/proposalsinit.h"
 #include "bench/school_gen.h"
+#ifdef HM_GALLERY_TEXTS_FIT
+#include "tests/platform_qt/texts_fit.h"
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -29,12 +38,19 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "annual/core/nendata.h"
+#include "annual/core/nenui.h"
+#include "annual/nencalset.h"
+#include "bandslide/core/obitool.h"
+#include "bandslide/obislidewin.h"
+#include "bandslide/obiwin.h"
+#include "common/edition.h"
 #include "annual/core/nenrecord.h"
 #include "annual/fmdinenkan.h"
 #include "annual/nenwin.h"
@@ -67,6 +83,8 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
 #include "platform/qt/form.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/printer.h"
 #include "platform/runtime.h"
 #include "options/optionsinit.h"
 #include "platform/settings.h"
@@ -105,8 +123,10 @@ void sGallerySchool() {
 // Starts the program as with the school's file named on its command line,
 // in a folder of its own (the print settings' command writes the automatic
 // backup there). The windows then show a user's folder, not this machine's.
+std::string fSchoolPath(const QString& folder) { return (folder + QStringLiteral("/見本中学校.hme")).toStdString(); }
+
 mdi2018* fGalleryStart(const QString& folder) {
-  const std::string path = (folder + QStringLiteral("/見本中学校.hme")).toStdString();
+  const std::string path = fSchoolPath(folder);
   if (fDataSave(path) != 0 || !QDir::setCurrent(folder)) return nullptr;
   if (!sMainStart(path) || gData.DataFile.empty()) return nullptr;
   gData.DataFolder = "/home/gakko/";
@@ -181,6 +201,9 @@ bool fShot(QWidget* w, const QString& path) {
     return false;
   }
   std::printf("%s %dx%d\n", path.toUtf8().constData(), img.width(), img.height());
+#ifdef HM_GALLERY_TEXTS_FIT
+  for (const std::string& cut : test::fTextsCut(w)) std::printf("  cut: %s\n", cut.c_str());
+#endif
   return true;
 }
 
@@ -190,6 +213,8 @@ struct Wanted {
   QString png;
   bool shot = false;
   bool ok = true;
+  // What the user does in the window before it is pictured, if anything.
+  std::function<void(Form&)> before;
 };
 Wanted gWanted;
 
@@ -200,6 +225,7 @@ bool fGalleryShow(GalleryDialogs& dialogs, const std::string& className, bool mo
   QPointer<Form> f = sFormOpen(className);
   if (!f || !modal) return f != nullptr;
   if (className == gWanted.name && !gWanted.shot) {
+    if (gWanted.before) gWanted.before(*f);
     gWanted.shot = true;
     gWanted.ok = fShot(f, gWanted.png);
   }
@@ -392,6 +418,191 @@ Form* fGalleryOpen(mdi2018& main, const std::string& name) {
   return f;
 }
 
+
+// Pictures the window a road opened, unless it pictured itself while it
+// showed (a modal one); false when it did not open or shows nothing.
+bool fWantedShot(Form* f) {
+  bool ok = gWanted.ok;
+  if (!gWanted.shot) {
+    if (!f || !f->isVisible()) {
+      std::fprintf(stderr, "does not open: %s\n", gWanted.name.c_str());
+      ok = false;
+    } else {
+      ok = fShot(f, gWanted.png);
+    }
+  }
+  gWanted = Wanted{};
+  return ok;
+}
+
+// Chooses a menu entry as a user does; an entry that is disabled does nothing.
+void fMenuChoose(const Menus& menus, const std::string& name, int index = -1) {
+  MenuItem* item = index < 0 ? menus.item(name) : menus.array(name)->item(index);
+  if (item && item->action()) item->action()->trigger();
+  QCoreApplication::processEvents();
+}
+
+using ShowHook = std::function<bool(const std::string& className, bool modal)>;
+
+// harumoai_OB: the band-slide tool started by its own start procedure with
+// the school's file on its command line. Its main window and status window
+// are pictured as they come up, its settings and the slide plan open from
+// its File menu, the band picker by a double click on a cell of the plan.
+bool fObiGallery(GalleryDialogs& dialogs, const QDir& out, const std::string& school, const ShowHook& hook) {
+  QApplication::setWindowIcon(fAppIcon(AppIconKind::BandSlide));
+  obi::sObiWinInit();
+  setFormShowHook(hook);  // in place of the program's own, which waits in a modal window
+  obi::Main("\"" + school + "\"");
+  QPointer<obi::mdi2010> main = obi::mdi2010::instance();
+  if (!main || !gObi.readOk) {
+    std::fprintf(stderr, "the band-slide tool does not open the school\n");
+    return false;
+  }
+  gData.DataFolder = "/home/gakko/";
+  gData.DataFile = gData.DataFolder + gData.DataName;
+  callForms("frmAutoReport", "Form_Paint");
+  const auto png = [&out](const std::string& name) {
+    return out.filePath(QString::fromStdString(name) + QStringLiteral("_obi.png"));
+  };
+  bool ok = fShot(main, out.filePath(QStringLiteral("mdi2010.png")));
+  gWanted = Wanted{"frmAutoReport", png("frmAutoReport")};
+  ok = fWantedShot(fFormFind("frmAutoReport")) && ok;
+  const TimetableData loaded = gData;
+  for (const std::string name : {"frmMOption", "frmsasikae", "frmDayHourSet"}) {
+    gWanted = Wanted{name, png(name)};
+    fMenuChoose(main->menus(), name == "frmMOption" ? "menuketuO" : "menuSASIKAE");
+    // The picker is modal: it is pictured and left by its キャンセル from
+    // the loop it waits in. A fixed cell refuses it: the cells are tried in
+    // turn until it shows.
+    QPointer<obi::frmsasikae> plan = qobject_cast<obi::frmsasikae*>(fFormFind("frmsasikae"));
+    for (int d = 1; name == "frmDayHourSet" && plan && !gWanted.shot && d <= plan->plan.D; ++d)
+      for (int p = 1; plan && !gWanted.shot && p <= plan->plan.H; ++p) {
+        plan->surfaceDown(plan->Picture1, (d - 0.5) * plan->colPitch, (p - 0.5) * plan->rowPitch);
+        plan->surfaceUp(plan->Picture1, (d - 0.5) * plan->colPitch, (p - 0.5) * plan->rowPitch);
+        QTimer::singleShot(0, [] {
+          QPointer<Form> f = fFormFind("frmDayHourSet");
+          if (!f || !f->isVisible() || gWanted.shot) return;
+          gWanted.shot = true;
+          gWanted.ok = fShot(f, gWanted.png);
+          if (f) fClick(f, QStringLiteral("キャンセル"));
+        });
+        if (plan) plan->Picture1_DblClick();
+      }
+    if (!fWantedShot(name == "frmDayHourSet" ? nullptr : fFormFind(name))) ok = false;
+    sGalleryWindowsClose(dialogs, "mdi2010");
+    gData = loaded;
+  }
+  for (const FormInfo& f : loadedForms())
+    if (f.className != "mdi2010") unloadForm(f.id);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete main.data();
+  gEdition = Edition{};
+  return ok;
+}
+
+// harumonen: its start-up dialog as the program starts; a new record on a
+// timetable file, as the new-record dialog builds it; then each window by
+// its menu command, the output choice's buttons, or a click on a day of the
+// month view. Each opens on the record as it was built.
+bool fNenGallery(GalleryDialogs& dialogs, const QDir& out, const std::string& school, const ShowHook& hook) {
+  QApplication::setWindowIcon(fAppIcon(AppIconKind::Annual));
+  // Some windows share class names with the builder's: they register only now.
+  nen::sNenWinInit();
+  setFormShowHook(hook);
+  const auto png = [&out](const std::string& name) {
+    return out.filePath(QString::fromStdString(name) + QStringLiteral("_nen.png"));
+  };
+  gWanted = Wanted{"frmKidou", png("frmKidou")};
+  nen::Main("");
+  QPointer<nen::fmdiNenkan> main = nen::fmdiNenkan::instance();
+  if (!main) return false;
+  bool ok = fWantedShot(fFormFind("frmKidou"));
+  sGalleryWindowsClose(dialogs, "fmdiNenkan");
+  sNenSinkiBuild(2024, school, false);
+  // The windows show the timetable file's path: a user's, not this machine's.
+  gNen.head.ttPath = gNen.st.loadedTimetable = gNen.st.workPath = "/home/gakko/見本中学校.hme";
+  nen::subNenMenuEnable();
+  main->setCaption(std::string(kNenCaption) + " (新規)");
+  if (Form* r = fFormLoad("frmReport")) r->Show();
+  if (!fShot(main, out.filePath(QStringLiteral("fmdiNenkan.png")))) ok = false;
+  gWanted = Wanted{"frmReport", png("frmReport")};
+  if (!fWantedShot(fFormFind("frmReport"))) ok = false;
+
+  const Menus& m = main->menus();
+  const auto output = [&m](const char* button) {
+    return [&m, button] {
+      fMenuChoose(m, "fmdiFileItem", 5);
+      if (Form* choice = fFormFind("frmSenPrn1")) fClick(choice, QString::fromUtf8(button));
+      QCoreApplication::processEvents();
+    };
+  };
+  struct Road {
+    std::string picture, window;
+    std::function<void()> open;
+  };
+  const Road roads[] = {
+      // The progress window as a file's reading shows it.
+      {"frmMsg", "frmMsg", [] { nenUi().progressShow(gNen.head.ttPath + "を読み込み中です"); }},
+      // 新規作成 after a record the user does not save.
+      {"frmSinki", "frmSinki",
+       [&] {
+         dialogs.closing = true;
+         fMenuChoose(m, "fmdiFileItem", 0);
+         dialogs.closing = false;
+       }},
+      {"frmCalSet", "frmCalSet", [&m] { fMenuChoose(m, "fmdiJissekiItem", 0); }},
+      {"frmCalSet11", "frmCalSet", [&m] { fMenuChoose(m, "fmdiJissekiItem", 11); }},
+      {"frmCalChilSet", "frmCalChilSet", [&m] { fMenuChoose(m, "fmdiJissekiItem", 3); }},
+      // One day's record: a click on the Monday of the second week, whose
+      // lessons the user then takes from the timetable.
+      {"frmCalChilSet2", "frmCalChilSet2",
+       [&m] {
+         gWanted.before = [](Form& day) { fClick(&day, QStringLiteral("時間割の取込")); };
+         fMenuChoose(m, "fmdiJissekiItem", 11);
+         if (auto* view = qobject_cast<nen::frmCalSet*>(fFormFind("frmCalSet")))
+           view->picCalender->MouseDown(1, 0, 500, 420 + 700 + 350);
+       }},
+      {"frmKikan", "frmKikan", [&m] { fMenuChoose(m, "fmdiSyukeiItem", 0); }},
+      {"frmKikan3", "frmKikan3", [&m] { fMenuChoose(m, "fmdiJissekiItem", 1); }},
+      {"frmKikan4", "frmKikan4", [&m] { fMenuChoose(m, "fmdiJissekiItem", 2); }},
+      {"frmKikan2", "frmKikan2", [&m] { fMenuChoose(m, "fmdiJissekiItem", 12); }},
+      {"frmKikan5", "frmKikan5", [&m] { fMenuChoose(m, "fmdiJissekiItem", 13); }},
+      {"frmJyuDilgClass", "frmJyuDilgClass", [&m] { fMenuChoose(m, "fmdiSyukeiItem", 10); }},
+      {"frmJyuDilgClassA", "frmJyuDilgClassA", [&m] { fMenuChoose(m, "fmdiSyukeiItem", 12); }},
+      {"frmJyuDilgTea", "frmJyuDilgTea", [&m] { fMenuChoose(m, "fmdiSyukeiItem", 20); }},
+      {"frmJyuDilgTeaA", "frmJyuDilgTeaA", [&m] { fMenuChoose(m, "fmdiSyukeiItem", 22); }},
+      {"frmJisuSum", "frmJisuSum", [&m] { fMenuChoose(m, "fmdiSyukeiItem", 30); }},
+      {"frmSenPrn1", "frmSenPrn1", [&m] { fMenuChoose(m, "fmdiFileItem", 5); }},
+      {"fmdcPrnFrm1", "fmdcPrnFrm1", output("カレンダ印刷")},
+      {"fmdcPrnFrm2", "fmdcPrnFrm2", output("クラスの授業実績")},
+      {"fmdcPrnFrm3", "fmdcPrnFrm3", output("先生の授業実績")},
+      // The subjects follow the classes of the summary table.
+      {"fmdcPrnFrm6", "fmdcPrnFrm6",
+       [output] {
+         output("実績集計一覧表")();
+         if (Form* classes = fFormFind("fmdcPrnFrm2")) {
+           fClick(classes, QStringLiteral("全選択"));
+           fClick(classes, QStringLiteral("印刷"));
+         }
+         QCoreApplication::processEvents();
+       }},
+      {"fmdcPrnSettei", "fmdcPrnSettei", [&m] { fMenuChoose(m, "fmdiFileItem", 4); }},
+  };
+  const NenData record = gNen;
+  for (const Road& road : roads) {
+    gWanted = Wanted{road.window, png(road.picture)};
+    road.open();
+    if (!fWantedShot(fFormFind(road.window))) ok = false;
+    sGalleryWindowsClose(dialogs, "fmdiNenkan");
+    gNen = record;
+  }
+  for (const FormInfo& f : loadedForms())
+    if (f.className != "fmdiNenkan") unloadForm(f.id);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete main.data();
+  return ok;
+}
+
 }  // namespace
 }  // namespace hm
 
@@ -419,6 +630,10 @@ int main(int argc, char** argv) {
   sQtJapaneseLoad(app);
   MemorySettingsStore settings;
   setSettingsStore(&settings);
+  // The programs' own printers: the machine's, or the PDF printer where it
+  // has none (the print settings show it).
+  QtPrinters printers;
+  setPrinterService(&printers);
   GalleryDialogs dialogs;
   ScopedDialogService scopedDialogs(&dialogs);
   setDoEventsHook([] { QCoreApplication::processEvents(); });
@@ -431,9 +646,10 @@ int main(int argc, char** argv) {
   sMasterInit();
   sPrnWinInit();
   gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
-  setFormShowHook([&dialogs](const std::string& className, bool modal) {
+  const auto galleryHook = [&dialogs](const std::string& className, bool modal) {
     return fGalleryShow(dialogs, className, modal);
-  });
+  };
+  setFormShowHook(galleryHook);
 
   // The empty data and the name tables of the start-up, then the school.
   sDataInit();
@@ -478,38 +694,10 @@ int main(int argc, char** argv) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete main.data();
 
-  // harumonen: its own main window and windows (some share class names with
-  // the builder's, so they register only now), with a new record on the
-  // gallery's timetable file.
-  QApplication::setWindowIcon(fAppIcon(AppIconKind::Annual));
-  nen::sNenWinInit();
-  subNenTableInit();
-  QPointer<nen::fmdiNenkan> nenMain = new nen::fmdiNenkan("");
-  nenMain->resize(1280, 900);
-  nenMain->show();
-  sNenSinkiBuild(2024, std::string(HM_GALLERY_DATA) + "/golden.hme", false);
-  // The windows show the timetable file's path: a user's, not this machine's.
-  gNen.head.ttPath = gNen.st.loadedTimetable = gNen.st.workPath = "/home/gakko/見本中学校.hme";
-  nen::subNenMenuEnable();
-  if (!fShot(nenMain, out.filePath(QStringLiteral("fmdiNenkan.png")))) ok = false;
-  for (const char* name : {"frmReport", "frmMsg", "frmKidou", "frmSinki", "frmKikan", "frmJyuDilgClass", "frmJyuDilgTea",
-                           "frmJyuDilgClassA", "frmJyuDilgTeaA", "frmJisuSum", "frmSenPrn1", "fmdcPrnFrm1",
-                           "fmdcPrnFrm2", "fmdcPrnFrm3", "fmdcPrnFrm6", "fmdcPrnSettei"}) {
-    QPointer<Form> f = fFormLoad(name);
-    if (!f) {
-      std::fprintf(stderr, "does not open: %s\n", name);
-      ok = false;
-      continue;
-    }
-    f->Show();
-    if (!fShot(f, out.filePath(QString::fromUtf8(name) + QStringLiteral("_nen.png")))) ok = false;
-    if (f) f->Hide();
-  }
-  for (const FormInfo& f : loadedForms())
-    if (f.className != "fmdiNenkan") unloadForm(f.id);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  delete nenMain.data();
+  if (!fObiGallery(dialogs, out, fSchoolPath(folder.path()), galleryHook)) ok = false;
+  if (!fNenGallery(dialogs, out, fSchoolPath(folder.path()), galleryHook)) ok = false;
   setDoEventsHook(nullptr);
+  setPrinterService(nullptr);
   setSettingsStore(nullptr);
   return ok ? 0 : 1;
 }
