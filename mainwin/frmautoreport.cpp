@@ -81,6 +81,10 @@ void frmAutoReport::Form_Unload(int& cancel) {
 }
 
 void frmAutoReport::Form_Paint() {
+  // The counts of the data shown, also right after an open: the tick would
+  // bring them only later, and not at all while a box that the opening
+  // raised (the overview's first tip) is open. A run keeps its own counts.
+  if (gData.BusyState == kBusyIdle) sKomaCount();
   bool jyugyoOn = true, backup = false;
   if (mdi2018* m = mdi2018::instance()) {
     jyugyoOn = m->menu("menuJyugyo").Enabled();
@@ -151,8 +155,7 @@ void frmAutoReport::Timer1_Timer() {
     return;
   }
   QPointer<frmAutoReport> self(this);
-  sKomaCount();
-  Form_Paint();
+  Form_Paint();  // recounts
   if (!self) return;
   if (gOpt.GUIDEMSGB == 1) sGuideMsgDisp();
   mdi2018* m = mdi2018::instance();

@@ -158,6 +158,35 @@ TEST_F(Start, PreviousFileFromTheDialog) {
   EXPECT_TRUE(isLoaded("frmAutoReport"));
 }
 
+// The overview that opens with the file raises its first tip box while it
+// loads; the status window behind the box already shows the file's counts.
+TEST_F(Start, PreviousFileShowsItsPieceCountsWhileTheOverviewTipIsUp) {
+  const std::string path = savedTimetable("前回.hme");
+  settings.write(kAppName, "USER", "LastFile", path);
+  settings.write(kAppName, "OPTION", "AIRENDO", "1");
+  // The stand-in overview notes the status line at its load, where the real
+  // one shows its tip; the other tests of the program open no overview.
+  struct Unregister {
+    ~Unregister() { setFormFactory("frmTenall2", nullptr); }
+  } unregister;
+  static std::string whileTipUp;
+  whileTipUp.clear();
+  struct Overview : Form {
+    Overview() : Form("frmTenall2") {
+      if (auto* r = static_cast<frmAutoReport*>(fFormFind("frmAutoReport")))
+        whileTipUp = r->Label3[0]->text().toStdString();
+    }
+  };
+  setFormFactory("frmTenall2", [] { return static_cast<Form*>(new Overview); });
+  ASSERT_TRUE(start(""));
+  ASSERT_EQ(gOpt.AIRENDO, 1);
+  kidou()->Command1_Click(1);
+  ASSERT_TRUE(isLoaded("frmTenall2"));
+  EXPECT_EQ(whileTipUp, "授業駒数: 2　(残り駒 2)");
+  auto* report = static_cast<frmAutoReport*>(fFormFind("frmAutoReport"));
+  EXPECT_EQ(report->Label3[0]->text().toStdString(), "授業駒数: 2　(残り駒 2)");
+}
+
 TEST_F(Start, RecentListEntryOpensAndTheFirstEntryDoesNothing) {
   const std::string path = savedTimetable("履歴.hme");
   settings.write(kAppName, "Recent", "Num", "1");
