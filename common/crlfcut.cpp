@@ -15,4 +15,6 @@ std::string fQuoteReplace(std::string_view text) {
   return Replace(Replace(text, "\"", "'"), "”", "’");
 }
 
+std::string fQuoteWide(std::string_view text) { return Replace(text, "\"", "＂"); }
+
 }  // namespace hm

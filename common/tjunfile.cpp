@@ -1,5 +1,6 @@
 #include "common/tjunfile.h"
 
+#include "common/crlfcut.h"
 #include "common/globals.h"
 #include "common/hmetoken.h"
 #include "platform/text.h"
@@ -18,7 +19,7 @@ std::vector<TJunPair> numbered(const std::vector<std::string>& names) {
 
 }  // namespace
 
-std::string fTJunName(std::string_view name) { return Trim(Replace(name, "\"", "＂")); }
+std::string fTJunName(std::string_view name) { return Trim(fQuoteWide(name)); }
 
 std::string fTJunText(const std::vector<TJunPair>& pairs) {
   std::string t = "\"TJunDATA:\"," + std::to_string(pairs.size()) + "\r\n";

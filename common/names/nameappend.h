@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/crlfcut.h"
 #include "common/globals.h"
 #include "common/records.h"
 #include "platform/text.h"
@@ -34,11 +35,12 @@ void sNameRecFrame(Rec& r, int16_t idx) {
 }
 
 // Empty short names come from the name: short 1 the trimmed name, short 2 its
-// half-width form (cut to 8 by the field).
+// half-width form (cut to 8 by the field), in which a "＂" of the name stays
+// full-width, as no name holds a double quote.
 template <class Rec>
 void sNameShortDefaults(Rec& r) {
   if (Trim(r.Ryaku1).empty()) r.Ryaku1 = Trim(r.Name);
-  if (Trim(r.Ryaku2).empty()) r.Ryaku2 = toNarrow(Trim(r.Name));
+  if (Trim(r.Ryaku2).empty()) r.Ryaku2 = fQuoteWide(toNarrow(Trim(r.Name)));
 }
 
 // The derived slot records of one kind: at least count + 1 rows, contents kept.

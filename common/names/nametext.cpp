@@ -1,5 +1,6 @@
 #include "common/names/nametext.h"
 
+#include "common/crlfcut.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -150,7 +151,9 @@ std::vector<std::string> fNameLineFields(std::string_view raw, int maxFields) {
     fieldStart = false;
   }
   std::vector<std::string> fields = fNameLineSplit(fNameLineNorm(line), maxFields);
-  for (std::string& f : fields) f = unmark(std::move(f));
+  // A quote a doubled pair brings in is kept as "＂": a name that held "\""
+  // would split the cell of every export that puts it between quotes.
+  for (std::string& f : fields) f = fQuoteWide(unmark(std::move(f)));
   return fields;
 }
 

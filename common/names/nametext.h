@@ -31,9 +31,10 @@ std::vector<std::string> fNameLineSplit(std::string_view line, int maxFields);
 // line made ready (fNameLineNorm) and cut (fNameLineSplit), no field for a
 // line that is empty then. A field written the way a spreadsheet writes a
 // text holding a comma or a double quote ("a,b" or "a ""b""") keeps its
-// commas and its quotes (one for each doubled pair) and loses the quotes
-// around it; every other quote mark is still a blank, so lines without such
-// a field read as they always did.
+// commas and its quotes (one full-width "＂" for each doubled pair, as the
+// program keeps a quote out of every name) and loses the quotes around it;
+// every other quote mark is still a blank, so lines without such a field read
+// as they always did.
 std::vector<std::string> fNameLineFields(std::string_view raw, int maxFields);
 
 // A text field as the name writers put it: a text holding a comma of either

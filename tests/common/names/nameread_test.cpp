@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/crlfcut.h"
 #include "common/names/namedata.h"
 #include "common/names/names.h"
 #include "common/names/nametext.h"
@@ -61,7 +62,7 @@ TEST_F(NameRead, QuotedFieldsKeepTheirCommasAndQuotes) {
   const Case cases[] = {
       {"\"普通科,特別\",1-1", {"普通科,特別", "1-1"}},
       {"a，\"b，c\"，d", {"a", "b，c", "d"}},
-      {"a,\"b\"\"c\"\"\",d", {"a", "b\"c\"", "d"}},
+      {"a,\"b\"\"c\"\"\",d", {"a", "b＂c＂", "d"}},  // no name holds a double quote
       {"a,\",\"", {"a", ","}},
       // Not of that form: the quotes are blanks as always.
       {"\"a\",\"b\"", {"a ", " b"}},
@@ -75,8 +76,12 @@ TEST_F(NameRead, QuotedFieldsKeepTheirCommasAndQuotes) {
 
   for (const char* text : {"普通", "普通科,特別クラス", "a，b", "say \"hi\"", "\"", ",", ""}) {
     const std::vector<std::string> f = fNameLineFields(fNameFieldText(text) + ",x", 0);
-    EXPECT_EQ(f, (std::vector<std::string>{text, "x"})) << text;
+    EXPECT_EQ(f, (std::vector<std::string>{fQuoteWide(text), "x"})) << text;
   }
+  // The half-width short name made from such a name keeps the quote wide too.
+  csvClsNameGET(file("q.txt", {"\"Ａ\"\"Ｂ\""}), 0);
+  EXPECT_EQ(str(gData.ClassTbl[1].Name), "Ａ＂Ｂ");
+  EXPECT_EQ(str(gData.ClassTbl[1].Ryaku2), "A＂B");
 }
 
 TEST_F(NameRead, OneFieldLinesNameEachKind) {

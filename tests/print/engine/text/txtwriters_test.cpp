@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "common/komagrid.h"
+#include "common/names/nameread.h"
 #include "common/print/pvfile.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -256,6 +257,18 @@ TEST_F(TxtWriterTest, LessonSettingsCountHoursAndBlockRuns) {
                 "\"S2\",\"美術\",\"山田\",\"1-2\",\"音楽室\",\" 1\",\" 1\"",
                 "\" \"",
             }));
+}
+
+// A class name file whose name holds quotes and commas in spreadsheet quoting
+// ("1年"",9,""1組"): the name is one cell of the export, its quotes full-width.
+TEST_F(TxtWriterTest, AQuoteFromANameFileStaysInsideItsCell) {
+  gData.ClassCnt = 0;
+  csvClsNameGET(std::string(HM_TEST_DATA) + "/readback/cls_quote_name.txt", 0);
+  ASSERT_EQ(Trim(gData.ClassTbl[c1].Name), "1年＂,9,＂1組");
+  targets(kPrnClass, {c1});
+  const std::vector<std::string> out = lines(run(2, "c.txt"));
+  ASSERT_GE(out.size(), 2u);
+  EXPECT_EQ(out[1], "\"クラス名\",\" 1年＂,9,＂1組\"");
 }
 
 TEST_F(TxtWriterTest, RemainingPiecesOneLinePerEntryTheBlocksCountedOnce) {
