@@ -64,9 +64,11 @@ bool JIDTableGET() {
       o.AtoBMAX = static_cast<int16_t>(k);
       continue;
     }
-    // A line of many parts fills the table to its last row; the rest is told.
+    // A line of many parts fills at most the rows left to the read limit, so
+    // that the table read is one its save writes and a read takes back whole;
+    // the rest is told.
     const int n = static_cast<int>(parts.size());
-    const int rows = std::min(n - 1, OptionData::kJidPairRows - k + 1);
+    const int rows = std::min(n - 1, kJidReadLimit - k + 1);
     for (int p = 0; p < rows; ++p) {
       o.JidPair[k + p][1] = parts[p];
       o.JidPair[k + p][2] = parts[n - 1];

@@ -10,7 +10,8 @@
 //
 // JIDTableGET asks for a file (text input dialog) and appends its pairs
 // after the rows in use; a line is taken only while fewer than 30 rows are in
-// use and fills the table at most to its last row (one notice the first time
+// use and fills the table at most to its 30th row, so that what it reads its
+// save writes and the next read takes back whole (one notice the first time
 // something is left out).
 // JIDTablePUT asks for a file (text output dialog) and writes rows 1..AtoBMAX
 // as "before=after", trimmed. A cancelled dialog does nothing; failures are

@@ -63,22 +63,39 @@ TEST_F(JidTable, ReadingStopsTakingLinesAtThirtyRows) {
   ASSERT_EQ(dialogs.messages(), std::vector<std::string>{"読み込める上限は３０です。これ以降は無視されます"});
   EXPECT_EQ(dialogs.shown.back().title, "上限を超えました");
 
-  clearTable();
-  text.resize(29);
-  text.push_back("p=q=r=s=t");
-  EXPECT_EQ(read(text).size(), 33u);
+  // A line of many parts fills at most the rows left to the limit, and tells.
+  for (const std::string& many : {std::string("p=q=r=s=t"), std::string("x1=x2=x3=x4=x5=x6=x7=x8=x9=x10=x20")}) {
+    SCOPED_TRACE(many);
+    clearTable();
+    dialogs.shown.clear();
+    text.resize(29);
+    text.push_back(many);
+    const Rows full = read(text);
+    ASSERT_EQ(full.size(), 30u);
+    EXPECT_EQ(full.back().second, many.substr(many.rfind('=') + 1));
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"読み込める上限は３０です。これ以降は無視されます"});
+  }
+}
 
-  // A line of many parts fills the table to its last row, and tells.
+// One line of 32 parts: the table read is the table its save writes and the
+// next read takes back, without a notice then.
+TEST_F(JidTable, OneLongLineReadsBackAsItWasRead) {
+  dialogs.fileAnswers.push_back(std::string(HM_TEST_DATA) + "/readback/jid_one_line_31_rows.txt");
+  JIDTableGET();
+  const Rows first = rows();
+  ASSERT_EQ(first.size(), 30u);
+  EXPECT_EQ(first.back(), (std::pair<std::string, std::string>{"30", "32"}));
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"読み込める上限は３０です。これ以降は無視されます"});
+  const std::string p = (dir / "put.txt").string();
+  dialogs.fileAnswers.push_back(p);
+  JIDTablePUT();
+  EXPECT_EQ(lines(p).size(), 30u);
   clearTable();
   dialogs.shown.clear();
-  text.resize(29);
-  std::string many = "x1";
-  for (int i = 2; i <= 20; ++i) many += "=x" + std::to_string(i);
-  text.push_back(many);
-  const Rows full = read(text);
-  ASSERT_EQ(full.size(), 41u);
-  EXPECT_EQ(full.back(), (std::pair<std::string, std::string>{"x12", "x20"}));
-  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"読み込める上限は３０です。これ以降は無視されます"});
+  dialogs.fileAnswers.push_back(p);
+  JIDTableGET();
+  EXPECT_EQ(rows(), first);
+  EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(JidTable, WrittenTableReadsBack) {
