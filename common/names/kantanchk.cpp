@@ -150,6 +150,10 @@ int16_t fKantanClassCHK(std::string& text, int16_t grade, int16_t join) {
   collapse(text, ",,", ",");
   if (text.empty()) return 9;
   collapse(text, "--", "-");
+  // A blank before a dropped item ends up at the end ("1 ,x" gives "1 "); the
+  // file reader trims the field, so the text is kept trimmed to save the same.
+  text = Trim(text);
+  if (text.empty()) return 9;
   return result;
 }
 

@@ -13,7 +13,7 @@
 // grade (a GakunenName index) in list order. Without join every "-" becomes
 // ",". A part that is no position of the grade is removed. Result 0 accepted
 // (empty items dropped), 2 corrected, 9 nothing left; text holds the
-// normalised form. KantanClassBun keeps the parsed items as they stood before
+// normalised form, trimmed. KantanClassBun keeps the parsed items as they stood before
 // empty items were dropped: record 0 [0] = number of items, record k [0] =
 // number of parts of item k, [1..32] their positions (0 for a removed part).
 //

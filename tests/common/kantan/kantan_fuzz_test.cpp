@@ -31,7 +31,7 @@ std::string mutate(std::string s, std::mt19937& rng) {
   auto rnd = [&](std::size_t lo, std::size_t hi) { return std::uniform_int_distribution<std::size_t>(lo, hi)(rng); };
   static const std::string kPieces[] = {":", ",", "\x81\x41", "\"", "\r\n", "\n", "\x81", "\xFF", std::string(1, '\0'),
                                         "-", "\x82\x50", "\t", "99999999999", "-7", "1e9", std::string(2000, ','),
-                                        std::string(500, ':'), "\x88\xEA\x94\x4E"};
+                                        std::string(500, ':'), "\x88\xEA\x94\x4E", " ", " ,x"};
   const int edits = static_cast<int>(rnd(1, 3));
   for (int e = 0; e < edits; ++e) {
     const std::size_t pos = s.empty() ? 0 : rnd(0, s.size() - 1);
@@ -50,7 +50,7 @@ std::string mutate(std::string s, std::mt19937& rng) {
 
 TEST_F(KantanFuzz, EveryReadLeavesUsableRows) {
   const std::vector<std::string> fixture = {"１年:国語,数学:先生Ａ,先生Ｂ:4②:選択:1-2,3-4:ID:1",
-                                            "２年:数学:担任:3::1,2:", "学年なし:国語:ダミー:2:::", ":国語:先生Ｃ:①:::",
+                                            "２年:数学:担任:3::1 ,2:", "学年なし:国語:ダミー:2:::", ":国語:先生Ｃ:①:::",
                                             "１年:理科:先生Ａ:2:選択::"};
   std::string bytes;
   for (const std::string& l : fixture) bytes += toCp932(l) + "\r\n";

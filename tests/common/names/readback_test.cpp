@@ -149,6 +149,8 @@ TEST_F(ReadBack, EveryOtherFileIsAFixedPointAfterOneRead) {
        [&](const std::string& p) { EXPECT_EQ(fTJunSave(p, pairs), 0); }},
       {"hmx_class_field_invalid.hmx", [](const std::string& p) { sKantanLoad(p); },
        [](const std::string& p) { EXPECT_EQ(fKantanSave(p), 0); }},
+      {"hmx_class_item_blank.hmx", [](const std::string& p) { sKantanLoad(p); },
+       [](const std::string& p) { EXPECT_EQ(fKantanSave(p), 0); }},
   };
   const TimetableData base = gData;
   for (const Case& c : cases) {
