@@ -88,9 +88,12 @@ public:
   // Clears the page and moves the pen to the origin (a printer only moves the pen).
   int Cls();
   int NewPage();
-  // Ends the document: a printer sends it, a preview keeps the picture.
+  // Ends the document: a printer sends it, a preview keeps the picture. A
+  // printout into a file may also fail with the file error (files.h) of the
+  // save that delivers it; the document is then kept, a further EndDoc tries
+  // the save again and Abort gives it up.
   int EndDoc();
-  // Drops the document begun.
+  // Drops the document begun (or kept after a failed save).
   int Abort();
 
 protected:

@@ -1,16 +1,18 @@
 #include "platform/qt/qt_printer.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QIODevice>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "platform/dialogs.h"
@@ -90,6 +92,29 @@ int16_t fPaperCode(const QPageSize& size) {
 // ---------------------------------------------------------------------------
 // The printer's pages
 
+// The document of a printout into a file, held in memory until it is whole.
+// The PDF engine goes on after a failed write as if nothing happened, so the
+// device keeps the failure: a document that lost a write is never saved.
+namespace {
+class DocBytes : public QIODevice {
+public:
+  std::string bytes;
+  bool broken = false;
+
+protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 len) override {
+    try {
+      bytes.append(data, static_cast<std::size_t>(len));
+    } catch (const std::exception&) {
+      broken = true;
+      return -1;
+    }
+    return len;
+  }
+};
+}  // namespace
+
 class QtPrinters::Target : public PainterPrintTarget {
 public:
   explicit Target(QPrinter& printer) : printer_(printer) {}
@@ -102,17 +127,19 @@ public:
   int Page() const override { return page_; }
   int16_t PrintQuality() const override { return static_cast<int16_t>(printer_.resolution()); }
 
-  // Ends the document begun; true when one was.
+  // Ends the document begun, and gives up a document whose file could not
+  // be saved; true when a document ended and was delivered.
   bool end() {
-    page_ = 1;
-    if (!painter_.isActive()) return false;
-    const bool ended = painter_.end();
-    return fileDone(ended) == 0 && ended;
+    const bool open = painter_.isActive();
+    const int rc = open ? doEndDoc() : 0;
+    drop();
+    return open && rc == 0;
   }
 
 protected:
   QPainter* painter() override {
     if (painter_.isActive()) return &painter_;
+    drop();
     if (isPdf(printer_) && printer_.outputFileName().isEmpty()) {
       FileDialogRequest req;
       req.save = true;
@@ -124,8 +151,9 @@ protected:
       printer_.setOutputFileName(QString::fromStdString(path));
     }
     if (!fileBegin()) return nullptr;
-    if (!painter_.begin(&printer_)) {
-      fileDone(false);
+    QPaintDevice* device = writer_ ? static_cast<QPaintDevice*>(writer_.get()) : &printer_;
+    if (!painter_.begin(device)) {
+      drop();
       return nullptr;
     }
     page_ = 1;
@@ -137,70 +165,76 @@ protected:
   int doClear() override { return 0; }
   int doNewPage() override {
     QPainter* p = painter();
-    if (!p || !printer_.newPage()) return kPrinterError;
+    if (!p || !(writer_ ? writer_->newPage() : printer_.newPage())) return kPrinterError;
     ++page_;
     return 0;
   }
+  // 0; kPrinterError when the document could not be made whole; the file
+  // error of the save when a whole document could not replace the file, which
+  // a further EndDoc tries again.
   int doEndDoc() override {
     page_ = 1;
-    if (!painter_.isActive()) return 0;
-    const bool ended = painter_.end();
-    const int rc = fileDone(ended);
-    return ended ? rc : kPrinterError;
+    if (painter_.isActive()) {
+      const bool ended = painter_.end();
+      if (!doc_) return ended ? 0 : kPrinterError;
+      writer_.reset();
+      if (!ended || doc_->broken) {
+        drop();
+        return kPrinterError;
+      }
+    }
+    return fileSave();
   }
   int doAbort() override {
     if (painter_.isActive()) {
-      printer_.abort();
+      if (!writer_) printer_.abort();
       painter_.end();
-      fileDone(false);
     }
+    drop();
     page_ = 1;
     return 0;
   }
 
 private:
-  // A printout into a file is drawn into a temporary and replaces the chosen
-  // file only once the document has ended, through the same atomic save as
-  // every other file the program writes: a printout that fails or is
-  // cancelled half-way leaves the previous file as it was. The temporary
-  // keeps the chosen name's ending, since the printer takes its output format
-  // from a name ending in ".pdf".
+  // A printout into a file is drawn into memory and replaces the chosen file
+  // only once the document has ended whole, through the same atomic save as
+  // every other file the program writes: a printout that fails, is cancelled
+  // or is killed half-way leaves the previous file as it was and nothing
+  // anywhere else.
   bool fileBegin() {
-    chosen_ = printer_.outputFileName();
-    if (chosen_.isEmpty()) return true;
-    const QString suffix = chosen_.endsWith(".pdf", Qt::CaseInsensitive) ? ".pdf" : ".tmp";
-    temp_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/hm-print-XXXXXX" + suffix);
-    if (fWriteProbe(chosen_.toStdString()) != 0 || !temp_->open()) {
-      temp_.reset();
-      chosen_.clear();
-      return false;
-    }
-    temp_->close();
-    printer_.setOutputFileName(temp_->fileName());
+    const QString chosen = printer_.outputFileName();
+    if (chosen.isEmpty()) return true;
+    path_ = chosen.toStdString();
+    if (fWriteProbe(path_) != 0) return false;
+    doc_ = std::make_unique<DocBytes>();
+    doc_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    writer_ = std::make_unique<QPdfWriter>(doc_.get());
+    writer_->setPageLayout(printer_.pageLayout());
+    writer_->setResolution(printer_.resolution());
+    writer_->setTitle(printer_.docName());
+    writer_->setCreator(printer_.creator());
     return true;
   }
-  // Puts the chosen name back and, when the document was whole, the file in
-  // place. 0 or kPrinterError.
-  int fileDone(bool whole) {
-    if (!temp_) return 0;
-    printer_.setOutputFileName(chosen_);
-    int rc = 0;
-    if (whole) {
-      std::string bytes;
-      if (fReadBytes(temp_->fileName().toStdString(), bytes) != 0 ||
-          fWriteBytesAtomic(chosen_.toStdString(), bytes) != 0)
-        rc = kPrinterError;
-    }
-    temp_.reset();
-    chosen_.clear();
+  // Saves the whole document held; 0 when none is held.
+  int fileSave() {
+    if (!doc_) return 0;
+    const int rc = fWriteBytesAtomic(path_, doc_->bytes);
+    if (rc == 0) drop();
     return rc;
+  }
+  // Gives up the document held, the writer before its device.
+  void drop() {
+    if (painter_.isActive()) return;
+    writer_.reset();
+    doc_.reset();
   }
 
   QPrinter& printer_;
   QPainter painter_;
   int page_ = 1;
-  QString chosen_;
-  std::unique_ptr<QTemporaryFile> temp_;
+  std::string path_;
+  std::unique_ptr<DocBytes> doc_;
+  std::unique_ptr<QPdfWriter> writer_;
 };
 
 // ---------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 // platform's order and a "PDF" pseudo-printer, always listed last and current
 // when there is no other, which writes the file named in the print dialog.
 // A printout into a file replaces that file only once its document has ended
-// (drawn into a temporary, then saved with fWriteBytesAtomic).
+// whole (drawn into memory, then saved with fWriteBytesAtomic); its EndDoc
+// gives the file error of a save that failed, and a further EndDoc saves the
+// same document again.
 // One QPrinter serves the whole process; values set here change this
 // process's job only, never the printer's stored defaults.
 #include <QPageSize>

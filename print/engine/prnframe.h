@@ -50,7 +50,10 @@ public:
 
   // The end of the run: the memo when CMTFlg is 1 (and memo), the document
   // ended, black, the font size back (unless keepFontSize), and when
-  // printing the message "印刷が終了しました".
+  // printing the message "印刷が終了しました" — or, when the document could
+  // not be ended, the printer error, or the file error of a printout into a
+  // file that could not be saved (Retry saves it again), and the document
+  // dropped.
   void finish(bool keepFontSize = false, bool memo = true);
 
   // The hourglass for the run, taken back before any message and at the end.

@@ -204,9 +204,9 @@ void prnPreviewPage(PrintTarget& target, int16_t wantedPage) {
   DoEvents();
 }
 
-void prnEndDoc(PrintTarget& target) {
+int prnEndDoc(PrintTarget& target) {
   DoEvents();
-  if (gPrnRun.Mode == kPrnToPrinter) target.EndDoc();
+  return gPrnRun.Mode == kPrnToPrinter ? target.EndDoc() : 0;
 }
 
 }  // namespace hm

@@ -22,8 +22,10 @@ inline constexpr const char* kFrmPrnSettei2 = "fmdcPrnSettei2";
 // Does nothing when entered again while a run yields.
 void prnOutput();
 void prnPreviewPage(PrintTarget& target, int16_t wantedPage);
-// One turn of the message loop, and the end of the document when printing.
-void prnEndDoc(PrintTarget& target);
+// One turn of the message loop, and the end of the document when printing:
+// 0, or the failure of EndDoc (kPrinterError, or the file error of a
+// printout into a file that could not be saved).
+int prnEndDoc(PrintTarget& target);
 
 // The parts of a run's preparation, also for the settings window's preview.
 // DayCols (one more for the list kinds 7, 8, 11 to 14 without ruling) and PeriodRows.

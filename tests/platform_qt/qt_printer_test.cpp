@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
@@ -151,6 +152,35 @@ TEST_F(QtPrinterTest, AFileIsReplacedOnlyWhenItsDocumentEnds) {
   EXPECT_TRUE(bytes().startsWith("%PDF"));
   EXPECT_EQ(prn.qprinter().outputFileName(), pdf());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pdf"});
+}
+
+// A whole document whose file cannot be saved is kept: the next EndDoc saves
+// it again, Abort gives it up, and neither leaves anything in the folder.
+TEST_F(QtPrinterTest, ADocumentWhoseSaveFailedIsKeptForAnotherTry) {
+  const QString sub = dir.filePath("sub"), file = sub + "/page.pdf";
+  ASSERT_TRUE(QDir().mkdir(sub));
+  prn.setPdfFile(file);
+  PrintTarget& t = prn.target();
+  ASSERT_EQ(t.Box(0, 0, 1000, 1000), 0);
+  ASSERT_TRUE(QDir().rmdir(sub));
+  EXPECT_EQ(t.EndDoc(), kErrPathNotFound);
+  EXPECT_EQ(t.EndDoc(), kErrPathNotFound);
+  ASSERT_TRUE(QDir().mkdir(sub));
+  EXPECT_EQ(t.EndDoc(), 0);
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+  }
+
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_EQ(t.Box(0, 0, 1000, 1000), 0);
+  ASSERT_TRUE(QDir().rmdir(sub));
+  EXPECT_EQ(t.EndDoc(), kErrPathNotFound);
+  EXPECT_EQ(t.Abort(), 0);
+  ASSERT_TRUE(QDir().mkdir(sub));
+  EXPECT_EQ(t.EndDoc(), 0);
+  EXPECT_TRUE(QDir(sub).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 // A frame and a text on two pages of the PDF printer, read back with the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "print/engine/prnoutput.h"
 #include "print/engine/prnpageset.h"
 #include "tests/common/school_builder.h"
@@ -17,8 +18,18 @@ public:
   int failTexts = 0;
   int failAfter = -1;  // texts that succeed before failTexts begin
   int aborts = 0;
+  // What the next EndDoc calls give, in turn, before they succeed.
+  std::vector<int> endDocResults;
 
 protected:
+  int doEndDoc() override {
+    if (!endDocResults.empty()) {
+      const int rc = endDocResults.front();
+      endDocResults.erase(endDocResults.begin());
+      return rc;
+    }
+    return RecordingPrintTarget::doEndDoc();
+  }
   int doText(double x, double y, const std::string& text, int32_t color) override {
     if (failAfter == 0 && failTexts > 0) {
       --failTexts;
@@ -158,6 +169,39 @@ TEST_F(PrnFrameTest, CancelDropsTheDocumentAndTheHourglass) {
   drawRows(dead, 3);
   EXPECT_EQ(dead.aborts, 1);
   EXPECT_EQ(hourglassDepth(), 0);
+}
+
+// A document that cannot be ended is no finished print: the printer's error
+// for a document that could not be made whole, the file writers' message for
+// a file that could not be saved, whose Retry saves it again.
+TEST_F(PrnFrameTest, AnEndThatFailsIsReportedInsteadOfTheEndMessage) {
+  struct Case {
+    std::vector<int> endDoc;
+    std::vector<MsgAnswer> answers;
+    std::vector<std::string> messages;
+    int aborts;
+  };
+  const Case cases[] = {
+      {{kPrinterError}, {}, {gOut.PrnErrMsg}, 1},
+      {{kErrDiskFull}, {}, {"ディスクの空き容量が不足しています。"}, 1},
+      {{kErrPathNotFound}, {}, {"パスまたはフォルダが無効です。ディスクに書き込みできません。"}, 1},
+      {{kErrPermission}, {MsgAnswer::Cancel}, {"ディスクに書き込みできません。"}, 1},
+      {{kErrPermission, kErrPermission},
+       {MsgAnswer::Retry, MsgAnswer::Retry},
+       {"ディスクに書き込みできません。", "ディスクに書き込みできません。", "印刷が終了しました"},
+       0},
+  };
+  gPrnRun.Mode = kPrnToPrinter;
+  for (const Case& c : cases) {
+    FlakyTarget t;
+    t.endDocResults = c.endDoc;
+    dialogs.shown.clear();
+    dialogs.msgAnswers.assign(c.answers.begin(), c.answers.end());
+    drawRows(t, 3);
+    EXPECT_EQ(dialogs.messages(), c.messages) << c.endDoc[0];
+    EXPECT_EQ(t.aborts, c.aborts) << c.endDoc[0];
+    EXPECT_EQ(hourglassDepth(), 0);
+  }
 }
 
 TEST(PrnTitleShrinkTest, ShrinksByFifthsAndStopsAtOnePoint) {

@@ -12,7 +12,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
+#include <functional>
 #include <memory>
 
 #include "common/datainit.h"
@@ -43,6 +49,10 @@ QString run(const QString& program, const QStringList& args) {
 // A spare kind for the test routine.
 constexpr int16_t kSpareKind = 50;
 
+// What happens to the machine between the drawing and the end of the test
+// routine's document.
+std::function<void()> gBeforeEnd;
+
 void drawTitlePage(PrintTarget& t, int16_t) {
   PrnFrame f(t);
   gPrnRun.FitSize = gPrnSet.FontSize;
@@ -50,7 +60,56 @@ void drawTitlePage(PrintTarget& t, int16_t) {
   t.FontSize = 18;
   if (!f.step([&] { return t.Print(gPrnRun.PageTitle); })) return;
   if (!f.step([&] { return t.Box(0, 600, 6000, 3000); })) return;
+  if (gBeforeEnd) gBeforeEnd();
   f.finish();
+}
+
+// The process's file-size limit for a scope, with SIGXFSZ ignored so that a
+// write over it fails with EFBIG instead of ending the process.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim = old_;
+    lim.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+// An environment variable for a scope.
+class ScopedEnv {
+public:
+  ScopedEnv(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
+    old_ = qgetenv(name);
+    qputenv(name, value);
+  }
+  ~ScopedEnv() {
+    if (had_) qputenv(name_, old_);
+    else qunsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+QByteArray fileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The PDF printer behind the dispatcher: the print dialog answered OK, the
@@ -77,6 +136,8 @@ protected:
     gPrnRun = PrintRunState{};
   }
   void TearDown() override {
+    gBeforeEnd = nullptr;
+    prnKindEntry(kSpareKind) = PrnKindEntry{};
     setPrinterService(nullptr);
     setSettingsStore(nullptr);
     gPrnRun = PrintRunState{};
@@ -125,6 +186,88 @@ TEST_F(PrnPdfTest, ADispatchedRunPrintsARealPage) {
   EXPECT_GT(darkPixels(1), 20);
   // pdftotext gives the ideographic space back as a plain one.
   EXPECT_TRUE(pageText(1).contains(QString::fromUtf8("2年(2018/04/01 15:04:05 )"))) << pageText(1).toStdString();
+}
+
+// The title page printed again over a good PDF, the file asked for again.
+class PrnPdfAgainTest : public PrnPdfTest {
+protected:
+  void SetUp() override {
+    PrnPdfTest::SetUp();
+    if (IsSkipped()) return;
+    gData.JikanwariName = "2年";
+    gPrnSet.PrnBANGO = kSpareKind;
+    prnKindEntry(kSpareKind).draw[kPrnPlain] = drawTitlePage;
+    prnOutput();
+    previous = fileBytes(pdf);
+    ASSERT_TRUE(previous.startsWith("%PDF"));
+    dialogs.shown.clear();
+    dialogs.fileAnswers.assign({pdf.toStdString()});
+    gPrnRun.Mode = kPrnToPrinter;
+  }
+  // The names in a folder, blank-separated.
+  static std::string names(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString();
+  }
+  QByteArray previous;
+};
+
+// A file-size limit below the new document: the PDF engine's own writes
+// would be cut short without a word; the previous file stays byte for byte
+// and the run reports the full disk instead of its end.
+TEST_F(PrnPdfAgainTest, AFileSizeLimitKeepsThePreviousPdfAndIsReported) {
+  {
+    FileSizeLimit limit(static_cast<rlim_t>(previous.size() / 2));
+    prnOutput();
+  }
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"ディスクの空き容量が不足しています。"});
+  EXPECT_EQ(fileBytes(pdf), previous);
+  EXPECT_EQ(names(dir.path()), "out.pdf");
+
+  // The same print without the limit replaces the file.
+  dialogs.shown.clear();
+  dialogs.fileAnswers.assign({pdf.toStdString()});
+  gPrnRun.Mode = kPrnToPrinter;
+  prnOutput();
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"印刷が終了しました"});
+  EXPECT_NE(fileBytes(pdf), previous);
+  EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+}
+
+// The folder of the file removed while the pages are drawn: the final save
+// fails, and the run says so instead of saying that it finished.
+TEST_F(PrnPdfAgainTest, AFolderGoneBeforeTheEndIsReportedNotFinished) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  pdf = dir.filePath("sub/out.pdf");
+  dialogs.fileAnswers.assign({pdf.toStdString()});
+  gBeforeEnd = [&] { ASSERT_TRUE(QDir(dir.path()).rename("sub", "gone")); };
+  prnOutput();
+  EXPECT_EQ(dialogs.messages(),
+            std::vector<std::string>{"パスまたはフォルダが無効です。ディスクに書き込みできません。"});
+  EXPECT_EQ(names(dir.filePath("gone")), "");
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A print killed half-way leaves nothing: not in the temporary folder, not
+// beside the file, whose previous contents stay.
+TEST_F(PrnPdfAgainTest, AKilledPrintLeavesNothingBehind) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  ScopedEnv env("TMPDIR", QFile::encodeName(tmp.path()));
+  gBeforeEnd = [] { std::raise(SIGKILL); };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(60);
+    prnOutput();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+  EXPECT_EQ(names(tmp.path()), "");
+  EXPECT_EQ(names(dir.path()), "out.pdf");
+  EXPECT_EQ(fileBytes(pdf), previous);
 }
 
 // Class sheets of a generated school as a new user prints them: 30 classes,
