@@ -214,7 +214,7 @@ struct Wanted {
   bool shot = false;
   bool ok = true;
   // What the user does in the window before it is pictured, if anything.
-  std::function<void(Form&)> before;
+  std::function<void(Form&)> before = nullptr;
 };
 Wanted gWanted;
 
