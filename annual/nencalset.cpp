@@ -11,6 +11,7 @@
 #include "annual/nenwin.h"
 #include "platform/dialogs.h"
 #include "platform/color.h"
+#include "platform/qt/color.h"
 #include "platform/forms.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -54,6 +55,9 @@ frmCalSet::frmCalSet() : Form("frmCalSet") {
   ComOkCancel[0]->setDefault(true);
   picCalender = new PictureBox(this);
   picCalender->AutoRedraw = true;
+  // The ground is the window's face, as a picture box has by default: the
+  // white boxes of the school days stand out from it.
+  picCalender->setBackColor(fromQColor(palette().color(QPalette::Window)));
   picCalender->Move(0, 480, 7000, 4680);
   picCalender->MouseDown = [this](int, int, double x, double y) { picCalender_MouseDown(x, y); };
   for (int i = 0; i < 2; ++i) connect(ComCal[i], &QPushButton::clicked, this, [this, i] { ComCal_Click(i); });

@@ -187,6 +187,8 @@ void frmCalChilSet2::subGridDISP() {
       Grid1->setTextMatrix(2 * e, p, nameAt(l.teacher, rec.entries[e].teacher[p]));
     }
   rec.entryCount = static_cast<int16_t>(n);
+  // A lesson group's names are long: its columns widen and the grid scrolls.
+  sColumnsToTexts(*Grid1);
   park();
   Grid1->setEnabled(true);
 }

@@ -35,6 +35,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/twips.h"
 #include "platform/print_script.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -359,6 +360,15 @@ TEST_F(NenWin, MonthViewTakesItsChangesOnlyWithoutCancel) {
   ASSERT_TRUE(view);
   EXPECT_EQ(view->Caption(), "カレンダ設定");
   EXPECT_EQ(view->cmbNenGetu->currentIndex(), 3);
+  {
+    // A school day's box is white; the ground between the boxes is not, so
+    // the boxes stand out.
+    ASSERT_GT(view->grid[1][0], 0);
+    const QImage month = view->picCalender->image();
+    const auto at = [&month](double x, double y) { return month.pixel(Twips::toPixels(x), Twips::toPixels(y)); };
+    EXPECT_EQ(at(800, 1500), qRgb(255, 255, 255));
+    EXPECT_NE(at(960, 1500), qRgb(255, 255, 255));
+  }
   view->ComCal[1]->click();
   EXPECT_EQ(view->cmbNenGetu->currentIndex(), 4);
   view->ComOkCancel[0]->click();
@@ -478,6 +488,27 @@ TEST_F(NenWin, DayWindowChangesASubjectThatSurvivesSaveAndReopen) {
   EXPECT_EQ(gNen.jisseki[d].entries[1].subject[1], other);
 }
 
+
+// A lesson group's names are long ("2年体育1(保健体育、保健体育)"): the
+// period columns take their width, and the grid scrolls to them.
+TEST_F(NenWin, DayWindowColumnsHoldLongGroupNames) {
+  makeMain();
+  newRecord();
+  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  main->fmdiJissekiItem_Click(11);
+  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  ASSERT_TRUE(view);
+  const int d = fNenDayIndex(2024, {2024, 5, 13});
+  const JissekiEntry& e = gNen.jisseki[d].entries[1];
+  ASSERT_GT(e.subject[1], 0);
+  ASSERT_GT(e.teacher[1], 0);
+  gNen.names.subject[e.subject[1]] = "2年体育1(保健体育、保健体育)";
+  gNen.names.teacher[e.teacher[1]] = "(保健体育01、保健体育02)";
+  view->dayPrepare(d, 0);
+  auto* w = new frmCalChilSet2;
+  w->Show();
+  expectTextsFit(w, "long names");
+}
 
 TEST_F(NenWin, DayWindowKeysHeadersLegendAndSize) {
   makeMain();
