@@ -52,6 +52,7 @@ MdiForm::MdiForm(const std::string& className) : className_(className) {
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
+  sActiveChildFocusKeep(area_);
   menus_ = new Menus(menuBar(), this);
   if (!g_instance) g_instance = this;
   installEventFilter(new FitOnShow(this));

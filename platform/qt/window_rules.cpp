@@ -1,7 +1,9 @@
 #include "platform/qt/window_rules.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -80,6 +82,35 @@ void sSubWindowRaise(QMdiSubWindow* sub) {
   if (!area) return;
   for (QMdiSubWindow* w : area->subWindowList(QMdiArea::StackingOrder))
     if (w != sub && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) w->raise();
+}
+
+namespace {
+
+class ActiveChildFocus : public QObject {
+public:
+  ActiveChildFocus(QMdiArea* area, QObject* parent) : QObject(parent), area_(area) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    // The activation event comes before Qt hands the focus on.
+    if (e->type() == QEvent::WindowActivate && area_) {
+      auto* window = static_cast<QWidget*>(watched);
+      const QWidget* focus = window->focusWidget();
+      QMdiSubWindow* active = area_->activeSubWindow();
+      if ((!focus || !focus->isVisible()) && active && active->isVisible() && active->isEnabled())
+        active->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return false;
+  }
+
+private:
+  QPointer<QMdiArea> area_;
+};
+
+}  // namespace
+
+void sActiveChildFocusKeep(QMdiArea* area) {
+  if (!area) return;
+  QWidget* window = area->window();
+  window->installEventFilter(new ActiveChildFocus(area, window));
 }
 
 }  // namespace hm

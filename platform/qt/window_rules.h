@@ -41,4 +41,13 @@ void sCascade(QMdiArea* area);
 // on top, as the area does when the user activates one.
 void sSubWindowRaise(QMdiSubWindow* sub);
 
+// Keeps the child window the user works in active when the main window comes
+// back to the front without a widget holding the focus (it lost it while it
+// was disabled behind a modeless window, or while the active child window
+// disabled itself to redraw). Qt would then give the focus to the first
+// child window in the focus chain, which activates it and, when the active
+// one is maximised, shows it maximised over everything; the focus goes to the
+// active child window instead.
+void sActiveChildFocusKeep(QMdiArea* area);
+
 }  // namespace hm

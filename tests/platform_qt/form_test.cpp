@@ -365,5 +365,37 @@ TEST_F(FormTest, AChildWindowThatStaysOnTopStaysAbove) {
   EXPECT_EQ(front(), top);
 }
 
+// The main window comes back to the front after a window of its own that
+// disabled it (a proposal or a choice window) has closed: the child window the
+// user works in stays in front, maximised as it was, not the child window
+// that was opened first.
+TEST_F(FormTest, TheActiveChildStaysInFrontWhenTheMainWindowComesBack) {
+  auto* first = new SheetForm(1);
+  auto* work = new SheetForm(2);
+  auto* button = new QPushButton(work);
+  first->Show();
+  work->Show();
+  work->ZOrder();
+  work->setWindowState(WindowStateMaximized);
+  mdi->activateWindow();
+  button->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(mdi->ActiveForm(), work);
+  ASSERT_TRUE(button->hasFocus());
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  mdi->setEnabled(false);
+  QCoreApplication::processEvents();
+  other.close();
+  mdi->setEnabled(true);
+  mdi->activateWindow();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(mdi->ActiveForm(), work);
+  EXPECT_FALSE(first->parentWidget()->isMaximized());
+  EXPECT_EQ(mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget(), work);
+}
+
 }  // namespace
 }  // namespace hm

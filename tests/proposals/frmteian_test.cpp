@@ -17,6 +17,7 @@
 #include "engine/base/room_push.h"
 #include "engine/search/teian_disp.h"
 #include "mainwin/formopen.h"
+#include "mainwin/frmautoreport.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
 #include "platform/qt/menus.h"
@@ -99,6 +100,22 @@ protected:
     const double y = (p - 1) * w->Picture1->ScaleHeight() / gData.Jigensuu + 40;
     w->Picture1_MouseDown(1, 0, x, y);
     w->Picture1_MouseUp(1, 0, x, y);
+  }
+  // The overview grid's column of the first piece of class 1 placed by the
+  // run (not fixed), or 0.
+  static int firstPlacedColumn() {
+    for (int c = 1; c <= gTenall.XMAX; ++c) {
+      const auto& no = gData.KomaSlotNoC[1][slotIndex(gGrid.dayOf(c), gGrid.periodOf(c))];
+      if (no.SlotStat[1] >= 10 && no.SlotStat[1] <= 13) return c;
+    }
+    return 0;
+  }
+  // The first slot of the week the proposal window offers, or {0, 0}.
+  static std::pair<int, int> firstProposalSlot(frmTEIAN* w) {
+    for (int d = 1; d <= gData.Nissuu; ++d)
+      for (int p = 1; p <= gData.Jigensuu; ++p)
+        if (w->state().Riyu[slotIndex(d, p)] == 0) return {d, p};
+    return {0, 0};
   }
   static std::vector<int> at(int j) {
     const JyugyoRec& r = gData.JyugyoTbl[j];
@@ -387,11 +404,7 @@ TEST_F(TeianWindow, TriedFromTheOverviewPopUp) {
   ASSERT_NE(g, nullptr);
   g->Option1[1]->click();
   const TenallVars& v = gTenall;
-  int col = 0;
-  for (int c = 1; c <= v.XMAX && col == 0; ++c) {
-    const auto& no = gData.KomaSlotNoC[1][slotIndex(gGrid.dayOf(c), gGrid.periodOf(c))];
-    if (no.SlotStat[1] >= 10 && no.SlotStat[1] <= 13) col = c;
-  }
+  const int col = firstPlacedColumn();
   ASSERT_GT(col, 0);
   Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* { return m->Name() == "popITIRAN" ? &main->menu("pop1Huri") : nullptr; });
   const double x = col * v.Xdiff + v.Xdiff / 2.0, y = 1.5 * v.Ydiff;
@@ -411,10 +424,7 @@ TEST_F(TeianWindow, TriedFromTheOverviewPopUp) {
 
   // The first proposal slot, adopted and taken back.
   const TeianWin& s = w->state();
-  int pd = 0, pp = 0;
-  for (int d = 1; d <= gData.Nissuu && pd == 0; ++d)
-    for (int p = 1; p <= gData.Jigensuu && pd == 0; ++p)
-      if (s.Riyu[slotIndex(d, p)] == 0) pd = d, pp = p;
+  const auto [pd, pp] = firstProposalSlot(w);
   ASSERT_GT(pd, 0) << "the search found a proposal slot";
   const KomaNode piece = s.Req;
   click(w, pd, pp);
@@ -426,6 +436,48 @@ TEST_F(TeianWindow, TriedFromTheOverviewPopUp) {
   main->menu("menuItteModosi").Click();
   EXPECT_EQ(gData.JyugyoTbl[piece.Idx].Day[piece.BlockHead], piece.Day);
   EXPECT_EQ(gData.JyugyoTbl[piece.Idx].Period[piece.BlockHead], piece.Period);
+}
+
+// 採用 from the maximised overview grid while 時間割情報 is open: once the
+// proposal window has closed and the main window is in front again, the grid
+// is still the window in front, and the status window is not maximised over it.
+TEST_F(TeianWindow, AdoptionLeavesTheMaximisedOverviewInFront) {
+  main = new mdi2018;
+  main->resize(1280, 800);
+  main->show();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  sInfoShow();
+  main->menu("menuITIRAN").Click();
+  auto* g = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  ASSERT_NE(g, nullptr);
+  g->setWindowState(WindowStateMaximized);
+  g->Option1[1]->click();
+  main->activateWindow();
+  g->Pic1->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(main->ActiveForm(), g);
+  const TenallVars& v = gTenall;
+  const int col = firstPlacedColumn();
+  ASSERT_GT(col, 0);
+  Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* { return m->Name() == "popITIRAN" ? &main->menu("pop1Huri") : nullptr; });
+  g->Pic1_MouseDown(2, 0, col * v.Xdiff + v.Xdiff / 2.0, 1.5 * v.Ydiff);
+  g->Pic1_MouseUp(2, 0, col * v.Xdiff + v.Xdiff / 2.0, 1.5 * v.Ydiff);
+  Menus::setPopupChooser(nullptr);
+  auto* w = static_cast<frmTEIAN*>(fFormFind("frmTEIAN"));
+  ASSERT_NE(w, nullptr);
+  QCoreApplication::processEvents();
+  const auto [pd, pp] = firstProposalSlot(w);
+  ASSERT_GT(pd, 0);
+  click(w, pd, pp);
+  w->Command2->click();
+  // What the window manager does once the proposal window has gone.
+  main->activateWindow();
+  QCoreApplication::processEvents();
+  if (auto* r = static_cast<frmAutoReport*>(fFormFind("frmAutoReport"))) r->Timer1.fire();
+  EXPECT_EQ(main->ActiveForm(), g);
+  Form* status = fFormFind("frmAutoReport");
+  ASSERT_NE(status, nullptr);
+  EXPECT_NE(status->WindowState(), WindowStateMaximized);
 }
 
 }  // namespace
