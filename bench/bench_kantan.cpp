@@ -77,6 +77,8 @@ BENCHMARK(BM_KantanLoadAndRegister)->Unit(benchmark::kMillisecond);
 
 // 20,000 lines, each naming a subject and a teacher not met before, half of
 // them in one group: every entry is looked up among all the names read so far.
+// A cold read: every round starts from fresh tables, as the first read of a
+// session does (tables a previous round grew would hide their growing).
 void BM_KantanLoadLarge(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   const std::string path =
@@ -88,6 +90,7 @@ void BM_KantanLoadLarge(benchmark::State& state) {
   fWriteTextCp932(path, text);
   for (auto _ : state) {
     state.PauseTiming();
+    gData = TimetableData{};
     setUpSchool();
     gKantanN = KantanSetting{};
     state.ResumeTiming();

@@ -93,20 +93,6 @@ struct ReadState {
   std::unordered_map<uint32_t, std::size_t> firstRowOfGroup;
 };
 
-int16_t subjectOf(ReadState& rs, const std::string& entry) {
-  TimetableData& d = gData;
-  const int16_t i = rs.lessons.findOrAdd(entry);
-  sSlotRowsFit(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
-  return i;
-}
-
-int16_t teacherOf(ReadState& rs, const std::string& entry) {
-  TimetableData& d = gData;
-  const int16_t i = rs.teachers.findOrAdd(entry);
-  sSlotRowsFit(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
-  return i;
-}
-
 std::vector<std::string> entries(const std::string& field) {
   std::vector<std::string> e = splitAt(field, ',', std::numeric_limits<std::size_t>::max());
   for (std::string& s : e) s = Trim(s);
@@ -142,7 +128,7 @@ bool readLine(ReadState& rs, const std::string& raw) {
   if (!f[1].empty()) {
     int16_t prev = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      if (i < subj.size()) prev = subj[i].empty() ? 0 : subjectOf(rs, subj[i]);
+      if (i < subj.size()) prev = subj[i].empty() ? 0 : rs.lessons.findOrAdd(subj[i]);
       row(i).Lesson = prev;
     }
   }
@@ -156,7 +142,7 @@ bool readLine(ReadState& rs, const std::string& raw) {
         } else if (t == "ダミー") {
           ++k.KantanDummyCnt;
         }
-        prev = t.empty() ? 0 : teacherOf(rs, t);
+        prev = t.empty() ? 0 : rs.teachers.findOrAdd(t);
       }
       row(i).Teach = prev;
     }
@@ -236,12 +222,20 @@ void sKantanLoad(const std::string& path) {
     return;
   }
   ReadState rs;
+  bool broken = false;
   for (const std::string& line : fTextLines(text)) {
     if (!readLine(rs, line)) {
-      MsgBox(kReadError, MsgButtons::OK, MsgIcon::Critical, "ファイル読み込みエラー");
-      return;
+      broken = true;
+      break;
     }
   }
+  // The slot records of the subjects and teachers added grow once per read
+  // (a row is some 20 KB: grown name by name, a large file took seconds),
+  // and before the message, whose wait lets windows draw from them.
+  TimetableData& d = gData;
+  sSlotRowsFit(d.KomaSlotL, d.KomaSlotNoL, d.LessonCnt);
+  sSlotRowsFit(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt);
+  if (broken) MsgBox(kReadError, MsgButtons::OK, MsgIcon::Critical, "ファイル読み込みエラー");
 }
 
 }  // namespace hm

@@ -6,8 +6,8 @@
 // rows of the lines before it kept. The current folder is the same afterwards.
 // A class split that names no class of its grade keeps its text and marks the
 // row incomplete (it registers nothing, and a save writes the same text).
-// The names met are indexed once per read, so a read takes time in step
-// with the length of the file.
+// The names met are indexed, and the slot records of the names added grown,
+// once per read, so a read takes time in step with the length of the file.
 #include <string>
 
 namespace hm {

@@ -1,10 +1,13 @@
 // Reading and writing ".hmx" files.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "common/kantan/kantanload.h"
 #include "common/kantan/kantanpage.h"
 #include "common/kantan/kantansave.h"
 #include "tests/common/kantan/kantan_fixture.h"
+#include "tests/common/slot_compare.h"
 
 namespace hm {
 namespace {
@@ -89,6 +92,55 @@ TEST_F(KantanLoad, GroupsLessonIdAndCounters) {
   // Units past 32 are clamped and logged.
   EXPECT_EQ(rows()[3].Tani, 32);
   EXPECT_NE(sLogText().find("単位数「99」"), std::string::npos);
+}
+
+// Random small files of known and new names in lists, groups and broken
+// lines: after every read the slot records of the subjects and teachers are
+// what growing them name by name gave (the rows held before as they were,
+// one empty row for each name added, none taken away when more were held),
+// and they are so already when a broken line's message is shown.
+TEST_F(KantanLoad, SlotRecordsAfterAReadAreThoseGrownNameByName) {
+  struct Watch : ScriptedDialogs {
+    int unfit = 0;
+    MsgAnswer msgBox(const MsgBoxRequest& req) override {
+      const TimetableData& d = gData;
+      unfit += d.KomaSlotL.size() < d.LessonCnt + 1u || d.KomaSlotNoL.size() < d.LessonCnt + 1u ||
+               d.KomaSlotT.size() < d.TeachCnt + 1u || d.KomaSlotNoT.size() < d.TeachCnt + 1u;
+      return ScriptedDialogs::msgBox(req);
+    }
+  } watch;
+  ScopedDialogService scoped(&watch);
+  std::mt19937 rng(85);
+  auto pick = [&](int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+  auto names = [&](const char* stem) {
+    std::string list;
+    for (int e = 0, n = 1 + pick(3); e < n; ++e) list += (e ? "," : "") + std::string(stem) + std::to_string(pick(6));
+    return list;
+  };
+  const TimetableData base = gData;
+  for (int round = 0; round < 200 && !HasFailure(); ++round) {
+    gData = base;
+    TimetableData& d = gData;
+    // Rows that hold something, and a teacher table longer than its names.
+    sSlotEntryAdd(d.KomaSlotL[1][3], d.KomaSlotNoL[1][3], 1, 1, 1, 21);
+    sSlotRowsFit(d.KomaSlotT, d.KomaSlotNoT, d.TeachCnt + pick(4));
+    sSlotEntryAdd(d.KomaSlotT.back()[7], d.KomaSlotNoT.back()[7], 2, 1, 1, 11);
+    std::vector<std::string> text;
+    for (int l = 0, n = 1 + pick(6); l < n; ++l) {
+      const char* grades[] = {"１年", "２年", ""};
+      text.push_back(pick(8) == 0 ? "１年:国語"
+                                  : std::string(grades[pick(3)]) + ":" + names(pick(2) ? "国語" : "科目") + ":" +
+                                        names(pick(2) ? "先生Ａ" : "先生") + ":2:" + (pick(3) ? "" : "選択") + "::");
+    }
+    DerivedSnapshot expected = DerivedSnapshot::take();
+    const int16_t lessons = d.LessonCnt, teachers = d.TeachCnt;
+    sKantanLoad(file("r.hmx", text));
+    for (int c = lessons; c <= d.LessonCnt; ++c) sSlotRowsFit(expected.s[2], expected.n[2], c);
+    for (int c = teachers; c <= d.TeachCnt; ++c) sSlotRowsFit(expected.s[3], expected.n[3], c);
+    EXPECT_EQ(derivedDiff(DerivedSnapshot::take(), expected, true), "") << "round " << round;
+  }
+  EXPECT_GT(watch.shown.size(), 10u);
+  EXPECT_EQ(watch.unfit, 0);
 }
 
 TEST_F(KantanLoad, WrittenAndReadBackGiveTheSameRows) {
