@@ -47,6 +47,7 @@
 #include "annual/core/nendata.h"
 #include "annual/core/nenui.h"
 #include "annual/nencalset.h"
+#include "annual/nenkikan.h"
 #include "bandslide/core/obitool.h"
 #include "bandslide/obislidewin.h"
 #include "bandslide/obiwin.h"
@@ -213,8 +214,6 @@ struct Wanted {
   QString png;
   bool shot = false;
   bool ok = true;
-  // What the user does in the window before it is pictured, if anything.
-  std::function<void(Form&)> before = nullptr;
 };
 Wanted gWanted;
 
@@ -225,7 +224,6 @@ bool fGalleryShow(GalleryDialogs& dialogs, const std::string& className, bool mo
   QPointer<Form> f = sFormOpen(className);
   if (!f || !modal) return f != nullptr;
   if (className == gWanted.name && !gWanted.shot) {
-    if (gWanted.before) gWanted.before(*f);
     gWanted.shot = true;
     gWanted.ok = fShot(f, gWanted.png);
   }
@@ -524,6 +522,15 @@ bool fNenGallery(GalleryDialogs& dialogs, const QDir& out, const std::string& sc
   nen::subNenMenuEnable();
   main->setCaption(std::string(kNenCaption) + " (新規)");
   if (Form* r = fFormLoad("frmReport")) r->Show();
+  // The year's lessons entered in one step (授業実績一括入力, April to
+  // March), so that the day windows and the tallies show them.
+  fMenuChoose(main->menus(), "fmdiJissekiItem", 12);
+  if (auto* range = qobject_cast<nen::frmKikanRange*>(fFormFind("frmKikan2"))) {
+    range->cmbNenGetu[1]->setCurrentIndex(11);
+    fClick(range, QStringLiteral("O K"));
+  }
+  sGalleryWindowsClose(dialogs, "fmdiNenkan");
+  if (Form* r = fFormLoad("frmReport")) r->Show();
   if (!fShot(main, out.filePath(QStringLiteral("fmdiNenkan.png")))) ok = false;
   gWanted = Wanted{"frmReport", png("frmReport")};
   if (!fWantedShot(fFormFind("frmReport"))) ok = false;
@@ -553,11 +560,9 @@ bool fNenGallery(GalleryDialogs& dialogs, const QDir& out, const std::string& sc
       {"frmCalSet", "frmCalSet", [&m] { fMenuChoose(m, "fmdiJissekiItem", 0); }},
       {"frmCalSet11", "frmCalSet", [&m] { fMenuChoose(m, "fmdiJissekiItem", 11); }},
       {"frmCalChilSet", "frmCalChilSet", [&m] { fMenuChoose(m, "fmdiJissekiItem", 3); }},
-      // One day's record: a click on the Monday of the second week, whose
-      // lessons the user then takes from the timetable.
+      // One day's record: a click on the Monday of the second week.
       {"frmCalChilSet2", "frmCalChilSet2",
        [&m] {
-         gWanted.before = [](Form& day) { fClick(&day, QStringLiteral("時間割の取込")); };
          fMenuChoose(m, "fmdiJissekiItem", 11);
          if (auto* view = qobject_cast<nen::frmCalSet*>(fFormFind("frmCalSet")))
            view->picCalender->MouseDown(1, 0, 500, 420 + 700 + 350);
