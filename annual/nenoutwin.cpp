@@ -202,6 +202,13 @@ fmdcPrnFrmSel::fmdcPrnFrmSel(int which) : Form("fmdcPrnFrm" + std::to_string(whi
       bf.setPointSizeF(std::max(1.0, 6 * bf.pointSizeF() / Len(caption)));
       box->setFont(bf);
     }
+    // The face is a little wider than the one the boxes were laid out for: a
+    // name that still does not fit (six characters do not) shrinks by the
+    // least that fits.
+    for (QFont bf = box->font(); which == 6 && box->sizeHint().width() > box->width() && bf.pointSizeF() > 1;) {
+      bf.setPointSizeF(std::max(1.0, bf.pointSizeF() - 0.25));
+      box->setFont(bf);
+    }
     box->setChecked(f[numbers_[i - 1]] == 1);
     box->setVisible((i - 1) / perPage + 1 == page);
     chkSen[i] = box;

@@ -733,14 +733,20 @@ TEST_F(NenWin, ChoiceWindowsLayOutTheirBoxesInPages) {
   w->Unload();
   sNenChoiceMaxWidthSET(0);
 
-  // 45 subjects: 5668 widened to 6768; a long name in a smaller font.
+  // 45 subjects: 5668 widened to 6768; a long name in a smaller font, six
+  // characters whole in their box.
   l.subject.assign(1, "");
-  for (int s = 1; s <= 45; ++s) l.subject.push_back(s == 3 ? "とても長い科目の名前です１２" : "科目" + std::to_string(s));
+  for (int s = 1; s <= 45; ++s)
+    l.subject.push_back(s == 3 ? "とても長い科目の名前です１２" : s == 4 ? "総合的な学習" : "科目" + std::to_string(s));
   l.subjectCount = 45;
   auto* sub = qobject_cast<fmdcPrnFrmSel*>(fFormLoad("fmdcPrnFrm6"));
   ASSERT_TRUE(sub);
+  sub->Show();
   EXPECT_NEAR(sub->Width(), 6768, 15);
-  EXPECT_NEAR(sub->chkSen[3]->font().pointSizeF(), sub->chkSen[1]->font().pointSizeF() * 6 / 14, 0.1);
+  const double normal = sub->chkSen[1]->font().pointSizeF();
+  EXPECT_LE(sub->chkSen[3]->font().pointSizeF(), normal * 6 / 14 + 0.01);
+  EXPECT_GT(sub->chkSen[3]->font().pointSizeF(), normal * 6 / 14 - 0.5);
+  expectTextsFit(sub, "subject choice");
   sub->Unload();
 }
 
