@@ -55,7 +55,8 @@ public:
   Writer(TeianDisp& out, bool search) : out_(out), search_(search), color_(gOpt.OPTTEICOLOR == 1) {}
 
   // Step number n (printed as "000: "), drawn from line `line` on; with
-  // target false the target column stays empty. Returns the next free line.
+  // target false (the related lists) the step has no arrow and no target
+  // column. Returns the next free line.
   int step(const KomaNode& s, int n, int line, bool target) {
     const int len = std::max<int>(s.BlockLen, 1);
     const int start = s.Day == 0 && s.Period == 0 ? 0 : s.Period - (s.KomaNo - s.BlockHead);
@@ -68,9 +69,8 @@ public:
       for (int i = 1; i <= len; ++i, ++line) {
         if (i == 1) put(0, line, num + fZenPad(Trim(j->Jid.view()), 5), lessonIdColor(*j));
         if (len > 1) put(7, line, "連", color_ ? kRenColor : kBlack);
-        place(8, line, s.Day, start, i);
-        put(12, line, " → ", kBlack);
-        if (target) place(14, line, s.TDay, tstart, i);
+        place(8, line, s.Day, start, i, target);
+        if (target) arrowTo(line, s.TDay, tstart, i);
         names(line, j->Teach, j->Lesson, j->Class, j->Room);
       }
       return line;
@@ -88,9 +88,8 @@ public:
         if (line == first + 1) put(3, line, "(選択)", color_ ? kSentakuColor : kBlack);
         if (pieceLine) {
           if (len > 1) put(7, line, "連", color_ ? kRenColor : kBlack);
-          place(8, line, s.Day, start, i);
-          put(12, line, " → ", kBlack);
-          if (target) place(14, line, s.TDay, tstart, i);
+          place(8, line, s.Day, start, i, target);
+          if (target) arrowTo(line, s.TDay, tstart, i);
           pieceLine = false;
         }
         names(line, row.Teach, row.Lesson, row.Class, row.Room);
@@ -119,10 +118,18 @@ private:
 
   int32_t palette(int n) const { return color_ && n >= 1 && n <= 32 ? gNames.NameColor[n] : kBlack; }
 
-  // Day and period of piece i of a block that starts at (day, start).
-  void place(int col, int line, int day, int start, int i) {
+  // The arrow and the target of a proposal's step.
+  void arrowTo(int line, int day, int start, int i) {
+    put(12, line, " → ", kBlack);
+    place(14, line, day, start, i, true);
+  }
+
+  // Day and period of piece i of a block that starts at (day, start). In a
+  // proposal day 0, period 0 is the remaining pieces; a related list, which
+  // names where lessons stand, leaves it empty.
+  void place(int col, int line, int day, int start, int i, bool proposal) {
     if (day == 0 && start == 0) {
-      put(col, line, "＝残駒＝", color_ ? kNokoriColor : kBlack);
+      if (proposal) put(col, line, "＝残駒＝", color_ ? kNokoriColor : kBlack);
       return;
     }
     const TimetableData& d = gData;

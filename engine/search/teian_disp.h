@@ -8,7 +8,8 @@
 //
 // Columns are in units u = font size × 20 twips: number and name at 0,
 // "(選択)" at 3u, "連" at 7u, origin at 8u, " → " at 12u, target at 14u, the
-// four names at 19u, 24u, 29u and 34u.
+// four names at 19u, 24u, 29u and 34u. The related lists print no arrow and
+// no target.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -303,6 +304,38 @@ TEST_F(TeianWinTest, GenzaiListsABlockInTheWayOnceWithALinePerPiece) {
   int lines = 0;
   for (const TeianText& tx : disp.texts) lines += tx.col == 19;
   EXPECT_EQ(lines, 2);
+}
+
+// The related lists show where a block stands, with no arrow and no target:
+// the columns of a listed lesson's first line, for both lists.
+TEST_F(TeianWinTest, RelatedListsPrintOriginAndNamesWithoutArrow) {
+  const int c = addClass(), r = addRoom(), l = addSubject(), l2 = addSubject(), t = addTeacher(), t2 = addTeacher();
+  const int p = addJyugyo(c, r, l, t, {2});
+  const int x = addJyugyo(c, addRoom(), l2, t2, {2});
+  placeJ(x, 1, 3, 1);
+  rebuild();
+  gData.YoubiLabel[3] = "水";
+  gData.JigenLabel[1] = "1";
+  gData.JigenLabel[2] = "2";
+  gOpt.AbcTbl[1] = AbcRec{0, int16_t(l), int16_t(l2), 0};
+  gOpt.AbcCnt = 1;
+  gOpt.ABC = 1;
+  TeianWin w;
+  w.Req = req(1, p, 1);
+  w.iDay = 3;
+  w.iJigen = 1;
+  const TeianDisp lists[] = {fGenzaiJyuDisp(w), (w.iJigen = 4, fAbcJyuDisp(w))};
+  for (const TeianDisp& d : lists) {
+    std::vector<int> cols;
+    std::vector<std::string> texts;
+    for (const TeianText& tx : d.texts) {
+      if (tx.line == 3) cols.push_back(tx.col);
+      texts.push_back(tx.text);
+    }
+    EXPECT_EQ(cols, (std::vector<int>{0, 7, 8, 10, 19, 24, 29, 34}));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "水　"), 2);  // the origin on both lines
+    for (const std::string& s : texts) EXPECT_EQ(s.find("→"), std::string::npos) << s;
+  }
 }
 
 // A lesson's room: one movable occupant per period, the scan going on from
