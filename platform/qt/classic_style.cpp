@@ -1,8 +1,12 @@
 #include "platform/qt/classic_style.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <qdrawutil.h>
 
 namespace hm {
 
@@ -24,6 +28,43 @@ class ClassicStyle : public QProxyStyle {
         return 4;
       default:
         return QProxyStyle::pixelMetric(m, opt, w);
+    }
+  }
+
+  // A titled frame draws its line through the middle of its title, as the
+  // classic frames do: the layouts put their first control half a line
+  // below the title, under the line there, not a whole title's height
+  // down where Fusion draws it.
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                          const QWidget* w) const override {
+    const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
+    if (cc != CC_GroupBox || !g || g->text.isEmpty() || (g->features & QStyleOptionFrame::Flat) ||
+        (g->subControls & SC_GroupBoxCheckBox)) {
+      QProxyStyle::drawComplexControl(cc, opt, p, w);
+      return;
+    }
+    const QRect label = subControlRect(CC_GroupBox, g, SC_GroupBoxLabel, w);
+    if (g->subControls & SC_GroupBoxFrame) {
+      static const QPixmap border(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+      QRect frame = g->rect;
+      frame.setTop(label.center().y());
+      if (border.isNull()) {
+        p->save();
+        p->setPen(g->palette.color(QPalette::Mid));
+        p->drawRect(frame.adjusted(0, 0, -1, -1));
+        p->restore();
+      } else {
+        qDrawBorderPixmap(p, frame, QMargins(6, 6, 6, 6), border);
+      }
+    }
+    if (g->subControls & SC_GroupBoxLabel) {
+      // The title stands on the window's face over the line.
+      p->fillRect(label.adjusted(-2, 0, 2, 0), g->palette.brush(QPalette::Window));
+      const QPalette::ColorRole role = QPalette::WindowText;
+      QPalette pal = g->palette;
+      if (g->textColor.isValid()) pal.setColor(role, g->textColor);
+      drawItemText(p, label, Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter, pal,
+                   g->state & State_Enabled, g->text, role);
     }
   }
 };

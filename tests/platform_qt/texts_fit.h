@@ -33,7 +33,9 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -429,6 +431,23 @@ inline void overlapCut(QWidget* window, const std::string& win, std::vector<std:
   }
 }
 
+// The row of a frame's top line as the style draws it: the first row that
+// the frame alone inks halfway along it (clear of the title, which is not
+// drawn, and of the rounded corners).
+inline int frameTopLine(QGroupBox* box, const QStyleOptionGroupBox& opt) {
+  QImage img(box->size(), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  QStyleOptionGroupBox frameOnly = opt;
+  frameOnly.subControls = QStyle::SC_GroupBoxFrame;
+  box->style()->drawComplexControl(QStyle::CC_GroupBox, &frameOnly, &p, box);
+  p.end();
+  const int x = box->width() / 2;
+  for (int y = 0; y < img.height(); ++y)
+    if (qAlpha(img.pixel(x, y)) > 0) return y;
+  return 0;
+}
+
 // The lines of the frames around a control: its text (with the indicator
 // of a check box or option button) stays inside them, clear of the line.
 inline void frameLineCut(QWidget* window, QWidget* w, const QRect& drawn, const std::string& win,
@@ -450,11 +469,18 @@ inline void frameLineCut(QWidget* window, QWidget* w, const QRect& drawn, const 
     opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
     // The line is drawn on the frame's edge; what lies within it is clear.
-    const QRect inside = frame.adjusted(1, 1, -1, -1);
+    // A titled frame's top line runs where the style draws it, near the
+    // title, so a text set below the title can still stand across it. A
+    // control set at the frame's top edge, beside the title, stands on the
+    // line on purpose (it starts above the middle of the title).
+    QRect inside = frame.adjusted(1, 1, -1, -1);
+    const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    if (!box->title().isEmpty() && w->mapTo(box, QPoint(0, 0)).y() >= title.center().y())
+      inside.setTop(std::max(inside.top(), frameTopLine(box, opt) + 1));
     const QRect at(w->mapTo(box, ink.topLeft()), ink.size());
     if (!at.intersects(frame) || inside.contains(at)) continue;
-    // Only the sides and the bottom: the title's side is the title check's.
-    if (at.bottom() >= inside.bottom() || at.left() <= inside.left() || at.right() >= inside.right())
+    if (at.top() < inside.top() || at.bottom() >= inside.bottom() || at.left() <= inside.left() ||
+        at.right() >= inside.right())
       out.push_back(win + ": " + name(w, ownText(w)) + " touches the frame line of " + name(box, ownText(box)));
   }
 }
@@ -548,3 +574,4 @@ inline void expectTextsFit(QWidget* window, const std::string& state = std::stri
 }
 
 }  // namespace hm::test
+

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -182,6 +183,24 @@ TEST(TextsFit, ReportsExactlyTheCutTexts) {
          auto* g = new QGroupBox(QString::fromUtf8("残り駒欄の表示数"), &w);
          g->setGeometry(0, 0, 300, 60);
          (new QRadioButton(QStringLiteral("10"), g))->setGeometry(4, 30, 40, 20);
+       },
+       false},
+      {"option button clear of its frame's title yet across the line below it",
+       [](QWidget& w) {
+         // Fusion draws a titled frame's top line below the whole title.
+         static QStyle* const fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+         auto* g = new QGroupBox(QString::fromUtf8("昼休み指定"), &w);
+         g->setStyle(fusion);
+         g->setGeometry(0, 0, 136, 72);
+         const int below = QFontMetrics(g->font()).height() + 1;
+         (new QRadioButton(QString::fromUtf8("3-4の間"), g))->setGeometry(13, below, 113, 14);
+       },
+       true},
+      {"option button below its frame's top line",
+       [](QWidget& w) {
+         auto* g = new QGroupBox(QString::fromUtf8("昼休み指定"), &w);
+         g->setGeometry(0, 0, 136, 72);
+         (new QRadioButton(QString::fromUtf8("3-4の間"), g))->setGeometry(13, 24, 113, 14);
        },
        false},
       {"grid header one character too narrow", [](QWidget& w) { grid(w, "単位数", -160); }, true},
