@@ -445,7 +445,8 @@ using ShowHook = std::function<bool(const std::string& className, bool modal)>;
 // harumoai_OB: the band-slide tool started by its own start procedure with
 // the school's file on its command line. Its main window and status window
 // are pictured as they come up, its settings and the slide plan open from
-// its File menu, the band picker by a double click on a cell of the plan.
+// its File menu, the band picker by a double click on a cell of the plan,
+// its views of the timetable from its menu 内容表示.
 bool fObiGallery(GalleryDialogs& dialogs, const QDir& out, const std::string& school, const ShowHook& hook) {
   QApplication::setWindowIcon(fAppIcon(AppIconKind::BandSlide));
   obi::sObiWinInit();
@@ -466,9 +467,20 @@ bool fObiGallery(GalleryDialogs& dialogs, const QDir& out, const std::string& sc
   gWanted = Wanted{"frmAutoReport", png("frmAutoReport")};
   ok = fWantedShot(fFormFind("frmAutoReport")) && ok;
   const TimetableData loaded = gData;
-  for (const std::string name : {"frmMOption", "frmsasikae", "frmDayHourSet"}) {
+  // The settings and the slide plan from the File menu, the band picker from
+  // the plan, the print settings; the views of the loaded timetable from
+  // 内容表示, which sets its entries as it opens.
+  static const std::pair<const char*, const char*> kRoads[] = {
+      {"frmMOption", "menuketuO"},    {"frmsasikae", "menuSASIKAE"},   {"frmDayHourSet", "menuSASIKAE"},
+      {"fmdcPrnSettei", "menuInsatuS"}, {"frmClassA", "menuClass"},      {"frmRoomA", "menuRoom"},
+      {"frmLessonA", "menuLesson"},   {"frmTeachA", "menuTeach"},       {"frmTenall2", "menuITIRAN"},
+      {"frmJyugyo", "menuJyugyo"},    {"frmSJyugyo", "menuSjyugyo"},   {"frmClassJA", "menuCJyugyo"},
+      {"frmTeachJA", "menuTJyugyo"},  {"frmMark", "menuMKHelp"}};
+  for (const auto& [window, item] : kRoads) {
+    const std::string name = window;
     gWanted = Wanted{name, png(name)};
-    fMenuChoose(main->menus(), name == "frmMOption" ? "menuketuO" : "menuSASIKAE");
+    if (MenuItem* view = main->menus().item("menuSettei"); view && view->Click) view->Click();
+    fMenuChoose(main->menus(), item);
     // The picker is modal: it is pictured and left by its キャンセル from
     // the loop it waits in. A fixed cell refuses it: the cells are tried in
     // turn until it shows.
