@@ -35,14 +35,16 @@ QWidget* parentWindow() { return QApplication::activeWindow(); }
 
 QString QtDialogs::titleOr(const std::string& title) const { return qs(title.empty() ? defaultTitle_ : title); }
 
-int fTitleBarNeed(const QString& title) {
+int fTitleBarNeed(const QString& title, bool centred) {
   QFont f = fJapaneseFont(kFormFontPoints);
   f.setBold(true);
   const QFontMetrics fm(f);
   // The icon and the three buttons take about a square of the bar's height
   // each, with a margin at both ends.
   const int bar = fm.height() + 8;
-  return fm.horizontalAdvance(title) + 4 * bar + 16;
+  const int text = fm.horizontalAdvance(title);
+  if (centred) return text + 2 * (3 * bar + 8);
+  return text + 4 * bar + 16;
 }
 
 std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& req, const std::string& defaultTitle) {
@@ -92,10 +94,12 @@ std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& re
   for (std::size_t i = 0; i < btns.size(); ++i)
     if (btns[i].answer == MsgAnswer::Cancel) box.setEscapeButton(made[i]);
   // A short message under a long title: the box sizes itself by its text and
-  // buttons, so a row as wide as the title bar needs keeps the title whole.
+  // buttons, so a row as wide as the title bar needs keeps the title whole,
+  // also where the window manager centres the title between the window's
+  // icon and its three buttons ("印刷終了" was cut to "印… 了").
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     const QMargins m = grid->contentsMargins();
-    grid->addItem(new QSpacerItem(fTitleBarNeed(box.windowTitle()) - m.left() - m.right(), 0, QSizePolicy::Fixed,
+    grid->addItem(new QSpacerItem(fTitleBarNeed(box.windowTitle(), true) - m.left() - m.right(), 0, QSizePolicy::Fixed,
                                   QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }

@@ -32,8 +32,10 @@ private:
 
 // The width in pixels a top-level window needs to show a title whole: the
 // title in the window face, bold as title bars draw it, beside the window's
-// icon and its three buttons.
-int fTitleBarNeed(const QString& title);
+// icon and its three buttons. centred: for a window manager that sets the
+// title in the middle of the bar, the three buttons' share is needed on both
+// sides of it.
+int fTitleBarNeed(const QString& title, bool centred = false);
 
 // Fills a message box with a request's title, text, icon and buttons and
 // makes it wide enough for its title; gives each button with its answer.

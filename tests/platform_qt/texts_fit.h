@@ -18,7 +18,8 @@
 // where the grid cannot scroll to it; a text drawn on a picture box must stay
 // inside the box, on a ground of one colour, clear of the texts and lines
 // drawn after it and of what is filled in after it. A dialog's title must fit its title bar beside
-// the buttons there.
+// the buttons there; a message box's also where the window manager centres
+// the title between the window's icon and its buttons.
 // Every window test runs it in each state that changes the window's texts.
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -396,11 +398,13 @@ inline void drawnCut(QWidget* window, QWidget* w, ImageSurface* s, const std::st
   }
 }
 
-// The title bar holds the title beside the window's icon and buttons.
+// The title bar holds the title beside the window's icon and buttons. A
+// message box, which sizes itself, holds it also where the window manager
+// centres the title between the icon and the three buttons.
 inline void titleCut(QWidget* window, const std::string& win, std::vector<std::string>& out) {
   const QString title = window->windowTitle();
   if (title.isEmpty() || !window->isWindow()) return;
-  const int need = fTitleBarNeed(title);
+  const int need = fTitleBarNeed(title, qobject_cast<QMessageBox*>(window) != nullptr);
   if (need > window->width())
     out.push_back(win + ": title " + quoted(title) + " needs " + std::to_string(need) + " px, has " +
                   std::to_string(window->width()) + " px");

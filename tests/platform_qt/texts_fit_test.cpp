@@ -292,6 +292,9 @@ TEST(TextsFit, MessageBoxKeepsItsTitleWhole) {
       {"OK?", MsgButtons::OK, MsgIcon::None, "印刷時間割", 1},
       {"よろしいですか", MsgButtons::YesNo, MsgIcon::Question, "全クラス授業時数一覧表の印刷設定", 1},
       {"保存しました", MsgButtons::OK, MsgIcon::Information, "", 1},
+      // A short text under a short title, which a window manager that
+      // centres titles cut to "印… 了".
+      {"印刷しました", MsgButtons::OK, MsgIcon::None, "印刷終了", 1},
   };
   for (const MsgBoxRequest& r : requests) {
     SCOPED_TRACE(r.title);
