@@ -125,6 +125,10 @@ void frmJID::design() {
   lblJIGPrV = at(new QLabel(frame6), 60, 240, 3135, 260);
 
   auto* frame4 = at(new QGroupBox(qs("設定対象の選択"), this), 240, 540, 9612, 2652);
+  // The guide's green ground reaches below the frame's top; the frame, above
+  // it, covers it there with its own ground, so the line and the first
+  // target stay clear.
+  frame4->setAutoFillBackground(true);
   const OptDef targets[] = {{0, "すべてに新しい授業ＩＤを上書きして設定する"},
                             {1, "授業ＩＤが未設定のものだけに設定する"},
                             {2, "作業中の授業だけ授業ＩＤを設定する"},

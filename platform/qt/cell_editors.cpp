@@ -1,8 +1,11 @@
 #include "platform/qt/cell_editors.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "platform/qt/form.h"
 #include "platform/qt/input_codes.h"
@@ -97,6 +100,37 @@ void CellCombo::keyPressEvent(QKeyEvent* e) {
 void CellCombo::focusOutEvent(QFocusEvent* e) {
   QComboBox::focusOutEvent(e);
   if (LostFocus && leftForAnotherControl(this, e)) LostFocus();
+}
+
+void CellCombo::showEvent(QShowEvent* e) {
+  QComboBox::showEvent(e);
+  fitEntries();
+}
+
+// A box laid over a narrow cell ("未設定" over the units column) would show
+// only the end of its text, scrolled to the cursor ("設定").
+void CellCombo::fitEntries() {
+  if (!isEditable()) return;
+  // Qt widens the list to its entries only for a box without typing; a
+  // narrower list cuts its entries short with "…".
+  QAbstractItemView* v = view();
+  int list = v->sizeHintForColumn(0) + 2 * v->frameWidth();
+  if (count() > maxVisibleItems()) list += v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+  v->setMinimumWidth(list);
+  const QFontMetrics fm(font());
+  int widest = 0;
+  for (int i = 0; i < count(); ++i) widest = std::max(widest, fm.horizontalAdvance(itemText(i)));
+  QStyleOptionComboBox opt;
+  initStyleOption(&opt);
+  const int field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width();
+  // The typing field sets its text 2 px in from both ends.
+  const int lacking = widest + 4 - field;
+  if (lacking > 0) resize(width() + lacking, height());
+}
+
+void CellCombo::showPopup() {
+  fitEntries();
+  QComboBox::showPopup();
 }
 
 CellText::CellText(QWidget* parent) : QLineEdit(parent) { hide(); }

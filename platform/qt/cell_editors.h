@@ -12,7 +12,9 @@
 //                  dialog, another program) is activated, or while the box
 //                  is being hidden — the box keeps its value until the user
 //                  really leaves it.
-// Sizes and positions are in twips, as the grid reports its cells.
+// Sizes and positions are in twips, as the grid reports its cells. A box
+// that takes typing is widened, when shown, until its field shows its longest
+// entry whole, and its list is as wide as its widest entry.
 #include <QComboBox>
 #include <QLineEdit>
 #include <functional>
@@ -41,9 +43,15 @@ public:
   std::function<void(int& key)> KeyPress;
   std::function<void()> LostFocus;
 
+  void showPopup() override;
+
 protected:
   void keyPressEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+private:
+  void fitEntries();
 };
 
 class CellText : public QLineEdit {

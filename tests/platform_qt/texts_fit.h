@@ -3,7 +3,8 @@
 // check box, option button, frame title, combo box and text box of a window
 // must hold its text in the place its geometry gives it, inside the frame or
 // window that holds it, and no text may run under a neighbouring control
-// stacked above it or across a frame title.
+// stacked above it or across a frame title; a combo box's list holds its
+// entries, and a label's coloured ground stays off a frame's line.
 //
 //   expectTextsFit(window);            // one failure per cut text
 //   expectTextsFit(window, "design 2"); // names the state in the failures
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -410,6 +412,45 @@ inline void titleCut(QWidget* window, const std::string& win, std::vector<std::s
                   std::to_string(window->width()) + " px");
 }
 
+// The list a combo box drops. In this style Qt widens it to its entries for a
+// box without typing; otherwise it is as wide as the box (less the popup's
+// frame) or as the list's least width, and cuts a wider entry short with "…".
+inline void listCut(QComboBox* c, const std::string& win, std::vector<std::string>& out) {
+  if (c->count() == 0) return;
+  QStyleOptionComboBox opt;
+  opt.initFrom(c);
+  opt.editable = c->isEditable();
+  if (c->style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, c)) return;
+  QAbstractItemView* v = c->view();
+  int room = std::max(c->width() - 2, v->minimumWidth()) - 2 * v->frameWidth();
+  if (c->count() > c->maxVisibleItems()) room -= v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+  const int need = v->sizeHintForColumn(0);
+  if (need > room)
+    out.push_back(win + ": the list of " + name(c, c->currentText()) + " needs " + std::to_string(need) +
+                  " px for its widest entry, has " + std::to_string(room) + " px");
+}
+
+// A label with a ground of its own colour: where it reaches over the line of
+// a frame beside it, the ground covers the line and the frame's first row
+// unless the frame lies above it and paints its own ground.
+inline void groundCut(QWidget* window, QWidget* w, const std::string& win, std::vector<std::string>& out) {
+  auto* l = qobject_cast<QLabel*>(w);
+  if (!l || !(l->autoFillBackground() || l->styleSheet().contains(QLatin1String("background")))) return;
+  QWidget* parent = l->parentWidget();
+  if (!parent) return;
+  const QObjectList& stack = parent->children();
+  const qsizetype at = stack.indexOf(l);
+  for (qsizetype i = 0; i < stack.size(); ++i) {
+    auto* box = qobject_cast<QGroupBox*>(stack[i]);
+    if (!box || box->isFlat() || !box->isVisibleTo(window) || !box->geometry().intersects(l->geometry())) continue;
+    if (i > at && box->autoFillBackground()) continue;
+    const QRect inside = box->geometry().adjusted(1, 1, -1, -1);
+    if (!inside.contains(l->geometry()))
+      out.push_back(win + ": the ground of " + name(l, l->text()) + " lies over the frame line of " +
+                    name(box, ownText(box)));
+  }
+}
+
 // Buttons and boxes that lie over each other by more than an edge.
 inline bool isSolid(QWidget* w) { return qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w); }
 
@@ -515,6 +556,7 @@ inline std::vector<std::string> fTextsCut(QWidget* window) {
                                                                        : w->objectName().toStdString());
     if (auto* g = qobject_cast<FlexGrid*>(w)) gridCut(g, prefix, out);
     if (auto* s = dynamic_cast<ImageSurface*>(w)) drawnCut(window, w, s, prefix, out);
+    if (auto* c = qobject_cast<QComboBox*>(w)) listCut(c, win, out);
     const std::optional<Placed> p = placed(w);
     if (!p) continue;
     const QSize has = p->room.size();
@@ -540,6 +582,7 @@ inline std::vector<std::string> fTextsCut(QWidget* window) {
     else if (parent != window && !window->rect().contains(QRect(parent->mapTo(window, drawn.topLeft()), drawn.size())))
       out.push_back(win + ": " + name(w, p->text) + " runs out of the window (" + size(p->need) + " px of text)");
     frameLineCut(window, w, p->drawn, win, out);
+    groundCut(window, w, win, out);
     const QObjectList& stack = parent->children();  // later ones are drawn on top
     const qsizetype at = stack.indexOf(w);
     for (qsizetype i = 0; i < stack.size(); ++i) {

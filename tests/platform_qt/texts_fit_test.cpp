@@ -92,6 +92,19 @@ void prompt(QWidget& w, int spare) {
   l->setGeometry(0, 0, width, metrics().lineSpacing() * 3 + metrics().height());
 }
 
+// A guide on a green ground reaching below the top of a frame laid out
+// after it.
+void groundOverFrame(QWidget& w, bool frameGround) {
+  auto* l = new QLabel(QString::fromUtf8("設定方法"), &w);
+  l->setGeometry(100, 0, 120, 50);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setAutoFillBackground(true);
+  l->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
+  auto* g = new QGroupBox(QString::fromUtf8("設定対象の選択"), &w);
+  g->setGeometry(0, 30, 300, 100);
+  g->setAutoFillBackground(frameGround);
+}
+
 TEST(TextsFit, ReportsExactlyTheCutTexts) {
   ensureQtApp();
   const Case cases[] = {
@@ -203,6 +216,10 @@ TEST(TextsFit, ReportsExactlyTheCutTexts) {
          (new QRadioButton(QString::fromUtf8("3-4の間"), g))->setGeometry(13, 24, 113, 14);
        },
        false},
+      {"coloured label over a frame's line",
+       [](QWidget& w) { groundOverFrame(w, false); }, true},
+      {"coloured label under a frame that paints its ground",
+       [](QWidget& w) { groundOverFrame(w, true); }, false},
       {"grid header one character too narrow", [](QWidget& w) { grid(w, "単位数", -160); }, true},
       {"grid header with its room", [](QWidget& w) { grid(w, "単位数", 15); }, false},
       {"drawn text alone", [](QWidget& w) { drawn(w, [](PictureBox&, double) {}); }, false},

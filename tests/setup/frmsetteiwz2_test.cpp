@@ -322,6 +322,13 @@ TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {
   w->ComboN->setListIndex(8);
   key(w->ComboN, Qt::Key_Escape);
   EXPECT_EQ(w->grdJyu->TextMatrix(2, 4), "3③");
+  // Over its narrow cell the units editor shows 未設定 whole, and its list
+  // every entry.
+  edit(w, 3, 4);
+  w->ComboN->setListIndex(0);
+  expectTextsFit(w, "units editor on 未設定");
+  key(w->ComboN, Qt::Key_Escape);
+  EXPECT_EQ(w->grdJyu->TextMatrix(3, 4), "3");
   // A typed number past a lesson's 32 pieces is cut down and logged.
   edit(w, 3, 4);
   w->ComboN->setEditText("40");
