@@ -43,13 +43,15 @@ fmdcPrnSetteiT::fmdcPrnSetteiT() : Form("fmdcPrnSetteiT") {
   ChkCMT = check(f10, "コメント行(メモ)を印字", 80, 80, 3600);
   TextCMT = new QLineEdit(f10);
   Twips::place(TextCMT, 80, 360, 3600, 300);
+  // The three options take the frame's whole width, each caption a few
+  // pixels clear of the next option's circle.
   auto* f14 = new QGroupBox("見出し部分の名称設定", this);
-  Twips::place(f14, 60, 2520, 3760, 540);
+  Twips::place(f14, 60, 2520, 3810, 540);
   static const char* const kOpt[3] = {"名称を使用", "略称１を使用", "略称２を使用"};
   auto* g = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
     Option4[i] = new QRadioButton(QString::fromUtf8(kOpt[i]), f14);
-    static const double kPlace[3][2] = {{80, 1160}, {1240, 1220}, {2460, 1260}};
+    static const double kPlace[3][2] = {{80, 1140}, {1260, 1230}, {2535, 1245}};
     Twips::place(Option4[i], kPlace[i][0], 240, kPlace[i][1], 240);
     g->addButton(Option4[i], i);
     connect(Option4[i], &QRadioButton::clicked, this, [this, i] { Option4_Click(i); });

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTemporaryDir>
@@ -117,6 +119,19 @@ TEST_F(PreViewWin, HeaderDatesAndTitles) {
   auto* t = open<fmdcPrnSetteiT>("fmdcPrnSetteiT");
   ASSERT_TRUE(t);
   expectTextsFit(t, "titles");
+  // The name options share one line: each caption stands clear of the next
+  // option's circle.
+  for (int i = 0; i + 1 < 3; ++i) {
+    QRadioButton* a = t->Option4[static_cast<std::size_t>(i)];
+    QRadioButton* b = t->Option4[static_cast<std::size_t>(i + 1)];
+    QStyleOptionButton opt;
+    opt.initFrom(a);
+    const int textEnd = a->x() + a->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, a).left() +
+                        a->fontMetrics().horizontalAdvance(a->text());
+    opt.initFrom(b);
+    const int circle = b->x() + b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, b).left();
+    EXPECT_GE(circle - textEnd, 4) << a->text().toStdString();
+  }
   EXPECT_FALSE(t->CheckNNoPrintN->isEnabled());
   t->CheckNNoPrint->click();
   EXPECT_TRUE(t->CheckNNoPrintN->isEnabled());
