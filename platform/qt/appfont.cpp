@@ -27,6 +27,23 @@ constexpr Substitute kSubstitutes[] = {
     {"MS PMincho", kPMincho},      {"ＭＳ 明朝", kMincho},   {"MS Mincho", kMincho},
 };
 
+// Qt names the kinds in its file dialog's list ("Folder", "Drive") in a
+// context of their own that its Japanese translation does not hold; the same
+// words stand translated in the file dialog's context.
+class FileKindTranslator : public QTranslator {
+ public:
+  FileKindTranslator(const QTranslator* base, QObject* parent) : QTranslator(parent), base_(base) {}
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    (void)disambiguation;
+    if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return QString();
+    return base_->translate("QFileDialog", source, nullptr, n);
+  }
+  bool isEmpty() const override { return false; }
+
+ private:
+  const QTranslator* base_;
+};
+
 }  // namespace
 
 void sFontSubstitutesSET() {
@@ -58,6 +75,7 @@ bool sQtJapaneseLoad(QCoreApplication& app) {
     return false;
   }
   QCoreApplication::installTranslator(t);
+  QCoreApplication::installTranslator(new FileKindTranslator(t, &app));
   return true;
 }
 

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -30,6 +33,23 @@ QString lines(const std::string& s) {
 }
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+// Qt's file list takes its sizes and dates from the machine's locale (C or
+// en_US on many machines: "3 bytes", "18 Dec 2026 14:40:58").
+class JapaneseFileList : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex at = mapToSource(index);
+    const QLocale ja(QLocale::Japanese, QLocale::Japan);
+    if (index.column() == 3) return ja.toString(files->lastModified(at), QLocale::ShortFormat);
+    if (files->isDir(at)) return QIdentityProxyModel::data(index, role);
+    return ja.formattedDataSize(files->size(at));
+  }
+};
 
 }  // namespace
 
@@ -151,8 +171,11 @@ std::string qtFileFilter(const std::string& filter) {
   return out;
 }
 
+void sFileDialogJapanese(QFileDialog& dlg) { dlg.setProxyModel(new JapaneseFileList(&dlg)); }
+
 std::string QtDialogs::fileDialog(const FileDialogRequest& req) {
   QFileDialog dlg(parentWindow(), qs(req.title));
+  sFileDialogJapanese(dlg);
   dlg.setAcceptMode(req.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(req.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!req.initialDir.empty()) dlg.setDirectory(qs(req.initialDir));

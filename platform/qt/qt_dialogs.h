@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QFileDialog;
 class QMessageBox;
 class QString;
 class QWidget;
@@ -46,6 +47,10 @@ struct MsgBoxButton {
 // defaultTitle stands for a request that names no title.
 std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& req,
                                        const std::string& defaultTitle = {});
+
+// Makes the file list of Qt's own file dialog give sizes and dates in
+// Japanese, whatever the machine's locale.
+void sFileDialogJapanese(QFileDialog& dlg);
 
 // "description|pattern|description|pattern" -> Qt's "description (pattern);;…".
 std::string qtFileFilter(const std::string& filter);

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractProxyModel>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,6 +20,7 @@
 #include <QScreen>
 
 #include "platform/qt/form.h"
+#include "platform/qt/qt_dialogs.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
@@ -71,6 +79,41 @@ TEST(AppFont, FileDialogButtonsAreJapanese) {
   for (QAbstractButton* b : box->buttons()) texts << b->text();
   EXPECT_TRUE(texts.filter(QString::fromUtf8("開く")).size() == 1) << texts.join(", ").toStdString();
   EXPECT_TRUE(texts.filter(QString::fromUtf8("キャンセル")).size() == 1) << texts.join(", ").toStdString();
+}
+
+// The list speaks Japanese too, also on a machine whose locale is C or
+// en_US: the kind of a folder, sizes and dates.
+TEST(AppFont, FileDialogListIsJapanese) {
+  test::ensureQtApp();
+  ASSERT_TRUE(sQtJapaneseLoad(*QCoreApplication::instance())) << "qt6-translations-l10n is not installed";
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+  QFile f(dir.filePath(QStringLiteral("a.txt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("abc");
+  f.close();
+  QFileDialog dlg;
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  sFileDialogJapanese(dlg);
+  dlg.setDirectory(dir.path());
+  QAbstractItemModel* list = dlg.proxyModel();
+  ASSERT_NE(list, nullptr);
+  auto* files = qobject_cast<QFileSystemModel*>(dlg.proxyModel()->sourceModel());
+  ASSERT_NE(files, nullptr);
+  const QModelIndex root = dlg.proxyModel()->mapFromSource(files->index(dir.path()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount(root) == 2; }, 5000));
+  const QLocale ja(QLocale::Japanese, QLocale::Japan);
+  for (int r = 0; r < 2; ++r) {
+    const QString name = list->index(r, 0, root).data().toString();
+    SCOPED_TRACE(name.toStdString());
+    const QFileInfo info(QDir(dir.path()).filePath(name));
+    EXPECT_EQ(list->index(r, 3, root).data().toString().toStdString(),
+              ja.toString(info.lastModified(), QLocale::ShortFormat).toStdString());
+    if (info.isDir())
+      EXPECT_EQ(list->index(r, 2, root).data().toString().toStdString(), "フォルダ");
+    else
+      EXPECT_EQ(list->index(r, 1, root).data().toString().toStdString(), "3 バイト");
+  }
 }
 
 }  // namespace
