@@ -93,9 +93,14 @@ ShikenGeom sShikenGridDraw(DrawSurface& s, int cls, double font) {
       if (e.n > 1) {
         const double keep = s.FontSize;
         s.FontSize = keep * 0.6;
-        s.CurrentX = day * g.ColW - 120;
-        s.CurrentY = per * g.RowH - 130;
-        s.Print(e.n > 9 ? std::to_string(e.n) : " " + std::to_string(e.n), false);
+        const std::string count = e.n > 9 ? std::to_string(e.n) : " " + std::to_string(e.n);
+        // At the cell's bottom right, moved in where the cell font would put
+        // it past the tile's face, on the next tile or the grey rim.
+        const double pixel = Twips::fromPixels(1);
+        const double faceR = x + w - fTileRim(w) - pixel, faceB = y + h - fTileRim(h) - pixel;
+        s.CurrentX = std::min<double>(day * g.ColW - 120, faceR - s.TextWidth(count));
+        s.CurrentY = std::min<double>(per * g.RowH - 130, faceB - s.TextHeight());
+        s.Print(count, false);
         s.FontSize = keep;
       }
     }

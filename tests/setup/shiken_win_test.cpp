@@ -234,8 +234,11 @@ TEST_F(ShikenWin, GridDrawsTheEntryCountAndNoSeverityFramesByDefault) {
   for (const auto& it : s.itemsOf(RecordingSurface::Op::Text))
     if (it.text == " 3") {
       count = true;
-      EXPECT_DOUBLE_EQ(it.x1, 2 * g.ColW - 120);
-      EXPECT_DOUBLE_EQ(it.y1, 3 * g.RowH - 130);
+      // At the cell's bottom right, moved in onto the tile's face.
+      EXPECT_LE(it.x1, 2 * g.ColW - 120);
+      EXPECT_LE(it.y1, 3 * g.RowH - 130);
+      EXPECT_GT(it.x1, 1.5 * g.ColW);
+      EXPECT_GT(it.y1, 2.5 * g.RowH);
     }
   EXPECT_TRUE(count);
   for (const auto& it : s.itemsOf(RecordingSurface::Op::Box)) {
@@ -243,6 +246,23 @@ TEST_F(ShikenWin, GridDrawsTheEntryCountAndNoSeverityFramesByDefault) {
     EXPECT_NE(it.color, 0x000AFF);
   }
   EXPECT_EQ(fShikenTip(c, 2, 3).substr(fShikenTip(c, 2, 3).size() - std::string("、ほか2").size()), "、ほか2");
+}
+
+// The count of a slot's entries stands inside the slot's tile, in the last
+// day and period too.
+TEST_F(ShikenWin, TheEntryCountStandsInsideItsTile) {
+  mdi2018& m = makeMain();
+  m.resize(1400, 900);
+  m.show();
+  school(1, 3, 4, [](SchoolBuilder& b) {
+    for (int k = 0; k < 2; ++k) {
+      SchoolBuilder::placeJ(b.addLesson(1, 1, 1, 1, {1}), 1, 3, 4, true);
+      SchoolBuilder::placeJ(b.addLesson(1, 1, 1, 1, {1}), 1, 2, 2, true);
+    }
+  });
+  frmClassT* w = sheet(1);
+  ASSERT_EQ(gData.KomaSlotC[1][slotIndex(3, 4)].SlotCnt, 2);
+  expectTextsFit(w, "two entries");
 }
 
 // A week of six days of six periods gives the sheet its smallest tiles; an
