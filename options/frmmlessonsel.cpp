@@ -9,6 +9,7 @@
 #include "mainwin/mdi2018.h"
 #include "options/sizechoice.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/caption_fit.h"
 #include "platform/qt/color.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -114,8 +115,12 @@ void frmMLessonSEL::placeTile(int t) {
   Twips::place(b, it.left, it.top, it.width, it.height);
   QFont f = b->font();
   f.setFamily(OptionLL[0]->font().family());
-  f.setPointSizeF(std::max(it.fontSize, 1.0));
+  // A long name is set smaller only as far as its tile needs: the fixed
+  // steps of 2 and 3.5 points leave such names of a school's subjects a few
+  // pixels high.
+  f.setPointSizeF(it.tip ? d_.Ratio * kLsnSelTileFont / 10 : std::max(it.fontSize, 1.0));
   b->setFont(f);
+  if (it.tip) sCaptionFontToFit(b, std::max(it.fontSize, 1.0));
   b->setToolTip(it.tip ? qs(name) : QString());
 }
 

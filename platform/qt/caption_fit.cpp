@@ -23,11 +23,13 @@ int captionRoom(const QAbstractButton* button, const QString& text) {
 
 }  // namespace
 
-void sCaptionFontToFit(QAbstractButton* button) {
+void sCaptionFontToFit(QAbstractButton* button, double smallest) {
   const QString text = button->text();
   const int room = captionRoom(button, text);
   QFont f = button->font();
-  while (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() > 4.5) f.setPointSizeF(f.pointSizeF() - 0.5);
+  while (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() - 0.5 >= smallest)
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+  if (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() > smallest) f.setPointSizeF(smallest);
   button->setFont(f);
 }
 

@@ -15,7 +15,7 @@ void sCaptionFit(QAbstractButton* button, const QString& text);
 
 // Sets the button's face smaller, half a point at a time, until its caption
 // fits at the button's present size (a name that its layout's size rule
-// leaves a pixel too wide).
-void sCaptionFontToFit(QAbstractButton* button);
+// leaves a pixel too wide), down to `smallest` points at most.
+void sCaptionFontToFit(QAbstractButton* button, double smallest = 4.5);
 
 }  // namespace hm

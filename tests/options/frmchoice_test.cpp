@@ -4,6 +4,7 @@
 // The generator comes before any Qt header: it has a member named like a Qt keyword.
 #include "bench/school_gen.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QTimer>
 #include <deque>
@@ -291,6 +292,27 @@ TEST_F(ChoiceWindows, TheSubjectChoiceMarksFinishedSubjectsAndEscCancels) {
   EXPECT_EQ(done_, 1);
   EXPECT_EQ(gPlace.SubjectFilter, 0);
   EXPECT_EQ(opt("SIZE", "FontRatioL"), "7");
+}
+
+// The subjects of a lower secondary school: a long name is set only as much
+// smaller as its tile needs, so it stays readable.
+TEST_F(ChoiceWindows, TheSubjectChoiceShowsASchoolsSubjectsReadably) {
+  smallChainSchool();
+  const char* const names[] = {"国語", "書写", "社会", "地理", "歴史", "公民", "数学", "理科", "理科第１分野",
+                               "理科第２分野", "音楽", "美術", "保健体育", "体育", "保健", "技術", "家庭", "英語",
+                               "道徳", "総合的な学習の時間", "学級活動", "生徒会活動"};
+  gData.LessonCnt = 22;
+  gData.LessonTbl.resize(24);
+  for (int t = 1; t <= 22; ++t) gData.LessonTbl[static_cast<std::size_t>(t)].Name = names[t - 1];
+  script({{"frmMLessonSEL", [](Form& f) {
+             auto& d = static_cast<frmMLessonSEL&>(f);
+             d.Option4[10]->click();
+             expectTextsFit(&d, "中");
+             for (int t = 1; t <= 22; ++t)
+               EXPECT_GE(QFontInfo(d.OptionLL[static_cast<std::size_t>(t)]->font()).pixelSize(), 8) << t;
+             d.comSenPrn1[1]->click();
+           }}});
+  fFormShow("frmMLessonSEL", true);
 }
 
 // 受持科目ｸﾗｽ選択 of the print windows: subjects, then the classes where
