@@ -244,6 +244,28 @@ TEST_F(TenallWindowTest, TextsFitInEveryScreenDesign) {
   }
 }
 
+// The whole view narrows the grid's cells and the auxiliary strip's with
+// them: the strip's names are set smaller to fit as the cells' are.
+TEST_F(TenallWindowTest, TheAuxiliaryStripFitsItsNamesInTheWholeView) {
+  gData.ClassTbl[2].Name = "2年2組";
+  gData.LessonTbl[1].Name = "技術・家庭";
+  gData.LessonTbl[2].Name = "総合的な学習の時間";
+  frmTenall2& w = *open();
+  if (!w.ChkDisp2->isChecked()) w.ChkDisp2->click();
+  w.Command7_Click();  // 全体表示
+  ASSERT_EQ(gTenall.iZentaiFLG, -1);
+  // Hover the placed pieces one after the other: their teachers fill the strip.
+  for (int c = 1; c <= 12; ++c)
+    for (int k = 0; k < 2; ++k) {
+      const int d = 1 + (c + k) % 5, p = 1 + (c * 2 + k) % 6;
+      const int col = (d - 1) * 6 + p;
+      w.Pic1_MouseMove(0, 0, (col + 0.5) * gTenall.Xdiff, (c + 0.5) * gTenall.Ydiff);
+    }
+  QCoreApplication::processEvents();
+  ASSERT_NE(gTenall.HojoRows[4], 0);
+  test::expectTextsFit(&w, "whole view");
+}
+
 TEST_F(TenallWindowTest, ZoomWholeViewAndFitWidth) {
   frmTenall2& w = *open();
   TenallVars& v = gTenall;

@@ -239,13 +239,24 @@ void TenallGrid::stripTexts(double x, double y, int day, int period, int member)
     return teachRows ? fSentakuKomaName(v_.siSJyugyo, firstKoma(kTenallClass, v_.siClass), 0, v_.siClass, 0)
                      : fSentakuKomaName(v_.siSJyugyo, firstKoma(kTenallTeach, v_.siTeach), v_.siTeach, 0, 0);
   };
+  // As in the grid's cells: on the tile's face, clear of its rim, and a
+  // name wider than the face set smaller to fit it, so the strip's names
+  // narrow with the grid's cells.
+  const double tileW = v_.Xdiff + 0.85 * A;
+  const double left = std::max(A / 2, fTileRim(tileW)), top = std::max(A / 2, fTileRim(v_.Ydiff));
+  const double room = tileW - fTileRim(tileW) - left;
+  const double F = s.FontSize;
   for (int box : {0, 1, 3, 2}) {
     if (v_.Check1[box] == 0) continue;
     const ItemText t = itemText(box, teachRows, false, member, groupLabel);
-    s.CurrentX = x + A / 2;
-    s.CurrentY = y + A / 2 + o;
+    s.CurrentX = x + left;
+    s.CurrentY = y + top + o;
     s.ForeColor = t.color;
-    if (!t.text.empty()) s.Print(t.text);
+    if (!t.text.empty()) {
+      sFontToFit(s, t.text, room);
+      s.Print(t.text);
+      s.FontSize = F;
+    }
     o += std::nearbyint(static_cast<double>(v_.Ydiff) / lines);
   }
 }
