@@ -38,7 +38,7 @@ struct Snapshot {
   int32_t nokori = 0;
 };
 
-inline void takeTables(Snapshot& s, const std::vector<KomaSlotRow>& t, const std::vector<KomaSlotNoRow>& n,
+inline void takeTables(Snapshot& s, const KomaSlotRows& t, const KomaSlotNoRows& n,
                        bool subject = false) {
   const std::size_t rows = std::min(t.size(), n.size());
   for (std::size_t e = 0; e < rows; ++e)

@@ -71,11 +71,11 @@ struct TimetableData {
 
   // Derived slot records per entity, elements 0..count + 1 after a rebuild;
   // element 0 of rooms and teachers collects lessons without room / teacher.
-  std::vector<KomaSlotRow> KomaSlotC, KomaSlotR, KomaSlotL, KomaSlotT;
-  std::vector<KomaSlotNoRow> KomaSlotNoC, KomaSlotNoR, KomaSlotNoL, KomaSlotNoT;
+  KomaSlotRows KomaSlotC, KomaSlotR, KomaSlotL, KomaSlotT;
+  KomaSlotNoRows KomaSlotNoC, KomaSlotNoR, KomaSlotNoL, KomaSlotNoT;
   // Class, room and teacher slot records as the current file was read.
-  std::vector<KomaSlotRow> LoadedSlotC, LoadedSlotR, LoadedSlotT;
-  std::vector<KomaSlotNoRow> LoadedSlotNoC, LoadedSlotNoR, LoadedSlotNoT;
+  KomaSlotRows LoadedSlotC, LoadedSlotR, LoadedSlotT;
+  KomaSlotNoRows LoadedSlotNoC, LoadedSlotNoR, LoadedSlotNoT;
 
   // Piece counts and the remaining-piece list (entries 1..n; Idx of element 0 = n).
   int32_t KomaSuu = 0;

@@ -248,7 +248,7 @@ private:
     }
   }
 
-  static void growSlots(std::vector<KomaSlotRow>& s, std::vector<KomaSlotNoRow>& n, int count) {
+  static void growSlots(KomaSlotRows& s, KomaSlotNoRows& n, int count) {
     growTo(s, count + 1);
     growTo(n, count + 1);
   }
@@ -410,8 +410,8 @@ private:
     for (std::size_t i = 0; i < lessons.size(); ++i) d.JyugyoTbl[j0 + 1 + i] = std::move(lessons[i]);
     d.JyugyoCnt = static_cast<int16_t>(j0 + lessons.size());
     for (std::size_t i = s0 == 0 ? 0 : 1; i < grpCopy.size(); ++i) d.SJyugyoTbl[s0 + i] = std::move(grpCopy[i]);
-    std::vector<KomaSlotRow>* slot[4] = {&d.KomaSlotC, &d.KomaSlotR, &d.KomaSlotL, &d.KomaSlotT};
-    std::vector<KomaSlotNoRow>* slotNo[4] = {&d.KomaSlotNoC, &d.KomaSlotNoR, &d.KomaSlotNoL, &d.KomaSlotNoT};
+    KomaSlotRows* slot[4] = {&d.KomaSlotC, &d.KomaSlotR, &d.KomaSlotL, &d.KomaSlotT};
+    KomaSlotNoRows* slotNo[4] = {&d.KomaSlotNoC, &d.KomaSlotNoR, &d.KomaSlotNoL, &d.KomaSlotNoT};
     for (const SlotOp& op : ops) {
       sSlotExtentNoteSlot(op.cell);
       sSlotEntryAdd((*slot[op.kind])[op.entity][op.cell], (*slotNo[op.kind])[op.entity][op.cell], op.idx, op.head,

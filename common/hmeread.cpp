@@ -63,8 +63,8 @@ struct Loaded {
   int16_t ClassCnt = 0, RoomCnt = 0, LessonCnt = 0, TeachCnt = 0, SJyugyoCnt = 0, JyugyoCnt = 0;
   int32_t UseColorC = 0, UseColorR = 0, UseColorL = 0, UseColorT = 0, UseColorS = 0;
 
-  std::vector<KomaSlotRow> KomaSlotC, KomaSlotR, KomaSlotL, KomaSlotT;
-  std::vector<KomaSlotNoRow> KomaSlotNoC, KomaSlotNoR, KomaSlotNoL, KomaSlotNoT;
+  KomaSlotRows KomaSlotC, KomaSlotR, KomaSlotL, KomaSlotT;
+  KomaSlotNoRows KomaSlotNoC, KomaSlotNoR, KomaSlotNoL, KomaSlotNoT;
 
   // A repair changed a piece or a reference: the slot records of the file no
   // longer match the lessons.
@@ -75,14 +75,14 @@ struct Loaded {
 // memory than the records the file really holds.
 constexpr std::size_t kReserveCap = 1024;
 
-template <class Rec>
-void startTable(std::vector<Rec>& tbl, int16_t cnt) {
+template <class Rec, class A>
+void startTable(std::vector<Rec, A>& tbl, int16_t cnt) {
   tbl.clear();
   tbl.reserve(std::min<std::size_t>(static_cast<std::size_t>(cnt) + 2, kReserveCap));
 }
 
-template <class Rec>
-void finishTable(std::vector<Rec>& tbl, int16_t cnt) {
+template <class Rec, class A>
+void finishTable(std::vector<Rec, A>& tbl, int16_t cnt) {
   tbl.resize(static_cast<std::size_t>(cnt) + 2);
 }
 
@@ -128,7 +128,7 @@ private:
   int lessons();
   template <class Rec, class Fix>
   int masters(const char* keyword, int16_t& cnt, std::vector<Rec>& tbl, int32_t& useColor, Fix fix);
-  int slots(const char* keyword, int16_t cnt, std::vector<KomaSlotRow>& ks, std::vector<KomaSlotNoRow>& kn);
+  int slots(const char* keyword, int16_t cnt, KomaSlotRows& ks, KomaSlotNoRows& kn);
 
   int grid(SlotGrid& g) {
     std::string_view v;
@@ -428,7 +428,7 @@ int Reader::lessons() {
   return 0;
 }
 
-int Reader::slots(const char* keyword, int16_t cnt, std::vector<KomaSlotRow>& ks, std::vector<KomaSlotNoRow>& kn) {
+int Reader::slots(const char* keyword, int16_t cnt, KomaSlotRows& ks, KomaSlotNoRows& kn) {
   HME_TRY(t_.keyword(keyword));
   DoEvents();
   sSlotExtentNote(l_.Nissuu, l_.Jigensuu);

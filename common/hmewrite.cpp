@@ -57,8 +57,8 @@ private:
   int lessons();
   template <class Rec>
   int pieces(const Rec& r);
-  int slots(const char* keyword, int16_t cnt, const std::vector<KomaSlotRow>& ks,
-            const std::vector<KomaSlotNoRow>& kn);
+  int slots(const char* keyword, int16_t cnt, const KomaSlotRows& ks,
+            const KomaSlotNoRows& kn);
 
   std::string& out_;
   bool backup_;
@@ -243,8 +243,8 @@ int HmeBuilder::lessons() {
   return 0;
 }
 
-int HmeBuilder::slots(const char* keyword, int16_t cnt, const std::vector<KomaSlotRow>& ks,
-                      const std::vector<KomaSlotNoRow>& kn) {
+int HmeBuilder::slots(const char* keyword, int16_t cnt, const KomaSlotRows& ks,
+                      const KomaSlotNoRows& kn) {
   const TimetableData& d = gData;
   if (d.Nissuu > kMaxDays || d.Jigensuu > kMaxPeriods) return kErrHmeSubscript;
   if (cnt >= 0 && (ks.size() <= static_cast<std::size_t>(cnt) || kn.size() <= static_cast<std::size_t>(cnt)))

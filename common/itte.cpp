@@ -248,8 +248,8 @@ void pushEpilogue() {
 
 // The derived slot records of a master kind; null for lessons and groups.
 struct SlotArrays {
-  std::vector<KomaSlotRow>* slot = nullptr;
-  std::vector<KomaSlotNoRow>* slotNo = nullptr;
+  KomaSlotRows* slot = nullptr;
+  KomaSlotNoRows* slotNo = nullptr;
 };
 
 template <class R>
@@ -364,8 +364,8 @@ void exchangeRecord(ItteEntry<R>& e, std::vector<R>& tbl, int16_t& count) {
 }
 
 template <class R>
-void exchangeMaster(ItteMasterEntry<R>& e, std::vector<R>& tbl, int16_t& count, std::vector<KomaSlotRow>& slot,
-                    std::vector<KomaSlotNoRow>& slotNo) {
+void exchangeMaster(ItteMasterEntry<R>& e, std::vector<R>& tbl, int16_t& count, KomaSlotRows& slot,
+                    KomaSlotNoRows& slotNo) {
   const int32_t lastIndex = std::max(e.Index, e.Count + 1);
   growTo(tbl, lastIndex);
   growTo(slot, lastIndex);

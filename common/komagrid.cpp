@@ -24,8 +24,8 @@ bool placed(int16_t day, int16_t period) { return day >= 1 && period >= 1; }
 // a row was never written and is empty already. The storage of the previous
 // rebuild is kept, so a rebuild allocates nothing once the counts have
 // settled. All-zero bytes are the empty record.
-template <class Row>
-void resetTable(std::vector<Row>& t, std::size_t n, const SlotExtent& extent) {
+template <class Row, class A>
+void resetTable(std::vector<Row, A>& t, std::size_t n, const SlotExtent& extent) {
   using Slot = typename Row::value_type;
   static_assert(std::is_trivially_copyable_v<Slot>);
   const std::size_t keep = std::min(t.size(), n);
@@ -261,8 +261,8 @@ struct LessonRows {
   KomaSlotNoRow* no[4]{};
   explicit LessonRows(const JyugyoRec& r) {
     TimetableData& d = gData;
-    std::vector<KomaSlotRow>* t[4] = {&d.KomaSlotC, &d.KomaSlotR, &d.KomaSlotL, &d.KomaSlotT};
-    std::vector<KomaSlotNoRow>* n[4] = {&d.KomaSlotNoC, &d.KomaSlotNoR, &d.KomaSlotNoL, &d.KomaSlotNoT};
+    KomaSlotRows* t[4] = {&d.KomaSlotC, &d.KomaSlotR, &d.KomaSlotL, &d.KomaSlotT};
+    KomaSlotNoRows* n[4] = {&d.KomaSlotNoC, &d.KomaSlotNoR, &d.KomaSlotNoL, &d.KomaSlotNoT};
     const int refs[4] = {r.Class, r.Room, r.Lesson, r.Teach};
     for (int k = 0; k < 4; ++k)
       if (refs[k] >= 0 && refs[k] < static_cast<int>(t[k]->size()) && refs[k] < static_cast<int>(n[k]->size())) {

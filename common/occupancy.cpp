@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kMaru = "○";
 
-std::vector<KomaSlotRow>* slotTable(int kind) {
+KomaSlotRows* slotTable(int kind) {
   TimetableData& d = gData;
   switch (kind) {
     case 1: return &d.KomaSlotC;
@@ -25,7 +25,7 @@ std::vector<KomaSlotRow>* slotTable(int kind) {
   }
 }
 
-std::vector<KomaSlotNoRow>* slotNoTable(int kind) {
+KomaSlotNoRows* slotNoTable(int kind) {
   TimetableData& d = gData;
   switch (kind) {
     case 1: return &d.KomaSlotNoC;
@@ -471,7 +471,7 @@ void sBusyCountsRescan(int classRows, int teachRows) {
   c.Teach.fill(0);
   // Beyond the slot extent nothing was ever entered.
   const SlotExtent& ex = slotExtent();
-  const auto count = [&](const std::vector<KomaSlotRow>& tbl, int rows, std::array<int16_t, kSlotCount>& out) {
+  const auto count = [&](const KomaSlotRows& tbl, int rows, std::array<int16_t, kSlotCount>& out) {
     for (int e = 1; e <= rows; ++e) {
       const KomaSlotRow& row = tbl[e];
       for (int p = 0; p <= ex.Periods; ++p)

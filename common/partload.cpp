@@ -243,7 +243,7 @@ private:
   static void growSlots(RoomRec*, int n) { growPair(gData.KomaSlotR, gData.KomaSlotNoR, n); }
   static void growSlots(LessonRec*, int n) { growPair(gData.KomaSlotL, gData.KomaSlotNoL, n); }
   static void growSlots(TeachRec*, int n) { growPair(gData.KomaSlotT, gData.KomaSlotNoT, n); }
-  static void growPair(std::vector<KomaSlotRow>& s, std::vector<KomaSlotNoRow>& n, int count) {
+  static void growPair(KomaSlotRows& s, KomaSlotNoRows& n, int count) {
     growTo(s, count + 2);
     growTo(n, count + 2);
   }

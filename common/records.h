@@ -10,8 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/fixstr.h"
+#include "platform/zero_alloc.h"
 #include "platform/color.h"
 
 namespace hm {
@@ -278,6 +280,11 @@ struct KomaSlotNo {
 // The 221 slots of one entity, indexed by slotIndex(day, period).
 using KomaSlotRow = std::array<KomaSlot, kSlotCount>;
 using KomaSlotNoRow = std::array<KomaSlotNo, kSlotCount>;
+
+// One row per class, room, subject or teacher. The tables of a large school
+// run to hundreds of megabytes, so they grow without writing their new rows.
+using KomaSlotRows = std::vector<KomaSlotRow, ZeroAlloc<KomaSlotRow>>;
+using KomaSlotNoRows = std::vector<KomaSlotNoRow, ZeroAlloc<KomaSlotNoRow>>;
 
 // Adds one entry to a slot. A slot holds at most 10 entries: an eleventh
 // replaces the tenth and the count stays 10.

@@ -17,7 +17,7 @@ constexpr int32_t kMaskRed = 0x0000FF;
 
 const KomaSlotRow* slotsOf(TileKind k, int i) {
   const TimetableData& d = gData;
-  const std::vector<KomaSlotRow>* v = k == TileKind::Class   ? &d.KomaSlotC
+  const KomaSlotRows* v = k == TileKind::Class   ? &d.KomaSlotC
                                       : k == TileKind::Room    ? &d.KomaSlotR
                                       : k == TileKind::Subject ? &d.KomaSlotL
                                                                : &d.KomaSlotT;
@@ -26,7 +26,7 @@ const KomaSlotRow* slotsOf(TileKind k, int i) {
 
 const KomaSlotNoRow* slotNosOf(TileKind k, int i) {
   const TimetableData& d = gData;
-  const std::vector<KomaSlotNoRow>* v = k == TileKind::Class   ? &d.KomaSlotNoC
+  const KomaSlotNoRows* v = k == TileKind::Class   ? &d.KomaSlotNoC
                                         : k == TileKind::Room    ? &d.KomaSlotNoR
                                         : k == TileKind::Subject ? &d.KomaSlotNoL
                                                                  : &d.KomaSlotNoT;

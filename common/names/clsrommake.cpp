@@ -36,8 +36,8 @@ int16_t countOf(int16_t n) { return static_cast<int16_t>(std::clamp<int>(n, 0, k
 
 // A list that holds no record starts again from element 0 alone.
 template <class Rec>
-void restartIfEmpty(std::vector<Rec>& tbl, int16_t cnt, std::vector<KomaSlotRow>& slot,
-                    std::vector<KomaSlotNoRow>& slotNo) {
+void restartIfEmpty(std::vector<Rec>& tbl, int16_t cnt, KomaSlotRows& slot,
+                    KomaSlotNoRows& slotNo) {
   if (cnt > 0) return;
   tbl.assign(1, Rec{});
   slot.assign(1, KomaSlotRow{});

@@ -44,7 +44,7 @@ void sNameShortDefaults(Rec& r) {
 }
 
 // The derived slot records of one kind: at least count + 1 rows, contents kept.
-inline void sSlotRowsFit(std::vector<KomaSlotRow>& slot, std::vector<KomaSlotNoRow>& slotNo, int cnt) {
+inline void sSlotRowsFit(KomaSlotRows& slot, KomaSlotNoRows& slotNo, int cnt) {
   const std::size_t need = static_cast<std::size_t>(cnt < 0 ? 0 : cnt) + 1;
   if (slot.size() < need) slot.resize(need);
   if (slotNo.size() < need) slotNo.resize(need);

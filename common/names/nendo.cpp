@@ -114,8 +114,8 @@ void moveUp(Rec& r, int j) {
 // Removes the records whose trimmed name is empty, from the last to the
 // first, with their derived slot records.
 template <class Rec>
-bool removeEmpty(std::vector<Rec>& tbl, int16_t& cnt, std::vector<KomaSlotRow>& slot,
-                 std::vector<KomaSlotNoRow>& slotNo) {
+bool removeEmpty(std::vector<Rec>& tbl, int16_t& cnt, KomaSlotRows& slot,
+                 KomaSlotNoRows& slotNo) {
   bool any = false;
   for (int k = cnt; k >= 1; --k) {
     if (Trim(tbl[k].Name) == "") {
@@ -136,8 +136,8 @@ bool removeEmpty(std::vector<Rec>& tbl, int16_t& cnt, std::vector<KomaSlotRow>& 
 // number the count it made, which no other record carries, so that the
 // renumbering that follows gives the references of the others their shift.
 template <class Rec>
-void createFirst(std::vector<Rec>& tbl, int16_t& cnt, std::vector<KomaSlotRow>& slot,
-                 std::vector<KomaSlotNoRow>& slotNo, int n, const std::string& grade, const std::string& prefix,
+void createFirst(std::vector<Rec>& tbl, int16_t& cnt, KomaSlotRows& slot,
+                 KomaSlotNoRows& slotNo, int n, const std::string& grade, const std::string& prefix,
                  const std::string& shortPrefix) {
   tbl.reserve(tbl.size() + n);
   for (int v = n; v >= 1; --v) {

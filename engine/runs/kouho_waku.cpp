@@ -27,7 +27,7 @@ bool isLessonCode(int code) { return code == kSlotLesson || code == kSlotSatSour
 
 // An entity of the slot table is busy at slot s when its slot holds an entry;
 // an entity beyond the table holds nothing.
-bool busyAt(const std::vector<KomaSlotRow>& tbl, int e, int s) {
+bool busyAt(const KomaSlotRows& tbl, int e, int s) {
   return e >= 0 && e < static_cast<int>(tbl.size()) && tbl[e][s].SlotCnt > 0;
 }
 
@@ -181,7 +181,7 @@ void sKouhoWakuSET() {
   } else {
     for (int d = 1; d <= D; ++d)
       for (int p = 1; p <= P; ++p) k.Tight[slotIndex(d, p)] = base;
-    const auto countBusy = [&](const std::vector<KomaSlotRow>& tbl, int rows, int sign) {
+    const auto countBusy = [&](const KomaSlotRows& tbl, int rows, int sign) {
       for (int e = 1; e <= rows; ++e) {
         const KomaSlotRow& row = tbl[e];
         for (int p = 1; p <= P; ++p)

@@ -55,15 +55,15 @@ int16_t findTeacher() {
 }
 
 // The derived tables of a kind grow with its array before pieces are entered.
-template <class Row>
-void growTable(std::vector<Row>& t, int count) {
+template <class Row, class A>
+void growTable(std::vector<Row, A>& t, int count) {
   if (static_cast<int>(t.size()) < count + 2) t.resize(count + 2);
 }
 
 // A new last record named as the homeroom set-up names it, open at the
 // school's periods, with its derived tables grown to hold it.
-template <class Rec, class SlotRow, class SlotNoRow>
-int16_t appendMaster(std::vector<Rec>& tbl, int16_t& cnt, std::vector<SlotRow>& slots, std::vector<SlotNoRow>& slotNos,
+template <class Rec, class SlotRows, class SlotNoRows>
+int16_t appendMaster(std::vector<Rec>& tbl, int16_t& cnt, SlotRows& slots, SlotNoRows& slotNos,
                      const char* name, const char* ryaku) {
   const TimetableData& d = gData;
   Rec r{};

@@ -41,8 +41,8 @@ std::vector<int16_t> byNumber(const std::vector<Rec>& tbl, int16_t count) {
   return list;
 }
 
-template <class Row>
-void extend(std::vector<Row>& rows, int count) {
+template <class Row, class A>
+void extend(std::vector<Row, A>& rows, int count) {
   if (static_cast<int>(rows.size()) < count + 2) rows.resize(static_cast<std::size_t>(count) + 2, Row{});
 }
 

@@ -30,12 +30,12 @@ struct SheetKind {
   const char* title;
   const char* word;
   const char* blank;
-  std::vector<KomaSlotRow>& slots;
-  std::vector<KomaSlotNoRow>& slotNos;
+  KomaSlotRows& slots;
+  KomaSlotNoRows& slotNos;
   std::array<Item, 5> items;  // the item of order entries 1..4
   // The swap prints: only slots changed against the records as read.
-  const std::vector<KomaSlotRow>* readSlots = nullptr;
-  const std::vector<KomaSlotNoRow>* readSlotNos = nullptr;
+  const KomaSlotRows* readSlots = nullptr;
+  const KomaSlotNoRows* readSlotNos = nullptr;
   bool swap() const { return readSlots != nullptr; }
 };
 

@@ -66,8 +66,8 @@ protected:
     return s;
   }
 
-  template <class Rec>
-  static void expectTable(const std::vector<Rec>& tbl, int cnt, const char* what) {
+  template <class Rec, class A>
+  static void expectTable(const std::vector<Rec, A>& tbl, int cnt, const char* what) {
     ASSERT_GE(cnt, 0) << what;
     ASSERT_GE(static_cast<int>(tbl.size()), cnt + 1) << what;
   }

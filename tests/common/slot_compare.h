@@ -15,8 +15,8 @@
 namespace hm {
 
 struct DerivedSnapshot {
-  std::vector<KomaSlotRow> s[4];
-  std::vector<KomaSlotNoRow> n[4];
+  KomaSlotRows s[4];
+  KomaSlotNoRows n[4];
   std::vector<JyugyoRec> jyu;
   std::vector<SJyugyoRec> sjyu;
 

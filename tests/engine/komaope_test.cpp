@@ -23,7 +23,7 @@ protected:
     t = b.addTeacher();
     t2 = b.addTeacher();
   }
-  static const KomaSlot& slot(const std::vector<KomaSlotRow>& tbl, int e, int day, int p) {
+  static const KomaSlot& slot(const KomaSlotRows& tbl, int e, int day, int p) {
     return tbl[e][slotIndex(day, p)];
   }
   static std::vector<int> states(const auto& rec) {

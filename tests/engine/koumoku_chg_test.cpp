@@ -24,7 +24,7 @@ protected:
     sItteInit();
     week(5, 6);
   }
-  static const KomaSlot& slot(const std::vector<KomaSlotRow>& tbl, int e, int day, int p) {
+  static const KomaSlot& slot(const KomaSlotRows& tbl, int e, int day, int p) {
     return tbl[e][slotIndex(day, p)];
   }
   // Day, period and state of every piece.

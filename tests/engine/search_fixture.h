@@ -18,7 +18,7 @@ using SlotOccupants = std::vector<std::tuple<int, int, int, int>>;  // index, he
 inline std::vector<SlotOccupants> fOccupancySnapshot() {
   std::vector<SlotOccupants> out;
   const TimetableData& d = gData;
-  auto take = [&out](const std::vector<KomaSlotRow>& t, const std::vector<KomaSlotNoRow>& n) {
+  auto take = [&out](const KomaSlotRows& t, const KomaSlotNoRows& n) {
     for (std::size_t e = 0; e < t.size(); ++e)
       for (int s = 0; s < kSlotCount; ++s) {
         SlotOccupants v;

@@ -92,7 +92,7 @@ struct Rows {
     return c < 0 ? 0 : c > kSlotEntries ? kSlotEntries : c;
   }
 };
-inline Rows rowsOf(const std::vector<KomaSlotRow>& t, const std::vector<KomaSlotNoRow>& n, int e) {
+inline Rows rowsOf(const KomaSlotRows& t, const KomaSlotNoRows& n, int e) {
   if (e < 0 || e >= static_cast<int>(t.size()) || e >= static_cast<int>(n.size())) return {};
   return {&t[e], &n[e]};
 }

@@ -29,8 +29,8 @@ template <class R>
 struct Kind {
   std::vector<R>& tbl;
   int16_t& cnt;
-  std::vector<KomaSlotRow>& slot;
-  std::vector<KomaSlotNoRow>& slotNo;
+  KomaSlotRows& slot;
+  KomaSlotNoRows& slotNo;
   MasterClip<R>& clip;
   void (*push)(int32_t);
   void (*renumber)();
@@ -79,8 +79,8 @@ void withKind(Master k, F f) {
   }
 }
 
-template <class T>
-void growTo(std::vector<T>& v, int need) {
+template <class T, class A>
+void growTo(std::vector<T, A>& v, int need) {
   if (static_cast<int>(v.size()) < need) v.resize(static_cast<std::size_t>(need));
 }
 

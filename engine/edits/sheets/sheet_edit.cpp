@@ -212,7 +212,7 @@ bool fSheetColorOn(SheetKind k) {
 
 const KomaSlot* fSheetSlot(SheetKind k, int rec, int day, int period) {
   const TimetableData& d = gData;
-  const std::vector<KomaSlotRow>& v = k == SheetKind::Class    ? d.KomaSlotC
+  const KomaSlotRows& v = k == SheetKind::Class    ? d.KomaSlotC
                                       : k == SheetKind::Lesson ? d.KomaSlotL
                                       : k == SheetKind::Teach  ? d.KomaSlotT
                                                                : d.KomaSlotR;
@@ -224,7 +224,7 @@ const KomaSlot* fSheetSlot(SheetKind k, int rec, int day, int period) {
 
 const KomaSlotNo* fSheetSlotNo(SheetKind k, int rec, int day, int period) {
   const TimetableData& d = gData;
-  const std::vector<KomaSlotNoRow>& v = k == SheetKind::Class    ? d.KomaSlotNoC
+  const KomaSlotNoRows& v = k == SheetKind::Class    ? d.KomaSlotNoC
                                         : k == SheetKind::Lesson ? d.KomaSlotNoL
                                         : k == SheetKind::Teach  ? d.KomaSlotNoT
                                                                  : d.KomaSlotNoR;

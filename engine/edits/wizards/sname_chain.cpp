@@ -41,8 +41,8 @@ struct ChainKeep {
   std::vector<ClassRec> C;
   std::vector<RoomRec> R;
   std::vector<LessonRec> L;
-  std::vector<KomaSlotRow> sC, sR, sL;
-  std::vector<KomaSlotNoRow> nC, nR, nL;
+  KomaSlotRows sC, sR, sL;
+  KomaSlotNoRows nC, nR, nL;
   SJyugyoRec start;  // the group as the chain found it (short names follow)
 };
 ChainKeep gKeep;

@@ -151,7 +151,7 @@ std::vector<std::string> dayHeads() {
 const KomaSlot& slotOf(const Family& f, int e, int d, int p) {
   static const KomaSlot kNone{};
   const TimetableData& g = gData;
-  const std::vector<KomaSlotRow>& rows = f.ent == kPrnTeach ? g.KomaSlotT : f.ent == kPrnClass ? g.KomaSlotC : g.KomaSlotR;
+  const KomaSlotRows& rows = f.ent == kPrnTeach ? g.KomaSlotT : f.ent == kPrnClass ? g.KomaSlotC : g.KomaSlotR;
   if (e < 0 || e >= static_cast<int>(rows.size())) return kNone;
   return rows[static_cast<std::size_t>(e)][static_cast<std::size_t>(slotIndex(d, p))];
 }
@@ -159,7 +159,7 @@ const KomaSlot& slotOf(const Family& f, int e, int d, int p) {
 const KomaSlotNo& slotNoOf(const Family& f, int e, int d, int p) {
   static const KomaSlotNo kNone{};
   const TimetableData& g = gData;
-  const std::vector<KomaSlotNoRow>& rows = f.ent == kPrnTeach   ? g.KomaSlotNoT
+  const KomaSlotNoRows& rows = f.ent == kPrnTeach   ? g.KomaSlotNoT
                                            : f.ent == kPrnClass ? g.KomaSlotNoC
                                                                 : g.KomaSlotNoR;
   if (e < 0 || e >= static_cast<int>(rows.size())) return kNone;

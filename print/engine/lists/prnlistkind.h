@@ -26,8 +26,8 @@ struct PrnListKind {
   const char* blank;
   bool wordScaled;              // the heading at size ÷ 3.1 × min(Letters, 5)
   bool teacher;                 // totals, the teacher fits and counts
-  const std::vector<KomaSlotRow>* slots;
-  const std::vector<KomaSlotNoRow>* slotNos;
+  const KomaSlotRows* slots;
+  const KomaSlotNoRows* slotNos;
   void (*mark)(int16_t first);
 };
 

@@ -50,7 +50,7 @@ const ItemOrder& orderOf(int ent) {
 const KomaSlot& slotAt(int ent, int e, int d, int p) {
   static const KomaSlot kNone{};
   const TimetableData& g = gData;
-  const std::vector<KomaSlotRow>& rows = ent == kPrnTeach   ? g.KomaSlotT
+  const KomaSlotRows& rows = ent == kPrnTeach   ? g.KomaSlotT
                                          : ent == kPrnClass ? g.KomaSlotC
                                          : ent == kPrnRoom  ? g.KomaSlotR
                                                             : g.KomaSlotL;
@@ -61,7 +61,7 @@ const KomaSlot& slotAt(int ent, int e, int d, int p) {
 const KomaSlotNo& slotNoAt(int ent, int e, int d, int p) {
   static const KomaSlotNo kNone{};
   const TimetableData& g = gData;
-  const std::vector<KomaSlotNoRow>& rows = ent == kPrnTeach   ? g.KomaSlotNoT
+  const KomaSlotNoRows& rows = ent == kPrnTeach   ? g.KomaSlotNoT
                                            : ent == kPrnClass ? g.KomaSlotNoC
                                            : ent == kPrnRoom  ? g.KomaSlotNoR
                                                               : g.KomaSlotNoL;

@@ -61,8 +61,8 @@ protected:
   }
 
   template <class Rec>
-  static void expectKind(const std::vector<Rec>& tbl, int cnt, const std::vector<KomaSlotRow>& slot,
-                         const std::vector<KomaSlotNoRow>& slotNo, const char* what) {
+  static void expectKind(const std::vector<Rec>& tbl, int cnt, const KomaSlotRows& slot,
+                         const KomaSlotNoRows& slotNo, const char* what) {
     ASSERT_GE(cnt, 0) << what;
     ASSERT_GE(static_cast<int>(tbl.size()), cnt + 1) << what;
     ASSERT_GE(static_cast<int>(slot.size()), cnt + 1) << what;
