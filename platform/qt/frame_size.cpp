@@ -1,6 +1,7 @@
 #include "platform/qt/frame_size.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <algorithm>
 
 namespace hm {
@@ -10,6 +11,12 @@ namespace {
 constexpr const char* kLateFit = "hmFrameLateFit";
 
 bool frameKnown(const QWidget* w) { return w->frameGeometry().size() != w->size(); }
+
+// A maximised window keeps the manager's size: resizing it would take it out
+// of that state. Its normal size is fitted once it is shown normal.
+bool normalState(const QWidget* w) {
+  return !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
 
 // The layouts in twips give a window's whole size, and a window manager's
 // frame takes its share of that from the inner area: a window placed by hand
@@ -37,30 +44,47 @@ void fit(QWidget* w, int width, int height) {
   holdControls(w, frameW, frameH);
 }
 
-// Under a window manager the frame comes after the show, with the move that
-// puts the window into it: the size waits for that.
+// Under a window manager the frame comes after the show, mostly with the move
+// that puts the window into it: the size waits for that. A window the manager
+// frames where it stands (its inner area already where it asked to be) gets
+// no move, so the frame is also looked for a few times after the show.
 class LateFit : public QObject {
 public:
   LateFit(QWidget* w, int width, int height) : QObject(w), w_(w), width_(width), height_(height) {
     setObjectName(kLateFit);
     w->installEventFilter(this);
+    poll_.setInterval(50);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+      if (++polls_ >= kPolls) poll_.stop();
+      if (frameKnown(w_) && normalState(w_)) fitNow();
+    });
+    poll_.start();
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != w_) return false;
     if (e->type() == QEvent::Hide) {
-      w_->removeEventFilter(this);
-      deleteLater();
-    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && frameKnown(w_)) {
-      w_->removeEventFilter(this);
-      deleteLater();
-      fit(w_, width_, height_);
+      done();
+    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && frameKnown(w_) && normalState(w_)) {
+      fitNow();
     }
     return false;
   }
 
 private:
+  static constexpr int kPolls = 60;
+  void done() {
+    poll_.stop();
+    w_->removeEventFilter(this);
+    deleteLater();
+  }
+  void fitNow() {
+    done();
+    fit(w_, width_, height_);
+  }
   QWidget* w_;
   int width_, height_;
+  QTimer poll_;
+  int polls_ = 0;
 };
 
 void dropLateFit(QWidget* w) {
@@ -89,8 +113,8 @@ void FrameSize::shown(QWidget* w) {
   if (width_ < 0 && height_ < 0) return;
   const int width = width_, height = height_;
   width_ = height_ = -1;
-  fit(w, width, height);
-  if (!frameKnown(w)) new LateFit(w, width, height);
+  if (normalState(w)) fit(w, width, height);
+  if (!frameKnown(w) || !normalState(w)) new LateFit(w, width, height);
 }
 
 }  // namespace hm

@@ -1,9 +1,12 @@
 #include "platform/qt/mdi_form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/qt/menus.h"
@@ -11,29 +14,45 @@
 #include "platform/qt/window_rules.h"
 
 namespace hm {
-namespace {
-
-MdiForm* g_instance = nullptr;
 
 // Keeps the main window where the user can reach it when it is shown at a
 // stored position: on the show, and again once the window manager has framed
-// it (its caption is then known); later moves are the user's own.
-class FitOnShow : public QObject {
+// it (its caption is then known; a window framed where it stands gets no
+// move, so the frame is also looked for a few times after the show); later
+// moves are the user's own. Notes the window's normal rectangle once a move
+// or resize has settled in the normal state: a manager that maximises the
+// window can send the new size before the new state.
+class MdiFormWatch : public QObject {
 public:
-  using QObject::QObject;
+  explicit MdiFormWatch(MdiForm* form) : QObject(form), form_(form) {
+    settle_.setSingleShot(true);
+    settle_.setInterval(250);
+    connect(&settle_, &QTimer::timeout, this, [this] { form_->noteNormalRect(); });
+    poll_.setInterval(50);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+      if (++polls_ >= kPolls) poll_.stop();
+      framedFit();
+    });
+  }
   bool eventFilter(QObject* watched, QEvent* e) override {
-    auto* w = static_cast<QWidget*>(watched);
+    if (watched != form_) return false;
     switch (e->type()) {
       case QEvent::Show:
         framed_ = false;
-        sFitVisible(w);
+        sFitVisible(form_);
+        polls_ = 0;
+        poll_.start();
+        break;
+      case QEvent::Hide:
+        form_->restoring_ = false;
+        settle_.stop();
+        poll_.stop();
         break;
       case QEvent::Move:
       case QEvent::Resize:
-        if (!framed_ && w->isVisible() && w->frameGeometry() != w->geometry()) {
-          framed_ = true;
-          sFitVisible(w);
-        }
+        form_->restoring_ = false;
+        framedFit();
+        settle_.start();
         break;
       default: break;
     }
@@ -41,8 +60,29 @@ public:
   }
 
 private:
+  static constexpr int kPolls = 60;
+  void framedFit() {
+    if (framed_ || !form_->isVisible() || form_->frameGeometry() == form_->geometry()) return;
+    framed_ = true;
+    poll_.stop();
+    sFitVisible(form_);
+  }
+  MdiForm* form_;
+  QTimer settle_, poll_;
+  int polls_ = 0;
   bool framed_ = false;
 };
+
+namespace {
+
+MdiForm* g_instance = nullptr;
+
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+QRect availableArea(const QWidget* w) {
+  const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect();
+}
 
 }  // namespace
 
@@ -55,7 +95,7 @@ MdiForm::MdiForm(const std::string& className) : className_(className) {
   sActiveChildFocusKeep(area_);
   menus_ = new Menus(menuBar(), this);
   if (!g_instance) g_instance = this;
-  installEventFilter(new FitOnShow(this));
+  installEventFilter(new MdiFormWatch(this));
   Twips::publishScreenSize();
   id_ = registerForm(this);
 }
@@ -70,14 +110,31 @@ MdiForm* MdiForm::instance() { return g_instance; }
 std::string MdiForm::Caption() const { return windowTitle().toStdString(); }
 void MdiForm::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
-double MdiForm::Left() const { return Twips::fromPixels(frameGeometry().x()); }
-double MdiForm::Top() const { return Twips::fromPixels(frameGeometry().y()); }
-double MdiForm::Width() const { return Twips::fromPixels(frameGeometry().width()); }
-double MdiForm::Height() const { return Twips::fromPixels(frameGeometry().height()); }
+QRect MdiForm::wholeRect() const { return restoring_ && normal_.isValid() ? normal_ : frameGeometry(); }
+
+double MdiForm::Left() const { return Twips::fromPixels(wholeRect().x()); }
+double MdiForm::Top() const { return Twips::fromPixels(wholeRect().y()); }
+double MdiForm::Width() const { return Twips::fromPixels(wholeRect().width()); }
+double MdiForm::Height() const { return Twips::fromPixels(wholeRect().height()); }
 
 void MdiForm::Move(double left, double top, double width, double height) {
-  frameSize_.set(this, Twips::toPixels(left), Twips::toPixels(top), width < 0 ? -1 : Twips::toPixels(width),
-                 height < 0 ? -1 : Twips::toPixels(height));
+  // A stored size from a larger screen, or one taken from a maximised
+  // window, would put the caption out of reach.
+  const QRect area = availableArea(this);
+  auto side = [](double twips, int limit) {
+    const int px = Twips::toPixels(twips);
+    return limit > 0 ? std::min(px, limit) : px;
+  };
+  const int w = width < 0 ? -1 : side(width, area.width());
+  const int h = height < 0 ? -1 : side(height, area.height());
+  frameSize_.set(this, Twips::toPixels(left), Twips::toPixels(top), w, h);
+  const QRect was = normal_.isValid() ? normal_ : frameGeometry();
+  normal_ = QRect(Twips::toPixels(left), Twips::toPixels(top), w < 0 ? was.width() : w, h < 0 ? was.height() : h);
+}
+
+void MdiForm::noteNormalRect() {
+  if (!isVisible() || (windowState() & kNotNormal) || frameGeometry() == geometry()) return;
+  if (!restoring_) normal_ = frameGeometry();
 }
 
 void MdiForm::showEvent(QShowEvent* e) {
@@ -96,6 +153,9 @@ int MdiForm::WindowState() const {
 }
 
 void MdiForm::setWindowState(int state) {
+  // The manager restores the window later; until it has, the rectangle read
+  // is the one it restores to.
+  if (state == WindowStateNormal && isVisible() && (windowState() & kNotNormal)) restoring_ = true;
   Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
   if (state == WindowStateMinimized) s |= Qt::WindowMinimized;
   if (state == WindowStateMaximized) s |= Qt::WindowMaximized;

@@ -32,11 +32,14 @@ public:
   std::string Caption() const;
   void setCaption(const std::string& caption);
 
-  // The whole window in twips.
+  // The whole window in twips. Right after a change from maximised or
+  // minimised to normal they give the rectangle the window is being restored
+  // to, as the window manager applies the change only later.
   double Left() const;
   double Top() const;
   double Width() const;
   double Height() const;
+  // A size larger than the screen's available area is cut to it.
   void Move(double left, double top, double width = -1, double height = -1);
   double ScaleWidth() const;   // the client area of the child windows
   double ScaleHeight() const;
@@ -75,8 +78,16 @@ protected:
   void showEvent(QShowEvent* e) override;
 
 private:
+  friend class MdiFormWatch;
+  QRect wholeRect() const;
+  void noteNormalRect();
+
   std::string className_;
   FrameSize frameSize_;
+  // The whole rectangle of the window in the normal state, in pixels: asked
+  // for by Move, then as the window manager framed it.
+  QRect normal_;
+  bool restoring_ = false;
   int id_ = 0;
   QMdiArea* area_;
   Menus* menus_;

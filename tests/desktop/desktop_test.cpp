@@ -174,6 +174,21 @@ TEST_F(Desktop, WindowsOpenWhereTheyCanBeReached) {
   EXPECT_TRUE(m.mdiArea()->viewport()->rect().contains(f->parentWidget()->geometry()));
 }
 
+// What a maximised window of another size of screen leaves in the settings:
+// a rectangle a little larger than this screen, a little above and left of it.
+TEST_F(Desktop, AStoredRectangleLargerThanTheScreenOpensWholeOnIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  SaveSetting(kAppName, "Rect", "top", "-15");
+  SaveSetting(kAppName, "Rect", "left", "-15");
+  SaveSetting(kAppName, "Rect", "width", std::to_string((screen.width() + 2) * 15));
+  SaveSetting(kAppName, "Rect", "height", std::to_string((screen.height() + 2) * 15));
+  mdi2018& m = shownMain();
+  ASSERT_TRUE(waitFor([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  EXPECT_TRUE(waitFor([&] { return screen.contains(m.frameGeometry()); }))
+      << m.frameGeometry().x() << "," << m.frameGeometry().y() << " " << m.frameGeometry().width() << "x"
+      << m.frameGeometry().height();
+}
+
 TEST_F(Desktop, TheNewTimetableFormTakesAPointerClickWhileTheMainWindowIsShown) {
   mdi2018& m = shownMain();
   m.menuShinki_Click();

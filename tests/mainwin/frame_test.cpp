@@ -127,8 +127,32 @@ TEST_F(Frame, MaximisedCloseWritesTwoAndTheNormalRectangle) {
   w.Move(600, 600, 9000, 6000);
   w.show();
   w.setWindowState(WindowStateMaximized);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(w.close());
   EXPECT_EQ(GetSetting(kAppName, "Rect", "state"), "2");
+  // The rectangle the window is restored to, not the maximised one the
+  // window still has when the close asks for it.
+  EXPECT_EQ(GetSetting(kAppName, "Rect", "left"), "600");
+  EXPECT_EQ(GetSetting(kAppName, "Rect", "top"), "600");
+  EXPECT_EQ(GetSetting(kAppName, "Rect", "width"), "9000");
+  EXPECT_EQ(GetSetting(kAppName, "Rect", "height"), "6000");
+}
+
+// A rectangle stored on a larger screen, or taken from a maximised window,
+// opens no larger than the screen, so the caption stays within reach.
+TEST_F(Frame, AStoredRectangleLargerThanTheScreenIsCutToIt) {
+  settings.write(kAppName, "Rect", "top", "-15");
+  settings.write(kAppName, "Rect", "left", "-15");
+  settings.write(kAppName, "Rect", "width", "240300");
+  settings.write(kAppName, "Rect", "height", "150300");
+  mdi2018& w = makeMain();
+  w.show();
+  QCoreApplication::processEvents();
+  const ScreenTwips s = screenTwips();
+  EXPECT_LE(w.Width(), s.width);
+  EXPECT_LE(w.Height(), s.height);
+  EXPECT_GE(w.Top(), 0);
+  EXPECT_GE(w.Left(), 0);
 }
 
 TEST_F(Frame, PointerMovesAndResizesLeaveTheSettingsAlone) {
