@@ -12,6 +12,13 @@ namespace hm {
 
 namespace {
 
+// A frame with a title, neither flat nor checkable: the frames drawn here.
+bool fClassicTitle(const QStyleOptionComplex* opt) {
+  const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
+  return g && !g->text.isEmpty() && !(g->features & QStyleOptionFrame::Flat) &&
+         !(g->subControls & QStyle::SC_GroupBoxCheckBox);
+}
+
 class ClassicStyle : public QProxyStyle {
  public:
   ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -31,6 +38,18 @@ class ClassicStyle : public QProxyStyle {
     }
   }
 
+  // A titled frame's title stands at the frame's top, one line of its face
+  // high, as in the classic frames. Fusion's stands a pixel lower in a place
+  // two pixels higher, so its foot met a first control that the layouts set
+  // a few pixels under the title's line.
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                       const QWidget* w) const override {
+    QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
+    if (cc == CC_GroupBox && sc == SC_GroupBoxLabel && fClassicTitle(opt))
+      r = QRect(r.left(), opt->rect.top(), r.width(), opt->fontMetrics.height());
+    return r;
+  }
+
   // A titled frame draws its line through the middle of its title, as the
   // classic frames do: the layouts put their first control half a line
   // below the title, under the line there, not a whole title's height
@@ -38,8 +57,7 @@ class ClassicStyle : public QProxyStyle {
   void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
                           const QWidget* w) const override {
     const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
-    if (cc != CC_GroupBox || !g || g->text.isEmpty() || (g->features & QStyleOptionFrame::Flat) ||
-        (g->subControls & SC_GroupBoxCheckBox)) {
+    if (cc != CC_GroupBox || !fClassicTitle(opt)) {
       QProxyStyle::drawComplexControl(cc, opt, p, w);
       return;
     }

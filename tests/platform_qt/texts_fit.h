@@ -3,7 +3,8 @@
 // check box, option button, frame title, combo box and text box of a window
 // must hold its text in the place its geometry gives it, inside the frame or
 // window that holds it, and no text may run under a neighbouring control
-// stacked above it or across a frame title; a combo box's list holds its
+// stacked above it or across a frame title, whose text keeps a row clear of
+// the controls under it; a combo box's list holds its
 // entries, and a label's coloured ground stays off a frame's line.
 //
 //   expectTextsFit(window);            // one failure per cut text
@@ -185,7 +186,8 @@ inline std::optional<Placed> groupTitle(QGroupBox* g) {
   const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
   const QSize need = singleLine(QFontMetrics(g->font()), text);
   const QRect room(label.left(), label.top(), g->width() - label.left(), std::max(label.height(), need.height()));
-  return Placed{g, text, need, room, QRect(label.topLeft(), need)};
+  // The style sets the title in the middle of its place.
+  return Placed{g, text, need, room, aligned(label, need, Qt::AlignLeft | Qt::AlignVCenter)};
 }
 
 inline std::optional<Placed> combo(QComboBox* c) {
@@ -600,10 +602,14 @@ inline std::vector<std::string> fTextsCut(QWidget* window) {
                q && !qobject_cast<QGroupBox*>(s) && q->drawn.translated(s->pos()).intersects(inner))
         out.push_back(win + ": " + name(w, p->text) + " runs into the text of " + name(s, ownText(s)));
     }
+    // A frame's title keeps a row of the face between it and the controls
+    // under it.
     if (auto* g = qobject_cast<QGroupBox*>(w)) {
       for (QWidget* c : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (c->isVisibleTo(window) && c->geometry().intersects(p->drawn))
           out.push_back(win + ": " + name(w, p->text) + " title runs into " + name(c, ownText(c)));
+        else if (c->isVisibleTo(window) && c->geometry().intersects(p->drawn.adjusted(0, 0, 0, 1)))
+          out.push_back(win + ": " + name(w, p->text) + " title touches " + name(c, ownText(c)));
     }
   }
   return out;

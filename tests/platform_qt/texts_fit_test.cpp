@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "platform/qt/appfont.h"
+#include "platform/qt/classic_style.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/qt_dialogs.h"
@@ -90,6 +91,19 @@ void prompt(QWidget& w, int spare) {
   l->setWordWrap(true);
   const int width = metrics().horizontalAdvance(first) - metrics().horizontalAdvance(first.right(1)) + spare;
   l->setGeometry(0, 0, width, metrics().lineSpacing() * 3 + metrics().height());
+}
+
+// A frame in 8 points, in the windows' style, whose first legend row, a
+// picture and its caption, stands `spare` pixels below a title's height from
+// the frame's top.
+void legendRow(QWidget& w, int spare) {
+  auto* g = new QGroupBox(QString::fromUtf8("設定とオプション"), &w);
+  g->setStyle(fClassicStyle());
+  g->setFont(fJapaneseFont(8));
+  g->setGeometry(0, 0, 120, 80);
+  const int top = QFontMetrics(g->font()).height() + spare;
+  (new QWidget(g))->setGeometry(8, top, 22, 17);
+  (new QLabel(QString::fromUtf8("授業枠なし"), g))->setGeometry(32, top, 80, 24);
 }
 
 // A guide on a green ground reaching below the top of a frame laid out
@@ -198,6 +212,11 @@ TEST(TextsFit, ReportsExactlyTheCutTexts) {
          (new QRadioButton(QStringLiteral("10"), g))->setGeometry(4, 30, 40, 20);
        },
        false},
+      // A legend row set a line of the title's face below the frame's top.
+      {"frame title touching the row under it",
+       [](QWidget& w) { legendRow(w, 0); }, true},
+      {"frame title a pixel clear of the row under it",
+       [](QWidget& w) { legendRow(w, 1); }, false},
       {"option button clear of its frame's title yet across the line below it",
        [](QWidget& w) {
          // Fusion draws a titled frame's top line below the whole title.
