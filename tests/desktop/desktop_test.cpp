@@ -8,6 +8,7 @@
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,8 +18,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <filesystem>
 
 #include "common/filecmd.h"
+#include "common/hmeread.h"
+#include "mainwin/formopen.h"
+#include "mainwin/frmautoreport.h"
+#include "views/grids/frmtenall2.h"
+#include "views/viewsinit.h"
+#include "mainwin/qtrunui.h"
 #include "common/runui.h"
 #include "mainwin/frmcname.h"
 #include "platform/qt/app_icon.h"
@@ -187,6 +195,39 @@ TEST_F(Desktop, AStoredRectangleLargerThanTheScreenOpensWholeOnIt) {
   EXPECT_TRUE(waitFor([&] { return screen.contains(m.frameGeometry()); }))
       << m.frameGeometry().x() << "," << m.frameGeometry().y() << " " << m.frameGeometry().width() << "x"
       << m.frameGeometry().height();
+}
+
+// The automatic backup runs while the user works in the maximised overview,
+// the status window having been opened first: the overview stays in front.
+TEST_F(Desktop, TheBackupLeavesTheMaximisedOverviewInFront) {
+  sMainwinInit();
+  sViewsInit();
+  gOpt.GUIDEMSG = 1;
+  gTenall.TipShown = true;
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  sInfoShow();
+  m.menu("menuITIRAN").Click();
+  auto* g = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  ASSERT_TRUE(g);
+  g->setWindowState(WindowStateMaximized);
+  pointerClick(g->Pic1, QPoint(g->Pic1->width() - 8, g->Pic1->height() - 8));
+  ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == g; }));
+  const std::string backup = QDir::tempPath().toStdString() + "/hm_desktop_backup.hme";
+  gOpt.SAVEPATH = backup;
+  SaveSetting(kAppName, "OPTION", "SAVEPATH", backup);
+  gOpt.SAVEAUTO = 1;
+  for (int i = 0; i < 10; ++i) m.Timer1.fire();
+  ASSERT_TRUE(std::filesystem::exists(backup));
+  std::filesystem::remove(backup);
+  QTest::qWait(300);
+  if (auto* r = static_cast<frmAutoReport*>(fFormFind("frmAutoReport"))) r->Timer1.fire();
+  QTest::qWait(300);
+  EXPECT_EQ(m.ActiveForm(), g);
+  EXPECT_EQ(m.mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget(), g);
+  Form* status = fFormFind("frmAutoReport");
+  ASSERT_TRUE(status);
+  EXPECT_NE(status->WindowState(), WindowStateMaximized);
 }
 
 TEST_F(Desktop, TheNewTimetableFormTakesAPointerClickWhileTheMainWindowIsShown) {
