@@ -35,14 +35,19 @@ QRect fFitInside(const QRect& r, const QRect& area) {
   return out;
 }
 
+QRect fChildPlace(const QRect& r, const QRect& area) {
+  if (r.width() > area.width() || r.height() > area.height()) return QRect(area.topLeft(), r.size());
+  return fFitInside(r, area);
+}
+
 void sFitVisible(QWidget* window) {
   if (!window || !window->isVisible()) return;
   if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) {
     QMdiArea* area = sub->mdiArea();
     if (!area) return;
-    const QRect fitted = fFitInside(sub->geometry(), area->viewport()->rect());
-    if (fitted.topLeft() != sub->pos()) sub->move(fitted.topLeft());
+    const QRect placed = fChildPlace(sub->geometry(), area->viewport()->rect());
+    if (placed.topLeft() != sub->pos()) sub->move(placed.topLeft());
     return;
   }
   if (!window->isWindow()) return;
@@ -51,6 +56,48 @@ void sFitVisible(QWidget* window) {
   const QRect frame = window->frameGeometry();
   const QRect fitted = fFitInside(frame, screen->availableGeometry());
   if (fitted.topLeft() != frame.topLeft()) window->move(fitted.topLeft());
+}
+
+namespace {
+
+class InsideUnderScrollBars : public QObject {
+public:
+  static constexpr const char* kName = "insideUnderScrollBars";
+  explicit InsideUnderScrollBars(QMdiArea* area) : QObject(area), area_(area) {
+    setObjectName(kName);
+    size_ = area->size();
+    room_ = area->viewport()->rect();
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Resize) return false;
+    const QRect was = room_;
+    const QSize wasSize = size_;
+    room_ = area_->viewport()->rect();
+    size_ = area_->size();
+    // Only the scroll bars narrow the viewport of an area that kept its size;
+    // a resized area (the main window's, or a tiled one) is left to its own.
+    if (size_ != wasSize || (room_.width() >= was.width() && room_.height() >= was.height())) return false;
+    for (QMdiSubWindow* w : area_->subWindowList()) {
+      if (!w->isVisible() || (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) continue;
+      const QRect at = w->geometry();
+      if (!was.contains(at) || room_.contains(at) || at.width() > room_.width() || at.height() > room_.height())
+        continue;
+      w->move(fFitInside(at, room_).topLeft());
+    }
+    return false;
+  }
+
+private:
+  QMdiArea* area_;
+  QSize size_;
+  QRect room_;
+};
+
+}  // namespace
+
+void sInsideUnderScrollBarsKeep(QMdiArea* area) {
+  if (!area || area->findChild<QObject*>(InsideUnderScrollBars::kName, Qt::FindDirectChildrenOnly)) return;
+  area->viewport()->installEventFilter(new InsideUnderScrollBars(area));
 }
 
 void sCascade(QMdiArea* area) {

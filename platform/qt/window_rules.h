@@ -25,10 +25,22 @@ void sModalitySET(QWidget* window, Qt::WindowModality modality);
 // the area keeps its top-left corner (and with it the caption) inside.
 QRect fFitInside(const QRect& r, const QRect& area);
 
+// Where a child window of size r goes in the client area: moved inside it
+// when it fits; one wider or taller than the area at the area's top-left
+// corner, so that its caption and controls start where the area starts and
+// the scroll bars reach the rest.
+QRect fChildPlace(const QRect& r, const QRect& area);
+
 // Moves a visible window inside what the user can reach: a child window of the
-// main window into the client area, a top-level window (frame included) into
-// the available part of its screen.
+// main window into the client area (fChildPlace), a top-level window (frame
+// included) into the available part of its screen.
 void sFitVisible(QWidget* window);
+
+// Keeps the child windows that lay inside the client area inside it when the
+// area's scroll bars come (a window larger than the area brought them) and
+// take their strips off it: each one they would cover is moved in. Installed
+// once per area; later calls do nothing.
+void sInsideUnderScrollBarsKeep(QMdiArea* area);
 
 // Cascades the shown child windows that are neither minimised nor maximised
 // from the client area's top-left corner, each one caption height lower and

@@ -2,7 +2,7 @@
 // presses and releases that go through the X server (xdotool), as a user's
 // would: the input comes back after the print preview, the progress window
 // stays above the live overview, a cascade keeps the windows' sizes, windows
-// open where they can be reached, the new-timetable form takes a click while
+// open where they can be reached, in a small main window too, the new-timetable form takes a click while
 // the main window is shown, a click that moves the focus from a box that
 // checks its entry is not lost, and the captions and icons are the programs'.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
@@ -27,8 +27,11 @@
 #include "views/grids/frmtenall2.h"
 #include "views/viewsinit.h"
 #include "mainwin/qtrunui.h"
+#include "common/sheetopen.h"
 #include "common/runui.h"
 #include "mainwin/frmcname.h"
+#include "master/frmmastera.h"
+#include "options/optionsinit.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
@@ -228,6 +231,43 @@ TEST_F(Desktop, TheBackupLeavesTheMaximisedOverviewInFront) {
   Form* status = fFormFind("frmAutoReport");
   ASSERT_TRUE(status);
   EXPECT_NE(status->WindowState(), WindowStateMaximized);
+}
+
+// The main window at its first-start size has a client area smaller than the
+// option window: that window opens at the area's top-left corner with its
+// close box and 全解除 in view once the scroll bars it brings have come, and
+// the teacher's detail sheet opened before it, in the area's bottom-right
+// corner, is not covered by them.
+TEST_F(Desktop, TheOptionWindowAndADetailSheetOpenInsideASmallMainWindow) {
+  sOptionsInit();
+  sMasterInit();
+  school(3);
+  mdi2018& m = shownMain();
+  ASSERT_TRUE(waitFor([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  QWidget* viewport = m.mdiArea()->viewport();
+  sSheetStartSET(SheetKind::Teach, 1);
+  QPointer<Form> sheet = fFormNew("frmTeachS");
+  ASSERT_TRUE(sheet);
+  sheet->Show();
+  sheet->Move(Twips::fromPixels(viewport->width()), Twips::fromPixels(viewport->height()));  // moved in to the corner
+  ASSERT_TRUE(waitFor([&] { return viewport->rect().contains(sheet->parentWidget()->geometry()); }));
+  QPointer<Form> options;
+  m.menu("menuOption1").Click();
+  options = fFormFind("frmOption");
+  ASSERT_TRUE(options && sheet);
+  QWidget* box = options->parentWidget();
+  ASSERT_GT(box->height(), viewport->height()) << "the option window is taller than the area";
+  // The scroll bars come a turn of the event loop after the window.
+  EXPECT_TRUE(waitFor([&] { return viewport->width() < m.mdiArea()->width() - 4; }));
+  QTest::qWait(100);
+  EXPECT_EQ(box->pos(), QPoint(0, 0)) << box->x() << "," << box->y();
+  EXPECT_LE(box->geometry().right(), viewport->rect().right()) << "the close box stays in view";
+  const QRect sheetAt = sheet->parentWidget()->geometry();
+  EXPECT_TRUE(viewport->rect().contains(sheetAt))
+      << sheetAt.x() << "," << sheetAt.y() << " " << sheetAt.width() << "x" << sheetAt.height() << " in "
+      << viewport->width() << "x" << viewport->height();
 }
 
 TEST_F(Desktop, TheNewTimetableFormTakesAPointerClickWhileTheMainWindowIsShown) {

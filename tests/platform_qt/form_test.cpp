@@ -37,6 +37,26 @@ private:
   int classNo_;
 };
 
+// A child window that keeps its own size, as a fixed-layout window does:
+// resized to anything else, it sizes itself back.
+class KeptSizeForm : public Form {
+public:
+  KeptSizeForm(const char* name, QSize pixels) : Form(name), twips_(fromPixels(pixels)) {
+    Move(0, 0, twips_.width(), twips_.height());
+  }
+
+protected:
+  void Form_Resize() override {
+    if (WindowState() != WindowStateNormal) return;
+    if (std::abs(Width() - twips_.width()) > 15 || std::abs(Height() - twips_.height()) > 15)
+      Move(Left(), Top(), twips_.width(), twips_.height());
+  }
+
+private:
+  static QSizeF fromPixels(QSize p) { return {Twips::fromPixelsF(p.width()), Twips::fromPixelsF(p.height())}; }
+  QSizeF twips_;
+};
+
 class FormTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -283,6 +303,26 @@ TEST(WindowRules, FitInsideMovesWithoutResizing) {
   EXPECT_EQ(fFitInside({-50, 10, 100, 100}, QRect(100, 50, 400, 300)), QRect(100, 50, 100, 100));
 }
 
+TEST(WindowRules, AChildWindowFitsInsideOrStartsAtTheCorner) {
+  const QRect area(0, 0, 787, 544);
+  struct Case {
+    QRect in;
+    QPoint at;
+  };
+  const Case cases[] = {
+      {{10, 20, 300, 200}, {10, 20}},     // inside: stays
+      {{700, 500, 300, 200}, {487, 344}},  // fits: moved in by the least
+      {{440, 0, 352, 693}, {0, 0}},       // taller than the area, at its right edge
+      {{300, 100, 900, 200}, {0, 0}},     // wider than the area
+      {{-40, -40, 787, 544}, {0, 0}},     // the area's own size
+  };
+  for (const Case& c : cases) {
+    const QRect out = fChildPlace(c.in, area);
+    EXPECT_EQ(out, QRect(c.at, c.in.size())) << c.in.x() << "," << c.in.y() << " " << c.in.width() << "x" << c.in.height();
+  }
+  EXPECT_EQ(fChildPlace({300, 200, 100, 400}, QRect(100, 50, 400, 300)).topLeft(), QPoint(100, 50));
+}
+
 // Child windows the program opens or moves lie inside the client area; the
 // user's own dragging is left alone.
 TEST_F(FormTest, ChildWindowsOpenAndMoveInsideTheClientArea) {
@@ -310,6 +350,65 @@ TEST_F(FormTest, ChildWindowsOpenAndMoveInsideTheClientArea) {
   d->Show();
   EXPECT_TRUE(screen.contains(d->frameGeometry())) << d->frameGeometry().x() << "," << d->frameGeometry().y();
   d->Unload();
+}
+
+// In a small main window a child window taller than the client area opens at
+// its top-left corner, whole in width once the scroll bars it brings have
+// come; those bars cover no window that lay inside the area before, and a
+// window opened after it lies inside what they leave.
+TEST_F(FormTest, AWindowLargerThanTheClientAreaOpensAtItsCorner) {
+  mdi->resize(789, 587);
+  QCoreApplication::processEvents();
+  QMdiArea* area = mdi->mdiArea();
+  const QRect room = area->viewport()->rect();
+  auto inView = [area](Form* f) { return area->viewport()->rect().contains(f->parentWidget()->geometry()); };
+  auto* list = new SheetForm(1);
+  list->Move(Twips::fromPixels(room.width() - 200), Twips::fromPixels(room.height() - 100), 8800, 4400);
+  list->Show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(inView(list));
+  auto* tall = new KeptSizeForm("frmOption", QSize(352, room.height() + 150));
+  tall->Move(Twips::fromPixels(room.width() - 352), 0);
+  tall->Show();
+  QCoreApplication::processEvents();
+  auto* st = qobject_cast<QMdiSubWindow*>(tall->parentWidget());
+  EXPECT_EQ(st->pos(), QPoint(0, 0)) << st->x() << "," << st->y();
+  const QRect shown = area->viewport()->rect();
+  EXPECT_LT(shown.width(), room.width()) << "the vertical scroll bar reaches the bottom";
+  EXPECT_LE(st->geometry().right(), shown.right()) << "the close box stays in view";
+  EXPECT_TRUE(inView(list)) << list->parentWidget()->x() << "," << list->parentWidget()->y();
+  auto* sheet = new SheetForm(2);
+  sheet->Move(Twips::fromPixels(room.width() - 100), Twips::fromPixels(room.height() - 60), 5700, 5600);
+  sheet->Show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(inView(sheet)) << sheet->parentWidget()->x() << "," << sheet->parentWidget()->y();
+}
+
+// 並べて表示 in a small main window: a window that keeps a size larger than
+// its tile stays inside the client area, and one larger than the area starts
+// at its corner.
+TEST_F(FormTest, TiledWindowsThatKeepTheirSizeStayInsideTheClientArea) {
+  mdi->resize(789, 587);
+  QCoreApplication::processEvents();
+  QMdiArea* area = mdi->mdiArea();
+  const int roomHeight = area->viewport()->height();
+  auto* tall = new KeptSizeForm("frmOptionV", QSize(352, roomHeight + 60));
+  tall->Show();
+  auto* wide = new KeptSizeForm("frmTeachA", QSize(587, 293));
+  wide->Show();
+  auto* plain = new SheetForm(1);
+  plain->Show();
+  QCoreApplication::processEvents();
+  mdi->Arrange(1);
+  QCoreApplication::processEvents();
+  const QRect room = area->viewport()->rect();
+  auto* st = qobject_cast<QMdiSubWindow*>(tall->parentWidget());
+  EXPECT_EQ(st->pos(), QPoint(0, 0)) << st->x() << "," << st->y();
+  EXPECT_LE(st->geometry().right(), room.right());
+  for (Form* f : {static_cast<Form*>(wide), static_cast<Form*>(plain)})
+    EXPECT_TRUE(room.contains(f->parentWidget()->geometry()))
+        << f->ClassName() << " at " << f->parentWidget()->x() << "," << f->parentWidget()->y() << " "
+        << f->parentWidget()->width() << "x" << f->parentWidget()->height();
 }
 
 // 重ねて表示: each window keeps its size, the windows step down from the
