@@ -27,9 +27,21 @@ start() {
     sleep 0.1
   done
   [ -n "$win" ] || { fail "no window from $1"; return 1; }
-  sleep 1  # framed and settled
+  for _ in $(seq 100); do
+    xprop -id "$win" _NET_FRAME_EXTENTS | grep -q = && break
+    sleep 0.1
+  done
+  sleep 1  # settled in its frame
 }
 maximised() { xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
+# Waits until the window is (yes) or is not (no) maximised, at most 10 s.
+wait_maximised() {
+  for _ in $(seq 100); do
+    if maximised; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
 # The caption's line on the screen: the frame's top edge at 0 or below, its
 # left edge at 0 or right of it, and no wider or higher than the screen.
 on_screen() {
@@ -48,7 +60,6 @@ caption_double_click() {
     /^  Width/{print "w="$2}')"
   t=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g' | awk '{print $3}')
   xdotool mousemove --sync $((x + w / 2)) $((y - t / 2)) click --repeat 2 --delay 80 1
-  sleep 1
 }
 close() {
   xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
@@ -60,7 +71,8 @@ rect() { grep -A5 '^\[rect\]' "$ini" | grep -E '^(top|left|width|height|state)='
 
 start "$builder" || exit 1
 caption_double_click
-maximised || fail "the builder did not maximise"
+wait_maximised yes || fail "the builder did not maximise"
+sleep 0.5
 close builder
 grep -q '^state=2' "$ini" || fail "the maximised builder stored $(rect)"
 maxed=$(rect)
@@ -73,7 +85,8 @@ close tool
 start "$builder" || exit 1
 maximised || fail "the builder opened normal after the tool"
 caption_double_click
-maximised && fail "the builder did not go back to normal"
+wait_maximised no || fail "the builder did not go back to normal"
+sleep 1
 on_screen || fail "the restored builder is not on the screen"
 close builder
 normal=$(rect)
