@@ -53,7 +53,6 @@ Form::Form(const std::string& className, Kind kind) : className_(className), kin
   setFont(fJapaneseFont(kFormFontPoints));
   if (kind == Kind::Child) {
     if (MdiForm* mdi = MdiForm::instance()) {
-      sInsideUnderScrollBarsKeep(mdi->mdiArea());
       sub_ = mdi->mdiArea()->addSubWindow(this);
       sub_->setAttribute(Qt::WA_DeleteOnClose);
       sub_->hide();

@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
+
+#include "platform/qt/window_rules.h"
 
 namespace hm {
 
@@ -11,12 +14,6 @@ namespace {
 constexpr const char* kLateFit = "hmFrameLateFit";
 
 bool frameKnown(const QWidget* w) { return w->frameGeometry().size() != w->size(); }
-
-// A maximised window keeps the manager's size: resizing it would take it out
-// of that state. Its normal size is fitted once it is shown normal.
-bool normalState(const QWidget* w) {
-  return !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-}
 
 // The layouts in twips give a window's whole size, and a window manager's
 // frame takes its share of that from the inner area: a window placed by hand
@@ -44,61 +41,61 @@ void fit(QWidget* w, int width, int height) {
   holdControls(w, frameW, frameH);
 }
 
-// Under a window manager the frame comes after the show, mostly with the move
-// that puts the window into it: the size waits for that. A window the manager
-// frames where it stands (its inner area already where it asked to be) gets
-// no move, so the frame is also looked for a few times after the show.
-class LateFit : public QObject {
+// One wait of sWhenFramed: on a move or resize, and on a few looks after it
+// starts, it calls its procedure once the frame is there and the window is
+// normal, then goes.
+class FramedWait : public QObject {
 public:
-  LateFit(QWidget* w, int width, int height) : QObject(w), w_(w), width_(width), height_(height) {
-    setObjectName(kLateFit);
+  FramedWait(QWidget* w, const char* tag, std::function<void()> framed)
+      : QObject(w), w_(w), framed_(std::move(framed)) {
+    setObjectName(QString::fromLatin1(tag));
     w->installEventFilter(this);
     poll_.setInterval(50);
     connect(&poll_, &QTimer::timeout, this, [this] {
       if (++polls_ >= kPolls) poll_.stop();
-      if (frameKnown(w_) && normalState(w_)) fitNow();
+      tryNow();
     });
     poll_.start();
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != w_) return false;
-    if (e->type() == QEvent::Hide) {
-      done();
-    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && frameKnown(w_) && normalState(w_)) {
-      fitNow();
-    }
+    if (e->type() == QEvent::Hide) done();
+    else if (e->type() == QEvent::Move || e->type() == QEvent::Resize) tryNow();
     return false;
   }
-
-private:
-  static constexpr int kPolls = 60;
   void done() {
     poll_.stop();
     w_->removeEventFilter(this);
     deleteLater();
   }
-  void fitNow() {
+
+private:
+  static constexpr int kPolls = 60;
+  void tryNow() {
+    if (!frameKnown(w_) || !fWindowNormal(w_)) return;
+    const std::function<void()> framed = std::move(framed_);
     done();
-    fit(w_, width_, height_);
+    if (framed) framed();
   }
   QWidget* w_;
-  int width_, height_;
+  std::function<void()> framed_;
   QTimer poll_;
   int polls_ = 0;
 };
 
-void dropLateFit(QWidget* w) {
-  for (QObject* o : w->children()) {
-    if (o->objectName() != kLateFit) continue;
-    w->removeEventFilter(o);
-    o->deleteLater();
-  }
+void dropWaits(QWidget* w, const char* tag) {
+  for (auto* o : w->findChildren<FramedWait*>(QString::fromLatin1(tag), Qt::FindDirectChildrenOnly)) o->done();
 }
 
 }  // namespace
 
+void sWhenFramed(QWidget* w, const char* tag, std::function<void()> framed) {
+  dropWaits(w, tag);
+  new FramedWait(w, tag, std::move(framed));
+}
+
 void FrameSize::set(QWidget* w, int x, int y, int width, int height) {
-  dropLateFit(w);
+  dropWaits(w, kLateFit);
   w->move(x, y);
   fit(w, width, height);
   if (w->isVisible()) {
@@ -113,8 +110,8 @@ void FrameSize::shown(QWidget* w) {
   if (width_ < 0 && height_ < 0) return;
   const int width = width_, height = height_;
   width_ = height_ = -1;
-  if (normalState(w)) fit(w, width, height);
-  if (!frameKnown(w) || !normalState(w)) new LateFit(w, width, height);
+  if (fWindowNormal(w)) fit(w, width, height);
+  if (!frameKnown(w) || !fWindowNormal(w)) sWhenFramed(w, kLateFit, [w, width, height] { fit(w, width, height); });
 }
 
 }  // namespace hm

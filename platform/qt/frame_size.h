@@ -5,8 +5,16 @@
 // then is set again at the show, so that a window opened at a stored size
 // does not grow by its frame each time.
 #include <QWidget>
+#include <functional>
 
 namespace hm {
+
+// Calls `framed` once the window manager has framed the shown window w and w
+// is in the normal state (a maximised window waits until it is shown
+// normal): on a move or resize then, or found by looking a few times after
+// the call, since a window framed where it stands gets no move. A wait of
+// the same tag is replaced by the new one; hiding the window drops it.
+void sWhenFramed(QWidget* w, const char* tag, std::function<void()> framed);
 
 class FrameSize {
 public:

@@ -17,41 +17,31 @@ namespace hm {
 
 // Keeps the main window where the user can reach it when it is shown at a
 // stored position: on the show, and again once the window manager has framed
-// it (its caption is then known; a window framed where it stands gets no
-// move, so the frame is also looked for a few times after the show); later
-// moves are the user's own. Notes the window's normal rectangle once a move
-// or resize has settled in the normal state: a manager that maximises the
-// window can send the new size before the new state.
+// it (its caption is then known); later moves are the user's own. Notes the
+// window's normal rectangle once a move or resize has settled in the normal
+// state: a manager that maximises the window can send the new size before the
+// new state.
 class MdiFormWatch : public QObject {
 public:
   explicit MdiFormWatch(MdiForm* form) : QObject(form), form_(form) {
     settle_.setSingleShot(true);
     settle_.setInterval(250);
     connect(&settle_, &QTimer::timeout, this, [this] { form_->noteNormalRect(); });
-    poll_.setInterval(50);
-    connect(&poll_, &QTimer::timeout, this, [this] {
-      if (++polls_ >= kPolls) poll_.stop();
-      framedFit();
-    });
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != form_) return false;
     switch (e->type()) {
       case QEvent::Show:
-        framed_ = false;
         sFitVisible(form_);
-        polls_ = 0;
-        poll_.start();
+        sWhenFramed(form_, "hmMainFitFramed", [f = form_] { sFitVisible(f); });
         break;
       case QEvent::Hide:
         form_->restoring_ = false;
         settle_.stop();
-        poll_.stop();
         break;
       case QEvent::Move:
       case QEvent::Resize:
         form_->restoring_ = false;
-        framedFit();
         settle_.start();
         break;
       default: break;
@@ -60,24 +50,13 @@ public:
   }
 
 private:
-  static constexpr int kPolls = 60;
-  void framedFit() {
-    if (framed_ || !form_->isVisible() || form_->frameGeometry() == form_->geometry()) return;
-    framed_ = true;
-    poll_.stop();
-    sFitVisible(form_);
-  }
   MdiForm* form_;
-  QTimer settle_, poll_;
-  int polls_ = 0;
-  bool framed_ = false;
+  QTimer settle_;
 };
 
 namespace {
 
 MdiForm* g_instance = nullptr;
-
-constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
 QRect availableArea(const QWidget* w) {
   const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -93,6 +72,7 @@ MdiForm::MdiForm(const std::string& className) : className_(className) {
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
   sActiveChildFocusKeep(area_);
+  sInsideUnderScrollBarsKeep(area_);
   menus_ = new Menus(menuBar(), this);
   if (!g_instance) g_instance = this;
   installEventFilter(new MdiFormWatch(this));
@@ -133,7 +113,7 @@ void MdiForm::Move(double left, double top, double width, double height) {
 }
 
 void MdiForm::noteNormalRect() {
-  if (!isVisible() || (windowState() & kNotNormal) || frameGeometry() == geometry()) return;
+  if (!isVisible() || !fWindowNormal(this) || frameGeometry() == geometry()) return;
   if (!restoring_) normal_ = frameGeometry();
 }
 
@@ -155,7 +135,7 @@ int MdiForm::WindowState() const {
 void MdiForm::setWindowState(int state) {
   // The manager restores the window later; until it has, the rectangle read
   // is the one it restores to.
-  if (state == WindowStateNormal && isVisible() && (windowState() & kNotNormal)) restoring_ = true;
+  if (state == WindowStateNormal && isVisible() && !fWindowNormal(this)) restoring_ = true;
   Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
   if (state == WindowStateMinimized) s |= Qt::WindowMinimized;
   if (state == WindowStateMaximized) s |= Qt::WindowMaximized;

@@ -26,6 +26,10 @@ void sModalitySET(QWidget* window, Qt::WindowModality modality) {
   window->show();
 }
 
+bool fWindowNormal(const QWidget* w) {
+  return !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 QRect fFitInside(const QRect& r, const QRect& area) {
   QRect out = r;
   if (out.right() > area.right()) out.moveRight(area.right());
@@ -42,7 +46,7 @@ QRect fChildPlace(const QRect& r, const QRect& area) {
 
 void sFitVisible(QWidget* window) {
   if (!window || !window->isVisible()) return;
-  if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (!fWindowNormal(window)) return;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) {
     QMdiArea* area = sub->mdiArea();
     if (!area) return;
@@ -62,9 +66,7 @@ namespace {
 
 class InsideUnderScrollBars : public QObject {
 public:
-  static constexpr const char* kName = "insideUnderScrollBars";
   explicit InsideUnderScrollBars(QMdiArea* area) : QObject(area), area_(area) {
-    setObjectName(kName);
     size_ = area->size();
     room_ = area->viewport()->rect();
   }
@@ -96,7 +98,7 @@ private:
 }  // namespace
 
 void sInsideUnderScrollBarsKeep(QMdiArea* area) {
-  if (!area || area->findChild<QObject*>(InsideUnderScrollBars::kName, Qt::FindDirectChildrenOnly)) return;
+  if (!area) return;
   area->viewport()->installEventFilter(new InsideUnderScrollBars(area));
 }
 

@@ -21,6 +21,9 @@ namespace hm {
 // change, its signals held meanwhile, so that hiding is no closing.
 void sModalitySET(QWidget* window, Qt::WindowModality modality);
 
+// Neither minimised, maximised nor full screen.
+bool fWindowNormal(const QWidget* w);
+
 // r moved, not resized, so that it lies inside area; a rectangle larger than
 // the area keeps its top-left corner (and with it the caption) inside.
 QRect fFitInside(const QRect& r, const QRect& area);
@@ -38,8 +41,8 @@ void sFitVisible(QWidget* window);
 
 // Keeps the child windows that lay inside the client area inside it when the
 // area's scroll bars come (a window larger than the area brought them) and
-// take their strips off it: each one they would cover is moved in. Installed
-// once per area; later calls do nothing.
+// take their strips off it: each one they would cover is moved in. The main
+// window installs it on its area.
 void sInsideUnderScrollBarsKeep(QMdiArea* area);
 
 // Cascades the shown child windows that are neither minimised nor maximised
