@@ -38,6 +38,15 @@ class ClassicStyle : public QProxyStyle {
     }
   }
 
+  // The classic windows move and resize in one step. Fusion animates the
+  // main window's client area into its new place (with no duration when it
+  // does not animate), and an animation started inside a layout pass is
+  // stopped and freed by the next pass while its start is still running.
+  int styleHint(StyleHint hint, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* ret) const override {
+    if (hint == SH_Widget_Animation_Duration) return 0;
+    return QProxyStyle::styleHint(hint, opt, w, ret);
+  }
+
   // A titled frame's title stands at the frame's top, one line of its face
   // high, as in the classic frames. Fusion's stands a pixel lower in a place
   // two pixels higher, so its foot met a first control that the layouts set

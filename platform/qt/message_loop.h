@@ -4,7 +4,10 @@
 // text box's LostFocus handler that yields when a click moves the focus to a
 // button) leaves the user's input queued until the press has been delivered:
 // the press's own release must reach the button after the press, as it does
-// on the original platform, or the click is lost.
+// on the original platform, or the click is lost. A turn asked for while a
+// change of a window's size, place or state is being delivered is not taken:
+// Qt is laying windows out then, and a nested pass frees what the outer one
+// still uses.
 #include <QApplication>
 
 namespace hm {

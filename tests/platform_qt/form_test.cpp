@@ -6,13 +6,17 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/forms.h"
+#include "platform/runtime.h"
+#include "platform/qt/classic_style.h"
 #include "platform/qt/mdi_form.h"
+#include "platform/qt/message_loop.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_rules.h"
 #include "tests/platform_qt/qt_app.h"
@@ -494,6 +498,80 @@ TEST_F(FormTest, TheActiveChildStaysInFrontWhenTheMainWindowComesBack) {
   EXPECT_EQ(mdi->ActiveForm(), work);
   EXPECT_FALSE(first->parentWidget()->isMaximized());
   EXPECT_EQ(mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget(), work);
+}
+
+// The window manager's next size for the main window, queued as it is while
+// the program still lays out the last one.
+class QueuedWindowManagerSize : public QObject {
+public:
+  explicit QueuedWindowManagerSize(QWidget* window) : window_(window) {}
+  void queue(QSize to) {
+    to_ = to;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+  }
+  int deliveredInsideAResize = 0;
+  bool resizing = false;
+
+protected:
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::User) return QObject::event(e);
+    if (resizing) ++deliveredInsideAResize;
+    window_->resize(to_);
+    return true;
+  }
+
+private:
+  QWidget* window_;
+  QSize to_;
+};
+
+// A child window whose Form_Resize turns the message loop, as the tile lists
+// do, while the window manager's next size of the main window is queued.
+class TurningForm : public Form {
+public:
+  TurningForm(const char* name, QueuedWindowManagerSize& wm) : Form(name), wm_(wm) {}
+  QSize next;
+
+protected:
+  void Form_Resize() override {
+    if (next.isValid()) wm_.queue(std::exchange(next, QSize()));
+    DoEvents();
+  }
+
+private:
+  QueuedWindowManagerSize& wm_;
+};
+
+// 並べて表示, then the main window maximised and sized again by the window
+// manager: each size is laid out in one pass, the next one after it, and the
+// client area moves without an animation object (a nested pass used to stop
+// and free the one whose start was still running, and the program crashed).
+TEST_F(FormTest, AMainWindowResizeOverTiledWindowsIsLaidOutInOnePass) {
+  sAppStyleSET();
+  setDoEventsHook([] { sMessageLoopTurn(); });
+  QueuedWindowManagerSize wm(mdi);
+  std::vector<TurningForm*> forms;
+  for (const char* name : {"frmTeachA", "frmTeachS", "frmOption"}) {
+    forms.push_back(new TurningForm(name, wm));
+    forms.back()->Show();
+  }
+  mdi->Arrange(1);
+  QCoreApplication::processEvents();
+  const auto before = mdi->mdiArea()->findChildren<QPropertyAnimation*>();
+  int animations = 0;
+  for (int k = 0; k < 8; ++k) {
+    const QSize later(760 - 10 * k, 560 - 5 * k);
+    forms[k % 3]->next = later;
+    wm.resizing = true;
+    mdi->resize(1000 + 10 * k, 740 + 5 * k);
+    wm.resizing = false;
+    for (auto* a : mdi->mdiArea()->findChildren<QPropertyAnimation*>()) animations += before.contains(a) ? 0 : 1;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mdi->size(), later) << "size " << k;
+  }
+  EXPECT_EQ(wm.deliveredInsideAResize, 0);
+  EXPECT_EQ(animations, 0);
+  setDoEventsHook(nullptr);
 }
 
 }  // namespace

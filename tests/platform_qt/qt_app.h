@@ -1,6 +1,9 @@
 #pragma once
-// One QApplication for the widget tests of this executable (offscreen).
+// One application object, the programs' own, for the widget tests of this
+// executable (offscreen).
 #include <QApplication>
+
+#include "platform/qt/message_loop.h"
 
 namespace hm::test {
 
@@ -10,7 +13,7 @@ inline void ensureQtApp() {
   static char name[] = "test_platform_qt";
   static char* argv[] = {name, nullptr};
   // Never destroyed: at exit Qt's own globals may already be gone.
-  new QApplication(argc, argv);
+  new HmApplication(argc, argv);
 }
 
 }  // namespace hm::test
