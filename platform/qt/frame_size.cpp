@@ -59,7 +59,9 @@ public:
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != w_) return false;
-    if (e->type() == QEvent::Hide) done();
+    // A window the user minimises is hidden too, and still waits to be
+    // shown normal: only the program's own hide ends the wait.
+    if (e->type() == QEvent::Hide && !e->spontaneous()) done();
     else if (e->type() == QEvent::Move || e->type() == QEvent::Resize) tryNow();
     return false;
   }

@@ -13,7 +13,8 @@ namespace hm {
 // is in the normal state (a maximised window waits until it is shown
 // normal): on a move or resize then, or found by looking a few times after
 // the call, since a window framed where it stands gets no move. A wait of
-// the same tag is replaced by the new one; hiding the window drops it.
+// the same tag is replaced by the new one; hiding the window drops it (a
+// minimise does not).
 void sWhenFramed(QWidget* w, const char* tag, std::function<void()> framed);
 
 class FrameSize {

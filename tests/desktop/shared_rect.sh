@@ -3,8 +3,9 @@
 # as a user would, by run_desktop.sh (a virtual display, openbox, a fresh
 # home): the builder maximised with a double click on its caption and closed,
 # the tool started with a file, closed, the builder again, then five
-# alternating starts in the normal state. Each start opens in the stored
-# state with its caption on the screen, and the rectangle does not creep.
+# alternating starts in the normal state, then twice started maximised,
+# minimised, restored and shown normal. Each start opens in the stored state
+# with its caption on the screen, and the rectangle does not creep.
 #   shared_rect.sh BUILDER TOOL FILE.hme
 set -uo pipefail
 builder="$1" tool="$2" file="$3"
@@ -42,6 +43,14 @@ wait_maximised() {
   done
   return 1
 }
+# Waits until the window is (yes) or is not (no) shown on the screen.
+wait_viewable() {
+  for _ in $(seq 100); do
+    if xwininfo -id "$win" | grep -q IsViewable; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
 # The caption's line on the screen: the frame's top edge at 0 or below, its
 # left edge at 0 or right of it, and no wider or higher than the screen.
 on_screen() {
@@ -61,9 +70,14 @@ caption_double_click() {
   t=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g' | awk '{print $3}')
   xdotool mousemove --sync $((x + w / 2)) $((y - t / 2)) click --repeat 2 --delay 80 1
 }
+# Alt+F4 on the main window; a restored main window may give the start-up
+# dialog, which stands above it, the focus, and the first Alt+F4 closes that.
 close() {
-  xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4 2>/dev/null
+    for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null || break
+  done
   kill -0 "$pid" 2>/dev/null && { fail "$1 did not close"; kill "$pid"; }
   wait "$pid" 2>/dev/null
 }
@@ -106,6 +120,30 @@ for k in 1 2 3 4 5; do
     normal=$(rect)
   fi
   [ "$(rect)" = "$normal" ] || fail "start $k moved the rectangle: $normal -> $(rect)"
+done
+
+# Started maximised, minimised, restored, shown normal and closed: the window
+# keeps its normal size, run after run.
+for k in 1 2; do
+  start "$builder" || exit 1
+  caption_double_click
+  wait_maximised yes || fail "minimise run $k: the builder did not maximise"
+  sleep 0.5
+  close "minimise run $k (maximised)"
+  start "$builder" || exit 1
+  maximised || fail "minimise run $k opened normal"
+  xdotool windowminimize --sync "$win"
+  wait_viewable no || fail "minimise run $k: the builder did not minimise"
+  xdotool windowactivate "$win" 2>/dev/null
+  wait_viewable yes || fail "minimise run $k: the builder did not come back"
+  maximised || fail "minimise run $k: not maximised again after the restore"
+  sleep 0.5
+  caption_double_click
+  wait_maximised no || fail "minimise run $k: the builder did not go back to normal"
+  sleep 1
+  on_screen || fail "minimise run $k is not on the screen"
+  close "minimise run $k"
+  [ "$(size "$(rect)")" = "$(size "$normal")" ] || fail "minimise run $k changed the size: $normal -> $(rect)"
 done
 
 [ "$failures" -eq 0 ]
