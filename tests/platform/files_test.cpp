@@ -114,6 +114,32 @@ TEST_F(FilesTest, SaveRemovesStaleTemporariesOfItsFile) {
   EXPECT_EQ(entries(), 3);
 }
 
+// A print killed inside its write probe leaves the probe's empty file; the
+// next probe or save of that name removes it, and leaves the probes of other
+// names and of processes still running.
+TEST_F(FilesTest, ProbeAndSaveRemoveStaleProbesOfTheirFile) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const std::string dead = std::to_string(child), live = std::to_string(::getppid());
+  const std::string deadProbe = ".a.pdf.hm-probe-" + dead + "-1-5.tmp";
+  const std::string liveProbe = ".a.pdf.hm-probe-" + live + "-1-5.tmp";
+  const std::string otherProbe = ".b.pdf.hm-probe-" + dead + "-1-5.tmp";
+  const std::pair<const char*, int (*)(const std::string&)> roads[] = {
+      {"probe", fWriteProbe},
+      {"save", [](const std::string& p) { return fWriteBytesAtomic(p, "%PDF"); }},
+  };
+  for (const auto& [road, run] : roads) {
+    for (const std::string& n : {deadProbe, liveProbe, otherProbe}) put(n, "");
+    ASSERT_EQ(run(path("a.pdf")), 0) << road;
+    EXPECT_FALSE(fFileExists(path(deadProbe))) << road;
+    EXPECT_TRUE(fFileExists(path(liveProbe))) << road;
+    EXPECT_TRUE(fFileExists(path(otherProbe))) << road;
+  }
+}
+
 // A save through a link keeps the link, also one whose file does not exist yet.
 TEST_F(FilesTest, SaveThroughADanglingLinkWritesItsTarget) {
   ASSERT_EQ(::mkdir(path("real").c_str(), 0700), 0);
