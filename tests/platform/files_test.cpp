@@ -31,6 +31,15 @@ class FilesTest : public ::testing::Test {
   void put(const std::string& name, const std::string& bytes) {
     std::ofstream(path(name), std::ios::binary) << bytes;
   }
+  // The number of a process that has ended ("" when none could be started).
+  static std::string deadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    if (child < 0) return "";
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return std::to_string(child);
+  }
   // Entries in the folder, hidden ones (a leftover temporary file) included.
   int entries() const {
     int n = 0;
@@ -96,12 +105,8 @@ TEST_F(FilesTest, ReadTakesOnlyRegularFilesUpToTheLimit) {
 // same file removes it (and those of the earlier naming), and leaves those
 // of other files and of saves still running.
 TEST_F(FilesTest, SaveRemovesStaleTemporariesOfItsFile) {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ASSERT_GT(child, 0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  const std::string dead = std::to_string(child), live = std::to_string(::getppid());
+  const std::string dead = deadPid(), live = std::to_string(::getppid());
+  ASSERT_FALSE(dead.empty());
   put(".a.hme.hm-save-" + dead + "-1-5.tmp", "partial");
   put(".hm-save-" + dead + "-2-5.tmp", "partial");
   put(".a.hme.hm-save-" + live + "-1-5.tmp", "being written");
@@ -118,12 +123,8 @@ TEST_F(FilesTest, SaveRemovesStaleTemporariesOfItsFile) {
 // next probe or save of that name removes it, and leaves the probes of other
 // names and of processes still running.
 TEST_F(FilesTest, ProbeAndSaveRemoveStaleProbesOfTheirFile) {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ASSERT_GT(child, 0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  const std::string dead = std::to_string(child), live = std::to_string(::getppid());
+  const std::string dead = deadPid(), live = std::to_string(::getppid());
+  ASSERT_FALSE(dead.empty());
   const std::string deadProbe = ".a.pdf.hm-probe-" + dead + "-1-5.tmp";
   const std::string liveProbe = ".a.pdf.hm-probe-" + live + "-1-5.tmp";
   const std::string otherProbe = ".b.pdf.hm-probe-" + dead + "-1-5.tmp";
