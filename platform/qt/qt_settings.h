@@ -38,7 +38,7 @@ private:
   AppFile& entry(const std::string& app) const;
   std::string root_;
   mutable std::map<std::string, AppFile> files_;
-  mutable MemorySettingsStore held_;  // the settings of the applications without a file
+  MemorySettingsStore held_;  // the settings of the applications without a file
 };
 
 }  // namespace hm

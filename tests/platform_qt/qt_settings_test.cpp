@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_settings.h"
+#include "tests/platform_qt/qt_app.h"
 
 namespace hm {
 namespace {
@@ -34,9 +36,11 @@ TEST(QtSettingsStoreTest, PersistsPerApplicationAndFoldsCase) {
 // A settings path that is no regular file is never opened (the open of a
 // FIFO would wait for ever): the program runs on the defaults, its changes
 // kept for the session, and the path is left as it was, also when it became
-// a FIFO while the program ran. Each case runs in a child that a blocked
+// a FIFO while the program ran (Qt's own write when the event loop turns
+// and the store's at the end). Each case runs in a child that a blocked
 // open cannot keep: the alarm ends it.
 TEST(QtSettingsStoreTest, APathThatIsNoFileIsLeftAlone) {
+  test::ensureQtApp();
   enum Kind { kFifo, kLinkToFifo, kFolder, kFifoLater };
   for (const Kind kind : {kFifo, kLinkToFifo, kFolder, kFifoLater}) {
     QTemporaryDir dir;
@@ -68,6 +72,7 @@ TEST(QtSettingsStoreTest, APathThatIsNoFileIsLeftAlone) {
           return 1;
         }
         s.write("devidada2018", "Rect", "Top", "200");
+        QCoreApplication::processEvents();
         if (!s.read("devidada2018", "RECT", "top", v) || v != "200") return 2;
         s.write("harumonen", "USER", "Help", "x");  // another program's file is written as ever
         s.sync();
