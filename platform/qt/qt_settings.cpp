@@ -58,7 +58,7 @@ QtSettingsStore::~QtSettingsStore() {
   static auto* const kept = new std::vector<std::unique_ptr<QSettings>>;
   for (auto& [app, f] : files_) {
     if (!f.file || fSettingsPathFit(f.path)) continue;
-    if (auto* gate = f.file->findChild<SyncGate*>()) gate->closed = true;
+    static_cast<SyncGate*>(f.gate)->closed = true;
     kept->push_back(std::move(f.file));
   }
 }
@@ -71,10 +71,10 @@ QtSettingsStore::AppFile& QtSettingsStore::entry(const std::string& app) const {
   QString dir = base + QLatin1Char('/') + QString::fromUtf8(app);
   QDir().mkpath(dir);
   const QString path = dir + QStringLiteral("/settings.ini");
-  AppFile f{QFile::encodeName(path).toStdString(), nullptr};
+  AppFile f{QFile::encodeName(path).toStdString(), nullptr, nullptr};
   if (fSettingsPathFit(f.path)) {
     f.file = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    new SyncGate(f.path, f.file.get());
+    f.gate = new SyncGate(f.path, f.file.get());
   }
   return files_.emplace(app, std::move(f)).first->second;
 }

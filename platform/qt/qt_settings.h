@@ -11,6 +11,7 @@
 
 #include "platform/settings.h"
 
+class QObject;
 class QSettings;
 
 namespace hm {
@@ -34,6 +35,7 @@ private:
   struct AppFile {
     std::string path;
     std::unique_ptr<QSettings> file;  // null: the path was no file to open
+    QObject* gate = nullptr;          // holds back Qt's own writes; a child of file
   };
   AppFile& entry(const std::string& app) const;
   std::string root_;
