@@ -41,6 +41,7 @@
 #include <functional>
 #include <map>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -625,13 +626,23 @@ bool fNenGallery(GalleryDialogs& dialogs, const QDir& out, const std::string& sc
 
 int main(int argc, char** argv) {
   using namespace hm;
+  static constexpr const char* kUsage =
+      "usage: hm-gallery OUTDIR\n"
+      "renders every window of the programs on a generated school to OUTDIR/NAME.png\n";
+  // Asked before Qt starts, so that it needs no display.
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   // A new user's work folder: the windows show nothing that an earlier run on
   // this machine left there (the text output's last preview).
   const QTemporaryDir work;
   if (work.isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(work.path()));
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: hm-gallery OUTDIR\n");
+  // Qt has taken its own options (-platform and the like) out of argv; any
+  // other option is no folder to write into.
+  if (argc != 2 || argv[1][0] == '-') {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const QDir out(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());

@@ -12,13 +12,8 @@ char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 }  // namespace
 
 std::string fHmdToHme(const std::string& name) {
-  for (size_t i = 0; i + 3 <= name.size(); ++i) {
-    if (lower(name[i]) == 'h' && lower(name[i + 1]) == 'm' && lower(name[i + 2]) == 'd')
-      return name.substr(0, i) + "hme" + name.substr(i + 3);
-  }
   const size_t dot = name.find('.');
-  if (dot == std::string::npos) return name + ".hme";
-  return name.substr(0, dot + 1) + "hme";
+  return (dot == std::string::npos ? name : name.substr(0, dot)) + ".hme";
 }
 
 bool fNameEndsCI(const std::string& name, const char* ext) {

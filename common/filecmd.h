@@ -14,9 +14,10 @@ struct FileCmdState {
 };
 inline FileCmdState gFileCmd;
 
-// An older-format name in the current format: the first "hmd" (any letter
-// case) becomes "hme"; otherwise a name without a full stop gains ".hme" and
-// any other name keeps everything up to its first full stop and gains "hme".
+// An older-format name in the current format: everything from its first
+// full stop becomes ".hme" (a name without one gains ".hme"). Only the
+// extension changes: an "hmd" elsewhere in the name ("hmd_x.hmd") stays,
+// so the name always ends in ".hme" and is read back as the current format.
 std::string fHmdToHme(const std::string& name);
 
 // True when the last three characters of the name are the letters (ASCII,

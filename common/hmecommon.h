@@ -116,16 +116,7 @@ public:
   LineOut& txt(std::string_view s) {
     sep();
     out_ += '"';
-    for (std::size_t p = 0;;) {
-      const std::size_t q = s.find('"', p);
-      if (q == std::string_view::npos) {
-        out_.append(s.substr(p));
-        break;
-      }
-      out_.append(s.substr(p, q - p));
-      out_ += "＂";
-      p = q + 1;
-    }
+    out_ += fQuoteWide(s);
     out_ += '"';
     return *this;
   }

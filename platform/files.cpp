@@ -60,10 +60,12 @@ int writeAll(int fd, std::string_view bytes) {
 }
 
 // Temporary files of a save are named after their target, so that a save
-// can tell its own leftovers from other files: ".NAME.hm-save-PID-N-T.tmp".
-// Earlier versions wrote ".hm-save-PID-N-T.tmp".
+// can tell its own leftovers from other files: ".NAME.hm-save-PID-N-T.tmp";
+// the write probe's files likewise: ".NAME.hm-probe-PID-N-T.tmp". Earlier
+// versions wrote ".hm-save-PID-N-T.tmp".
 constexpr std::size_t kTempNameKeep = 160;  // bytes of the target's name kept, within NAME_MAX
 constexpr const char* kTempTag = ".hm-save-";
+constexpr const char* kProbeTag = ".hm-probe-";
 constexpr const char* kTempTail = ".tmp";
 
 std::string baseOf(const std::string& path) {
@@ -71,10 +73,10 @@ std::string baseOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string tempPrefix(const std::string& target) {
+std::string tempPrefix(const std::string& target, const char* tag) {
   std::string name = baseOf(target);
   if (name.size() > kTempNameKeep) name.resize(kTempNameKeep);
-  return "." + name + kTempTag;
+  return "." + name + tag;
 }
 
 // Opens a new file next to the target under a name nobody else uses. The mode
@@ -94,19 +96,25 @@ int openTemp(const std::string& folder, const std::string& prefix, std::string& 
   return EEXIST;
 }
 
-// A temporary of a save that was killed stays behind; the next save of the
-// same file removes it. One whose process still runs belongs to a save under
-// way (another instance of the program) and is left alone.
-void removeStaleTemps(const std::string& folder, const std::string& prefix) {
+// A temporary of a save or a probe whose process was killed stays behind;
+// the next save or probe of the same name removes it. One whose process
+// still runs belongs to a save or print under way (another instance of the
+// program) and is left alone.
+void removeStaleTemps(const std::string& folder, const std::string& target) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
+  const std::string prefixes[] = {tempPrefix(target, kTempTag), tempPrefix(target, kProbeTag), kTempTag};
   const std::string tail = kTempTail;
   while (const dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
     std::size_t at = 0;
-    if (name.compare(0, prefix.size(), prefix) == 0) at = prefix.size();
-    else if (name.compare(0, std::strlen(kTempTag), kTempTag) == 0) at = std::strlen(kTempTag);
-    else continue;
+    for (const std::string& prefix : prefixes) {
+      if (name.compare(0, prefix.size(), prefix) == 0) {
+        at = prefix.size();
+        break;
+      }
+    }
+    if (at == 0) continue;
     if (name.size() < at + tail.size() || name.compare(name.size() - tail.size(), tail.size(), tail) != 0) continue;
     const std::size_t dash = name.find('-', at);
     if (dash == std::string::npos || dash == at) continue;
@@ -275,11 +283,10 @@ int writeAtomic(const std::string& path, std::string_view bytes, bool followLink
   if (hadOld && ::access(target.c_str(), W_OK) != 0) return pathErr(target, errno);
 
   const std::string folder = folderOf(target);
-  const std::string prefix = tempPrefix(target);
-  removeStaleTemps(folder, prefix);
+  removeStaleTemps(folder, target);
   std::string temp;
   int fd = -1;
-  int e = openTemp(folder, prefix, temp, fd);
+  int e = openTemp(folder, tempPrefix(target, kTempTag), temp, fd);
   if (e != 0) return e == ENOENT ? kErrPathNotFound : fErrFromErrno(e);
 
   // Keep the owner, group and permissions of the file being replaced, as far
@@ -385,7 +392,8 @@ int fWriteProbe(const std::string& path) {
   const std::string folder = folderOf(path);
   std::string probe;
   int fd = -1;
-  const int e = openTemp(folder, "." + baseOf(path).substr(0, kTempNameKeep) + ".hm-probe-", probe, fd);
+  removeStaleTemps(folder, path);
+  const int e = openTemp(folder, tempPrefix(path, kProbeTag), probe, fd);
   if (e != 0) return e == ENOENT ? kErrPathNotFound : fErrFromErrno(e);
   const int ce = closeFd(fd);
   if (::unlink(probe.c_str()) != 0) return fErrFromErrno(errno);

@@ -48,8 +48,8 @@ int fReadTextCp932(const std::string& path, std::string& utf8);
 // owner and group. A symbolic link is kept and the file it names is written
 // (created when the link dangles). A file with several hard links gets a new
 // inode under this name: its other names keep the previous contents. A
-// temporary left by a save that was killed is removed at the next save of
-// the same file.
+// temporary or a write probe (below) left by a process that was killed is
+// removed at the next save or probe of the same file.
 int fWriteBytesAtomic(const std::string& path, std::string_view bytes);
 int fWriteTextCp932(const std::string& path, std::string_view utf8);
 // The same, but a symbolic link at path is replaced by the new file instead
@@ -75,8 +75,9 @@ int fKill(const std::string& path);
 
 // Whether a file could be written at path, found without touching anything
 // there: a new file of a name nobody else uses is created exclusively in
-// path's folder, closed and removed again. A path naming a folder fails
-// (75). 0 or an error number.
+// path's folder, closed and removed again; what a killed save or probe of
+// the same name left there goes first. A path naming a folder fails (75).
+// 0 or an error number.
 int fWriteProbe(const std::string& path);
 
 // Notes the process's current folder and makes it current again when the

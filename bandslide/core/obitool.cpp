@@ -6,6 +6,7 @@
 #include "common/childwin.h"
 #include "common/datainit.h"
 #include "common/edition.h"
+#include "common/filecmd.h"
 #include "common/itte.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
@@ -100,11 +101,6 @@ std::string fObiCommandPath(const std::string& commandLine) {
 
 bool fObiIsHme(const std::string& name) { return name.size() >= 4 && lower(name.substr(name.size() - 4)) == ".hme"; }
 
-std::string fObiHmeName(const std::string& name) {
-  const size_t dot = name.find('.');
-  return (dot == std::string::npos ? name : name.substr(0, dot)) + ".hme";
-}
-
 int sObiRead(const std::string& folder, const std::string& name) {
   TimetableData& d = gData;
   d.DataFolder = folder;
@@ -116,7 +112,7 @@ int sObiRead(const std::string& folder, const std::string& name) {
   } else {
     rc = fOldDataLoad(folder + name, "HCLTSJ");
     if (rc == 0) {
-      d.DataName = fObiHmeName(name);
+      d.DataName = fHmdToHme(name);
       d.DataFile = folder + d.DataName;
       MsgBox("このデータを新たに保存する際には、新しいファイル形式で保存されます。", MsgButtons::OK, MsgIcon::None,
              "確認");

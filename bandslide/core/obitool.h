@@ -51,9 +51,6 @@ std::string fObiCaption();
 std::string fObiCommandPath(const std::string& commandLine);
 // Whether a name is read as the current format (".hme" in any case).
 bool fObiIsHme(const std::string& name);
-// The name an old-format file takes in memory: everything from its first
-// "." replaced by ".hme" (".hme" appended when it has none).
-std::string fObiHmeName(const std::string& name);
 
 // Reads folder + name after the data reset: the current format by name,
 // every other name by the old reader (renamed and noticed on success,

@@ -1,6 +1,11 @@
 #include "platform/qt/qt_settings.h"
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <vector>
+
 #include <QDir>
+#include <QEvent>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -16,28 +21,69 @@ QString folded(const std::string& section, const std::string& key) {
   return s + QLatin1Char('/') + QString::fromUtf8(key).toLower().replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
+// Whether QSettings may open the path: a regular file (also through a link),
+// or nothing yet, which the first write creates. The open of a FIFO waits for
+// a writer for ever, and a save would replace it or a device by a file.
+bool fSettingsPathFit(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode);
+}
+
+// Qt writes a QSettings' changes on its own when the event loop next turns;
+// the gate holds that write back while the path is no file to write (one put
+// there while the program ran), and for good once the store has let go.
+class SyncGate final : public QObject {
+public:
+  SyncGate(std::string path, QObject* settings) : QObject(settings), path_(std::move(path)) {
+    settings->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    return e->type() == QEvent::UpdateRequest && (closed || !fSettingsPathFit(path_));
+  }
+  bool closed = false;
+
+private:
+  std::string path_;
+};
+
 }  // namespace
 
 QtSettingsStore::QtSettingsStore(std::string root) : root_(std::move(root)) {}
 
-QtSettingsStore::~QtSettingsStore() { sync(); }
+QtSettingsStore::~QtSettingsStore() {
+  sync();
+  // A QSettings writes what it still holds when it is destroyed; one whose
+  // path is no file to write is kept, closed, until the process ends.
+  static auto* const kept = new std::vector<std::unique_ptr<QSettings>>;
+  for (auto& [app, f] : files_) {
+    if (!f.file || fSettingsPathFit(f.path)) continue;
+    static_cast<SyncGate*>(f.gate)->closed = true;
+    kept->push_back(std::move(f.file));
+  }
+}
 
-QSettings& QtSettingsStore::file(const std::string& app) const {
+QtSettingsStore::AppFile& QtSettingsStore::entry(const std::string& app) const {
   auto it = files_.find(app);
-  if (it != files_.end()) return *it->second;
+  if (it != files_.end()) return it->second;
   QString base = root_.empty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                                : QString::fromStdString(root_);
   QString dir = base + QLatin1Char('/') + QString::fromUtf8(app);
   QDir().mkpath(dir);
-  auto s = std::make_unique<QSettings>(dir + QStringLiteral("/settings.ini"), QSettings::IniFormat);
-  QSettings& ref = *s;
-  files_.emplace(app, std::move(s));
-  return ref;
+  const QString path = dir + QStringLiteral("/settings.ini");
+  AppFile f{QFile::encodeName(path).toStdString(), nullptr, nullptr};
+  if (fSettingsPathFit(f.path)) {
+    f.file = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    f.gate = new SyncGate(f.path, f.file.get());
+  }
+  return files_.emplace(app, std::move(f)).first->second;
 }
 
 bool QtSettingsStore::read(const std::string& app, const std::string& section, const std::string& key,
                            std::string& value) const {
-  QVariant v = file(app).value(folded(section, key));
+  AppFile& f = entry(app);
+  if (!f.file) return held_.read(app, section, key, value);
+  QVariant v = f.file->value(folded(section, key));
   if (!v.isValid()) return false;
   value = v.toString().toStdString();
   return true;
@@ -45,15 +91,24 @@ bool QtSettingsStore::read(const std::string& app, const std::string& section, c
 
 void QtSettingsStore::write(const std::string& app, const std::string& section, const std::string& key,
                             const std::string& value) {
-  file(app).setValue(folded(section, key), QString::fromUtf8(value));
+  AppFile& f = entry(app);
+  if (f.file)
+    f.file->setValue(folded(section, key), QString::fromUtf8(value));
+  else
+    held_.write(app, section, key, value);
 }
 
 void QtSettingsStore::remove(const std::string& app, const std::string& section, const std::string& key) {
-  file(app).remove(folded(section, key));
+  AppFile& f = entry(app);
+  if (f.file)
+    f.file->remove(folded(section, key));
+  else
+    held_.remove(app, section, key);
 }
 
 void QtSettingsStore::sync() {
-  for (auto& [app, s] : files_) s->sync();
+  for (auto& [app, f] : files_)
+    if (f.file && fSettingsPathFit(f.path)) f.file->sync();
 }
 
 }  // namespace hm

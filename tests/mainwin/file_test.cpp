@@ -152,6 +152,29 @@ TEST_F(FileCmd, OlderFormatAndEasySettingFilesOnOpen) {
   EXPECT_EQ(gData.DataName, "x.hme");  // a later save does not write over the .hmx
 }
 
+// An older-format file whose name holds "hmd" before its extension: the
+// save writes the current format under a ".hme" name, which 開く then reads
+// as the current format; the older file stays as it was.
+TEST_F(FileCmd, OlderFormatFileSavedUnderItsNewNameOpensAgain) {
+  const std::filesystem::path old = dir / "hmd_x.hmd";
+  std::filesystem::copy_file(std::string(HM_TEST_DATA) + "/old_small.hmd", old);
+  const std::string before = text(old.string());
+  mdi2018& w = makeMain();
+  dialogs.fileAnswers.push_back(old.string());
+  w.menuOpen_Click();
+  ASSERT_EQ(gData.DataName, "hmd_x.hme");
+  w.menuSave_Click();
+  EXPECT_EQ(gData.DataChanged, 0);
+  EXPECT_EQ(text(old.string()), before);
+  const size_t notices = dialogs.messages().size();
+  dialogs.fileAnswers.push_back((dir / "hmd_x.hme").string());
+  w.menuOpen_Click();
+  EXPECT_EQ(gData.DataName, "hmd_x.hme");
+  EXPECT_EQ(gData.DataChanged, 0);  // read as the current format: no notice
+  EXPECT_EQ(dialogs.messages().size(), notices);
+  EXPECT_GT(gData.ClassCnt, 0);
+}
+
 TEST_F(FileCmd, SaveWritesTheCurrentFileAndSaveAsTakesTheNewName) {
   const std::string path = saved("s.hme", 1);
   gData.DataName = "s.hme";
@@ -252,7 +275,8 @@ TEST(FileNames, OlderFormatNamesTakeTheCurrentExtension) {
     const char* out;
   };
   for (const Case& c : {Case{"x.HMD", "x.hme"}, Case{"plan.old.bak", "plan.hme"}, Case{"noext", "noext.hme"},
-                        Case{"hmdata.hmd", "hmeata.hmd"}}) {
+                        Case{"hmdata.hmd", "hmdata.hme"}, Case{"hmd_x.hmd", "hmd_x.hme"},
+                        Case{"hmdlist.txt", "hmdlist.hme"}, Case{"HMD", "HMD.hme"}}) {
     EXPECT_EQ(fHmdToHme(c.in), c.out) << c.in;
   }
   EXPECT_TRUE(fNameEndsCI("a.HmX", "hmx"));

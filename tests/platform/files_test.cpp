@@ -31,6 +31,15 @@ class FilesTest : public ::testing::Test {
   void put(const std::string& name, const std::string& bytes) {
     std::ofstream(path(name), std::ios::binary) << bytes;
   }
+  // The number of a process that has ended ("" when none could be started).
+  static std::string deadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    if (child < 0) return "";
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return std::to_string(child);
+  }
   // Entries in the folder, hidden ones (a leftover temporary file) included.
   int entries() const {
     int n = 0;
@@ -96,12 +105,8 @@ TEST_F(FilesTest, ReadTakesOnlyRegularFilesUpToTheLimit) {
 // same file removes it (and those of the earlier naming), and leaves those
 // of other files and of saves still running.
 TEST_F(FilesTest, SaveRemovesStaleTemporariesOfItsFile) {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ASSERT_GT(child, 0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  const std::string dead = std::to_string(child), live = std::to_string(::getppid());
+  const std::string dead = deadPid(), live = std::to_string(::getppid());
+  ASSERT_FALSE(dead.empty());
   put(".a.hme.hm-save-" + dead + "-1-5.tmp", "partial");
   put(".hm-save-" + dead + "-2-5.tmp", "partial");
   put(".a.hme.hm-save-" + live + "-1-5.tmp", "being written");
@@ -112,6 +117,28 @@ TEST_F(FilesTest, SaveRemovesStaleTemporariesOfItsFile) {
   EXPECT_TRUE(fFileExists(path(".a.hme.hm-save-" + live + "-1-5.tmp")));
   EXPECT_TRUE(fFileExists(path(".b.hme.hm-save-" + dead + "-1-5.tmp")));
   EXPECT_EQ(entries(), 3);
+}
+
+// A print killed inside its write probe leaves the probe's empty file; the
+// next probe or save of that name removes it, and leaves the probes of other
+// names and of processes still running.
+TEST_F(FilesTest, ProbeAndSaveRemoveStaleProbesOfTheirFile) {
+  const std::string dead = deadPid(), live = std::to_string(::getppid());
+  ASSERT_FALSE(dead.empty());
+  const std::string deadProbe = ".a.pdf.hm-probe-" + dead + "-1-5.tmp";
+  const std::string liveProbe = ".a.pdf.hm-probe-" + live + "-1-5.tmp";
+  const std::string otherProbe = ".b.pdf.hm-probe-" + dead + "-1-5.tmp";
+  const std::pair<const char*, int (*)(const std::string&)> roads[] = {
+      {"probe", fWriteProbe},
+      {"save", [](const std::string& p) { return fWriteBytesAtomic(p, "%PDF"); }},
+  };
+  for (const auto& [road, run] : roads) {
+    for (const std::string& n : {deadProbe, liveProbe, otherProbe}) put(n, "");
+    ASSERT_EQ(run(path("a.pdf")), 0) << road;
+    EXPECT_FALSE(fFileExists(path(deadProbe))) << road;
+    EXPECT_TRUE(fFileExists(path(liveProbe))) << road;
+    EXPECT_TRUE(fFileExists(path(otherProbe))) << road;
+  }
 }
 
 // A save through a link keeps the link, also one whose file does not exist yet.

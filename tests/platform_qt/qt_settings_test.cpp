@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_settings.h"
+#include "tests/platform_qt/qt_app.h"
 
 namespace hm {
 namespace {
@@ -24,6 +31,64 @@ TEST(QtSettingsStoreTest, PersistsPerApplicationAndFoldsCase) {
   s.remove("devidada2018", "RECENT", "");
   EXPECT_FALSE(s.read("devidada2018", "Recent", "File1", v));
   EXPECT_TRUE(s.read("devidada2018", "option", "siko", v));
+}
+
+// A settings path that is no regular file is never opened (the open of a
+// FIFO would wait for ever): the program runs on the defaults, its changes
+// kept for the session, and the path is left as it was, also when it became
+// a FIFO while the program ran (Qt's own write when the event loop turns
+// and the store's at the end). Each case runs in a child that a blocked
+// open cannot keep: the alarm ends it.
+TEST(QtSettingsStoreTest, APathThatIsNoFileIsLeftAlone) {
+  test::ensureQtApp();
+  enum Kind { kFifo, kLinkToFifo, kFolder, kFifoLater };
+  for (const Kind kind : {kFifo, kLinkToFifo, kFolder, kFifoLater}) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/devidada2018";
+    const std::string ini = folder + "/settings.ini";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    if (kind == kFifo) {
+      ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+    } else if (kind == kLinkToFifo) {
+      ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
+      ASSERT_EQ(::symlink("pipe", ini.c_str()), 0);
+    } else if (kind == kFolder) {
+      ASSERT_EQ(::mkdir(ini.c_str(), 0700), 0);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::alarm(5);
+      // The store goes before the child ends: its destruction writes too.
+      const auto run = [&]() -> int {
+        QtSettingsStore s(dir.path().toStdString());
+        std::string v;
+        if (kind == kFifoLater) {
+          s.write("devidada2018", "Rect", "Top", "100");
+          s.sync();
+          if (::unlink(ini.c_str()) != 0 || ::mkfifo(ini.c_str(), 0600) != 0) return 3;
+        } else if (s.read("devidada2018", "Rect", "Top", v)) {
+          return 1;
+        }
+        s.write("devidada2018", "Rect", "Top", "200");
+        QCoreApplication::processEvents();
+        if (!s.read("devidada2018", "RECT", "top", v) || v != "200") return 2;
+        s.write("harumonen", "USER", "Help", "x");  // another program's file is written as ever
+        s.sync();
+        return 0;
+      };
+      ::_exit(run());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "case " << kind << (WIFSIGNALED(status) ? ": blocked" : ": wrong value");
+    struct stat st {};
+    ASSERT_EQ(::stat(ini.c_str(), &st), 0) << kind;
+    EXPECT_EQ(S_ISFIFO(st.st_mode), kind != kFolder) << kind;
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("harumonen/settings.ini")))) << kind;
+  }
 }
 
 TEST(QtDialogsTest, FileFilterBecomesQtFilter) {

@@ -79,10 +79,7 @@ TEST_F(ObiTool, NamesPathsAndCaption) {
   EXPECT_EQ(fObiCommandPath("  \"/tmp/a b.hme\"  "), "/tmp/a b.hme");
   EXPECT_TRUE(fObiIsHme("X.HME"));
   EXPECT_FALSE(fObiIsHme("x.hmd"));
-  const std::pair<const char*, const char*> names[] = {
-      {"SCHOOL.HMD", "SCHOOL.hme"}, {"data", "data.hme"},         {"a.b.old", "a.hme"},
-      {"hmdlist.txt", "hmdlist.hme"}, {"hmd_x.hmd", "hmd_x.hme"}};
-  for (auto [from, to] : names) EXPECT_EQ(fObiHmeName(from), to) << from;
+  // The new name of an old-format file is the builder's (fHmdToHme).
   gData.DataName = "x.hme";
   EXPECT_EQ(fObiCaption(), "ハルモのルカノ時間割  帯スライドツール x.hme");
 }
@@ -171,6 +168,16 @@ TEST_F(ObiTool, ReadingAndSavingAsTheToolDoes) {
   EXPECT_FALSE(sObiSaveAs());
   EXPECT_EQ(fRecentPaths(kAppName), before);
   EXPECT_EQ(gData.DataName, "golden.hme");
+  // An old-format file is saved under a name that reads back as the current
+  // format: only its extension changes.
+  const std::filesystem::path oldDir =
+      std::filesystem::temp_directory_path() / ("hm_obi_old_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(oldDir);
+  std::filesystem::copy_file(std::string(HM_TEST_DATA) + "/old_small.hmd", oldDir / "hmd_x.hmd");
+  ASSERT_EQ(sObiRead(oldDir.string() + "/", "hmd_x.hmd"), 0);
+  EXPECT_EQ(gData.DataName, "hmd_x.hme");
+  EXPECT_EQ(gObi.EditState, 1);
+  std::filesystem::remove_all(oldDir);
 }
 
 
