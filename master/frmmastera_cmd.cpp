@@ -196,9 +196,10 @@ void frmMasterA::Command6_Click() {
           InputBox("検索する" + w + "名称を入力してください\r\r名称に検索文字列が含まれる" + w +
                        "の詳細設定ウインドウを開きます",
                    w + "名称の検索");
-      // Blanks alone would match every name: taken as Cancel.
+      // An empty answer is Cancel; one of blanks alone is contained in
+      // every name and opens the sheets in index order.
       const std::string key = Trim(answer);
-      if (!key.empty()) {
+      if (!answer.empty()) {
         bool found = false;
         for (int i = 1; i <= fTileCount(kind_); ++i) {
           if (fTileName(kind_, i).find(key) == std::string::npos) continue;

@@ -10,7 +10,7 @@
 #include "annual/core/nenhelp.h"
 #include "annual/core/nenjisu.h"
 #include "annual/core/nenout.h"
-#include "platform/dialogs.h"
+#include "common/print/prnend.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -54,16 +54,12 @@ public:
     if (ok) ok = t.NewPage() == 0;
   }
   // Ends the document, the progress and the pointer; the end message or the
-  // failure.
+  // failure, told as the timetable builder tells it.
   void finish() {
-    if (ok) ok = t.EndDoc() == 0;
-    if (!ok) t.Abort();
+    const int rc = ok ? t.EndDoc() : kPrinterError;
     subNenProgressEnd();
     subNenPointer(0);
-    if (ok) MsgBox("印刷が終了しました", MsgButtons::OK, MsgIcon::None, "印刷終了");
-    else
-      MsgBox("印刷の際にプリンタでエラーが発生しました。エラーを解除してから再試行してください", MsgButtons::OK,
-             MsgIcon::None, "プリンタエラー");
+    ok = fPrnEndReport(t, rc, "印刷の際にプリンタでエラーが発生しました。エラーを解除してから再試行してください") == 0;
     doEvents();
   }
 };

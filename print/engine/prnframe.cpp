@@ -1,13 +1,13 @@
 #include "print/engine/prnframe.h"
 
 #include "common/globals.h"
+#include "common/print/prnend.h"
 #include "common/print/prnsettings.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
 #include "print/engine/prnoutput.h"
 #include "print/engine/prnpageset.h"
 #include "print/engine/prnrun.h"
-#include "print/engine/text/txtframe.h"
 
 namespace hm {
 
@@ -77,20 +77,12 @@ void PrnFrame::finish(bool keepFontSize, bool memo) {
     if (!step([&] { return t_.Print(""); })) return;
     if (!step([&] { return t_.Print(p.CMTTEXT); })) return;
   }
-  int rc = prnEndDoc(t_);
+  const int rc = prnEndDoc(t_);
   done_ = true;
   t_.ForeColor = 0;
   if (!keepFontSize) t_.FontSize = fontSize_;
   idle();
-  if (printing()) {
-    // A printout into a file that could not be saved is reported as the file
-    // writers report it (Retry saves the same document again); one that
-    // could not be made whole as the printer's error. Neither has finished.
-    while (rc != 0 && rc != kPrinterError && fTxtErrBox(rc) == MsgAnswer::Retry) rc = t_.EndDoc();
-    if (rc == kPrinterError) MsgBox(gOut.PrnErrMsg, MsgButtons::OK, MsgIcon::None, "プリンタエラー");
-    if (rc != 0) t_.Abort();
-    else MsgBox("印刷が終了しました", MsgButtons::OK, MsgIcon::None, "印刷終了");
-  }
+  if (printing()) fPrnEndReport(t_, rc, gOut.PrnErrMsg);
   DoEvents();
 }
 

@@ -11,6 +11,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <filesystem>
+#include <functional>
+#include <memory>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "annual/core/nendata.h"
 #include "annual/core/nencalendar.h"
@@ -65,12 +72,18 @@ protected:
     gNenTt = NenTtData{};
     setSettingsStore(&settings);
     setDialogService(&dlg);
-    setDoEventsHook([] { QCoreApplication::processEvents(); });
+    setDoEventsHook([this] {
+      if (onDoEvents) onDoEvents();
+      QCoreApplication::processEvents();
+    });
     sNenWinInit();
     subNenTableInit();
     fs::create_directories(dir);
   }
   void TearDown() override {
+    // The test's own steps die with its body.
+    onDoEvents = nullptr;
+    dlg.onMessage = nullptr;
     for (const FormInfo& f : loadedForms())
       if (f.className != "fmdiNenkan") unloadForm(f.id);
     delete main.data();
@@ -101,8 +114,44 @@ protected:
     s->txtJikanFile->setText(QString::fromStdString(golden()));
     s->ComOkCan[0]->click();
   }
+  // The first two classes' records of a new record printed on the PDF
+  // printer into pdf, by the menus, the output choice and the class choice.
+  void printClassRecords(const std::string& pdf) {
+    QtPrinters prn;
+    ASSERT_TRUE(prn.setCurrent(kPdfPrinterName));
+    prn.dialogHook = [](QDialog& d) {
+      d.accept();
+      return true;
+    };
+    setPrinterService(&prn);
+    makeMain();
+    newRecord();
+    sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+    main->fmdiFileItem_Click(5);
+    auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
+    ASSERT_TRUE(choice);
+    choice->comSenakuPrn1_Click(1);
+    auto* cls = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm2"));
+    ASSERT_TRUE(cls);
+    cls->chkSen[1]->setChecked(true);
+    cls->chkSen[2]->setChecked(true);
+    dlg.fileAnswers = {pdf};
+    cls->comSen_Click(0);
+    setPrinterService(nullptr);
+  }
+  // The scripted answers; onMessage runs as a message box comes up, for what
+  // a user does before answering it.
+  struct Dialogs : ScriptedDialogs {
+    std::function<void(const MsgBoxRequest&)> onMessage;
+    MsgAnswer msgBox(const MsgBoxRequest& req) override {
+      if (onMessage) onMessage(req);
+      return ScriptedDialogs::msgBox(req);
+    }
+  };
   MemorySettingsStore settings;
-  ScriptedDialogs dlg;
+  Dialogs dlg;
+  // Runs at every turn of the message loop, for what happens meanwhile.
+  std::function<void()> onDoEvents;
   QPointer<fmdiNenkan> main;
   fs::path dir = fs::temp_directory_path() / ("nenwin_" + std::to_string(::getpid()));
 };
@@ -833,28 +882,8 @@ QString runTool(const QString& program, const QStringList& args) {
 TEST_F(NenWin, ClassRecordsPrintToAPdfAsANewUserWould) {
   for (const char* tool : {"pdftoppm", "pdftotext"})
     if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
-  QtPrinters prn;
-  ASSERT_TRUE(prn.setCurrent(kPdfPrinterName));
-  prn.dialogHook = [](QDialog& d) {
-    d.accept();
-    return true;
-  };
-  setPrinterService(&prn);
-  makeMain();
-  newRecord();
-  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
-  main->fmdiFileItem_Click(5);
-  auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
-  ASSERT_TRUE(choice);
-  choice->comSenakuPrn1_Click(1);
-  auto* cls = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm2"));
-  ASSERT_TRUE(cls);
-  cls->chkSen[1]->setChecked(true);
-  cls->chkSen[2]->setChecked(true);
   const QString pdf = QString::fromStdString((dir / "cls.pdf").string());
-  dlg.fileAnswers = {pdf.toStdString()};
-  cls->comSen_Click(0);
-  setPrinterService(nullptr);
+  printClassRecords(pdf.toStdString());
   EXPECT_EQ(dlg.messages().back(), "印刷が終了しました");
   ASSERT_TRUE(QFile::exists(pdf));
   const QString text = runTool("pdftotext", {pdf, "-"});
@@ -872,6 +901,111 @@ TEST_F(NenWin, ClassRecordsPrintToAPdfAsANewUserWould) {
   EXPECT_TRUE(fFormFind("frmSenPrn1")->isVisible());
 }
 
+
+// New files refused in a folder for a scope, to root too: the folder made
+// read-only, and this thread's override of file modes dropped.
+class NoNewFilesIn {
+public:
+  explicit NoNewFilesIn(fs::path folder) : folder_(std::move(folder)) {
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::syscall(SYS_capget, &head_, kept_) != 0) return;
+    __user_cap_data_struct less[2] = {kept_[0], kept_[1]};
+    less[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    dropped_ = ::syscall(SYS_capset, &head_, less) == 0;
+  }
+  ~NoNewFilesIn() { lift(); }
+  NoNewFilesIn(const NoNewFilesIn&) = delete;
+  NoNewFilesIn& operator=(const NoNewFilesIn&) = delete;
+
+  void lift() {
+    if (dropped_) ::syscall(SYS_capset, &head_, kept_);
+    dropped_ = false;
+    fs::permissions(folder_, fs::perms::owner_all);
+  }
+  // True when a new file cannot be made there.
+  bool holds() const {
+    const std::string probe = (folder_ / "probe").string();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return true;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return false;
+  }
+
+private:
+  fs::path folder_;
+  __user_cap_header_struct head_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct kept_[2]{};
+  bool dropped_ = false;
+};
+
+// What the save dialog of the PDF printer was asked for.
+bool pdfAsked(const ScriptedDialogs& d) {
+  return std::any_of(d.shown.begin(), d.shown.end(),
+                     [](const ScriptedDialogs::Shown& s) { return s.title == "PDFファイルの保存"; });
+}
+
+// A PDF whose file cannot be saved is told as the timetable builder tells it
+// (the file writers' message, not the printer's error, and not the end
+// message); the folder taken away while the pages are drawn.
+TEST_F(NenWin, APdfWhoseFolderIsGoneBeforeTheEndIsReportedNotFinished) {
+  const fs::path sub = dir / "sub";
+  fs::create_directories(sub);
+  bool gone = false;
+  onDoEvents = [&] {
+    if (!gone && pdfAsked(dlg)) {
+      fs::rename(sub, dir / "gone");
+      gone = true;
+    }
+  };
+  printClassRecords((sub / "cls.pdf").string());
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(dlg.messages().back(), "パスまたはフォルダが無効です。ディスクに書き込みできません。");
+  for (const std::string& m : dlg.messages()) {
+    EXPECT_NE(m, "印刷が終了しました");
+    EXPECT_EQ(m.find("プリンタでエラー"), std::string::npos) << m;
+  }
+  EXPECT_TRUE(fs::is_empty(dir / "gone"));
+  EXPECT_TRUE(fFormFind("frmSenPrn1")->isVisible());
+}
+
+// A folder that refuses the file offers Retry; the user makes it writable
+// and answers Retry, and the same document is saved.
+TEST_F(NenWin, RetryOnceTheFolderTakesFilesSavesThePdf) {
+  const fs::path sub = dir / "sub";
+  fs::create_directories(sub);
+  {
+    NoNewFilesIn trial(sub);
+    if (!trial.holds()) GTEST_SKIP() << "this system lets us write into a read-only folder";
+  }
+  std::unique_ptr<NoNewFilesIn> refuse;
+  onDoEvents = [&] {
+    if (!refuse && pdfAsked(dlg)) refuse = std::make_unique<NoNewFilesIn>(sub);
+  };
+  // Retry once the folder takes files again; a second refusal is cancelled.
+  int refusals = 0;
+  dlg.onMessage = [&](const MsgBoxRequest& req) {
+    if (req.text != "ディスクに書き込みできません。" || !refuse) return;
+    refuse->lift();
+    dlg.msgAnswers.push_front(++refusals == 1 ? MsgAnswer::Retry : MsgAnswer::Cancel);
+  };
+  const fs::path pdf = sub / "cls.pdf";
+  printClassRecords(pdf.string());
+  ASSERT_TRUE(refuse);
+  EXPECT_EQ(refusals, 1);
+  const std::vector<std::string> messages = dlg.messages();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[messages.size() - 2], "ディスクに書き込みできません。");
+  EXPECT_EQ(messages.back(), "印刷が終了しました");
+  for (const auto& shown : dlg.shown)
+    if (shown.text == "ディスクに書き込みできません。") EXPECT_EQ(shown.buttons, MsgButtons::RetryCancel);
+  std::string bytes;
+  ASSERT_EQ(fReadBytes(pdf.string(), bytes), 0);
+  EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(sub)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"cls.pdf"});
+}
 
 TEST_F(NenWin, CalendarPrintChoiceOffersTheWidthsThatFit) {
   makeMain();

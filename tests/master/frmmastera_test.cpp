@@ -12,6 +12,7 @@
 
 #include "common/edition.h"
 #include "common/globals.h"
+#include "common/sheetopen.h"
 #include "common/sheetstate.h"
 #include "master/frmsheet.h"
 #include "platform/qt/menus.h"
@@ -104,14 +105,35 @@ TEST_F(TileList, ColourSwitchAsksOnlyWhenEveryColourIsZero) {
   EXPECT_EQ(gUi.ZokuseiC, 1);
 }
 
-TEST_F(TileList, SearchOfBlanksIsCancelAndNoMatchIsTold) {
-  for (const char* n : {"国語", "数学"}) gData.LessonTbl[addSubject()].Name = n;
+// 検索: an empty answer is Cancel; blanks alone are contained in every name,
+// so the sheets open in index order until one that is open already, which
+// comes forward and ends the search; no match is told.
+TEST_F(TileList, SearchOfBlanksOpensTheSheetsInIndexOrderUntilAnOpenOne) {
+  for (const char* n : {"国語", "数学", "理科", "社会"}) gData.LessonTbl[addSubject()].Name = n;
   frmMasterA* w = list("frmLessonA");
-  dialogs.inputAnswers = {"   ", "理科"};
+  const auto sheets = [] {
+    std::vector<int> out;
+    for (const FormInfo& f : loadedForms())
+      if (f.className == "frmLessonS") out.push_back(fSheetShown(f.id, SheetKind::Lesson));
+    return out;
+  };
+  dialogs.inputAnswers = {"", "   ", "  ", "英語"};
   w->Command6->click();
-  EXPECT_TRUE(dialogs.messages().empty()) << "blanks: nothing opens, nothing is told";
+  EXPECT_TRUE(sheets().empty());
   w->Command6->click();
-  EXPECT_EQ(dialogs.messages().back(), "[理科]を含む科目が見つかりませんでした");
+  EXPECT_EQ(sheets(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_TRUE(dialogs.messages().empty());
+  std::vector<int> others;
+  for (const FormInfo& f : loadedForms())
+    if (f.className == "frmLessonS" && fSheetShown(f.id, SheetKind::Lesson) != 2) others.push_back(f.id);
+  for (int id : others) unloadForm(id);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(sheets(), std::vector<int>{2});
+  w->Command6->click();
+  EXPECT_EQ(sheets(), (std::vector<int>{2, 1})) << "3 and 4 stay closed";
+  EXPECT_TRUE(dialogs.messages().empty());
+  w->Command6->click();
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"[英語]を含む科目が見つかりませんでした"});
 }
 
 TEST_F(TileList, CancelledSortLeavesDataAndHistoryAlone) {

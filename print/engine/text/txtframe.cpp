@@ -62,30 +62,6 @@ void TxtOut::end() {
   open_ = false;
 }
 
-MsgAnswer fTxtErrBox(int err) {
-  const char* text = "保存の作業中にエラーが起きました。エラー原因を取り除いて、やり直してください。";
-  MsgButtons buttons = MsgButtons::OK;
-  switch (err) {
-    case kErrFileNotFound: text = "指定されたファイルが見つかりません。"; break;
-    case kErrFileOpen: text = "指定されたファイルが使用中か、指定したフォルダが見つかりません。"; break;
-    case kErrDeviceIO: text = "デバイス I/O エラーが起きました。"; break;
-    case kErrDiskFull: text = "ディスクの空き容量が不足しています。"; break;
-    case kErrDeviceUnavailable:
-    case kErrDiskNotReady:
-      text = "ディスクの準備ができていません。";
-      buttons = MsgButtons::RetryCancel;
-      break;
-    case kErrPermission:
-      text = "ディスクに書き込みできません。";
-      buttons = MsgButtons::RetryCancel;
-      break;
-    case kErrPathAccess:
-    case kErrPathNotFound: text = "パスまたはフォルダが無効です。ディスクに書き込みできません。"; break;
-    default: break;
-  }
-  return MsgBox(text, buttons, MsgIcon::Exclamation, "エラー");
-}
-
 void setTxtSaveHook(TxtSaveFn f) { saveHook() = std::move(f); }
 
 bool fTxtSaveRetry(const std::string& path, std::string_view utf8, bool preview) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/print/prnend.h"
 #include "platform/dialogs.h"
 
 namespace hm {
@@ -42,9 +43,8 @@ private:
   bool open_ = false;
 };
 
-// The message of a file error of the text and HTML writers (title "エラー",
-// exclamation); Retry/Cancel for 68, 70 and 71, OK for the others.
-MsgAnswer fTxtErrBox(int err);
+// A file error is shown by fTxtErrBox (common/print/prnend.h), which the
+// printouts into a file share.
 
 // The save that a run ends in; tests put a scripted one in its place.
 using TxtSaveFn = std::function<int(const std::string& path, std::string_view utf8)>;

@@ -524,5 +524,58 @@ TEST_F(NenPrint, APrinterFailureIsReportedAndTheDocumentDropped) {
   EXPECT_EQ(hourglassDepth(), 0);
 }
 
+// A document that cannot be ended is no finished print, told as the
+// timetable builder tells it: the printer's error for one that could not be
+// made whole, the file writers' message for a file that could not be saved,
+// whose Retry saves the same document again.
+TEST_F(NenPrint, AnEndThatFailsIsReportedAsTheBuilderReportsIt) {
+  struct EndTarget : RecordingPrintTarget {
+    std::vector<int> ends;  // what the EndDoc calls give, in turn, before they succeed
+    int aborts = 0;
+    int doEndDoc() override {
+      if (ends.empty()) return RecordingPrintTarget::doEndDoc();
+      const int rc = ends.front();
+      ends.erase(ends.begin());
+      return rc;
+    }
+    int doAbort() override {
+      ++aborts;
+      return RecordingPrintTarget::doAbort();
+    }
+  };
+  const std::string prnErr = "印刷の際にプリンタでエラーが発生しました。エラーを解除してから再試行してください";
+  struct Case {
+    std::vector<int> ends;
+    std::vector<MsgAnswer> answers;
+    std::vector<std::string> messages;
+    int aborts;
+  };
+  const Case cases[] = {
+      {{}, {}, {"印刷が終了しました"}, 0},
+      {{kPrinterError}, {}, {prnErr}, 1},
+      {{kErrDiskFull}, {}, {"ディスクの空き容量が不足しています。"}, 1},
+      {{kErrPathNotFound}, {}, {"パスまたはフォルダが無効です。ディスクに書き込みできません。"}, 1},
+      {{kErrPermission}, {MsgAnswer::Cancel}, {"ディスクに書き込みできません。"}, 1},
+      {{kErrPermission, kErrDiskNotReady},
+       {MsgAnswer::Retry, MsgAnswer::Retry},
+       {"ディスクに書き込みできません。", "ディスクの準備ができていません。", "印刷が終了しました"},
+       0},
+  };
+  put(1, 1, 1, 1, 1);
+  gNen.st.NenSelTea = {0, 1, 0, 0, 0, 0, 0, 0};
+  for (const Case& c : cases) {
+    EndTarget e;
+    e.ends = c.ends;
+    dlg.shown.clear();
+    dlg.msgAnswers.assign(c.answers.begin(), c.answers.end());
+    prnNenTea(e);
+    const int tag = c.ends.empty() ? 0 : c.ends[0];
+    EXPECT_EQ(dlg.messages(), c.messages) << tag;
+    EXPECT_EQ(e.aborts, c.aborts) << tag;
+    EXPECT_EQ(hourglassDepth(), 0) << tag;
+  }
+  EXPECT_EQ(dlg.shown[0].buttons, MsgButtons::RetryCancel);
+}
+
 }  // namespace
 }  // namespace hm
