@@ -108,19 +108,9 @@ void Form::setHeight(double twips) { Move(Left(), Top(), -1, twips); }
 double Form::ScaleWidth() const { return Twips::fromPixels(QWidget::width()); }
 double Form::ScaleHeight() const { return Twips::fromPixels(QWidget::height()); }
 
-int Form::WindowState() const {
-  const Qt::WindowStates s = frame()->windowState();
-  if (s & Qt::WindowMinimized) return WindowStateMinimized;
-  if (s & Qt::WindowMaximized) return WindowStateMaximized;
-  return WindowStateNormal;
-}
+int Form::WindowState() const { return fWindowStateOf(frame()); }
 
-void Form::setWindowState(int state) {
-  Qt::WindowStates s = frame()->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-  if (state == WindowStateMinimized) s |= Qt::WindowMinimized;
-  if (state == WindowStateMaximized) s |= Qt::WindowMaximized;
-  frame()->setWindowState(s);
-}
+void Form::setWindowState(int state) { frame()->setWindowState(fWindowStatesFor(frame()->windowState(), state)); }
 
 bool Form::Visible() const { return frame()->isVisible(); }
 

@@ -1,11 +1,9 @@
 #include "platform/qt/mdi_form.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -58,11 +56,6 @@ namespace {
 
 MdiForm* g_instance = nullptr;
 
-QRect availableArea(const QWidget* w) {
-  const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  return s ? s->availableGeometry() : QRect();
-}
-
 }  // namespace
 
 MdiForm::MdiForm(const std::string& className) : className_(className) {
@@ -100,7 +93,7 @@ double MdiForm::Height() const { return Twips::fromPixels(wholeRect().height());
 void MdiForm::Move(double left, double top, double width, double height) {
   // A stored size from a larger screen, or one taken from a maximised
   // window, would put the caption out of reach.
-  const QRect area = availableArea(this);
+  const QRect area = fAvailableArea(this);
   auto side = [](double twips, int limit) {
     const int px = Twips::toPixels(twips);
     return limit > 0 ? std::min(px, limit) : px;
@@ -125,21 +118,13 @@ void MdiForm::showEvent(QShowEvent* e) {
 double MdiForm::ScaleWidth() const { return Twips::fromPixels(area_->viewport()->width()); }
 double MdiForm::ScaleHeight() const { return Twips::fromPixels(area_->viewport()->height()); }
 
-int MdiForm::WindowState() const {
-  const Qt::WindowStates s = windowState();
-  if (s & Qt::WindowMinimized) return WindowStateMinimized;
-  if (s & Qt::WindowMaximized) return WindowStateMaximized;
-  return WindowStateNormal;
-}
+int MdiForm::WindowState() const { return fWindowStateOf(this); }
 
 void MdiForm::setWindowState(int state) {
   // The manager restores the window later; until it has, the rectangle read
   // is the one it restores to.
   if (state == WindowStateNormal && isVisible() && !fWindowNormal(this)) restoring_ = true;
-  Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-  if (state == WindowStateMinimized) s |= Qt::WindowMinimized;
-  if (state == WindowStateMaximized) s |= Qt::WindowMaximized;
-  QMainWindow::setWindowState(s);
+  QMainWindow::setWindowState(fWindowStatesFor(windowState(), state));
 }
 
 void MdiForm::ZOrder() {

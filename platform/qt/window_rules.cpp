@@ -1,6 +1,7 @@
 #include "platform/qt/window_rules.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -9,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWidget>
+
+#include "platform/forms.h"
 
 namespace hm {
 
@@ -28,6 +31,25 @@ void sModalitySET(QWidget* window, Qt::WindowModality modality) {
 
 bool fWindowNormal(const QWidget* w) {
   return !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+int fWindowStateOf(const QWidget* w) {
+  const Qt::WindowStates s = w->windowState();
+  if (s & Qt::WindowMinimized) return WindowStateMinimized;
+  if (s & Qt::WindowMaximized) return WindowStateMaximized;
+  return WindowStateNormal;
+}
+
+Qt::WindowStates fWindowStatesFor(Qt::WindowStates now, int state) {
+  Qt::WindowStates s = now & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (state == WindowStateMinimized) s |= Qt::WindowMinimized;
+  if (state == WindowStateMaximized) s |= Qt::WindowMaximized;
+  return s;
+}
+
+QRect fAvailableArea(const QWidget* w) {
+  const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect();
 }
 
 QRect fFitInside(const QRect& r, const QRect& area) {
@@ -55,10 +77,10 @@ void sFitVisible(QWidget* window) {
     return;
   }
   if (!window->isWindow()) return;
-  const QScreen* screen = window->screen();
-  if (!screen) return;
+  const QRect area = fAvailableArea(window);
+  if (area.isEmpty()) return;
   const QRect frame = window->frameGeometry();
-  const QRect fitted = fFitInside(frame, screen->availableGeometry());
+  const QRect fitted = fFitInside(frame, area);
   if (fitted.topLeft() != frame.topLeft()) window->move(fitted.topLeft());
 }
 
@@ -80,7 +102,7 @@ public:
     // a resized area (the main window's, or a tiled one) is left to its own.
     if (size_ != wasSize || (room_.width() >= was.width() && room_.height() >= was.height())) return false;
     for (QMdiSubWindow* w : area_->subWindowList()) {
-      if (!w->isVisible() || (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) continue;
+      if (!w->isVisible() || !fWindowNormal(w)) continue;
       const QRect at = w->geometry();
       if (!was.contains(at) || room_.contains(at) || at.width() > room_.width() || at.height() > room_.height())
         continue;
@@ -110,10 +132,10 @@ void sCascade(QMdiArea* area) {
   const QRect room = area->viewport()->rect();
   QList<QMdiSubWindow*> shown;
   for (QMdiSubWindow* w : area->subWindowList(QMdiArea::StackingOrder))
-    if (w->isVisible() && !w->isMinimized()) shown << w;
+    if (w->isVisible() && fWindowStateOf(w) != WindowStateMinimized) shown << w;
   QPoint at(0, 0);
   for (QMdiSubWindow* w : shown) {
-    if (w->isMaximized()) w->showNormal();
+    if (fWindowStateOf(w) == WindowStateMaximized) w->showNormal();
     if (at != QPoint(0, 0) && (at.x() + w->width() > room.width() || at.y() + w->height() > room.height()))
       at = QPoint(0, 0);
     w->move(at);

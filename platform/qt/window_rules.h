@@ -23,6 +23,14 @@ void sModalitySET(QWidget* window, Qt::WindowModality modality);
 
 // Neither minimised, maximised nor full screen.
 bool fWindowNormal(const QWidget* w);
+// The program's window state of w (0 normal, 1 minimised, 2 maximised), and
+// Qt's states of a window with `now` set to the program's state `state`.
+int fWindowStateOf(const QWidget* w);
+Qt::WindowStates fWindowStatesFor(Qt::WindowStates now, int state);
+
+// The part of w's screen (the primary screen before w has one) that windows
+// may take, without the desktop's panels.
+QRect fAvailableArea(const QWidget* w);
 
 // r moved, not resized, so that it lies inside area; a rectangle larger than
 // the area keeps its top-left corner (and with it the caption) inside.
