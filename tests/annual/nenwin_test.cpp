@@ -41,6 +41,7 @@
 #include "platform/files.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
+#include "platform/qt/message_loop.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/twips.h"
 #include "platform/print_script.h"
@@ -64,7 +65,7 @@ protected:
       static int argc = 1;
       static char name[] = "test_annual";
       static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
+      new HmApplication(argc, argv);
       sAppFontSET();
       sAppStyleSET();
     }
@@ -74,7 +75,7 @@ protected:
     setDialogService(&dlg);
     setDoEventsHook([this] {
       if (onDoEvents) onDoEvents();
-      QCoreApplication::processEvents();
+      sMessageLoopTurn();
     });
     sNenWinInit();
     subNenTableInit();

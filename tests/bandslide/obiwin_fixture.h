@@ -18,6 +18,7 @@
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
+#include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 
@@ -30,13 +31,13 @@ protected:
       static int argc = 1;
       static char name[] = "test_bandslide";
       static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
+      new HmApplication(argc, argv);
       sAppFontSET();
       sAppStyleSET();
     }
     setSettingsStore(&settings);
     setDialogService(&dlg);
-    setDoEventsHook([] { QCoreApplication::processEvents(); });
+    setDoEventsHook([] { sMessageLoopTurn(); });
     sObiWinInit();
     gObi = ObiToolState{};
     gData.DataFolder.clear();

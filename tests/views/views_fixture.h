@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
+#include "platform/qt/message_loop.h"
 #include "platform/qt/draw_surface.h"
 #include "platform/runtime.h"
 #include "tests/common/data_fixture.h"
@@ -35,7 +36,7 @@ inline void ensureQtApp() {
   static char name[] = "test_views";
   static char* argv[] = {name, nullptr};
   // Never destroyed: at exit Qt's own globals may already be gone.
-  new QApplication(argc, argv);
+  new HmApplication(argc, argv);
   sAppFontSET();
   sAppStyleSET();
 }
@@ -53,7 +54,7 @@ protected:
     ensureQtApp();
     DataTest::SetUp();
     resetViews();
-    setDoEventsHook([] { QCoreApplication::processEvents(); });
+    setDoEventsHook([] { sMessageLoopTurn(); });
   }
   void TearDown() override {
     for (const FormInfo& f : loadedForms()) unloadForm(f.id);
