@@ -384,8 +384,9 @@ void frmSentakuA::Command6_Click() {
   QPointer<frmSentakuA> self(this);
   if (gData.SJyugyoCnt < 1) return;
   const std::string answer = InputBox(kSenFindPrompt, "選択授業名の検索");
-  // Blanks alone would match every name: taken as Cancel.
-  if (Trim(answer).empty()) return;
+  // Only an empty answer is Cancel; blanks alone find the first group that
+  // has a name.
+  if (answer.empty()) return;
   if (const int i = fSentakuFind(answer)) {
     openGroup(i);
   } else {

@@ -118,11 +118,21 @@ TEST_F(GroupList, NoTileStaysOnceTheLastGroupHasGone) {
   EXPECT_FALSE(w->Picture1[2]->isVisible());
 }
 
-TEST_F(GroupList, SearchTellsWhatIsNotFound) {
+// Only an empty answer (Cancel) ends the search; blanks alone are contained
+// in every name that has something and open the first such group.
+TEST_F(GroupList, SearchOfBlanksOpensTheFirstNamedGroupAndTellsWhatIsNotFound) {
   groups(3);
+  gData.SJyugyoTbl[1].Name = "";
+  StubForm editor("frmSJyugyo");
   frmSentakuA* w = open();
-  dialogs.inputAnswers = {"  ", "理科"};
+  dialogs.inputAnswers = {"", "  ", "理科"};
   w->Command6->click();
+  EXPECT_TRUE(editor.calls.empty());
+  EXPECT_TRUE(dialogs.messages().empty());
+  w->Command6->click();
+  ASSERT_FALSE(editor.callArgs.empty());
+  EXPECT_EQ(editor.calls.back(), "ComboS.ListIndex");
+  EXPECT_EQ(std::get<int32_t>(editor.callArgs.back()[0]), 2);
   EXPECT_TRUE(dialogs.messages().empty());
   w->Command6->click();
   EXPECT_EQ(dialogs.messages().back(), "[理科]を含む選択合同展開TT授業が見つかりませんでした");

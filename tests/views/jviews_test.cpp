@@ -83,11 +83,7 @@ TEST_F(JViewsTest, SearchOpensTheDetailWindowsOfMatchingNames) {
   ASSERT_TRUE(w);
   ASSERT_NE(w->Command6, nullptr);
   test::expectTextsFit(w);
-  // Blanks alone are no search: nothing opens, nothing is reported.
-  dialogs.inputAnswers = {"  ", "山", "xyz"};
-  w->Command6->click();
-  EXPECT_TRUE(details("frmTeachJS").empty());
-  EXPECT_TRUE(dialogs.messages().empty());
+  dialogs.inputAnswers = {"山", "xyz"};
   w->Command6->click();
   std::vector<int> shown;
   for (JDetailWindow* d : details("frmTeachJS")) shown.push_back(d->entity());
@@ -100,6 +96,42 @@ TEST_F(JViewsTest, SearchOpensTheDetailWindowsOfMatchingNames) {
   ASSERT_TRUE(w->Unload());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(details("frmTeachJS").empty());
+}
+
+// 検 索: an empty answer is Cancel; blanks alone occur in every name that has
+// something, so those windows open in index order until one that is open
+// already, which comes forward and ends the search.
+TEST_F(JViewsTest, SearchOfBlanksOpensTheNamedOnesInIndexOrderUntilAnOpenOne) {
+  smallSchool(1);
+  gData.LessonTbl[addSubject()].Name = "理科";
+  addSubject();  // no name
+  gData.LessonTbl[addSubject()].Name = "社会";
+  QPointer<JTileWindow> w = static_cast<JTileWindow*>(sFormOpen("frmLessonJA"));
+  ASSERT_TRUE(w);
+  const auto opened = [] {
+    std::vector<int> out;
+    std::string v;
+    for (const FormInfo& f : loadedForms())
+      if (f.className == "frmLessonJS" && formProperty(f.id, "lblLesson.Caption", v)) out.push_back(int(Val(v)));
+    return out;
+  };
+  dialogs.inputAnswers = {"", "   ", " ", "英語"};
+  w->Command6->click();
+  EXPECT_TRUE(opened().empty());
+  EXPECT_TRUE(dialogs.messages().empty());
+  w->Command6->click();
+  EXPECT_EQ(opened(), (std::vector<int>{1, 2, 3, 5})) << "the subject without a name is not met";
+  EXPECT_TRUE(dialogs.messages().empty());
+  for (JDetailWindow* d : details("frmLessonJS"))
+    if (d->entity() != 2) d->Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(opened(), std::vector<int>{2});
+  w->Command6->click();
+  EXPECT_EQ(opened(), (std::vector<int>{2, 1})) << "3 and 5 stay closed";
+  EXPECT_EQ(gUi.OpenLessonNo, 2);
+  EXPECT_TRUE(dialogs.messages().empty());
+  w->Command6->click();
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"[英語]を含む科目が見つかりませんでした"});
 }
 
 TEST_F(JViewsTest, DetailWindowStepsWrapsAndKeepsOneWindowPerEntity) {

@@ -323,13 +323,15 @@ void JTileWindow::Command6_Click() {
   const std::string answer = InputBox("検索する" + what + "名称を入力してください" + "\r\r" + "名称に検索文字列が含まれる" +
                                           what + "の詳細ウインドウを開きます",
                                       title);
-  // An answer of blanks alone searches for nothing, rather than for every name.
+  // An empty answer is Cancel. One of blanks alone trims to nothing, which
+  // occurs in every name that has something: those open in index order.
+  if (answer.empty()) return;
   const std::string key = Trim(answer);
-  if (key.empty()) return;
   try {
     bool found = false;
     for (int i = 1; i <= count; ++i) {
-      if (fJKindName(kind_, i).find(key) == std::string::npos) continue;
+      const std::string name = fJKindName(kind_, i);
+      if (name.empty() || name.find(key) == std::string::npos) continue;
       found = true;
       fJOpenNo(kind_) = i;
       setWindowState(WindowStateNormal);

@@ -194,8 +194,11 @@ int16_t sSentakuAdd() {
 int fSentakuFind(const std::string& text) {
   const std::string want = Trim(text);
   const TimetableData& d = gData;
-  for (int i = 1; i <= d.SJyugyoCnt && i < static_cast<int>(d.SJyugyoTbl.size()); ++i)
-    if (Trim(d.SJyugyoTbl[i].Name.view()).find(want) != std::string::npos) return i;
+  for (int i = 1; i <= d.SJyugyoCnt && i < static_cast<int>(d.SJyugyoTbl.size()); ++i) {
+    // A text trimmed to nothing is contained in every name but an empty one.
+    const std::string name = Trim(d.SJyugyoTbl[i].Name.view());
+    if (!name.empty() && name.find(want) != std::string::npos) return i;
+  }
   return 0;
 }
 

@@ -63,7 +63,8 @@ int fSenGridCell(int g, int day, int period);
 int16_t sSentakuAdd();
 
 // 検 索: the first group whose trimmed name contains the trimmed text (exact
-// comparison), 0 when none.
+// comparison), 0 when none. A text of blanks alone finds the first group
+// with a name.
 int fSentakuFind(const std::string& text);
 inline constexpr const char* kSenFindPrompt =
     "検索する選択授業名を入力してください\r\r"

@@ -248,6 +248,10 @@ TEST_F(SentakuA, SearchAndAutoColours) {
   EXPECT_EQ(fSentakuFind(" 選択Ａ "), 1);
   EXPECT_EQ(fSentakuFind("２年"), 3);
   EXPECT_EQ(fSentakuFind("選択ａ"), 0);
+  EXPECT_EQ(fSentakuFind("   "), 1);
+  gData.SJyugyoTbl[1].Name = "";
+  EXPECT_EQ(fSentakuFind(" "), 2) << "blanks find the first group with a name";
+  gData.SJyugyoTbl[1].Name = names[0];
   EXPECT_EQ(fSentakuNotFound(" x"), "[ x]を含む選択合同展開TT授業が見つかりませんでした");
   EXPECT_TRUE(fSenColorAsk());
   gData.DataChanged = 0;
