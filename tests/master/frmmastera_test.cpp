@@ -314,9 +314,9 @@ void expectPagesThroughSizeSteps(frmMasterA* w, int count, ViewKind view, const 
 
 // The teacher list as the user met it: opened from the menu, a teacher's
 // sheet and the option window opened, the windows tiled, the main window
-// maximised, which re-tiles them while the list lays out. Every later size
-// change lays the page out for the size the window has at last, with every
-// teacher on the pages, in order, once.
+// made larger, which tiles them again. Then sizes that arrive while the list
+// repaints: each time the page is laid out for the size the window has at
+// last, with every teacher on the pages, in order, once.
 TEST_F(TileList, EveryTeacherStaysOnThePagesThroughSizeChanges) {
   constexpr int kTeachers = 40;
   for (int i = 1; i <= kTeachers; ++i) gData.TeachTbl[addTeacher()].Name = "先生" + std::to_string(i);
@@ -332,6 +332,8 @@ TEST_F(TileList, EveryTeacherStaysOnThePagesThroughSizeChanges) {
   ASSERT_NE(fFormFind("frmTeachS"), nullptr);
   main->menu("menuOption1").Click();
   main->windowitem_Click(1);  // 並べて表示
+  QCoreApplication::processEvents();
+  main->resize(1400, 900);
   QCoreApplication::processEvents();
   expectPagesThroughSizeSteps(w, kTeachers, kViewT, "teachers tiled");
 }

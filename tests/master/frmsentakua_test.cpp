@@ -220,7 +220,7 @@ TEST_F(GroupList, NewUserZoomsAndSetsTheGroupsLessonIds) {
   EXPECT_EQ(Trim(gData.SJyugyoTbl[4].TextA[2].str()), "");
 }
 
-// The group list beside a master list in the main window: sizes handed over
+// The group list beside a master list in the main window: sizes that arrive
 // while it draws its tiles, and while the master list lays out (which
 // disables every other window), end in the page of the size it has at last,
 // every group on the pages once.
@@ -251,9 +251,9 @@ TEST_F(GroupList, EveryGroupStaysOnThePagesThroughSizeChanges) {
   }
   {
     test::MessageLoopTurns during([&](int turn) {
-      if (turn == 2) w->Move(w->Left(), w->Top(), 7000, 4000);
+      if (turn == 1) test::queueSize(w, 7000, 4000);
     });
-    classes->Move(classes->Left(), classes->Top(), 9000, 5000);
+    classes->Form_Paint();
   }
   QCoreApplication::processEvents();
   test::expectTilePages(w, kGroups, g.Xp, g.Yp, expected, "resized while the class list lays out");
