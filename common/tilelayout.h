@@ -75,4 +75,18 @@ double fTilePitchTop(int cols, int perPage, int i, int32_t tileH, double top0);
 bool sTileFirstNext(int32_t& first, int perPage, int count);
 bool sTileFirstPrev(int32_t& first, int perPage);
 
+// The layout passes of one tile window. A pass yields to the message loop
+// while it places tiles, and a resize delivered in such a turn lays the page
+// out again, whole, for the new size; the pass that yielded has then been
+// overtaken and must place nothing more, or it would put tiles of its older
+// page on top of the new one.
+class TileLayoutPasses {
+public:
+  unsigned begin() { return ++count_; }
+  bool overtaken(unsigned pass) const { return pass != count_; }
+
+private:
+  unsigned count_ = 0;
+};
+
 }  // namespace hm

@@ -333,6 +333,7 @@ void frmMasterA::load() {
     return;
   }
   setEnabled(true);
+  started_ = true;
   DoEvents();
   if (!self) return;
   UiState& ui = gUi;
@@ -343,7 +344,10 @@ void frmMasterA::load() {
 }
 
 void frmMasterA::Form_Resize() {
-  if (!isEnabled() || WindowState() == WindowStateMinimized) return;
+  // Not the enabled state: every layout, this list's own included, disables
+  // the other windows and with the main window every child of it, and a size
+  // the window manager hands over meanwhile must still be laid out.
+  if (!started_ || WindowState() == WindowStateMinimized) return;
   Form_Paint();
   DoEvents();
 }
@@ -365,28 +369,31 @@ void frmMasterA::Form_Paint() {
 
 void frmMasterA::layoutTiles() {
   QPointer<frmMasterA> self(this);
+  const unsigned pass = passes_.begin();
+  // After a turn of the message loop: whether this pass may go on.
+  auto goOn = [&] { return self && !passes_.overtaken(pass); };
   const TimetableData& data = gData;
   double winW = Width(), winH = Height();
   const int count = fTileCount(kind_);
   sTilePageLayout(pg_, winW, winH, tileW(), tileH(), data.Nissuu, data.Jigensuu, count);
   if (winW != Width() || winH != Height()) {
     Move(Left(), Top(), winW, winH);
-    if (!self) return;
+    if (!goOn()) return;
   }
   if (count > 0)
     for (const auto& [i, t] : Picture1) t->hide();
   if (kind_ == TileKind::Teacher || kind_ == TileKind::Room) DoEvents();
-  if (!self) return;
+  if (!goOn()) return;
   const int last = std::min(count, pg_.TopTile + pg_.PageSize - 1);
   for (int i = pg_.TopTile; i <= last; ++i) {
     if (kind_ == TileKind::Teacher && !Picture1.count(i)) DoEvents();
-    if (!self) return;
+    if (!goOn()) return;
     PictureBox* t = tile(i, true);
     t->Move(fTileLeft(pg_, i, tileW()), fTileTop(pg_, i, tileH()), tileW(), tileH());
     t->show();
     Picture1_Paint(i);
     if (kind_ == TileKind::Room) DoEvents();
-    if (!self) return;
+    if (!goOn()) return;
   }
   if (kind_ != TileKind::Class) DoEvents();
 }

@@ -88,6 +88,8 @@ private:
 
   TileKind kind_;
   TilePage pg_;
+  TileLayoutPasses passes_;
+  bool started_ = false;  // the start-up has run; it lays out the first page itself
   bool drawing_ = false;  // the drawing guard of the class and teacher lists
   ReentryFlag openFlag_, searchFlag_;
 };

@@ -190,12 +190,15 @@ void frmSentakuA::load() {
     return;
   }
   setEnabled(true);
+  started_ = true;
   Form_Paint();
   DoEvents();
 }
 
 void frmSentakuA::Form_Resize() {
-  if (!isEnabled() || WindowState() == WindowStateMinimized) return;
+  // Not the enabled state: a master list's layout disables every other
+  // window, and a size handed over meanwhile must still be laid out.
+  if (!started_ || WindowState() == WindowStateMinimized) return;
   Form_Paint();
   DoEvents();
 }
@@ -211,13 +214,16 @@ void frmSentakuA::Form_Paint() {
   const TimetableData& data = gData;
   double winW = Width(), winH = Height();
   const int count = data.SJyugyoCnt;
+  // The widening below and each tile drawn may start a layout for a new
+  // size; that one lays out the whole page, and this one stops.
+  const unsigned pass = passes_.begin();
   sSenPageLayout(pg_, winW, winH, geom().Xp, geom().Yp, data.Nissuu, data.Jigensuu, wide(), count);
   if (winW != Width() || winH != Height()) Move(Left(), Top(), winW, winH);
-  if (self) {
+  if (self && !passes_.overtaken(pass)) {
     // Also with no group left: the tiles of groups just removed go.
     for (const auto& [i, t] : Picture1) t->hide();
     const int last = std::min(count, pg_.TopTile + pg_.PageSize - 1);
-    for (int i = pg_.TopTile; self && i <= last; ++i) {
+    for (int i = pg_.TopTile; self && !passes_.overtaken(pass) && i <= last; ++i) {
       PictureBox* t = tile(i, true);
       t->Move(fTileLeft(pg_, i, geom().Xp), fTileTop(pg_, i, geom().Yp), geom().Xp, geom().Yp);
       t->show();

@@ -74,6 +74,8 @@ private:
   void removeTiles();
 
   TilePage pg_;
+  TileLayoutPasses passes_;
+  bool started_ = false;  // the start-up has run; it lays out the first page itself
   bool drawing_ = false;
   ReentryFlag searchFlag_;
 };

@@ -1,7 +1,9 @@
 // The windows on a real display with a window manager, driven by pointer
 // presses and releases that go through the X server (xdotool), as a user's
 // would: the input comes back after the print preview, the progress window
-// stays above the live overview, a cascade keeps the windows' sizes, windows
+// stays above the live overview, a cascade keeps the windows' sizes, the
+// teacher list keeps every teacher on its pages when the main window is
+// maximised over tiled windows, windows
 // open where they can be reached, in a small main window too, the new-timetable form takes a click while
 // the main window is shown, a click that moves the focus from a box that
 // checks its entry is not lost, and the captions and icons are the programs'.
@@ -39,7 +41,9 @@
 #include "print/fmdcprnsettei.h"
 #include "print/frmpreview.h"
 #include "setup/frmsinki.h"
+#include "platform/qt/classic_style.h"
 #include "setup/setupinit.h"
+#include "tests/master/tile_pages.h"
 
 namespace hm::test {
 namespace {
@@ -330,6 +334,54 @@ TEST_F(Desktop, CaptionsAndIconsAreThePrograms) {
   f->Show();
   auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
   EXPECT_EQ(sub->windowIcon().pixmap(16).toImage(), fAppIcon(AppIconKind::Timetable).pixmap(16).toImage());
+}
+
+// The user's road: the teacher list from the menu, a teacher's sheet by a
+// double click on its tile, the option window, 並べて表示, and a double click
+// on the main window's caption that maximises it, which tiles the windows
+// again: the list ends laid out for the size it has, every teacher on its
+// pages once.
+TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverTiledWindows) {
+  sOptionsInit();
+  sMasterInit();
+  school(8);
+  ASSERT_GT(gData.TeachCnt, 12);
+  sAppStyleSET();
+  MessageLoopTurns turns;
+  mdi2018& m = shownMain();
+  ASSERT_TRUE(waitFor([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  m.menu("menuTAIRUT").Click();
+  QPointer<frmMasterA> list = static_cast<frmMasterA*>(fFormFind("frmTeachA"));
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(waitFor([&] { return list->Picture1.count(1) && list->Picture1[1]->isVisible(); }));
+  const QPoint tile = list->Picture1[1]->mapToGlobal(list->Picture1[1]->rect().center());
+  xdotool({"mousemove", "--sync", QString::number(tile.x()), QString::number(tile.y())});
+  QCoreApplication::processEvents();
+  xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+  ASSERT_TRUE(waitFor([] { return fFormFind("frmTeachS") != nullptr; }));
+  m.menu("menuOption1").Click();
+  ASSERT_TRUE(waitFor([] { return fFormFind("frmOption") != nullptr; }));
+  m.windowitem_Click(1);  // 並べて表示
+  QTest::qWait(300);
+  const QRect frame = m.frameGeometry(), inner = m.geometry();
+  xdotool({"mousemove", "--sync", QString::number(frame.center().x()),
+           QString::number((frame.top() + inner.top()) / 2)});
+  QCoreApplication::processEvents();
+  xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+  ASSERT_TRUE(waitFor([&] { return m.isMaximized(); }));
+  QTest::qWait(1000);  // the manager's last configure and the area's re-tiling
+  ASSERT_TRUE(list);
+  const int count = gData.TeachCnt;
+  const ViewGeom& g = gUi.View[kViewT];
+  auto expected = [&] {
+    TilePage pg = list->page();
+    double width = list->Width(), height = list->Height();
+    sTilePageLayout(pg, width, height, g.Xp, g.Yp, gData.Nissuu, gData.Jigensuu, count);
+    return pg;
+  };
+  expectTilePages(list.data(), count, g.Xp, g.Yp, expected, "maximised");
 }
 
 }  // namespace

@@ -294,5 +294,70 @@ TEST_F(TileList, BothEditionsOfTheListsAndTheToolsRelease) {
   gEdition = Edition{};
 }
 
+// A master list of count records through the size steps: after each, the
+// pages are whole for the size the window has at last.
+void expectPagesThroughSizeSteps(frmMasterA* w, int count, ViewKind view, const std::string& name) {
+  const ViewGeom& g = gUi.View[view];
+  auto expected = [&] {
+    TilePage pg = w->page();
+    double width = w->Width(), height = w->Height();
+    sTilePageLayout(pg, width, height, g.Xp, g.Yp, gData.Nissuu, gData.Jigensuu, count);
+    return pg;
+  };
+  test::expectTilePages(w, count, g.Xp, g.Yp, expected, name);
+  for (const test::TileSizeStep& s : test::kTileSizeSteps) {
+    if (s.nextPage) w->Command3_Click(0);
+    test::resizeWhileLayingOut(w, s.firstW, s.firstH, s.finalW, s.finalH);
+    test::expectTilePages(w, count, g.Xp, g.Yp, expected, name + ", " + s.what);
+  }
+}
+
+// The teacher list as the user met it: opened from the menu, a teacher's
+// sheet and the option window opened, the windows tiled, the main window
+// made larger, which tiles them again. Then sizes that arrive while the list
+// repaints: each time the page is laid out for the size the window has at
+// last, with every teacher on the pages, in order, once.
+TEST_F(TileList, EveryTeacherStaysOnThePagesThroughSizeChanges) {
+  constexpr int kTeachers = 40;
+  for (int i = 1; i <= kTeachers; ++i) gData.TeachTbl[addTeacher()].Name = "先生" + std::to_string(i);
+  main = new mdi2018;
+  main->resize(1000, 700);
+  main->show();
+  main->subMenuSET();
+  test::MessageLoopTurns turns;
+  main->menu("menuTAIRUT").Click();
+  auto* w = static_cast<frmMasterA*>(fFormFind("frmTeachA"));
+  ASSERT_NE(w, nullptr);
+  w->Picture1_DblClick(1);
+  ASSERT_NE(fFormFind("frmTeachS"), nullptr);
+  main->menu("menuOption1").Click();
+  main->windowitem_Click(1);  // 並べて表示
+  QCoreApplication::processEvents();
+  main->resize(1400, 900);
+  QCoreApplication::processEvents();
+  expectPagesThroughSizeSteps(w, kTeachers, kViewT, "teachers tiled");
+}
+
+// The other lists share the window and its layout.
+TEST_F(TileList, EveryRecordStaysOnThePagesOfTheOtherLists) {
+  constexpr int kCount = 30;
+  for (int i = 1; i <= kCount; ++i) {
+    gData.ClassTbl[addClass()].Name = std::to_string(i) + "組";
+    gData.LessonTbl[addSubject()].Name = "科目" + std::to_string(i);
+    gData.RoomTbl[addRoom()].Name = "教室" + std::to_string(i);
+  }
+  main = new mdi2018;
+  main->resize(1000, 700);
+  main->show();
+  test::MessageLoopTurns turns;
+  for (auto [name, view] : {std::pair{"frmClassA", kViewC}, {"frmLessonA", kViewL}, {"frmRoomA", kViewR}}) {
+    frmMasterA* w = list(name);
+    ASSERT_NE(w, nullptr) << name;
+    QCoreApplication::processEvents();
+    expectPagesThroughSizeSteps(w, kCount, view, name);
+    w->Unload();
+  }
+}
+
 }  // namespace
 }  // namespace hm

@@ -11,6 +11,7 @@
 
 #include "common/dlgreq.h"
 #include "common/globals.h"
+#include "engine/edits/jid/sentakua.h"
 #include "engine/edits/wizards/gyoji.h"
 #include "master/frmjid.h"
 #include "platform/qt/menus.h"
@@ -227,6 +228,45 @@ TEST_F(GroupList, NewUserZoomsAndSetsTheGroupsLessonIds) {
   EXPECT_EQ(Trim(gData.SJyugyoTbl[4].TextA[2].str()), "国語1-2");
   sItteModosu();
   EXPECT_EQ(Trim(gData.SJyugyoTbl[4].TextA[2].str()), "");
+}
+
+// The group list beside a master list in the main window: sizes that arrive
+// while it draws its tiles, and while the master list lays out (which
+// disables every other window), end in the page of the size it has at last,
+// every group on the pages once.
+TEST_F(GroupList, EveryGroupStaysOnThePagesThroughSizeChanges) {
+  constexpr int kGroups = 40;
+  groups(kGroups);
+  main = new mdi2018;
+  main->resize(1000, 700);
+  main->show();
+  test::MessageLoopTurns turns;
+  frmMasterA* classes = list("frmClassA");
+  frmSentakuA* w = open();
+  ASSERT_NE(w, nullptr);
+  main->windowitem_Click(1);  // 並べて表示
+  QCoreApplication::processEvents();
+  const ViewGeom& g = gUi.View[kViewS];
+  auto expected = [&] {
+    TilePage pg = w->page();
+    double width = w->Width(), height = w->Height();
+    sSenPageLayout(pg, width, height, g.Xp, g.Yp, gData.Nissuu, gData.Jigensuu, 0, kGroups);
+    return pg;
+  };
+  test::expectTilePages(w, kGroups, g.Xp, g.Yp, expected, "tiled");
+  for (const test::TileSizeStep& s : test::kTileSizeSteps) {
+    if (s.nextPage) w->Command3_Click(0);
+    test::resizeWhileLayingOut(w, s.firstW, s.firstH, s.finalW, s.finalH);
+    test::expectTilePages(w, kGroups, g.Xp, g.Yp, expected, s.what);
+  }
+  {
+    test::MessageLoopTurns during([&](int turn) {
+      if (turn == 1) test::queueSize(w, 7000, 4000);
+    });
+    classes->Form_Paint();
+  }
+  QCoreApplication::processEvents();
+  test::expectTilePages(w, kGroups, g.Xp, g.Yp, expected, "resized while the class list lays out");
 }
 
 }  // namespace

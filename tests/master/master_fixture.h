@@ -13,6 +13,7 @@
 #include "mainwin/qtrunui.h"
 #include "master/frmmastera.h"
 #include "tests/engine/school_builder.h"
+#include "tests/master/tile_pages.h"
 #include "tests/views/views_fixture.h"
 
 namespace hm::test {
