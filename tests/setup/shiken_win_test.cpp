@@ -265,6 +265,39 @@ TEST_F(ShikenWin, TheEntryCountStandsInsideItsTile) {
   expectTextsFit(w, "two entries");
 }
 
+// Two exam-period groups in one period: the count at the tile's bottom
+// right is not drawn over the end of the first group's teachers
+// ("佐藤,鈴木,他"), in weeks whose tiles bring the two together.
+TEST_F(ShikenWin, TheEntryCountStandsClearOfTheTeachers) {
+  mdi2018& m = makeMain();
+  m.resize(1400, 900);
+  m.show();
+  const std::pair<int, int> weeks[] = {{2, 3}, {3, 5}, {5, 6}, {6, 7}};
+  for (const auto& [days, periods] : weeks) {
+    SCOPED_TRACE(std::to_string(days) + " days, " + std::to_string(periods) + " periods");
+    SchoolBuilder b(days, periods);
+    const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject();
+    gData.ClassTbl[c].Name = "１年試験時間割";
+    std::vector<SchoolBuilder::Row> rows;
+    for (const char* name : {"佐藤", "鈴木", "高橋"}) {
+      const int16_t t = b.addTeacher();
+      gData.TeachTbl[t].Name = name;
+      rows.push_back({c, r, l, t, 1u});
+    }
+    for (int k = 0; k < 2; ++k) {
+      const int16_t g = b.addGroup(rows, {1});
+      gData.SJyugyoTbl[g].Name = "１年試験";
+      SchoolBuilder::placeS(g, 1, 1, 1, true);
+    }
+    sKomaGridSET();
+    ASSERT_GE(gData.KomaSlotC[c][slotIndex(1, 1)].SlotCnt, 2);
+    frmClassT* w = sheet(c);
+    expectTextsFit(w, "two groups in a period");
+    w->Unload();
+    QCoreApplication::processEvents();
+  }
+}
+
 // A week of six days of six periods gives the sheet its smallest tiles; an
 // exam of a long subject name that the user then makes a two-period exam
 // shows a block's tile, whose white square the names must not stand on.
