@@ -15,7 +15,7 @@
 //                            its picture is blank (one colour only)
 //
 // Built with the tests, it lists under each picture the texts the window
-// tests' texts-fit check finds cut there.
+// tests' texts-fit check finds cut there, and a cut text fails the run too.
 //
 // It runs on any Qt platform; the test runs it offscreen. Message boxes
 // answer their default button, the settings live in memory for the run, the
@@ -204,7 +204,12 @@ bool fShot(QWidget* w, const QString& path) {
   }
   std::printf("%s %dx%d\n", path.toUtf8().constData(), img.width(), img.height());
 #ifdef HM_GALLERY_TEXTS_FIT
-  for (const std::string& cut : test::fTextsCut(w)) std::printf("  cut: %s\n", cut.c_str());
+  const std::vector<std::string> cuts = test::fTextsCut(w);
+  for (const std::string& cut : cuts) std::printf("  cut: %s\n", cut.c_str());
+  if (!cuts.empty()) {
+    std::fprintf(stderr, "texts cut: %s\n", path.toUtf8().constData());
+    return false;
+  }
 #endif
   return true;
 }

@@ -210,10 +210,14 @@ void frmSJyugyo::buildControls() {
   ComboN = new CellCombo(this);
   ComboN->setEditable(true);
   Twips::place(ComboN, 4040, 1460, 960, 300);
-  // As wide as the row leaves short name 2: three wide characters in view.
+  // As wide as the row leaves short name 2, up to the fixed-lesson window
+  // (the units box left of it widens itself to "未設定"), and smaller than
+  // the window's face: a short name of its full length in mixed widths
+  // ("1年体育1") in view.
   QLabel* ry2Label = label(this, "略称２", 5010, 1500, 540);
   TextRY2 = new CellText(this);
-  Twips::place(TextRY2, 5550, 1460, 670, 300);
+  Twips::place(TextRY2, 5550, 1460, 690, 300);
+  TextRY2->setFont(fJapaneseFont(7));
   TextRY2->setTextU8("略称２");
   QLabel* ry1Label = label(this, "略称１", 3640, 1820, 560);
   TextRY1 = new CellText(this);

@@ -66,7 +66,7 @@ void sNameRunsPrint(DrawSurface& s, const std::vector<NameRun>& runs) {
 }
 
 void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const SheetTile& t, double cellX, double cellY,
-                          double lineH, double secondEnd) {
+                          double lineH, double secondEnd, double markTop) {
   // The texts start on the face, clear of the tile's grey rim, which a small
   // tile still draws a whole pixel wide; a line wider than the face is set
   // smaller to fit it. Each line stands on a plate of the tile's face colour:
@@ -98,7 +98,8 @@ void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const She
     std::string joined;
     for (const NameRun& r : l.runs[k]) joined += r.text;
     if (joined.empty()) continue;
-    const double end = k == 1 && secondEnd > 0 ? std::min(secondEnd, t.x + t.w - rimX) : t.x + t.w - rimX;
+    const bool beside = k == 1 && secondEnd > 0 && (markTop <= 0 || l.y[1] + s.TextHeight() > markTop);
+    const double end = beside ? std::min(secondEnd, t.x + t.w - rimX) : t.x + t.w - rimX;
     sFontToFit(s, joined, end - l.x);
     l.font[k] = s.FontSize;
     s.CurrentX = l.x;

@@ -107,7 +107,7 @@ bool colourOf(int entity, int i, int32_t& c) {
 
 // One entry of an ordered check list: the check box with the entity's
 // name (smaller for long names, in its colour when names are coloured) and
-// the number box 400 to its left.
+// the number box 400 to its left, wide enough for a three-digit number.
 void makeEntry(QWidget* parent, int entity, int i, const PrnTargetPlace& p, double points, bool shown, QCheckBox*& c,
                QLineEdit*& t) {
   int32_t colour = 0;
@@ -117,7 +117,7 @@ void makeEntry(QWidget* parent, int entity, int i, const PrnTargetPlace& p, doub
   t = new QLineEdit(parent);
   t->setAlignment(Qt::AlignRight);
   t->setFont(fJapaneseFont(7.8));
-  Twips::place(t, p.boxLeft, p.top, 320, 228);
+  Twips::place(t, p.boxLeft, p.top, 375, 228);
   c->setVisible(shown);
   t->setVisible(shown);
 }

@@ -122,8 +122,10 @@ void frmsinki::buildControls() {
   Twips::place(CheckObi, 120, 2700, 5400, 280);
   connect(CheckObi, &QCheckBox::toggled, this, [this] { CheckObi_Click(); });
 
+  // A little taller than the four options need, so that the last one stands
+  // inside the frame's margin, clear of its bottom line.
   Frame1 = new QGroupBox(QString::fromUtf8("昼休み指定"), this);
-  Twips::place(Frame1, 3540, 1580, 2040, 1080);
+  Twips::place(Frame1, 3540, 1580, 2040, 1110);
   const std::pair<int, const char*> lunch[4] = {{3, "3-4の間"}, {4, "4-5の間"}, {5, "5-6の間"}, {8, "8-9の間"}};
   for (int k = 0; k < 4; ++k) {
     auto* o = new QRadioButton(QString::fromUtf8(lunch[k].second), Frame1);

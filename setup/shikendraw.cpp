@@ -70,7 +70,23 @@ ShikenGeom sShikenGridDraw(DrawSurface& s, int cls, double font) {
         lines.runs[1] =
             sSJTeachDisp(static_cast<int16_t>(e.e), 1, static_cast<int16_t>(cls), static_cast<int16_t>(e.m));
       }
-      sSheetCellLinesPlace(s, lines, icon.icon, {x, y, w, h}, (day - 1) * g.ColW, (per - 1) * g.RowH, lineH);
+      // The count of two or more entries stands at the cell's bottom right,
+      // moved in where the cell font would put it past the tile's face, on
+      // the next tile or the grey rim; a second line that reaches down to it
+      // ends where it begins.
+      const std::string count = e.n > 9 ? std::to_string(e.n) : " " + std::to_string(e.n);
+      double countX = 0, countY = 0;
+      if (e.n > 1) {
+        const double keep = s.FontSize;
+        s.FontSize = keep * 0.6;
+        const double pixel = Twips::fromPixels(1);
+        const double faceR = x + w - fTileRim(w) - pixel, faceB = y + h - fTileRim(h) - pixel;
+        countX = std::min<double>(day * g.ColW - 120, faceR - s.TextWidth(count));
+        countY = std::min<double>(per * g.RowH - 130, faceB - s.TextHeight());
+        s.FontSize = keep;
+      }
+      sSheetCellLinesPlace(s, lines, icon.icon, {x, y, w, h}, (day - 1) * g.ColW, (per - 1) * g.RowH, lineH,
+                           e.n > 1 ? countX : 0, countY);
       if (proposalMask && o.OptMaskGrid.at(day, per) > 0) s.Line(x, y, x + w, y + h, kRed);
       if (chkTeaMASK(e.e, e.st, e.m) == 1) s.Line(x + w, y, x, y + h, kRed);
       if ((c.Mask > 0 && o.OPTMASKC > 0) || chkClsMASK(e.e, e.st, e.m) == 1)
@@ -93,13 +109,8 @@ ShikenGeom sShikenGridDraw(DrawSurface& s, int cls, double font) {
       if (e.n > 1) {
         const double keep = s.FontSize;
         s.FontSize = keep * 0.6;
-        const std::string count = e.n > 9 ? std::to_string(e.n) : " " + std::to_string(e.n);
-        // At the cell's bottom right, moved in where the cell font would put
-        // it past the tile's face, on the next tile or the grey rim.
-        const double pixel = Twips::fromPixels(1);
-        const double faceR = x + w - fTileRim(w) - pixel, faceB = y + h - fTileRim(h) - pixel;
-        s.CurrentX = std::min<double>(day * g.ColW - 120, faceR - s.TextWidth(count));
-        s.CurrentY = std::min<double>(per * g.RowH - 130, faceB - s.TextHeight());
+        s.CurrentX = countX;
+        s.CurrentY = countY;
         s.Print(count, false);
         s.FontSize = keep;
       }

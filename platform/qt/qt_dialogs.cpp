@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -166,15 +168,50 @@ std::string qtFileFilter(const std::string& filter) {
     for (char& c : pat)
       if (c == ';') c = ' ';
     if (!out.empty()) out += ";;";
-    out += parts[i] + " (" + pat + ")";
+    // Qt reads the patterns from the description's closing brackets; a
+    // description that already ends in them is shown as it stands.
+    const std::string tail = "(" + pat + ")";
+    const std::string& d = parts[i];
+    const bool shown = d.size() >= tail.size() && d.compare(d.size() - tail.size(), tail.size(), tail) == 0;
+    out += shown ? d : d + " " + tail;
   }
   return out;
 }
 
-void sFileDialogJapanese(QFileDialog& dlg) { dlg.setProxyModel(new JapaneseFileList(&dlg)); }
+namespace {
 
-std::string QtDialogs::fileDialog(const FileDialogRequest& req) {
-  QFileDialog dlg(parentWindow(), qs(req.title));
+// Qt sizes the list's size, type and date columns for English samples
+// ("128.88 GB", "mp3Folder"); the Japanese texts are wider ("3 バイト",
+// "hme ファイル"). Each column is kept as wide as its widest text in view.
+class FileColumnsFit : public QObject {
+ public:
+  FileColumnsFit(QTreeView* view) : QObject(view), view_(view) {
+    connect(view->model(), &QAbstractItemModel::rowsInserted, this, &FileColumnsFit::fit);
+    connect(view->model(), &QAbstractItemModel::dataChanged, this, &FileColumnsFit::fit);
+    connect(view->model(), &QAbstractItemModel::layoutChanged, this, &FileColumnsFit::fit);
+    connect(view->model(), &QAbstractItemModel::modelReset, this, &FileColumnsFit::fit);
+    fit();
+  }
+  void fit() {
+    QHeaderView* h = view_->header();
+    for (int c = 1; c < h->count(); ++c) {
+      const int need = std::max(static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(c), h->sectionSizeHint(c));
+      if (h->sectionSize(c) < need) h->resizeSection(c, need);
+    }
+  }
+
+ private:
+  QTreeView* view_;
+};
+
+}  // namespace
+
+void sFileDialogJapanese(QFileDialog& dlg) {
+  dlg.setProxyModel(new JapaneseFileList(&dlg));
+  if (auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) new FileColumnsFit(view);
+}
+
+void sFileDialogSET(QFileDialog& dlg, const FileDialogRequest& req) {
   sFileDialogJapanese(dlg);
   dlg.setAcceptMode(req.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(req.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -187,6 +224,11 @@ std::string QtDialogs::fileDialog(const FileDialogRequest& req) {
     if (req.filterIndex >= 1 && req.filterIndex <= filters.size()) dlg.selectNameFilter(filters[req.filterIndex - 1]);
   }
   if (!req.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+}
+
+std::string QtDialogs::fileDialog(const FileDialogRequest& req) {
+  QFileDialog dlg(parentWindow(), qs(req.title));
+  sFileDialogSET(dlg, req);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return "";
   return dlg.selectedFiles().first().toStdString();
 }

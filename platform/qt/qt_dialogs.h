@@ -49,10 +49,15 @@ std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& re
                                        const std::string& defaultTitle = {});
 
 // Makes the file list of Qt's own file dialog give sizes and dates in
-// Japanese, whatever the machine's locale.
+// Japanese, whatever the machine's locale, in columns wide enough for them.
 void sFileDialogJapanese(QFileDialog& dlg);
 
-// "description|pattern|description|pattern" -> Qt's "description (pattern);;…".
+// Sets Qt's own file dialog up for a request: Japanese list, mode, folder,
+// name, extension and filters.
+void sFileDialogSET(QFileDialog& dlg, const FileDialogRequest& req);
+
+// "description|pattern|description|pattern" -> Qt's "description (pattern);;…";
+// a description that already ends in "(pattern)" stays as it is.
 std::string qtFileFilter(const std::string& filter);
 
 }  // namespace hm

@@ -27,7 +27,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # The manager is up once it has announced itself on the root window.
-for _ in $(seq 100); do
+for _ in $(seq 400); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   sleep 0.05
 done

@@ -307,6 +307,17 @@ protected:
   }
 };
 
+// A short name 2 of its full length, with half-width and wide characters
+// mixed, shows whole in its box ("1年体育1" showed as "1年体育").
+TEST_F(SJyugyoCommands, AFullShortName2ShowsWhole) {
+  gData.SJyugyoTbl[1].Ryaku2 = "1年体育1";
+  gData.SJyugyoTbl[1].Ryaku1 = "1年体育1";
+  open();
+  w->ComboS->setListIndex(1);
+  ASSERT_EQ(w->TextRY2->text().trimmed().toStdString(), "1年体育1");
+  test::expectTextsFit(w, "short names");
+}
+
 TEST_F(SJyugyoCommands, AddingAGroupAndDecliningRemovesItAgain) {
   open();
   gSNameReq.Tani = 0;

@@ -12,12 +12,16 @@
 #include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 
 #include "platform/qt/form.h"
 #include "platform/qt/qt_dialogs.h"
@@ -113,6 +117,46 @@ TEST(AppFont, FileDialogListIsJapanese) {
       EXPECT_EQ(list->index(r, 2, root).data().toString().toStdString(), "フォルダ");
     else
       EXPECT_EQ(list->index(r, 1, root).data().toString().toStdString(), "3 バイト");
+  }
+}
+
+// The dialog as a request sets it up: the filter as the program names it,
+// and the size, type and date columns as wide as their Japanese texts.
+TEST(AppFont, FileDialogShowsTheFilterAndWholeColumns) {
+  test::ensureQtApp();
+  ASSERT_TRUE(sQtJapaneseLoad(*QCoreApplication::instance())) << "qt6-translations-l10n is not installed";
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("フォルダの一つ")));
+  for (const char* name : {"見本中学校.hme", "説明.txt"}) {
+    QFile f(dir.filePath(QString::fromUtf8(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(123456, 'x'));
+  }
+  // As in a new user's home: no column widths kept from an earlier dialog,
+  // so Qt starts from its own.
+  QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/treeViewHeader"));
+  QFileDialog dlg;
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setViewMode(QFileDialog::Detail);
+  FileDialogRequest req;
+  req.initialDir = dir.path().toStdString();
+  req.filter = "時間割データ (*.hme)|*.hme|すべてのファイル (*.*)|*.*";
+  sFileDialogSET(dlg, req);
+  auto* types = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  ASSERT_NE(types, nullptr);
+  ASSERT_EQ(types->count(), 2);
+  EXPECT_EQ(types->itemText(0).toStdString(), "時間割データ (*.hme)");
+  EXPECT_EQ(types->itemText(1).toStdString(), "すべてのファイル (*.*)");
+  dlg.show();
+  auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 2; }, 5000));
+  // The sizes and dates come in after the names.
+  QTest::qWait(200);
+  for (int c = 1; c <= 3; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_GE(view->header()->sectionSize(c), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c));
+    EXPECT_GE(view->header()->sectionSize(c), view->header()->sectionSizeHint(c));
   }
 }
 

@@ -91,9 +91,14 @@ TEST(QtSettingsStoreTest, APathThatIsNoFileIsLeftAlone) {
   }
 }
 
+
+// A description that already names its patterns is shown as it stands, not
+// with them twice ("時間割データ (*.hme) (*.hme)").
 TEST(QtDialogsTest, FileFilterBecomesQtFilter) {
-  EXPECT_EQ(qtFileFilter("時間割ファイル(*.hme)|*.hme|すべて|*.*"), "時間割ファイル(*.hme) (*.hme);;すべて (*.*)");
+  EXPECT_EQ(qtFileFilter("時間割データ (*.hme)|*.hme"), "時間割データ (*.hme)");
+  EXPECT_EQ(qtFileFilter("時間割ファイル(*.hme)|*.hme|すべて|*.*"), "時間割ファイル(*.hme);;すべて (*.*)");
   EXPECT_EQ(qtFileFilter("旧形式|*.hmd;*.hme"), "旧形式 (*.hmd *.hme)");
+  EXPECT_EQ(qtFileFilter("テキスト (*.csv)|*.txt"), "テキスト (*.csv) (*.txt)");
 }
 
 }  // namespace

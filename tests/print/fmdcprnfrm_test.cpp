@@ -1,5 +1,6 @@
 // The print target windows of teachers, classes and rooms.
 #include "tests/print/prnwin_fixture.h"
+#include "tests/common/school_builder.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,36 @@ TEST_F(PrnFrmWin, ClassesTickInOrderAndConfirm) {
   EXPECT_EQ(gData.ClassTbl[1].ColorNo, 0);
   EXPECT_EQ(gData.ClassTbl[4].ColorNo, 1);
   EXPECT_TRUE(isLoaded("frmPreView"));
+}
+
+// A large school: the number boxes hold three-digit order numbers whole
+// (101 showed as "I01"), on every page, for the print and the text output.
+TEST_F(PrnFrmWin, ThreeDigitNumbersShowWhole) {
+  SchoolBuilder b(5, 6);
+  for (int k = 1; k <= 198; ++k) gData.ClassTbl[b.addClass()].Name = std::to_string(k / 20 + 1) + "年" + std::to_string(k % 20 + 1) + "組";
+  sKomaGridSET();
+  sPrnTargetMaxWidthSET(12000);
+  for (const bool text : {false, true}) {
+    SCOPED_TRACE(text ? "text output" : "print");
+    gPrnSet.PrnBANGO = 5;
+    gPrnWin.TaisyoOK = text ? "出力" : kTaisyoOKPrint;
+    gPrnWin.TaisyoCaption = text ? "クラス時間割出力" : "クラス時間割印刷　＆ プレビュー（対象を選択）";
+    gPrnRun.TextOut = text ? 1 : 0;
+    auto* w = open<fmdcPrnFrm>("fmdcPrnFrm2");
+    ASSERT_TRUE(w);
+    w->comSenPrn_Click(2);
+    ASSERT_EQ(w->txtSen[198]->text(), "198");
+    ASSERT_TRUE(w->comSenPrn[4]->isVisible());
+    for (int turn = 0; turn < 3; ++turn) {
+      expectTextsFit(w, "page " + std::to_string(w->page));
+      w->comSenPrn_Click(4);
+    }
+    w->comSenPrn_Click(1);
+    flushDeletes();
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    flushDeletes();
+  }
 }
 
 TEST_F(PrnFrmWin, RoomsWithoutRoomsAndTheGradeQuestion) {

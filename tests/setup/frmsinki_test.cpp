@@ -285,6 +285,28 @@ TEST_F(Sinki, ChangingTheBasicSettingsEndsWithTheStatusWindow) {
   EXPECT_TRUE(isLoaded("frmAutoReport"));
 }
 
+// The lunch options stand inside the frame's own margins, the last one too
+// ("8-9の間" stood on the frame's bottom line where the fonts set a line a
+// pixel lower), in the new-timetable form and in the exam frame alike.
+TEST_F(Sinki, TheLunchOptionsStandInsideTheirFrame) {
+  makeMain();
+  SchoolBuilder b(5, 6);
+  b.addClass();
+  gData.ClassTbl[1].Gakunen = "１年";
+  gData.AppState = kAppLoaded;
+  for (const int16_t mode : {kSinkiNew, kSinkiExam}) {
+    SCOPED_TRACE(mode);
+    frmsinki* w = open(mode);
+    ASSERT_NE(w, nullptr);
+    const QRect inside = w->Frame1->contentsRect();
+    for (const auto& [n, o] : w->Option1)
+      EXPECT_LE(o->geometry().bottom(), inside.bottom()) << o->text().toStdString();
+    expectTextsFit(w, mode == kSinkiNew ? "new timetable" : "exam frame");
+    w->Command1[2]->click();
+    QCoreApplication::processEvents();
+  }
+}
+
 TEST_F(Sinki, AnExamFrameNamesItselfAndTheTimetable) {
   mdi2018& m = makeMain();
   SchoolBuilder b(5, 6);

@@ -116,6 +116,48 @@ TEST_F(ShikenWin, OverviewShowsTheTilesThatFitAndZoomsWithinItsLimits) {
   closeOverview();
 }
 
+// With no size stored the overview opens 6400 x 5120 at the main window's
+// top left, its tiles one zoom step above days x 500 by periods x 350 + 200,
+// and as many columns as floor((width - 60) / (tile width x 1.05)): in an
+// exam week of five or six days that is two, so the third of three grades
+// shows only in a larger window or after 縮小.
+TEST_F(ShikenWin, OverviewOpensAtItsDefaultSizeWithTheColumnsItHolds) {
+  mdi2018& m = makeMain();
+  m.resize(1400, 900);
+  m.show();
+  struct Case {
+    int days, periods, columns;
+  };
+  const Case cases[] = {{6, 6, 2}, {5, 6, 2}, {4, 6, 3}, {5, 4, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.days) + " days, " + std::to_string(c.periods) + " periods");
+    school(3, c.days, c.periods);
+    gUi.View[kViewVT] = ViewGeom{};
+    frmTestV* w = overview();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Twips::toPixels(w->Width()), Twips::toPixels(6400));
+    EXPECT_EQ(Twips::toPixels(w->Height()), Twips::toPixels(5120));
+    EXPECT_EQ(w->Left(), 0);
+    EXPECT_EQ(w->Top(), 0);
+    // The first layout zooms in once from the default tile.
+    const double d = c.days, p = c.periods;
+    const double zoomed = std::min(d * 500 / 20 / d, (p * 350 + 200) / 20 / p) + 1;
+    const double tileW = std::nearbyint(d * 20 * zoomed), tileH = std::nearbyint(p * 20 * zoomed + 20 * zoomed);
+    EXPECT_EQ(gUi.View[kViewVT].Xp, tileW);
+    EXPECT_EQ(gUi.View[kViewVT].Yp, tileH);
+    EXPECT_DOUBLE_EQ(w->tileGeom().Scale, std::min(tileW / 20 / d, tileH / 20 / p));
+    EXPECT_EQ(w->columns(), static_cast<int>(std::floor((w->Width() - 60) / (tileW * 1.05))));
+    EXPECT_EQ(w->columns(), c.columns);
+    EXPECT_EQ(w->rows(), 1);
+    EXPECT_EQ(static_cast<int>(w->Picture1.size()), std::min(3, c.columns));
+    expectTextsFit(w, "default size");
+    closeOverview();
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    QCoreApplication::processEvents();
+  }
+}
+
 // The overview opens from the exam set-up before it is on screen: its tiles
 // are drawn all the same, not left blank until the next zoom or resize.
 TEST_F(ShikenWin, OverviewDrawsItsTilesAsItOpens) {
@@ -263,6 +305,39 @@ TEST_F(ShikenWin, TheEntryCountStandsInsideItsTile) {
   frmClassT* w = sheet(1);
   ASSERT_EQ(gData.KomaSlotC[1][slotIndex(3, 4)].SlotCnt, 2);
   expectTextsFit(w, "two entries");
+}
+
+// Two exam-period groups in one period: the count at the tile's bottom
+// right is not drawn over the end of the first group's teachers
+// ("佐藤,鈴木,他"), in weeks whose tiles bring the two together.
+TEST_F(ShikenWin, TheEntryCountStandsClearOfTheTeachers) {
+  mdi2018& m = makeMain();
+  m.resize(1400, 900);
+  m.show();
+  const std::pair<int, int> weeks[] = {{2, 3}, {3, 5}, {5, 6}, {6, 7}};
+  for (const auto& [days, periods] : weeks) {
+    SCOPED_TRACE(std::to_string(days) + " days, " + std::to_string(periods) + " periods");
+    SchoolBuilder b(days, periods);
+    const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject();
+    gData.ClassTbl[c].Name = "１年試験時間割";
+    std::vector<SchoolBuilder::Row> rows;
+    for (const char* name : {"佐藤", "鈴木", "高橋"}) {
+      const int16_t t = b.addTeacher();
+      gData.TeachTbl[t].Name = name;
+      rows.push_back({c, r, l, t, 1u});
+    }
+    for (int k = 0; k < 2; ++k) {
+      const int16_t g = b.addGroup(rows, {1});
+      gData.SJyugyoTbl[g].Name = "１年試験";
+      SchoolBuilder::placeS(g, 1, 1, 1, true);
+    }
+    sKomaGridSET();
+    ASSERT_GE(gData.KomaSlotC[c][slotIndex(1, 1)].SlotCnt, 2);
+    frmClassT* w = sheet(c);
+    expectTextsFit(w, "two groups in a period");
+    w->Unload();
+    QCoreApplication::processEvents();
+  }
 }
 
 // A week of six days of six periods gives the sheet its smallest tiles; an
