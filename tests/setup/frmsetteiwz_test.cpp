@@ -3,6 +3,7 @@
 #include "common/itte.h"
 #include "common/names/namecolor.h"
 #include "master/frmmastera.h"
+#include "tests/mainwin/when_shown.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace hm::test {
@@ -17,15 +18,6 @@ class SetteiWZWin : public SetupTest {
     gData.AppState = kAppLoaded;
     sFormOpen("frmSetteiWZ");
     return find<frmSetteiWZ>("frmSetteiWZ");
-  }
-  // Runs act on a modal window once it shows.
-  static void whenShown(const char* cls, std::function<void(Form&)> act, int tries = 100) {
-    Form* f = fFormFind(cls);
-    if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [cls, act, tries] { whenShown(cls, act, tries - 1); });
-      return;
-    }
-    act(*f);
   }
   // Teachers 旧先生 registered before the set-up.
   void oldTeachers() { csvTeaNameGET(textFile("old.txt", {"旧先生"})); }
@@ -293,7 +285,7 @@ TEST_F(SetteiWZWin, F1InEveryWindowAsksForHelpAsTheHelpMenuDoes) {
 
   Asked inWizard;
   QString tip;
-  whenShown("frmSetteiWZ", [&](Form& f) {
+  sWhenShown("frmSetteiWZ", [&](Form& f) {
     auto& w = static_cast<frmSetteiWZ&>(f);
     tip = w.FClass->toolTip();
     inWizard = pressF1(w.FClass);
@@ -305,7 +297,7 @@ TEST_F(SetteiWZWin, F1InEveryWindowAsksForHelpAsTheHelpMenuDoes) {
   EXPECT_EQ(inWizard, Asked{byMenu}) << "modal wizard";
 
   Asked inSort;
-  whenShown("frmCSort", [&](Form& w) {
+  sWhenShown("frmCSort", [&](Form& w) {
     inSort = pressF1(&w);
     w.Unload();
   });
