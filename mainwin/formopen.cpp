@@ -99,11 +99,11 @@ void sInfoVisible() {
   if (!f || !f->isLoaded() || f->Visible()) return;
   auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
   QMdiArea* area = frame ? frame->mdiArea() : nullptr;
-  QPointer<QMdiSubWindow> work = area ? area->activeSubWindow() : nullptr;
+  QPointer<QMdiSubWindow> work = area ? area->currentSubWindow() : nullptr;
   f->Show();
   if (!f || !frame) return;
   if (!opened) frame->lower();
-  if (work && work != frame && work->isVisible() && area->activeSubWindow() != work) area->setActiveSubWindow(work);
+  if (work && work != frame && work->isVisible() && area->currentSubWindow() != work) area->setActiveSubWindow(work);
 }
 
 void sFormShowHookSET() {
