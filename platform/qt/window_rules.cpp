@@ -162,14 +162,15 @@ private:
 // next one in its activation order after a close (the order of creation unless
 // told otherwise), and after a hide the focus would go on to the next child
 // window in the focus chain: either brings a window from behind to the front,
-// the status window opened first most often. Told to go by stacking order,
+// most often the one opened first. Told to go by stacking order,
 // the area takes the window in front after a close; a close that leaves it
 // none (the window in front is hidden) and a hide are handed on here.
 class ActiveChildHandOn : public QObject {
 public:
   explicit ActiveChildHandOn(QMdiArea* area) : QObject(area), area_(area) {}
   bool eventFilter(QObject* watched, QEvent* e) override {
-    // A child window is told here while it is being made, before it is one.
+    // A new child window comes here while it is being made, before it is a
+    // QMdiSubWindow by class: each one is watched from the start.
     if (e->type() == QEvent::ChildAdded && watched == area_->viewport()) {
       QObject* child = static_cast<QChildEvent*>(e)->child();
       if (child->isWidgetType()) child->installEventFilter(this);
