@@ -40,18 +40,13 @@ QImage animationFrame(int n) {
   return img;
 }
 
-void noControlBox(QWidget* form) {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-}
-
 }  // namespace
 
 // ---- frmMsg ----
 
 frmMsg::frmMsg() : Form("frmMsg"), Timer2(this, 0, false) {
   setCaption("年間実績");
-  noControlBox(this);
+  noControlBox();
   Pict1 = new PictureBox(this);
   Pict1->Move(120, 240, 492, 492);
   lblMessage = label(this, "実行中です。そのままお待ち下さい。", 600, 240, 3492, 600);

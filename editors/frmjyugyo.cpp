@@ -136,7 +136,7 @@ frmJyugyo::frmJyugyo() : Form("frmJyugyo"), tool_(gEdition.tool) {
   PicY_Paint();
   Picture1_Paint();
   if (!tool_ && sGuideMsgSET(kGuideFlgJyugyo, {std::string(kGuide[0]) + "\r\r" + kGuide[1] + "\r\r" + kGuide[2] + "\r\r" + kGuide[3]}))
-    if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+    sInfoVisible();
 }
 
 void frmJyugyo::buildControls() {

@@ -161,7 +161,7 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo"), tool_(gEdition.tool) {
   grdSJyu_SelChange();
   if (!tool_ && gSNameReq.Mode < 8 &&
       sGuideMsgSET(kGuideFlgSJyugyo, {std::string(kGuide[0]) + "\r\r" + kGuide[1] + "\r\r" + kGuide[2] + "\r\r" + kGuide[3]}))
-    if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+    sInfoVisible();
 }
 
 void frmSJyugyo::buildControls() {

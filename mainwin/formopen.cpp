@@ -1,6 +1,8 @@
 #include "mainwin/formopen.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <map>
 #include <new>
@@ -89,6 +91,19 @@ Form* sFormOpen(const std::string& className) { return shownInFront(fFormLoad(cl
 
 void sInfoShow() {
   if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
+}
+
+void sInfoVisible() {
+  const bool opened = fFormFind("frmAutoReport") != nullptr;
+  QPointer<Form> f = fFormLoad("frmAutoReport");
+  if (!f || !f->isLoaded() || f->Visible()) return;
+  auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+  QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+  QPointer<QMdiSubWindow> work = area ? area->currentSubWindow() : nullptr;
+  f->Show();
+  if (!f || !frame) return;
+  if (!opened) frame->lower();
+  if (work && work != frame && work->isVisible() && area->currentSubWindow() != work) area->setActiveSubWindow(work);
 }
 
 void sFormShowHookSET() {

@@ -39,6 +39,12 @@ Form* sFormOpen(const std::string& className);
 // as every command does when it has changed the data or ends a set-up.
 void sInfoShow();
 
+// Makes the status window visible, as a window does that has queued its
+// beginner guide for the status window's heartbeat: the window the user works
+// in stays in front, and a status window opened for it comes up behind the
+// other windows.
+void sInfoVisible();
+
 // Lets the logic show windows by name (fFormShow of platform/forms.h):
 // modeless through sFormOpen, modal through the window's own Show; and a
 // further window of a class (fFormShowNew) through fFormNew.

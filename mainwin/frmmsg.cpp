@@ -45,13 +45,6 @@ void escStops() {
   if (gData.BusyState == kBusyRun) gRun.StopReq = kStopRequested;
 }
 
-void noControlBox(QWidget* form) {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  else
-    form->setWindowFlags(form->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-}
-
 }  // namespace
 
 // ---- frmMsg ----
@@ -59,7 +52,7 @@ void noControlBox(QWidget* form) {
 frmMsg::frmMsg()
     : Form("frmMsg"), Timer1(this), Timer2(this, 1000, false), Timer3(this, 300, false), Timer4(this, 1000, false) {
   setCaption("ハルモのルカノ時間割");
-  noControlBox(this);
+  noControlBox();
   // A run repaints the live overview every second and the user may click it;
   // the countdown and 中 断 stay in view above it for the whole run.
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

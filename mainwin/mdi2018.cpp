@@ -19,6 +19,7 @@
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -45,6 +46,8 @@ mdi2018::mdi2018() : MdiForm(kMainFormName), Timer1(this, 6000, false) {
   connectCommands();
   publishProcedures();
   Timer1.Timer = [this] { Timer1_Timer(); };
+  // F1 anywhere in the program asks for help as the help menu does.
+  sHelpKeySET(this, [] { sHelpDisp(0); });
   mdiArea()->viewport()->installEventFilter(this);
   // A piece dragged onto the bare frame is let go there: the grab is
   // forgotten and the drag ends. Over a child window the frame has no say,

@@ -73,7 +73,7 @@ frmColor::frmColor() : Form("frmColor") {
                     "チェックを付け「自動設定」を行うと、文字に色がつきます。\r\r"
                     "個別の詳細設定のウインドウでそれぞれの色を指定できます。ここでは、自動設定と全クリアが行えます。"
                     "\r\r「授業ＩＤ」は個別には色を指定できず、ほかの項目に依存したカラー設定を指定します"}))
-    if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+    sInfoVisible();
 }
 
 void frmColor::Form_Paint() {

@@ -497,7 +497,7 @@ void frmJID::showEvent(QShowEvent* e) {
   int16_t& flag = gUi.GuideFlg[kGuideFlgJID];
   if (flag != 0) return;
   sGuideMsgQueue({kJidGuide});
-  if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+  sInfoVisible();
   flag = 1;
 }
 

@@ -339,7 +339,7 @@ void frmMasterA::load() {
   UiState& ui = gUi;
   if (gEdition.tool || ui.GuideFlg[d.guideFlag] != 0) return;
   sGuideMsgQueue({count == 0 ? joinGuide(d.guideEmpty, 4) : joinGuide(d.guideFilled, 3)});
-  if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+  sInfoVisible();
   if (count > 0) ui.GuideFlg[d.guideFlag] = 1;
 }
 

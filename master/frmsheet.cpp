@@ -535,7 +535,7 @@ void frmSheetS::load() {
   }
   if (!guide.empty()) {
     sGuideMsgQueue(guide);
-    if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+    sInfoVisible();
   }
 }
 

@@ -73,7 +73,7 @@ BulkSelForm::BulkSelForm(const char* className, BulkKind kind) : Form(className,
                            "[キャンセル]で変更を中止します";
   const bool queued = tea ? sGuideMsgSET(kGuideFlgTeachOPTSel, {"先生個別のオプションを一括して設定・変更します。" + tail})
                           : sGuideMsgSET(kGuideFlgLessonOPTSel, {"科目個別のオプションを一括して設定・変更します。" + tail});
-  if (queued) sInfoShow();
+  if (queued) sInfoVisible();
 }
 
 void BulkSelForm::comKekaNokori_Click(int index) {
@@ -169,7 +169,7 @@ BulkSetForm::BulkSetForm(const char* className, BulkKind kind) : Form(className,
   Move(Left(), Top(), b_.Width, b_.Height);
   sync();
   Form_Paint();
-  if (guide) sInfoShow();
+  if (guide) sInfoVisible();
 }
 
 double BulkSetForm::available() const {

@@ -238,7 +238,7 @@ void frmOption::Form_Load() {
   abc_.ListOpen = false;
   ComboL->hide();
   setEnabled(true);
-  if (f_.GuideQueued) sInfoShow();
+  if (f_.GuideQueued) sInfoVisible();
 }
 
 void frmOption::placePanels() {
@@ -306,7 +306,7 @@ void frmOption::Option2_Click(int index) {
     Option2[index]->setFont(fJapaneseFont(r.fontPoints));
   }
   syncControls();
-  if (r.guideQueued) sInfoShow();
+  if (r.guideQueued) sInfoVisible();
 }
 
 void frmOption::Option2_DblClick(int index) {

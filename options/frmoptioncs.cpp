@@ -76,7 +76,7 @@ void frmOptionCS::Form_Load() {
   Move(Left(), Top(), kFormWidth, kFormHeight);
   sOptCSLoad(f_);
   syncControls();
-  if (f_.GuideQueued) sInfoShow();
+  if (f_.GuideQueued) sInfoVisible();
 }
 
 void frmOptionCS::syncControls() {

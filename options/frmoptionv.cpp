@@ -138,7 +138,7 @@ void frmOptionV::Form_Load() {
   syncControls();
   TextSavePath->setText(QString::fromStdString(gOpt.SAVEPATH));
   setEnabled(true);
-  if (f_.GuideQueued) sInfoShow();
+  if (f_.GuideQueued) sInfoVisible();
 }
 
 void frmOptionV::syncControls() {

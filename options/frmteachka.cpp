@@ -162,7 +162,7 @@ void frmTeachKA::load() {
   DoEvents();
   if (!self) return;
   if (sKinseiGuide())
-    if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+    sInfoVisible();
 }
 
 void frmTeachKA::Form_Resize() {

@@ -240,7 +240,7 @@ fmdcPrnFrm::fmdcPrnFrm(int which)
   (void)d;
   const Texts& tx = textsOf(which);
   if (anyOffered) {
-    if (sGuideMsgSET(tx.guideFlag, {tx.guide})) sInfoShow();
+    if (sGuideMsgSET(tx.guideFlag, {tx.guide})) sInfoVisible();
   } else {
     MsgBox(n == 0 ? tx.noEntities : tx.unchanged, MsgButtons::OK, MsgIcon::Exclamation, "印刷対象がありません");
   }
@@ -554,7 +554,7 @@ fmdcPrnFrm12::fmdcPrnFrm12() : Form("fmdcPrnFrm12") {
                     "\r\r番号を変更して順番を変えることもできますが全体のクラス・先生の順は変更出来ません。"
                     "\r\r「全解除」や「全選択」などまとめての処理も可能です。"
                     "\r\rコンボボックスから対象のみにチェックを付けることもできます"}))
-    sInfoShow();
+    sInfoVisible();
 }
 
 void fmdcPrnFrm12::showNumbers() {

@@ -58,7 +58,7 @@ fmdcPrnFrm3::fmdcPrnFrm3() : Form("fmdcPrnFrm3") {
   }
   if (sGuideMsgSET(kGuideFlgPrnSen,
                    {"チェックを付けて対象の選択授業を指定します。「全解除」や「全選択」などまとめての処理も可能です"}))
-    sInfoShow();
+    sInfoVisible();
 }
 
 void fmdcPrnFrm3::comSenPrn3_Click(int index) {

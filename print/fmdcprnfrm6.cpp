@@ -73,7 +73,7 @@ fmdcPrnFrm6::fmdcPrnFrm6() : Form("fmdcPrnFrm6") {
     chkSenPrn2[static_cast<std::size_t>(i)] = c;
   }
   if (sGuideMsgSET(kGuideFlgPrnLsn, {"チェックを付けて対象の科目を指定します。「全解除」や「全選択」などまとめての処理も可能です"}))
-    sInfoShow();
+    sInfoVisible();
 }
 
 void fmdcPrnFrm6::comSenPrn2_Click(int index) {

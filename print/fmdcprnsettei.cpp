@@ -307,7 +307,7 @@ void fmdcPrnSettei::Form_Load() {
   Show();
   PicPreView_Paint();
   DoEvents();
-  if (!tool_ && sPrnSetteiGuide()) sInfoShow();
+  if (!tool_ && sPrnSetteiGuide()) sInfoVisible();
   if (!tool_) sPrnErrPrinterClear();
 }
 

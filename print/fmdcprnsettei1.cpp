@@ -239,7 +239,7 @@ void fmdcPrnSettei1::Form_Load() {
                     std::string("必要な項目やオプションを指定します。") + "\r\r" +
                         "「テキスト出力」ボタンをクリックして、出力対象の選択と出力順の設定のあと出力を行って下さい" + "\r\r" +
                         "学事システム用出力では右下の学事システム溶出力を選択してから[学事システム用の出力設定]ボタンで設定のあと出力を行って下さい"}))
-    sInfoShow();
+    sInfoVisible();
 }
 
 void fmdcPrnSettei1::Form_Paint() {

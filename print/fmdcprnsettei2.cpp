@@ -194,7 +194,7 @@ void fmdcPrnSettei2::Form_Load() {
                         "はじめに右の出力するHTML出力の形式をクリックして選択します。",
                     std::string("必要な項目やオプションを指定します。") + "\r\r" +
                         "「ＨＴＭＬ出力」ボタンをクリックして、出力対象の選択と出力順の設定のあと出力を行って下さい。"}))
-    sInfoShow();
+    sInfoVisible();
 }
 
 void fmdcPrnSettei2::showNumbers(int family) {

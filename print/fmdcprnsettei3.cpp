@@ -69,7 +69,7 @@ fmdcPrnSettei3::fmdcPrnSettei3() : Form("fmdcPrnSettei3") {
   if (sGuideMsgSET(kGuideFlgGakuji, {std::string("学事システム用のデータを作成します。") + "\r\r" +
                                          "お使いの学事システムで指定されている項目と出力順を指定してからファイルを書き出します",
                                      "「出力へ」ボタンをクリックして、出力対象の選択と出力順の設定のあと出力を行って下さい"}))
-    sInfoShow();
+    sInfoVisible();
 }
 
 void fmdcPrnSettei3::showNumbers() {

@@ -98,7 +98,7 @@ fmdcPrnSetteiT::fmdcPrnSetteiT() : Form("fmdcPrnSetteiT") {
                     "必要な項目や印刷のオプションを指定します。" + br +
                     "下にある「対象の印刷とプレビュー＆印刷」ボタンをクリックして印刷対象の選択と印刷順の設定を行い、" + "\r" +
                     "プレビューによる確認のあと印刷を行って下さい"}))
-    sInfoShow();
+    sInfoVisible();
   SaveSetting(kAppName, "Print", "ErrPrinter", "");
 }
 

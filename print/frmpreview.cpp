@@ -106,7 +106,7 @@ frmPreView::frmPreView() : Form("frmPreView", Kind::Dialog) {
   if (sGuideMsgSET(kGuideFlgPreView, {std::string("印刷前にプレビューで確認し、「印刷」ボタンをクリックして印刷します。") +
                                           "\r\r" + "「全画面表示」や拡大や縮小で印刷内容を確認してください。" + "\r\r" +
                                           "「閉じる」で印刷しないで戻ります"}))
-    sInfoShow();
+    sInfoVisible();
   loading_ = false;
 }
 

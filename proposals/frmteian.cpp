@@ -166,7 +166,7 @@ void frmTEIAN::formLoad() {
                                     "上の提案表示マークをクリックすると提案内容や理由の表示で確認出来ます。" + "\r\r" +
                                     "提案内容を表示した状態で「採用」ボタンをクリックすると提案内容の通りに変更されます。" +
                                     "\r\r" + "複数提案がある場合は「次提案」ボタンで別の提案を表示します"}))
-    if (Form* status = fFormLoad("frmAutoReport")) status->Show();
+    sInfoVisible();
 }
 
 void frmTEIAN::labelsSET() {

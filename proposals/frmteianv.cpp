@@ -49,6 +49,8 @@ double mainWidth() {
 
 frmTeianV::frmTeianV() : Form("frmTeianV", Kind::Child) {
   setCaption("提案のグラフィック表示");
+  // Its size buttons are the proposal window's.
+  noControlBox();
   Label1 = new QLabel(QString::fromUtf8("表示サイズは先生のタイル表示に連動します"), this);
   Label1->move(Twips::toPixels(40), 0);
   Label1->adjustSize();

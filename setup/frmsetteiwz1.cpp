@@ -176,7 +176,7 @@ frmSetteiWZ1a::frmSetteiWZ1a() : SetteiWZ1Form("frmSetteiWZ1a", false) {
                    {std::string("授業を構成する四つの要素、「クラス・教室・科目・先生」を登録します。") + "\r\r" +
                     "エクセルで作成したテキストファイルから読み込みます。" + "\r\r" +
                     "エクセルから出力したファイルが必要です。"}))
-    sInfoShow();
+    sInfoVisible();
 }
 
 frmSetteiWZ1b::frmSetteiWZ1b() : SetteiWZ1Form("frmSetteiWZ1b", true) {
@@ -185,7 +185,7 @@ frmSetteiWZ1b::frmSetteiWZ1b() : SetteiWZ1Form("frmSetteiWZ1b", true) {
                    {std::string("授業を構成する四つの要素、「クラス・教室・科目・先生」を登録します。") + "\r\r" +
                     "ハルモのルカノ時間割ファイルから読み込みます。" + "\r\r" +
                     "ハルモのルカノ時間割で作成して保存してある時間割ファイルが必要です。"}))
-    sInfoShow();
+    sInfoVisible();
 }
 
 }  // namespace hm

@@ -49,7 +49,7 @@ frmSetteiWZ3::frmSetteiWZ3() : Form("frmSetteiWZ3", Kind::Dialog) {
   ComboS->hide();
   for (PictureBox* p : {Picture1, PicY, PicJ}) p->update();
   for (auto& [i, p] : Picture2) p->update();
-  if (fGyojiGuide()) sInfoShow();
+  if (fGyojiGuide()) sInfoVisible();
 }
 
 void frmSetteiWZ3::buildControls() {

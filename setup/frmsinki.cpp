@@ -50,7 +50,7 @@ frmsinki::frmsinki() : Form("frmsinki", Kind::Child) {
   }
   sSinkiLoad(f);
   syncControls();
-  if (f.GuideQueued) sInfoShow();
+  if (f.GuideQueued) sInfoVisible();
   redrawAll();
   if (f.GuideQueued) sGuideMsgDisp();
 }

@@ -155,6 +155,11 @@ void Form::ZOrder() {
   activateWindow();
 }
 
+void Form::noControlBox() {
+  if (sub_) sub_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  else setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
 void Form::closeEvent(QCloseEvent* e) {
   if (!isLoaded()) {
     e->accept();

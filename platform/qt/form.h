@@ -79,6 +79,9 @@ public:
   bool Unload();
   // Brings the window to the front.
   void ZOrder();
+  // A window without control box: a caption, and no window menu, minimise,
+  // maximise or close box; the program closes it.
+  void noControlBox();
 
   // FormHandle
   std::string handleClassName() const override { return className_; }

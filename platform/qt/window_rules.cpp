@@ -1,5 +1,6 @@
 #include "platform/qt/window_rules.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -9,7 +10,9 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTimer>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 #include "platform/forms.h"
 
@@ -176,12 +179,76 @@ private:
   QPointer<QMdiArea> area_;
 };
 
+// A child window that goes while it is active hands the activation to the
+// child window in front of those still shown. The area itself would take the
+// next one in its activation order after a close (the order of creation unless
+// told otherwise), and after a hide the focus would go on to the next child
+// window in the focus chain: either brings a window from behind to the front,
+// most often the one opened first. Told to go by stacking order,
+// the area takes the window in front after a close; a close that leaves it
+// none (the window in front is hidden) and a hide are handed on here.
+class ActiveChildHandOn : public QObject {
+public:
+  explicit ActiveChildHandOn(QMdiArea* area) : QObject(area), area_(area) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    // A new child window comes here while it is being made, before it is a
+    // QMdiSubWindow by class: each one is watched from the start.
+    if (e->type() == QEvent::ChildAdded && watched == area_->viewport()) {
+      QObject* child = static_cast<QChildEvent*>(e)->child();
+      if (child->isWidgetType()) child->installEventFilter(this);
+    } else if (e->type() == QEvent::Close) {
+      // The close deactivates the window before it hides it.
+      auto* w = qobject_cast<QMdiSubWindow*>(watched);
+      closingActive_ = w && area_->currentSubWindow() == w ? w : nullptr;
+    } else if (e->type() == QEvent::WindowStateChange) {
+      // Between normal and maximised the window hides itself for a moment
+      // and shows itself again: it does not go.
+      auto* w = qobject_cast<QMdiSubWindow*>(watched);
+      auto* change = static_cast<QWindowStateChangeEvent*>(e);
+      const Qt::WindowStates sized = Qt::WindowMinimized | Qt::WindowMaximized;
+      if (w && !change->isOverride() && ((change->oldState() ^ w->windowState()) & sized)) {
+        changing_ = w;
+        QTimer::singleShot(0, this, [this] { changing_ = nullptr; });
+      }
+    } else if (e->type() == QEvent::Show) {
+      if (watched == changing_) changing_ = nullptr;
+    } else if (e->type() == QEvent::Hide && !e->spontaneous()) {
+      auto* gone = qobject_cast<QMdiSubWindow*>(watched);
+      if (gone && gone != changing_) handOn(gone);
+    }
+    return false;
+  }
+
+private:
+  void handOn(QMdiSubWindow* gone) {
+    const bool wasActive = area_->currentSubWindow() == gone || closingActive_ == gone;
+    closingActive_ = nullptr;
+    if (!wasActive || gone->mdiArea() != area_ || !area_->isVisible()) return;
+    QMdiSubWindow* active = area_->currentSubWindow();
+    if (active && active != gone && active->isVisible()) return;
+    const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+      if (*it != gone && (*it)->isVisible() && !(*it)->isMinimized() && (*it)->isEnabled()) {
+        area_->setActiveSubWindow(*it);
+        return;
+      }
+  }
+
+  QMdiArea* area_;
+  QPointer<QMdiSubWindow> closingActive_;
+  QPointer<QMdiSubWindow> changing_;
+};
+
 }  // namespace
 
 void sActiveChildFocusKeep(QMdiArea* area) {
   if (!area) return;
   QWidget* window = area->window();
   window->installEventFilter(new ActiveChildFocus(area, window));
+  area->setActivationOrder(QMdiArea::StackingOrder);
+  auto* handOn = new ActiveChildHandOn(area);
+  area->viewport()->installEventFilter(handOn);
+  for (QMdiSubWindow* w : area->subWindowList()) w->installEventFilter(handOn);
 }
 
 }  // namespace hm

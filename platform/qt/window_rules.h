@@ -70,7 +70,9 @@ void sSubWindowRaise(QMdiSubWindow* sub);
 // disabled itself to redraw). Qt would then give the focus to the first
 // child window in the focus chain, which activates it and, when the active
 // one is maximised, shows it maximised over everything; the focus goes to the
-// active child window instead.
+// active child window instead. A child window hidden or closed while it is
+// active hands the activation to the child window in front of those still
+// shown, not to the next one in creation or focus order.
 void sActiveChildFocusKeep(QMdiArea* area);
 
 }  // namespace hm

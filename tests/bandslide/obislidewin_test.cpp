@@ -24,6 +24,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
 #include "platform/qt/manual_drag.h"
+#include "tests/mainwin/when_shown.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "tests/bandslide/obiwin_fixture.h"
@@ -39,14 +40,6 @@ protected:
   void SetUp() override {
     ObiWinFixture::SetUp();
     Main(golden());
-  }
-  static void whenShown(const char* cls, std::function<void(Form&)> act, int tries = 50) {
-    Form* f = fFormFind(cls);
-    if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [cls, act, tries] { whenShown(cls, act, tries - 1); });
-      return;
-    }
-    act(*f);
   }
   static void type(frmMOption& w, QLineEdit* box, const char* text) {
     box->setText(QString::fromUtf8(text));
@@ -146,7 +139,7 @@ TEST_F(ObiSlideWin, PlanWindowDragsPicksAndAsksOnClosing) {
   w->surfaceUp(w->Picture1, col * 0.5, row * 1.5);
   int preselected = -1;
   QTimer::singleShot(0, [&] {
-    whenShown("frmDayHourSet", [&](Form& f) {
+    test::sWhenShown("frmDayHourSet", [&](Form& f) {
       auto& p = static_cast<frmDayHourSet&>(f);
       test::expectTextsFit(&p, "picker");
       preselected = p.ComboHH->currentIndex();
@@ -162,7 +155,7 @@ TEST_F(ObiSlideWin, PlanWindowDragsPicksAndAsksOnClosing) {
   EXPECT_EQ(fObiCellBand(w->plan, 1, 2), 7);
   EXPECT_EQ(dlg.messages().back(), "帯の番号をスタート番号から振りなおしますか？");
   QTimer::singleShot(0, [&] {
-    whenShown("frmDayHourSet", [&](Form& f) {
+    test::sWhenShown("frmDayHourSet", [&](Form& f) {
       auto& p = static_cast<frmDayHourSet&>(f);
       p.ComboHH->setCurrentIndex(9);
       p.Command1_Click(1);

@@ -39,6 +39,7 @@
 #include "platform/qt/twips.h"
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei.h"
+#include "print/fmdcprnsettei1.h"
 #include "print/frmpreview.h"
 #include "setup/frmsinki.h"
 #include "platform/qt/classic_style.h"
@@ -382,6 +383,56 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
     return pg;
   };
   expectTilePages(list.data(), count, g.Xp, g.Yp, expected, "maximised");
+}
+
+// 日付や頁、メモなどの印刷設定 pressed in 印刷設定 while 時間割情報 is open:
+// タイトルやメモの印刷設定 comes up in front with the print settings right
+// behind it; the status window stays behind both.
+TEST_F(Desktop, TheTitlesWindowOpensInFrontOfThePrintSettingsNotBehindTheStatusWindow) {
+  mdi2018& m = shownMain();
+  school(3);
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  sInfoShow();
+  m.menu("menuInsatuS").Click();
+  auto* p = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(waitFor([&] { return p->comPrnSetOK[5]->isVisible(); }));
+  pointerClick(p->comPrnSetOK[5]);
+  ASSERT_TRUE(waitFor([] { return fFormFind("fmdcPrnSetteiT") != nullptr; }));
+  QTest::qWait(300);
+  EXPECT_EQ(shownChildren(), (std::vector<std::string>{"frmAutoReport", "fmdcPrnSettei", "fmdcPrnSetteiT"}));
+  EXPECT_EQ(m.ActiveForm(), fFormFind("fmdcPrnSetteiT"));
+}
+
+// テキスト出力 ＆ 設定 opened over the overview after a run and closed by its
+// 閉じる: the overview is in front and active again, the status window and the
+// run's log window stay behind it.
+TEST_F(Desktop, ClosingTheTextWindowLeavesTheOverviewInFront) {
+  sMainwinInit();
+  sViewsInit();
+  gTenall.TipShown = true;
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  sInfoShow();
+  runUi().sRunWinOpen("時間割作成", "時間割作成処理のログ", "準備中");
+  runUi().sRunWinClose();
+  m.menu("menuITIRAN").Click();
+  auto* g = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  ASSERT_TRUE(g);
+  pointerClick(g->Pic1, QPoint(g->Pic1->width() - 8, g->Pic1->height() - 8));
+  ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == g; }));
+  const std::vector<std::string> before = shownChildren();
+  ASSERT_EQ(before, (std::vector<std::string>{"frmAutoReport", "fmLOG", "frmTenall2"}));
+  m.menu("menuTEXTS").Click();
+  auto* w = qobject_cast<fmdcPrnSettei1*>(fFormFind("fmdcPrnSettei1"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(waitFor([&] { return w->comPrnSetOK[0]->isVisible(); }));
+  pointerClick(w->comPrnSetOK[0]);
+  ASSERT_TRUE(waitFor([] { return fFormFind("fmdcPrnSettei1") == nullptr; }));
+  QTest::qWait(300);
+  EXPECT_EQ(shownChildren(), before);
+  EXPECT_EQ(m.ActiveForm(), g);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "common/tjunfile.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/mainwin/when_shown.h"
 #include "tests/master/master_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
 
@@ -35,15 +36,6 @@ class SortWindow : public test::MasterTest {
     std::vector<std::string> v;
     for (int i = 1; i <= gData.ClassCnt; ++i) v.push_back(Trim(gData.ClassTbl[i].Name));
     return v;
-  }
-  // Runs act on the modal dialog once it shows.
-  static void whenShown(const char* cls, std::function<void(frmSort&)> act, int tries = 100) {
-    auto* f = qobject_cast<frmSort*>(fFormFind(cls));
-    if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [cls, act, tries] { whenShown(cls, act, tries - 1); });
-      return;
-    }
-    act(*f);
   }
 };
 
@@ -137,7 +129,8 @@ TEST_F(SortWindow, NewUserOrdersTeachersSavesTheOrderAndFinishes) {
   const std::string third = Trim(gData.TeachTbl[3].Name);
   bool seen = false;
   QTimer::singleShot(0, [&] {
-    whenShown("frmTSort", [&](frmSort& w) {
+    test::sWhenShown("frmTSort", [&](Form& f) {
+      auto& w = static_cast<frmSort&>(f);
       seen = true;
       test::expectTextsFit(&w, "opened");
       w.txtSenPrin[3]->setFocus();

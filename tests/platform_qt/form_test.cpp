@@ -574,5 +574,58 @@ TEST_F(FormTest, AMainWindowResizeOverTiledWindowsIsLaidOutInOnePass) {
   setDoEventsHook(nullptr);
 }
 
+// The child window the user works in goes (closed, or hidden by the program)
+// while a window opened before it lies behind it: the one in front of those
+// still shown becomes the active window, not the next one in creation order
+// (the window opened first) nor the next in the focus chain, and nothing comes
+// from behind. Maximised and restored first, the window does not go.
+TEST_F(FormTest, AChildWindowThatGoesHandsTheActivationToTheOneInFront) {
+  enum class Going { Closed, Hidden, ClosedBelowAHiddenOne };
+  for (Going how : {Going::Closed, Going::Hidden, Going::ClosedBelowAHiddenOne}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    QPointer<SheetForm> first = new SheetForm(1);
+    QPointer<SheetForm> work = new SheetForm(2);
+    QPointer<SheetForm> gone = new SheetForm(3);
+    auto* button = new QPushButton(gone);
+    first->Move(0, 0, 3000, 2000);
+    work->Move(1500, 1000, 3000, 2000);
+    gone->Move(3000, 2000, 3000, 2000);
+    for (Form* f : {first.data(), work.data(), gone.data()}) {
+      f->Show();
+      f->ZOrder();
+    }
+    QPointer<SheetForm> loaded;
+    if (how == Going::ClosedBelowAHiddenOne) loaded = new SheetForm(4);  // loaded, not shown
+    mdi->activateWindow();
+    button->setFocus();
+    QCoreApplication::processEvents();
+    int othersActivated = 0;
+    const auto spy = QObject::connect(mdi->mdiArea(), &QMdiArea::subWindowActivated, [&](QMdiSubWindow* w) {
+      if (w && w->widget() != gone) ++othersActivated;
+    });
+    gone->setWindowState(WindowStateMaximized);
+    gone->setWindowState(WindowStateNormal);
+    QCoreApplication::processEvents();
+    QObject::disconnect(spy);
+    ASSERT_EQ(mdi->ActiveForm(), gone.data());
+    ASSERT_EQ(othersActivated, 0);
+
+    if (how == Going::Hidden) gone->Hide();
+    else gone->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    mdi->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mdi->ActiveForm(), work.data());
+    QList<QWidget*> shown;
+    for (QMdiSubWindow* w : mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder))
+      if (w->isVisible()) shown << w->widget();
+    EXPECT_EQ(shown, (QList<QWidget*>{first.data(), work.data()}));
+    for (const QPointer<SheetForm>& f : {first, work, gone, loaded})
+      if (f) f->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 }  // namespace
 }  // namespace hm

@@ -416,5 +416,30 @@ TEST_F(TextOutputUserOrder, ACancelledRemainingPiecesPreviewEndsThePreviewRun) {
   EXPECT_EQ(gPrnRun.TextPreview, 0);
 }
 
+// テキスト出力 ＆ 設定 opened over the overview and closed by 閉じる: the
+// overview is in front and active again; the status window and the log
+// window of the last run, opened before it, stay behind it.
+TEST_F(TextOutputUserOrder, ClosingTheTextWindowLeavesTheOverviewInFront) {
+  sStubOverviewSET();
+  main->resize(1280, 860);
+  main->activateWindow();
+  sInfoShow();
+  runUi().sRunWinOpen("時間割作成", "時間割作成処理のログ", "準備中");
+  runUi().sRunWinClose();
+  ASSERT_TRUE(sFormOpen("frmTenall2"));
+  const std::vector<std::string> before = shownChildren();
+  ASSERT_EQ(before, (std::vector<std::string>{"frmAutoReport", "fmLOG", "frmTenall2"}));
+  main->menu("menuTEXTS").Click();
+  fmdcPrnSettei1* w = textWindow();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(main->ActiveForm(), w);
+  w->comPrnSetOK[0]->setFocus();
+  w->comPrnSetOK[0]->click();
+  flushDeletes();
+  EXPECT_FALSE(isLoaded("fmdcPrnSettei1"));
+  EXPECT_EQ(shownChildren(), before);
+  EXPECT_EQ(main->ActiveForm(), fFormFind("frmTenall2"));
+}
+
 }  // namespace
 }  // namespace hm::test

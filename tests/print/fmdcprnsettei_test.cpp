@@ -141,5 +141,31 @@ TEST_F(PrnSetteiWin, HandOverClosesTheWindowAndKeepsTheChoices) {
   EXPECT_EQ(GetSetting(kAppName, "Print0", "PrnBANGO", ""), "5");
 }
 
+// タイトルやメモの印刷設定 opened from 印刷設定, its beginner guide queued for
+// the status window: the titles window is in front, the print settings next,
+// and the status window stays behind them, also when it was closed before.
+TEST_F(PrnSetteiWin, TheTitlesWindowOpensWithThePrintSettingsBeforeTheStatusWindow) {
+  for (const bool statusOpen : {true, false}) {
+    SCOPED_TRACE(statusOpen);
+    gUi = UiState{};
+    makeMain().resize(1280, 860);
+    main->show();
+    school(3);
+    gData.AppState = kAppLoaded;
+    main->activateWindow();
+    if (statusOpen) sInfoShow();
+    main->menu("menuInsatuS").Click();
+    flushDeletes();
+    auto* p = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+    ASSERT_TRUE(p);
+    p->comPrnSetOK[5]->click();
+    flushDeletes();
+    EXPECT_EQ(shownChildren(), (std::vector<std::string>{"frmAutoReport", "fmdcPrnSettei", "fmdcPrnSetteiT"}));
+    EXPECT_EQ(main->ActiveForm(), fFormFind("fmdcPrnSetteiT"));
+    EXPECT_TRUE(main->menu("menuView").Checked());
+    closeAll();
+  }
+}
+
 }  // namespace
 }  // namespace hm::test

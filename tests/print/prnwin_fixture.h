@@ -6,6 +6,8 @@
 #include "bench/school_gen.h"
 
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "common/hmeread.h"
 #include "common/komagrid.h"
@@ -68,6 +70,13 @@ protected:
     if (f) f->Show();
     QCoreApplication::processEvents();
     return qobject_cast<W*>(f);
+  }
+  // The class names of the shown child windows, the one in front last.
+  std::vector<std::string> shownChildren() const {
+    std::vector<std::string> names;
+    for (QMdiSubWindow* w : main->mdiArea()->subWindowList(QMdiArea::StackingOrder))
+      if (w->isVisible()) names.push_back(static_cast<Form*>(w->widget())->ClassName());
+    return names;
   }
   // Pixels of an image darker than mid-grey.
   static int dark(const QImage& img) {

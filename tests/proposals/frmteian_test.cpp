@@ -4,6 +4,7 @@
 // grid's pop-up, with a picture of it checked for content.
 #include <gtest/gtest.h>
 
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
 #include <cmath>
@@ -181,6 +182,13 @@ TEST_F(TeianWindow, GraphicViewFollowsTheShownProposalAndItsSizeButtons) {
   click(w, 3, 1);  // push-out slot: the piece and the lesson standing there
   auto* v = static_cast<frmTeianV*>(fFormFind("frmTeianV"));
   ASSERT_NE(v, nullptr);
+  auto* frame = qobject_cast<QMdiSubWindow*>(v->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  const Qt::WindowFlags boxes = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+  EXPECT_FALSE(frame->windowFlags() & boxes) << "no control box, no minimise or maximise button";
+  EXPECT_TRUE(frame->windowFlags() & Qt::WindowTitleHint);
+  EXPECT_EQ(frame->windowTitle().toStdString(), "提案のグラフィック表示");
   EXPECT_EQ(v->Picture1.size(), 1u) << "the class tile";
   EXPECT_EQ(v->Picture3.size(), 2u) << "both teachers";
   EXPECT_TRUE(w->Command7[2]->isEnabled());

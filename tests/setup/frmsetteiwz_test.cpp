@@ -2,6 +2,8 @@
 // set-ups from files and the name import.
 #include "common/itte.h"
 #include "common/names/namecolor.h"
+#include "master/frmmastera.h"
+#include "tests/mainwin/when_shown.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace hm::test {
@@ -247,6 +249,66 @@ TEST_F(SetteiWZWin, GakujiIniInItsAutomaticModeTicksAndFillsTheKinds) {
   EXPECT_TRUE(isLoaded("frmSetteiWZ"));
   EXPECT_EQ(w->page(), kWZLesson);
   EXPECT_EQ(dialogs.shown.back().text, "簡単設定の内容を有効にして終了しますか");
+}
+
+// F1 asks for help as the help menu does in whatever window has the focus:
+// the main window, a child window, and the name set-up wizard opened modally
+// from its menu, on a frame whose tip promises it; a dialog that opens its
+// own topic on F1 (a sort dialog) keeps it. Without a help viewer the help
+// menu's message says so.
+TEST_F(SetteiWZWin, F1InEveryWindowAsksForHelpAsTheHelpMenuDoes) {
+  sMasterInit();
+  makeMain().show();
+  main->activateWindow();
+  gData.AppState = kAppLoaded;
+  std::vector<std::pair<std::string, int>> asked;
+  setHelpOpenHook([&asked](const std::string& file, int topic) {
+    asked.emplace_back(file, topic);
+    return true;
+  });
+  main->menu("menuHelp").Click();
+  ASSERT_EQ(asked.size(), 1u);
+  const auto byMenu = asked.front();
+  EXPECT_EQ(byMenu, (std::pair<std::string, int>{"./devidada2018.hlp", 0}));
+  auto pressF1 = [&asked](QWidget* on) {
+    asked.clear();
+    QTest::keyClick(on, Qt::Key_F1);
+    return asked;
+  };
+  using Asked = std::vector<std::pair<std::string, int>>;
+
+  EXPECT_EQ(pressF1(main), Asked{byMenu}) << "main window";
+  sInfoShow();
+  Form* status = fFormFind("frmAutoReport");
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(pressF1(status), Asked{byMenu}) << "child window";
+
+  Asked inWizard;
+  QString tip;
+  sWhenShown("frmSetteiWZ", [&](Form& f) {
+    auto& w = static_cast<frmSetteiWZ&>(f);
+    tip = w.FClass->toolTip();
+    inWizard = pressF1(w.FClass);
+    w.ComMae[0]->click();
+  });
+  main->menu("menuKantan").Click();
+  EXPECT_EQ(tip.toStdString(), "Ｆ１キーでヘルプ表示");
+  EXPECT_FALSE(isLoaded("frmSetteiWZ"));
+  EXPECT_EQ(inWizard, Asked{byMenu}) << "modal wizard";
+
+  Asked inSort;
+  sWhenShown("frmCSort", [&](Form& w) {
+    inSort = pressF1(&w);
+    w.Unload();
+  });
+  fFormShow("frmCSort", true);
+  EXPECT_EQ(inSort, (Asked{{"./devidada2018.hlp", 2107}})) << "the sort dialog's own topic";
+
+  setHelpOpenHook(nullptr);
+  dialogs.shown.clear();
+  QTest::keyClick(main, Qt::Key_F1);
+  ASSERT_EQ(dialogs.messages(), std::vector<std::string>{"ヘルプを開くことができません"});
+  EXPECT_EQ(dialogs.shown.back().title, "WindowsHelp Error");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ frmClassJSA::frmClassJSA() : Form("frmClassJSA") {
 
   Move(Left(), Top(), 12000, 5400);
   Form_Paint();
-  if (sGuideMsgSET(kGuideFlgClassJSA, {fClassJSAGuide()})) sInfoShow();
+  if (sGuideMsgSET(kGuideFlgClassJSA, {fClassJSAGuide()})) sInfoVisible();
 }
 
 void frmClassJSA::Form_Paint() {

@@ -152,7 +152,7 @@ JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(
     grdJyu->setCol(1);
   }
   grdJyu->setEnabled(true);
-  if (sGuideMsgSET(info.guideDetail, {fJDetailGuide(kind)})) sInfoShow();
+  if (sGuideMsgSET(info.guideDetail, {fJDetailGuide(kind)})) sInfoVisible();
 }
 
 int JDetailWindow::entity() const { return static_cast<int>(Val(lblIndex->text().toStdString())); }
@@ -232,7 +232,7 @@ void JDetailWindow::roomOverGuide(int result) {
   if (flag == kJRoomOverGuided || result <= 0) return;
   sGuideMsgQueue(fJRoomOverGuide());
   flag = kJRoomOverGuided;
-  sInfoShow();
+  sInfoVisible();
 }
 
 void JDetailWindow::Form_DblClick() {

@@ -135,7 +135,7 @@ void JTileWindow::load() {
   setEnabled(true);
   DoEvents();
   if (!self) return;
-  if (!early_ && sGuideMsgSET(fJKindInfo(kind_).guideTiles, {fJTileGuide(kind_)})) sInfoShow();
+  if (!early_ && sGuideMsgSET(fJKindInfo(kind_).guideTiles, {fJTileGuide(kind_)})) sInfoVisible();
 }
 
 ViewGeom& JTileWindow::geom() const { return gUi.View[fJKindInfo(kind_).view]; }

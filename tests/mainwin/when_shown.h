@@ -1,0 +1,23 @@
+#pragma once
+// Acts on a window of the class once it is shown, for the windows a test
+// opens modally: arranged before the call that opens the window, it runs
+// inside the window's own loop (every 20 ms until the window shows, at most
+// tries times).
+#include <QTimer>
+#include <functional>
+
+#include "mainwin/formopen.h"
+#include "platform/qt/form.h"
+
+namespace hm::test {
+
+inline void sWhenShown(const char* cls, std::function<void(Form&)> act, int tries = 100) {
+  Form* f = fFormFind(cls);
+  if (!f || !f->isVisible()) {
+    if (tries > 0) QTimer::singleShot(20, [cls, act, tries] { sWhenShown(cls, act, tries - 1); });
+    return;
+  }
+  act(*f);
+}
+
+}  // namespace hm::test
