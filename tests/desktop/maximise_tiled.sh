@@ -24,7 +24,7 @@ failed() {
 step() {
   sleep "${2:-1}"
   prog_check || failed "$1"
-  echo "ok: $1"; [ -n "${SHOTDIR:-}" ] && python3 /tmp/stress/shot.py "$SHOTDIR/$(date +%s%N).png"
+  echo "ok: $1"
 }
 wait_window() {
   local w

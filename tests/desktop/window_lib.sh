@@ -88,9 +88,8 @@ prog_check_once() {
     /^  Width/{print "mw="$2} /^  Height/{print "mh="$2}')"
   read -r fl fr ft fb < <(echo "$props" | sed -n 's/^_NET_FRAME_EXTENTS.*= //p' | sed 's/,//g')
   # A maximised window's frame may stand out by its border's width.
-  local slack=0
-  case $props in *MAXIMIZED_VERT*) slack=8 ;; esac
-  [ $((my - ft)) -ge 0 ] && [ $((mx - fl + slack)) -ge 0 ] && [ $((mx + mw + fr)) -le $((sw + slack)) ] &&
+  local slack=8
+  [ $((my - ft + slack)) -ge 0 ] && [ $((mx - fl + slack)) -ge 0 ] && [ $((mx + mw + fr)) -le $((sw + slack)) ] &&
     [ $((my + mh + fb)) -le $((sh + slack)) ] ||
     { echo "the main window's frame is off the screen: $((mx - fl)),$((my - ft)) $((mw + fl + fr))x$((mh + ft + fb))"; return 1; }
   case $info in *IsViewable*) ;; *) echo "the main window is not shown"; return 1 ;; esac

@@ -135,19 +135,20 @@ op_main_minimise() {
 common_op() {
   local n=$1 a=$2 b=$3
   case $n in
-    0 | 1 | 2) op_main_caption ;;
-    3) op_main_drag $((a * 8 - 400)) $((b * 6 - 300)) ;;
-    4) op_main_size "$a" "$b" ;;
-    5) op_main_minimise ;;
-    6) op_arrange $((a % 3)) ;;
-    7) op_child_caption ;;
-    8) op_child_menu $((a % 4)) ;;
-    9) op_child_drag $((a * 4 - 200)) $((b * 3 - 150)) ;;
-    10) op_activate $((a % 6)) ;;
-    11) op_close_active ;;
+    0 | 1 | 2 | 3) op_main_caption ;;
+    4) op_main_drag $((a * 8 - 400)) $((b * 6 - 300)) ;;
+    5) op_main_size "$a" "$b" ;;
+    6) op_main_minimise ;;
+    7) op_arrange $((a % 3)) ;;
+    8) op_arrange $((a % 2)) ;;
+    9) op_child_caption ;;
+    10) op_child_menu $((a % 4)) ;;
+    11) op_child_drag $((a * 4 - 200)) $((b * 3 - 150)) ;;
+    12) op_activate $((a % 6)) ;;
+    13) op_close_active ;;
   esac
 }
-common_ops=12
+common_ops=14
 
 # --- the builder's own child windows
 
@@ -194,7 +195,7 @@ builder_detail() {
 builder_op() {
   local n=$1 a=$2 b=$3
   if [ "$n" -lt "$common_ops" ]; then common_op "$n" "$a" "$b"
-  elif [ "$n" -lt $((common_ops + 3)) ]; then builder_open "$a"
+  elif [ "$n" -lt $((common_ops + 5)) ]; then builder_open "$a"
   else builder_detail "$a"; fi
 }
 
@@ -266,7 +267,7 @@ stress() {
 for p in $programs; do
   case $p in
     builder)
-      stress builder "ハルモのルカノ" w 0 $((common_ops + 5)) builder_op "${STEPS:-300}" "${SECONDS_MAX:-35}" \
+      stress builder "ハルモのルカノ" w 0 $((common_ops + 7)) builder_op "${STEPS:-300}" "${SECONDS_MAX:-35}" \
         "$builder" "$school" ;;
     tool)
       stress tool "帯スライドツール" w 0 $((common_ops + 3)) tool_op "${STEPS:-80}" "${SECONDS_MAX:-10}" \
