@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The builder maximised and restored over tiled child windows, as a new user
+# does it by hand: a fresh home and the first-start window; 時間割を指定して開く
+# a placed school, OK on the guide, 先生のタイル表示, a double click on a
+# teacher (先生の詳細), 駒入れ ＆ 提案オプション, 並べて表示, then double clicks
+# on the main window's caption. After each step the program is alive and its
+# window framed on the screen. Run by run_desktop.sh:
+#   maximise_tiled.sh BUILDER FILE.hme     (ROUNDS=n caption double clicks, 8)
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+builder="$1" file="$2"
+rounds="${ROUNDS:-8}"
+# shellcheck source=window_lib.sh
+. "$here/window_lib.sh"
+
+school="$HOME/school.hme"
+cp "$file" "$school"
+failed() {
+  echo "FAILED at $1"
+  log_tail
+  prog_stop
+  exit 1
+}
+step() {
+  sleep "${2:-1}"
+  prog_check || failed "$1"
+  echo "ok: $1"
+}
+wait_window() {
+  local w
+  for _ in $(seq 100); do
+    w=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    prog_alive || return 1
+    sleep 0.1
+  done
+  return 1
+}
+geometry_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} /^  Height/{h=$2}
+    END{print x, y, w, h}'
+}
+
+prog_start builder "ハルモのルカノ" "$builder" || failed "the start"
+# The first-start window: 時間割を指定して開く is its top right button.
+# It has no caption: the one window of the program beside the main window.
+for _ in $(seq 50); do
+  start_win=$(other_windows | head -n1)
+  [ -n "$start_win" ] && break
+  sleep 0.1
+done
+[ -n "$start_win" ] || failed "the first-start window"
+read -r x y w h < <(geometry_of "$start_win")
+xdotool mousemove $((x + w - 107)) $((y + 18)) sleep 0.05 click 1
+dialog=$(wait_window "ファイル名を指定") || failed "the file dialog"
+xdotool windowactivate --sync "$dialog" type --delay 10 "$school"
+xdotool key Return
+guide=$(wait_window "ＡＩ手直し") || failed "the guide"
+sleep 0.5
+read -r x y w h < <(geometry_of "$guide")
+xdotool mousemove $((x + w - 52)) $((y + h - 24)) sleep 0.05 click 1
+step "時間割を指定して開く and OK on the guide"
+
+menu_keys m Down Down Down Down Down Down Down Return
+step "先生のタイル表示" 1.5
+# The tile list opens at the bottom left of the client area, above the
+# overview's scroll bar; its first tile is the first teacher.
+main_geometry
+xdotool mousemove $((mx + 23)) $((my + mh - 201)) sleep 0.05 click --repeat 2 --delay 80 1
+step "a double click on a teacher (先生の詳細)" 1.5
+menu_keys e Up Up Up Up Right Return
+step "駒入れ ＆ 提案オプション" 1.5
+menu_keys w Down Return
+step "並べて表示" 1.5
+n=$(child_count w)
+echo "$n child windows"
+[ "$n" -ge 5 ] || failed "the sequence: 時間割情報, the overview, the tile list, the detail sheet and the options are not all open"
+
+for k in $(seq "$rounds"); do
+  if maximised; then want=no; else want=yes; fi
+  main_caption_double_click
+  wait_maximised "$want" || { prog_check || failed "caption double click $k"; echo "the main window did not change its state"; }
+  step "caption double click $k (maximised: $want)"
+done
+prog_stop
+echo "the builder survived $rounds changes of its main window's size over tiled windows"

@@ -1,0 +1,221 @@
+# Helpers for driving a program's main window on the virtual display with
+# real key and pointer presses (sourced by the desktop scripts).
+#   prog_start NAME MATCH PROGRAM [ARGS...]  starts it; pid, main, log set
+#   prog_alive / prog_check             alive, main window framed on the screen
+# A crash is told by the exit status, by a dead process and by Qt's warning
+# of an animation left without values.
+
+pid="" main="" log="" prog_name=""
+mx=0 my=0 mw=0 mh=0 fl=0 fr=0 ft=0 fb=0 vx=0 vy=0
+sw=0 sh=0
+read -r sw sh < <(xdotool getdisplaygeometry)
+
+main_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1; }
+
+# Starts a program with its output in a log of its own and waits until its
+# main window (caption matching MATCH) is framed by the manager.
+#   prog_start NAME MATCH PROGRAM [ARGS...]
+prog_start() {
+  prog_name="$1" match="$2"
+  shift 2
+  log="$HOME/$prog_name.log"
+  "$@" >"$log" 2>&1 &
+  pid=$!
+  main=""
+  for i in $(seq 150); do
+    main=$(main_window "$match")
+    [ -n "$main" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    # A message box before the main window: start_answer answers it.
+    [ $((i % 10)) -eq 0 ] && [ -n "${start_answer:-}" ] && "$start_answer"
+    sleep 0.1
+  done
+  [ -n "$main" ] || { echo "no main window from $prog_name"; return 1; }
+  for _ in $(seq 100); do
+    xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
+    sleep 0.1
+  done
+  sleep 1
+  main_geometry
+}
+
+main_geometry() {
+  eval "$(xwininfo -id "$main" 2>/dev/null | awk '/Absolute upper-left X/{print "mx="$4} /Absolute upper-left Y/{print "my="$4}
+    /^  Width/{print "mw="$2} /^  Height/{print "mh="$2}')"
+  read -r fl fr ft fb < <(xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g')
+  : "${fl:=0}" "${fr:=0}" "${ft:=0}" "${fb:=0}"
+}
+
+maximised() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED_VERT; }
+minimised() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
+
+# Waits until the main window is (yes) or is not (no) maximised, at most 5 s.
+wait_maximised() {
+  for _ in $(seq 50); do
+    if maximised; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+prog_alive() { kill -0 "$pid" 2>/dev/null; }
+
+# The program is alive, has printed no warning of a broken animation, and
+# its main window is mapped with its frame on the screen (the manager may
+# take a moment to put it there after a restore).
+prog_check() {
+  local k
+  for k in 1 2 3 4 5 6 7 8 9 10; do
+    prog_check_once >/dev/null && return 0
+    prog_alive || break
+    grep -q "starting an animation without" "$log" && break
+    sleep 0.2
+  done
+  prog_check_once
+}
+prog_check_once() {
+  local info props
+  prog_alive || { prog_died; return 1; }
+  if grep -q "starting an animation without" "$log"; then
+    echo "Qt warned of an animation without values"
+    return 1
+  fi
+  props=$(xprop -id "$main" _NET_WM_STATE _NET_FRAME_EXTENTS 2>/dev/null)
+  case $props in *_NET_WM_STATE_HIDDEN*) return 0 ;; esac
+  info=$(xwininfo -id "$main" 2>/dev/null)
+  eval "$(echo "$info" | awk '/Absolute upper-left X/{print "mx="$4} /Absolute upper-left Y/{print "my="$4}
+    /^  Width/{print "mw="$2} /^  Height/{print "mh="$2}')"
+  read -r fl fr ft fb < <(echo "$props" | sed -n 's/^_NET_FRAME_EXTENTS.*= //p' | sed 's/,//g')
+  # A maximised window's frame may stand out by its border's width.
+  local slack=8
+  [ $((my - ft + slack)) -ge 0 ] && [ $((mx - fl + slack)) -ge 0 ] && [ $((mx + mw + fr)) -le $((sw + slack)) ] &&
+    [ $((my + mh + fb)) -le $((sh + slack)) ] ||
+    { echo "the main window's frame is off the screen: $((mx - fl)),$((my - ft)) $((mw + fl + fr))x$((mh + ft + fb))"; return 1; }
+  case $info in *IsViewable*) ;; *) echo "the main window is not shown"; return 1 ;; esac
+}
+
+prog_died() {
+  local rc
+  wait "$pid" 2>/dev/null
+  rc=$?
+  if [ "$rc" -gt 128 ]; then echo "$prog_name died of signal $((rc - 128)) ($(kill -l $((rc - 128)) 2>/dev/null))"
+  else echo "$prog_name ended with status $rc"; fi
+}
+
+# The end of the program's output; the whole of it is kept in the folder
+# KEEP_LOGS names, if any (the display's home goes with the run).
+log_tail() {
+  echo "--- last lines of $prog_name's output"
+  tail -n "${1:-40}" "$log"
+  if [ -n "${KEEP_LOGS:-}" ]; then
+    mkdir -p "$KEEP_LOGS"
+    cp "$log" "$KEEP_LOGS/$prog_name-$(date +%H%M%S)-$$.log"
+  fi
+}
+
+# Ends the program if it is still there.
+prog_stop() {
+  if prog_alive; then
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 30); do prog_alive || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null
+  fi
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+# A double click on the middle of the main window's caption.
+main_caption_double_click() {
+  main_geometry
+  xdotool mousemove $((mx + mw / 2)) $((my - ft / 2)) sleep 0.05 click --repeat 2 --delay 80 1
+}
+
+# Opens a menu of the menu bar by its access key and presses KEYS in it, as
+# Down Down Return: the first entry is selected when a menu is opened from
+# the keyboard, and Up from it wraps to the last.
+menu_keys() {
+  xdotool key --clearmodifiers "alt+$1"
+  sleep "${MENU_PAUSE:-0.15}"
+  shift
+  [ $# -gt 0 ] && xdotool key --delay 40 "$@"
+}
+
+# The menu pop-up shown by the program (an unmanaged window of its own).
+popup_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ "$w" = "$main" ] && continue
+    xwininfo -id "$w" 2>/dev/null | grep -q "Override Redirect State: yes" && { echo "$w"; return; }
+  done
+}
+
+# The top left corner of the client area, below the menu bar (where the
+# ウィンドウ menu drops, W its key) and a tool bar of BAR pixels:
+#   find_viewport W [BAR]   sets vx vy and bar_y (the menu bar's middle)
+bar_y=0 below_top=0
+find_viewport() {
+  local p y
+  menu_keys "$1"
+  sleep 0.3
+  p=$(popup_window)
+  main_geometry
+  vx=$mx vy=$((my + 19))
+  if [ -n "$p" ]; then
+    y=$(xwininfo -id "$p" | awk '/Absolute upper-left Y/{print $4}')
+    [ "$y" -gt "$my" ] && vy=$y
+  fi
+  bar_y=$(((my + vy) / 2))
+  vy=$((vy + ${2:-0}))
+  below_top=$((vy - my))
+  xdotool key Escape Escape
+  sleep 0.2
+}
+# The client area follows the main window.
+viewport_follow() {
+  main_geometry
+  vx=$mx vy=$((my + below_top)) bar_y=$((my + 9))
+}
+
+# The windows of the program other than the main window and its pop-ups:
+# message boxes and dialogs that wait for an answer.
+other_windows() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ "$w" = "$main" ] && continue
+    xwininfo -id "$w" 2>/dev/null | grep -q "Override Redirect State: yes" && continue
+    echo "$w"
+  done
+}
+
+# Answers what waits: a pop-up menu left open, a message box or dialog.
+dismiss_others() {
+  local w n=0
+  for w in $(popup_window); do xdotool key Escape; done
+  for w in $(other_windows); do
+    echo "    (closing \"$(xdotool getwindowname "$w" 2>/dev/null)\")"
+    timeout 2 xdotool windowactivate --sync "$w" key Escape 2>/dev/null
+    sleep 0.3
+    if xwininfo -id "$w" 2>/dev/null | grep -q IsViewable; then
+      timeout 2 xdotool windowactivate --sync "$w" key Return 2>/dev/null
+      sleep 0.3
+    fi
+    n=$((n + 1))
+  done
+  [ "$n" -gt 0 ] && timeout 2 xdotool windowactivate --sync "$main" 2>/dev/null
+  return 0
+}
+
+# The number of child windows, read from the height of the ウィンドウ menu
+# (key W): three arranging entries, a separator, then one line a window.
+child_count() {
+  local p h
+  menu_keys "$1"
+  sleep 0.3
+  p=$(popup_window)
+  h=0
+  [ -n "$p" ] && h=$(xwininfo -id "$p" | awk '/^  Height/{print $2}')
+  xdotool key Escape Escape
+  sleep 0.2
+  [ "$h" -gt 65 ] && echo $(((h - 65) / 21)) || echo 0
+}
