@@ -77,8 +77,17 @@ private:
     if (!frameKnown(w_) || !fWindowNormal(w_)) return;
     const std::function<void()> framed = std::move(framed_);
     done();
-    if (framed) framed();
+    if (!framed) return;
+    framed();
+    // A manager that takes a window out of the maximised state may send the
+    // new state and size before its new frame: once that has come, the same
+    // call again with it.
+    QTimer::singleShot(kFrameLateMs, w_, [w = w_, framed, was = frameOf(w_)] {
+      if (fWindowNormal(w) && frameKnown(w) && frameOf(w) != was) framed();
+    });
   }
+  static QSize frameOf(const QWidget* w) { return w->frameGeometry().size() - w->size(); }
+  static constexpr int kFrameLateMs = 200;
   QWidget* w_;
   std::function<void()> framed_;
   QTimer poll_;

@@ -1,10 +1,16 @@
 #include "platform/qt/message_loop.h"
 
+#include <QPointer>
+#include <vector>
+
 namespace hm {
 
 namespace {
 int gPressDepth = 0;
 int gGeometryDepth = 0;
+int gTurnDepth = 0;
+// Objects whose deferred deletion came due inside a turn of the loop.
+std::vector<QPointer<QObject>> gHeldDeletes;
 
 // A change of a window's size, place or state: Qt lays the window out while
 // it delivers it, and its layouts keep state on the stack meanwhile (the main
@@ -26,6 +32,14 @@ HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) 
 
 bool HmApplication::notify(QObject* receiver, QEvent* event) {
   const QEvent::Type t = event->type();
+  // A window unloaded inside a turn of the loop that its own handler (or
+  // one that holds it) asked for is gone from the program, and freed once
+  // that handler has returned: Qt would free it inside the turn, while the
+  // code that turned the loop still runs in it.
+  if (t == QEvent::DeferredDelete && gTurnDepth > 0) {
+    gHeldDeletes.emplace_back(receiver);
+    return true;
+  }
   if (fGeometryEvent(t)) {
     const DepthHold hold(gGeometryDepth);
     return QApplication::notify(receiver, event);
@@ -43,7 +57,17 @@ void sMessageLoopTurn() {
   // size is usually queued), so it waits for the outer loop, which comes
   // right after the pass.
   if (gGeometryDepth > 0) return;
-  QCoreApplication::processEvents(gPressDepth > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+  {
+    const DepthHold hold(gTurnDepth);
+    QCoreApplication::processEvents(gPressDepth > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+  }
+  if (gTurnDepth > 0 || gHeldDeletes.empty()) return;
+  // Posted again from here, they are freed when the event loop has this
+  // caller's handler behind it.
+  std::vector<QPointer<QObject>> held;
+  held.swap(gHeldDeletes);
+  for (const QPointer<QObject>& o : held)
+    if (o) QCoreApplication::postEvent(o, new QDeferredDeleteEvent());
 }
 
 }  // namespace hm

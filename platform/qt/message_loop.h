@@ -7,7 +7,8 @@
 // on the original platform, or the click is lost. A turn asked for while a
 // change of a window's size, place or state is being delivered is not taken:
 // Qt is laying windows out then, and a nested pass frees what the outer one
-// still uses.
+// still uses. A window (or any object) whose deletion comes due inside a turn
+// is freed only after the turn's caller has returned to the event loop.
 #include <QApplication>
 
 namespace hm {

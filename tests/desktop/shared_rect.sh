@@ -78,7 +78,11 @@ close() {
     for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$pid" 2>/dev/null || break
   done
-  kill -0 "$pid" 2>/dev/null && { fail "$1 did not close"; kill "$pid"; }
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "$1 did not close; its windows:"
+    for w in $(xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null); do xprop -id "$w" WM_NAME _NET_WM_WINDOW_TYPE | tr '\n' ' '; echo; done
+    kill "$pid"
+  fi
   wait "$pid" 2>/dev/null
 }
 rect() { grep -A5 '^\[rect\]' "$ini" | grep -E '^(top|left|width|height|state)=' | sort | tr '\n' ' '; }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QEventLoop>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -625,6 +626,29 @@ TEST_F(FormTest, AChildWindowThatGoesHandsTheActivationToTheOneInFront) {
       if (f) f->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// A window's handler turns the message loop, and the window is unloaded in
+// that turn (a click, a timer, a queued close): the window stays in memory
+// until the handler has returned, then goes.
+TEST_F(FormTest, AWindowUnloadedInATurnOfItsOwnHandlerIsFreedAfterIt) {
+  setDoEventsHook([] { sMessageLoopTurn(); });
+  QPointer<SheetForm> w = new SheetForm(1);
+  w->Show();
+  bool aliveAfterTheTurns = false;
+  QEventLoop loop;
+  QTimer::singleShot(0, w, [&] {
+    QTimer::singleShot(0, w, [&] { w->Unload(); });
+    DoEvents();
+    DoEvents();
+    aliveAfterTheTurns = !w.isNull() && !w->isLoaded();
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+  });
+  loop.exec();
+  EXPECT_TRUE(aliveAfterTheTurns);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  setDoEventsHook(nullptr);
 }
 
 }  // namespace
