@@ -365,7 +365,7 @@ void frmJisuSum::PicJ_Paint() {
 }
 
 void frmJisuSum::Form_Resize() {
-  if (!Picture1 || !isEnabled() || WindowState() == WindowStateMinimized) return;
+  if (!Picture1 || !Enabled() || WindowState() == WindowStateMinimized) return;
   if (Height() < 3000) {
     setHeight(3000);
     return;

@@ -781,7 +781,7 @@ void frmSheetS::PicJ_Paint() {
 }
 
 void frmSheetS::Form_Resize() {
-  if (!isEnabled() || WindowState() == WindowStateMinimized) return;
+  if (!Enabled() || WindowState() == WindowStateMinimized) return;
   const SheetFrame& f = fSheetFrame(kind_);
   if (Height() < f.minWinH) setHeight(f.minWinH);
   const double h = std::max(0.0, Height() - (KakusuFLG == 1 ? f.addHidden : f.addShown));

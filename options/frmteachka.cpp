@@ -166,7 +166,7 @@ void frmTeachKA::load() {
 }
 
 void frmTeachKA::Form_Resize() {
-  if (!isEnabled() || WindowState() == WindowStateMinimized) return;
+  if (!Enabled() || WindowState() == WindowStateMinimized) return;
   if (Width() > 3200) Frame1->resize(Twips::toPixels(Width() - 2820), Frame1->height());
   Form_Paint();
   DoEvents();

@@ -85,6 +85,21 @@ TEST_F(TenallFromMenuTest, OpenSwitchDesignsAndZoom) {
   EXPECT_FALSE(main->menu("menuITIRAN").Checked());
 }
 
+// The overview is resized (tiled, or the main window maximised) while the
+// main window is disabled, as it is while a tile list lays itself out: the
+// grid still follows the window's new size.
+TEST_F(TenallFromMenuTest, AResizeWhileTheMainWindowIsDisabledLaysTheGridOut) {
+  frmTenall2* w = openGolden();
+  ASSERT_NE(w, nullptr);
+  QCoreApplication::processEvents();
+  const int before = w->Pic1->width();
+  main->setEnabled(false);
+  w->Move(0, 0, w->Width() + 3000, w->Height());
+  QCoreApplication::processEvents();
+  main->setEnabled(true);
+  EXPECT_GT(w->Pic1->width(), before + 100);
+}
+
 // A piece dragged out of the grid onto the bare frame of the main window is
 // let go there: the drag ends at the frame and a release moves nothing.
 TEST_F(TenallFromMenuTest, ADragOntoTheBareFrameEndsThere) {

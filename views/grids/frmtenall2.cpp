@@ -400,7 +400,7 @@ void frmTenall2::Form_Load() {
 // Layout pass
 
 void frmTenall2::Form_Resize() {
-  if (loading_ || !isEnabled() || !Visible()) return;
+  if (loading_ || !Enabled() || !Visible()) return;
   ReentryGuard guard(resizeFlag_);
   if (!guard) return;
   TenallVars& v = gTenall;

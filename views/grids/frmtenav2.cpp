@@ -198,7 +198,7 @@ void frmTenav2::Form_Load() {
 // Layout pass, repaint, closing
 
 void frmTenav2::Form_Resize() {
-  if (loading_ || !isEnabled() || !Visible()) return;
+  if (loading_ || !Enabled() || !Visible()) return;
   ReentryGuard guard(resizeFlag_);
   if (!guard) return;
   if (band_.layoutPass(grid_.rowCount(), fTenavRule(gTenav.FontRatiov2), true)) gTenav.grid.HojoRows.fill(0);

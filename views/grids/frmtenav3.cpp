@@ -200,7 +200,7 @@ void frmTenav3::Form_Load() {
 // Layout pass, repaint, closing
 
 void frmTenav3::Form_Resize() {
-  if (loading_ || !isEnabled() || !Visible()) return;
+  if (loading_ || !Enabled() || !Visible()) return;
   ReentryGuard guard(resizeFlag_);
   if (!guard) return;
   if (band_.layoutPass(gTenav3.grid.KanrenRowCnt, fTenav3Rule(gTenav.FontRatiov2), false)) undoButtons();
