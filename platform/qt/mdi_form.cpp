@@ -141,7 +141,7 @@ void MdiForm::Arrange(int how) {
       int x = 0;
       const int bottom = area_->viewport()->height();
       for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::CreationOrder)) {
-        if (!w->isVisible() || !w->isMinimized()) continue;
+        if (!w->isVisible() || fWindowStateOf(w) != WindowStateMinimized) continue;
         w->move(x, bottom - w->height());
         x += w->width();
       }

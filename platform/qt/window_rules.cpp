@@ -228,7 +228,7 @@ private:
     if (active && active != gone && active->isVisible()) return;
     const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-      if (*it != gone && (*it)->isVisible() && !(*it)->isMinimized() && (*it)->isEnabled()) {
+      if (*it != gone && (*it)->isVisible() && fWindowStateOf(*it) != WindowStateMinimized && (*it)->isEnabled()) {
         area_->setActiveSubWindow(*it);
         return;
       }
