@@ -71,9 +71,9 @@ public:
   void setWindowState(int state);
   bool Visible() const;
   // The window's own enabled state, as the program set it. Qt's isEnabled()
-  // also reads false for every child window while the main window is
-  // disabled (as it is while a tile list lays itself out), which a window's
-  // own state does not follow.
+  // also reads false for every child window while only the main window is
+  // disabled (as it is while a step chain or a choice window holds the
+  // user), which a window's own state does not follow.
   bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
 
   // Shows the window; modal runs the message loop until the window is

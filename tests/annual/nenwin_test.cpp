@@ -115,6 +115,13 @@ protected:
     s->txtJikanFile->setText(QString::fromStdString(golden()));
     s->ComOkCan[0]->click();
   }
+  // The main window with a new record of 2024 whose every day from 1/1 to
+  // 12/31 has its lessons entered.
+  void newRecordWithTheYearEntered() {
+    makeMain();
+    newRecord();
+    sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  }
   // The first two classes' records of a new record printed on the PDF
   // printer into pdf, by the menus, the output choice and the class choice.
   void printClassRecords(const std::string& pdf) {
@@ -125,9 +132,7 @@ protected:
       return true;
     };
     setPrinterService(&prn);
-    makeMain();
-    newRecord();
-    sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+    newRecordWithTheYearEntered();
     main->fmdiFileItem_Click(5);
     auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
     ASSERT_TRUE(choice);
@@ -488,9 +493,7 @@ TEST_F(NenWin, HolidayAndEventSettingWritesTheWorkingCalendar) {
 
 
 TEST_F(NenWin, DayWindowChangesASubjectThatSurvivesSaveAndReopen) {
-  makeMain();
-  newRecord();
-  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  newRecordWithTheYearEntered();
   main->fmdiJissekiItem_Click(11);
   auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
   ASSERT_TRUE(view);
@@ -542,9 +545,7 @@ TEST_F(NenWin, DayWindowChangesASubjectThatSurvivesSaveAndReopen) {
 // A lesson group's names are long ("2年体育1(保健体育、保健体育)"): the
 // period columns take their width, and the grid scrolls to them.
 TEST_F(NenWin, DayWindowColumnsHoldLongGroupNames) {
-  makeMain();
-  newRecord();
-  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  newRecordWithTheYearEntered();
   main->fmdiJissekiItem_Click(11);
   auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
   ASSERT_TRUE(view);
@@ -561,9 +562,7 @@ TEST_F(NenWin, DayWindowColumnsHoldLongGroupNames) {
 }
 
 TEST_F(NenWin, DayWindowKeysHeadersLegendAndSize) {
-  makeMain();
-  newRecord();
-  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  newRecordWithTheYearEntered();
   main->fmdiJissekiItem_Click(11);
   auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
   ASSERT_TRUE(view);
@@ -623,9 +622,7 @@ TEST_F(NenWin, DayWindowKeysHeadersLegendAndSize) {
 
 
 TEST_F(NenWin, TallyWindowsShowTheHeadlessTallies) {
-  makeMain();
-  newRecord();
-  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  newRecordWithTheYearEntered();
   ASSERT_GE(gNen.names.clsCount, 2);
   // One class window: its rows are the class tally's, ▼ stops at the last class.
   main->fmdiSyukeiItem_Click(10);
@@ -801,9 +798,7 @@ TEST_F(NenWin, ChoiceWindowsLayOutTheirBoxesInPages) {
 }
 
 TEST_F(NenWin, OutputChoiceLocksTheMenusAndWritesTheSummaryFile) {
-  makeMain();
-  newRecord();
-  sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+  newRecordWithTheYearEntered();
   main->fmdiFileItem_Click(5);
   auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
   ASSERT_TRUE(choice);

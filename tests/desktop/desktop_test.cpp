@@ -374,15 +374,7 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
   ASSERT_TRUE(waitFor([&] { return m.isMaximized(); }));
   QTest::qWait(1000);  // the manager's last configure and the area's re-tiling
   ASSERT_TRUE(list);
-  const int count = gData.TeachCnt;
-  const ViewGeom& g = gUi.View[kViewT];
-  auto expected = [&] {
-    TilePage pg = list->page();
-    double width = list->Width(), height = list->Height();
-    sTilePageLayout(pg, width, height, g.Xp, g.Yp, gData.Nissuu, gData.Jigensuu, count);
-    return pg;
-  };
-  expectTilePages(list.data(), count, g.Xp, g.Yp, expected, "maximised");
+  expectListPages(list.data(), gData.TeachCnt, kViewT, "maximised");
 }
 
 // 日付や頁、メモなどの印刷設定 pressed in 印刷設定 while 時間割情報 is open:

@@ -297,18 +297,11 @@ TEST_F(TileList, BothEditionsOfTheListsAndTheToolsRelease) {
 // A master list of count records through the size steps: after each, the
 // pages are whole for the size the window has at last.
 void expectPagesThroughSizeSteps(frmMasterA* w, int count, ViewKind view, const std::string& name) {
-  const ViewGeom& g = gUi.View[view];
-  auto expected = [&] {
-    TilePage pg = w->page();
-    double width = w->Width(), height = w->Height();
-    sTilePageLayout(pg, width, height, g.Xp, g.Yp, gData.Nissuu, gData.Jigensuu, count);
-    return pg;
-  };
-  test::expectTilePages(w, count, g.Xp, g.Yp, expected, name);
+  test::expectListPages(w, count, view, name);
   for (const test::TileSizeStep& s : test::kTileSizeSteps) {
     if (s.nextPage) w->Command3_Click(0);
     test::resizeWhileLayingOut(w, s.firstW, s.firstH, s.finalW, s.finalH);
-    test::expectTilePages(w, count, g.Xp, g.Yp, expected, name + ", " + s.what);
+    test::expectListPages(w, count, view, name + ", " + s.what);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/globals.h"
 #include "common/tilelayout.h"
 #include "platform/qt/form.h"
 #include "platform/qt/message_loop.h"
@@ -135,6 +136,20 @@ void expectTilePages(W* w, int count, int32_t tileW, int32_t tileH, const std::f
   std::vector<int> all;
   for (int i = 1; i <= count; ++i) all.push_back(i);
   EXPECT_EQ(seen, all) << tag << ": every record once, in order";
+}
+
+// The same for a master tile list of the view's tile size, whose page
+// arithmetic is that of the week frame in use.
+template <class W>
+void expectListPages(W* w, int count, ViewKind view, const std::string& tag) {
+  const ViewGeom& g = gUi.View[view];
+  auto expected = [&] {
+    TilePage pg = w->page();
+    double width = w->Width(), height = w->Height();
+    sTilePageLayout(pg, width, height, g.Xp, g.Yp, gData.Nissuu, gData.Jigensuu, count);
+    return pg;
+  };
+  expectTilePages(w, count, g.Xp, g.Yp, expected, tag);
 }
 
 }  // namespace hm::test
