@@ -14,6 +14,10 @@
 #   SECONDS_MAX=n the most seconds a program (35 for the builder, 10 others)
 #   PROGRAMS="builder tool annual"  which programs
 #   PAUSE=s       the pause after a step (0.1)
+#   MENU_PAUSE=s  the pause after a menu is opened by its key (0.15)
+#   VERBOSE=1     print each step with its time as it is taken
+#   KEEP_LOGS=DIR copy each program's standard error there (the display's
+#                 home goes with the run)
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 builder="$1" tool="$2" annual="$3" file="$4" annual_file="$5"
