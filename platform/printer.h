@@ -39,7 +39,9 @@ enum class PrintEnd { NewLine, Semicolon, Comma };
 // coordinates are shifted by the settable origin: the point (ScaleLeft,
 // ScaleTop) is the top-left corner of the printable area, so a negative
 // ScaleLeft moves the origin right by that much. Every drawing call returns
-// 0, or kPrinterError when the device failed.
+// 0, or kPrinterError when the device failed; a call that begins a printout
+// into a file whose folder does not take it returns that file error (files.h)
+// instead, and the next call tries the folder again.
 class PrintTarget {
 public:
   virtual ~PrintTarget() = default;

@@ -41,6 +41,14 @@ public:
   PrintTarget& t;
   bool ok = true;
 
+  // The page set-up; a document that could not begin ends the print.
+  void setup() {
+    if (!ok) return;
+    const int rc = subNenPrnSetup(t);
+    ok = rc == 0;
+    told_ = rc != 0 && rc != kPrinterError;
+  }
+
   void text(double x, double y, const std::string& s, PrintEnd end = PrintEnd::Semicolon) {
     if (!ok) return;
     t.CurrentX = x;
@@ -59,9 +67,13 @@ public:
     const int rc = ok ? t.EndDoc() : kPrinterError;
     subNenProgressEnd();
     subNenPointer(0);
-    ok = fPrnEndReport(t, rc, "印刷の際にプリンタでエラーが発生しました。エラーを解除してから再試行してください") == 0;
+    if (told_) t.Abort();
+    else ok = fPrnEndReport(t, rc, "印刷の際にプリンタでエラーが発生しました。エラーを解除してから再試行してください") == 0;
     doEvents();
   }
+
+private:
+  bool told_ = false;  // the file the document could not begin in has been told
 };
 
 std::string periodText() {
@@ -99,9 +111,8 @@ public:
   Report(Pen& p, const ReportKind& k) : p_(p), k_(k) {}
 
   void run() {
-    PrintTarget& t = p_.t;
     subNenPointer(11);
-    subNenPrnSetup(t);
+    p_.setup();
     subKikanIndex();
     r_ = 0;
     heading();
@@ -169,7 +180,7 @@ private:
       }
     }
     p_.newPage();
-    subNenPrnSetup(t);
+    p_.setup();
     X_ = 0;
     r_ = 0;
     heading();
@@ -257,7 +268,7 @@ std::string fmtDiff(double d) {
 void table(PrintTarget& t, bool hensa) {
   Pen p(t);
   subNenPointer(11);
-  subNenPrnSetup(t);
+  p.setup();
   subKikanIndex();
   const int nCls = sNenIchiranFill();
   const auto& tab = gJisu.JisuIchiranTable;
@@ -315,9 +326,9 @@ void table(PrintTarget& t, bool hensa) {
 
 }  // namespace
 
-void subNenPrnSetup(PrintTarget& t) {
+int subNenPrnSetup(PrintTarget& t) {
   const NenPrintFont& f = gNen.st.font;
-  t.Print(" ");
+  const int begun = fPrnBegin(t);
   t.CurrentX = 0;
   t.CurrentY = 0;
   t.FontSize = f.size;
@@ -337,6 +348,7 @@ void subNenPrnSetup(PrintTarget& t) {
   m.NenPrnRows = static_cast<int>(std::floor((t.ScaleTop + t.ScaleHeight() - 1000) / m.NenPrnLineH));
   t.CurrentX = 0;
   t.CurrentY = 0;
+  return begun;
 }
 
 void subNenPrnBox(PrintTarget& t, double x0, double y0, int cols, int rows, double cw, double ch) {
@@ -392,7 +404,7 @@ int fNenCalCharsOf(int option) {
 void prnNenCalendar(PrintTarget& t, int c) {
   Pen p(t);
   subNenPointer(11);
-  subNenPrnSetup(t);
+  p.setup();
   const double u = gNenPrnM.NenPrnCharW, h = gNenPrnM.NenPrnLineH;
   const double W = c * u + 40, H = 3 * h + 40;
   double x = 0, y = 0;

@@ -24,8 +24,9 @@ inline NenPrnMeasures gNenPrnM;
 inline std::array<std::array<int16_t, 7>, 6> gNenCalGrid{};
 
 // Opens the page, applies the print font and the offsets, derives the
-// measures.
-void subNenPrnSetup(PrintTarget& t);
+// measures. The result of beginning the document (fPrnBegin): 0, or the
+// failure, a file error already told.
+int subNenPrnSetup(PrintTarget& t);
 // A grid of thin lines.
 void subNenPrnBox(PrintTarget& t, double x0, double y0, int cols, int rows, double cw, double ch);
 // A grid whose first, second and every fifth line after are thick.

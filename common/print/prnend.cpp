@@ -28,6 +28,13 @@ MsgAnswer fTxtErrBox(int err) {
   return MsgBox(text, buttons, MsgIcon::Exclamation, "エラー");
 }
 
+int fPrnBegin(PrintTarget& t) {
+  for (;;) {
+    const int rc = t.Print(" ");
+    if (rc == 0 || rc == kPrinterError || fTxtErrBox(rc) != MsgAnswer::Retry) return rc;
+  }
+}
+
 int fPrnEndReport(PrintTarget& t, int rc, const std::string& prnErrMsg) {
   // The printer keeps a whole document whose file could not be saved, so a
   // further EndDoc saves it again.

@@ -1,8 +1,8 @@
 #pragma once
-// How an output tells its end, the same in every program: the file writers'
-// message for a file that could not be written, and the end of a printed
-// document, which reports a printout into a file that could not be saved by
-// that message.
+// How an output tells its begin and end, the same in every program: the file
+// writers' message for a file that could not be written, the begin of a
+// printed document, and its end; a printout into a file that could not be
+// begun or saved is reported by that message.
 #include <string>
 
 #include "platform/dialogs.h"
@@ -13,6 +13,12 @@ namespace hm {
 // The message of a file error of the text, HTML and PDF outputs (title
 // "エラー", exclamation); Retry/Cancel for 68, 70 and 71, OK for the others.
 MsgAnswer fTxtErrBox(int err);
+
+// Begins the document of a print by printing one blank. A printout into a
+// file whose folder does not take it is told by the file writers' message,
+// whose Retry tries the folder again. 0 once begun; otherwise the failure:
+// kPrinterError, for the caller to report, or the file error already told.
+int fPrnBegin(PrintTarget& t);
 
 // The end of a printed document whose EndDoc gave rc (kPrinterError also for
 // a document that failed while it was drawn). 0 shows "印刷が終了しました"; a

@@ -1,6 +1,7 @@
 #include "platform/qt/message_loop.h"
 
 #include <QPointer>
+#include <QThread>
 #include <vector>
 
 namespace hm {
@@ -31,6 +32,11 @@ struct DepthHold {
 HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool HmApplication::notify(QObject* receiver, QEvent* event) {
+  // Threads with an event loop of their own (the session bus's) deliver
+  // their events here too. The turns, presses and layout passes counted are
+  // the GUI thread's, and so are the deletions held: another thread's object
+  // is freed by its own loop, which no turn of ours is inside.
+  if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
   const QEvent::Type t = event->type();
   // A window unloaded inside a turn of the loop that its own handler (or
   // one that holds it) asked for is gone from the program, and freed once

@@ -8,7 +8,9 @@
 // change of a window's size, place or state is being delivered is not taken:
 // Qt is laying windows out then, and a nested pass frees what the outer one
 // still uses. A window (or any object) whose deletion comes due inside a turn
-// is freed only after the turn's caller has returned to the event loop.
+// is freed only after the turn's caller has returned to the event loop. All
+// of this concerns the GUI thread; the events of other threads' loops go
+// through as Qt delivers them.
 #include <QApplication>
 
 namespace hm {

@@ -43,7 +43,7 @@ double PainterPrintTarget::measureHeight() const {
 
 int PainterPrintTarget::doLine(double x1, double y1, double x2, double y2, int32_t color) {
   QPainter* p = painter();
-  if (!p) return kPrinterError;
+  if (!p) return paintFailure();
   QPen pen(toQColor(color));
   pen.setWidthF(DrawWidth < 1 ? 1 : DrawWidth);
   pen.setCapStyle(Qt::SquareCap);
@@ -55,7 +55,7 @@ int PainterPrintTarget::doLine(double x1, double y1, double x2, double y2, int32
 int PainterPrintTarget::doBox(double x1, double y1, double x2, double y2, int32_t edge, bool filled,
                               int32_t fill) {
   QPainter* p = painter();
-  if (!p) return kPrinterError;
+  if (!p) return paintFailure();
   const QRectF r = QRectF(QPointF(x1 * pixelsX(), y1 * pixelsY()), QPointF(x2 * pixelsX(), y2 * pixelsY()))
                        .normalized();
   if (filled) p->fillRect(r, toQColor(fill));
@@ -70,7 +70,7 @@ int PainterPrintTarget::doBox(double x1, double y1, double x2, double y2, int32_
 
 int PainterPrintTarget::doText(double x, double y, const std::string& text, int32_t color) {
   QPainter* p = painter();
-  if (!p) return kPrinterError;
+  if (!p) return paintFailure();
   const QFont f = measureFont();
   const QFontMetricsF fm(f);
   p->save();

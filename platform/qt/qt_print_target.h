@@ -23,6 +23,9 @@ protected:
   // Twips of the scale per real twip: 1 on the printer, the reduction on a
   // preview, whose font sizes are real points on the smaller picture.
   virtual double unitsPerTwip() const = 0;
+  // The result of a drawing call that got no painter: kPrinterError, or the
+  // file error (files.h) of a printout whose file cannot be written.
+  virtual int paintFailure() const { return kPrinterError; }
 
   int doLine(double x1, double y1, double x2, double y2, int32_t color) override;
   int doBox(double x1, double y1, double x2, double y2, int32_t edge, bool filled, int32_t fill) override;

@@ -140,6 +140,7 @@ protected:
   QPainter* painter() override {
     if (painter_.isActive()) return &painter_;
     drop();
+    refused_ = 0;
     if (isPdf(printer_) && printer_.outputFileName().isEmpty()) {
       FileDialogRequest req;
       req.save = true;
@@ -150,7 +151,8 @@ protected:
       if (path.empty()) return nullptr;
       printer_.setOutputFileName(QString::fromStdString(path));
     }
-    if (!fileBegin()) return nullptr;
+    refused_ = fileBegin();
+    if (refused_ != 0) return nullptr;
     QPaintDevice* device = writer_ ? static_cast<QPaintDevice*>(writer_.get()) : &printer_;
     if (!painter_.begin(device)) {
       drop();
@@ -159,13 +161,15 @@ protected:
     page_ = 1;
     return &painter_;
   }
+  int paintFailure() const override { return refused_ != 0 ? refused_ : kPrinterError; }
   double pixelsX() const override { return printer_.resolution() / 1440.0; }
   double pixelsY() const override { return printer_.resolution() / 1440.0; }
   double unitsPerTwip() const override { return 1; }
   int doClear() override { return 0; }
   int doNewPage() override {
     QPainter* p = painter();
-    if (!p || !(writer_ ? writer_->newPage() : printer_.newPage())) return kPrinterError;
+    if (!p) return paintFailure();
+    if (!(writer_ ? writer_->newPage() : printer_.newPage())) return kPrinterError;
     ++page_;
     return 0;
   }
@@ -200,12 +204,13 @@ private:
   // only once the document has ended whole, through the same atomic save as
   // every other file the program writes: a printout that fails, is cancelled
   // or is killed half-way leaves the previous file as it was and nothing
-  // anywhere else.
-  bool fileBegin() {
+  // anywhere else. The folder is tried first, so that a file it refuses is
+  // told by its file error before anything is drawn; 0 when it takes files.
+  int fileBegin() {
     const QString chosen = printer_.outputFileName();
-    if (chosen.isEmpty()) return true;
+    if (chosen.isEmpty()) return 0;
     path_ = chosen.toStdString();
-    if (fWriteProbe(path_) != 0) return false;
+    if (const int rc = fWriteProbe(path_); rc != 0) return rc;
     doc_ = std::make_unique<DocBytes>();
     doc_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     writer_ = std::make_unique<QPdfWriter>(doc_.get());
@@ -213,7 +218,7 @@ private:
     writer_->setResolution(printer_.resolution());
     writer_->setTitle(printer_.docName());
     writer_->setCreator(printer_.creator());
-    return true;
+    return 0;
   }
   // Saves the whole document held; 0 when none is held.
   int fileSave() {
@@ -232,6 +237,7 @@ private:
   QPrinter& printer_;
   QPainter painter_;
   int page_ = 1;
+  int refused_ = 0;  // the file error of the last document that could not begin
   std::string path_;
   std::unique_ptr<DocBytes> doc_;
   std::unique_ptr<QPdfWriter> writer_;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/globals.h"
+#include "common/print/prnend.h"
 #include "common/print/prnsettings.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
@@ -59,7 +60,9 @@ double stepDown(double s) { return std::floor(s / 0.6) * 0.6; }
 int16_t prnPageSet(PrintTarget& t) {
   const PrintSettings& p = gPrnSet;
   PrintRunState& r = gPrnRun;
-  if (t.Print(" ") != 0) return pageSetFailed();
+  // A file the printout cannot be written to has been told by the file
+  // writers' message already.
+  if (const int begun = fPrnBegin(t); begun != 0) return begun == kPrinterError ? pageSetFailed() : -1;
   t.CurrentX = 0;
   t.CurrentY = 0;
   t.ForeColor = 0;

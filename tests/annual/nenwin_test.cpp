@@ -11,13 +11,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
-
-#include <fcntl.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "annual/core/nendata.h"
 #include "annual/core/nencalendar.h"
@@ -48,6 +44,7 @@
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "tests/platform/no_new_files.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::nen {
@@ -898,43 +895,6 @@ TEST_F(NenWin, ClassRecordsPrintToAPdfAsANewUserWould) {
 }
 
 
-// New files refused in a folder for a scope, to root too: the folder made
-// read-only, and this thread's override of file modes dropped.
-class NoNewFilesIn {
-public:
-  explicit NoNewFilesIn(fs::path folder) : folder_(std::move(folder)) {
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::syscall(SYS_capget, &head_, kept_) != 0) return;
-    __user_cap_data_struct less[2] = {kept_[0], kept_[1]};
-    less[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-    dropped_ = ::syscall(SYS_capset, &head_, less) == 0;
-  }
-  ~NoNewFilesIn() { lift(); }
-  NoNewFilesIn(const NoNewFilesIn&) = delete;
-  NoNewFilesIn& operator=(const NoNewFilesIn&) = delete;
-
-  void lift() {
-    if (dropped_) ::syscall(SYS_capset, &head_, kept_);
-    dropped_ = false;
-    fs::permissions(folder_, fs::perms::owner_all);
-  }
-  // True when a new file cannot be made there.
-  bool holds() const {
-    const std::string probe = (folder_ / "probe").string();
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) return true;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return false;
-  }
-
-private:
-  fs::path folder_;
-  __user_cap_header_struct head_{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct kept_[2]{};
-  bool dropped_ = false;
-};
-
 // What the save dialog of the PDF printer was asked for.
 bool pdfAsked(const ScriptedDialogs& d) {
   return std::any_of(d.shown.begin(), d.shown.end(),
@@ -971,12 +931,12 @@ TEST_F(NenWin, RetryOnceTheFolderTakesFilesSavesThePdf) {
   const fs::path sub = dir / "sub";
   fs::create_directories(sub);
   {
-    NoNewFilesIn trial(sub);
+    test::NoNewFilesIn trial(sub);
     if (!trial.holds()) GTEST_SKIP() << "this system lets us write into a read-only folder";
   }
-  std::unique_ptr<NoNewFilesIn> refuse;
+  std::unique_ptr<test::NoNewFilesIn> refuse;
   onDoEvents = [&] {
-    if (!refuse && pdfAsked(dlg)) refuse = std::make_unique<NoNewFilesIn>(sub);
+    if (!refuse && pdfAsked(dlg)) refuse = std::make_unique<test::NoNewFilesIn>(sub);
   };
   // Retry once the folder takes files again; a second refusal is cancelled.
   int refusals = 0;
@@ -995,6 +955,76 @@ TEST_F(NenWin, RetryOnceTheFolderTakesFilesSavesThePdf) {
   EXPECT_EQ(messages.back(), "印刷が終了しました");
   for (const auto& shown : dlg.shown)
     if (shown.text == "ディスクに書き込みできません。") EXPECT_EQ(shown.buttons, MsgButtons::RetryCancel);
+  std::string bytes;
+  ASSERT_EQ(fReadBytes(pdf.string(), bytes), 0);
+  EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(sub)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"cls.pdf"});
+}
+
+// The message boxes shown.
+std::vector<ScriptedDialogs::Shown> boxesOf(const ScriptedDialogs& d) {
+  std::vector<ScriptedDialogs::Shown> out;
+  for (const auto& shown : d.shown)
+    if (shown.kind == "msgbox") out.push_back(shown);
+  return out;
+}
+
+// A folder that does not take the PDF from the start is told by the file
+// writers' message, as a refusal at the end is, not as a printer error:
+// a read-only folder, with Retry offered (cancelled here), and a file where
+// the folder should be, OK only. Nothing is written and the output choice
+// comes back.
+TEST_F(NenWin, APdfInAReadOnlyFolderIsToldAsAFileErrorFromTheStart) {
+  const fs::path sub = dir / "sub";
+  fs::create_directories(sub);
+  auto refuse = std::make_unique<test::NoNewFilesIn>(sub);
+  if (!refuse->holds()) GTEST_SKIP() << "this system lets us write into a read-only folder";
+  dlg.onMessage = [&](const MsgBoxRequest& req) {
+    if (req.buttons == MsgButtons::RetryCancel) dlg.msgAnswers.push_front(MsgAnswer::Cancel);
+  };
+  printClassRecords((sub / "cls.pdf").string());
+  refuse.reset();
+  const std::vector<ScriptedDialogs::Shown> boxes = boxesOf(dlg);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "ディスクに書き込みできません。");
+  EXPECT_EQ(boxes[0].buttons, MsgButtons::RetryCancel);
+  EXPECT_TRUE(fs::is_empty(sub));
+  EXPECT_TRUE(fFormFind("frmSenPrn1")->isVisible());
+}
+
+TEST_F(NenWin, APdfUnderAFileInPlaceOfItsFolderIsToldAsAFileError) {
+  std::ofstream(dir / "plain") << "not a folder";
+  printClassRecords((dir / "plain" / "cls.pdf").string());
+  const std::vector<ScriptedDialogs::Shown> boxes = boxesOf(dlg);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "パスまたはフォルダが無効です。ディスクに書き込みできません。");
+  EXPECT_EQ(boxes[0].buttons, MsgButtons::OK);
+  EXPECT_TRUE(fs::is_regular_file(dir / "plain"));
+  EXPECT_TRUE(fFormFind("frmSenPrn1")->isVisible());
+}
+
+// The same folder, read-only from the start: the user makes it writable and
+// answers Retry; the folder is tried again and the records are printed.
+TEST_F(NenWin, RetryOnceARefusingFolderTakesFilesPrintsThePdf) {
+  const fs::path sub = dir / "sub";
+  fs::create_directories(sub);
+  test::NoNewFilesIn refuse(sub);
+  if (!refuse.holds()) GTEST_SKIP() << "this system lets us write into a read-only folder";
+  // Retry once the folder takes files again; a second refusal is cancelled.
+  int refusals = 0;
+  dlg.onMessage = [&](const MsgBoxRequest& req) {
+    if (req.text != "ディスクに書き込みできません。") return;
+    refuse.lift();
+    dlg.msgAnswers.push_front(++refusals == 1 ? MsgAnswer::Retry : MsgAnswer::Cancel);
+  };
+  const fs::path pdf = sub / "cls.pdf";
+  printClassRecords(pdf.string());
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(dlg.messages().front(), "ディスクに書き込みできません。");
+  EXPECT_EQ(dlg.messages().back(), "印刷が終了しました");
+  for (const std::string& m : dlg.messages()) EXPECT_EQ(m.find("プリンタでエラー"), std::string::npos) << m;
   std::string bytes;
   ASSERT_EQ(fReadBytes(pdf.string(), bytes), 0);
   EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);

@@ -10,7 +10,9 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "platform/forms.h"
@@ -648,6 +650,41 @@ TEST_F(FormTest, AWindowUnloadedInATurnOfItsOwnHandlerIsFreedAfterIt) {
   EXPECT_TRUE(aliveAfterTheTurns);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
+  setDoEventsHook(nullptr);
+}
+
+
+// A thread with an event loop of its own (the session bus has one) frees its
+// object by deleteLater while the GUI thread is inside a turn: that thread's
+// loop frees it there and then; only the GUI thread's deletions are held.
+TEST_F(FormTest, AnotherThreadsDeferredDeletionIsNotHeldByAGuiTurn) {
+  setDoEventsHook([] { sMessageLoopTurn(); });
+  QThread worker;
+  worker.start();
+  auto* obj = new QObject;
+  obj->moveToThread(&worker);
+  QSemaphore freed;
+  QThread* freedIn = nullptr;
+  QObject::connect(obj, &QObject::destroyed, [&] {
+    freedIn = QThread::currentThread();
+    freed.release();
+  });
+  bool freedInTheTurn = false;
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [&] {
+    QTimer::singleShot(0, &loop, [&] {
+      obj->deleteLater();
+      freedInTheTurn = freed.tryAcquire(1, 5000);
+    });
+    DoEvents();
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+  });
+  loop.exec();
+  if (!freedInTheTurn) freed.tryAcquire(1, 5000);
+  worker.quit();
+  worker.wait();
+  EXPECT_TRUE(freedInTheTurn);
+  EXPECT_EQ(freedIn, &worker);
   setDoEventsHook(nullptr);
 }
 

@@ -34,6 +34,7 @@
 #include "print/engine/prnoutput.h"
 #include "print/engine/prnpageset.h"
 #include "print/engine/prnrun.h"
+#include "tests/platform/no_new_files.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
@@ -160,10 +161,19 @@ protected:
     return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"}).simplified();
   }
 
+  // The scripted answers; onMessage runs as a message box comes up, for what
+  // a user does before answering it.
+  struct Dialogs : ScriptedDialogs {
+    std::function<void(const MsgBoxRequest&)> onMessage;
+    MsgAnswer msgBox(const MsgBoxRequest& req) override {
+      if (onMessage) onMessage(req);
+      return ScriptedDialogs::msgBox(req);
+    }
+  };
   QTemporaryDir dir;
   QString pdf;
   MemorySettingsStore settings;
-  ScriptedDialogs dialogs;
+  Dialogs dialogs;
   ScopedDialogService scoped{&dialogs};
   std::unique_ptr<QtPrinters> prn;
 };
@@ -245,6 +255,63 @@ TEST_F(PrnPdfAgainTest, AFolderGoneBeforeTheEndIsReportedNotFinished) {
             std::vector<std::string>{"パスまたはフォルダが無効です。ディスクに書き込みできません。"});
   EXPECT_EQ(names(dir.filePath("gone")), "");
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A folder that does not take the PDF from the start is told by the file
+// writers' message, as a refusal at the end is, not as a printer error: a
+// read-only folder (Retry offered; cancelled here) and a file where the folder
+// should be (OK only). The previous PDF stays as it was.
+TEST_F(PrnPdfAgainTest, AFolderThatRefusesFromTheStartIsToldAsAFileError) {
+  QFile plain(dir.filePath("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  struct Case {
+    bool readOnly;
+    QString pdf;
+    std::string message;
+    MsgButtons buttons;
+  };
+  for (const Case& c : {Case{true, pdf, "ディスクに書き込みできません。", MsgButtons::RetryCancel},
+                        Case{false, dir.filePath("plain/out.pdf"),
+                             "パスまたはフォルダが無効です。ディスクに書き込みできません。", MsgButtons::OK}}) {
+    SCOPED_TRACE(c.pdf.toStdString());
+    dialogs.shown.clear();
+    dialogs.fileAnswers.assign({c.pdf.toStdString()});
+    dialogs.msgAnswers.assign({MsgAnswer::Cancel});
+    gPrnRun.Mode = kPrnToPrinter;
+    std::unique_ptr<test::NoNewFilesIn> refuse;
+    if (c.readOnly) {
+      refuse = std::make_unique<test::NoNewFilesIn>(dir.path().toStdString());
+      if (!refuse->holds()) continue;  // this system lets us write into a read-only folder
+    }
+    prnOutput();
+    refuse.reset();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message});
+    for (const auto& shown : dialogs.shown)
+      if (shown.kind == "msgbox") EXPECT_EQ(shown.buttons, c.buttons);
+    EXPECT_EQ(fileBytes(pdf), previous);
+    EXPECT_EQ(names(dir.path()), "out.pdf plain");
+  }
+}
+
+// The same folder, read-only from the start: the user makes it writable and
+// answers Retry; the folder is tried again and the page is printed.
+TEST_F(PrnPdfAgainTest, RetryOnceARefusingFolderTakesFilesPrintsThePdf) {
+  test::NoNewFilesIn refuse(dir.path().toStdString());
+  if (!refuse.holds()) GTEST_SKIP() << "this system lets us write into a read-only folder";
+  int refusals = 0;
+  dialogs.onMessage = [&](const MsgBoxRequest& req) {
+    if (req.text != "ディスクに書き込みできません。") return;
+    refuse.lift();
+    dialogs.msgAnswers.push_front(++refusals == 1 ? MsgAnswer::Retry : MsgAnswer::Cancel);
+  };
+  prnOutput();
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"ディスクに書き込みできません。", "印刷が終了しました"}));
+  EXPECT_NE(fileBytes(pdf), previous);
+  EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+  EXPECT_EQ(names(dir.path()), "out.pdf");
+  EXPECT_TRUE(pageText(1).contains(QString::fromUtf8("2年"))) << pageText(1).toStdString();
 }
 
 // A print killed half-way leaves nothing: not in the temporary folder, not
