@@ -153,15 +153,18 @@ TEST_F(PrnFrmWin, LargeListsStayInsideTheWorkspaceAndPageTheColumnsThatDoNotFit)
     for (std::size_t k = 0; k < lists.size(); ++k)
       for (std::size_t i = 1; i < seen[k].size(); ++i) EXPECT_EQ(seen[k][i], 1) << "list " << k << ", entry " << i;
   };
-  for (const bool maximised : {true, false}) {
+  for (const bool maximised : {false, true}) {
     SCOPED_TRACE(maximised ? "maximised" : "1600 x 1000");
     if (maximised) {
       m.showMaximized();
     } else {
-      m.showNormal();
+      // Past the size the start-up asks for and applies at the show.
+      m.show();
+      QCoreApplication::processEvents();
       m.resize(1600, 1000);
     }
     QCoreApplication::processEvents();
+    if (!maximised) ASSERT_GT(m.ScaleWidth(), 23000);
     struct Case {
       int which;
       int16_t kind;
@@ -175,7 +178,7 @@ TEST_F(PrnFrmWin, LargeListsStayInsideTheWorkspaceAndPageTheColumnsThatDoNotFit)
       gPrnRun.TextOut = c.text ? 1 : 0;
       auto* w = open<fmdcPrnFrm>(("fmdcPrnFrm" + std::to_string(c.which)).c_str());
       ASSERT_TRUE(w);
-      EXPECT_GT(w->size.pages, 1);
+      if (c.which != 1) EXPECT_GT(w->size.pages, 1);  // 20 columns of classes or rooms
       pagesHold(w, {&w->chkSen}, w->size.pages, [w] { w->comSenPrn_Click(4); });
       w->comSenPrn_Click(1);
       for (const FormInfo& f : loadedForms())
