@@ -94,18 +94,20 @@ TEST(PrnTargetTest, WindowsStayInsideTheWorkspaceAndHoldTheirLastColumn) {
     const char* name;
     int rows;
     double step, end, least;  // column step, check box end past it, least width
+    double help;              // the right of ﾍﾙﾌﾟ, left of the page button
     PrnTargetSize (*size)(int, double);
   };
-  const Kind kinds[] = {{"teachers", 20, 1700, 280, 8000, fPrnTargetSizeTea},
-                        {"classes", 10, 1700, 280, 8000, fPrnTargetSizeCls},
-                        {"groups", 20, 1300, 300, 8000, fPrnTargetSizeSen},
-                        {"subjects", 20, 1500, 300, 8800, fPrnTargetSizeLsn}};
-  for (const double avail : {9000.0, 12000.0, 16000.0, 23940.0, 28785.0}) {
+  const Kind kinds[] = {{"teachers", 20, 1700, 280, 8000, 6972, fPrnTargetSizeTea},
+                        {"classes", 10, 1700, 280, 8000, 5652, fPrnTargetSizeCls},
+                        {"groups", 20, 1300, 300, 8000, 4452, fPrnTargetSizeSen},
+                        {"subjects", 20, 1500, 300, 8800, 5652, fPrnTargetSizeLsn}};
+  for (const double avail : {8200.0, 9000.0, 12000.0, 16000.0, 23940.0, 28785.0}) {
     for (const Kind& k : kinds) {
       for (int n = 1; n <= 400; ++n) {
         SCOPED_TRACE(std::string(k.name) + " " + std::to_string(n) + " in " + std::to_string(avail));
         const PrnTargetSize s = k.size(n, avail);
-        EXPECT_LE(s.width, std::max(avail, k.least));
+        EXPECT_LE(s.width, std::max({avail, k.least, k.help + 1332 + 200}));
+        if (s.pages > 1) EXPECT_GE(s.pageButtonLeft, k.help);
         const int used = std::min(s.columns, (n + k.rows - 1) / k.rows);
         EXPECT_LE(used * k.step + k.end + 200, s.width);
         EXPECT_GE(s.pages * s.perPage, n);
