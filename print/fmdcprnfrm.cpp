@@ -133,8 +133,9 @@ QComboBox* combo(QWidget* parent, double l, double t, double w, const char* tip)
 
 double fPrnTargetMaxWidth() {
   if (gMaxWidth > 0) return gMaxWidth;
+  // A child window can be no wider than the workspace it lives in.
   if (MdiForm* m = MdiForm::instance())
-    if (m->mdiArea()) return Twips::fromPixels(m->mdiArea()->viewport()->width()) - 300;
+    if (m->mdiArea()) return Twips::fromPixels(m->mdiArea()->viewport()->width());
   return 15360;
 }
 

@@ -70,18 +70,58 @@ void frmTestV::load() {
   setEnabled(false);
   sMousePtrSET(11);
   const ViewGeom& v = tile();
-  const double w = v.XF != 0 ? v.XF : 6400, h = v.XF != 0 ? v.YF : 5120;
-  Move(0, 0, w, h);
+  const bool stored = v.XF != 0;
+  double w = stored ? v.XF : 6400, h = stored ? v.YF : 5120;
   const int days = std::clamp<int>(gData.Nissuu, 0, kMaxDays), periods = std::clamp<int>(gData.Jigensuu, 0, kMaxPeriods);
   if (tile().Xp == 0) {
     tile().Xp = days * 500;
     tile().Yp = periods * 350 + 200;
   }
+  if (!stored) holdEveryGrade(w, h, days, periods);
+  Move(0, 0, w, h);
   fit();
   sMousePtrSET(0);
   setEnabled(true);
   DoEvents();
 }
+
+// The window offers no paging, and a grade without a tile cannot be set:
+// 6400 twips hold only two tiles of a five- or six-day week. Without a
+// stored size the window opens wide enough for every grade's tile, whole, at
+// the size the first paint zooms it to, within the workspace; where the
+// tiles do not all go side by side there, tall enough (within the
+// workspace) for the rows they wrap into.
+void frmTestV::holdEveryGrade(double& w, double& h, int days, int periods) const {
+  const mdi2018* main = mdi2018::instance();
+  if (!main || days < 1 || periods < 1) return;
+  int grades = 0;
+  for (int c = 1; c <= gData.ClassCnt && c < static_cast<int>(gData.ClassTbl.size()); ++c) grades += examClass(c);
+  if (grades == 0) return;
+  double scale = fShikenTileGeom(tile().Xp, tile().Yp, days, periods).Scale;
+  if (zoomsIn(*main, days)) scale += 1;
+  const QSizeF t = tileAt(scale, days, periods), step = t * 1.05;
+  // Columns and rows as the layout counts them, each tile inside the frame;
+  // the size read back is whole pixels, one more keeps the last of them.
+  const double px = Twips::perPixel();
+  auto wide = [&](int cols) {
+    return std::max(cols * step.width() + 60, (cols - 1) * step.width() + 10 + t.width() + FrameWidth()) + px;
+  };
+  auto high = [&](int rows) {
+    return std::max(rows * step.height() + 820, (rows - 1) * step.height() + 600 + t.height() + FrameHeight()) + px;
+  };
+  const double roomW = main->ScaleWidth(), roomH = main->ScaleHeight();
+  int cols = grades;
+  while (cols > 1 && wide(cols) > roomW) --cols;
+  const int rows = (grades + cols - 1) / cols;
+  w = std::max(w, std::min(roomW, wide(cols)));
+  if (rows > 1) h = std::max(h, std::min(roomH, high(rows)));
+}
+
+QSizeF frmTestV::tileAt(double scale, int days, int periods) {
+  return {std::nearbyint(days * 20 * scale), std::nearbyint(periods * 20 * scale + 20 * scale)};
+}
+
+bool frmTestV::zoomsIn(const mdi2018& main, int days) { return main.Width() > tile().Xp + days * 20; }
 
 // Columns and rows of tiles that the window holds; a window too small for
 // one tile grows to hold it.
@@ -160,10 +200,11 @@ void frmTestV::Command3_Click(int index) {
   if (index == 3 && scale > 2) scale -= 1;
   if (index == 2) {
     const mdi2018* main = mdi2018::instance();
-    if (main && main->Width() > tile().Xp + days * 20) scale += 1;
+    if (main && zoomsIn(*main, days)) scale += 1;
   }
-  tile().Xp = static_cast<int32_t>(std::nearbyint(days * 20 * scale));
-  tile().Yp = static_cast<int32_t>(std::nearbyint(periods * 20 * scale + 20 * scale));
+  const QSizeF t = tileAt(scale, days, periods);
+  tile().Xp = static_cast<int32_t>(t.width());
+  tile().Yp = static_cast<int32_t>(t.height());
   QPointer<frmTestV> self(this);
   Form_Paint();
   if (self) DoEvents();

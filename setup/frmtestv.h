@@ -8,6 +8,7 @@
 // Published: Form_Paint, Picture1_Paint (class index), Command3_Click (index).
 #include <QLabel>
 #include <QPushButton>
+#include <QSizeF>
 #include <array>
 #include <map>
 
@@ -16,6 +17,8 @@
 #include "platform/qt/picture_box.h"
 
 namespace hm {
+
+class mdi2018;
 
 class frmTestV : public Form {
   Q_OBJECT
@@ -45,6 +48,10 @@ private:
   void design();
   void load();
   void fit();
+  void holdEveryGrade(double& w, double& h, int days, int periods) const;
+  // The tile at a zoom scale, and whether 拡大 may zoom in.
+  static QSizeF tileAt(double scale, int days, int periods);
+  static bool zoomsIn(const mdi2018& main, int days);
 
   int Cols = 0, RowsN = 0;
   ShikenTileGeom geom_{};

@@ -108,6 +108,16 @@ void Form::setHeight(double twips) { Move(Left(), Top(), -1, twips); }
 double Form::ScaleWidth() const { return Twips::fromPixels(QWidget::width()); }
 double Form::ScaleHeight() const { return Twips::fromPixels(QWidget::height()); }
 
+double Form::FrameWidth() const {
+  if (sub_) return Twips::fromPixels(sub_->contentsMargins().left() + sub_->contentsMargins().right());
+  return Twips::fromPixels(frameGeometry().width() - QWidget::width());
+}
+
+double Form::FrameHeight() const {
+  if (sub_) return Twips::fromPixels(sub_->contentsMargins().top() + sub_->contentsMargins().bottom());
+  return Twips::fromPixels(frameGeometry().height() - QWidget::height());
+}
+
 int Form::WindowState() const { return fWindowStateOf(frame()); }
 
 void Form::setWindowState(int state) { frame()->setWindowState(fWindowStatesFor(frame()->windowState(), state)); }

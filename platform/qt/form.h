@@ -66,6 +66,11 @@ public:
   // The inner area, in twips.
   double ScaleWidth() const;
   double ScaleHeight() const;
+  // What the frame (borders, title bar) adds to the inner area, in twips. A
+  // child window knows it from its creation, before its inner area is laid
+  // out; a top-level window once the window manager has framed it.
+  double FrameWidth() const;
+  double FrameHeight() const;
 
   int WindowState() const;
   void setWindowState(int state);

@@ -14,8 +14,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTimer>
 
 #include "platform/qt/appfont.h"
+#include "platform/qt/window_rules.h"
 
 #include <sstream>
 #include <vector>
@@ -182,33 +184,66 @@ namespace {
 
 // Qt sizes the list's size, type and date columns for English samples
 // ("128.88 GB", "mp3Folder"); the Japanese texts are wider ("3 バイト",
-// "hme ファイル"). Each column is kept as wide as its widest text in view.
+// "hme ファイル"). Each column is kept as wide as its widest text in view,
+// and the dialog as wide as the columns (its 626 pixels showed half the
+// date): it grows, within the screen, until the user sizes it.
 class FileColumnsFit : public QObject {
  public:
-  FileColumnsFit(QTreeView* view) : QObject(view), view_(view) {
+  FileColumnsFit(QFileDialog* dlg, QTreeView* view) : QObject(view), dlg_(dlg), view_(view) {
     connect(view->model(), &QAbstractItemModel::rowsInserted, this, &FileColumnsFit::fit);
     connect(view->model(), &QAbstractItemModel::dataChanged, this, &FileColumnsFit::fit);
     connect(view->model(), &QAbstractItemModel::layoutChanged, this, &FileColumnsFit::fit);
     connect(view->model(), &QAbstractItemModel::modelReset, this, &FileColumnsFit::fit);
+    dlg->installEventFilter(this);
     fit();
   }
   void fit() {
     QHeaderView* h = view_->header();
+    int whole = h->count() > 0 ? h->sectionSize(0) : 0;
     for (int c = 1; c < h->count(); ++c) {
       const int need = std::max(static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(c), h->sectionSizeHint(c));
       if (h->sectionSize(c) < need) h->resizeSection(c, need);
+      // The last column stretches to the view's edge: count what it needs.
+      whole += c == h->count() - 1 ? need : h->sectionSize(c);
     }
+    widen(whole);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == dlg_ && e->type() == QEvent::Show) {
+      sized_ = -1;
+      QTimer::singleShot(0, this, &FileColumnsFit::fit);
+    }
+    return false;
   }
 
  private:
+  void widen(int whole) {
+    if (!dlg_->isVisible()) return;
+    if (sized_ >= 0 && dlg_->width() != sized_) return;  // the user's size
+    const int lack = whole - view_->viewport()->width();
+    sized_ = dlg_->width();
+    if (lack <= 0) return;
+    const QRect area = fAvailableArea(dlg_);
+    const int frame = dlg_->frameGeometry().width() - dlg_->width();
+    const int width = std::min(dlg_->width() + lack, area.width() - frame);
+    if (width <= dlg_->width()) return;
+    dlg_->resize(width, dlg_->height());
+    sized_ = dlg_->width();
+    sFitVisible(dlg_);
+  }
+
+  QFileDialog* dlg_;
   QTreeView* view_;
+  int sized_ = -1;  // the width this last gave or found, -1 before the show
 };
 
 }  // namespace
 
 void sFileDialogJapanese(QFileDialog& dlg) {
   dlg.setProxyModel(new JapaneseFileList(&dlg));
-  if (auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) new FileColumnsFit(view);
+  if (auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) new FileColumnsFit(&dlg, view);
 }
 
 void sFileDialogSET(QFileDialog& dlg, const FileDialogRequest& req) {

@@ -51,7 +51,23 @@ struct SizeRule {
   double colOff, colWidth;
   bool oneColumn;  // at least one column however narrow
   double buttonWidth;
+  double entryEnd;     // the right end of column k's entries: k x colWidth + entryEnd
+  double buttonLeast;  // the page button's least left, clear of ﾍﾙﾌﾟ
 };
+
+// Room right of the last column's entries for the child window's frame and
+// a margin.
+constexpr double kRightEdge = 200;
+
+// The width that shows `cols` columns of entries whole.
+double widthFor(int cols, double colWidth, double entryEnd) { return cols * colWidth + entryEnd + kRightEdge; }
+
+// The columns of entries that fit a window `avail` wide, at least one.
+int colsIn(double avail, double colWidth, double entryEnd) {
+  return std::max(1, floorDiv(avail - entryEnd - kRightEdge, colWidth));
+}
+
+int colsOf(int n, int rows) { return std::max(1, (n + rows - 1) / rows); }
 
 PrnTargetSize sizeOf(const SizeRule& r, int n, double avail) {
   PrnTargetSize s;
@@ -72,13 +88,40 @@ PrnTargetSize sizeOf(const SizeRule& r, int n, double avail) {
   s.pages = std::max(s.pages, needPages(n, s.perPage));
   s.pageButtonLeft = A - 200 - r.buttonWidth;
   if (s.width < r.smallWidth) s.width = r.smallWidth;
+  // The formula's columns are 1700 apart against widths of 1600 a column,
+  // and its shrunk width adds 800: with many entries the window came out
+  // wider than the widest it may be (the workspace) and its last column ran
+  // under its right edge. Such a window takes the columns that fit the
+  // widest it may be and is as wide as the last of them needs; the columns
+  // beyond go to the next pages.
+  const int used = std::min(s.columns, colsOf(n, r.rows));
+  if (s.width <= avail && widthFor(used, r.colWidth, r.entryEnd) <= s.width &&
+      (s.pages == 1 || s.pageButtonLeft >= r.buttonLeast))
+    return s;
+  const int cols = std::min(colsIn(avail, r.colWidth, r.entryEnd), colsOf(n, r.rows));
+  s.columns = cols;
+  s.perPage = cols * r.rows;
+  s.pages = needPages(n, s.perPage);
+  s.width = std::max(widthFor(cols, r.colWidth, r.entryEnd), r.minWidth);
+  if (s.pages > 1) s.width = std::max(s.width, r.buttonLeast + r.buttonWidth + 200);
+  s.pageButtonLeft = s.width - 200 - r.buttonWidth;
+  s.atOrigin = true;
   return s;
 }
 
-constexpr SizeRule kTeaRule{20, 16, 6668, 1600, 1668, 3700, 6600, 8000, 1668, 1, 1668, 1668, 1700, false, 1212};
-constexpr SizeRule kClsRule{10, 10, 6660, 1600, 1800, 3900, 4100, 8000, 600, 1, 600, 600, 1700, false, 1332};
-constexpr SizeRule kSenRule{20, 20, 6668, 1300, 1668, 3900, 6300, 8000, 1668, 0, 1600, 1600, 1300, true, 1212};
-constexpr SizeRule kLsnRule{20, 20, 8800, 1500, 1800, 3900, 6400, 8800, 600, 1, 600, 600, 1500, false, 1332};
+// The teacher and class windows' check boxes are 1280 wide at 700 into
+// their column, the group window's 1300 at 300, the subject window's 1500
+// at 300.
+// clang-format off
+constexpr SizeRule kTeaRule{20, 16, 6668, 1600, 1668, 3700, 6600, 8000, 1668, 1, 1668, 1668, 1700, false, 1212,
+                            280, 6972};
+constexpr SizeRule kClsRule{10, 10, 6660, 1600, 1800, 3900, 4100, 8000, 600, 1, 600, 600, 1700, false, 1332,
+                            280, 5652};
+constexpr SizeRule kSenRule{20, 20, 6668, 1300, 1668, 3900, 6300, 8000, 1668, 0, 1600, 1600, 1300, true, 1212,
+                            300, 4452};
+constexpr SizeRule kLsnRule{20, 20, 8800, 1500, 1800, 3900, 6400, 8800, 600, 1, 600, 600, 1500, false, 1332,
+                            300, 5652};
+// clang-format on
 
 }  // namespace
 
@@ -126,6 +169,19 @@ PrnTargetSize fPrnTargetSize12(int c, int t, double avail) {
   s.pages = std::max({s.pages, needPages(c, s.perPage), needPages(t, s.perPage2)});
   s.pageButtonLeft = L - 200 - 1212;
   if (s.width < 6668) s.width = 6668;
+  // As the one-list windows: never wider than the widest it may be, and as
+  // wide as its last column of classes or teachers needs.
+  const int listCols = std::max(colsOf(c, 6), colsOf(t, 12));
+  const int used = std::min(s.columns, listCols);
+  if (s.width <= avail && widthFor(used, 1700, 280) <= s.width) return s;
+  const int cols = std::min(colsIn(avail, 1700, 280), listCols);
+  s.columns = cols;
+  s.perPage = cols * 6;
+  s.perPage2 = cols * 12;
+  s.pages = std::max(needPages(c, s.perPage), needPages(t, s.perPage2));
+  s.width = std::max(widthFor(cols, 1700, 280), 8000.0);
+  s.pageButtonLeft = s.width - 200 - 1212;
+  s.atOrigin = true;
   return s;
 }
 

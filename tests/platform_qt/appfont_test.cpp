@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 
 #include "platform/qt/form.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/window_rules.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
@@ -158,6 +160,24 @@ TEST(AppFont, FileDialogShowsTheFilterAndWholeColumns) {
     EXPECT_GE(view->header()->sectionSize(c), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c));
     EXPECT_GE(view->header()->sectionSize(c), view->header()->sectionSizeHint(c));
   }
+  // The dialog opens wide enough for them: the dates end inside the list
+  // (626 px cut "2026/12/19" in half), nothing lies beyond a scroll, and the
+  // dialog stays on the screen.
+  QTest::qWait(100);
+  const int dateNeed = std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(3),
+                                view->header()->sectionSizeHint(3));
+  EXPECT_LE(view->header()->sectionViewportPosition(3) + dateNeed, view->viewport()->width());
+  EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(fAvailableArea(&dlg).contains(dlg.frameGeometry())) << dlg.width() << " x " << dlg.height();
+  // A dialog the user made narrower is left as it is when the list changes.
+  const int narrower = dlg.width() - 80;
+  dlg.resize(narrower, dlg.height());
+  QTest::qWait(50);
+  dlg.setDirectory(QDir(dir.path()).filePath(QStringLiteral("フォルダの一つ")));
+  QTest::qWait(200);
+  dlg.setDirectory(dir.path());
+  QTest::qWait(200);
+  EXPECT_EQ(dlg.width(), narrower);
 }
 
 }  // namespace

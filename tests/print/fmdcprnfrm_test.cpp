@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "common/tjunfile.h"
@@ -18,6 +19,8 @@
 #include "print/fmdcprnfrm6.h"
 #include "print/fmdcprnsettei.h"
 #include "print/frmpreview.h"
+#include "mainwin/mdi2018.h"
+#include "platform/qt/twips.h"
 
 namespace hm::test {
 namespace {
@@ -106,6 +109,87 @@ TEST_F(PrnFrmWin, ThreeDigitNumbersShowWhole) {
     }
     w->comSenPrn_Click(1);
     flushDeletes();
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    flushDeletes();
+  }
+}
+
+// 198 classes, teachers and rooms in a maximised main window and in a wide
+// one: each target window stays inside the workspace, every check box of a
+// page lies whole inside the window (the 15th column ran under its right
+// edge), and the pages show every entry once.
+TEST_F(PrnFrmWin, LargeListsStayInsideTheWorkspaceAndPageTheColumnsThatDoNotFit) {
+  sPrnTargetMaxWidthSET(0);
+  mdi2018& m = makeMain();
+  SchoolBuilder b(5, 6);
+  for (int k = 1; k <= 198; ++k) {
+    gData.ClassTbl[b.addClass()].Name = std::to_string(k / 20 + 1) + "年" + std::to_string(k % 20 + 1) + "組";
+    gData.TeachTbl[b.addTeacher()].Name = "先生" + std::to_string(k);
+    gData.RoomTbl[b.addRoom()].Name = "教室" + std::to_string(k);
+  }
+  sKomaGridSET();
+  // Every check box of lists on the page shown inside the window; each entry
+  // once over the pages.
+  auto pagesHold = [&m](Form* w, const std::vector<std::vector<QCheckBox*>*>& lists, int pages,
+                        const std::function<void()>& next) {
+    EXPECT_LE(w->Left() + w->Width(), m.ScaleWidth() + Twips::perPixel());
+    EXPECT_GE(w->Left(), 0);
+    std::vector<std::vector<int>> seen;
+    for (auto* l : lists) seen.emplace_back(l->size(), 0);
+    for (int p = 1; p <= pages; ++p) {
+      SCOPED_TRACE("page " + std::to_string(p));
+      for (std::size_t k = 0; k < lists.size(); ++k)
+        for (std::size_t i = 1; i < lists[k]->size(); ++i) {
+          QCheckBox* c = (*lists[k])[i];
+          if (!c->isVisibleTo(w)) continue;
+          ++seen[k][i];
+          EXPECT_TRUE(w->rect().contains(c->geometry())) << c->text().toStdString() << " at " << c->x() << " of "
+                                                         << w->width();
+        }
+      expectTextsFit(w, "page " + std::to_string(p));
+      next();
+    }
+    for (std::size_t k = 0; k < lists.size(); ++k)
+      for (std::size_t i = 1; i < seen[k].size(); ++i) EXPECT_EQ(seen[k][i], 1) << "list " << k << ", entry " << i;
+  };
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "1600 x 1000");
+    if (maximised) {
+      m.showMaximized();
+    } else {
+      // Past the size the start-up asks for and applies at the show.
+      m.show();
+      QCoreApplication::processEvents();
+      m.resize(1600, 1000);
+    }
+    QCoreApplication::processEvents();
+    if (!maximised) ASSERT_GT(m.ScaleWidth(), 23000);
+    struct Case {
+      int which;
+      int16_t kind;
+      bool text;
+    };
+    for (const Case& c : {Case{2, 5, false}, Case{2, 5, true}, Case{1, 4, false}, Case{5, 10, false}}) {
+      SCOPED_TRACE("fmdcPrnFrm" + std::to_string(c.which) + (c.text ? " text" : ""));
+      gPrnSet.PrnBANGO = c.kind;
+      gPrnWin.TaisyoOK = c.text ? "出力" : kTaisyoOKPrint;
+      gPrnWin.TaisyoCaption = c.text ? "クラス時間割出力" : "クラス時間割印刷　＆ プレビュー（対象を選択）";
+      gPrnRun.TextOut = c.text ? 1 : 0;
+      auto* w = open<fmdcPrnFrm>(("fmdcPrnFrm" + std::to_string(c.which)).c_str());
+      ASSERT_TRUE(w);
+      if (c.which != 1) EXPECT_GT(w->size.pages, 1);  // 20 columns of classes or rooms
+      pagesHold(w, {&w->chkSen}, w->size.pages, [w] { w->comSenPrn_Click(4); });
+      w->comSenPrn_Click(1);
+      for (const FormInfo& f : loadedForms())
+        if (f.className != "mdi2018") unloadForm(f.id);
+      flushDeletes();
+    }
+    gPrnSet.PrnBANGO = 13;
+    gPrnRun.TextOut = 0;
+    auto* w = open<fmdcPrnFrm12>("fmdcPrnFrm12");
+    ASSERT_TRUE(w);
+    pagesHold(w, {&w->chkSenPrn2, &w->chkSenPrn1}, w->size.pages, [w] { w->comSenPrn1_Click(4); });
     for (const FormInfo& f : loadedForms())
       if (f.className != "mdi2018") unloadForm(f.id);
     flushDeletes();

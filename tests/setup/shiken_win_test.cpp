@@ -37,7 +37,7 @@ protected:
   // frame.
   void school(int grades, int days = 3, int periods = 4, const std::function<void(SchoolBuilder&)>& more = {}) {
     SchoolBuilder b(days, periods);
-    const char* names[4] = {"１年", "２年", "３年", "４年"};
+    const char* names[6] = {"１年", "２年", "３年", "４年", "５年", "６年"};
     for (int g = 0; g < grades; ++g)
       for (int k = 1; k <= 4; ++k) {
         const int16_t c = b.addClass();
@@ -116,26 +116,48 @@ TEST_F(ShikenWin, OverviewShowsTheTilesThatFitAndZoomsWithinItsLimits) {
   closeOverview();
 }
 
-// With no size stored the overview opens 6400 x 5120 at the main window's
-// top left, its tiles one zoom step above days x 500 by periods x 350 + 200,
-// and as many columns as floor((width - 60) / (tile width x 1.05)): in an
-// exam week of five or six days that is two, so the third of three grades
-// shows only in a larger window or after 縮小.
+// With no size stored the overview opens at the main window's top left, its
+// tiles one zoom step above days x 500 by periods x 350 + 200, and as many
+// columns as floor((width - 60) / (tile width x 1.05)). The window offers no
+// paging, so it opens 5120 high and at least 6400 wide, wider where every
+// grade's tile needs it: 6400 held only two tiles of a five- or six-day week
+// and left the third grade out. Where the grades do not go side by side in
+// the workspace the window takes the columns that fit and the rows they wrap
+// into.
 TEST_F(ShikenWin, OverviewOpensAtItsDefaultSizeWithTheColumnsItHolds) {
   mdi2018& m = makeMain();
   m.resize(1400, 900);
   m.show();
-  struct Case {
-    int days, periods, columns;
+  auto closeAll = [this] {
+    closeOverview();
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    QCoreApplication::processEvents();
   };
-  const Case cases[] = {{6, 6, 2}, {5, 6, 2}, {4, 6, 3}, {5, 4, 2}};
+  // Every tile shown, whole, inside the window and the window inside the
+  // workspace.
+  auto expectEveryGrade = [&m](frmTestV* w, int grades) {
+    EXPECT_EQ(static_cast<int>(w->Picture1.size()), grades);
+    for (const auto& [c, tile] : w->Picture1) EXPECT_TRUE(w->rect().contains(tile->geometry())) << c;
+    EXPECT_LE(w->Width(), m.ScaleWidth());
+    EXPECT_LE(w->Height(), m.ScaleHeight());
+  };
+  struct Case {
+    int days, periods;
+    double width;  // before the read-back to whole pixels
+  };
+  // Three tiles of 2420, 2017, 1613 and 2100 twips.
+  const Case cases[] = {{6, 6, 3 * 2420 * 1.05 + 60 + 15},
+                        {5, 6, 3 * 2017 * 1.05 + 60 + 15},
+                        {4, 6, 6400},
+                        {5, 4, 3 * 2100 * 1.05 + 60 + 15}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.days) + " days, " + std::to_string(c.periods) + " periods");
     school(3, c.days, c.periods);
     gUi.View[kViewVT] = ViewGeom{};
     frmTestV* w = overview();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Twips::toPixels(w->Width()), Twips::toPixels(6400));
+    EXPECT_EQ(Twips::toPixels(w->Width()), Twips::toPixels(c.width));
     EXPECT_EQ(Twips::toPixels(w->Height()), Twips::toPixels(5120));
     EXPECT_EQ(w->Left(), 0);
     EXPECT_EQ(w->Top(), 0);
@@ -147,15 +169,44 @@ TEST_F(ShikenWin, OverviewOpensAtItsDefaultSizeWithTheColumnsItHolds) {
     EXPECT_EQ(gUi.View[kViewVT].Yp, tileH);
     EXPECT_DOUBLE_EQ(w->tileGeom().Scale, std::min(tileW / 20 / d, tileH / 20 / p));
     EXPECT_EQ(w->columns(), static_cast<int>(std::floor((w->Width() - 60) / (tileW * 1.05))));
-    EXPECT_EQ(w->columns(), c.columns);
+    EXPECT_EQ(w->columns(), 3);
     EXPECT_EQ(w->rows(), 1);
-    EXPECT_EQ(static_cast<int>(w->Picture1.size()), std::min(3, c.columns));
+    expectEveryGrade(w, 3);
     expectTextsFit(w, "default size");
-    closeOverview();
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::processEvents();
+    closeAll();
   }
+  // Six grades of a six-day week: side by side in a wide workspace; in a
+  // narrow one as wide as the workspace and two rows high.
+  struct Many {
+    QSize main;
+    int columns, rows;
+  };
+  for (const Many& k : {Many{{1400, 900}, 6, 1}, Many{{760, 700}, 4, 2}}) {
+    SCOPED_TRACE(std::to_string(k.main.width()) + " x " + std::to_string(k.main.height()));
+    m.resize(k.main);
+    QCoreApplication::processEvents();
+    school(6, 6, 6);
+    gUi.View[kViewVT] = ViewGeom{};
+    frmTestV* w = overview();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->columns(), k.columns);
+    EXPECT_EQ(w->rows(), k.rows);
+    expectEveryGrade(w, 6);
+    expectTextsFit(w, "six grades");
+    closeAll();
+  }
+  // A stored size stands as it is.
+  m.resize(1400, 900);
+  QCoreApplication::processEvents();
+  school(3, 6, 6);
+  gUi.View[kViewVT] = ViewGeom{};
+  gUi.View[kViewVT].XF = 6400;
+  gUi.View[kViewVT].YF = 5120;
+  frmTestV* w = overview();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Twips::toPixels(w->Width()), Twips::toPixels(6400));
+  EXPECT_EQ(w->columns(), 2);
+  closeAll();
 }
 
 // The overview opens from the exam set-up before it is on screen: its tiles

@@ -21,11 +21,16 @@ TEST(PrnTargetTest, WindowSizesAndPages) {
   EXPECT_EQ(s.columns, 4);
   EXPECT_EQ(s.pages, 1);
   EXPECT_EQ(fPrnTargetSizeTea(17, 15000).height, 6600);
+  // 120 classes where 12000 twips is the widest: six columns whose check
+  // boxes end 280 past their 1700 step, and the margin for the frame (the
+  // formula gave 13800 with 8 columns, the last cut off).
   s = fPrnTargetSizeCls(120, 12000);
-  EXPECT_EQ(s.width, 13800);
-  EXPECT_EQ(s.columns, 8);
+  EXPECT_EQ(s.width, 6 * 1700 + 280 + 200);
+  EXPECT_EQ(s.columns, 6);
+  EXPECT_EQ(s.perPage, 60);
   EXPECT_EQ(s.pages, 2);
-  EXPECT_EQ(s.pageButtonLeft, 12268);
+  EXPECT_EQ(s.pageButtonLeft, 10680 - 200 - 1332);
+  EXPECT_TRUE(s.atOrigin);
   s = fPrnTargetSizeCls(25, 20000);
   EXPECT_EQ(s.width, 9000);
   EXPECT_EQ(s.height, 4100);
@@ -70,12 +75,65 @@ TEST(PrnTargetTest, SubjectWindowSizes) {
   EXPECT_EQ(s.width, 8800);
   EXPECT_EQ(s.height, 3900);
   EXPECT_EQ(s.columns, 6);
+  // The formula's 10100 is wider than the 9200 the window may take: the
+  // designed width holds the two columns.
   s = fPrnTargetSizeLsn(21, 9200);
-  EXPECT_EQ(s.width, 10100);
+  EXPECT_EQ(s.width, 8800);
   EXPECT_EQ(s.height, 6400);
-  EXPECT_EQ(s.columns, 7);
+  EXPECT_EQ(s.columns, 2);
   EXPECT_EQ(s.pages, 1);
   EXPECT_TRUE(s.atOrigin);
+}
+
+// Every target window, for lists up to 400 and workspaces from small to
+// wide: never wider than the workspace (where that holds the buttons), the
+// check boxes of a page's last column whole inside it with room for the
+// frame, and every entry on a page.
+TEST(PrnTargetTest, WindowsStayInsideTheWorkspaceAndHoldTheirLastColumn) {
+  struct Kind {
+    const char* name;
+    int rows;
+    double step, end, least;  // column step, check box end past it, least width
+    double help;              // the right of ﾍﾙﾌﾟ, left of the page button
+    PrnTargetSize (*size)(int, double);
+  };
+  const Kind kinds[] = {{"teachers", 20, 1700, 280, 8000, 6972, fPrnTargetSizeTea},
+                        {"classes", 10, 1700, 280, 8000, 5652, fPrnTargetSizeCls},
+                        {"groups", 20, 1300, 300, 8000, 4452, fPrnTargetSizeSen},
+                        {"subjects", 20, 1500, 300, 8800, 5652, fPrnTargetSizeLsn}};
+  for (const double avail : {8200.0, 9000.0, 12000.0, 16000.0, 23940.0, 28785.0}) {
+    for (const Kind& k : kinds) {
+      for (int n = 1; n <= 400; ++n) {
+        SCOPED_TRACE(std::string(k.name) + " " + std::to_string(n) + " in " + std::to_string(avail));
+        const PrnTargetSize s = k.size(n, avail);
+        EXPECT_LE(s.width, std::max({avail, k.least, k.help + 1332 + 200}));
+        if (s.pages > 1) EXPECT_GE(s.pageButtonLeft, k.help);
+        const int used = std::min(s.columns, (n + k.rows - 1) / k.rows);
+        EXPECT_LE(used * k.step + k.end + 200, s.width);
+        EXPECT_GE(s.pages * s.perPage, n);
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+    for (const int t : {10, 100, 198, 400}) {
+      for (const int c : {4, 60, 198}) {
+        SCOPED_TRACE("classes and teachers " + std::to_string(c) + ", " + std::to_string(t) + " in " +
+                     std::to_string(avail));
+        const PrnTargetSize s = fPrnTargetSize12(c, t, avail);
+        EXPECT_LE(s.width, std::max(avail, 8000.0));
+        const int used = std::min(s.columns, std::max((c + 5) / 6, (t + 11) / 12));
+        EXPECT_LE(used * 1700 + 280 + 200, s.width);
+        EXPECT_GE(s.pages * s.perPage, c);
+        EXPECT_GE(s.pages * s.perPage2, t);
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+  }
+  // 198 classes in the workspace of a maximised main window on a screen 1600
+  // pixels wide: 13 columns a page, 2 pages.
+  const PrnTargetSize s = fPrnTargetSizeCls(198, 23940);
+  EXPECT_EQ(s.columns, 13);
+  EXPECT_EQ(s.width, 13 * 1700 + 480);
+  EXPECT_EQ(s.pages, 2);
 }
 
 TEST(PrnTargetTest, FiltersIgnoreCaseKanaAndWidth) {
