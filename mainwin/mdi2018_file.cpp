@@ -297,7 +297,9 @@ bool mdi2018::menuSaveAs_Click() {
   if (fNoMasters()) {
     MsgBox("保存すべきデータがありません。クラス、教室、科目、先生などの設定を行ってください。");
   } else {
-    path = fFileDlg(-2, d.DataName);
+    // The name is offered where its file is: a save over a file of that name
+    // is then the one the dialog asks about.
+    path = fFileDlg(-2, d.DataName, d.DataName.empty() ? "" : d.DataFolder);
   }
   if (path.empty()) {
     sMousePtrSET(0);

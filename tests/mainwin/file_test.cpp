@@ -216,6 +216,7 @@ TEST_F(FileCmd, FirstSaveOfAConvertedFileAsksBeforeReplacingAFileOfItsName) {
     const FileDialogRequest& req = dialogs.fileRequests.back();
     EXPECT_TRUE(req.save);
     EXPECT_EQ(req.fileName, "school.v2.hme");
+    EXPECT_EQ(req.initialDir, dir.string() + "/");  // offered where the other file is
     EXPECT_TRUE(req.overwritePrompt);
     EXPECT_EQ(text(taken), takenText);
     EXPECT_EQ(gData.DataChanged, 1);

@@ -156,6 +156,7 @@ TEST_F(Start, OlderFormatNameKeepsAllButItsExtensionAndIsNotSavedOverAnotherFile
     ASSERT_FALSE(dialogs.fileRequests.empty());
     EXPECT_TRUE(dialogs.fileRequests.back().save);
     EXPECT_EQ(dialogs.fileRequests.back().fileName, "school.v2.hme");
+    EXPECT_EQ(dialogs.fileRequests.back().initialDir, dir.string() + "/");
     EXPECT_TRUE(dialogs.fileRequests.back().overwritePrompt);
     std::string now;
     ASSERT_EQ(fReadBytes(taken, now), 0);
