@@ -95,7 +95,7 @@ void sPathDivide(const std::string& path, std::string& folder, std::string& name
   name = Trim(path);
 }
 
-std::string fFileDlg(int16_t mode, const std::string& name) {
+std::string fFileDlg(int16_t mode, const std::string& name, const std::string& folder) {
   // The platform dialog remembers the last chosen file between calls, as the
   // single dialog control of the main window does.
   static std::string lastFileName;
@@ -109,6 +109,7 @@ std::string fFileDlg(int16_t mode, const std::string& name) {
   FileDialogRequest req;
   req.save = mode < 0;
   req.title = m->title;
+  req.initialDir = folder;
   req.fileName = name;
   req.defaultExt = m->ext;
   req.filter = m->filter;

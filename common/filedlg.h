@@ -2,11 +2,11 @@
 // The one file dialog of the program and the path splitter the file commands
 // use.
 //
-// fFileDlg(mode, name) shows the open or save dialog configured for one kind
-// of file (the mode table is in filedlg.cpp) with name as the initial file
-// name, and returns the chosen path, "" when cancelled or when the mode is
-// unknown (then no dialog shows). It leaves the chosen file's folder and name
-// in gDlg. Properties the modes do not set (the starting folder) are the
+// fFileDlg(mode, name, folder) shows the open or save dialog configured for
+// one kind of file (the mode table is in filedlg.cpp) with name as the initial
+// file name, and returns the chosen path, "" when cancelled or when the mode
+// is unknown (then no dialog shows). It leaves the chosen file's folder and
+// name in gDlg. The dialog starts in folder when one is given, else in the
 // platform dialog's own.
 //
 // sPathDivide(path, folder, name) splits at the last "\", "/" or ":"; the
@@ -23,7 +23,7 @@ struct FileDlgState {
 };
 inline FileDlgState gDlg;
 
-std::string fFileDlg(int16_t mode, const std::string& name);
+std::string fFileDlg(int16_t mode, const std::string& name, const std::string& folder = "");
 void sPathDivide(const std::string& path, std::string& folder, std::string& name);
 
 // The process's current folder as the platform reports it (no separator added).

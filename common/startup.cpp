@@ -121,9 +121,4 @@ bool fIsHmeName(const std::string& name) {
   return t == "hme";
 }
 
-std::string fOldNameToNew(const std::string& name) {
-  if (name.empty()) return name;
-  return Left(name, Len(name) - 1) + "e";
-}
-
 }  // namespace hm

@@ -23,10 +23,6 @@ std::string fStartPath(const std::string& commandLine);
 // True when the name's last three characters, lower-cased, are "hme".
 bool fIsHmeName(const std::string& name);
 
-// An older-format file's name once read: its last character becomes "e", so
-// that ".hmd" becomes ".hme".
-std::string fOldNameToNew(const std::string& name);
-
 // The caption prefix of the main window.
 inline constexpr const char* kMainCaption = "ハルモのルカノ時間割 2018 Pro ";
 

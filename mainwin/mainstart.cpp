@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/datainit.h"
+#include "common/filecmd.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -27,6 +28,7 @@ int sNamedFileRead(mdi2018& main, const std::string& path, bool& oldFormat) {
   TimetableData& d = gData;
   sPathDivide(path, d.DataFolder, d.DataName);
   d.DataFile = path;
+  gFileCmd.NewNamePath.clear();
   oldFormat = !fIsHmeName(d.DataName);
   if (!oldFormat) {
     const int rc = fDataLoad(d.DataFile);
@@ -42,7 +44,7 @@ int sNamedFileRead(mdi2018& main, const std::string& path, bool& oldFormat) {
   const int rc = fOldDataLoad(d.DataFile, "HCLTSJ");
   if (rc == 0) {
     // The next save writes the current format; the path read stays in DataFile.
-    d.DataName = fOldNameToNew(d.DataName);
+    sOldFormatRename(d);
     main.setCaption(kMainCaption + d.DataName);
     MsgBox("このデータを新たに保存する際には、新しいファイル形式で保存されます。", MsgButtons::OK, MsgIcon::None, "確認");
     d.DataChanged = 1;

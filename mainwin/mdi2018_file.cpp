@@ -1,6 +1,8 @@
 // The File menu: 新規, 開く, 上書き保存, 名前を付けて保存 (also run by the close
 // and the start-up), the auto-backup interval, the recent-file list and 終了.
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "common/childwin.h"
 #include "common/datainit.h"
@@ -58,6 +60,14 @@ void sOverviewAfterRead() {
 void sForgetFileName() {
   gData.DataName.clear();
   gData.DataFile.clear();
+}
+
+// True when anything at all stands at the path: a file, a folder, a link
+// (also one that points nowhere). A path that cannot be looked at (a name
+// too long) counts as free: the writer then reports why it cannot write.
+bool fPathTaken(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
 // The save question before the data are replaced. False when the user asked
@@ -139,6 +149,7 @@ void mdi2018::menuOpen_Click() {
   DoEvents();
 
   sDataInit();
+  gFileCmd.NewNamePath.clear();
   setCaption(std::string(kMainCaption) + "(新規)");
   if (fNameEndsCI(d.DataName, "hme")) {
     if (fDataLoad(full) == 0) {
@@ -152,7 +163,7 @@ void mdi2018::menuOpen_Click() {
   } else {
     if (fOldDataLoad(full, "HCLTSJ") == 0) {
       subRecentAdd(full);
-      d.DataName = fHmdToHme(d.DataName);
+      sOldFormatRename(d);
       d.DataFile = d.DataFolder + d.DataName;
       setCaption(kMainCaption + d.DataName);
       MsgBox("このデータを新たに保存する際には、新しいファイル形式で保存されます。", MsgButtons::OK, MsgIcon::None,
@@ -192,6 +203,7 @@ void mdi2018::menuRecent_Click(int index) {
   subFormsUnload();
   sPathDivide(path, d.DataFolder, d.DataName);
   sDataInit();
+  gFileCmd.NewNamePath.clear();
   if (fNameEndsCI(d.DataName, "hme")) {
     if (fDataLoad(path) == 0) {
       d.DataFile = path;
@@ -209,7 +221,7 @@ void mdi2018::menuRecent_Click(int index) {
       sForgetFileName();
       d.AppState = kAppNoData;
     } else {
-      d.DataName = fHmdToHme(d.DataName);
+      sOldFormatRename(d);
       d.DataFile = d.DataFolder + d.DataName;
       setCaption(kMainCaption + d.DataName);
       d.AppState = kAppLoaded;
@@ -247,9 +259,18 @@ void mdi2018::menuSave_Click() {
     return;
   }
   const std::string path = d.DataFolder + d.DataName;
+  // The name an older-format file took may be another timetable's: until a
+  // save has written it, a file of that name is never replaced unasked.
+  // 名前を付けて保存 offers the name, and its dialog asks before overwriting.
+  if (path == gFileCmd.NewNamePath && fPathTaken(path)) {
+    menuSaveAs_Click();
+    sMousePtrSET(0);
+    return;
+  }
   if (fDataSave(path) == 0) {
     d.DataChanged = 0;
     d.DataFile = path;
+    gFileCmd.NewNamePath.clear();
     subRecentAdd(path);
   }
   setCaption(kMainCaption + d.DataName);
@@ -276,7 +297,9 @@ bool mdi2018::menuSaveAs_Click() {
   if (fNoMasters()) {
     MsgBox("保存すべきデータがありません。クラス、教室、科目、先生などの設定を行ってください。");
   } else {
-    path = fFileDlg(-2, d.DataName);
+    // The name is offered where its file is: a save over a file of that name
+    // is then the one the dialog asks about.
+    path = fFileDlg(-2, d.DataName, d.DataName.empty() ? "" : d.DataFolder);
   }
   if (path.empty()) {
     sMousePtrSET(0);
@@ -295,6 +318,7 @@ bool mdi2018::menuSaveAs_Click() {
   } else {
     d.DataChanged = 0;
     d.DataFile = d.DataFolder + d.DataName;
+    gFileCmd.NewNamePath.clear();
     setCaption(kMainCaption + d.DataName);
     subRecentAdd(path);
   }

@@ -74,6 +74,7 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
 
 std::string ScriptedDialogs::fileDialog(const FileDialogRequest& req) {
   shown.push_back({"file", req.fileName, req.title, MsgButtons::OKCancel, MsgIcon::None});
+  fileRequests.push_back(req);
   if (fileAnswers.empty()) return "";
   std::string a = fileAnswers.front();
   fileAnswers.pop_front();

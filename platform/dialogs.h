@@ -85,6 +85,7 @@ public:
   std::deque<std::string> fileAnswers;
   std::deque<int32_t> colorAnswers;  // a negative value means Cancel
   std::vector<Shown> shown;
+  std::vector<FileDialogRequest> fileRequests;  // every file dialog as asked for, in order
 
   MsgAnswer msgBox(const MsgBoxRequest& req) override;
   std::string inputBox(const std::string& prompt, const std::string& title, const std::string& def) override;

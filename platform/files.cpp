@@ -96,31 +96,49 @@ int openTemp(const std::string& folder, const std::string& prefix, std::string& 
   return EEXIST;
 }
 
+// Reads at s[at] one number as openTemp writes it: decimal digits without a
+// sign or a leading zero, at most maxDigits of them.
+bool takeNumber(const std::string& s, std::size_t& at, std::size_t maxDigits, unsigned long long& value) {
+  std::size_t end = at;
+  while (end < s.size() && s[end] >= '0' && s[end] <= '9') ++end;
+  const std::size_t n = end - at;
+  if (n == 0 || n > maxDigits || (n > 1 && s[at] == '0')) return false;
+  value = std::stoull(s.substr(at, n));
+  at = end;
+  return true;
+}
+
+// The process number of a temporary whose name is exactly prefix + "PID-N-T"
+// + ".tmp", as openTemp makes it; 0 for any other name (a user's own file that
+// merely starts alike, or the temporary of another file whose name begins
+// with this one's).
+pid_t tempOwner(const std::string& name, const std::string& prefix) {
+  if (name.compare(0, prefix.size(), prefix) != 0) return 0;
+  std::size_t at = prefix.size();
+  unsigned long long pid = 0, n = 0, tick = 0;
+  if (!takeNumber(name, at, 9, pid) || at >= name.size() || name[at++] != '-') return 0;
+  if (!takeNumber(name, at, 10, n) || at >= name.size() || name[at++] != '-') return 0;
+  if (!takeNumber(name, at, 10, tick)) return 0;
+  if (name.compare(at, std::string::npos, kTempTail) != 0) return 0;
+  return static_cast<pid_t>(pid);
+}
+
 // A temporary of a save or a probe whose process was killed stays behind;
-// the next save or probe of the same name removes it. One whose process
+// the next save or probe of the same name removes it, and the earlier
+// versions' save temporaries (named after no file) with it. One whose process
 // still runs belongs to a save or print under way (another instance of the
-// program) and is left alone.
+// program) and is left alone. Process 0 stands for no process: kill answers
+// for the caller's group, so such a name is kept too.
 void removeStaleTemps(const std::string& folder, const std::string& target) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   const std::string prefixes[] = {tempPrefix(target, kTempTag), tempPrefix(target, kProbeTag), kTempTag};
-  const std::string tail = kTempTail;
   while (const dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
-    std::size_t at = 0;
-    for (const std::string& prefix : prefixes) {
-      if (name.compare(0, prefix.size(), prefix) == 0) {
-        at = prefix.size();
-        break;
-      }
-    }
-    if (at == 0) continue;
-    if (name.size() < at + tail.size() || name.compare(name.size() - tail.size(), tail.size(), tail) != 0) continue;
-    const std::size_t dash = name.find('-', at);
-    if (dash == std::string::npos || dash == at) continue;
-    const std::string digits = name.substr(at, dash - at);
-    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
-    const auto pid = static_cast<pid_t>(std::stol(digits));
+    pid_t pid = 0;
+    for (const std::string& prefix : prefixes)
+      if ((pid = tempOwner(name, prefix)) != 0) break;
+    if (pid == 0) continue;
     if (pid == ::getpid()) continue;  // a save of ours that failed has removed its file already
     if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
     (void)::unlinkat(::dirfd(dir), name.c_str(), 0);

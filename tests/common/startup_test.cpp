@@ -73,8 +73,6 @@ TEST_F(Startup, CommandLinePathAndFileNames) {
   EXPECT_EQ(fStartPath(""), "");
   EXPECT_TRUE(fIsHmeName("a.HME "));
   EXPECT_FALSE(fIsHmeName("a.hmd"));
-  EXPECT_EQ(fOldNameToNew("時間割.hmd"), "時間割.hme");
-  EXPECT_EQ(fOldNameToNew("x.HMD"), "x.HMe");
 }
 
 }  // namespace

@@ -152,27 +152,113 @@ TEST_F(FileCmd, OlderFormatAndEasySettingFilesOnOpen) {
   EXPECT_EQ(gData.DataName, "x.hme");  // a later save does not write over the .hmx
 }
 
-// An older-format file whose name holds "hmd" before its extension: the
-// save writes the current format under a ".hme" name, which 開く then reads
-// as the current format; the older file stays as it was.
+// An older-format file is saved under its own name with the current
+// extension, which 開く then reads as the current format. The older file and
+// the folder's other timetables stay as they were: "school.v2.hmd" is not
+// saved over "school.hme", nor "hmd_x.hmd" over "hme_x.hmd".
 TEST_F(FileCmd, OlderFormatFileSavedUnderItsNewNameOpensAgain) {
-  const std::filesystem::path old = dir / "hmd_x.hmd";
+  const std::string other = saved("school.hme", 4);
+  const std::string otherText = text(other);
+  gData = TimetableData{};
+  mdi2018& w = makeMain();
+  for (const char* name : {"school.v2.hmd", "hmd_x.hmd"}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path old = dir / name;
+    std::filesystem::copy_file(std::string(HM_TEST_DATA) + "/old_small.hmd", old);
+    const std::string before = text(old.string());
+    const std::string renamed = fHmdToHme(name);
+    dialogs.fileAnswers.push_back(old.string());
+    w.menuOpen_Click();
+    ASSERT_EQ(gData.DataName, renamed);
+    const size_t asked = dialogs.fileRequests.size();
+    w.menuSave_Click();  // a name nobody has: written at once
+    EXPECT_EQ(dialogs.fileRequests.size(), asked);
+    EXPECT_EQ(gData.DataChanged, 0);
+    EXPECT_EQ(text(old.string()), before);
+    EXPECT_EQ(text(other), otherText);
+    const size_t notices = dialogs.messages().size();
+    dialogs.fileAnswers.push_back((dir / renamed).string());
+    w.menuOpen_Click();
+    EXPECT_EQ(gData.DataName, renamed);
+    EXPECT_EQ(gData.DataChanged, 0);  // read as the current format: no notice
+    EXPECT_EQ(dialogs.messages().size(), notices);
+    EXPECT_GT(gData.ClassCnt, 0);
+  }
+}
+
+// The user's order where the new name is another timetable's: 開く (or a
+// recent entry) of school.v2.hmd next to school.v2.hme, then 上書き保存. The
+// first save goes through 名前を付けて保存 with the name offered, whose
+// dialog asks before overwriting: cancelled, the other file and the edits
+// stay; confirmed, it is written, and later saves need no dialog.
+TEST_F(FileCmd, FirstSaveOfAConvertedFileAsksBeforeReplacingAFileOfItsName) {
+  const std::string taken = saved("school.v2.hme", 4);
+  const std::string takenText = text(taken);
+  gData = TimetableData{};
+  const std::string old = (dir / "school.v2.hmd").string();
+  std::filesystem::copy_file(std::string(HM_TEST_DATA) + "/old_small.hmd", old);
+  mdi2018& w = makeMain();
+  for (const bool recent : {false, true}) {
+    SCOPED_TRACE(recent ? "recent entry" : "open");
+    { std::ofstream(taken, std::ios::binary) << takenText; }
+    if (recent) {
+      w.subRecentAdd(old);
+      w.menuRecent_Click(1);
+    } else {
+      dialogs.fileAnswers = {old};
+      w.menuOpen_Click();
+    }
+    ASSERT_EQ(gData.DataName, "school.v2.hme");
+    dialogs.fileAnswers = {""};
+    const size_t asked = dialogs.fileRequests.size();
+    w.menuSave_Click();
+    ASSERT_EQ(dialogs.fileRequests.size(), asked + 1);
+    const FileDialogRequest& req = dialogs.fileRequests.back();
+    EXPECT_TRUE(req.save);
+    EXPECT_EQ(req.fileName, "school.v2.hme");
+    EXPECT_EQ(req.initialDir, dir.string() + "/");  // offered where the other file is
+    EXPECT_TRUE(req.overwritePrompt);
+    EXPECT_EQ(text(taken), takenText);
+    EXPECT_EQ(gData.DataChanged, 1);
+    EXPECT_EQ(gData.DataName, "school.v2.hme");
+
+    dialogs.fileAnswers = {taken};  // the user keeps the name and confirms
+    w.menuSave_Click();
+    EXPECT_NE(text(taken), takenText);
+    EXPECT_EQ(gData.DataChanged, 0);
+    gData.DataChanged = 1;
+    w.menuSave_Click();  // the timetable's own file now
+    EXPECT_EQ(dialogs.fileRequests.size(), asked + 2);
+    EXPECT_EQ(gData.DataChanged, 0);
+  }
+}
+
+// A name without an extension grows by ".hme", past the file system's limit
+// for a name of 253 bytes: the save fails with the writer's message, the
+// edits and the older file stay, nothing else is left in the folder, and
+// 名前を付けて保存 still saves the timetable.
+TEST_F(FileCmd, ConvertedNameTooLongFailsItsSaveAndLosesNothing) {
+  const std::string name(253, 'a');
+  const std::filesystem::path old = dir / name;
   std::filesystem::copy_file(std::string(HM_TEST_DATA) + "/old_small.hmd", old);
   const std::string before = text(old.string());
   mdi2018& w = makeMain();
-  dialogs.fileAnswers.push_back(old.string());
+  dialogs.fileAnswers = {old.string()};
   w.menuOpen_Click();
-  ASSERT_EQ(gData.DataName, "hmd_x.hme");
+  ASSERT_EQ(gData.DataName, name + ".hme");
+  const int16_t classes = gData.ClassCnt;
+  const size_t asked = dialogs.fileRequests.size();
   w.menuSave_Click();
-  EXPECT_EQ(gData.DataChanged, 0);
+  EXPECT_EQ(dialogs.fileRequests.size(), asked);
+  EXPECT_EQ(dialogs.messages().back(), "パスまたはフォルダが無効です。ディスクに書き込みできません。保存をやり直してください。");
+  EXPECT_EQ(gData.DataChanged, 1);
+  EXPECT_EQ(gData.DataName, name + ".hme");
+  EXPECT_EQ(gData.ClassCnt, classes);
   EXPECT_EQ(text(old.string()), before);
-  const size_t notices = dialogs.messages().size();
-  dialogs.fileAnswers.push_back((dir / "hmd_x.hme").string());
-  w.menuOpen_Click();
-  EXPECT_EQ(gData.DataName, "hmd_x.hme");
-  EXPECT_EQ(gData.DataChanged, 0);  // read as the current format: no notice
-  EXPECT_EQ(dialogs.messages().size(), notices);
-  EXPECT_GT(gData.ClassCnt, 0);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+  dialogs.fileAnswers = {(dir / "short.hme").string()};
+  EXPECT_TRUE(w.menuSaveAs_Click());
+  EXPECT_EQ(gData.DataChanged, 0);
 }
 
 TEST_F(FileCmd, SaveWritesTheCurrentFileAndSaveAsTakesTheNewName) {
@@ -269,16 +355,34 @@ TEST_F(FileCmd, AutoBackupTickCountsLongIntervals) {
   EXPECT_EQ(w.SaveAutoCnt, 32768);
 }
 
+// Only the extension of the file's own name changes; a name without one
+// gains ".hme".
 TEST(FileNames, OlderFormatNamesTakeTheCurrentExtension) {
   struct Case {
-    const char* in;
-    const char* out;
+    std::string in, out;
   };
-  for (const Case& c : {Case{"x.HMD", "x.hme"}, Case{"plan.old.bak", "plan.hme"}, Case{"noext", "noext.hme"},
-                        Case{"hmdata.hmd", "hmdata.hme"}, Case{"hmd_x.hmd", "hmd_x.hme"},
-                        Case{"hmdlist.txt", "hmdlist.hme"}, Case{"HMD", "HMD.hme"}}) {
-    EXPECT_EQ(fHmdToHme(c.in), c.out) << c.in;
-  }
+  const Case cases[] = {
+      {"x.HMD", "x.hme"},
+      {"school.v2.hmd", "school.v2.hme"},
+      {"2024.1学期.hmd", "2024.1学期.hme"},
+      {"a.b.c.HMD", "a.b.c.hme"},
+      {"a.b.old", "a.b.hme"},
+      {"plan.old.bak", "plan.old.hme"},
+      {"x.hmd.bak", "x.hmd.hme"},
+      {"hmdata.hmd", "hmdata.hme"},
+      {"hmd_x.hmd", "hmd_x.hme"},
+      {"hmdlist.txt", "hmdlist.hme"},
+      {"x.", "x.hme"},
+      {"noext", "noext.hme"},
+      {"HMD", "HMD.hme"},
+      {".old.hmd", ".old.hme"},  // a leading full stop is part of the name
+      {".hmd", ".hmd.hme"},
+      {"/w/v1.2/school", "/w/v1.2/school.hme"},  // a folder's full stop is none of the name's
+      {"/w/v1.2/s.hmd", "/w/v1.2/s.hme"},
+      {"/w/v1.2/.old", "/w/v1.2/.old.hme"},
+      {std::string(253, 'a'), std::string(253, 'a') + ".hme"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fHmdToHme(c.in), c.out) << c.in;
   EXPECT_TRUE(fNameEndsCI("a.HmX", "hmx"));
   EXPECT_FALSE(fNameEndsCI("mx", "hmx"));
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "common/autoreport.h"
+#include "common/filecmd.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
 #include "common/recent.h"
@@ -95,6 +96,7 @@ protected:
     gStatus = StatusState{};
     gRecent = RecentState{};
     gDlg = FileDlgState{};
+    gFileCmd = FileCmdState{};
   }
   // A main window as the start-up creates it.
   mdi2018& makeMain() {

@@ -11,6 +11,7 @@
 #include "mainwin/frmautoreport.h"
 #include "mainwin/frmkidoucs.h"
 #include "mainwin/mainstart.h"
+#include "platform/files.h"
 #include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
@@ -124,6 +125,47 @@ TEST_F(Start, OlderFormatFileIsRenamedAndMarkedChanged) {
   EXPECT_EQ(gData.DataChanged, 1);
   EXPECT_EQ(gData.DataFile, path);
   EXPECT_EQ(dialogs.messages().back(), "このデータを新たに保存する際には、新しいファイル形式で保存されます。");
+}
+
+// The command line and the start-up dialog's previous file rename an
+// older-format file as 開く does: only the extension changes. Where the new
+// name is another timetable's, the first 上書き保存 offers it through
+// 名前を付けて保存 instead of writing over that file.
+TEST_F(Start, OlderFormatNameKeepsAllButItsExtensionAndIsNotSavedOverAnotherFile) {
+  const std::string src = std::string(HM_TEST_DATA) + "/old_small.hmd";
+  const std::string taken = savedTimetable("school.v2.hme");
+  std::string takenBytes;
+  ASSERT_EQ(fReadBytes(taken, takenBytes), 0);
+  const std::string old = (dir / "school.v2.old").string();
+  std::filesystem::copy_file(src, old);
+  for (const bool fromDialog : {false, true}) {
+    SCOPED_TRACE(fromDialog ? "start-up dialog" : "command line");
+    if (fromDialog) {
+      settings.write(kAppName, "USER", "LastFile", old);
+      ASSERT_TRUE(start(""));
+      ASSERT_NE(kidou(), nullptr);
+      kidou()->Command1_Click(1);
+      flushDeletes();
+    } else {
+      ASSERT_TRUE(start(old));
+    }
+    EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 2018 Pro school.v2.hme");
+    EXPECT_EQ(gData.DataChanged, 1);
+    dialogs.fileAnswers = {""};
+    main->menuSave_Click();
+    ASSERT_FALSE(dialogs.fileRequests.empty());
+    EXPECT_TRUE(dialogs.fileRequests.back().save);
+    EXPECT_EQ(dialogs.fileRequests.back().fileName, "school.v2.hme");
+    EXPECT_EQ(dialogs.fileRequests.back().initialDir, dir.string() + "/");
+    EXPECT_TRUE(dialogs.fileRequests.back().overwritePrompt);
+    std::string now;
+    ASSERT_EQ(fReadBytes(taken, now), 0);
+    EXPECT_EQ(now, takenBytes);
+    EXPECT_EQ(gData.DataChanged, 1);
+    closeAll();
+    resetGlobals();
+    dialogs.fileRequests.clear();
+  }
 }
 
 TEST_F(Start, WithoutAPathTheStartUpDialogOffersTheWays) {

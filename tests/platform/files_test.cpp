@@ -120,24 +120,43 @@ TEST_F(FilesTest, SaveRemovesStaleTemporariesOfItsFile) {
 }
 
 // A print killed inside its write probe leaves the probe's empty file; the
-// next probe or save of that name removes it, and leaves the probes of other
-// names and of processes still running.
+// next probe or save of that name removes it. Only names of exactly the shape
+// the program gives its own temporaries go, and only those of the file being
+// written: a user's files that merely start alike stay, and so does the
+// temporary of a save under way of a file whose name begins with this one's.
 TEST_F(FilesTest, ProbeAndSaveRemoveStaleProbesOfTheirFile) {
   const std::string dead = deadPid(), live = std::to_string(::getppid());
   ASSERT_FALSE(dead.empty());
-  const std::string deadProbe = ".a.pdf.hm-probe-" + dead + "-1-5.tmp";
-  const std::string liveProbe = ".a.pdf.hm-probe-" + live + "-1-5.tmp";
-  const std::string otherProbe = ".b.pdf.hm-probe-" + dead + "-1-5.tmp";
+  const std::string go[] = {
+      ".a.pdf.hm-probe-" + dead + "-1-5.tmp",
+      ".a.pdf.hm-save-" + dead + "-12-345678.tmp",
+      ".hm-save-" + dead + "-2-5.tmp",  // the earlier versions' name
+  };
+  const std::string stay[] = {
+      ".a.pdf.hm-probe-" + live + "-1-5.tmp",  // a print under way
+      ".a.pdf.hm-save-0-1-5.tmp",               // no process
+      ".b.pdf.hm-probe-" + dead + "-1-5.tmp",  // another file's
+      ".a.pdf.hm-probe-" + dead + "-my-notes.tmp",
+      ".hm-save-" + dead + "-draft.tmp",
+      ".a.pdf.hm-save-" + dead + "-.hm-save-" + live + "-1-1.tmp",  // a live save of "a.pdf.hm-save-DEAD-"
+      ".a.pdf.hm-save-" + dead + "-1-5.tmp.hm-save-" + live + "-1-1.tmp",
+      ".a.pdf.hm-save-" + dead + "-1-5-7.tmp",
+      ".a.pdf.hm-save-" + dead + "-1-.tmp",
+      ".a.pdf.hm-save-" + dead + "-1-5x.tmp",
+      ".a.pdf.hm-save-0" + dead + "-1-5.tmp",
+      ".a.pdf.hm-save-" + dead + "-1-5.tmp.bak",
+      "a.pdf.hm-save-" + dead + "-1-5.tmp",
+  };
   const std::pair<const char*, int (*)(const std::string&)> roads[] = {
       {"probe", fWriteProbe},
       {"save", [](const std::string& p) { return fWriteBytesAtomic(p, "%PDF"); }},
   };
   for (const auto& [road, run] : roads) {
-    for (const std::string& n : {deadProbe, liveProbe, otherProbe}) put(n, "");
+    for (const std::string& n : go) put(n, "");
+    for (const std::string& n : stay) put(n, "mine");
     ASSERT_EQ(run(path("a.pdf")), 0) << road;
-    EXPECT_FALSE(fFileExists(path(deadProbe))) << road;
-    EXPECT_TRUE(fFileExists(path(liveProbe))) << road;
-    EXPECT_TRUE(fFileExists(path(otherProbe))) << road;
+    for (const std::string& n : go) EXPECT_FALSE(fFileExists(path(n))) << road << " " << n;
+    for (const std::string& n : stay) EXPECT_TRUE(fFileExists(path(n))) << road << " " << n;
   }
 }
 

@@ -169,14 +169,19 @@ TEST_F(ObiTool, ReadingAndSavingAsTheToolDoes) {
   EXPECT_EQ(fRecentPaths(kAppName), before);
   EXPECT_EQ(gData.DataName, "golden.hme");
   // An old-format file is saved under a name that reads back as the current
-  // format: only its extension changes.
+  // format: only its extension changes, as in the builder.
   const std::filesystem::path oldDir =
       std::filesystem::temp_directory_path() / ("hm_obi_old_" + std::to_string(::getpid()));
   std::filesystem::create_directories(oldDir);
-  std::filesystem::copy_file(std::string(HM_TEST_DATA) + "/old_small.hmd", oldDir / "hmd_x.hmd");
-  ASSERT_EQ(sObiRead(oldDir.string() + "/", "hmd_x.hmd"), 0);
-  EXPECT_EQ(gData.DataName, "hmd_x.hme");
-  EXPECT_EQ(gObi.EditState, 1);
+  const std::pair<const char*, const char*> renames[] = {
+      {"hmd_x.hmd", "hmd_x.hme"}, {"a.b.old", "a.b.hme"}, {"school.v2.HMD", "school.v2.hme"}, {"hmdlist.bak", "hmdlist.hme"}};
+  for (const auto& [oldName, newName] : renames) {
+    std::filesystem::copy_file(std::string(HM_TEST_DATA) + "/old_small.hmd", oldDir / oldName);
+    ASSERT_EQ(sObiRead(oldDir.string() + "/", oldName), 0) << oldName;
+    EXPECT_EQ(gData.DataName, newName);
+    EXPECT_EQ(gData.DataFile, oldDir.string() + "/" + newName);
+    EXPECT_EQ(gObi.EditState, 1);
+  }
   std::filesystem::remove_all(oldDir);
 }
 
