@@ -17,6 +17,9 @@ namespace hm {
 
 // The result of a drawing call that failed on the device.
 constexpr int kPrinterError = 482;
+// The result of a drawing call whose printout into a file did not begin
+// because the user cancelled the choice of that file: nothing to report.
+constexpr int kPrintCancelled = 32755;
 
 // The device values of one printer, in place of the classic device record.
 struct DeviceSettings {
@@ -41,7 +44,10 @@ enum class PrintEnd { NewLine, Semicolon, Comma };
 // ScaleLeft moves the origin right by that much. Every drawing call returns
 // 0, or kPrinterError when the device failed; a call that begins a printout
 // into a file whose folder does not take it returns that file error (files.h)
-// instead, and the next call tries the folder again.
+// instead, and the next call tries the folder again. When the user cancels
+// the choice of the file, that call, every later one and the EndDoc return
+// kPrintCancelled without asking again, until EndDoc or Abort gives the
+// document up.
 class PrintTarget {
 public:
   virtual ~PrintTarget() = default;

@@ -73,7 +73,9 @@ public:
   }
 
 private:
-  bool told_ = false;  // the file the document could not begin in has been told
+  // The document could not begin and nothing more is to be told: its file
+  // error has been shown, or the user declined its file.
+  bool told_ = false;
 };
 
 std::string periodText() {

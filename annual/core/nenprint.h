@@ -25,7 +25,7 @@ inline std::array<std::array<int16_t, 7>, 6> gNenCalGrid{};
 
 // Opens the page, applies the print font and the offsets, derives the
 // measures. The result of beginning the document (fPrnBegin): 0, or the
-// failure, a file error already told.
+// failure: kPrinterError, a file error already told, or kPrintCancelled.
 int subNenPrnSetup(PrintTarget& t);
 // A grid of thin lines.
 void subNenPrnBox(PrintTarget& t, double x0, double y0, int cols, int rows, double cw, double ch);

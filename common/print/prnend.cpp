@@ -31,11 +31,16 @@ MsgAnswer fTxtErrBox(int err) {
 int fPrnBegin(PrintTarget& t) {
   for (;;) {
     const int rc = t.Print(" ");
-    if (rc == 0 || rc == kPrinterError || fTxtErrBox(rc) != MsgAnswer::Retry) return rc;
+    if (rc == 0 || rc == kPrinterError || rc == kPrintCancelled || fTxtErrBox(rc) != MsgAnswer::Retry) return rc;
   }
 }
 
 int fPrnEndReport(PrintTarget& t, int rc, const std::string& prnErrMsg) {
+  // The user's own cancel is no failure to tell.
+  if (rc == kPrintCancelled) {
+    t.Abort();
+    return rc;
+  }
   // The printer keeps a whole document whose file could not be saved, so a
   // further EndDoc saves it again.
   while (rc != 0 && rc != kPrinterError && fTxtErrBox(rc) == MsgAnswer::Retry) rc = t.EndDoc();

@@ -128,17 +128,21 @@ public:
   int16_t PrintQuality() const override { return static_cast<int16_t>(printer_.resolution()); }
 
   // Ends the document begun, and gives up a document whose file could not
-  // be saved; true when a document ended and was delivered.
+  // be saved or was not chosen; true when a document ended and was delivered.
   bool end() {
     const bool open = painter_.isActive();
     const int rc = open ? doEndDoc() : 0;
     drop();
+    cancelled_ = false;
     return open && rc == 0;
   }
 
 protected:
   QPainter* painter() override {
     if (painter_.isActive()) return &painter_;
+    // A document whose file the user declined is not asked for again by the
+    // drawing calls that follow; its end or abort gives it up.
+    if (cancelled_) return nullptr;
     drop();
     refused_ = 0;
     if (isPdf(printer_) && printer_.outputFileName().isEmpty()) {
@@ -148,7 +152,10 @@ protected:
       req.defaultExt = "pdf";
       req.filter = "PDFファイル (*.pdf)|*.pdf";
       const std::string path = dialogs().fileDialog(req);
-      if (path.empty()) return nullptr;
+      if (path.empty()) {
+        cancelled_ = true;
+        return nullptr;
+      }
       printer_.setOutputFileName(QString::fromStdString(path));
     }
     refused_ = fileBegin();
@@ -161,7 +168,10 @@ protected:
     page_ = 1;
     return &painter_;
   }
-  int paintFailure() const override { return refused_ != 0 ? refused_ : kPrinterError; }
+  int paintFailure() const override {
+    if (cancelled_) return kPrintCancelled;
+    return refused_ != 0 ? refused_ : kPrinterError;
+  }
   double pixelsX() const override { return printer_.resolution() / 1440.0; }
   double pixelsY() const override { return printer_.resolution() / 1440.0; }
   double unitsPerTwip() const override { return 1; }
@@ -175,9 +185,14 @@ protected:
   }
   // 0; kPrinterError when the document could not be made whole; the file
   // error of the save when a whole document could not replace the file, which
-  // a further EndDoc tries again.
+  // a further EndDoc tries again; kPrintCancelled, once, for a document whose
+  // file the user declined.
   int doEndDoc() override {
     page_ = 1;
+    if (cancelled_) {
+      cancelled_ = false;
+      return kPrintCancelled;
+    }
     if (painter_.isActive()) {
       const bool ended = painter_.end();
       if (!doc_) return ended ? 0 : kPrinterError;
@@ -195,6 +210,7 @@ protected:
       painter_.end();
     }
     drop();
+    cancelled_ = false;
     page_ = 1;
     return 0;
   }
@@ -238,6 +254,7 @@ private:
   QPainter painter_;
   int page_ = 1;
   int refused_ = 0;  // the file error of the last document that could not begin
+  bool cancelled_ = false;  // the user declined the file of the document begun
   std::string path_;
   std::unique_ptr<DocBytes> doc_;
   std::unique_ptr<QPdfWriter> writer_;

@@ -5,7 +5,8 @@
 // A printout into a file replaces that file only once its document has ended
 // whole (drawn into memory, then saved with fWriteBytesAtomic); its EndDoc
 // gives the file error of a save that failed, and a further EndDoc saves the
-// same document again.
+// same document again. When no file is named, the first drawing call asks for
+// one; a cancel there gives kPrintCancelled (printer.h).
 // One QPrinter serves the whole process; values set here change this
 // process's job only, never the printer's stored defaults.
 #include <QPageSize>

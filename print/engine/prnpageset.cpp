@@ -61,7 +61,7 @@ int16_t prnPageSet(PrintTarget& t) {
   const PrintSettings& p = gPrnSet;
   PrintRunState& r = gPrnRun;
   // A file the printout cannot be written to has been told by the file
-  // writers' message already.
+  // writers' message already; a file the user declined needs no word.
   if (const int begun = fPrnBegin(t); begun != 0) return begun == kPrinterError ? pageSetFailed() : -1;
   t.CurrentX = 0;
   t.CurrentY = 0;

@@ -17,7 +17,8 @@ namespace hm {
 
 // 0 ready; -1 after a failure of the target, already reported in a box: the
 // printer's error, or the file writers' message for a printout into a file
-// whose folder refuses it (fPrnBegin, whose Retry tries the folder again).
+// whose folder refuses it (fPrnBegin, whose Retry tries the folder again);
+// -1 without a box when the user cancelled the choice of the file.
 int16_t prnPageSet(PrintTarget& target);
 
 // The six fit rules.

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -121,7 +122,11 @@ protected:
   }
   // The first two classes' records of a new record printed on the PDF
   // printer into pdf, by the menus, the output choice and the class choice.
-  void printClassRecords(const std::string& pdf) {
+  void printClassRecords(const std::string& pdf) { printOnThePdfPrinter(1, pdf); }
+  // The same road for the output choice's button: 1 the class records, 6 the
+  // summary table, whose subject choice then takes every subject. An empty
+  // pdf cancels the PDF printer's save dialog.
+  void printOnThePdfPrinter(int button, const std::string& pdf) {
     QtPrinters prn;
     ASSERT_TRUE(prn.setCurrent(kPdfPrinterName));
     prn.dialogHook = [](QDialog& d) {
@@ -133,13 +138,17 @@ protected:
     main->fmdiFileItem_Click(5);
     auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
     ASSERT_TRUE(choice);
-    choice->comSenakuPrn1_Click(1);
+    choice->comSenakuPrn1_Click(button);
     auto* cls = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm2"));
     ASSERT_TRUE(cls);
     cls->chkSen[1]->setChecked(true);
     cls->chkSen[2]->setChecked(true);
     dlg.fileAnswers = {pdf};
     cls->comSen_Click(0);
+    if (auto* sub = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm6")); sub && sub->isVisible()) {
+      sub->comSen_Click(2);
+      sub->comSen_Click(0);
+    }
     setPrinterService(nullptr);
   }
   // The scripted answers; onMessage runs as a message box comes up, for what
@@ -1032,6 +1041,29 @@ TEST_F(NenWin, RetryOnceARefusingFolderTakesFilesPrintsThePdf) {
   for (const auto& e : fs::directory_iterator(sub)) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"cls.pdf"});
 }
+
+// The user cancels the PDF printer's own save dialog after the output
+// choice's button: the print ends without a word (no printer error, no end
+// message), the dialog is not asked again, nothing is written, and the output
+// choice comes back.
+class NenPdfCancel : public NenWin {
+protected:
+  void expectAQuietCancel(int button) {
+    printOnThePdfPrinter(button, "");
+    EXPECT_EQ(dlg.messages(), std::vector<std::string>{});
+    const auto asked = std::count_if(dlg.shown.begin(), dlg.shown.end(),
+                                     [](const ScriptedDialogs::Shown& s) { return s.title == "PDFファイルの保存"; });
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(fs::is_empty(dir));
+    ASSERT_TRUE(fFormFind("frmSenPrn1"));
+    EXPECT_TRUE(fFormFind("frmSenPrn1")->isVisible());
+  }
+};
+
+TEST_F(NenPdfCancel, TheClassRecordsEndQuietly) { expectAQuietCancel(1); }
+
+// The summary table draws its grid lines before any text.
+TEST_F(NenPdfCancel, TheSummaryTableEndsQuietly) { expectAQuietCancel(6); }
 
 TEST_F(NenWin, CalendarPrintChoiceOffersTheWidthsThatFit) {
   makeMain();

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "tests/platform_qt/qt_app.h"
 
@@ -181,6 +184,41 @@ TEST_F(QtPrinterTest, ADocumentWhoseSaveFailedIsKeptForAnotherTry) {
   ASSERT_TRUE(QDir().mkdir(sub));
   EXPECT_EQ(t.EndDoc(), 0);
   EXPECT_TRUE(QDir(sub).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// No file named: the first drawing call asks for one. A cancel there holds
+// for the document: every later call and its end say so without asking again
+// (a print that draws on would otherwise ask once per line). Its end or abort
+// gives it up, and the next document asks again.
+TEST_F(QtPrinterTest, ACancelledChoiceOfTheFileHoldsUntilTheDocumentEnds) {
+  ScriptedDialogs dialogs;
+  ScopedDialogService scoped(&dialogs);
+  auto asked = [&] {
+    return std::count_if(dialogs.shown.begin(), dialogs.shown.end(),
+                         [](const ScriptedDialogs::Shown& s) { return s.kind == "file"; });
+  };
+  prn.setPdfFile({});
+  PrintTarget& t = prn.target();
+  for (bool byAbort : {true, false}) {
+    SCOPED_TRACE(byAbort);
+    dialogs.shown.clear();
+    dialogs.fileAnswers.assign({""});
+    EXPECT_EQ(t.Print(" "), kPrintCancelled);
+    EXPECT_EQ(t.Line(0, 0, 1000, 1000), kPrintCancelled);
+    EXPECT_EQ(t.Box(0, 0, 1000, 1000), kPrintCancelled);
+    EXPECT_EQ(t.NewPage(), kPrintCancelled);
+    EXPECT_EQ(asked(), 1);
+    if (byAbort) EXPECT_EQ(t.Abort(), 0);
+    else EXPECT_EQ(t.EndDoc(), kPrintCancelled);
+  }
+  EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+  dialogs.shown.clear();
+  dialogs.fileAnswers.assign({pdf().toStdString()});
+  EXPECT_EQ(t.Box(0, 0, 1000, 1000), 0);
+  EXPECT_EQ(t.EndDoc(), 0);
+  EXPECT_EQ(asked(), 1);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pdf"});
 }
 
 // A frame and a text on two pages of the PDF printer, read back with the

@@ -314,6 +314,30 @@ TEST_F(PrnPdfAgainTest, RetryOnceARefusingFolderTakesFilesPrintsThePdf) {
   EXPECT_TRUE(pageText(1).contains(QString::fromUtf8("2年"))) << pageText(1).toStdString();
 }
 
+// The user cancels the PDF printer's own save dialog: the print ends without
+// a word (no printer error, no end message), the dialog is not asked again,
+// and nothing is written; the previous PDF stays as it was.
+TEST_F(PrnPdfAgainTest, CancellingThePdfSaveDialogEndsThePrintQuietly) {
+  prn->setPdfFile({});
+  dialogs.fileAnswers.assign({""});
+  prnOutput();
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{});
+  const auto asked = std::count_if(dialogs.shown.begin(), dialogs.shown.end(),
+                                   [](const ScriptedDialogs::Shown& s) { return s.kind == "file"; });
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(fileBytes(pdf), previous);
+  EXPECT_EQ(names(dir.path()), "out.pdf");
+
+  // The next print asks again and prints.
+  dialogs.shown.clear();
+  dialogs.fileAnswers.assign({pdf.toStdString()});
+  gPrnRun.Mode = kPrnToPrinter;
+  prnOutput();
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"印刷が終了しました"});
+  EXPECT_NE(fileBytes(pdf), previous);
+  EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+}
+
 // A print killed half-way leaves nothing: not in the temporary folder, not
 // beside the file, whose previous contents stay.
 TEST_F(PrnPdfAgainTest, AKilledPrintLeavesNothingBehind) {
