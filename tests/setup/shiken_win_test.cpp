@@ -340,6 +340,41 @@ TEST_F(ShikenWin, TheEntryCountStandsClearOfTheTeachers) {
   }
 }
 
+// The teachers of an exam period on the sheet's narrow tiles of a six-day
+// week are set no smaller than the size that is still read: "佐藤,鈴木,他"
+// becomes "佐藤,他", which fits.
+TEST_F(ShikenWin, TheTeacherLineIsShortenedNotSetBelowTheSmallestSize) {
+  SchoolBuilder b(6, 6);
+  const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject();
+  gData.ClassTbl[c].Name = "１年試験時間割";
+  std::vector<SchoolBuilder::Row> rows;
+  for (const char* name : {"佐藤", "鈴木", "高橋"}) {
+    const int16_t t = b.addTeacher();
+    gData.TeachTbl[t].Name = name;
+    rows.push_back({c, r, l, t, 1u});
+  }
+  const int16_t g = b.addGroup(rows, {1});
+  gData.SJyugyoTbl[g].Name = "１年試験";
+  SchoolBuilder::placeS(g, 1, 1, 1, true);
+  sKomaGridSET();
+  // The sheet's own font for its default picture (Load step 5).
+  const double font = std::min(3980.0 / 20 / 4.2 / 6, (2720.0 - 40) / 20 / 2.5 / 6);
+  RecordingSurface s(3980, 2720);
+  const ShikenGeom geo = sShikenGridDraw(s, c, font);
+  std::string line;
+  double smallest = 100, right = 0;
+  for (const auto& it : s.itemsOf(RecordingSurface::Op::Text)) {
+    // The entry count (" 3") keeps its own smaller size.
+    if (it.x1 > geo.ColW || it.y1 < 100 || it.y1 > geo.RowH || it.text == " 3") continue;
+    line += it.text;
+    smallest = std::min(smallest, it.fontSize);
+    right = it.x1 + Len(it.text) * it.fontSize * 20;
+  }
+  EXPECT_EQ(line, "佐藤,他");
+  EXPECT_GE(smallest, kFitFontFloor);
+  EXPECT_LE(right, geo.ColW + 10);
+}
+
 // A week of six days of six periods gives the sheet its smallest tiles; an
 // exam of a long subject name that the user then makes a two-period exam
 // shows a block's tile, whose white square the names must not stand on.
