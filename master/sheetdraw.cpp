@@ -105,7 +105,8 @@ void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const She
                           double lineH, double secondEnd, double markTop) {
   // The texts start on the face, clear of the tile's grey rim, which a small
   // tile still draws a whole pixel wide; a line wider than the face is set
-  // smaller to fit it. Each line stands on a plate of the tile's face colour:
+  // smaller to fit it, and shortened where the smallest size that is read
+  // is still too wide. Each line stands on a plate of the tile's face colour:
   // a block's tile has a white square in its middle that the names would
   // otherwise stand on.
   const double font = s.FontSize;
@@ -116,7 +117,8 @@ void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const She
   l.y[0] = cellY + 20.0 + down;
   l.y[1] = cellY + lineH + down;
   // Two lines that the face is too short for at this size are set smaller,
-  // the second just below the first, both on the face.
+  // though not below the smallest size that is read, the second just below
+  // the first, on the face as far as it reaches.
   double base = font;
   if (!l.runs[0].empty() && !l.runs[1].empty()) {
     const double faceBottom = t.y + t.h - fTileRim(t.h) - pixel;

@@ -1,12 +1,12 @@
 #include "platform/qt/caption_fit.h"
 
 #include <QCheckBox>
-#include <QVariant>
-#include <algorithm>
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QVariant>
+#include <algorithm>
 
 namespace hm {
 
@@ -46,7 +46,8 @@ void sCaptionFontToFit(QAbstractButton* button, double smallest) {
   const QFontMetrics fm(f);
   if (fm.horizontalAdvance(text) <= room) return;
   QString cut = text;
-  while (cut.size() > 1 && fm.horizontalAdvance(cut) > room) cut.chop(cut.size() > 1 && cut.back().isLowSurrogate() ? 2 : 1);
+  while (cut.size() > 1 && fm.horizontalAdvance(cut) > room)
+    cut.chop(cut.size() > 1 && cut.back().isLowSurrogate() ? 2 : 1);
   button->setText(cut);
   button->setToolTip(text);
   button->setProperty("hmCutCaption", cut);
