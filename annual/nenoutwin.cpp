@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/printer.h"
+#include "platform/qt/caption_fit.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -204,11 +205,9 @@ fmdcPrnFrmSel::fmdcPrnFrmSel(int which) : Form("fmdcPrnFrm" + std::to_string(whi
     }
     // The face is a little wider than the one the boxes were laid out for: a
     // name that still does not fit (six characters do not) shrinks by the
-    // least that fits.
-    for (QFont bf = box->font(); which == 6 && box->sizeHint().width() > box->width() && bf.pointSizeF() > 1;) {
-      bf.setPointSizeF(std::max(1.0, bf.pointSizeF() - 0.25));
-      box->setFont(bf);
-    }
+    // least that fits, down to the smallest size that is read, and is cut
+    // beyond it.
+    if (which == 6) sCaptionFontToFit(box);
     box->setChecked(f[numbers_[i - 1]] == 1);
     box->setVisible((i - 1) / perPage + 1 == page);
     chkSen[i] = box;

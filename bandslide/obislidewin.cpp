@@ -318,11 +318,11 @@ void frmsasikae::Picture1_Paint() {
       // an event's) that the text would otherwise stand on.
       const double rimX = fTileRim(cellW), rimY = fTileRim(cellH);
       s.FontSize = f;
-      sFontToFit(s, text, cellW - 2 * rimX);
+      const std::string shown = fFontToFit(s, text, cellW - 2 * rimX);
       s.CurrentX = x + rimX;
       s.CurrentY = y + rimY;
-      sIconFacePlate(s, pic, x, y, cellW, cellH, s.TextWidth(text), s.TextHeight(text));
-      s.Print(text, false);
+      sIconFacePlate(s, pic, x, y, cellW, cellH, s.TextWidth(shown), s.TextHeight(shown));
+      s.Print(shown, false);
     }
   s.update();
 }

@@ -84,6 +84,8 @@ std::array<CellCombo*, 4> fItemCombosMake(QWidget* parent, const QFont& font,
     Twips::place(b, 0, 0, 1180, 300);
     b->KeyPress = [keyPress, col](int& k) { keyPress(col, k); };
     b->LostFocus = [lostFocus, col] { lostFocus(col); };
+    // A box is wider than its cell: a choice closes it.
+    b->EnterOnChoice = true;
     boxes[col - kJyuColTeach] = b;
   }
   return boxes;

@@ -547,7 +547,7 @@ void frmJSel::placeItem(int i) {
   // A long name that the list's size rule leaves a little too wide is set
   // smaller still.
   sCaptionFontToFit(c);
-  c->setToolTip(it.tip ? QString::fromStdString(name) : QString());
+  c->setToolTip(it.tip || c->text() != QString::fromStdString(name) ? QString::fromStdString(name) : QString());
   c->setVisible(it.page == page_);
   t->setVisible(it.page == page_ && !st().bulk);
   showItem(i);

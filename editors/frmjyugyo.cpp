@@ -203,6 +203,7 @@ void frmJyugyo::buildControls() {
   ComboN->setFont(gridFont);
   Twips::place(ComboN, 0, 0, 900, 300);
   ComboN->KeyPress = [this](int& k) { ComboN_KeyPress(k); };
+  ComboN->EnterOnChoice = true;
   ComboN->LostFocus = [this] { ComboN_LostFocus(); };
   TextName = new CellText(this);
   TextName->setFont(gridFont);

@@ -55,7 +55,43 @@ void pieceLines(const SheetPaint& p, int kind, int e, int f, int m, std::vector<
   lines[1] = tea ? sSJClassDisp(g16, 4, rec, m16) : sSJTeachDisp(g16, cls ? 1 : room ? 2 : 3, rec, m16);
 }
 
+std::string joinedOf(const std::vector<NameRun>& runs) {
+  std::string joined;
+  for (const NameRun& r : runs) joined += r.text;
+  return joined;
+}
+
+// Cuts the runs at their end to no wider than room, keeping one character.
+void cutRuns(const DrawSurface& s, std::vector<NameRun>& runs, double room) {
+  const std::string joined = joinedOf(runs);
+  int keep = Len(fTextCut(s, joined, room));
+  for (NameRun& r : runs) {
+    const int n = std::min(keep, Len(r.text));
+    r.text = Left(r.text, n);
+    keep -= n;
+  }
+  std::erase_if(runs, [](const NameRun& r) { return r.text.empty(); });
+}
+
 }  // namespace
+
+void sNameRunsToFit(DrawSurface& s, std::vector<NameRun>& runs, double room) {
+  const std::string joined = joinedOf(runs);
+  if (fFontToFit(s, joined, room) == joined) return;
+  // A list of members ("a,b" or "a,b,他") keeps its first name and says
+  // that there are others, the list's own short form.
+  const bool members = runs.size() >= 3 && runs[1].text == ",";
+  if (members) {
+    runs = {runs[0], {",", 0}, {"他", 0}};
+    const double tail = s.TextWidth(",他");
+    const std::string first = fTextCut(s, runs[0].text, room - tail);
+    if (s.TextWidth(first) + tail <= room) {
+      runs[0].text = first;
+      return;
+    }
+  }
+  cutRuns(s, runs, room);
+}
 
 void sNameRunsPrint(DrawSurface& s, const std::vector<NameRun>& runs) {
   for (const NameRun& r : runs) {
@@ -69,7 +105,8 @@ void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const She
                           double lineH, double secondEnd, double markTop) {
   // The texts start on the face, clear of the tile's grey rim, which a small
   // tile still draws a whole pixel wide; a line wider than the face is set
-  // smaller to fit it. Each line stands on a plate of the tile's face colour:
+  // smaller to fit it, and shortened where the smallest size that is read
+  // is still too wide. Each line stands on a plate of the tile's face colour:
   // a block's tile has a white square in its middle that the names would
   // otherwise stand on.
   const double font = s.FontSize;
@@ -80,13 +117,14 @@ void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const She
   l.y[0] = cellY + 20.0 + down;
   l.y[1] = cellY + lineH + down;
   // Two lines that the face is too short for at this size are set smaller,
-  // the second just below the first, both on the face.
+  // though not below the smallest size that is read, the second just below
+  // the first, on the face as far as it reaches.
   double base = font;
   if (!l.runs[0].empty() && !l.runs[1].empty()) {
     const double faceBottom = t.y + t.h - fTileRim(t.h) - pixel;
     const double room = (faceBottom - l.y[0]) / 2, textH = s.TextHeight();
     if (room > 0 && (textH > room || l.y[0] + textH > l.y[1])) {
-      if (textH > room) s.FontSize = std::max(1.0, font * room / textH);
+      if (textH > room) s.FontSize = std::max(std::min(font, kFitFontFloor), font * room / textH);
       base = s.FontSize;
       l.y[1] = std::min(l.y[1], faceBottom - s.TextHeight());
       l.y[1] = std::max(l.y[1], l.y[0] + s.TextHeight());
@@ -95,12 +133,11 @@ void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const She
   for (int k = 0; k < 2; ++k) {
     s.FontSize = base;
     l.font[k] = base;
-    std::string joined;
-    for (const NameRun& r : l.runs[k]) joined += r.text;
-    if (joined.empty()) continue;
+    if (joinedOf(l.runs[k]).empty()) continue;
     const bool beside = k == 1 && secondEnd > 0 && (markTop <= 0 || l.y[1] + s.TextHeight() > markTop);
     const double end = beside ? std::min(secondEnd, t.x + t.w - rimX) : t.x + t.w - rimX;
-    sFontToFit(s, joined, end - l.x);
+    sNameRunsToFit(s, l.runs[k], end - l.x);
+    const std::string joined = joinedOf(l.runs[k]);
     l.font[k] = s.FontSize;
     s.CurrentX = l.x;
     s.CurrentY = l.y[k];

@@ -30,6 +30,10 @@ SheetGeom sSheetGridDraw(DrawSurface& s, const SheetPaint& p);
 // (one- or two-character labels; period numbers in a band timetable).
 void sSheetDayHeadDraw(DrawSurface& s);
 void sSheetPeriodHeadDraw(DrawSurface& s);
+// Sets the surface's font smaller until the runs fit room, as fFontToFit
+// does a text, and shortens what still does not fit: a member list keeps its
+// first name followed by ",他", anything else is cut at its end.
+void sNameRunsToFit(DrawSurface& s, std::vector<NameRun>& runs, double room);
 // Prints member names at the current position, without a line break.
 void sNameRunsPrint(DrawSurface& s, const std::vector<NameRun>& runs);
 
@@ -47,11 +51,12 @@ struct SheetTile {
 // Places the lines on tile t of icon cell, whose grid cell starts at
 // (cellX, cellY), with lineH between the lines' tops, at the surface's font
 // size: on the tile's face, clear of its rim, each line smaller where it is
-// wider than the face, and a plate of the face's colour laid under each line
-// now, before the lines and frames drawn over the tile. With secondEnd above
-// 0 the second line ends there (a mark stands beside it); with markTop above
-// 0 as well, only where the line reaches down to markTop (the mark stands
-// lower, at the tile's bottom).
+// wider than the face (down to the smallest size that is read, then
+// shortened: sNameRunsToFit), and a plate of the face's colour laid under
+// each line now, before the lines and frames drawn over the tile. With
+// secondEnd above 0 the second line ends there (a mark stands beside it);
+// with markTop above 0 as well, only where the line reaches down to markTop
+// (the mark stands lower, at the tile's bottom).
 void sSheetCellLinesPlace(DrawSurface& s, SheetCellLines& l, int cell, const SheetTile& t, double cellX, double cellY,
                           double lineH, double secondEnd = 0, double markTop = 0);
 // Prints the lines where sSheetCellLinesPlace put them; the surface keeps its

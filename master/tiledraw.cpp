@@ -146,8 +146,7 @@ void sTileDraw(DrawSurface& s, TileKind k, int i, const TilePage& pg, bool cond)
   s.CurrentX = 10;
   s.CurrentY = 0;
   // A name wider than the tile is set smaller to fit it.
-  const std::string name = fTileName(k, i);
-  sFontToFit(s, name, s.ScaleWidth() - 20);
+  const std::string name = fFontToFit(s, fTileName(k, i), s.ScaleWidth() - 20);
   s.Print(name, false);
   s.FontSize = pg.TileScale;
   const UiState& u = gUi;

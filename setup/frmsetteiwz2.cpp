@@ -251,6 +251,9 @@ void frmSetteiWZ2::buildControls() {
   comboT->LostFocus = [this] { comboT_LostFocus(); };
   ComboN->KeyPress = [this](int& key) { ComboN_KeyPress(key); };
   ComboN->LostFocus = [this] { ComboN_LostFocus(); };
+  // The boxes lie over the next column: a choice in a list is taken as
+  // Enter takes it, which closes the box.
+  for (CellCombo* b : {comboL, comboT, ComboN}) b->EnterOnChoice = true;
   TextName->KeyPress = [this](int& key) { TextName_KeyPress(key); };
   TextName->LostFocus = [this] { TextName_LostFocus(); };
   textClass->KeyPress = [this](int& key) { textClass_KeyPress(key); };

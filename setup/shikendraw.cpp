@@ -156,7 +156,7 @@ void sShikenTileDraw(DrawSurface& s, int cls, const ShikenTileGeom& g) {
         // a block's white square, and smaller where the face is narrower.
         const double pixel = Twips::fromPixels(1);
         const double rimX = fTileRim(g.KomaW) + pixel;
-        sFontToFit(s, mark, g.KomaW - 2 * rimX);
+        mark = fFontToFit(s, mark, g.KomaW - 2 * rimX);
         s.CurrentX = x + rimX;
         s.CurrentY = y + fTileRim(g.KomaH) + pixel;
         sIconFacePlate(s, icon.icon, x, y, g.KomaW, g.KomaH, s.TextWidth(mark), s.TextHeight());

@@ -4,6 +4,8 @@
 // with the whole text as the tooltip.
 #include <QString>
 
+#include "platform/qt/draw_surface.h"
+
 class QAbstractButton;
 
 namespace hm {
@@ -15,7 +17,9 @@ void sCaptionFit(QAbstractButton* button, const QString& text);
 
 // Sets the button's face smaller, half a point at a time, until its caption
 // fits at the button's present size (a name that its layout's size rule
-// leaves a pixel too wide), down to `smallest` points at most.
-void sCaptionFontToFit(QAbstractButton* button, double smallest = 4.5);
+// leaves a pixel too wide), down to `smallest` points at most (a face
+// already smaller keeps its size); a caption that still does not fit is cut
+// at its end, with the whole text as the tooltip.
+void sCaptionFontToFit(QAbstractButton* button, double smallest = kFitFontFloor);
 
 }  // namespace hm

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/qt/form.h"
@@ -55,6 +56,13 @@ bool filterKey(const std::function<void(int&)>& handler, QKeyEvent* e, QString& 
 CellCombo::CellCombo(QWidget* parent) : QComboBox(parent) {
   hide();
   setInsertPolicy(QComboBox::NoInsert);
+  // The list reports its choice right after it has closed itself.
+  connect(this, &QComboBox::activated, this, [this] {
+    if (!listClosed_) return;
+    listClosed_ = false;
+    int key = 13;
+    if (EnterOnChoice && KeyPress) KeyPress(key);
+  });
 }
 
 int CellCombo::ListIndex() const {
@@ -84,6 +92,7 @@ double CellCombo::WidthTwips() const { return Twips::fromPixelsF(width()); }
 void CellCombo::setWidthTwips(double twips) { resize(Twips::toPixels(twips), height()); }
 
 void CellCombo::keyPressEvent(QKeyEvent* e) {
+  listClosed_ = false;
   QString typed;
   if (!filterKey(KeyPress, e, typed)) {
     e->accept();
@@ -129,8 +138,17 @@ void CellCombo::fitEntries() {
 }
 
 void CellCombo::showPopup() {
+  listClosed_ = false;
   fitEntries();
   QComboBox::showPopup();
+}
+
+void CellCombo::hidePopup() {
+  QComboBox::hidePopup();
+  // A list closed without a choice (Esc, a click elsewhere) leaves no mark
+  // for a later arrow key on the closed box.
+  listClosed_ = true;
+  QTimer::singleShot(0, this, [this] { listClosed_ = false; });
 }
 
 CellText::CellText(QWidget* parent) : QLineEdit(parent) { hide(); }

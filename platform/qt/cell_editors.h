@@ -12,6 +12,10 @@
 //                  dialog, another program) is activated, or while the box
 //                  is being hidden — the box keeps its value until the user
 //                  really leaves it.
+// A box with EnterOnChoice set takes an entry chosen in its drop-down list
+// (with the mouse or Enter in the list; not an arrow key on the closed box)
+// as Enter in the box: KeyPress(13). A box wider than its cell lies over the
+// next one; so it closes, and the next click on that cell reaches the grid.
 // Sizes and positions are in twips, as the grid reports its cells. A box
 // that takes typing is widened, when shown, until its field shows its longest
 // entry whole, and its list is as wide as its widest entry.
@@ -42,8 +46,10 @@ public:
 
   std::function<void(int& key)> KeyPress;
   std::function<void()> LostFocus;
+  bool EnterOnChoice = false;
 
   void showPopup() override;
+  void hidePopup() override;
 
 protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -52,6 +58,7 @@ protected:
 
 private:
   void fitEntries();
+  bool listClosed_ = false;  // the drop-down has just closed: a choice now is the list's
 };
 
 class CellText : public QLineEdit {

@@ -26,6 +26,7 @@
 #include "platform/qt/menus.h"
 #include "platform/text.h"
 #include "tests/common/school_builder.h"
+#include "tests/platform_qt/cell_list.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
 
@@ -348,6 +349,43 @@ TEST_F(JyugyoWindow, EditorsCommitWithEnterEscAndLeaving) {
   EXPECT_FALSE(w->comboT->isVisible());
   EXPECT_EQ(gData.JyugyoTbl[j].Teach, 1);
   EXPECT_EQ(gUndo.ItteStep, step);
+}
+
+// The item lists are wider than their cells, the units box too: an entry
+// chosen in a list with the mouse is taken as Enter takes it, the box
+// closes, and a click on the cell beside, where the box lay, reaches the
+// grid.
+TEST_F(JyugyoWindow, AChoiceInAListLeavesTheCellBesideToTheMouse) {
+  masters();
+  const int16_t j = b.addLesson(1, 1, 1, 1, {1});
+  sKomaGridSET();
+  open();
+  struct Case {
+    int col, entry;
+    CellCombo* box;
+  };
+  const Case cases[] = {{2, 2, w->comboT}, {5, 3, w->comboR}, {6, 3, w->ComboN}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.col);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    dbl(j, c.col);
+    ASSERT_TRUE(c.box->isVisible());
+    const QRect next = w->grdJyu->cellRect(j, c.col + 1);
+    const QPoint beside(next.left() + 3, next.center().y());
+    ASSERT_TRUE(c.box->geometry().contains(w->mapFromGlobal(vp()->mapToGlobal(beside))));
+    test::chooseInList(c.box, c.entry);
+    EXPECT_FALSE(c.box->isVisible());
+    QPoint local;
+    QWidget* hit = test::widgetUnder(vp(), beside, local);
+    EXPECT_EQ(hit, vp());
+    QTest::mouseClick(hit, Qt::LeftButton, {}, local);
+    EXPECT_FALSE(c.box->view()->isVisible()) << "the click reopened the list";
+    EXPECT_EQ(w->grdJyu->Col(), c.col + 1);
+  }
+  const JyugyoRec& r = gData.JyugyoTbl[j];
+  EXPECT_EQ(r.Teach, 2);
+  EXPECT_EQ(r.Room, 3);
+  EXPECT_EQ(r.KomaCnt, 3);
 }
 
 TEST_F(JyugyoWindow, FixedPieceWarningAsWrittenUnlessSwitchedOff) {

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "common/globals.h"
 #include "common/itte.h"
 #include "platform/qt/icon_strip.h"
+#include "platform/text.h"
 #include "tests/engine/school_builder.h"
 #include "tests/master/master_fixture.h"
 
@@ -136,6 +139,46 @@ TEST_F(SheetDraw, GroupCellNamesItsTeachersAndTheSubjectSheetItsClass) {
   EXPECT_EQ(texts, (std::vector<std::string>{"選択A", "A", ",", "B", ",", "他", " 3", "国語", "D"}));
   EXPECT_EQ(draw(SheetKind::Lesson, l, true).texts(),
             (std::vector<std::string>{"選択A", "A", ",", "B", ",", "他", " 3", "1組", "D"}));
+}
+
+// A second line wider than its tile is set smaller only down to the size
+// that is still read; beyond it a member list keeps its first name and
+// ",他", a name is cut at its end. Both stay on the tile.
+TEST_F(SheetDraw, ASecondLineTooWideIsShortenedNotSetBelowTheSmallestSize) {
+  gData.TeachTbl[1].Name = "佐藤";
+  gData.TeachTbl[2].Name = "鈴木";
+  gData.TeachTbl[3].Name = "高橋";
+  gData.TeachTbl[4].Name = "長谷川左衛門太郎";
+  const int g = addGroup({row(c, r, l, 1, {1}), row(c, r, l, 2, {1}), row(c, r, l, 3, {1})}, {1});
+  gData.SJyugyoTbl[g].Name = "選択A";
+  placeS(g, 1, 1, 1);
+  placeJ(addJyugyo(c, r, l, 4, {1}), 1, 2, 1);
+  rebuild();
+  const RecordingSurface s = draw(SheetKind::Class, c, true);
+  const SheetGeom geo = fSheetGeom(SheetKind::Class, 3980, 2720, 5, 6);
+  struct Line {
+    std::string text;
+    double font = 0, right = 0;
+  };
+  // The texts of each day's second line, joined, in the smallest size used.
+  std::map<int, Line> second;
+  for (const auto& it : s.itemsOf(Op::Text)) {
+    if (it.y1 < 150 || it.text == " 3") continue;
+    const int day = static_cast<int>(it.x1 / geo.ColW) + 1;
+    Line& line = second[day];
+    line.text += it.text;
+    line.font = line.font == 0 ? it.fontSize : std::min(line.font, it.fontSize);
+    line.right = it.x1 + Len(it.text) * it.fontSize * 20;
+  }
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[1].text, "佐藤,他");
+  EXPECT_EQ(second[2].text.substr(0, 3 * 3), "長谷川");
+  EXPECT_LT(Len(second[2].text), Len("長谷川左衛門太郎"));
+  for (const auto& [day, line] : second) {
+    SCOPED_TRACE(line.text);
+    EXPECT_GE(line.font, kFitFontFloor);
+    EXPECT_LE(line.right, day * geo.ColW + 10);
+  }
 }
 
 TEST_F(SheetDraw, HeadersLabelDaysAndPeriods) {

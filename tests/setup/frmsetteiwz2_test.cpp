@@ -13,6 +13,7 @@
 #include "engine/edits/lessons/listedit.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/wrap_button.h"
+#include "tests/platform_qt/cell_list.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace hm::test {
@@ -396,6 +397,65 @@ TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {
   ASSERT_EQ(gKantanN.KantanN.size(), 4u);
   EXPECT_EQ(gKantanN.KantanN[3].Jid, "Y2");
   EXPECT_EQ(gKantanN.KantanN[2].ClassBun, "1,2,3,4,5");
+}
+
+// A list of the grid lies over the next column (the subject and teacher
+// lists half over the next name column, the units box over the group name):
+// an entry chosen in the list with the mouse closes it, so that the next
+// click on the cell beside reaches the grid and a double click there opens
+// that cell's editor.
+TEST_F(SetteiWZ2Win, AChoiceInAListLeavesTheCellBesideToTheMouse) {
+  school();
+  frmSetteiWZ2* w = open();
+  w->show();
+  load(w, {"１年:国語:先生Ａ:4:::"});
+  QWidget* vp = w->grdJyu->viewport();
+  // A double click as the mouse gives it: a click, then the second press.
+  auto dclick = [](QWidget* at, QPoint p) {
+    QTest::mouseClick(at, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(at, Qt::LeftButton, {}, p);
+  };
+  struct Case {
+    int col, nextCol, entry;
+    CellCombo* box;
+    QWidget* nextEditor;
+    const char* written;
+  };
+  const Case cases[] = {{0, 2, 2, w->comboL, w->comboT, "数学"},
+                        {2, 4, 3, w->comboT, w->ComboN, "先生Ｃ"},
+                        {4, 5, 4, w->ComboN, w->TextName, "3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    const QRect cell = w->grdJyu->cellRect(1, c.col), next = w->grdJyu->cellRect(1, c.nextCol);
+    QPoint local;
+    // Clear of the last case's double click, which a press at once would
+    // continue.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    dclick(widgetUnder(vp, cell.center(), local), local);
+    ASSERT_TRUE(c.box->isVisible());
+    // The box lies over the cell beside: the road of the fault.
+    const QPoint beside(next.left() + 4, next.center().y());
+    ASSERT_TRUE(c.box->geometry().contains(w->mapFromGlobal(vp->mapToGlobal(beside))));
+    chooseInList(c.box, c.entry);
+    EXPECT_FALSE(c.box->view()->isVisible());
+    EXPECT_FALSE(c.box->isVisible());
+    EXPECT_EQ(w->grdJyu->TextMatrix(1, c.col), c.written);
+    QWidget* hit = widgetUnder(vp, beside, local);
+    EXPECT_EQ(hit, vp);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, local);
+    EXPECT_EQ(w->grdJyu->Col(), c.nextCol);
+    EXPECT_FALSE(c.box->view()->isVisible()) << "the click reopened the list";
+    QTest::mouseDClick(hit, Qt::LeftButton, {}, local);
+    EXPECT_TRUE(c.nextEditor->isVisible()) << "a double click on the cell beside opens its editor";
+    w->grdJyu->setFocus();
+    QCoreApplication::processEvents();
+  }
+  // An arrow key on the closed box still only changes its entry.
+  edit(w, 1, 0);
+  key(w->comboL, Qt::Key_Down);
+  EXPECT_TRUE(w->comboL->isVisible());
+  key(w->comboL, Qt::Key_Return);
+  EXPECT_EQ(w->grdJyu->TextMatrix(1, 0), "英語");
 }
 
 TEST_F(SetteiWZ2Win, SaveAddAndTheNoticeOfPlaceholderTeachers) {

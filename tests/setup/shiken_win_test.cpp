@@ -79,6 +79,25 @@ protected:
       for (int x = 0; x < img.width(); x += 2) seen.insert(img.pixel(x, y));
     return seen.size();
   }
+  // An exam class whose period (1, 1) holds n exam-period groups "１年試験"
+  // of the teachers 佐藤, 鈴木 and 高橋; returns the class.
+  static int16_t threeTeacherExams(SchoolBuilder& b, int n) {
+    const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject();
+    gData.ClassTbl[c].Name = "１年試験時間割";
+    std::vector<SchoolBuilder::Row> rows;
+    for (const char* name : {"佐藤", "鈴木", "高橋"}) {
+      const int16_t t = b.addTeacher();
+      gData.TeachTbl[t].Name = name;
+      rows.push_back({c, r, l, t, 1u});
+    }
+    for (int k = 0; k < n; ++k) {
+      const int16_t g = b.addGroup(rows, {1});
+      gData.SJyugyoTbl[g].Name = "１年試験";
+      SchoolBuilder::placeS(g, 1, 1, 1, true);
+    }
+    sKomaGridSET();
+    return c;
+  }
   int sheets() {
     int n = 0;
     for (const FormInfo& f : loadedForms()) n += f.className == "frmClassT";
@@ -369,26 +388,37 @@ TEST_F(ShikenWin, TheEntryCountStandsClearOfTheTeachers) {
   for (const auto& [days, periods] : weeks) {
     SCOPED_TRACE(std::to_string(days) + " days, " + std::to_string(periods) + " periods");
     SchoolBuilder b(days, periods);
-    const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject();
-    gData.ClassTbl[c].Name = "１年試験時間割";
-    std::vector<SchoolBuilder::Row> rows;
-    for (const char* name : {"佐藤", "鈴木", "高橋"}) {
-      const int16_t t = b.addTeacher();
-      gData.TeachTbl[t].Name = name;
-      rows.push_back({c, r, l, t, 1u});
-    }
-    for (int k = 0; k < 2; ++k) {
-      const int16_t g = b.addGroup(rows, {1});
-      gData.SJyugyoTbl[g].Name = "１年試験";
-      SchoolBuilder::placeS(g, 1, 1, 1, true);
-    }
-    sKomaGridSET();
+    const int16_t c = threeTeacherExams(b, 2);
     ASSERT_GE(gData.KomaSlotC[c][slotIndex(1, 1)].SlotCnt, 2);
     frmClassT* w = sheet(c);
     expectTextsFit(w, "two groups in a period");
     w->Unload();
     QCoreApplication::processEvents();
   }
+}
+
+// The teachers of an exam period on the sheet's narrow tiles of a six-day
+// week are set no smaller than the size that is still read: "佐藤,鈴木,他"
+// becomes "佐藤,他", which fits.
+TEST_F(ShikenWin, TheTeacherLineIsShortenedNotSetBelowTheSmallestSize) {
+  SchoolBuilder b(6, 6);
+  const int16_t c = threeTeacherExams(b, 1);
+  // The sheet's own font for its default picture (Load step 5).
+  const double font = std::min(3980.0 / 20 / 4.2 / 6, (2720.0 - 40) / 20 / 2.5 / 6);
+  RecordingSurface s(3980, 2720);
+  const ShikenGeom geo = sShikenGridDraw(s, c, font);
+  std::string line;
+  double smallest = 100, right = 0;
+  for (const auto& it : s.itemsOf(RecordingSurface::Op::Text)) {
+    // The entry count (" 3") keeps its own smaller size.
+    if (it.x1 > geo.ColW || it.y1 < 100 || it.y1 > geo.RowH || it.text == " 3") continue;
+    line += it.text;
+    smallest = std::min(smallest, it.fontSize);
+    right = it.x1 + Len(it.text) * it.fontSize * 20;
+  }
+  EXPECT_EQ(line, "佐藤,他");
+  EXPECT_GE(smallest, kFitFontFloor);
+  EXPECT_LE(right, geo.ColW + 10);
 }
 
 // A week of six days of six periods gives the sheet its smallest tiles; an

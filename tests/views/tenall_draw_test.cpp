@@ -257,13 +257,15 @@ TEST_F(GridDrawTest, RowHeadersFitNamesAndNumberRoomLanes) {
   struct Case {
     const char* name;
     double size;
+    const char* shown;
   };
   // Beyond six and a half characters the rule's size would run the name into
-  // the next cell: it is set to the header's width (nine wide characters).
-  const Case cases[] = {{"山田太", S},
-                        {"山田太郎先", R * ((W - A) / 5.5 / 20) / 10},
-                        {"山田太郎先生", R * ((W - A) / 6.5 / 20) / 10},
-                        {"山田太郎先生です九", (W - A) / 9 / 20}};
+  // the next cell: it is set smaller, down to the smallest size that is
+  // read, and cut beyond it (nine wide characters would need 5.4 points).
+  const Case cases[] = {{"山田太", S, "山田太"},
+                        {"山田太郎先", R * ((W - A) / 5.5 / 20) / 10, "山田太郎先"},
+                        {"山田太郎先生", R * ((W - A) / 6.5 / 20) / 10, "山田太郎先生"},
+                        {"山田太郎先生です九", kFitFontFloor, "山田太郎先生"}};
   for (const Case& c : cases) {
     gData.TeachTbl[t1].Name = c.name;
     pic1.FontSize = S;
@@ -271,7 +273,7 @@ TEST_F(GridDrawTest, RowHeadersFitNamesAndNumberRoomLanes) {
     for (const auto& it : cell(0, t1))
       if (it.op == Op::Text) {
         found = true;
-        EXPECT_EQ(it.text, c.name);
+        EXPECT_EQ(it.text, c.shown);
         EXPECT_NEAR(it.fontSize, c.size, 1e-9) << c.name;
         EXPECT_DOUBLE_EQ(it.x1, A);
         EXPECT_DOUBLE_EQ(it.y1, 600 + S * 20 + A);
@@ -521,16 +523,18 @@ TEST_F(StripTest, CellsShowIconTextsAndFrames) {
   const double W = 4622, H = 500, F0 = H / 20 / 3 * 10 / 12;
   EXPECT_DOUBLE_EQ(pics[1].x1, (W + 10) / 10);
   EXPECT_DOUBLE_EQ(pics[1].x2, W / 10 + 10);
-  EXPECT_EQ(pic3.texts(), (std::vector<std::string>{"山田", "選択B", "1年A組", "佐藤五文字", "英語", "1年B組"}));
-  // A name too wide for the slot's face is set smaller until it fits.
+  EXPECT_EQ(pic3.texts(), (std::vector<std::string>{"山田", "選択B", "1年A組", "佐藤五", "英語", "1年B組"}));
+  // A name too wide for the slot's face at the long-name size, already below
+  // the smallest size that is read, is cut at its end instead of set
+  // smaller still.
   for (const auto& it : pic3.itemsOf(Op::Text)) {
-    if (it.text != "佐藤五文字") {
+    if (it.text != "佐藤五") {
       EXPECT_DOUBLE_EQ(it.fontSize, F0) << it.text;
       continue;
     }
-    EXPECT_LT(it.fontSize, (H / 18 / 3 * 10 / 3) / 5);
+    EXPECT_DOUBLE_EQ(it.fontSize, (H / 18 / 3 * 10 / 3) / 5);
     pic3.FontSize = it.fontSize;
-    EXPECT_NEAR(pic3.TextWidth(it.text), W / 10 - 2 * fTileRim(W / 10 + 10) - 2, 1e-6);
+    EXPECT_LE(pic3.TextWidth(it.text), W / 10 - 2 * fTileRim(W / 10 + 10) - 2);
   }
   // The marked lesson: cyan, yellow and blue frames in its cell only, not for a group of the same number.
   SelInfo.Kind = 1;

@@ -339,8 +339,8 @@ std::vector<TenallGrid::CellLine> TenallGrid::cellLines(int member, int first, i
     const double y = Y + std::max(A / 2, fTileRim(H)) + o;
     o += std::nearbyint(H / lines);
     if (t.text.empty()) continue;
-    sFontToFit(s, t.text, tileW - fTileRim(tileW) - left);
-    out.push_back({std::move(t.text), t.color, X + left, y, s.FontSize});
+    std::string shown = fFontToFit(s, t.text, tileW - fTileRim(tileW) - left);
+    out.push_back({std::move(shown), t.color, X + left, y, s.FontSize});
     s.FontSize = F;
   }
   return out;
@@ -390,8 +390,8 @@ void TenallGrid::rowHeader(int r) {
     if (!v_.Aux) s.FontSize = fFittedFont(Len(name), W, wn, F, S, ratio);
     // Past the rule's six and a half characters, a name is set smaller still
     // to stay inside its header.
-    sFontToFit(s, name, X + W - s.CurrentX);
-    if (!name.empty()) s.Print(name);
+    const std::string shown = fFontToFit(s, name, X + W - s.CurrentX);
+    if (!shown.empty()) s.Print(shown);
     s.FontSize = S;
   };
   if (v_.ViewKind == kTenallTeach) {
@@ -434,9 +434,8 @@ void TenallGrid::relatedHeader(int r) {
   s.CurrentY = Y + A;
   const int kind = masterKind[row.view];
   s.ForeColor = fNameColor(kind, row.entity);
-  const std::string name = fMasterName(kind, row.entity);
   const double F = s.FontSize;
-  sFontToFit(s, name, X + W - s.CurrentX);
+  const std::string name = fFontToFit(s, fMasterName(kind, row.entity), X + W - s.CurrentX);
   if (!name.empty()) s.Print(name);
   s.FontSize = F;
   if (v_.iLcnt > 1) {

@@ -59,13 +59,12 @@ void TenallGrid::Disp0(int start) {
     const int len = Len(text);
     if (len > 4) s.FontSize = (H / 18 / 3 * ratio / 3) / len;
     // A name wider than the slot's face is set smaller to fit it.
-    const double room = W / n - 2 * rimX - 2;
-    sFontToFit(s, text, room);
+    const std::string shown = fFontToFit(s, text, W / n - 2 * rimX - 2);
     s.CurrentX = x;
     // A name set smaller stands in the middle of its line, clear of the rim.
     s.CurrentY = y + (f0 - s.FontSize) * 10;
     s.ForeColor = color;
-    if (!text.empty()) s.Print(text);
+    if (!shown.empty()) s.Print(shown);
     s.FontSize = f0;
   };
   for (int j = st; j <= st + n - 1 && j <= count; ++j) {
@@ -253,8 +252,7 @@ void TenallGrid::stripTexts(double x, double y, int day, int period, int member)
     s.CurrentY = y + top + o;
     s.ForeColor = t.color;
     if (!t.text.empty()) {
-      sFontToFit(s, t.text, room);
-      s.Print(t.text);
+      s.Print(fFontToFit(s, t.text, room));
       s.FontSize = F;
     }
     o += std::nearbyint(static_cast<double>(v_.Ydiff) / lines);

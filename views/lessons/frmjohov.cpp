@@ -157,9 +157,7 @@ void frmJohoV::TilePaint(int kind, int index) {
   t->CurrentX = 10;
   t->CurrentY = 0;
   // A name with its reason wider than the tile is set smaller to fit it.
-  const std::string title = fMasterName(kind, index) + look.reason;
-  const double room = t->ScaleWidth() - 20;
-  sFontToFit(*t, title, room);
+  const std::string title = fFontToFit(*t, fMasterName(kind, index) + look.reason, t->ScaleWidth() - 20);
   t->Print(title);
   t->FontSize = geom_.scale;
   t->ForeColor = 0;

@@ -215,8 +215,8 @@ void JTileWindow::Picture1_Paint(int i) {
   t->CurrentX = s * 5;
   t->CurrentY = s * 2;
   // A long name is set smaller to stay on its tile.
-  const std::string title = fJKindName(kind_, i) + fJKindInfo(kind_).suffix;
-  sFontToFit(*t, title, t->ScaleWidth() - 2 * s * 5);
+  const std::string title =
+      fFontToFit(*t, fJKindName(kind_, i) + fJKindInfo(kind_).suffix, t->ScaleWidth() - 2 * s * 5);
   t->Print(title);
   t->FontSize = s;
   t->ForeColor = 0;
