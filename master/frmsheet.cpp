@@ -745,9 +745,13 @@ void frmSheetS::Form_Paint() {
       Combo1->setEnabled(true);
     }
   }
+  // A disabled box hands its focus on; the refresh that leaving the box
+  // before it brings must not take the user past the grade.
+  const bool focused = Combo2->hasFocus();
   Combo2->setEnabled(false);
   sGakunenCombo(*Combo2, grade);
   Combo2->setEnabled(shown);
+  if (focused && shown) Combo2->setFocus();
   toolLock();
   const UndoState& un = gUndo;
   Command9->setEnabled(un.ItteDepth >= 1);
