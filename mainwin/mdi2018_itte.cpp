@@ -20,10 +20,6 @@ void saveItteMode() { SaveSetting(kAppName, "USER", "ITTE", std::to_string(gUndo
 
 int32_t capOf(int count, int times) { return std::min<int32_t>(std::max(count, 0) * times, 32767); }
 
-}  // namespace
-
-namespace {
-
 bool fItteRedoable(const UndoState& u) {
   return u.ItteMode != kItteOff && u.ItteRedoDepth != 0 && u.ItteRedoDepth != u.ItteDepth &&
          u.ItteRedoStep != u.ItteStep;

@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kTopicProperty = "hmHelpTopic";
 
-// One for the program: the message of a second window's rule is as modal.
+// One flag for every rule installed: a help message is modal to the whole
+// program, whichever window asked for it.
 bool gAsking = false;
 
 class HelpKey : public QObject {
