@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -25,13 +26,21 @@ public:
     if (key->key() != Qt::Key_F1 || mods != Qt::NoModifier || QApplication::activePopupWidget()) return false;
     // The press comes here once for each widget it passes on its way from
     // the focus to the window; the window is its last stop, which it reaches
-    // only when no widget on the way took it.
-    auto* window = static_cast<QWidget*>(watched);
-    if (!window->isWindow()) return false;
+    // only when no widget on the way took it. The first stop names the topic.
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isWindow()) {
+      if (e != press_ || !first_ || !widget->isAncestorOf(first_)) {
+        press_ = e;
+        first_ = widget;
+      }
+      return false;
+    }
+    QWidget* from = e == press_ && first_ && widget->isAncestorOf(first_) ? first_.data() : widget;
+    press_ = nullptr;
+    first_ = nullptr;
     // The help's own message is modal and takes F1 too: one at a time.
     if (gAsking || key->isAutoRepeat()) return true;
-    QWidget* focus = QApplication::focusWidget();
-    const int topic = fHelpTopicOf(focus && window->isAncestorOf(focus) ? focus : window);
+    const int topic = fHelpTopicOf(from);
     // A copy: the owner may go while the message is up.
     const std::function<void(int)> ask = ask_;
     gAsking = true;
@@ -42,6 +51,9 @@ public:
 
 private:
   std::function<void(int)> ask_;
+  // The press on its way and the first widget it came to.
+  const QEvent* press_ = nullptr;
+  QPointer<QWidget> first_;
 };
 
 }  // namespace

@@ -305,6 +305,18 @@ TEST_F(SetteiWZWin, F1InEveryWindowAsksForHelpAsTheHelpMenuDoes) {
   });
   fFormShow("frmCSort", true);
   EXPECT_EQ(inSort, (Asked{{"./devidada2018.hlp", 2107}})) << "the sort dialog's own topic";
+  // The subject sort dialog's 検 索 has a topic of its own.
+  Asked onSearch;
+  sWhenShown("frmLSort", [&](Form& w) {
+    QPushButton* search = nullptr;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8("検 索")) search = b;
+    if (search) onSearch = pressF1(search);
+    inSort = pressF1(&w);
+    w.Unload();
+  });
+  fFormShow("frmLSort", true);
+  EXPECT_EQ(onSearch, (Asked{{"./devidada2018.hlp", 2210}})) << "検 索";
 
   // A window whose help button opens a topic of its own gives F1 that topic,
   // with the focus on its grid (which takes other keys) or on the window.
@@ -316,17 +328,11 @@ TEST_F(SetteiWZWin, F1InEveryWindowAsksForHelpAsTheHelpMenuDoes) {
     ASSERT_NE(f, nullptr) << name;
     auto* grid = f->findChild<FlexGrid*>();
     ASSERT_NE(grid, nullptr) << name;
-    f->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f->window())) << name;
     for (QWidget* on : {static_cast<QWidget*>(grid), static_cast<QWidget*>(f)}) {
-      on->setFocus();
       EXPECT_EQ(pressF1(on), (Asked{{"./devidada2018.hlp", topic}})) << name << (on == grid ? " grid" : "");
     }
     f->Unload();
   }
-  main->setEnabled(true);
-  main->activateWindow();
-
   setHelpOpenHook(nullptr);
   dialogs.shown.clear();
   QTest::keyClick(main, Qt::Key_F1);
