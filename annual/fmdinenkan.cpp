@@ -17,6 +17,7 @@
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/qt/help_key.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 
@@ -69,6 +70,9 @@ fmdiNenkan::fmdiNenkan(const std::string& commandLine) : MdiForm("fmdiNenkan") {
   g_main = this;
   setCaption(kNenCaption);
   buildMenus();
+  // F1 anywhere in the program asks for help as the help buttons do: at the
+  // topic of the window it is pressed in, else as the help menu does.
+  sHelpKeySET(this, [](int topic) { subNenHelp(static_cast<int16_t>(topic)); });
   publish("fmdiFileItem_Click", [this](const FormArgs& a) {
     if (!a.empty()) fmdiFileItem_Click(static_cast<int>(std::get<int32_t>(a[0])));
   });

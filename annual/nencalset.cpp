@@ -13,6 +13,7 @@
 #include "platform/color.h"
 #include "platform/qt/color.h"
 #include "platform/forms.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -74,6 +75,7 @@ frmCalSet::frmCalSet() : Form("frmCalSet") {
   mode_ = main ? main->calendarMode : 0;
   setCaption(recordMode() ? "授業実績の入力" : "カレンダ設定");
   help_ = recordMode() ? 6700 : 6500;
+  sHelpTopicSET(this, help_);
   Move(0, 0, 7104, 5552);
   sNenCalWorkOpen();
   cmbNenGetu->setEnabled(false);
@@ -176,6 +178,7 @@ void frmCalSet::Form_Unload(int& cancel) {
 
 frmCalChilSet::frmCalChilSet() : Form("frmCalChilSet", Kind::Dialog) {
   setCaption("休業・行事の一括設定");
+  sHelpTopicSET(this, 6500);
   const int periods = periodCount();
   filling_ = true;
   ComOkCancel[0] = button(this, "O K", 0, 20, 800, 360, QColor());

@@ -12,6 +12,7 @@
 #include "annual/nenwin.h"
 #include "platform/color.h"
 #include "platform/dialogs.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/text.h"
 
@@ -38,6 +39,7 @@ int32_t periodColour(int s) {
 }  // namespace
 
 frmCalChilSet2::frmCalChilSet2() : Form("frmCalChilSet2", Kind::Dialog) {
+  sHelpTopicSET(this, 6700);
   ComOkCancel[0] = button(this, "O K", 60, 60, 800, 360, QColor());
   ComOkCancel[1] = button(this, "ｷｬﾝｾﾙ", 900, 60, 800, 360, QColor());
   ComOkCancel[2] = button(this, "ﾍﾙﾌﾟ", 1740, 60, 800, 360, QColor());

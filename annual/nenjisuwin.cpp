@@ -1,7 +1,6 @@
 #include "annual/nenjisuwin.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +9,7 @@
 #include "annual/core/nenhelp.h"
 #include "annual/nenforms.h"
 #include "platform/color.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/text.h"
 
@@ -44,6 +44,7 @@ bool keepMinimum(Form& f, double width, double height) {
 frmJyuDilg::frmJyuDilg(bool teacher)
     : Form(teacher ? "frmJyuDilgTea" : "frmJyuDilgClass"), teacher_(teacher) {
   setCaption(teacher ? "先生単位の年間時数計算" : "クラス単位の年間時数計算");
+  sHelpTopicSET(this, kHelpTally);
   Label1 = label(this, "", 120, 100, 3300, 240);
   comJyu1[0] = button(this, "終了", 3500, 60, 900, 330, QColor());
   comJyu1[2] = button(this, "ヘルプ", 4450, 60, 900, 330, QColor());
@@ -185,6 +186,7 @@ void frmJyuDilg::Form_Resize() {
 
 frmJyuDilgA::frmJyuDilgA(bool teacher) : Form(teacher ? "frmJyuDilgTeaA" : "frmJyuDilgClassA"), teacher_(teacher) {
   setCaption(teacher ? "先生の授業実績一覧" : "クラスの授業実績一覧");
+  sHelpTopicSET(this, kHelpTally);
   comJyu1[0] = button(this, "終了", 60, 60, 900, 330, QColor());
   comJyu1[2] = button(this, "ヘルプ", 1000, 60, 900, 330, QColor());
   double x = 2050;
@@ -304,6 +306,7 @@ std::string sNenJisuSumDraw(DrawSurface& s, double width, double height, const N
 
 frmJisuSum::frmJisuSum() : Form("frmJisuSum") {
   setCaption("期間内の授業可能時数");
+  sHelpTopicSET(this, kHelpTally);
   Command1 = button(this, "閉じる", 60, 60, 900, 330, QColor());
   Label1 = label(this, "", 1050, 100, 4200, 240);
   Label2 = label(this, "カレンダ設定より、上段が授業可能時数、下段が行事時数", 60, 460, 5300, 240);
@@ -382,14 +385,6 @@ void frmJisuSum::Form_Resize() {
   PicJ_Paint();
   PicY->update();
   PicJ->update();
-}
-
-void frmJisuSum::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F1) {
-    subNenHelp(kHelpTally);
-    return;
-  }
-  Form::keyPressEvent(e);
 }
 
 }  // namespace hm::nen

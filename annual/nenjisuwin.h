@@ -80,7 +80,6 @@ public:
 
 protected:
   void Form_Resize() override;
-  void keyPressEvent(QKeyEvent* e) override;
 
 private:
   double fontSize_ = 9, indent_ = 200;

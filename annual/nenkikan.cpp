@@ -8,6 +8,7 @@
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 
 namespace hm::nen {
@@ -44,6 +45,7 @@ void sNenDayListFill(QComboBox* list, int m) {
 frmKikanRange::frmKikanRange(NenKikanKind kind) : Form(textsOf(kind).className), kind_(kind) {
   const KikanTexts& t = textsOf(kind);
   setCaption(t.caption);
+  sHelpTopicSET(this, t.help);
   filling_ = true;
   const double left[2] = {120, 1920};
   for (int k = 0; k < 2; ++k) {

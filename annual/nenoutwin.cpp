@@ -17,6 +17,7 @@
 #include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/qt/caption_fit.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -60,6 +61,7 @@ void sNenChoiceMaxWidthSET(double twips) { gChoiceMaxWidth = twips; }
 
 frmSenPrn1::frmSenPrn1() : Form("frmSenPrn1") {
   setCaption("印刷対象の選択");
+  sHelpTopicSET(this, kHelpOutput);
   struct Place {
     int index;
     const char* caption;
@@ -431,6 +433,7 @@ std::string fNenPaperName(int code) {
 
 fmdcPrnSetteiNen::fmdcPrnSetteiNen() : Form("fmdcPrnSettei") {
   setCaption("印刷設定");
+  sHelpTopicSET(this, kHelpOutput);
   label(this, "印刷の各種設定", 120, 60, 3000, 240);
   label(this, "現在のフォント設定値", 120, 420, 2400, 240);
   label(this, "フォント名", 240, 700, 1200, 240);

@@ -130,6 +130,15 @@ void menuEnable(bool on) {
   if (menuHook()) menuHook()(on);
 }
 
+std::function<void()>& changeHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+void historyChanged() {
+  if (changeHook()) changeHook()();
+}
+
 // Calls f(stack, kind) for the seven stacks in their fixed order.
 template <class F>
 void forEachStack(F f) {
@@ -172,6 +181,7 @@ void forgetOldest(bool release) {
   menuEnable(false);
   gUndo.ItteRedoStep = gUndo.ItteStep;
   gUndo.ItteRedoDepth = gUndo.ItteDepth;
+  historyChanged();
   DoEvents();
   sMousePtrSET(0);
 }
@@ -244,6 +254,7 @@ bool pushPrologue(Stack<E>& st, UndoStackKind kind, int16_t* stamp) {
 void pushEpilogue() {
   menuEnable(true);
   redoTopsToTops();
+  historyChanged();
 }
 
 // The derived slot records of a master kind; null for lessons and groups.
@@ -468,6 +479,7 @@ void afterUndoRedo() {
   sKomaGridSET();
   sAllFormReDisp();
   if (gUndo.ItteDepth == 0 || gUndo.ItteStep == 0) menuEnable(false);
+  historyChanged();
   DoEvents();
   gUndo.ItteBusy = 0;
   sMousePtrSET(0);
@@ -492,6 +504,7 @@ void sItteStepOpen() {
   gUndo.ItteRedoDepth = gUndo.ItteDepth;
   gUndo.ItteRedoStep = gUndo.ItteStep;
   redoTopsToTops();
+  historyChanged();
 }
 
 void sItteKiokuOpt() {
@@ -549,6 +562,7 @@ void sItteKiokuClear() {
   menuEnable(false);
   gUndo.ItteRedoStep = 0;
   gUndo.ItteRedoDepth = 0;
+  historyChanged();
   DoEvents();
   sMousePtrSET(0);
 }
@@ -650,6 +664,7 @@ void sHenkouStampUp(int16_t& stamp) {
 }
 
 void setItteMenuHook(std::function<void(bool)> hook) { menuHook() = std::move(hook); }
+void setItteChangeHook(std::function<void()> hook) { changeHook() = std::move(hook); }
 void setItteAllocFailHook(std::function<bool(UndoStackKind)> hook) { allocFailHook() = std::move(hook); }
 
 void sItteFailStateReset() {

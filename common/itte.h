@@ -98,6 +98,9 @@ void sHenkouStampUp(int16_t& stamp);
 // Enabled state the history sets (true after a push, false after forgetting,
 // clearing, and undo or redo down to no remembered step).
 void setItteMenuHook(std::function<void(bool enabled)> hook);
+// Called after every change of what can be undone or redone: a push, a step
+// opened, an undo, a redo, a forgetting and a clearing.
+void setItteChangeHook(std::function<void()> hook);
 
 // Test seams: a hook that makes storage for a kind fail as if memory ran out
 // (the sizing of its stack at a push, the enlarging of its tables at undo and

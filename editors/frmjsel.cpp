@@ -23,6 +23,7 @@
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/caption_fit.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -271,6 +272,7 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
   comSenPrn1[4]->setEnabled(false);
   comSenPrn1[5]->hide();  // 変更分: kept hidden
   connect(Command1, &QPushButton::clicked, this, [this] { sHelpDisp(st().help); });
+  sHelpTopicSET(this, st().help);
   if (s.search) {
     Command6 = button("検 索", 4800, 120, 780, 300);
     Command6->setToolTip(QString::fromUtf8(s.kind == JSelKind::Teacher

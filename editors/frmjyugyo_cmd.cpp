@@ -20,6 +20,7 @@
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -63,6 +64,7 @@ void frmJyugyo::buildCommands() {
   Command4[2]->setEnabled(false);
 
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  sHelpTopicSET(this, 2400);
   for (int i : {1, 3, 4}) connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
   for (int i : {0, 1, 2}) connect(Command4[i], &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
   connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });

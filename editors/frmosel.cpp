@@ -13,6 +13,7 @@
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -113,6 +114,7 @@ frmOSel::frmOSel(int step)
   Command1 = new QPushButton(QString::fromUtf8("ﾍﾙﾌﾟ"), this);
   Twips::place(Command1, kButtons[step_][3].left, kButtons[step_][3].top, kButtons[step_][3].width, 300);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  sHelpTopicSET(this, 2412);
 
   // One choice among the items, whether shown or on another page.
   items_ = new QButtonGroup(this);

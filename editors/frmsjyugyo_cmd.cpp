@@ -22,6 +22,7 @@
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
+#include "platform/qt/help_key.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -46,6 +47,7 @@ void frmSJyugyo::buildCommands() {
   Command3[4]->setEnabled(false);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  sHelpTopicSET(this, 2440);
   for (int i = 0; i < 6; ++i) connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
   for (int i = 0; i < 2; ++i) connect(Command4[i], &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
   connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });

@@ -46,8 +46,9 @@ mdi2018::mdi2018() : MdiForm(kMainFormName), Timer1(this, 6000, false) {
   connectCommands();
   publishProcedures();
   Timer1.Timer = [this] { Timer1_Timer(); };
-  // F1 anywhere in the program asks for help as the help menu does.
-  sHelpKeySET(this, [] { sHelpDisp(0); });
+  // F1 anywhere in the program asks for help as the help buttons do: at the
+  // topic of the window it is pressed in, else at the contents.
+  sHelpKeySET(this, [](int topic) { sHelpDisp(static_cast<int16_t>(topic)); });
   mdiArea()->viewport()->installEventFilter(this);
   // A piece dragged onto the bare frame is let go there: the grab is
   // forgotten and the drag ends. Over a child window the frame has no say,
@@ -87,6 +88,7 @@ mdi2018::mdi2018() : MdiForm(kMainFormName), Timer1(this, 6000, false) {
 
 mdi2018::~mdi2018() {
   setItteMenuHook(nullptr);
+  setItteChangeHook(nullptr);
   setPopItemHook(nullptr);
   setAutoBackupCaptionHook(nullptr);
   setRunEndHook(nullptr);

@@ -133,6 +133,9 @@ private:
   void connectCommands();
   void connectViewCommands();
   void connectItteCommands();
+  // 一手戻す and 一手戻しUndo as the history stands, so that their shortcuts
+  // work whenever there is a step to undo or redo.
+  void itteItemsSET();
   void connectFileCommands();
   void connectMakeCommands();
   void connectKomaCommands();

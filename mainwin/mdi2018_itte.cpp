@@ -20,7 +20,17 @@ void saveItteMode() { SaveSetting(kAppName, "USER", "ITTE", std::to_string(gUndo
 
 int32_t capOf(int count, int times) { return std::min<int32_t>(std::max(count, 0) * times, 32767); }
 
+bool fItteRedoable(const UndoState& u) {
+  return u.ItteMode != kItteOff && u.ItteRedoDepth != 0 && u.ItteRedoDepth != u.ItteDepth &&
+         u.ItteRedoStep != u.ItteStep;
+}
+
 }  // namespace
+
+void mdi2018::itteItemsSET() {
+  menu("menuItteModosi").setEnabled(gUndo.ItteMode != kItteOff && gUndo.ItteDepth > 0);
+  menu("menuItteModosiUndo").setEnabled(fItteRedoable(gUndo));
+}
 
 void mdi2018::menuItte_Click() {
   const UndoState& u = gUndo;
@@ -32,9 +42,7 @@ void mdi2018::menuItte_Click() {
     menu("menuIttebar").setCaption(u.ItteMode == kItteOff ? "-" : " (" + Str(u.ItteDepth) + "手記憶)");
     if (u.ItteMode != kItteOff) menu("menuItteModosi").setEnabled(true);
   }
-  const bool redo = u.ItteMode != kItteOff && u.ItteRedoDepth != 0 && u.ItteRedoDepth != u.ItteDepth &&
-                    u.ItteRedoStep != u.ItteStep;
-  if (redo) {
+  if (fItteRedoable(u)) {
     menu("menuIttebarU").setCaption(" (" + Str(u.ItteRedoDepth - u.ItteDepth) + "手記憶)");
     menu("menuItteModosiUndo").setEnabled(true);
     menu("menuIttecls").setEnabled(true);
@@ -49,14 +57,15 @@ void mdi2018::menuItteModosi_Click() {
   if (gData.BusyState > 0) return;
   menu("menuItteModosi").setEnabled(false);
   sItteModosu();
-  menu("menuItteModosi").setEnabled(true);
+  // Not simply enabled again: the shortcuts of both items follow the history.
+  itteItemsSET();
 }
 
 void mdi2018::menuItteModosiUndo_Click() {
   if (gData.BusyState > 0) return;
   menu("menuItteModosiUndo").setEnabled(false);
   sItteModosiUndo();
-  menu("menuItteModosiUndo").setEnabled(true);
+  itteItemsSET();
 }
 
 void mdi2018::menuIttecls_Click() {
@@ -155,11 +164,11 @@ void mdi2018::connectItteCommands() {
   menu("menuItteNot").Click = [this] { menuItteNot_Click(); };
   menu("menuItteView").Click = [this] { menuItteView_Click(); };
   menu("menuItteViewAll").Click = [this] { menuItteViewAll_Click(); };
-  // The history enables and disables 一手戻す and 記憶のクリア itself.
-  setItteMenuHook([this](bool enabled) {
-    menu("menuItteModosi").setEnabled(enabled);
-    menu("menuIttecls").setEnabled(enabled);
-  });
+  // The history enables and disables 記憶のクリア itself; 一手戻す and
+  // 一手戻しUndo follow what it holds after every change of it, whichever
+  // window's button or shortcut made the change.
+  setItteMenuHook([this](bool enabled) { menu("menuIttecls").setEnabled(enabled); });
+  setItteChangeHook([this] { itteItemsSET(); });
 }
 
 }  // namespace hm

@@ -276,8 +276,8 @@ void mdi2018::subMenuSET() {
   menu("menuItteLittle").setChecked(mode == kItteLimited);
   menu("menuItteNot").setChecked(mode == kItteOff);
   const bool undoable = mode != kItteOff && gUndo.ItteDepth >= 1;
-  menu("menuItteModosi").setEnabled(undoable);
   menu("menuIttecls").setEnabled(undoable);
+  itteItemsSET();
   menu("menuItteView").setChecked(gUndo.ItteView == kItteViewLast);
   menu("menuItteViewAll").setChecked(gUndo.ItteView == kItteViewAll);
 }

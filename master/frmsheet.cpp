@@ -745,9 +745,13 @@ void frmSheetS::Form_Paint() {
       Combo1->setEnabled(true);
     }
   }
+  // A disabled box hands its focus on; the refresh that leaving the box
+  // before it brings must not take the user past the grade.
+  const bool focused = Combo2->hasFocus();
   Combo2->setEnabled(false);
   sGakunenCombo(*Combo2, grade);
   Combo2->setEnabled(shown);
+  if (focused && shown) Combo2->setFocus();
   toolLock();
   const UndoState& un = gUndo;
   Command9->setEnabled(un.ItteDepth >= 1);
@@ -1211,16 +1215,23 @@ bool frmSheetS::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      // Enter stores the box and moves on through the upper part; the
+      // teacher sheet keeps the focus in the box.
       if (index >= 0) {
         txtName_LostFocus(index);
-        QWidget* next = index < 2 ? static_cast<QWidget*>(txtName[index + 1])
-                                  : (kind_ == SheetKind::Lesson ? static_cast<QWidget*>(Combo1) : Combo2);
+        if (kind_ == SheetKind::Teach) return true;
+        QWidget* next = nullptr;
+        if (index < 2) next = txtName[index + 1];
+        else if (kind_ == SheetKind::Lesson) next = Combo1;
+        else if (kind_ == SheetKind::Room) next = Text2;
+        else next = Combo2;
         next->setFocus();
         return true;
       }
       if (text >= 0) {
         Text1_LostFocus(text);
-        if (kind_ != SheetKind::Teach) Command4->setFocus();
+        if (kind_ == SheetKind::Room && text == 0) Combo2->setFocus();
+        else if (kind_ != SheetKind::Teach) Command4->setFocus();
         return true;
       }
       if (watched == Combo2) {

@@ -15,6 +15,7 @@
 #include "mainwin/mdi2018.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 
@@ -140,11 +141,9 @@ void frmSort::design() {
   // Esc anywhere in the dialog, a number box included, is ｷｬﾝｾﾙ.
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(esc, &QShortcut::activated, this, [this] { comSenPrn3_Click(1); });
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(f1, &QShortcut::activated, this, [this] {
-    const int16_t topics[] = {2107, 2125, 2325, 2225, 2456};
-    sHelpDisp(Command6 && Command6->hasFocus() ? 2210 : topics[static_cast<int>(kind_)]);
-  });
+  // F1 asks for the dialog's topic, on 検 索 for the search's (set below).
+  const int16_t topics[] = {2107, 2125, 2325, 2225, 2456};
+  sHelpTopicSET(this, topics[static_cast<int>(kind_)]);
 
   Label1 = at(new QLabel(qs("番号を入力するか、" + w + "の名前をクリックして順番を指定します"), this), d.label1);
   Label1->setWordWrap(true);
@@ -164,6 +163,7 @@ void frmSort::design() {
         "検 索", d.search,
         kind_ == JunKind::Subject ? "科目名称を検索し検索文字列が含まれている科目にチェックをつけます" : nullptr);
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    sHelpTopicSET(Command6, 2210);
     Frame4 = new QGroupBox(this);
     Twips::place(Frame4, d.frame4.l, d.frame4.t, d.frame4.w, d.frame4.h);
     // The lesson-group dialog titles its frame instead of a label inside.

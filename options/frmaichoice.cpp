@@ -12,6 +12,7 @@
 #include "options/frmmasksel.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -99,6 +100,7 @@ frmAIChoice::frmAIChoice(int step) : Form(fChainStepDef(step).form, Kind::Dialog
   Command1 = new QPushButton(qs("ﾍﾙﾌﾟ"), this);
   Twips::place(Command1, 4680, top, 972, 300);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  sHelpTopicSET(this, d_.Def.help);
 
   Combo2 = new QComboBox(this);
   Twips::place(Combo2, 3480, teach ? 20 : 60, 1140, 276);

@@ -15,6 +15,7 @@
 #include "mainwin/mdi2018.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 
@@ -127,6 +128,7 @@ BulkSetForm::BulkSetForm(const char* className, BulkKind kind) : Form(className,
   for (int i = 0; i < 5; ++i)
     connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  sHelpTopicSET(this, kBulkHelpTopic);
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });

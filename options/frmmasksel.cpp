@@ -14,6 +14,7 @@
 #include "platform/qt/color.h"
 #include "options/sizechoice.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 
@@ -76,6 +77,7 @@ MaskSelForm::MaskSelForm(const char* className, MaskKind kind) : Form(className,
   for (int i : {0, 2, 3, 4})
     connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  sHelpTopicSET(this, kMaskHelpTopic);
 
   Combo2 = new QComboBox(this);
   Twips::place(Combo2, 3480, top, 1140, cls ? 276 : 300);

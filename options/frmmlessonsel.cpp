@@ -11,6 +11,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/color.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -59,6 +60,7 @@ frmMLessonSEL::frmMLessonSEL() : Form("frmMLessonSEL", Kind::Dialog) {
   Command1->setFont(fJapaneseFont(7.8));
   Twips::place(Command1, 2280, 20, 948, 300);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  sHelpTopicSET(this, kLsnSelHelp);
 
   const SizeChoice size = fSizeChoiceMake(this, [this](int r) { Option4_Click(r); });
   Frame4 = size.Frame4;

@@ -7,6 +7,7 @@
 #include "mainwin/formpos.h"
 #include "platform/forms.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "print/core/prntarget.h"
@@ -37,6 +38,7 @@ fmdcNokoriPrn::fmdcNokoriPrn() : Form("fmdcNokoriPrn") {
     comKekaNokori[i] = button(this, kCmd[i], 120 + 860 * i, 1840, 800, 300, QColor());
     connect(comKekaNokori[i], &QPushButton::clicked, this, [this, i] { comKekaNokori_Click(i); });
   }
+  sHelpTopicSET(this, 1350);
   comKekaNokori[0]->setDefault(true);
   Move(Left(), Top(), 2832, 2604);
   sKomaGridSET();

@@ -19,6 +19,7 @@
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -192,6 +193,7 @@ fmdcPrnFrm::fmdcPrnFrm(int which)
     connect(comSenPrn[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn_Click(i); });
   const int help = textsOf(which).help;
   connect(Command1, &QPushButton::clicked, this, [help] { sHelpDisp(static_cast<int16_t>(help)); });
+  sHelpTopicSET(this, help);
 
   // Load.
   const TimetableData& d = gData;
@@ -513,6 +515,7 @@ fmdcPrnFrm12::fmdcPrnFrm12() : Form("fmdcPrnFrm12") {
   for (int i : {0, 1, 2, 3, 4, 6})
     connect(comSenPrn1[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   connect(Command1, &QPushButton::clicked, this, [] { sHelpDisp(1320); });
+  sHelpTopicSET(this, 1320);
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
   // Load.

@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -33,6 +34,7 @@ fmdcPrnFrm3::fmdcPrnFrm3() : Form("fmdcPrnFrm3") {
   for (int i = 0; i < 5; ++i)
     connect(comSenPrn3[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn3_Click(i); });
   connect(Command1, &QPushButton::clicked, this, [] { sHelpDisp(1340); });
+  sHelpTopicSET(this, 1340);
 
   // Load.
   const TimetableData& d = gData;

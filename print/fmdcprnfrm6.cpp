@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -43,6 +44,7 @@ fmdcPrnFrm6::fmdcPrnFrm6() : Form("fmdcPrnFrm6") {
   for (int i : {0, 1, 2, 3, 4, 6})
     connect(comSenPrn2[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn2_Click(i); });
   connect(Command1, &QPushButton::clicked, this, [] { sHelpDisp(1334); });
+  sHelpTopicSET(this, 1334);
 
   // Load.
   const TimetableData& d = gData;

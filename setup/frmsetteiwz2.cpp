@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/form_loader.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/wrap_button.h"
 #include "platform/runtime.h"
@@ -236,6 +237,7 @@ void frmSetteiWZ2::buildControls() {
   connect(ComTugi, &QPushButton::clicked, this, [this] { ComTugi_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  sHelpTopicSET(this, kHelpTopic);
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
   connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });

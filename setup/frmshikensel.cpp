@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -132,6 +133,7 @@ void frmShikenSEL::design() {
   for (int i = 0; i <= 4; ++i) connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   Command1 = button(this, "ﾍﾙﾌﾟ", 4680, kind_ == ShikenSelKind::TTeach || cls ? 120 : 20, 972, "");
   connect(Command1, &QPushButton::clicked, this, [this] { sHelpDisp(textOf(kind_).help); });
+  sHelpTopicSET(this, textOf(kind_).help);
   if (!cls) {
     Command6 = button(this, "検 索", 120, 360, les ? 975 : 852, t.searchTip);
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });

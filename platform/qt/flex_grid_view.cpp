@@ -439,7 +439,10 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
   }
   int ascii = keyAscii(e);
   if (KeyPress && ascii != 0 && !nav) KeyPress(ascii);
-  e->accept();
+  // A key with no character that neither moves nor was swallowed goes on to
+  // the window (F1 asks for its help there).
+  if (ascii == 0 && !nav && (!KeyDown || code != 0)) e->ignore();
+  else e->accept();
 }
 
 }  // namespace hm

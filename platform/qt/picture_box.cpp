@@ -90,7 +90,9 @@ void PictureBox::keyPressEvent(QKeyEvent* e) {
   if (KeyDown && code != 0) KeyDown(k, shiftCode(e->modifiers()));
   int ascii = keyAscii(e);
   if (KeyPress && ascii != 0) KeyPress(ascii);
-  if (code == 0 && ascii == 0) QWidget::keyPressEvent(e);
+  // A key with no character that no handler swallowed goes on to the window
+  // (F1 asks for its help there).
+  if (ascii == 0 && (!KeyDown || k != 0)) QWidget::keyPressEvent(e);
 }
 
 QImage fStartPicture(const QString& text) {

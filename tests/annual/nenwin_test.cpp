@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QProcess>
+#include <QTest>
 #include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/classic_style.h"
 #include "platform/qt/message_loop.h"
@@ -698,6 +700,46 @@ TEST_F(NenWin, TallyWindowsShowTheHeadlessTallies) {
   expectTextsFit(sum, "possible hours");
   EXPECT_FALSE(sum->grab().toImage().isNull());
   sum->Unload();
+}
+
+// F1 asks for harumonen's help in its windows as their help buttons do: the
+// window's own topic, else the contents as the help menu opens it.
+TEST_F(NenWin, F1AsksForTheTopicOfTheWindowsHelpButton) {
+  newRecordWithTheYearEntered();
+  std::vector<std::pair<std::string, int>> asked;
+  setHelpOpenHook([&asked](const std::string& file, int topic) {
+    asked.emplace_back(file, topic);
+    return true;
+  });
+  struct Case {
+    std::function<void()> open;
+    const char* name;
+    int topic;
+  };
+  const Case windows[] = {
+      {[this] { main->fmdiSyukeiItem_Click(10); }, "frmJyuDilgClass", 6600},
+      {[this] { main->fmdiSyukeiItem_Click(12); }, "frmJyuDilgClassA", 6600},
+      {[this] { main->fmdiSyukeiItem_Click(30); }, "frmJisuSum", 6600},
+      {[] { new frmKikanRange(NenKikanKind::Calc); }, "frmKikan", 6600},
+      {[this] { main->fmdiFileItem_Click(5); }, "frmSenPrn1", 6400},
+      {[] {}, "fmdiNenkan", 0}};
+  for (const auto& [open, name, topic] : windows) {
+    open();
+    Form* f = fFormFind(name);
+    if (f) f->Show();
+    QWidget* w = f ? static_cast<QWidget*>(f) : main.data();
+    ASSERT_TRUE(f || std::string(name) == "fmdiNenkan") << name;
+    w->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window())) << name;
+    // The possible-hours window's headers promise help on F1 in their tips.
+    auto* sum = qobject_cast<frmJisuSum*>(w);
+    QWidget* on = sum ? static_cast<QWidget*>(sum->PicY) : w;
+    on->setFocus();
+    asked.clear();
+    QTest::keyClick(on, Qt::Key_F1);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"./harumonen.hlp", topic}})) << name;
+  }
+  setHelpOpenHook(nullptr);
 }
 
 TEST_F(NenWin, CalculationPeriodWindowAsksOnlyAfterAChange) {

@@ -414,6 +414,55 @@ TEST_F(SheetWin, RoomSheetOpensWithItsFieldsAndFits) {
   EXPECT_EQ(gUndo.ItteStep, before);
 }
 
+// Enter through the upper part of the room sheet stores each box and goes
+// on in the order name, short names, capacity, person in charge, grade,
+// comment, 次へ; a capacity out of range keeps the focus. In the teacher
+// sheet's name boxes Enter stores the box and the focus stays in it.
+TEST_F(SheetWin, EnterMovesOnInTheRoomSheetAndStaysInTheTeachersNames) {
+  gUi.GuideFlg[17] = 1;
+  gUi.GuideFlg[19] = 1;
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  sSheetStartSET(SheetKind::Room, 1);
+  auto* r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_NE(r, nullptr);
+  r->Show();
+  QCoreApplication::processEvents();
+  const std::pair<QWidget*, QWidget*> order[] = {
+      {r->txtName[0], r->txtName[1]}, {r->txtName[1], r->txtName[2]}, {r->txtName[2], r->Text2},
+      {r->Text2, r->Text1[0]},         {r->Text1[0], r->Combo2},       {r->Combo2, r->Text1[2]},
+      {r->Text1[2], r->Command4}};
+  for (std::size_t i = 0; i < std::size(order); ++i) {
+    order[i].first->setFocus();
+    QTest::keyClick(order[i].first, Qt::Key_Return);
+    EXPECT_TRUE(order[i].second->hasFocus()) << i;
+  }
+  r->txtName[0]->setFocus();
+  r->txtName[0]->setText(QString::fromUtf8("化学室"));
+  QTest::keyClick(r->txtName[0], Qt::Key_Return);
+  EXPECT_EQ(Trim(std::string(gData.RoomTbl[1].Name.view())), "化学室");
+  r->Text2->setFocus();
+  r->Text2->setText("11");
+  QTest::keyClick(r->Text2, Qt::Key_Return);
+  EXPECT_TRUE(r->Text2->hasFocus());
+  r->Text2->setText("2");
+  r->Unload();
+
+  sSheetStartSET(SheetKind::Teach, 1);
+  auto* t = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+  ASSERT_NE(t, nullptr);
+  t->Show();
+  QCoreApplication::processEvents();
+  for (int i = 0; i < 3; ++i) {
+    t->txtName[i]->setFocus();
+    t->txtName[i]->setText(QString::fromUtf8(i == 2 ? "ｻﾄｳ" : "佐藤"));
+    QTest::keyClick(t->txtName[i], Qt::Key_Return);
+    EXPECT_TRUE(t->txtName[i]->hasFocus()) << i;
+  }
+  EXPECT_EQ(Trim(std::string(gData.TeachTbl[1].Name.view())), "佐藤");
+  EXPECT_EQ(Trim(std::string(gData.TeachTbl[1].Ryaku2.view())), "ｻﾄｳ");
+}
+
 TEST_F(SheetWin, TeacherSheetKeepsTheStoredGridWidth) {
   gUi.GuideFlg[19] = 1;
   gUi.ViewSXPic = 4500;

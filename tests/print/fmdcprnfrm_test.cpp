@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 
 #include "common/tjunfile.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/qt/qt_printer.h"
 #include "print/fmdcnokoriprn.h"
 #include "print/fmdcprnfrm.h"
@@ -376,6 +378,41 @@ TEST_F(PrnFrmWin, RemainingPiecesOrderCancelsByItsCloseBox) {
   EXPECT_TRUE(isLoaded("frmPreView"));
   const std::vector<NokoriRec>& l = gData.NokoriList;
   for (int i = 2; i <= l[0].Idx; ++i) EXPECT_LE(l[static_cast<std::size_t>(i) - 1].Class, l[static_cast<std::size_t>(i)].Class);
+}
+
+// F1 in each target window asks for the topic its ﾍﾙﾌﾟ button opens, with the
+// focus on a number box or on the window itself.
+TEST_F(PrnFrmWin, F1AsksForTheTopicOfTheHelpButton) {
+  school(3);
+  makeMain().show();
+  std::vector<int> asked;
+  setHelpOpenHook([&asked](const std::string&, int topic) {
+    asked.push_back(topic);
+    return true;
+  });
+  gPrnWin.TaisyoOK = kTaisyoOKPrint;
+  gPrnWin.TaisyoCaption = "時間割印刷　＆ プレビュー（対象を選択）";
+  gPrnSet.PrnBANGO = 6;
+  const std::pair<const char*, int> windows[] = {{"fmdcPrnFrm1", 1320}, {"fmdcPrnFrm2", 1330}, {"fmdcPrnFrm5", 1332},
+                                                 {"fmdcPrnFrm12", 1320}, {"fmdcPrnFrm3", 1340}, {"fmdcPrnFrm6", 1334},
+                                                 {"fmdcNokoriPrn", 1350}};
+  for (const auto& [name, topic] : windows) {
+    Form* w = open<Form>(name);
+    ASSERT_TRUE(w) << name;
+    w->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window())) << name;
+    QWidget* box = w->findChild<QLineEdit*>();
+    for (QWidget* on : {box, static_cast<QWidget*>(w)}) {
+      if (!on) continue;
+      asked.clear();
+      on->setFocus();
+      QTest::keyClick(on, Qt::Key_F1);
+      EXPECT_EQ(asked, std::vector<int>{topic}) << name << (on == box ? " number box" : "");
+    }
+    w->Unload();
+    flushDeletes();
+  }
+  setHelpOpenHook(nullptr);
 }
 
 }  // namespace

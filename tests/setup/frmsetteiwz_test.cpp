@@ -2,7 +2,9 @@
 // set-ups from files and the name import.
 #include "common/itte.h"
 #include "common/names/namecolor.h"
+#include "editors/editorsinit.h"
 #include "master/frmmastera.h"
+#include "platform/qt/flex_grid.h"
 #include "tests/mainwin/when_shown.h"
 #include "tests/setup/setup_fixture.h"
 
@@ -303,12 +305,56 @@ TEST_F(SetteiWZWin, F1InEveryWindowAsksForHelpAsTheHelpMenuDoes) {
   });
   fFormShow("frmCSort", true);
   EXPECT_EQ(inSort, (Asked{{"./devidada2018.hlp", 2107}})) << "the sort dialog's own topic";
+  // The subject sort dialog's 検 索 has a topic of its own.
+  Asked onSearch;
+  sWhenShown("frmLSort", [&](Form& w) {
+    QPushButton* search = nullptr;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8("検 索")) search = b;
+    if (search) onSearch = pressF1(search);
+    inSort = pressF1(&w);
+    w.Unload();
+  });
+  fFormShow("frmLSort", true);
+  EXPECT_EQ(onSearch, (Asked{{"./devidada2018.hlp", 2210}})) << "検 索";
 
+  // A window whose help button opens a topic of its own gives F1 that topic,
+  // with the focus on its grid (which takes other keys) or on the window.
+  sEditorsInit();
+  const std::pair<const char*, int> own[] = {{"frmJyugyo", 2400}, {"frmSJyugyo", 2440}, {"frmSetteiWZ2", 1710}};
+  for (const auto& [name, topic] : own) {
+    if (std::string(name) == "frmSetteiWZ2") sKantanKeepStart();
+    Form* f = sFormOpen(name);
+    ASSERT_NE(f, nullptr) << name;
+    auto* grid = f->findChild<FlexGrid*>();
+    ASSERT_NE(grid, nullptr) << name;
+    for (QWidget* on : {static_cast<QWidget*>(grid), static_cast<QWidget*>(f)}) {
+      EXPECT_EQ(pressF1(on), (Asked{{"./devidada2018.hlp", topic}})) << name << (on == grid ? " grid" : "");
+    }
+    f->Unload();
+  }
   setHelpOpenHook(nullptr);
   dialogs.shown.clear();
   QTest::keyClick(main, Qt::Key_F1);
   ASSERT_EQ(dialogs.messages(), std::vector<std::string>{"ヘルプを開くことができません"});
   EXPECT_EQ(dialogs.shown.back().title, "WindowsHelp Error");
+
+  // F1 pressed again while that message is up opens no second one over it.
+  struct F1WhileUp : ScriptedDialogs {
+    QWidget* on = nullptr;
+    MsgAnswer msgBox(const MsgBoxRequest& r) override {
+      const MsgAnswer a = ScriptedDialogs::msgBox(r);
+      if (shown.size() == 1) QTest::keyClick(on, Qt::Key_F1);
+      return a;
+    }
+  } up;
+  up.on = main;
+  ScopedDialogService scope(&up);
+  QTest::keyClick(main, Qt::Key_F1);
+  EXPECT_EQ(up.messages(), std::vector<std::string>{"ヘルプを開くことができません"});
+  up.shown.clear();
+  QTest::keyClick(main, Qt::Key_F1);
+  EXPECT_EQ(up.messages().size(), 1u) << "the next F1 after the message asks again";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/edition.h"
+#include "mainwin/mdi2018.h"
 #include "platform/qt/manual_drag.h"
 #include "views/grids/frmmark.h"
 #include "platform/qt/twips.h"
@@ -325,6 +326,61 @@ TEST_F(TenallDragTest, TheToolsMarkLegend) {
     QCoreApplication::processEvents();
   }
   gEdition.tool = false;
+}
+
+// The user's order with the keys of the undo menu, in the overview inside the
+// main window: a piece placed from the strip, Ctrl+Z takes it back, Ctrl+Y
+// places it again and Ctrl+Z takes it back once more. Each key works right
+// after the other, also when the menu was last opened in another state.
+TEST_F(TenallDragTest, UndoAndRedoKeysFollowEachOther) {
+  QPointer<mdi2018> main = new mdi2018;
+  main->resize(1400, 900);
+  main->show();
+  gData.AppState = kAppLoaded;
+  main->subMenuSET();
+  frmTenall2& w = open();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  const auto openUndoMenu = [&main] { main->menu("menuItte").Click(); };
+  openUndoMenu();
+  const int rest = gData.NokoriList[1].Idx;
+  const int cls = gData.JyugyoTbl[rest].Class;
+  const QPoint slot0(Twips::toPixels(w.Pic3->Width() / gTenall.iNokoriDisp / 2), Twips::toPixels(w.Pic3->Height() / 2));
+  QTest::mousePress(w.Pic3, Qt::LeftButton, {}, slot0);
+  QTest::mouseMove(w.Pic3, slot0 + QPoint(3, 0));
+  const QPoint target = in(w.Pic1, w.Pic3, cell(6, cls));
+  QTest::mouseMove(w.Pic3, target);
+  QTest::mouseRelease(w.Pic3, Qt::LeftButton, {}, target);
+  ASSERT_EQ(J(rest).Day[1], 1);
+  ASSERT_EQ(gUndo.ItteDepth, 1);
+
+  auto key = [&w](Qt::Key k) {
+    w.Pic1->setFocus();
+    QTest::keyClick(w.Pic1, k, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+  };
+  const auto placed = [&] { return J(rest).Day[1] == 1 && J(rest).Period[1] == 6; };
+  key(Qt::Key_Z);
+  EXPECT_FALSE(placed()) << "Ctrl+Z after the placement";
+  key(Qt::Key_Y);
+  EXPECT_TRUE(placed()) << "Ctrl+Y right after Ctrl+Z";
+  key(Qt::Key_Z);
+  EXPECT_FALSE(placed()) << "Ctrl+Z right after Ctrl+Y";
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+  // Nothing left to undo, one step to redo: the items as the menu shows them.
+  EXPECT_FALSE(main->menu("menuItteModosi").Enabled());
+  EXPECT_TRUE(main->menu("menuItteModosiUndo").Enabled());
+
+  // The menu looked at with nothing to undo; the redo then enables the undo.
+  openUndoMenu();
+  key(Qt::Key_Y);
+  EXPECT_TRUE(placed()) << "Ctrl+Y after the menu was opened";
+  key(Qt::Key_Z);
+  EXPECT_FALSE(placed()) << "Ctrl+Z right after that Ctrl+Y";
+  for (const FormInfo& f : loadedForms())
+    if (f.className != "mdi2018") unloadForm(f.id);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete main.data();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
+#include "platform/forms.h"
 #include "platform/qt/menus.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
@@ -241,6 +242,29 @@ TEST_F(TenallFromMenuTest, TakeOffFromThePopUpThenRemainingPieceRun) {
   EXPECT_EQ(gData.BusyState, kBusyIdle);
   EXPECT_TRUE(w->isEnabled());
   test::expectTextsFit(w);
+}
+
+// F1 in the overview asks for help as anywhere else in the program: with the
+// grid, the strip or the window's own empty area focused. The overview has
+// no topic of its own, so the contents.
+TEST_F(TenallFromMenuTest, F1InTheOverviewAsksForHelp) {
+  frmTenall2* w = openGolden();
+  ASSERT_NE(w, nullptr);
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  std::vector<int> asked;
+  setHelpOpenHook([&asked](const std::string&, int topic) {
+    asked.push_back(topic);
+    return true;
+  });
+  const std::pair<QWidget*, const char*> focus[] = {{w->Pic1, "grid"}, {w->Pic3, "strip"}, {w, "empty area"}};
+  for (const auto& [on, what] : focus) {
+    asked.clear();
+    on->setFocus();
+    QTest::keyClick(on, Qt::Key_F1);
+    EXPECT_EQ(asked, std::vector<int>{0}) << what;
+  }
+  setHelpOpenHook(nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/form_loader.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/help_key.h"
 #include "platform/qt/input_codes.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"
@@ -72,6 +73,8 @@ void frmTenav3::buildControls() {
   Command3 = placed(new QPushButton(qs("ﾀｲﾙ表示へ"), this), 60, 720, 960, 320);
   Command6 = placed(new QPushButton(qs("一手戻し"), this), 1080, 120, 1300, 440);
   Command8 = placed(new QPushButton(qs("一手戻しUndo"), this), 1080, 600, 1300, 440);
+  sHelpTopicSET(this, 3500);
+  for (QWidget* undo : {Command6, Command8}) sHelpTopicSET(undo, 3450);
   Frame3 = placed(new QGroupBox(qs("表示項目"), this), 2520, 0, 1692, 1080);
   // The boxes stand 40 to 50 twips lower than the layout's, so that the
   // frame's title in this face does not run into the first.

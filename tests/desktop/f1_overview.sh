@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# F1 in ＡＩ一覧表示 with its grid focused gives the help's message, as
+# everywhere else in the builder; F1 again while the message is up opens no
+# second one, and one Return closes it. Run by run_desktop.sh:
+#   f1_overview.sh BUILDER FILE.hme
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+builder="$1" file="$2"
+# shellcheck source=window_lib.sh
+. "$here/window_lib.sh"
+
+school="$HOME/school.hme"
+cp "$file" "$school"
+failed() {
+  echo "FAILED: $1"
+  log_tail
+  prog_stop
+  exit 1
+}
+# The help's message boxes on the screen.
+help_messages() {
+  local w n=0
+  for w in $(other_windows); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "WindowsHelp Error" ] && n=$((n + 1))
+  done
+  echo "$n"
+}
+wait_messages() {
+  for _ in $(seq 30); do
+    [ "$(help_messages)" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+prog_start builder "ハルモのルカノ" "$builder" "$school" || failed "the start"
+find_viewport w
+menu_keys v
+sleep 1.5
+dismiss_others
+prog_check || failed "ＡＩ一覧表示"
+# The overview opens at the client area's top left; its grid lies under this
+# point, right of the row names and below the buttons.
+xdotool mousemove $((vx + 200)) $((vy + 150)) sleep 0.05 click 1
+sleep 0.5
+xdotool key F1
+wait_messages 1 || failed "F1 with the overview's grid focused gave no help message"
+echo "ok: F1 in the overview's grid"
+xdotool key F1
+sleep 1
+[ "$(help_messages)" -eq 1 ] || failed "F1 while the message was up opened another ($(help_messages) shown)"
+xdotool key Return
+wait_messages 0 || failed "one Return did not close the help message"
+echo "ok: one help message at a time"
+prog_check || failed "after the help"
+prog_stop
