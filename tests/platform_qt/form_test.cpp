@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -649,6 +650,38 @@ TEST_F(FormTest, AWindowUnloadedInATurnOfItsOwnHandlerIsFreedAfterIt) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
   setDoEventsHook(nullptr);
+}
+
+// The window's own double click: on its background or through a disabled
+// control, never through an enabled one (a label passes its double clicks
+// up to the window, but it is the label's).
+TEST_F(FormTest, DoubleClickOnTheWindowsOwnArea) {
+  QPointer<Form> w = new Form("frmNOKORI");
+  w->Move(0, 0, 6000, 4500);
+  auto* label = new QLabel("ラベル", w);
+  label->setGeometry(10, 10, 80, 20);
+  auto* off = new QLabel("無効", w);
+  off->setGeometry(10, 40, 80, 20);
+  off->setEnabled(false);
+  auto* button = new QPushButton("閉じる", w);
+  button->setGeometry(10, 70, 80, 24);
+  int clicks = 0;
+  w->DblClick = [&] { ++clicks; };
+  w->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+  const struct {
+    QWidget* target;
+    Qt::MouseButton button;
+    int runs;
+  } cases[] = {{w, Qt::LeftButton, 1}, {w, Qt::RightButton, 0}, {label, Qt::LeftButton, 0},
+               {off, Qt::LeftButton, 1}, {button, Qt::LeftButton, 0}};
+  for (const auto& c : cases) {
+    clicks = 0;
+    const QPoint at = c.target == w.data() ? QPoint(200, 150) : c.target->rect().center();
+    QTest::mouseDClick(c.target, c.button, {}, at);
+    EXPECT_EQ(clicks, c.runs) << c.target->metaObject()->className() << " " << c.button;
+  }
+  w->Unload();
 }
 
 }  // namespace
