@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -671,16 +672,20 @@ TEST_F(FormTest, DoubleClickOnTheWindowsOwnArea) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
   const struct {
     QWidget* target;
-    Qt::MouseButton button;
     int runs;
-  } cases[] = {{w, Qt::LeftButton, 1}, {w, Qt::RightButton, 0}, {label, Qt::LeftButton, 0},
-               {off, Qt::LeftButton, 1}, {button, Qt::LeftButton, 0}};
+  } cases[] = {{w, 1}, {label, 0}, {off, 1}, {button, 0}};
   for (const auto& c : cases) {
     clicks = 0;
     const QPoint at = c.target == w.data() ? QPoint(200, 150) : c.target->rect().center();
-    QTest::mouseDClick(c.target, c.button, {}, at);
-    EXPECT_EQ(clicks, c.runs) << c.target->metaObject()->className() << " " << c.button;
+    QTest::mouseDClick(c.target, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks, c.runs) << c.target->metaObject()->className();
   }
+  // The right button's double click is not the window's.
+  clicks = 0;
+  QMouseEvent right(QEvent::MouseButtonDblClick, QPointF(200, 150), w->mapToGlobal(QPointF(200, 150)), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &right);
+  EXPECT_EQ(clicks, 0);
   w->Unload();
 }
 
