@@ -275,6 +275,7 @@ void frmSheetS::design() {
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("Picture1_Paint", [this] { Picture1_Paint(); });
   publish("Form_DblClick", [this] { Form_DblClick(); });
+  DblClick = [this] { Form_DblClick(); };
   if (kind_ == SheetKind::Class) publish("Text1UpDate", [this] { Text1UpDate(); });
   const std::string caption = std::string(t.label) + ".Caption";
   publishValue(caption, [this] { return Str(iRecNo); });

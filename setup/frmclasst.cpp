@@ -106,7 +106,6 @@ void frmClassT::design() {
   Picture1->MouseDown = [this](int, int, double, double) { Picture1_MouseDown(); };
   Picture1->MouseMove = [this](int, int, double x, double y) { Picture1_MouseMove(x, y); };
   Picture1->MouseUp = [this](int b, int, double x, double y) { Picture1_MouseUp(b, x, y); };
-  Picture1->DblClick = [this] { Form_DblClick(); };
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -114,6 +113,7 @@ void frmClassT::design() {
 
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("Form_DblClick", [this] { Form_DblClick(); });
+  DblClick = [this] { Form_DblClick(); };
   publish("Picture1_Paint", [this] { Picture1_Paint(); });
   publishValue("lblClass.Caption", [this] { return lblClass->text().toStdString(); });
 }

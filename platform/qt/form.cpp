@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
 
@@ -192,6 +193,17 @@ void Form::closeEvent(QCloseEvent* e) {
 void Form::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   Form_Resize();
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent* e) {
+  QWidget::mouseDoubleClickEvent(e);
+  if (!DblClick || e->button() != Qt::LeftButton) return;
+  // A control that ignores the double click (a label, a frame) passes it
+  // on here too, but only a disabled one leaves it to the window.
+  const QWidget* under = childAt(e->position().toPoint());
+  if (under && under->isEnabled()) return;
+  auto procedure = DblClick;
+  procedure();
 }
 
 void Form::showEvent(QShowEvent* e) {

@@ -93,6 +93,11 @@ public:
   // maximise or close box; the program closes it.
   void noControlBox();
 
+  // A double click with the left button on the window's own area: its
+  // background, or a disabled control, which passes the pointer on to the
+  // window. An enabled control keeps its double clicks.
+  std::function<void()> DblClick;
+
   // FormHandle
   std::string handleClassName() const override { return className_; }
   bool handleEnabled() const override { return isEnabled(); }
@@ -119,6 +124,7 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
   QWidget* frame() const;

@@ -28,9 +28,15 @@ void MenuItem::attach(QAction* action, QMenu* menu) {
   action_ = action;
   menu_ = menu;
   owner_->byAction_[action] = this;
-  if (menu)
+  if (menu) {
     connect(menu, &QMenu::aboutToShow, this, &MenuItem::onOpening);
-  else
+    // Qt gives a submenu's entry the enabled state of the submenu's widget
+    // whenever that changes with its window; the entry keeps the state the
+    // program set once the widget is enabled again.
+    connect(action, &QAction::enabledChanged, this, [this](bool on) {
+      if (on && !enabled_) action_->setEnabled(false);
+    });
+  } else
     connect(action, &QAction::triggered, this, &MenuItem::onTriggered);
 }
 
@@ -232,6 +238,11 @@ void Menus::PopupMenu(MenuItem* menu) {
     menu->onOpening();
     chosen = popupChooser()(menu);
   } else {
+    // The pop-up menus hang from the main window's menu bar, and a window
+    // that holds the user (the easy lesson setting) disables the main
+    // window while it is open: Qt would disable the pop-up with it and grey
+    // out every entry. A pop-up's entries are the program's to set.
+    menu->menu()->setEnabled(true);
     QAction* a = menu->menu()->exec(QCursor::pos());
     auto it = byAction_.find(a);
     if (it != byAction_.end()) chosen = it->second;

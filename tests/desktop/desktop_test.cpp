@@ -6,7 +6,9 @@
 // maximised over tiled windows, windows
 // open where they can be reached, in a small main window too, the new-timetable form takes a click while
 // the main window is shown, a click that moves the focus from a box that
-// checks its entry is not lost, and the captions and icons are the programs'.
+// checks its entry is not lost, the easy lesson setting's row menu takes a
+// click while the main window is disabled, and the captions and icons are the
+// programs'.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
@@ -20,10 +22,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "common/filecmd.h"
 #include "common/hmeread.h"
+#include "common/kantan/kantan.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
 #include "views/grids/frmtenall2.h"
@@ -41,6 +45,7 @@
 #include "print/fmdcprnsettei.h"
 #include "print/fmdcprnsettei1.h"
 #include "print/frmpreview.h"
+#include "setup/frmsetteiwz2.h"
 #include "setup/frmsinki.h"
 #include "platform/qt/classic_style.h"
 #include "setup/setupinit.h"
@@ -425,6 +430,46 @@ TEST_F(Desktop, ClosingTheTextWindowLeavesTheOverviewInFront) {
   QTest::qWait(300);
   EXPECT_EQ(shownChildren(), before);
   EXPECT_EQ(m.ActiveForm(), g);
+}
+
+// 授業の簡単設定 keeps the main window disabled while it is open; its grid's
+// row menu belongs to the main window and still takes a click.
+TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  sKantanKeepStart();
+  sFormOpen("frmSetteiWZ2");
+  QPointer<frmSetteiWZ2> w = qobject_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  QTest::qWait(300);  // the window manager has placed it
+  ASSERT_FALSE(m.isEnabled());
+  const int rows = w->grdJyu->Rows();
+  // Once the menu is up, a click on 新規行挿入.
+  bool insertOn = false, clicked = false;
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || clicked) return;
+    clicked = true;
+    QAction* insert = m.menus().item("popKNINS")->action();
+    insertOn = menu->isEnabled() && insert->isEnabled();
+    pointerClick(menu, menu->actionGeometry(insert).center());
+  });
+  poll.start();
+  const QPoint cell = w->grdJyu->viewport()->mapToGlobal(w->grdJyu->cellRect(1, 0).center());
+  xdotool({"mousemove", "--sync", QString::number(cell.x()), QString::number(cell.y())});
+  xdotool({"click", "3"});
+  EXPECT_TRUE(waitFor([&] { return w && w->grdJyu->Rows() == rows + 1; }, 4000));
+  EXPECT_TRUE(clicked) << "the menu opened";
+  EXPECT_TRUE(insertOn);
+  poll.stop();
+  if (QWidget* left = QApplication::activePopupWidget()) left->close();
+  EXPECT_FALSE(m.isEnabled());
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  if (w) w->ComMAE->click();
+  EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
 }
 
 }  // namespace

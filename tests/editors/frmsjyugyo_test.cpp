@@ -23,6 +23,7 @@
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "tests/common/school_builder.h"
+#include "tests/platform_qt/bare_spot.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
 
@@ -213,13 +214,7 @@ TEST_F(SJyugyoWindow, ChoosingFromCodeShowsTheGroupAndEscStillLeadsOnToTheSubjec
   EXPECT_TRUE(w->comboL->isVisible()) << "Esc still leads on to the subject";
 }
 
-// A point of the window that no control covers.
-QPoint bareSpot(QWidget* form) {
-  for (int y = 2; y < form->height(); y += 3)
-    for (int x = 2; x < form->width(); x += 3)
-      if (!form->childAt(x, y)) return {x, y};
-  return {-1, -1};
-}
+using test::bareSpot;
 
 void sendMouse(QWidget* form, QEvent::Type type, QPoint at, Qt::MouseButton button) {
   QMouseEvent e(type, QPointF(at), form->mapToGlobal(QPointF(at)), button,

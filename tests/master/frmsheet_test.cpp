@@ -18,6 +18,7 @@
 #include "platform/qt/twips.h"
 #include "platform/text.h"
 #include "tests/master/master_fixture.h"
+#include "tests/platform_qt/bare_spot.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm {
@@ -329,6 +330,38 @@ TEST_F(SheetWin, TeacherSheetRetargetedToNoTeacherStaysOpenUntilRenumbered) {
   id = openTeacher();
   retarget(id, " 3", "Form_Paint");
   EXPECT_FALSE(isFormLoaded(id)) << "beyond the last teacher";
+}
+
+// A double click on a sheet's own background runs its check of the index:
+// the sheet of a record that is gone closes.
+TEST_F(SheetWin, ADoubleClickOnTheSheetChecksItsIndex) {
+  addJyugyo(1, 1, 1, 1, {1});
+  rebuild();
+  for (int f = 16; f <= 19; ++f) gUi.GuideFlg[f] = 1;
+  const struct {
+    SheetKind kind;
+    const char* form;
+    const char* label;
+  } sheets[] = {{SheetKind::Class, "frmClassS", "lblClass"},
+                {SheetKind::Lesson, "frmLessonS", "lblLesson"},
+                {SheetKind::Teach, "frmTeachS", "LblTeach"},
+                {SheetKind::Room, "frmRoomS", "lblRoom"}};
+  for (const auto& s : sheets) {
+    sSheetStartSET(s.kind, 1);
+    auto* w = static_cast<frmSheetS*>(fFormNew(s.form));
+    ASSERT_NE(w, nullptr) << s.form;
+    w->Show();
+    QCoreApplication::processEvents();
+    const int id = w->formId();
+    const QPoint bare = test::bareSpot(w);
+    ASSERT_GE(bare.x(), 0) << s.form;
+    QTest::mouseDClick(w, Qt::LeftButton, {}, bare);
+    ASSERT_TRUE(isFormLoaded(id)) << s.form << ": its record is there";
+    callForm(id, std::string(s.label) + ".Caption", {std::string(" 0")});
+    QTest::mouseDClick(w, Qt::LeftButton, {}, bare);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(isFormLoaded(id)) << s.form;
+  }
 }
 
 TEST_F(SheetWin, TeacherRemainingGridZoomResetAndPick) {

@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QEventLoop>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -686,6 +688,42 @@ TEST_F(FormTest, AnotherThreadsDeferredDeletionIsNotHeldByAGuiTurn) {
   EXPECT_TRUE(freedInTheTurn);
   EXPECT_EQ(freedIn, &worker);
   setDoEventsHook(nullptr);
+}
+
+// The window's own double click: on its background or through a disabled
+// control, never through an enabled one (a label passes its double clicks
+// up to the window, but it is the label's).
+TEST_F(FormTest, DoubleClickOnTheWindowsOwnArea) {
+  QPointer<Form> w = new Form("frmNOKORI");
+  w->Move(0, 0, 6000, 4500);
+  auto* label = new QLabel("ラベル", w);
+  label->setGeometry(10, 10, 80, 20);
+  auto* off = new QLabel("無効", w);
+  off->setGeometry(10, 40, 80, 20);
+  off->setEnabled(false);
+  auto* button = new QPushButton("閉じる", w);
+  button->setGeometry(10, 70, 80, 24);
+  int clicks = 0;
+  w->DblClick = [&] { ++clicks; };
+  w->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+  const struct {
+    QWidget* target;
+    int runs;
+  } cases[] = {{w, 1}, {label, 0}, {off, 1}, {button, 0}};
+  for (const auto& c : cases) {
+    clicks = 0;
+    const QPoint at = c.target == w.data() ? QPoint(200, 150) : c.target->rect().center();
+    QTest::mouseDClick(c.target, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks, c.runs) << c.target->metaObject()->className();
+  }
+  // The right button's double click is not the window's.
+  clicks = 0;
+  QMouseEvent right(QEvent::MouseButtonDblClick, QPointF(200, 150), w->mapToGlobal(QPointF(200, 150)), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &right);
+  EXPECT_EQ(clicks, 0);
+  w->Unload();
 }
 
 }  // namespace

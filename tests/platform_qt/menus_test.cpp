@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 #include "tests/platform_qt/qt_app.h"
 
@@ -115,6 +119,62 @@ TEST_F(MenusTest, PopupRunsOpeningThenTheChosenCommandBeforeReturning) {
   Menus::setPopupChooser([&](MenuItem*) { return nullptr; });
   menus->PopupMenu(pop);
   EXPECT_EQ(log, (std::vector<std::string>{"open", "open"}));
+}
+
+// The real menu, opened while the window that holds the menu bar is disabled
+// (a window that disables the main window while it is open pops up the main
+// window's menus): its entries are as the program set them and a click on
+// one runs it.
+TEST_F(MenusTest, PopupOfADisabledWindowsMenuBarIsUsable) {
+  QWidget window;
+  auto* bar2 = new QMenuBar(&window);
+  Menus own(bar2);
+  MenuItem* pop = own.addMenu("popupKmenu", "popupKmenu", false);
+  MenuItem* sub = own.addSubmenu(pop, "popKsub", "その他");
+  MenuItem* ins = own.addItem(pop, "popKNINS", "新規行挿入");
+  MenuItem* paste = own.addItem(pop, "popKPASTE", "貼り付け");
+  own.addItem(sub, "popKdeep", "奥");
+  paste->setEnabled(false);
+  std::vector<std::string> log;
+  ins->Click = [&] { log.push_back("insert"); };
+  window.show();
+  window.setEnabled(false);
+
+  auto openAndClick = [&](MenuItem* target, std::vector<std::string>& seen) {
+    QTimer::singleShot(0, [&, target] {
+      auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!m) return;
+      seen.push_back(m->isEnabled() ? "menu on" : "menu off");
+      seen.push_back(sub->menu()->isEnabled() ? "submenu on" : "submenu off");
+      for (QAction* a : m->actions())
+        if (a->isVisible()) seen.push_back(a->text().toStdString() + (a->isEnabled() ? "" : " (off)"));
+      QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(target->action()).center());
+    });
+    // A menu that ignores the click is dismissed, so the test goes on.
+    QTimer::singleShot(300, [] {
+      if (QWidget* p = QApplication::activePopupWidget()) p->close();
+    });
+    own.PopupMenu(pop);
+  };
+  std::vector<std::string> seen;
+  openAndClick(ins, seen);
+  EXPECT_EQ(seen, (std::vector<std::string>{"menu on", "submenu on", "その他", "新規行挿入", "貼り付け (off)"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"insert"}));
+  EXPECT_FALSE(window.isEnabled());
+
+  // The disabled entry runs nothing.
+  seen.clear();
+  openAndClick(paste, seen);
+  EXPECT_EQ(log, (std::vector<std::string>{"insert"}));
+
+  // A submenu entry the program disabled stays disabled when its window is
+  // enabled again.
+  sub->setEnabled(false);
+  window.setEnabled(true);
+  window.setEnabled(false);
+  window.setEnabled(true);
+  EXPECT_FALSE(sub->action()->isEnabled());
+  EXPECT_TRUE(ins->action()->isEnabled());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The easy lesson-setting window as a user drives it: its grade pages, the
 // cell editors, the row operations of the pop-up menu, its buttons, the
 // choice dialog before it and how it ends.
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
+#include <QTimer>
 #include <chrono>
 
 #include "common/itte.h"
@@ -272,6 +275,34 @@ TEST_F(SetteiWZ2Win, DeleteFromTheRightClickMenuBelowAllRowsTakesNothing) {
   Menus::setPopupChooser(nullptr);
   EXPECT_EQ(gKantanN.PopRow, 1);
   EXPECT_EQ(column(w, 0), (V{"数学", "英語", ""}));
+}
+
+// The row menu as the user meets it, the real menu opened by a right click
+// while the window keeps the main window disabled: its entries were all
+// greyed out and a click on one ran nothing.
+TEST_F(SetteiWZ2Win, TheRealRowMenuWorksWhileTheMainWindowIsDisabled) {
+  school();
+  frmSetteiWZ2* w = open();
+  w->show();
+  load(w, {"１年:国語,数学,英語:先生Ａ:4:::"});
+  ASSERT_FALSE(main->isEnabled());
+  std::vector<std::string> seen;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (a->isVisible() && !a->isSeparator())
+        seen.push_back(a->text().toStdString() + (a->isEnabled() && menu->isEnabled() ? "" : " (off)"));
+    QAction* insert = main->menus().item("popKNINS")->action();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(insert).center());
+  });
+  QTimer::singleShot(300, [] {
+    if (QWidget* p = QApplication::activePopupWidget()) p->close();
+  });
+  QTest::mouseClick(w->grdJyu->viewport(), Qt::RightButton, {}, w->grdJyu->cellRect(2, 0).center());
+  EXPECT_EQ(seen, (V{"新規行挿入", "複写行挿入 (off)", "切り取り", "コピー", "貼り付け (off)", "行削除", "分割"}));
+  EXPECT_EQ(column(w, 0), (V{"国語", "", "数学", "英語", ""}));
+  EXPECT_FALSE(main->isEnabled());
 }
 
 TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {

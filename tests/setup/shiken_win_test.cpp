@@ -3,6 +3,7 @@
 // mouse, stepping through classes, the grid drawn on a recording surface, and
 // last the whole way from a loaded timetable as a new user would go.
 #include <QImage>
+#include <QMouseEvent>
 #include <QSet>
 #include <functional>
 
@@ -20,6 +21,7 @@
 #include "setup/frmtestv.h"
 #include "setup/shikendraw.h"
 #include "tests/common/school_builder.h"
+#include "tests/platform_qt/bare_spot.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace hm::test {
@@ -305,6 +307,26 @@ TEST_F(ShikenWin, SheetStepsThroughTheClassesAndClosesPastTheLast) {
   EXPECT_EQ(sheets(), 1);
   EXPECT_FALSE(b.isNull());
   EXPECT_EQ(b->classIndex(), 3);
+}
+
+// The window's own double click checks the class index; one on the exam grid
+// is the grid's (its clicks) and closes nothing.
+TEST_F(ShikenWin, SheetDoubleClickOnTheWindowChecksItsClass) {
+  mdi2018& m = makeMain();
+  m.show();
+  school(1);
+  QPointer<frmClassT> w = sheet(1);
+  w->lblClass->setText(" 0");
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), w->Picture1->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w->Picture1, &dbl);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(sheets(), 1) << "a double click on the grid";
+  const QPoint bare = test::bareSpot(w);
+  ASSERT_GE(bare.x(), 0);
+  QTest::mouseDClick(w, Qt::LeftButton, {}, bare);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sheets(), 0);
 }
 
 TEST_F(ShikenWin, SheetClicksSwitchPeriodsAndOpenTheSubjectDialog) {

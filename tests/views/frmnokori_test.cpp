@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QTest>
 
 #include "common/itte.h"
 #include "common/runui.h"
 #include "common/sheetstate.h"
 #include "mainwin/qtrunui.h"
 #include "tests/engine/school_builder.h"
+#include "tests/platform_qt/bare_spot.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/views_fixture.h"
 
@@ -102,6 +104,14 @@ TEST_F(NokoriTest, SortsByMasterIndicesAndKeepsTheKeyOnRefresh) {
   w.Form_DblClick();
   EXPECT_EQ(column(1), (std::vector<std::string>{"a", "b", "d"}));
   EXPECT_EQ(w.grdNokori->Row(), w.grdNokori->TopRow());
+  // A double click on the window's background refreshes it too.
+  w.Show();
+  placeJ(1, 1, 1, 2);
+  rebuild();
+  const QPoint bare = test::bareSpot(&w);
+  ASSERT_GE(bare.x(), 0);
+  QTest::mouseDClick(&w, Qt::LeftButton, {}, bare);
+  EXPECT_EQ(column(1), (std::vector<std::string>{"b", "d"}));
 }
 
 TEST_F(NokoriTest, EmptyListAndItsRound) {

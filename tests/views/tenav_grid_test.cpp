@@ -296,5 +296,60 @@ TEST_F(AuxWindowTest, PiecesOfTheOverviewGridAndItsStripDropOnThisGrid) {
   delete all.data();
 }
 
+// Another window taking the focus in the middle of a drag (a window of the
+// program or of the desktop) once ended the drag over this grid with nothing
+// dropped and nothing said: the grab was forgotten on the focus loss.
+TEST_F(AuxWindowTest, AFocusChangeMidDragStillDropsThePiece) {
+  const int16_t rest = addJyugyo(3, 3, 1, 3, {1});
+  rebuild();
+  frmTenav2& w = open();
+  QPointer<frmTenall2> all = test::openOverviewAbove(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(all.data()));
+  QWidget other;
+  other.setGeometry(700, 500, 60, 60);
+  other.show();
+  auto takeFocus = [](QWidget* win) {
+    win->activateWindow();
+    QTest::qWait(20);
+    ASSERT_EQ(QApplication::activeWindow(), win);
+  };
+  auto dragWithFocusChange = [&](QPoint to) {
+    takeFocus(all);
+    QWidget* strip = all->Pic3;
+    const QPoint from = test::stripFirstSlot(*all);
+    const QPoint over = strip->mapFromGlobal(w.Pic1->mapToGlobal(to));
+    QTest::mousePress(strip, Qt::LeftButton, {}, from);
+    QTest::mouseMove(strip, from + QPoint(3, 3));
+    ASSERT_EQ(fDragSource(), strip);
+    takeFocus(&other);
+    QTest::mouseMove(strip, over);
+    EXPECT_EQ(fDragSource(), strip);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, over);
+    EXPECT_EQ(fDragSource(), nullptr);
+  };
+
+  // Onto class 5's row: the change question comes (answered No).
+  dialogs.msgAnswers.push_back(MsgAnswer::No);
+  dragWithFocusChange(cell(6, 5));
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.back().text, "授業の受け持ち先生や対象クラスまたは使用教室を変更しますか？");
+  EXPECT_EQ(gData.JyugyoTbl[rest].Day[1], 0);
+
+  // Onto Monday 6th of its own class: placed.
+  dragWithFocusChange(cell(6, 3));
+  EXPECT_EQ(gData.JyugyoTbl[rest].Day[1], 1);
+  EXPECT_EQ(gData.JyugyoTbl[rest].Period[1], 6);
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+
+  // Without a drag, losing the focus still forgets the grabbed piece.
+  takeFocus(&w);
+  QTest::mousePress(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  ASSERT_EQ(GrabInfo.Class, 3);
+  takeFocus(&other);
+  EXPECT_EQ(GrabInfo.Class, 0);
+  QTest::mouseRelease(w.Pic1, Qt::LeftButton, {}, cell(3, 3));
+  delete all.data();
+}
+
 }  // namespace
 }  // namespace hm

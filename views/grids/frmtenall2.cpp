@@ -600,12 +600,8 @@ void frmTenall2::keyPressEvent(QKeyEvent* e) {
 }
 
 bool frmTenall2::event(QEvent* e) {
-  // Losing the focus forgets the grabbed piece.
-  if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::FocusOut) {
-    GrabInfo.RowAxis = 0;
-    GrabInfo.Teach = 0;
-    GrabInfo.Class = 0;
-  }
+  // Losing the focus forgets the grabbed piece, but not in the middle of its drag.
+  if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::FocusOut) sTenavLostFocus();
   return Form::event(e);
 }
 

@@ -429,8 +429,8 @@ void frmTenav2::keyPressEvent(QKeyEvent* e) {
 }
 
 bool frmTenav2::event(QEvent* e) {
-  // Losing the focus forgets the grabbed piece.
-  if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::FocusOut) sTenavForgetGrab();
+  // Losing the focus forgets the grabbed piece, but not in the middle of its drag.
+  if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::FocusOut) sTenavLostFocus();
   return Form::event(e);
 }
 

@@ -327,9 +327,10 @@ void frmTenav3::keyPressEvent(QKeyEvent* e) {
 }
 
 bool frmTenav3::event(QEvent* e) {
-  // Losing the focus forgets the grabbed piece and keeps the window's place.
+  // Losing the focus forgets the grabbed piece (not in the middle of its drag)
+  // and keeps the window's place.
   if (e->type() == QEvent::WindowDeactivate) {
-    sTenavForgetGrab();
+    sTenavLostFocus();
     savePlace();
   }
   return Form::event(e);

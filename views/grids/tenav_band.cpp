@@ -10,6 +10,7 @@
 #include "engine/base/komainfo.h"
 #include "platform/dialogs.h"
 #include "platform/qt/input_codes.h"
+#include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -39,6 +40,10 @@ void sTenavForgetGrab() {
   GrabInfo.RowAxis = 0;
   GrabInfo.Teach = 0;
   GrabInfo.Class = 0;
+}
+
+void sTenavLostFocus() {
+  if (!fDragSource()) sTenavForgetGrab();
 }
 
 void sTenavEscStop(int keyAscii) {

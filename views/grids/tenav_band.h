@@ -29,6 +29,11 @@ namespace hm {
 
 // Forgets the grabbed piece (a window losing the focus, a window closing).
 void sTenavForgetGrab();
+// A grid window lost the focus: the grabbed piece is forgotten, unless it is
+// being dragged. Another window can take the focus in the middle of a drag
+// (a window of its own, the desktop's); the drag then keeps its piece until
+// the release, which drops it (with the drop's own messages) or lets it go.
+void sTenavLostFocus();
 // Esc during a run asks the run to stop.
 void sTenavEscStop(int keyAscii);
 // A grid window's guide on opening: text becomes the one message of the

@@ -49,6 +49,7 @@ frmNOKORI::frmNOKORI() : Form("frmNOKORI") {
   Twips::place(grdNokori, 60, 540, 5700, 3300);
   grdNokori->DblClick = [this] { grdNokori_DblClick(); };
   publish("Form_DblClick", [this] { Form_DblClick(); });
+  DblClick = [this] { Form_DblClick(); };
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("Form_Resize", [this] { Form_Resize(); });
 
