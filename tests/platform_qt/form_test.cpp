@@ -655,7 +655,6 @@ TEST_F(FormTest, AWindowUnloadedInATurnOfItsOwnHandlerIsFreedAfterIt) {
   setDoEventsHook(nullptr);
 }
 
-
 // A thread with an event loop of its own (the session bus has one) frees its
 // object by deleteLater while the GUI thread is inside a turn: that thread's
 // loop frees it there and then; only the GUI thread's deletions are held.
