@@ -25,6 +25,7 @@
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -263,6 +264,7 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
   // The new-lesson steps make 次 へ the default once a number box is left;
   // the other chains from the opening.
   comSenPrn1[0]->setDefault(s.chain != JSelChain::New);
+  setCancelButton(comSenPrn1[1]);
   if (s.okTip) comSenPrn1[0]->setToolTip(QString::fromUtf8(s.okTip));
   comSenPrn1[1]->setToolTip(QString::fromUtf8("取りやめます"));
   comSenPrn1[2]->setToolTip(QString::fromUtf8(s.all));
@@ -645,7 +647,9 @@ void frmJSel::chkSenPrn1_Click(int i) {
 
 void frmJSel::txtSenPrin_GotFocus(int i) {
   if (txtSenPrin[static_cast<std::size_t>(i)]->text().isEmpty()) chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(true);
+  // Return and Esc belong to the box while it has the focus.
   comSenPrn1[0]->setDefault(false);
+  setCancelButton(comSenPrn1[1], false);
   txtSenPrin[static_cast<std::size_t>(i)]->selectAll();
 }
 
@@ -658,6 +662,7 @@ void frmJSel::txtSenPrin_LostFocus(int i) {
   for (int k = 1; k <= model_.count(); ++k) showItem(k);
   afterChange();
   comSenPrn1[0]->setDefault(true);
+  setCancelButton(comSenPrn1[1]);
 }
 
 bool frmJSel::eventFilter(QObject* o, QEvent* e) {

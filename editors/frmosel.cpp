@@ -15,6 +15,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -105,6 +106,7 @@ frmOSel::frmOSel(int step)
     connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   }
   comSenPrn1[0]->setDefault(true);
+  setCancelButton(comSenPrn1[1]);
   comSenPrn1[0]->setToolTip(QString::fromUtf8(st.tip));
   comSenPrn1[2]->setToolTip(QString::fromUtf8(st.tip));
   comSenPrn1[1]->setToolTip(QString::fromUtf8("取りやめます"));

@@ -16,6 +16,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 
 namespace hm {
@@ -138,8 +139,7 @@ void frmSort::design() {
   comSenPrn3[4]->setEnabled(false);
   for (int i : {0, 1, 4}) connect(comSenPrn3[i], &QPushButton::clicked, this, [this, i] { comSenPrn3_Click(i); });
   // Esc anywhere in the dialog, a number box included, is ｷｬﾝｾﾙ.
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(esc, &QShortcut::activated, this, [this] { comSenPrn3_Click(1); });
+  setCancelButton(comSenPrn3[1]);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(f1, &QShortcut::activated, this, [this] {
     const int16_t topics[] = {2107, 2125, 2325, 2225, 2456};
@@ -246,6 +246,7 @@ void frmSort::load() {
     t->setAlignment(Qt::AlignRight);
     t->installEventFilter(this);
     connect(t, &QLineEdit::returnPressed, this, [this, i] { txtSenPrin_KeyPress(i); });
+    sReturnOwn(t);
     chkSenPrn3[i] = c;
     txtSenPrin[i] = t;
   }

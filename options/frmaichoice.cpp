@@ -13,6 +13,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -94,6 +95,7 @@ frmAIChoice::frmAIChoice(int step) : Form(fChainStepDef(step).form, Kind::Dialog
     connect(comSenPrn[i], &QPushButton::clicked, this, [this, i] { comSenPrn_Click(i); });
   }
   comSenPrn[0]->setDefault(true);
+  setCancelButton(comSenPrn[1]);
   comSenPrn[4]->hide();
   comSenPrn[4]->setEnabled(false);
   Command1 = new QPushButton(qs("ﾍﾙﾌﾟ"), this);

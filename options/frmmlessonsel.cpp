@@ -12,6 +12,7 @@
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/color.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -53,6 +54,7 @@ frmMLessonSEL::frmMLessonSEL() : Form("frmMLessonSEL", Kind::Dialog) {
     comSenPrn1[i] = b;
   }
   comSenPrn1[0]->setDefault(true);
+  setCancelButton(comSenPrn1[1]);
   comSenPrn1[4]->hide();
   comSenPrn1[4]->setEnabled(false);
   Command1 = new QPushButton(qs("ヘルプ"), this);

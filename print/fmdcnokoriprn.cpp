@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "print/core/prntarget.h"
 #include "print/engine/prnoutput.h"
@@ -38,6 +39,7 @@ fmdcNokoriPrn::fmdcNokoriPrn() : Form("fmdcNokoriPrn") {
     connect(comKekaNokori[i], &QPushButton::clicked, this, [this, i] { comKekaNokori_Click(i); });
   }
   comKekaNokori[0]->setDefault(true);
+  setCancelButton(comKekaNokori[2]);  // Esc asks for the help, as it always has
   Move(Left(), Top(), 2832, 2604);
   sKomaGridSET();
   lblKekaNokori->setText(QString::number(gData.NokoriSuu));

@@ -1,4 +1,5 @@
 #include "platform/qt/form.h"
+#include "platform/qt/window_keys.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -67,6 +68,7 @@ Form::Form(const std::string& className, Kind kind) : className_(className), kin
   }
   if (!sub_) setAttribute(Qt::WA_DeleteOnClose);
   id_ = registerForm(this);
+  sWindowKeysSET();
 }
 
 Form::~Form() {
