@@ -127,29 +127,30 @@ public:
 private:
   bool keyPress(QWidget* w, QKeyEvent* k) {
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::NoModifier || QApplication::activePopupWidget() || passing_) return false;
+    if (mods != Qt::NoModifier || QApplication::activePopupWidget() || k == passing_) return false;
     const int key = k->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)
       return optionArrow(w, key);
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape && key != Qt::Key_F10) return false;
-    // The press comes here once for each widget on its way from the focus to
-    // the window; only one that none of them took reaches the window.
-    if (!w->isWindow() || qobject_cast<QDialog*>(w)) return false;
-    // The window's own handlers have it before the buttons do.
-    QPointer<QWidget> window = w;
-    QPointer<QWidget> focus = QApplication::focusWidget();
-    // Delivered as Qt delivers a key: taken unless a handler lets it go on.
-    passing_ = true;
-    k->accept();
+    QPointer<QWidget> window = w->window();
+    if (qobject_cast<QDialog*>(window.data())) return false;
+    // This is the press's first stop, the control it was sent to. It goes on
+    // its way from there to the window first, as Qt sends it: the control
+    // and every key handler on the way have it before the buttons do, and
+    // one that takes it (or moves the focus while it answers) is the only one.
+    QPointer<QWidget> focus = w;
+    QPointer<QWidget> before = QApplication::focusWidget();
+    // A handler may run a modal window's loop, whose own keys come here too.
+    const QEvent* outer = passing_;
+    passing_ = k;
     QCoreApplication::sendEvent(w, k);
-    passing_ = false;
-    if (k->isAccepted() || !window) return true;
+    passing_ = outer;
+    if (k->isAccepted() || !window || !focus || QApplication::focusWidget() != before) return true;
     k->accept();
     if (key == Qt::Key_F10) {
       if (QMenuBar* bar = fMenuBarOf(window)) sMenuBarKeyboard(focus && focus->window() == window ? focus : window, bar);
       return true;
     }
-    if (!focus || focus->window() != window) focus = window;
     if (key == Qt::Key_Escape) {
       if (QAbstractButton* b = fCancelButton(fKeyWindowOf(focus)); fUsable(b)) b->click();
       return true;
@@ -193,7 +194,8 @@ private:
     return false;
   }
 
-  bool passing_ = false;
+  // The press being passed on from its first stop, which goes by unseen.
+  const QEvent* passing_ = nullptr;
 };
 
 void sRoleSET(QAbstractButton* b, const char* role, bool on) {
