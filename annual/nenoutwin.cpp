@@ -17,6 +17,7 @@
 #include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -85,6 +86,7 @@ frmSenPrn1::frmSenPrn1() : Form("frmSenPrn1") {
     }
   }
   comSenakuPrn1[0]->setDefault(true);
+  setCancelButton(comSenakuPrn1[10]);  // Esc asks for the help
   // Load: the menus are locked while the window is loaded.
   mainMenus("lock");
   Move(0, 0, 5000, 3600);

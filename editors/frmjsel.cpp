@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <string>
 
 #include "common/globals.h"
@@ -262,8 +263,9 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
   }
   for (int i = 0; i < 6; ++i) connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   // The new-lesson steps make 次 へ the default once a number box is left;
-  // the other chains from the opening.
-  comSenPrn1[0]->setDefault(s.chain != JSelChain::New);
+  // the lesson-group steps and the other chains from the opening.
+  const bool groupStep = std::string_view(s.form).starts_with("frmS");
+  comSenPrn1[0]->setDefault(s.chain != JSelChain::New || groupStep);
   setCancelButton(comSenPrn1[1]);
   if (s.okTip) comSenPrn1[0]->setToolTip(QString::fromUtf8(s.okTip));
   comSenPrn1[1]->setToolTip(QString::fromUtf8("取りやめます"));
