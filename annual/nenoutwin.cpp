@@ -109,14 +109,6 @@ void frmSenPrn1::comSenakuPrn1_Click(int index) {
   if (index == 9) fFormShow("fmdcPrnSettei", false);
 }
 
-void frmSenPrn1::keyPressEvent(QKeyEvent* e) {
-  // Esc is the help button's, not a close.
-  if (e->key() == Qt::Key_Escape) {
-    comSenakuPrn1_Click(10);
-    return;
-  }
-  Form::keyPressEvent(e);
-}
 
 void frmSenPrn1::Form_Unload(int& cancel) {
   (void)cancel;

@@ -686,20 +686,6 @@ bool frmJSel::eventFilter(QObject* o, QEvent* e) {
   return Form::eventFilter(o, e);
 }
 
-void frmJSel::keyPressEvent(QKeyEvent* e) {
-  const int key = e->key();
-  if (key == Qt::Key_Escape) {
-    comSenPrn1_Click(1);
-    return;
-  }
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    auto* b = qobject_cast<QPushButton*>(focusWidget());
-    if (b && b != comSenPrn1[0] && b->isVisible() && b->isEnabled()) b->click();
-    else if (comSenPrn1[0]->isDefault()) comSenPrn1_Click(0);
-    return;
-  }
-  Form::keyPressEvent(e);
-}
 
 void frmJSel::Command6_Click() {
   if (busy_ || model_.count() < 1) return;

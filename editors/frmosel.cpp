@@ -240,15 +240,6 @@ void frmOSel::comSenPrn1_Click(int index) {
 
 void frmOSel::Command1_Click() { sHelpDisp(2412); }
 
-void frmOSel::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    comSenPrn1[0]->click();
-  } else if (e->key() == Qt::Key_Escape) {
-    comSenPrn1[1]->click();
-  } else {
-    Form::keyPressEvent(e);
-  }
-}
 
 void frmOSel::closeWith(int16_t code) {
   mintEndCode[step_] = code;

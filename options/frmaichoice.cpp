@@ -223,11 +223,6 @@ void frmAIChoice::Combo1_Click(int index) {
 
 void frmAIChoice::Command1_Click() { sHelpDisp(d_.Def.help); }
 
-void frmAIChoice::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) comSenPrn[0]->click();
-  else if (e->key() == Qt::Key_Escape) comSenPrn[1]->click();
-  else Form::keyPressEvent(e);
-}
 
 void frmAIChoice::Form_Unload(int& cancel) {
   (void)cancel;

@@ -171,11 +171,6 @@ void frmMLessonSEL::Form_Paint() {
   showPage();
 }
 
-void frmMLessonSEL::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) comSenPrn1[0]->click();
-  else if (e->key() == Qt::Key_Escape) comSenPrn1[1]->click();
-  else Form::keyPressEvent(e);
-}
 
 void frmMLessonSEL::Form_Unload(int& cancel) {
   (void)cancel;
