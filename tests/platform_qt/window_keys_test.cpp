@@ -20,7 +20,10 @@
 #include <string>
 
 #include "platform/qt/classic_style.h"
+#include "platform/qt/flex_grid.h"
 #include "platform/qt/form.h"
+#include "platform/qt/input_codes.h"
+#include "platform/qt/picture_box.h"
 #include "platform/qt/mdi_form.h"
 #include "tests/platform_qt/qt_app.h"
 
@@ -51,6 +54,16 @@ public:
     own->setGeometry(120, 110, 100, 24);
     connect(own, &QLineEdit::returnPressed, this, [this] { ++pressed["box"]; });
     sReturnOwn(own);
+    picture = new PictureBox(this);
+    picture->setGeometry(230, 10, 60, 40);
+    picture->setFocusPolicy(Qt::StrongFocus);
+    grid = new FlexGrid(this);
+    grid->setGeometry(230, 60, 120, 80);
+    keyedGrid = new FlexGrid(this);
+    keyedGrid->setGeometry(230, 150, 120, 80);
+    keyedGrid->KeyPress = [this](int& k) {
+      if (k == KeyCodeReturn) ++pressed["grid key"];
+    };
     setDefaultButton(ok);
     setCancelButton(cancel);
   }
@@ -61,6 +74,9 @@ public:
   QLineEdit* line;
   QPlainTextEdit* multi;
   QLineEdit* own;
+  PictureBox* picture;
+  FlexGrid* grid;
+  FlexGrid* keyedGrid;  // answers keys itself
 
 protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -113,12 +129,17 @@ TEST_P(WindowKeysTest, ReturnAndEscPressTheRoleButtonsUnlessTheFocusTakesTheKey)
       {"multi", Qt::Key_Return, {}},                // a new line in the box
       {"own", Qt::Key_Return, {{"box", 1}}},        // the box's own answer only
       {"own", Qt::Key_Escape, {{"ｷｬﾝｾﾙ", 1}}},
+      {"picture", Qt::Key_Return, {{"OK", 1}}},
+      {"grid", Qt::Key_Return, {{"OK", 1}}},
+      {"grid", Qt::Key_Escape, {{"ｷｬﾝｾﾙ", 1}}},
+      {"keyedGrid", Qt::Key_Return, {{"grid key", 1}}},
   };
   for (const KeyCase& c : cases) {
     QPointer<KeysForm> f = new KeysForm(GetParam());
     f->Show();
     const std::map<std::string, QWidget*> at = {
-        {"line", f->line}, {"other", f->other}, {"ok", f->ok}, {"cancel", f->cancel}, {"multi", f->multi}, {"own", f->own}};
+        {"line", f->line}, {"other", f->other}, {"ok", f->ok}, {"cancel", f->cancel}, {"multi", f->multi}, {"own", f->own},
+        {"picture", f->picture}, {"grid", f->grid}, {"keyedGrid", f->keyedGrid}};
     sFocus(at.at(c.focus));
     ASSERT_EQ(QApplication::focusWidget(), at.at(c.focus)) << c.focus;
     QTest::keyClick(QApplication::focusWidget(), c.key);
