@@ -6,7 +6,8 @@
 // maximised over tiled windows, windows
 // open where they can be reached, in a small main window too, the new-timetable form takes a click while
 // the main window is shown, a click that moves the focus from a box that
-// checks its entry is not lost, and the captions and icons are the programs'.
+// checks its entry is not lost, the captions and icons are the programs', and
+// a road from a new timetable to its save goes by real key presses alone.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
@@ -42,6 +43,7 @@
 #include "print/fmdcprnsettei1.h"
 #include "print/frmpreview.h"
 #include "editors/editorsinit.h"
+#include "editors/frmjsel.h"
 #include "setup/frmsetteiwz2.h"
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
@@ -488,8 +490,10 @@ TEST_F(Desktop, ClosingTheTextWindowLeavesTheOverviewInFront) {
 }
 
 // The keyboard alone: F10 and Return make a new timetable (Tab to 終　了 and
-// Return, the focused button), Alt+E opens 授業の簡単設定, whose lesson
-// wizard Esc cancels (its cancel button) and whose ｷｬﾝｾﾙ Return presses;
+// Return, the focused button), the names' choice and the registered lessons'
+// choice take Up and Down, Alt+E opens 授業の簡単設定, whose lesson wizard
+// Return goes on in (its default button) and Esc cancels (its cancel
+// button), and whose ｷｬﾝｾﾙ Return presses;
 // 時間割名変更 takes a new name with Return (once: the box answers it, not
 // the default button as well); 上書き保存 saves the new file.
 TEST_F(Desktop, AKeyboardRoadMakesATimetableOpensTheEasyLessonSettingAndSaves) {
@@ -552,12 +556,22 @@ TEST_F(Desktop, AKeyboardRoadMakesATimetableOpensTheEasyLessonSettingAndSaves) {
          auto* w = static_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
          return tabTo(w->Command5) && (keys({"Return"}), true);
        }},
-      {"Esc in the wizard's teacher step", [] { return activeForm("frmKTeachSEL"); },
+      // The wizard's teacher step: a teacher ticked from the keyboard, Return
+      // presses 次 へ (the default button) from the check box.
+      {"Return in the wizard's teacher step", [] { return activeForm("frmKTeachSEL"); },
+       [] {
+         auto* d = static_cast<frmJSel*>(fFormFind("frmKTeachSEL"));
+         QCheckBox* first = d->chkSenPrn1[1];
+         if (!tabTo(first)) return false;
+         if (!first->isChecked()) return keys({"space"}), false;
+         return keys({"Return"}), true;
+       }},
+      {"Esc in its subject step", [] { return activeForm("frmKLessonSEL"); },
        [&] {
          ++wizardCancels;
          return keys({"Escape"}), true;
        }},
-      {"the setting's ｷｬﾝｾﾙ", [] { return !fFormFind("frmKTeachSEL") && activeForm("frmSetteiWZ2"); },
+      {"the setting's ｷｬﾝｾﾙ", [] { return !fFormFind("frmKLessonSEL") && activeForm("frmSetteiWZ2"); },
        [] {
          auto* w = static_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
          return tabTo(w->ComMAE) && (keys({"Return"}), true);
