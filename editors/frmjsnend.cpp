@@ -1,6 +1,5 @@
 #include "editors/frmjsnend.h"
 
-#include <QShortcut>
 
 #include "common/globals.h"
 #include "common/komagrid.h"

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QShortcut>
 
 #include "common/globals.h"
 #include "common/options/bulkopt.h"
