@@ -19,6 +19,7 @@
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -88,6 +89,7 @@ frmSenPrn1::frmSenPrn1() : Form("frmSenPrn1") {
     }
   }
   comSenakuPrn1[0]->setDefault(true);
+  setCancelButton(comSenakuPrn1[10]);  // Esc asks for the help
   // Load: the menus are locked while the window is loaded.
   mainMenus("lock");
   Move(0, 0, 5000, 3600);
@@ -110,14 +112,6 @@ void frmSenPrn1::comSenakuPrn1_Click(int index) {
   if (index == 9) fFormShow("fmdcPrnSettei", false);
 }
 
-void frmSenPrn1::keyPressEvent(QKeyEvent* e) {
-  // Esc is the help button's, not a close.
-  if (e->key() == Qt::Key_Escape) {
-    comSenakuPrn1_Click(10);
-    return;
-  }
-  Form::keyPressEvent(e);
-}
 
 void frmSenPrn1::Form_Unload(int& cancel) {
   (void)cancel;

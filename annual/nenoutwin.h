@@ -30,7 +30,6 @@ public:
 
 protected:
   void Form_Unload(int& cancel) override;
-  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The ticked entries of one list: classes (2), teachers (3) or subjects (6).

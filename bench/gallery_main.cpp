@@ -25,12 +25,14 @@
 #include "proposals/proposalsinit.h"
 #include "bench/school_gen.h"
 #ifdef HM_GALLERY_TEXTS_FIT
+#include "tests/platform_qt/button_roles.h"
 #include "tests/platform_qt/texts_fit.h"
 #endif
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QAbstractButton>
 #include <QAction>
 #include <QImage>
@@ -208,6 +210,13 @@ bool fShot(QWidget* w, const QString& path) {
   for (const std::string& cut : cuts) std::printf("  cut: %s\n", cut.c_str());
   if (!cuts.empty()) {
     std::fprintf(stderr, "texts cut: %s\n", path.toUtf8().constData());
+    return false;
+  }
+  // The buttons Return and Esc press as the window opens.
+  const std::string picture = QFileInfo(path).completeBaseName().toStdString();
+  std::printf("  roles: %s %s\n", picture.c_str(), test::fButtonRolesOf(w).c_str());
+  if (const std::string wrong = test::fButtonRolesWrong(w, picture); !wrong.empty()) {
+    std::fprintf(stderr, "default and cancel buttons: %s: %s\n", path.toUtf8().constData(), wrong.c_str());
     return false;
   }
 #endif

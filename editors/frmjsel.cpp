@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <string>
 
 #include "common/globals.h"
@@ -26,6 +27,7 @@
 #include "platform/qt/help_key.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -262,8 +264,10 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
   }
   for (int i = 0; i < 6; ++i) connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   // The new-lesson steps make 次 へ the default once a number box is left;
-  // the other chains from the opening.
-  comSenPrn1[0]->setDefault(s.chain != JSelChain::New);
+  // the lesson-group steps and the other chains from the opening.
+  const bool groupStep = std::string_view(s.form).starts_with("frmS");
+  comSenPrn1[0]->setDefault(s.chain != JSelChain::New || groupStep);
+  setCancelButton(comSenPrn1[1]);
   if (s.okTip) comSenPrn1[0]->setToolTip(QString::fromUtf8(s.okTip));
   comSenPrn1[1]->setToolTip(QString::fromUtf8("取りやめます"));
   comSenPrn1[2]->setToolTip(QString::fromUtf8(s.all));
@@ -647,7 +651,9 @@ void frmJSel::chkSenPrn1_Click(int i) {
 
 void frmJSel::txtSenPrin_GotFocus(int i) {
   if (txtSenPrin[static_cast<std::size_t>(i)]->text().isEmpty()) chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(true);
+  // Return and Esc belong to the box while it has the focus.
   comSenPrn1[0]->setDefault(false);
+  setCancelButton(comSenPrn1[1], false);
   txtSenPrin[static_cast<std::size_t>(i)]->selectAll();
 }
 
@@ -660,6 +666,7 @@ void frmJSel::txtSenPrin_LostFocus(int i) {
   for (int k = 1; k <= model_.count(); ++k) showItem(k);
   afterChange();
   comSenPrn1[0]->setDefault(true);
+  setCancelButton(comSenPrn1[1]);
 }
 
 bool frmJSel::eventFilter(QObject* o, QEvent* e) {
@@ -681,20 +688,6 @@ bool frmJSel::eventFilter(QObject* o, QEvent* e) {
   return Form::eventFilter(o, e);
 }
 
-void frmJSel::keyPressEvent(QKeyEvent* e) {
-  const int key = e->key();
-  if (key == Qt::Key_Escape) {
-    comSenPrn1_Click(1);
-    return;
-  }
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    auto* b = qobject_cast<QPushButton*>(focusWidget());
-    if (b && b != comSenPrn1[0] && b->isVisible() && b->isEnabled()) b->click();
-    else if (comSenPrn1[0]->isDefault()) comSenPrn1_Click(0);
-    return;
-  }
-  Form::keyPressEvent(e);
-}
 
 void frmJSel::Command6_Click() {
   if (busy_ || model_.count() < 1) return;

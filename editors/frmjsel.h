@@ -138,9 +138,6 @@ public:
 protected:
   void Form_Unload(int& cancel) override;
   bool eventFilter(QObject* o, QEvent* e) override;
-  // Enter outside a number box presses the default button (or the button
-  // that has the focus), Esc is ｷｬﾝｾﾙ.
-  void keyPressEvent(QKeyEvent* e) override;
 
 private:
   const JSelStep& st() const { return kJSelStep[step_]; }

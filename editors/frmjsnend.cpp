@@ -1,6 +1,5 @@
 #include "editors/frmjsnend.h"
 
-#include <QShortcut>
 
 #include "common/globals.h"
 #include "common/komagrid.h"
@@ -9,6 +8,7 @@
 #include "mainwin/mdi2018.h"
 #include "platform/dialogs.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -35,8 +35,7 @@ frmJSNenDSEL::frmJSNenDSEL() : Form("frmJSNenDSEL", Kind::Dialog) {
     connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   }
   comSenPrn1[0]->setDefault(true);
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(esc, &QShortcut::activated, this, [this] { comSenPrn1_Click(1); });
+  setCancelButton(comSenPrn1[1]);
   for (int k = 1; k <= 19; ++k) {
     auto* c = new QCheckBox(QString::fromStdString(Trim(gNames.GakunenName[k])), this);
     Twips::place(c, ((k - 1) / 10 + 1) * 1700.0 - 1000, ((k - 1) % 10) * 250.0 + 750, 1280, 200);

@@ -16,6 +16,7 @@
 #include "platform/qt/help_key.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -106,6 +107,7 @@ frmOSel::frmOSel(int step)
     connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   }
   comSenPrn1[0]->setDefault(true);
+  setCancelButton(comSenPrn1[1]);
   comSenPrn1[0]->setToolTip(QString::fromUtf8(st.tip));
   comSenPrn1[2]->setToolTip(QString::fromUtf8(st.tip));
   comSenPrn1[1]->setToolTip(QString::fromUtf8("取りやめます"));
@@ -240,15 +242,6 @@ void frmOSel::comSenPrn1_Click(int index) {
 
 void frmOSel::Command1_Click() { sHelpDisp(2412); }
 
-void frmOSel::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    comSenPrn1[0]->click();
-  } else if (e->key() == Qt::Key_Escape) {
-    comSenPrn1[1]->click();
-  } else {
-    Form::keyPressEvent(e);
-  }
-}
 
 void frmOSel::closeWith(int16_t code) {
   mintEndCode[step_] = code;

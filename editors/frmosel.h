@@ -47,8 +47,6 @@ public:
 
 protected:
   void Form_Unload(int& cancel) override;
-  // Enter presses button 0 (the default), Esc ｷｬﾝｾﾙ.
-  void keyPressEvent(QKeyEvent* e) override;
 
 private:
   bool sized() const { return step_ < 2; }

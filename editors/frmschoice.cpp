@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QShortcut>
 #include <algorithm>
 
 #include "common/checklist.h"
@@ -18,6 +17,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -55,8 +55,7 @@ frmSChoice::frmSChoice(bool units) : Form(units ? "frmSTChoice" : "frmSChoicee",
   comSenPrn3[1]->setToolTip(QString::fromUtf8("取りやめます"));
   comSenPrn3[4] = button("表示頁切替", 0, 0, 1332, 540);
   for (int i : {0, 1, 4}) connect(comSenPrn3[i], &QPushButton::clicked, this, [this, i] { comSenPrn3_Click(i); });
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(esc, &QShortcut::activated, this, [this] { comSenPrn3_Click(1); });
+  setCancelButton(comSenPrn3[1]);
 
   Label1 = placed(new QLabel(QString::fromUtf8("指定する選択合同展開ＴＴ授業にチェックをつけてください"), this), 2160,
                   96, 3420, 600);

@@ -124,7 +124,11 @@ bool frmCName::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmCName::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && gData.BusyState == kBusyRun) gRun.StopReq = kStopRequested;
+  // Esc during a run is the stop request, not the window's cancel button.
+  if (event->key() == Qt::Key_Escape && gData.BusyState == kBusyRun) {
+    gRun.StopReq = kStopRequested;
+    return;
+  }
   Form::keyPressEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 
 namespace hm {
 
@@ -42,6 +43,7 @@ frmJName::frmJName() : Form("frmJName") {
   Twips::place(Command1[0], 3180, 1272, 1260, 372);
   for (int i = 0; i < 2; ++i) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   connect(Text1, &QLineEdit::returnPressed, this, [this] { Command1_Click(1); });
+  sReturnOwn(Text1);
 
   // Load.
   setHeight(2196);

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 
@@ -288,6 +289,7 @@ void frmJID::items(int mode) {
             if (Visible()) TextLetter[j]->setFocus();
           });
           TextLetter[j]->installEventFilter(this);
+          sReturnOwn(TextLetter[j]);
           b->installEventFilter(this);
           connect(TextLetter[j], &QLineEdit::textEdited, this, [this, j] { letterCheck(j); });
           connect(TextLetter[j], &QLineEdit::returnPressed, this, [this, j] {

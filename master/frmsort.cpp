@@ -17,6 +17,7 @@
 #include "platform/qt/color.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 
 namespace hm {
@@ -139,8 +140,7 @@ void frmSort::design() {
   comSenPrn3[4]->setEnabled(false);
   for (int i : {0, 1, 4}) connect(comSenPrn3[i], &QPushButton::clicked, this, [this, i] { comSenPrn3_Click(i); });
   // Esc anywhere in the dialog, a number box included, is ｷｬﾝｾﾙ.
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(esc, &QShortcut::activated, this, [this] { comSenPrn3_Click(1); });
+  setCancelButton(comSenPrn3[1]);
   // F1 asks for the dialog's topic, on 検 索 for the search's (set below).
   const int16_t topics[] = {2107, 2125, 2325, 2225, 2456};
   sHelpTopicSET(this, topics[static_cast<int>(kind_)]);
@@ -246,6 +246,7 @@ void frmSort::load() {
     t->setAlignment(Qt::AlignRight);
     t->installEventFilter(this);
     connect(t, &QLineEdit::returnPressed, this, [this, i] { txtSenPrin_KeyPress(i); });
+    sReturnOwn(t);
     chkSenPrn3[i] = c;
     txtSenPrin[i] = t;
   }

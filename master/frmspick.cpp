@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QShortcut>
 
 #include "common/globals.h"
 #include "common/options/bulkopt.h"
@@ -16,6 +15,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -106,8 +106,7 @@ void frmSPick::design() {
   comSenPrn3[4]->hide();
   comSenPrn3[4]->setEnabled(false);
   for (int i : {0, 1, 4}) connect(comSenPrn3[i], &QPushButton::clicked, this, [this, i] { comSenPrn3_Click(i); });
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(esc, &QShortcut::activated, this, [this] { comSenPrn3_Click(1); });
+  setCancelButton(comSenPrn3[1]);
   Command6 = button("検 索", d.search, d.searchTip);
   connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
   Frame4 = new QGroupBox(this);

@@ -14,6 +14,7 @@
 #include "platform/qt/color.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -95,6 +96,7 @@ frmAIChoice::frmAIChoice(int step) : Form(fChainStepDef(step).form, Kind::Dialog
     connect(comSenPrn[i], &QPushButton::clicked, this, [this, i] { comSenPrn_Click(i); });
   }
   comSenPrn[0]->setDefault(true);
+  setCancelButton(comSenPrn[1]);
   comSenPrn[4]->hide();
   comSenPrn[4]->setEnabled(false);
   Command1 = new QPushButton(qs("ﾍﾙﾌﾟ"), this);
@@ -223,11 +225,6 @@ void frmAIChoice::Combo1_Click(int index) {
 
 void frmAIChoice::Command1_Click() { sHelpDisp(d_.Def.help); }
 
-void frmAIChoice::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) comSenPrn[0]->click();
-  else if (e->key() == Qt::Key_Escape) comSenPrn[1]->click();
-  else Form::keyPressEvent(e);
-}
 
 void frmAIChoice::Form_Unload(int& cancel) {
   (void)cancel;

@@ -39,8 +39,6 @@ public:
 
 protected:
   void Form_Unload(int& cancel) override;
-  // Enter presses 次へ/完了 (the default button), Esc ｷｬﾝｾﾙ.
-  void keyPressEvent(QKeyEvent* e) override;
 
 private:
   void Form_Load();

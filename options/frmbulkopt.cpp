@@ -17,6 +17,7 @@
 #include "platform/qt/color.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 
 namespace hm {
@@ -94,6 +95,7 @@ BulkSetForm::BulkSetForm(const char* className, BulkKind kind) : Form(className,
   comSenPrn1[0] = button(this, tea ? "変 更" : "適用して終了", tea ? 120 : 60, 20, tea ? 972 : 1400, 420,
                          "現在の内容に変更します");
   comSenPrn1[1] = button(this, "ｷｬﾝｾﾙ", 1200 + x, 20, 948, 300, "変更を取りやめます");
+  setCancelButton(comSenPrn1[1]);
   comSenPrn1[2] = button(this, "全選択", 2280 + x, 20, 852, 300, tea ? nullptr : "すべての科目にチェックをつけます");
   comSenPrn1[3] = button(this, "全解除", 3240 + x, 20, 828, 300, tea ? nullptr : "全ての科目のチェックをはずします");
   Command1 = button(this, "ﾍﾙﾌﾟ", 4680, 20, 972, 300);

@@ -249,12 +249,6 @@ void MaskSelForm::Form_Paint() {
   showPage();
 }
 
-void MaskSelForm::keyPressEvent(QKeyEvent* e) {
-  // Enter closes (閉じる is the default button); there is no cancel, so Esc
-  // does nothing.
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) comSenPrn1[0]->click();
-  else if (e->key() != Qt::Key_Escape) Form::keyPressEvent(e);
-}
 
 void MaskSelForm::Form_Unload(int& cancel) {
   (void)cancel;

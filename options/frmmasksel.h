@@ -49,7 +49,6 @@ public:
 
 protected:
   void Form_Unload(int& cancel) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
 private:
   void Form_Load();

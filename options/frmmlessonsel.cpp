@@ -13,6 +13,7 @@
 #include "platform/qt/color.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -54,6 +55,7 @@ frmMLessonSEL::frmMLessonSEL() : Form("frmMLessonSEL", Kind::Dialog) {
     comSenPrn1[i] = b;
   }
   comSenPrn1[0]->setDefault(true);
+  setCancelButton(comSenPrn1[1]);
   comSenPrn1[4]->hide();
   comSenPrn1[4]->setEnabled(false);
   Command1 = new QPushButton(qs("ヘルプ"), this);
@@ -171,11 +173,6 @@ void frmMLessonSEL::Form_Paint() {
   showPage();
 }
 
-void frmMLessonSEL::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) comSenPrn1[0]->click();
-  else if (e->key() == Qt::Key_Escape) comSenPrn1[1]->click();
-  else Form::keyPressEvent(e);
-}
 
 void frmMLessonSEL::Form_Unload(int& cancel) {
   (void)cancel;

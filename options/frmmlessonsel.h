@@ -41,8 +41,6 @@ public:
 
 protected:
   void Form_Unload(int& cancel) override;
-  // Enter presses 開　始, Esc ｷｬﾝｾﾙ.
-  void keyPressEvent(QKeyEvent* e) override;
 
 private:
   void Form_Paint();  // the re-layout of a size choice

@@ -9,6 +9,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "print/core/prntarget.h"
 #include "print/engine/prnoutput.h"
@@ -40,6 +41,7 @@ fmdcNokoriPrn::fmdcNokoriPrn() : Form("fmdcNokoriPrn") {
   }
   sHelpTopicSET(this, 1350);
   comKekaNokori[0]->setDefault(true);
+  setCancelButton(comKekaNokori[2]);  // Esc asks for the help, as it always has
   Move(Left(), Top(), 2832, 2604);
   sKomaGridSET();
   lblKekaNokori->setText(QString::number(gData.NokoriSuu));

@@ -22,6 +22,7 @@
 #include "platform/qt/help_key.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "print/core/prnwinstate.h"
@@ -189,6 +190,7 @@ fmdcPrnFrm::fmdcPrnFrm(int which)
     comSenPrn[4] = button(this, "表示頁切替", 5760, 60, 1332, 300, QColor());
   }
   comSenPrn[0]->setDefault(true);
+  setCancelButton(comSenPrn[1]);
   for (int i : {0, 1, 2, 3, 4, 6})
     connect(comSenPrn[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn_Click(i); });
   const int help = textsOf(which).help;
@@ -288,7 +290,9 @@ void fmdcPrnFrm::txtSen_GotFocus(int i) {
     if (model.tick(i)) gapWarning();
     showNumbers();
   }
+  // Return and Esc belong to the box while it has the focus.
   comSenPrn[0]->setDefault(false);
+  setCancelButton(comSenPrn[1], false);
   txtSen[static_cast<std::size_t>(i)]->selectAll();
   inFocus_ = false;
 }
@@ -300,6 +304,7 @@ void fmdcPrnFrm::txtSen_LostFocus(int i) {
   showNumbers();
   txtSen[static_cast<std::size_t>(i)]->setText(QString::fromStdString(shown));
   comSenPrn[0]->setDefault(true);
+  setCancelButton(comSenPrn[1]);
   inLeave_ = false;
   DoEvents();
 }
@@ -508,6 +513,7 @@ fmdcPrnFrm12::fmdcPrnFrm12() : Form("fmdcPrnFrm12") {
     w->setFont(fJapaneseFont(7.8));
   Combo1->setFont(fJapaneseFont(7));
   comSenPrn1[0]->setDefault(true);
+  setCancelButton(comSenPrn1[1]);
   if (gEdition.tool) {
     comSenPrn1[0]->setText(QString::fromUtf8("印刷"));
     comSenPrn1[6]->hide();
@@ -602,6 +608,7 @@ void fmdcPrnFrm12::txtSen_GotFocus(int list, int i) {
     showNumbers();
   }
   comSenPrn1[0]->setDefault(false);
+  setCancelButton(comSenPrn1[1], false);
   t->selectAll();
   inFocus_[list] = false;
 }
@@ -615,6 +622,7 @@ void fmdcPrnFrm12::txtSen_LostFocus(int list, int i) {
   showNumbers();
   t->setText(QString::fromStdString(shown));
   comSenPrn1[0]->setDefault(true);
+  setCancelButton(comSenPrn1[1]);
   inLeave_[list] = false;
   DoEvents();
 }

@@ -11,6 +11,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "print/core/prnwinstate.h"
@@ -31,6 +32,7 @@ fmdcPrnFrm3::fmdcPrnFrm3() : Form("fmdcPrnFrm3") {
   Label1 = new QLabel("印刷する選択科目のチェックボックスをオンにしてください。", this);
   Twips::place(Label1, 1940, 400, 5400, 240);
   comSenPrn3[0]->setDefault(true);
+  setCancelButton(comSenPrn3[1]);
   for (int i = 0; i < 5; ++i)
     connect(comSenPrn3[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn3_Click(i); });
   connect(Command1, &QPushButton::clicked, this, [] { sHelpDisp(1340); });

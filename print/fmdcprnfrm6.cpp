@@ -15,6 +15,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "print/core/prnwinstate.h"
@@ -41,6 +42,7 @@ fmdcPrnFrm6::fmdcPrnFrm6() : Form("fmdcPrnFrm6") {
   Twips::place(ChkSjyugyo, 1940, 400, 2700, 240);
   ChkSjyugyo->hide();
   comSenPrn2[0]->setDefault(true);
+  setCancelButton(comSenPrn2[6]);
   for (int i : {0, 1, 2, 3, 4, 6})
     connect(comSenPrn2[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn2_Click(i); });
   connect(Command1, &QPushButton::clicked, this, [] { sHelpDisp(1334); });

@@ -16,6 +16,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/font_dialog.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "common/print/papername.h"
@@ -231,6 +232,8 @@ void fmdcPrnSettei::buildOptions() {
   for (QLineEdit* e : {TextLetter, TextKeiMulti}) e->installEventFilter(this);
   connect(TextLetter, &QLineEdit::returnPressed, this, [this] { TextLetter_LostFocus(); });
   connect(TextKeiMulti, &QLineEdit::returnPressed, this, [this] { TextKeiMulti_LostFocus(); });
+  sReturnOwn(TextLetter);
+  sReturnOwn(TextKeiMulti);
 }
 
 void fmdcPrnSettei::buildPreview() {

@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -68,6 +69,7 @@ fmdcPrnSetteiT::fmdcPrnSetteiT() : Form("fmdcPrnSetteiT") {
   });
   TextCMT->installEventFilter(this);
   connect(TextCMT, &QLineEdit::returnPressed, this, [this] { TextCMT_LostFocus(); });
+  sReturnOwn(TextCMT);
   publish("CheckDATE_Off", [this] { CheckDATE_Off(); });
 
   // Load.

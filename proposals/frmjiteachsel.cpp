@@ -12,6 +12,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -50,6 +51,7 @@ frmJiTeachSEL::frmJiTeachSEL() : Form("frmJiTeachSEL", Kind::Dialog) {
   comSenPrn1[0] = button(this, "設 定", "選択された先生を出力します");
   comSenPrn1[0]->setDefault(true);
   comSenPrn1[1] = button(this, "ｷｬﾝｾﾙ", "取りやめます");
+  setCancelButton(comSenPrn1[1]);
   comSenPrn1[4] = button(this, "表示頁切替", "");
   Command6 = button(this, "検 索", "先生名称を検索し検索文字列が含まれている最初に見つけた先生を選択します");
   Command1 = button(this, "ﾍﾙﾌﾟ", "");

@@ -19,6 +19,7 @@
 #include "platform/qt/color.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -284,6 +285,7 @@ void frmShikenSEL::load() {
   layOut();
   showAll();
   comSenPrn1[0]->setDefault(true);
+  setCancelButton(comSenPrn1[1]);
 }
 
 void frmShikenSEL::layOut() {
@@ -354,6 +356,7 @@ void frmShikenSEL::chkSenPrn1_Click(int i) {
 
 void frmShikenSEL::defaults(bool on) {
   comSenPrn1[0]->setDefault(on);
+  setCancelButton(comSenPrn1[1], on);
 }
 
 void frmShikenSEL::typed(int i) {

@@ -44,6 +44,8 @@ class ClassicStyle : public QProxyStyle {
   // stopped and freed by the next pass while its start is still running.
   int styleHint(StyleHint hint, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* ret) const override {
     if (hint == SH_Widget_Animation_Duration) return 0;
+    // Alt pressed and let go alone lights the menu bar's first menu.
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, opt, w, ret);
   }
 

@@ -404,6 +404,8 @@ void FlexGrid::wheelEvent(QWheelEvent* e) {
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
+  // Return and Esc go on to the window's buttons unless the grid answers keys.
+  if (!KeyDown && !KeyPress && fReturnOrEsc(e)) return QAbstractScrollArea::keyPressEvent(e);
   const int shift = shiftCode(e->modifiers());
   int code = keyCode(e);
   if (KeyDown && code != 0) KeyDown(code, shift);

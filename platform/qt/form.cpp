@@ -1,5 +1,7 @@
 #include "platform/qt/form.h"
+#include "platform/qt/window_keys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMdiArea>
@@ -68,6 +70,7 @@ Form::Form(const std::string& className, Kind kind) : className_(className), kin
   }
   if (!sub_) setAttribute(Qt::WA_DeleteOnClose);
   id_ = registerForm(this);
+  sWindowKeysSET();
 }
 
 Form::~Form() {
@@ -138,6 +141,11 @@ void Form::Show(bool modal) {
     sFitVisible(this);
     return;
   }
+  // The window the user worked in takes the keys back when this one closes,
+  // as the classic windows did: the manager hands the activation to the
+  // dialog's owner, the main window, which is disabled while a window such
+  // as the easy setting holds the user, and then no window has the keys.
+  QPointer<QWidget> before = QApplication::activeWindow();
   sModalitySET(this, Qt::ApplicationModal);
   show();
   sFitVisible(this);
@@ -147,6 +155,10 @@ void Form::Show(bool modal) {
   connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
   if (isVisible()) loop.exec();
   if (self) sModalitySET(this, Qt::NonModal);
+  if (before && before != this && before->isVisible() && before->isEnabled()) {
+    QWidget* now = QApplication::activeWindow();
+    if (!now || now == this || !now->isEnabled()) before->activateWindow();
+  }
 }
 
 void Form::Hide() { frame()->hide(); }

@@ -70,4 +70,10 @@ int keyAscii(const QKeyEvent* e) {
   return static_cast<int>(t.at(0).unicode());
 }
 
+bool fReturnOrEsc(const QKeyEvent* e) {
+  const int k = e->key();
+  return (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) &&
+         (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 }  // namespace hm

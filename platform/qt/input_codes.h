@@ -26,5 +26,8 @@ int keyCode(const QKeyEvent* event);
 // Character code of a typed key (13 Enter, 27 Esc, 8 Back, the character
 // otherwise); 0 when the key types nothing.
 int keyAscii(const QKeyEvent* event);
+// Return, Enter or Esc without Ctrl, Alt or Shift: the keys of a window's
+// default and cancel buttons.
+bool fReturnOrEsc(const QKeyEvent* event);
 
 }  // namespace hm

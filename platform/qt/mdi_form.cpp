@@ -9,6 +9,7 @@
 
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/qt/window_rules.h"
 
 namespace hm {
@@ -71,6 +72,7 @@ MdiForm::MdiForm(const std::string& className) : className_(className) {
   installEventFilter(new MdiFormWatch(this));
   Twips::publishScreenSize();
   id_ = registerForm(this);
+  sWindowKeysSET();
 }
 
 MdiForm::~MdiForm() {

@@ -85,6 +85,8 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* e) {
+  // Return and Esc go on to the window's buttons unless the box answers keys.
+  if (!KeyDown && !KeyPress && fReturnOrEsc(e)) return QWidget::keyPressEvent(e);
   const int code = keyCode(e);
   int k = code;
   if (KeyDown && code != 0) KeyDown(k, shiftCode(e->modifiers()));

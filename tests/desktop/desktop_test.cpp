@@ -7,8 +7,9 @@
 // open where they can be reached, in a small main window too, the new-timetable form takes a click while
 // the main window is shown, a click that moves the focus from a box that
 // checks its entry is not lost, the easy lesson setting's row menu takes a
-// click while the main window is disabled, and the captions and icons are the
-// programs'.
+// click while the main window is disabled, the captions and icons are the
+// programs', and a road from a new timetable to its save goes by real key
+// presses alone.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
@@ -45,7 +46,10 @@
 #include "print/fmdcprnsettei.h"
 #include "print/fmdcprnsettei1.h"
 #include "print/frmpreview.h"
+#include "editors/editorsinit.h"
+#include "editors/frmjsel.h"
 #include "setup/frmsetteiwz2.h"
+#include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
 #include "platform/qt/classic_style.h"
 #include "setup/setupinit.h"
@@ -70,6 +74,63 @@ bool waitFor(const std::function<bool()>& done, int ms = 3000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   return true;
+}
+
+// Key presses on the display, as a user's (xdotool key: through the X server).
+void keys(const QStringList& names) { xdotool(QStringList{"key", "--delay", "60"} + names); }
+
+// A road of steps driven from a timer, which also runs inside the modal
+// windows' own loops: each step waits until its condition holds, then acts;
+// an action that answers false is tried again at the next turn (its
+// condition is not asked again). True when
+// every step was done within ms milliseconds; where is the step reached.
+struct RoadStep {
+  const char* what;
+  std::function<bool()> ready;
+  std::function<bool()> act;
+};
+bool runRoad(const std::vector<RoadStep>& road, std::string& where, int ms = 30000) {
+  std::size_t next = 0;
+  int tries = 0;  // of the step begun, which goes on once it has begun
+  QTimer timer;
+  timer.setInterval(120);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (next >= road.size() || (tries == 0 && !road[next].ready())) return;
+    if (++tries > 40) return;  // an action that never succeeds: stuck here
+    if (road[next].act()) ++next, tries = 0;
+  });
+  timer.start();
+  const bool done = waitFor([&] { return next >= road.size(); }, ms);
+  where = next < road.size() ? road[next].what : "done";
+  return done;
+}
+
+// Tab until the control has the focus: false while it has not.
+bool tabTo(QWidget* w) {
+  if (!w) return false;
+  if (QApplication::focusWidget() == w) return true;
+  keys({"Tab"});
+  return false;
+}
+
+// Down in an open menu until the entry of that text is lit: false till then.
+bool downTo(QMenu* menu, const char* text) {
+  if (!menu || !menu->isVisible()) return false;
+  if (menu->activeAction() && menu->activeAction()->text() == QString::fromUtf8(text)) return true;
+  keys({"Down"});
+  return false;
+}
+
+QAbstractButton* buttonOf(Form* f, const char* text) {
+  if (!f) return nullptr;
+  for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+    if (b->text() == QString::fromUtf8(text)) return b;
+  return nullptr;
+}
+
+bool activeForm(const char* name) {
+  Form* f = fFormFind(name);
+  return f && f->isVisible() && f->isActiveWindow();
 }
 
 // A press and release of the left button at a point of a widget.
@@ -470,6 +531,125 @@ TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
   dialogs.msgAnswers = {MsgAnswer::Yes};
   if (w) w->ComMAE->click();
   EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
+}
+
+// The keyboard alone: F10 and Return make a new timetable (Tab to 終　了 and
+// Return, the focused button), the names' choice and the registered lessons'
+// choice take Up and Down, Alt+E opens 授業の簡単設定, whose lesson wizard
+// Return goes on in (its default button) and Esc cancels (its cancel
+// button), and whose ｷｬﾝｾﾙ Return presses;
+// 時間割名変更 takes a new name with Return (once: the box answers it, not
+// the default button as well); 上書き保存 saves the new file.
+TEST_F(Desktop, AKeyboardRoadMakesATimetableOpensTheEasyLessonSettingAndSaves) {
+  sEditorsInit();
+  mdi2018& m = shownMain();
+  m.activateWindow();
+  const std::string path = (std::filesystem::temp_directory_path() / "hm_keyboard_road.hme").string();
+  std::filesystem::remove(path);
+  dialogs.fileAnswers = {path};
+  QMenu* file = m.menus().item("menuFile")->action()->menu();
+  QMenu* settei = m.menus().item("menuSettei")->action()->menu();
+  QMenu* basics = m.menus().item("menuJNames")->action()->menu();
+  int wizardCancels = 0;
+  const std::vector<RoadStep> road = {
+      {"F10", [&] { return m.isActiveWindow(); }, [] { return keys({"F10"}), true; }},
+      {"the menu bar lit", [&] { return m.menuBar()->hasFocus() && m.menuBar()->activeAction(); },
+       [] { return keys({"Return"}), true; }},
+      {"新規", [&] { return file->isVisible(); }, [&] { return downTo(file, "新規") && (keys({"Return"}), true); }},
+      {"新規時間割's 終　了", [] { return activeForm("frmsinki"); },
+       [] { return tabTo(buttonOf(fFormFind("frmsinki"), "終　了")) && (keys({"Return"}), true); }},
+      // The new timetable asks how its names are set: Up from the first
+      // choice goes round to the last (none), Tab and Return 決　定.
+      {"the names' choice", [] { return fFormFind("frmSetteiWZS") && fFormFind("frmSetteiWZS")->isVisible(); },
+       [] {
+         auto* w = static_cast<frmSetteiWZS*>(fFormFind("frmSetteiWZS"));
+         return tabTo(w->Option1[0]) && (keys({"Up"}), true);
+       }},
+      {"its 決　定", [] {
+         auto* w = static_cast<frmSetteiWZS*>(fFormFind("frmSetteiWZS"));
+         return w && w->Option1[9]->isChecked() && QApplication::focusWidget() == w->Option1[9];
+       },
+       [] {
+         auto* w = static_cast<frmSetteiWZS*>(fFormFind("frmSetteiWZS"));
+         return tabTo(w->Command1) && (keys({"Return"}), true);
+       }},
+      {"授業の簡単設定", [] { return !fFormFind("frmsinki") && gData.AppState == kAppLoaded && gData.BusyState == kBusyIdle; },
+       [&] {
+         school(2);  // the names the easy setting asks for
+         return keys({"alt+e"}), true;
+       }},
+      {"授業の簡単設定's entry", [&] { return settei->isVisible(); },
+       [&] { return downTo(settei, "授業の簡単設定") && (keys({"Return"}), true); }},
+      // The school has lessons: Tab enters the choice at its selected option,
+      // Down selects the next (keep the lessons), Tab and Return 決　定.
+      {"the registered lessons' choice", [] { return fFormFind("frmSetteiWZ2a") && fFormFind("frmSetteiWZ2a")->isVisible(); },
+       [] {
+         auto* w = static_cast<frmSetteiWZ2a*>(fFormFind("frmSetteiWZ2a"));
+         return tabTo(w->Option1[0]) && (keys({"Down"}), true);
+       }},
+      {"決　定", [] {
+         auto* w = static_cast<frmSetteiWZ2a*>(fFormFind("frmSetteiWZ2a"));
+         return w && w->Option1[1]->isChecked() && QApplication::focusWidget() == w->Option1[1];
+       },
+       [] {
+         auto* w = static_cast<frmSetteiWZ2a*>(fFormFind("frmSetteiWZ2a"));
+         return tabTo(w->Command1) && (keys({"Return"}), true);
+       }},
+      {"the lesson wizard", [] { return activeForm("frmSetteiWZ2"); },
+       [] {
+         auto* w = static_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
+         return tabTo(w->Command5) && (keys({"Return"}), true);
+       }},
+      // The wizard's teacher step: a teacher ticked from the keyboard, Return
+      // presses 次 へ (the default button) from the check box.
+      {"Return in the wizard's teacher step", [] { return activeForm("frmKTeachSEL"); },
+       [] {
+         auto* d = static_cast<frmJSel*>(fFormFind("frmKTeachSEL"));
+         QCheckBox* first = d->chkSenPrn1[1];
+         if (!tabTo(first)) return false;
+         if (!first->isChecked()) return keys({"space"}), false;
+         return keys({"Return"}), true;
+       }},
+      {"Esc in its subject step", [] { return activeForm("frmKLessonSEL"); },
+       [&] {
+         ++wizardCancels;
+         return keys({"Escape"}), true;
+       }},
+      {"the setting's ｷｬﾝｾﾙ", [] { return !fFormFind("frmKLessonSEL") && activeForm("frmSetteiWZ2"); },
+       [] {
+         auto* w = static_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
+         return tabTo(w->ComMAE) && (keys({"Return"}), true);
+       }},
+      {"基本設定の変更", [] { return !fFormFind("frmSetteiWZ2") && gData.BusyState == kBusyIdle; },
+       [] { return keys({"alt+e"}), true; }},
+      {"its submenu", [&] { return settei->isVisible(); },
+       [&] { return downTo(settei, "基本設定の変更") && (keys({"Right"}), true); }},
+      {"時間割名変更", [&] { return basics->isVisible(); },
+       [&] { return downTo(basics, "時間割名変更") && (keys({"Return"}), true); }},
+      {"a new name and Return", [] { return activeForm("frmJName"); },
+       [] {
+         keys({"ctrl+a"});
+         xdotool({"type", "--delay", "40", "kbname"});
+         return keys({"Return"}), true;
+       }},
+      {"上書き保存", [] { return !fFormFind("frmJName") && gData.BusyState == kBusyIdle; },
+       [] { return keys({"alt+f"}), true; }},
+      {"上書き保存's entry", [&] { return file->isVisible(); },
+       [&] { return downTo(file, "上書き保存") && (keys({"Return"}), true); }},
+      {"the saved file", [&] { return std::filesystem::exists(path); }, [] { return true; }},
+  };
+  std::string where;
+  const bool done = runRoad(road, where);
+  if (!done)
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = qobject_cast<Form*>(w); f && f->isVisible()) std::printf("  open: %s\n", f->ClassName().c_str());
+  EXPECT_TRUE(done) << "stopped at: " << where << "; focus "
+                                    << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+  EXPECT_EQ(wizardCancels, 1);
+  EXPECT_EQ(gData.JikanwariName, "kbname");
+  EXPECT_GT(gData.JyugyoCnt, 0);  // kept, as chosen with Down
+  EXPECT_TRUE(std::filesystem::exists(path));
+  std::filesystem::remove(path);
 }
 
 }  // namespace

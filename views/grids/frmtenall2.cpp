@@ -595,7 +595,11 @@ void frmTenall2::escStop(int keyAscii) {
 }
 
 void frmTenall2::keyPressEvent(QKeyEvent* e) {
-  if (!tool_) escStop(keyAscii(e));
+  // Esc during a run is the stop request and nothing else.
+  if (!tool_ && keyAscii(e) == KeyCodeEscape && gData.BusyState == kBusyRun) {
+    escStop(KeyCodeEscape);
+    return;
+  }
   Form::keyPressEvent(e);
 }
 

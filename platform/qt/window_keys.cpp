@@ -1,0 +1,245 @@
+#include "platform/qt/window_keys.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <vector>
+
+#include "platform/qt/form.h"
+
+namespace hm {
+
+namespace {
+
+const char* const kDefaultRole = "hmDefaultButton";
+const char* const kCancelRole = "hmCancelButton";
+const char* const kOwnReturn = "hmReturnOwn";
+
+// The window a control belongs to for its keys: its program window (a child
+// window counts as one), else its top-level window.
+QWidget* fKeyWindowOf(const QWidget* w) {
+  for (QWidget* p = const_cast<QWidget*>(w); p; p = p->parentWidget())
+    if (qobject_cast<Form*>(p) || p->isWindow()) return p;
+  return nullptr;
+}
+
+// The window's buttons, without those of a window inside it.
+std::vector<QAbstractButton*> fButtonsOf(const QWidget* window) {
+  std::vector<QAbstractButton*> out;
+  if (!window) return out;
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    if (fKeyWindowOf(b) == window) out.push_back(b);
+  return out;
+}
+
+bool fUsable(const QAbstractButton* b) { return b && b->isVisible() && b->isEnabled(); }
+
+// The other options of b's group, b included, in the order Tab visits them.
+std::vector<QAbstractButton*> fOptionGroupOf(QAbstractButton* b) {
+  std::vector<QAbstractButton*> members;
+  QButtonGroup* g = b->group();
+  if (g ? !g->exclusive() : !b->autoExclusive() || !qobject_cast<QRadioButton*>(b)) return members;
+  QList<QAbstractButton*> all;
+  if (g) {
+    all = g->buttons();
+  } else if (QWidget* parent = b->parentWidget()) {
+    for (QAbstractButton* o : parent->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+      if (o->autoExclusive() && !o->group() && qobject_cast<QRadioButton*>(o)) all.push_back(o);
+  }
+  members.push_back(b);
+  // The focus chain is a ring; one turn of it from b gives the Tab order.
+  for (QWidget* w = b->nextInFocusChain(); w && w != b; w = w->nextInFocusChain()) {
+    auto* o = qobject_cast<QAbstractButton*>(w);
+    if (o && all.contains(o) && o->isVisible() && o->isEnabled()) members.push_back(o);
+  }
+  return members;
+}
+
+QAbstractButton* fCheckedOf(const std::vector<QAbstractButton*>& group) {
+  for (QAbstractButton* o : group)
+    if (o->isChecked()) return o;
+  return nullptr;
+}
+
+// The menu bar of the main window a window lives in, when it shows one.
+QMenuBar* fMenuBarOf(QWidget* window) {
+  auto* main = qobject_cast<QMainWindow*>(window);
+  if (!main || !main->menuWidget()) return nullptr;
+  auto* bar = qobject_cast<QMenuBar*>(main->menuWidget());
+  return bar && bar->isVisible() && !bar->actions().isEmpty() ? bar : nullptr;
+}
+
+// Puts the menu bar into its keyboard mode (first menu lit, none open), as
+// Alt pressed and let go alone does: the bar watches its window for that.
+void sMenuBarKeyboard(QWidget* from, QMenuBar* bar) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(from, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(from, &release);
+  if (!bar->hasFocus()) bar->setFocus(Qt::MenuBarFocusReason);
+}
+
+// Scrolls the main window's workspace so that the control is in view, when
+// its child window runs out of the workspace.
+void sScrollIntoView(QWidget* w) {
+  QMdiSubWindow* sub = nullptr;
+  for (QWidget* p = w->parentWidget(); p && !sub; p = p->parentWidget()) sub = qobject_cast<QMdiSubWindow*>(p);
+  if (!sub || !sub->mdiArea() || sub->isMinimized() || sub->isMaximized()) return;
+  QMdiArea* area = sub->mdiArea();
+  QWidget* port = area->viewport();
+  const QRect view = port->rect();
+  const QRect r(w->mapTo(port, QPoint(0, 0)), w->size());
+  const auto shift = [](int lo, int hi, int viewLo, int viewHi) {
+    if (hi > viewHi) {
+      const int d = hi - viewHi;
+      return lo - d < viewLo ? lo - viewLo : d;
+    }
+    return lo < viewLo ? lo - viewLo : 0;
+  };
+  const int dx = shift(r.left(), r.right(), view.left(), view.right());
+  const int dy = shift(r.top(), r.bottom(), view.top(), view.bottom());
+  if (dx != 0) area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + dx);
+  if (dy != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
+}
+
+class WindowKeys : public QObject {
+public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (e->type() == QEvent::KeyPress) return keyPress(w, static_cast<QKeyEvent*>(e));
+    if (e->type() == QEvent::FocusIn) return focusIn(w, static_cast<QFocusEvent*>(e));
+    return false;
+  }
+
+private:
+  bool keyPress(QWidget* w, QKeyEvent* k) {
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier || QApplication::activePopupWidget() || k == passing_) return false;
+    const int key = k->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)
+      return optionArrow(w, key);
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape && key != Qt::Key_F10) return false;
+    QPointer<QWidget> window = w->window();
+    if (qobject_cast<QDialog*>(window.data())) return false;
+    // This is the press's first stop, the control it was sent to. It goes on
+    // its way from there to the window first, as Qt sends it: the control
+    // and every key handler on the way have it before the buttons do, and
+    // one that takes it (or moves the focus while it answers) is the only one.
+    QPointer<QWidget> focus = w;
+    QPointer<QWidget> before = QApplication::focusWidget();
+    // A handler may run a modal window's loop, whose own keys come here too.
+    const QEvent* outer = passing_;
+    passing_ = k;
+    QCoreApplication::sendEvent(w, k);
+    passing_ = outer;
+    if (k->isAccepted() || !window || !focus || QApplication::focusWidget() != before) return true;
+    k->accept();
+    if (key == Qt::Key_F10) {
+      if (QMenuBar* bar = fMenuBarOf(window)) sMenuBarKeyboard(focus && focus->window() == window ? focus : window, bar);
+      return true;
+    }
+    if (key == Qt::Key_Escape) {
+      if (QAbstractButton* b = fCancelButton(fKeyWindowOf(focus)); fUsable(b)) b->click();
+      return true;
+    }
+    if (focus->property(kOwnReturn).toBool()) return true;
+    if (auto* pb = qobject_cast<QPushButton*>(focus.data()); fUsable(pb)) {
+      pb->click();
+      return true;
+    }
+    if (QAbstractButton* b = fDefaultButton(fKeyWindowOf(focus)); fUsable(b)) b->click();
+    return true;
+  }
+
+  // An arrow key on an option moves to the next (Down, Right) or the one
+  // before (Up, Left) of its group, round the end, and selects it.
+  bool optionArrow(QWidget* w, int key) {
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b || b != QApplication::focusWidget()) return false;
+    const std::vector<QAbstractButton*> group = fOptionGroupOf(b);
+    if (group.size() < 2) return false;
+    QAbstractButton* to = key == Qt::Key_Down || key == Qt::Key_Right ? group[1] : group.back();
+    QPointer<QAbstractButton> target = to;
+    // Selected first, so that the focus arrives on the selected option.
+    if (!target->isChecked()) target->click();
+    if (target) target->setFocus(key == Qt::Key_Down || key == Qt::Key_Right ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+
+  bool focusIn(QWidget* w, QFocusEvent* f) {
+    if (w->isWindow()) return false;
+    // Tab enters an option group at its selected option.
+    if (f->reason() == Qt::TabFocusReason || f->reason() == Qt::BacktabFocusReason)
+      if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->isChecked()) {
+        QAbstractButton* checked = fCheckedOf(fOptionGroupOf(b));
+        if (checked && checked != b) {
+          checked->setFocus(f->reason());
+          return true;
+        }
+      }
+    if (w == QApplication::focusWidget()) sScrollIntoView(w);
+    return false;
+  }
+
+  // The press being passed on from its first stop, which goes by unseen.
+  const QEvent* passing_ = nullptr;
+};
+
+void sRoleSET(QAbstractButton* b, const char* role, bool on) {
+  if (!b) return;
+  if (on)
+    for (QAbstractButton* o : fButtonsOf(fKeyWindowOf(b)))
+      if (o != b) sRoleSET(o, role, false);
+  b->setProperty(role, on);
+  if (role == kDefaultRole)
+    if (auto* pb = qobject_cast<QPushButton*>(b)) pb->setDefault(on);
+}
+
+QAbstractButton* fRoleOf(const QWidget* window, bool (*is)(const QAbstractButton*)) {
+  for (QAbstractButton* b : fButtonsOf(window))
+    if (is(b)) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+void sWindowKeysSET() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || app->findChild<QObject*>(QStringLiteral("hmWindowKeys"), Qt::FindDirectChildrenOnly)) return;
+  auto* keys = new WindowKeys(app);
+  keys->setObjectName(QStringLiteral("hmWindowKeys"));
+  app->installEventFilter(keys);
+}
+
+void setDefaultButton(QAbstractButton* b, bool on) { sRoleSET(b, kDefaultRole, on); }
+void setCancelButton(QAbstractButton* b, bool on) { sRoleSET(b, kCancelRole, on); }
+
+bool fIsDefaultButton(const QAbstractButton* b) {
+  if (!b) return false;
+  if (auto* pb = qobject_cast<const QPushButton*>(b)) return pb->isDefault();
+  return b->property(kDefaultRole).toBool();
+}
+
+bool fIsCancelButton(const QAbstractButton* b) { return b && b->property(kCancelRole).toBool(); }
+
+QAbstractButton* fDefaultButton(const QWidget* window) { return fRoleOf(window, fIsDefaultButton); }
+QAbstractButton* fCancelButton(const QWidget* window) { return fRoleOf(window, fIsCancelButton); }
+
+void sReturnOwn(QWidget* box) {
+  if (box) box->setProperty(kOwnReturn, true);
+}
+
+}  // namespace hm

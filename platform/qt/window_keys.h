@@ -1,0 +1,37 @@
+#pragma once
+// The keys every window of the program answers the way the classic windows
+// do, whether it is a child window, a top-level one or the main window:
+//   - Return presses the focused push button, else the window's default
+//     button; Escape presses the window's cancel button. A key that the
+//     focused control or a key handler on its way to the window took first
+//     (a multi-line box, an in-cell editor, a box that answers Return itself,
+//     a window's own Return or Esc) presses nothing: never both.
+//   - Up/Down/Left/Right in an option group move to the next option and
+//     select it; Tab enters a group at its selected option.
+//   - F10, and Alt pressed and let go alone, put the focus on the menu bar.
+//   - A control that takes the focus inside a child window that runs out of
+//     the main window's workspace is scrolled into view.
+// Qt's own dialogs (message boxes, file dialogs) keep their own handling.
+#include <QAbstractButton>
+#include <QWidget>
+
+namespace hm {
+
+// Installs the rule once for the application; every window calls it.
+void sWindowKeysSET();
+
+// The window's default (Return) and cancel (Escape) buttons. A window has at
+// most one of each: naming one takes the role from the window's other buttons.
+void setDefaultButton(QAbstractButton* b, bool on = true);
+void setCancelButton(QAbstractButton* b, bool on = true);
+bool fIsDefaultButton(const QAbstractButton* b);
+bool fIsCancelButton(const QAbstractButton* b);
+// The window's button holding the role, or null (hidden ones included).
+QAbstractButton* fDefaultButton(const QWidget* window);
+QAbstractButton* fCancelButton(const QWidget* window);
+
+// A text box that answers Return itself (through returnPressed): Return
+// there presses no default button.
+void sReturnOwn(QWidget* box);
+
+}  // namespace hm

@@ -1,0 +1,285 @@
+#include "platform/qt/window_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <map>
+#include <string>
+
+#include "platform/qt/classic_style.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/form.h"
+#include "platform/qt/input_codes.h"
+#include "platform/qt/picture_box.h"
+#include "platform/qt/mdi_form.h"
+#include "tests/platform_qt/qt_app.h"
+
+namespace hm {
+namespace {
+
+// A window with a default and a cancel button, another button, a one-line
+// box, a multi-line box and a box that answers Return itself; it counts what
+// the keys press.
+class KeysForm : public Form {
+public:
+  explicit KeysForm(Kind kind, bool ownEsc = false) : Form("frmKeys", kind), ownEsc_(ownEsc) {
+    resize(400, 300);
+    const auto make = [this](const char* name, int y) {
+      auto* b = new QPushButton(QString::fromUtf8(name), this);
+      b->setGeometry(10, y, 100, 24);
+      connect(b, &QPushButton::clicked, this, [this, name] { ++pressed[name]; });
+      return b;
+    };
+    ok = make("OK", 10);
+    cancel = make("ｷｬﾝｾﾙ", 40);
+    other = make("全選択", 70);
+    line = new QLineEdit(this);
+    line->setGeometry(120, 10, 100, 24);
+    multi = new QPlainTextEdit(this);
+    multi->setGeometry(120, 40, 100, 60);
+    own = new QLineEdit(this);
+    own->setGeometry(120, 110, 100, 24);
+    connect(own, &QLineEdit::returnPressed, this, [this] { ++pressed["box"]; });
+    sReturnOwn(own);
+    picture = new PictureBox(this);
+    picture->setGeometry(230, 10, 60, 40);
+    picture->setFocusPolicy(Qt::StrongFocus);
+    grid = new FlexGrid(this);
+    grid->setGeometry(230, 60, 120, 80);
+    keyedGrid = new FlexGrid(this);
+    keyedGrid->setGeometry(230, 150, 120, 80);
+    keyedGrid->KeyPress = [this](int& k) {
+      if (k == KeyCodeReturn) ++pressed["grid key"];
+    };
+    setDefaultButton(ok);
+    setCancelButton(cancel);
+  }
+  std::map<std::string, int> pressed;
+  QPushButton* ok;
+  QPushButton* cancel;
+  QPushButton* other;
+  QLineEdit* line;
+  QPlainTextEdit* multi;
+  QLineEdit* own;
+  PictureBox* picture;
+  FlexGrid* grid;
+  FlexGrid* keyedGrid;  // answers keys itself
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (ownEsc_ && e->key() == Qt::Key_Escape) {
+      ++pressed["own Esc"];
+      return;
+    }
+    Form::keyPressEvent(e);
+  }
+
+private:
+  bool ownEsc_;
+};
+
+void sFocus(QWidget* w) {
+  QWidget* top = w->window();
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  w->setFocus(Qt::OtherFocusReason);
+  QCoreApplication::processEvents();
+}
+
+// What the focus and a key press give: the buttons pressed, each as often.
+struct KeyCase {
+  const char* focus;
+  Qt::Key key;
+  std::map<std::string, int> pressed;
+};
+
+class WindowKeysTest : public ::testing::TestWithParam<Form::Kind> {
+protected:
+  void SetUp() override { test::ensureQtApp(); }
+};
+
+TEST_P(WindowKeysTest, ReturnAndEscPressTheRoleButtonsUnlessTheFocusTakesTheKey) {
+  std::unique_ptr<MdiForm> main;
+  if (GetParam() == Form::Kind::Child) {
+    main = std::make_unique<MdiForm>("mdiKeys");
+    main->resize(800, 600);
+    main->show();
+  }
+  const KeyCase cases[] = {
+      {"line", Qt::Key_Return, {{"OK", 1}}},
+      {"line", Qt::Key_Enter, {{"OK", 1}}},
+      {"line", Qt::Key_Escape, {{"ｷｬﾝｾﾙ", 1}}},
+      {"other", Qt::Key_Return, {{"全選択", 1}}},  // the focused button, not the default
+      {"other", Qt::Key_Escape, {{"ｷｬﾝｾﾙ", 1}}},
+      {"ok", Qt::Key_Return, {{"OK", 1}}},          // once, not twice
+      {"cancel", Qt::Key_Return, {{"ｷｬﾝｾﾙ", 1}}},
+      {"multi", Qt::Key_Return, {}},                // a new line in the box
+      {"own", Qt::Key_Return, {{"box", 1}}},        // the box's own answer only
+      {"own", Qt::Key_Escape, {{"ｷｬﾝｾﾙ", 1}}},
+      {"picture", Qt::Key_Return, {{"OK", 1}}},
+      {"grid", Qt::Key_Return, {{"OK", 1}}},
+      {"grid", Qt::Key_Escape, {{"ｷｬﾝｾﾙ", 1}}},
+      {"keyedGrid", Qt::Key_Return, {{"grid key", 1}}},
+  };
+  for (const KeyCase& c : cases) {
+    QPointer<KeysForm> f = new KeysForm(GetParam());
+    f->Show();
+    const std::map<std::string, QWidget*> at = {
+        {"line", f->line}, {"other", f->other}, {"ok", f->ok}, {"cancel", f->cancel}, {"multi", f->multi}, {"own", f->own},
+        {"picture", f->picture}, {"grid", f->grid}, {"keyedGrid", f->keyedGrid}};
+    sFocus(at.at(c.focus));
+    ASSERT_EQ(QApplication::focusWidget(), at.at(c.focus)) << c.focus;
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    EXPECT_EQ(f->pressed, c.pressed) << c.focus << " key " << c.key;
+    f->Unload();
+  }
+}
+
+TEST_P(WindowKeysTest, AWindowThatTakesEscItselfPressesNoCancelButton) {
+  std::unique_ptr<MdiForm> main;
+  if (GetParam() == Form::Kind::Child) {
+    main = std::make_unique<MdiForm>("mdiKeys");
+    main->show();
+  }
+  QPointer<KeysForm> f = new KeysForm(GetParam(), true);
+  f->Show();
+  sFocus(f->line);
+  QTest::keyClick(f->line, Qt::Key_Escape);
+  EXPECT_EQ(f->pressed, (std::map<std::string, int>{{"own Esc", 1}}));
+  // A role given to another button is taken from the first.
+  setCancelButton(f->other);
+  EXPECT_EQ(fCancelButton(f), f->other);
+  EXPECT_FALSE(fIsCancelButton(f->cancel));
+  setCancelButton(f->other, false);
+  EXPECT_EQ(fCancelButton(f), nullptr);
+  f->Unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(ChildAndTopLevel, WindowKeysTest, ::testing::Values(Form::Kind::Child, Form::Kind::Dialog));
+
+// Qt's own dialogs answer Return themselves, once.
+TEST(WindowKeys, AMessageBoxTakesReturnOnce) {
+  test::ensureQtApp();
+  QPointer<KeysForm> f = new KeysForm(Form::Kind::Dialog);
+  f->Show();
+  int answers = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+  });
+  QMessageBox box(QMessageBox::Question, "t", "q", QMessageBox::Yes | QMessageBox::No, f);
+  box.setDefaultButton(QMessageBox::No);
+  QObject::connect(&box, &QMessageBox::buttonClicked, [&] { ++answers; });
+  EXPECT_EQ(box.exec(), QMessageBox::No);
+  EXPECT_EQ(answers, 1);
+  EXPECT_TRUE(f->pressed.empty());
+  f->Unload();
+}
+
+// The arrow keys select within an option group, round its end; Tab enters the
+// group at its selected option.
+TEST(WindowKeys, ArrowsSelectInAnOptionGroupAndTabEntersAtTheSelectedOne) {
+  test::ensureQtApp();
+  QPointer<Form> f = new Form("frmGroup", Form::Kind::Dialog);
+  f->resize(300, 200);
+  auto* before = new QLineEdit(f);
+  before->setGeometry(10, 10, 100, 24);
+  QRadioButton* opt[3];
+  int clicks[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    opt[i] = new QRadioButton(QString::number(i), f);
+    opt[i]->setGeometry(10 + 60 * i, 50, 50, 24);  // side by side: Down still goes on
+    QObject::connect(opt[i], &QRadioButton::clicked, f, [&clicks, i] { ++clicks[i]; });
+  }
+  auto* after = new QLineEdit(f);
+  after->setGeometry(10, 90, 100, 24);
+  opt[1]->setChecked(true);
+  f->Show();
+  sFocus(before);
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), opt[1]);
+  QTest::keyClick(opt[1], Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), opt[2]);
+  EXPECT_TRUE(opt[2]->isChecked());
+  QTest::keyClick(opt[2], Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), opt[0]);
+  EXPECT_TRUE(opt[0]->isChecked());
+  QTest::keyClick(opt[0], Qt::Key_Up);
+  EXPECT_TRUE(opt[2]->isChecked());
+  EXPECT_EQ(clicks[0], 1);
+  EXPECT_EQ(clicks[2], 2);
+  QTest::keyClick(opt[2], Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), after);
+  QTest::keyClick(after, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), opt[2]);
+  f->Unload();
+}
+
+// F10 puts the focus on the main window's menu bar, from a child window too.
+TEST(WindowKeys, F10PutsTheFocusOnTheMenuBar) {
+  test::ensureQtApp();
+  sAppStyleSET();
+  MdiForm main("mdiKeys");
+  main.menuBar()->addMenu(QString::fromUtf8("ファイル"))->addAction("x");
+  main.resize(600, 400);
+  main.show();
+  QPointer<KeysForm> f = new KeysForm(Form::Kind::Child);
+  f->Show();
+  sFocus(f->line);
+  QTest::keyClick(f->line, Qt::Key_F10);
+  EXPECT_EQ(QApplication::focusWidget(), main.menuBar());
+  EXPECT_NE(main.menuBar()->activeAction(), nullptr);
+  EXPECT_TRUE(f->pressed.empty());
+  QTest::keyClick(main.menuBar(), Qt::Key_Escape);
+  sFocus(f->line);
+  // Alt alone does the same.
+  QTest::keyPress(f->line, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(f->line, Qt::Key_Alt);
+  EXPECT_EQ(QApplication::focusWidget(), main.menuBar());
+  EXPECT_NE(main.menuBar()->activeAction(), nullptr);
+  QTest::keyClick(main.menuBar(), Qt::Key_Escape);
+  f->Unload();
+}
+
+// A control that takes the focus below the workspace's visible part is
+// scrolled into view.
+TEST(WindowKeys, AFocusedControlOfAChildWindowIsScrolledIntoView) {
+  test::ensureQtApp();
+  MdiForm main("mdiKeys");
+  main.resize(500, 300);
+  main.show();
+  QPointer<Form> f = new Form("frmTall", Form::Kind::Child);
+  auto* top = new QLineEdit(f);
+  top->setGeometry(10, 10, 100, 24);
+  auto* low = new QLineEdit(f);
+  low->setGeometry(10, 760, 100, 24);
+  f->Show();
+  f->parentWidget()->setGeometry(0, 0, 300, 820);
+  QCoreApplication::processEvents();
+  QWidget* port = main.mdiArea()->viewport();
+  ASSERT_GT(low->mapTo(port, QPoint(0, 0)).y(), port->height());
+  sFocus(top);
+  QTest::keyClick(top, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), low);
+  QCoreApplication::processEvents();
+  const QRect r(low->mapTo(port, QPoint(0, 0)), low->size());
+  EXPECT_TRUE(port->rect().contains(r)) << r.y() << " in " << port->height();
+  f->Unload();
+}
+
+}  // namespace
+}  // namespace hm
