@@ -8,6 +8,7 @@
 
 #include "platform/forms.h"
 #include "platform/qt/form.h"
+#include "platform/qt/normal_rect.h"
 
 class QMdiArea;
 
@@ -75,19 +76,21 @@ protected:
   virtual void MDIForm_Resize() {}
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
 private:
   friend class MdiFormWatch;
   QRect wholeRect() const;
-  void noteNormalRect();
+  bool normalNow() const;
+  bool framedNow() const;
+  void normalPlace(const QRect& to);
+  void normalWait();
+  void normalShown();
+  void normalStateChanged();
+  void normalSettled();
 
   std::string className_;
-  FrameSize frameSize_;
-  // The whole rectangle of the window in the normal state, in pixels: asked
-  // for by Move, then as the window manager framed it.
-  QRect normal_;
-  bool restoring_ = false;
+  // The whole rectangle of the window in the normal state, in pixels.
+  NormalRect normal_;
   int id_ = 0;
   QMdiArea* area_;
   Menus* menus_;
