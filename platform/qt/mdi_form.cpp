@@ -82,7 +82,7 @@ MdiForm* MdiForm::instance() { return g_instance; }
 std::string MdiForm::Caption() const { return windowTitle().toStdString(); }
 void MdiForm::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
-QRect MdiForm::wholeRect() const { return normal_.current(frameGeometry(), normalNow(), framedNow()); }
+QRect MdiForm::wholeRect() const { return normal_.current(frameGeometry(), fWindowNormal(this)); }
 
 double MdiForm::Left() const { return Twips::fromPixels(wholeRect().x()); }
 double MdiForm::Top() const { return Twips::fromPixels(wholeRect().y()); }
@@ -126,11 +126,12 @@ void MdiForm::normalWait() {
 
 void MdiForm::normalShown() {
   normal_.shown(fWindowNormal(this));
-  if (fWindowNormal(this)) {
-    if (normal_.rect().isValid()) normalPlace(normal_.rect());
-    else sFitVisible(this);
-  }
-  normalWait();
+  if (!fWindowNormal(this)) return;  // its change to the normal state places it
+  if (normal_.rect().isValid()) normalPlace(normal_.rect());
+  else sFitVisible(this);
+  // Placed with its frame known it is where it goes; else again once framed.
+  if (framedNow()) normal_.framed(frameGeometry());
+  else normalWait();
 }
 
 void MdiForm::normalStateChanged() {

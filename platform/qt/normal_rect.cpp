@@ -3,13 +3,12 @@
 namespace hm {
 
 void NormalRect::shown(bool normal) {
-  normal_ = normal;
-  due_ = true;
-  check_ = false;
+  normal_ = due_ = normal;
+  check_ = back_ = false;
 }
 
 void NormalRect::stateChanged(bool normal) {
-  if (normal && !normal_) due_ = true;
+  if (normal && !normal_) due_ = back_ = true;
   if (!normal) check_ = false;
   normal_ = normal;
 }
@@ -17,8 +16,10 @@ void NormalRect::stateChanged(bool normal) {
 QRect NormalRect::framed(const QRect& whole) {
   if (!normal_ || (!due_ && !check_)) return {};
   due_ = false;
-  check_ = rect_.isValid();
-  return check_ && whole != rect_ ? rect_ : QRect();
+  // Where a window is shown the manager keeps it; one coming back is looked
+  // at once more.
+  check_ = back_ && rect_.isValid();
+  return rect_.isValid() && whole != rect_ ? rect_ : QRect();
 }
 
 QRect NormalRect::settled(const QRect& whole, bool normal, bool framed) {
@@ -26,15 +27,15 @@ QRect NormalRect::settled(const QRect& whole, bool normal, bool framed) {
   if (check_) {
     // Put there once more; where the window then settles is its own.
     check_ = false;
-    return whole != rect_ ? rect_ : QRect();
+    if (whole != rect_) return rect_;
   }
+  back_ = false;
   rect_ = whole;
   return {};
 }
 
-QRect NormalRect::current(const QRect& whole, bool normal, bool framed) const {
-  if (!rect_.isValid() || (normal && framed && normal_ && !due_ && !check_)) return whole;
-  return rect_;
+QRect NormalRect::current(const QRect& whole, bool normal) const {
+  return rect_.isValid() && (!normal || back_) ? rect_ : whole;
 }
 
 }  // namespace hm

@@ -52,19 +52,19 @@ protected:
   void script(std::vector<Step> steps) {
     pending_ = std::deque<Step>(steps.begin(), steps.end());
     done_ = 0;
-    QTimer::singleShot(0, [this] { poll(200); });
+    QTimer::singleShot(0, &polls_, [this] { poll(200); });
   }
   void poll(int tries) {
     if (pending_.empty()) return;
     Form* f = fFormFind(pending_.front().cls);
     if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(10, [this, tries] { poll(tries - 1); });
+      if (tries > 0) QTimer::singleShot(10, &polls_, [this, tries] { poll(tries - 1); });
       return;
     }
     Step s = pending_.front();
     pending_.pop_front();
     ++done_;
-    QTimer::singleShot(0, [this] { poll(200); });
+    QTimer::singleShot(0, &polls_, [this] { poll(200); });
     s.act(*f);
   }
   static frmAIChoice& chain(Form& f) { return *qobject_cast<frmAIChoice*>(&f); }
@@ -104,6 +104,8 @@ protected:
 
   std::deque<Step> pending_;
   int done_ = 0;
+  // The looks still queued when a test ends go with it, not into the next.
+  QObject polls_;
 };
 
 TEST_F(ChoiceWindows, TheChainOffersStepByStepAndFixesOnlyTheChosenLessons) {

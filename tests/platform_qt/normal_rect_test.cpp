@@ -106,6 +106,13 @@ TEST(NormalRectTest, StatesAndSizesInTheOrdersManagersSendThem) {
         {Step::State, true},
         {Step::Framed, true, kFull, kNormal}},
        kNormal},
+      {"shown normal: put at its rectangle once framed, then moved by the user at once",
+       {{Step::Show, true},
+        {Step::Read, true, QRect(200, 150, 598, 375), QRect(200, 150, 598, 375)},
+        {Step::Framed, true, QRect(200, 150, 598, 375), kNormal},
+        {Step::Settled, true, kCorner, kNone},
+        {Step::Read, true, kCorner, kCorner}},
+       kCorner},
       {"minimised from the normal state and restored where it was",
        {{Step::Show, true},
         {Step::Framed, true, kNormal, kNone},
@@ -140,7 +147,7 @@ TEST(NormalRectTest, StatesAndSizesInTheOrdersManagersSendThem) {
           if (to.isValid()) r.placed(to);
           break;
         }
-        case Step::Read: EXPECT_EQ(r.current(e.rect, e.normal, e.framed), e.expect); break;
+        case Step::Read: EXPECT_EQ(r.current(e.rect, e.normal), e.expect); break;
       }
     }
     EXPECT_EQ(r.rect(), c.record);
@@ -151,7 +158,7 @@ TEST(NormalRectTest, WithoutARecordTheWindowIsWhereItIs) {
   NormalRect r;
   r.shown(true);
   EXPECT_FALSE(r.framed(kCorner).isValid());
-  EXPECT_EQ(r.current(kCorner, true, true), kCorner);
+  EXPECT_EQ(r.current(kCorner, true), kCorner);
   EXPECT_FALSE(r.settled(kCorner, true, true).isValid());
   EXPECT_EQ(r.rect(), kCorner);
 }
