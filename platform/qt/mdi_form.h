@@ -33,14 +33,15 @@ public:
   std::string Caption() const;
   void setCaption(const std::string& caption);
 
-  // The whole window in twips. Right after a change from maximised or
-  // minimised to normal they give the rectangle the window is being restored
-  // to, as the window manager applies the change only later.
+  // The whole window in twips. While the window is maximised or minimised,
+  // and on its way back from there until it stands at it, they give its
+  // normal rectangle, the one it is put back at.
   double Left() const;
   double Top() const;
   double Width() const;
   double Height() const;
-  // A size larger than the screen's available area is cut to it.
+  // A size larger than the screen's available area is cut to it. A
+  // maximised or minimised window takes the rectangle when it is next normal.
   void Move(double left, double top, double width = -1, double height = -1);
   double ScaleWidth() const;   // the client area of the child windows
   double ScaleHeight() const;
