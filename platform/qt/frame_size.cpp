@@ -105,6 +105,11 @@ void sWhenFramed(QWidget* w, const char* tag, std::function<void()> framed) {
   new FramedWait(w, tag, std::move(framed));
 }
 
+void sWholeRectSET(QWidget* w, const QRect& whole) {
+  w->move(whole.topLeft());
+  fit(w, whole.width(), whole.height());
+}
+
 void FrameSize::set(QWidget* w, int x, int y, int width, int height) {
   dropWaits(w, kLateFit);
   w->move(x, y);

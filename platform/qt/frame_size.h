@@ -17,6 +17,10 @@ namespace hm {
 // minimise does not).
 void sWhenFramed(QWidget* w, const char* tag, std::function<void()> framed);
 
+// Moves w to whole's top-left corner and sizes it so that, with its frame
+// as far as that is known, it covers whole.
+void sWholeRectSET(QWidget* w, const QRect& whole);
+
 class FrameSize {
 public:
   // Moves the window to (x, y) and sizes it to the whole width and height in

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/qt/frame_size.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_keys.h"
@@ -14,35 +15,33 @@
 
 namespace hm {
 
-// Keeps the main window where the user can reach it when it is shown at a
-// stored position: on the show, and again once the window manager has framed
-// it (its caption is then known); later moves are the user's own. Notes the
-// window's normal rectangle once a move or resize has settled in the normal
-// state: a manager that maximises the window can send the new size before the
-// new state.
+// Keeps the main window at its normal rectangle (NormalRect): notes it once a
+// move or resize has settled, and puts the window there, where the user can
+// reach it, when the program shows it and whenever it comes back to the
+// normal state. A manager that maximises the window can send the new size
+// before the new state: a change of state drops a settle under way.
 class MdiFormWatch : public QObject {
 public:
   explicit MdiFormWatch(MdiForm* form) : QObject(form), form_(form) {
     settle_.setSingleShot(true);
     settle_.setInterval(250);
-    connect(&settle_, &QTimer::timeout, this, [this] { form_->noteNormalRect(); });
+    connect(&settle_, &QTimer::timeout, this, [this] { form_->normalSettled(); });
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != form_) return false;
     switch (e->type()) {
       case QEvent::Show:
-        sFitVisible(form_);
-        sWhenFramed(form_, "hmMainFitFramed", [f = form_] { sFitVisible(f); });
+        // A window the user restores from a minimise is shown by the
+        // manager; its change of state tells what to do.
+        if (!e->spontaneous()) form_->normalShown();
         break;
-      case QEvent::Hide:
-        form_->restoring_ = false;
+      case QEvent::WindowStateChange:
         settle_.stop();
+        form_->normalStateChanged();
         break;
+      case QEvent::Hide: settle_.stop(); break;
       case QEvent::Move:
-      case QEvent::Resize:
-        form_->restoring_ = false;
-        settle_.start();
-        break;
+      case QEvent::Resize: settle_.start(); break;
       default: break;
     }
     return false;
@@ -85,7 +84,7 @@ MdiForm* MdiForm::instance() { return g_instance; }
 std::string MdiForm::Caption() const { return windowTitle().toStdString(); }
 void MdiForm::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
-QRect MdiForm::wholeRect() const { return restoring_ && normal_.isValid() ? normal_ : frameGeometry(); }
+QRect MdiForm::wholeRect() const { return normal_.current(frameGeometry(), fWindowNormal(this)); }
 
 double MdiForm::Left() const { return Twips::fromPixels(wholeRect().x()); }
 double MdiForm::Top() const { return Twips::fromPixels(wholeRect().y()); }
@@ -102,19 +101,49 @@ void MdiForm::Move(double left, double top, double width, double height) {
   };
   const int w = width < 0 ? -1 : side(width, area.width());
   const int h = height < 0 ? -1 : side(height, area.height());
-  frameSize_.set(this, Twips::toPixels(left), Twips::toPixels(top), w, h);
-  const QRect was = normal_.isValid() ? normal_ : frameGeometry();
-  normal_ = QRect(Twips::toPixels(left), Twips::toPixels(top), w < 0 ? was.width() : w, h < 0 ? was.height() : h);
+  const QRect was = normal_.rect().isValid() ? normal_.rect() : frameGeometry();
+  const QRect r(Twips::toPixels(left), Twips::toPixels(top), w < 0 ? was.width() : w, h < 0 ? was.height() : h);
+  normal_.placed(r);
+  // A maximised or minimised window goes there when it is shown normal.
+  if (!isVisible() || fWindowNormal(this)) sWholeRectSET(this, r);
 }
 
-void MdiForm::noteNormalRect() {
-  if (!isVisible() || !fWindowNormal(this) || frameGeometry() == geometry()) return;
-  if (!restoring_) normal_ = frameGeometry();
+bool MdiForm::normalNow() const { return isVisible() && fWindowNormal(this); }
+bool MdiForm::framedNow() const { return frameGeometry() != geometry(); }
+
+void MdiForm::normalPlace(const QRect& to) {
+  const QRect area = fAvailableArea(this);
+  const QRect at = area.isEmpty() ? to : fFitInside(to, area);
+  normal_.placed(at);
+  sWholeRectSET(this, at);
 }
 
-void MdiForm::showEvent(QShowEvent* e) {
-  QMainWindow::showEvent(e);
-  frameSize_.shown(this);
+void MdiForm::normalWait() {
+  sWhenFramed(this, "hmMainNormal", [this] {
+    const QRect to = normal_.framed(frameGeometry());
+    if (to.isValid()) normalPlace(to);
+    else sFitVisible(this);
+  });
+}
+
+void MdiForm::normalShown() {
+  normal_.shown(fWindowNormal(this));
+  if (!fWindowNormal(this)) return;  // its change to the normal state places it
+  if (normal_.rect().isValid()) normalPlace(normal_.rect());
+  else sFitVisible(this);
+  // Placed with its frame known it is where it goes; else again once framed.
+  if (framedNow()) normal_.framed(frameGeometry());
+  else normalWait();
+}
+
+void MdiForm::normalStateChanged() {
+  normal_.stateChanged(fWindowNormal(this));
+  if (normal_.due() && isVisible()) normalWait();
+}
+
+void MdiForm::normalSettled() {
+  const QRect again = normal_.settled(frameGeometry(), normalNow(), framedNow());
+  if (again.isValid()) normalPlace(again);
 }
 
 double MdiForm::ScaleWidth() const { return Twips::fromPixels(area_->viewport()->width()); }
@@ -123,9 +152,6 @@ double MdiForm::ScaleHeight() const { return Twips::fromPixels(area_->viewport()
 int MdiForm::WindowState() const { return fWindowStateOf(this); }
 
 void MdiForm::setWindowState(int state) {
-  // The manager restores the window later; until it has, the rectangle read
-  // is the one it restores to.
-  if (state == WindowStateNormal && isVisible() && !fWindowNormal(this)) restoring_ = true;
   QMainWindow::setWindowState(fWindowStatesFor(windowState(), state));
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/forms.h"
 #include "platform/qt/form.h"
+#include "platform/qt/normal_rect.h"
 
 class QMdiArea;
 
@@ -32,14 +33,15 @@ public:
   std::string Caption() const;
   void setCaption(const std::string& caption);
 
-  // The whole window in twips. Right after a change from maximised or
-  // minimised to normal they give the rectangle the window is being restored
-  // to, as the window manager applies the change only later.
+  // The whole window in twips. While the window is maximised or minimised,
+  // and on its way back from there until it stands at it, they give its
+  // normal rectangle, the one it is put back at.
   double Left() const;
   double Top() const;
   double Width() const;
   double Height() const;
-  // A size larger than the screen's available area is cut to it.
+  // A size larger than the screen's available area is cut to it. A
+  // maximised or minimised window takes the rectangle when it is next normal.
   void Move(double left, double top, double width = -1, double height = -1);
   double ScaleWidth() const;   // the client area of the child windows
   double ScaleHeight() const;
@@ -75,19 +77,21 @@ protected:
   virtual void MDIForm_Resize() {}
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
 private:
   friend class MdiFormWatch;
   QRect wholeRect() const;
-  void noteNormalRect();
+  bool normalNow() const;
+  bool framedNow() const;
+  void normalPlace(const QRect& to);
+  void normalWait();
+  void normalShown();
+  void normalStateChanged();
+  void normalSettled();
 
   std::string className_;
-  FrameSize frameSize_;
-  // The whole rectangle of the window in the normal state, in pixels: asked
-  // for by Move, then as the window manager framed it.
-  QRect normal_;
-  bool restoring_ = false;
+  // The whole rectangle of the window in the normal state, in pixels.
+  NormalRect normal_;
   int id_ = 0;
   QMdiArea* area_;
   Menus* menus_;

@@ -3,12 +3,15 @@
 # as a user would, by run_desktop.sh (a virtual display, openbox, a fresh
 # home): the builder maximised with a double click on its caption and closed,
 # the tool started with a file, closed, the builder again, then five
-# alternating starts in the normal state, then twice started maximised,
-# minimised, restored and shown normal. Each start opens in the stored state
-# with its caption on the screen, and the rectangle does not creep.
-#   shared_rect.sh BUILDER TOOL FILE.hme
+# alternating starts in the normal state, then each program three times
+# started maximised, minimised, restored and shown normal (harumonen, when
+# given, twice the same from its own normal start). Each start opens in the
+# stored state with its caption on the screen, a window shown normal takes
+# its normal rectangle again, place and size, and the rectangle does not
+# creep.
+#   shared_rect.sh BUILDER TOOL FILE.hme [HARUMONEN]
 set -uo pipefail
-builder="$1" tool="$2" file="$3"
+builder="$1" tool="$2" file="$3" annual="${4:-}"
 ini="$HOME/.config/devidada2018/settings.ini"
 failures=0
 fail() {
@@ -68,7 +71,8 @@ caption_double_click() {
   eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
     /^  Width/{print "w="$2}')"
   t=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g' | awk '{print $3}')
-  xdotool mousemove --sync $((x + w / 2)) $((y - t / 2)) click --repeat 2 --delay 80 1
+  # (--sync would wait for a move that never comes when the pointer is there)
+  xdotool mousemove $((x + w / 2)) $((y - t / 2)) sleep 0.05 click --repeat 2 --delay 80 1
 }
 # Alt+F4 on the main window; a restored main window may give the start-up
 # dialog, which stands above it, the focus, and the first Alt+F4 closes that.
@@ -126,28 +130,78 @@ for k in 1 2 3 4 5; do
   [ "$(rect)" = "$normal" ] || fail "start $k moved the rectangle: $normal -> $(rect)"
 done
 
-# Started maximised, minimised, restored, shown normal and closed: the window
-# keeps its normal size, run after run.
-for k in 1 2; do
-  start "$builder" || exit 1
-  caption_double_click
-  wait_maximised yes || fail "minimise run $k: the builder did not maximise"
+# The frame's place and size on the screen, in pixels: "x,y wxh".
+frame() {
+  local x y w h l r t b
+  eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
+    /^  Width/{print "w="$2} /^  Height/{print "h="$2}')"
+  read -r l r t b < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((x - l)),$((y - t)) $((w + l + r))x$((h + t + b))"
+}
+# The stored rectangle as a frame on the screen (twips are 15 to a pixel).
+stored_frame() {
+  local top left width height
+  eval "$(grep -A5 '^\[rect\]' "$ini" | grep -E '^(top|left|width|height)=')"
+  echo "$((left / 15)),$((top / 15)) $((width / 15))x$((height / 15))"
+}
+# harumonen's start window stands over its main window; 閉じる is its
+# right-hand button (it has no caption).
+start_window_close() {
+  local w x y ww
+  for w in $(xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null); do
+    [ "$w" = "$win" ] || [ "$(xdotool getwindowname "$w" 2>/dev/null)" != harumonen ] && continue
+    eval "$(xwininfo -id "$w" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
+      /^  Width/{print "ww="$2}')"
+    xdotool mousemove $((x + ww - 119)) $((y + 45)) sleep 0.05 click 1
+  done
   sleep 0.5
-  close "minimise run $k (maximised)"
-  start "$builder" || exit 1
-  maximised || fail "minimise run $k opened normal"
+}
+# Minimised from the maximised state, restored, and shown normal by a caption
+# double click.
+minimise_road() {
   xdotool windowminimize --sync "$win"
-  wait_viewable no || fail "minimise run $k: the builder did not minimise"
+  wait_viewable no || fail "$1: did not minimise"
   xdotool windowactivate "$win" 2>/dev/null
-  wait_viewable yes || fail "minimise run $k: the builder did not come back"
-  maximised || fail "minimise run $k: not maximised again after the restore"
-  sleep 0.5
+  wait_viewable yes || fail "$1: did not come back"
+  maximised || fail "$1: not maximised again after the restore"
+  sleep 0.3
   caption_double_click
-  wait_maximised no || fail "minimise run $k: the builder did not go back to normal"
+  wait_maximised no || fail "$1: did not go back to normal"
   sleep 1
-  on_screen || fail "minimise run $k is not on the screen"
-  close "minimise run $k"
-  [ "$(size "$(rect)")" = "$(size "$normal")" ] || fail "minimise run $k changed the size: $normal -> $(rect)"
+}
+
+# Started maximised, minimised, restored and shown normal: the window takes
+# the normal rectangle it had before, place and size, whatever the manager did
+# during the minimise, and closed it stores that rectangle, run after run, in
+# either program.
+normal=$(rect)
+sed -i '/^\[rect\]/,/^\[/ s/^state=.*/state=2/' "$ini"
+was=$(stored_frame)
+for k in 1 2 3 4 5 6; do
+  if [ $((k % 2)) -eq 1 ]; then name="the builder, minimise run $k"; start "$builder"
+  else name="the tool, minimise run $k"; start "$tool" "$file"; fi || exit 1
+  maximised || fail "$name opened normal"
+  minimise_road "$name"
+  [ "$(frame)" = "$was" ] || fail "$name: shown normal at $(frame), not at $was"
+  close "$name"
+  [ "$(rect)" = "$normal" ] || fail "$name stored $(rect), not $normal"
+  sed -i '/^\[rect\]/,/^\[/ s/^state=.*/state=2/' "$ini"
 done
+
+# harumonen keeps no rectangle, but its window goes back to where it was as well.
+if [ -n "$annual" ]; then
+  for k in 1 2; do
+    name="harumonen, minimise run $k"
+    start "$annual" || exit 1
+    start_window_close
+    was=$(frame)
+    caption_double_click
+    wait_maximised yes || fail "$name: did not maximise"
+    sleep 0.3
+    minimise_road "$name"
+    [ "$(frame)" = "$was" ] || fail "$name: shown normal at $(frame), not at $was"
+    close "$name"
+  done
+fi
 
 [ "$failures" -eq 0 ]

@@ -138,6 +138,36 @@ TEST_F(Frame, MaximisedCloseWritesTwoAndTheNormalRectangle) {
   EXPECT_EQ(GetSetting(kAppName, "Rect", "height"), "6000");
 }
 
+// The manager that takes a window out of the maximised state after a minimise
+// may leave it at the maximised size or at the screen's corner: the window
+// goes back to the normal rectangle it had, and that is what the close stores.
+TEST_F(Frame, ShownNormalAfterAMinimiseTheWindowTakesItsNormalRectangleAgain) {
+  const QRect corners[] = {QRect(0, 0, 600, 400), QRect(0, 0, 800, 600)};
+  for (const QRect& left : corners) {
+    SCOPED_TRACE(left.width());
+    mdi2018& w = makeMain();
+    w.Move(3000, 2250, 9000, 6000);
+    w.setWindowState(WindowStateMaximized);
+    w.show();
+    QTest::qWait(100);
+    w.QMainWindow::setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
+    QTest::qWait(50);
+    w.QMainWindow::setWindowState(Qt::WindowMaximized);
+    QTest::qWait(50);
+    w.QMainWindow::setWindowState(Qt::WindowNoState);
+    w.setGeometry(left.adjusted(2, 2, -2, -2));
+    QTest::qWait(700);
+    EXPECT_EQ(w.frameGeometry(), QRect(200, 150, 600, 400));
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(GetSetting(kAppName, "Rect", "state"), "0");
+    EXPECT_EQ(GetSetting(kAppName, "Rect", "left"), "3000");
+    EXPECT_EQ(GetSetting(kAppName, "Rect", "top"), "2250");
+    EXPECT_EQ(GetSetting(kAppName, "Rect", "width"), "9000");
+    EXPECT_EQ(GetSetting(kAppName, "Rect", "height"), "6000");
+    closeAll();
+  }
+}
+
 // A rectangle stored on a larger screen, or taken from a maximised window,
 // opens no larger than the screen, so the caption stays within reach.
 TEST_F(Frame, AStoredRectangleLargerThanTheScreenIsCutToIt) {
