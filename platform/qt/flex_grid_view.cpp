@@ -469,12 +469,17 @@ void FlexGrid::showEvent(QShowEvent* e) {
   focusBack();
 }
 
-// Back once the grid can have it, unless the focus has gone on since.
+// Back once the grid can have it, unless the focus has gone on since. Handed
+// to the grid's own child window, the focus goes on at once to a control of
+// that window, which counts as where Qt put it.
 void FlexGrid::focusBack() {
   if (!focusHanded_ || !isEnabled() || !isVisible()) return;
   focusHanded_ = false;
-  if (QApplication::focusWidget() == focusHandedTo_.data() && window()->isActiveWindow()) setFocus(Qt::OtherFocusReason);
+  QWidget* now = QApplication::focusWidget();
+  QWidget* to = focusHandedTo_.data();
+  const bool left = now == to || (to && to->isAncestorOf(this) && to->isAncestorOf(now));
   focusHandedTo_ = nullptr;
+  if (left && window()->isActiveWindow()) setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace hm
