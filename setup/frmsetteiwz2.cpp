@@ -181,6 +181,9 @@ frmSetteiWZ2::frmSetteiWZ2() : Form("frmSetteiWZ2", Kind::Dialog) {
   }
   Form_Resize();
   Form_Paint();
+  // The window opens with the keys on its grid, where Enter and Space open a
+  // cell's editor; the first button in the Tab order is ｷｬﾝｾﾙ.
+  grdJyu->setFocus();
 
   if (k.KantanTanninCnt > 0 || k.KantanDummyCnt > 0) {
     const std::string who = k.KantanTanninCnt > 0 && k.KantanDummyCnt > 0 ? "担任とダミー"

@@ -1,4 +1,6 @@
 // The grid's geometry, painting, scrolling and user input.
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -445,6 +447,39 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
   // the window (F1 asks for its help there).
   if (ascii == 0 && !nav && (!KeyDown || code != 0)) e->ignore();
   else e->accept();
+}
+
+// A grid hidden or disabled for a moment while it is refilled keeps the
+// focus, as the classic grid does: Qt hands it on to the next control, often
+// a button whose focus does not show, and Return there would press it.
+void FlexGrid::focusOutEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusOutEvent(e);
+  const Qt::FocusReason r = e->reason();
+  focusHanded_ = (!isEnabled() || !isVisible()) && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+  focusHandedTo_ = focusHanded_ ? QApplication::focusWidget() : nullptr;
+}
+
+void FlexGrid::changeEvent(QEvent* e) {
+  QAbstractScrollArea::changeEvent(e);
+  if (e->type() == QEvent::EnabledChange) focusBack();
+}
+
+void FlexGrid::showEvent(QShowEvent* e) {
+  QAbstractScrollArea::showEvent(e);
+  focusBack();
+}
+
+// Back once the grid can have it, unless the focus has gone on since. Handed
+// to the grid's own child window, the focus goes on at once to a control of
+// that window, which counts as where Qt put it.
+void FlexGrid::focusBack() {
+  if (!focusHanded_ || !isEnabled() || !isVisible()) return;
+  focusHanded_ = false;
+  QWidget* now = QApplication::focusWidget();
+  QWidget* to = focusHandedTo_.data();
+  const bool left = now == to || (to && to->isAncestorOf(this) && to->isAncestorOf(now));
+  focusHandedTo_ = nullptr;
+  if (left && window()->isActiveWindow()) setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace hm

@@ -426,6 +426,40 @@ TEST_F(JyugyoWindow, SidewaysSelectionRegroupsAndTwinTooltip) {
   EXPECT_EQ(w->grdJyu->toolTip().toStdString(), "この授業が重複している可能性があります。登録内容を確認してください");
 }
 
+// A row inserted or deleted from the pop-up with the keys on the grid: the
+// grid, hidden and disabled while it is redrawn, keeps them, so Return opens
+// the cell's editor and presses no button of the window (閉じる first).
+TEST_F(JyugyoWindow, TheGridKeepsTheKeysThroughTheRowMenu) {
+  masters();
+  b.addLesson(1, 1, 1, 1, {1, 1});
+  b.addLesson(2, 2, 2, 2, {1});
+  sKomaGridSET();
+  main = new mdi2018;
+  main->resize(1280, 900);
+  main->show();
+  main->subMenuSET();
+  main->menu("menuJyugyo").Click();
+  w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_NE(w, nullptr);
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  for (const char* item : {"popJNINS", "popJDEL"}) {
+    SCOPED_TRACE(item);
+    QTest::mouseClick(vp(), Qt::LeftButton, {}, at(1, 2));
+    ASSERT_EQ(QApplication::focusWidget(), w->grdJyu);
+    Menus::setPopupChooser([&](MenuItem*) -> MenuItem* { return main->menus().item(item); });
+    QTest::mouseClick(vp(), Qt::RightButton, {}, at(1, 2));
+    Menus::setPopupChooser(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->grdJyu);
+    w->grdJyu->setCol(2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(fFormFind("frmJyugyo"), w) << "Return closed the lesson table";
+    EXPECT_TRUE(w->comboT->isVisible());
+    QTest::keyClick(w->comboT, Qt::Key_Escape);
+  }
+}
+
 // A new user with masters and no lessons: opens 授業 from the menu, fills a
 // lesson through the chain, drags two units together, deletes the row from
 // the pop-up and takes the last step back with Ctrl+Z.

@@ -305,6 +305,48 @@ TEST_F(SetteiWZ2Win, TheRealRowMenuWorksWhileTheMainWindowIsDisabled) {
   EXPECT_FALSE(main->isEnabled());
 }
 
+// Return on the grid opens the cell's editor: the grid has the keys when the
+// window opens and keeps them through the row operations and a page change,
+// which hide and disable it for a moment. A button the focus went to instead
+// (ｷｬﾝｾﾙ first, whose focus does not show) would take Return and cancel the
+// whole setting.
+TEST_F(SetteiWZ2Win, TheGridKeepsTheKeysSoReturnOpensItsEditor) {
+  school();
+  frmSetteiWZ2* w = open();
+  ASSERT_NE(w, nullptr);
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const auto returnOpensTheEditor = [&](const char* when) {
+    SCOPED_TRACE(when);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->grdJyu);
+    w->grdJyu->setCol(0);
+    dialogs.msgAnswers = {MsgAnswer::No};  // 変更を無効にしてよろしいですか
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(fFormFind("frmSetteiWZ2"), w) << "Return cancelled the setting";
+    EXPECT_TRUE(w->comboL->isVisible());
+    QTest::keyClick(w->comboL, Qt::Key_Escape);
+    EXPECT_FALSE(w->comboL->isVisible());
+  };
+  returnOpensTheEditor("the opening");
+  load(w, {"１年:国語:先生Ａ:4:::", "２年:数学:先生Ａ:3:::"});
+  w->grdJyu->setFocus();
+  pop(1, "popKNINS");
+  returnOpensTheEditor("a row inserted from the row menu");
+  pop(1, "popKDEL");
+  returnOpensTheEditor("a row deleted");
+  // 次へ from the keyboard: the page changes, the focus stays on the button.
+  w->ComTugi->setFocus();
+  dialogs.msgAnswers = {MsgAnswer::Yes};  // the rows lack their classes
+  QTest::keyClick(w->ComTugi, Qt::Key_Return);
+  EXPECT_EQ(w->Caption(), "簡単授業設定（２年）");
+  EXPECT_EQ(QApplication::focusWidget(), w->ComTugi);
+  w->grdJyu->setFocus();
+  w->sUpdateKantanN();
+  returnOpensTheEditor("the page stored");
+}
+
 TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {
   school();
   frmSetteiWZ2* w = open();
