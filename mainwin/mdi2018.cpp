@@ -1,6 +1,7 @@
 #include "mainwin/mdi2018.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTimer>
@@ -217,6 +218,14 @@ bool mdi2018::eventFilter(QObject* watched, QEvent* event) {
     DoEvents();
   }
   return MdiForm::eventFilter(watched, event);
+}
+
+void mdi2018::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && gData.BusyState == kBusyRun) {
+    gRun.StopReq = kStopRequested;
+    return;
+  }
+  MdiForm::keyPressEvent(event);
 }
 
 void mdi2018::Timer1_Timer() {

@@ -125,6 +125,10 @@ protected:
   void MDIForm_Resize() override;
   // A click on the empty frame brings the main window forward.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Esc during a run is its stop request also where the keys reach the main
+  // window: a child window opened by the run may leave none of its controls
+  // with the focus.
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   // "駒入れの作業中は他の操作を行わないでください" while a run is busy.

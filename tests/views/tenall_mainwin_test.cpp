@@ -4,7 +4,9 @@
 // (tenall_mainwin.png).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 
@@ -265,6 +267,32 @@ TEST_F(TenallFromMenuTest, F1InTheOverviewAsksForHelp) {
     EXPECT_EQ(asked, std::vector<int>{0}) << what;
   }
   setHelpOpenHook(nullptr);
+}
+
+// The first run of a session opens the overview itself; no control of it has
+// the focus then, and Esc pressed at once (wherever the keys go in the main
+// window) is the stop request all the same.
+TEST_F(TenallFromMenuTest, EscStopsARunThatOpenedTheOverviewItself) {
+  main = new mdi2018;
+  main->resize(1280, 800);
+  main->show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  gOpt.SINTYOK = 1;
+  runUi().sRunWinOpen("時間割作成", "時間割作成処理のログ", "時間割の作成を始めました（準備中）");
+  runUi().sLiveViewShow(true);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(gData.BusyState, kBusyRun);
+  ASSERT_EQ(gRun.StopReq, kStopGoOn);
+  // The keys are on a child window's frame, not on a control.
+  ASSERT_NE(qobject_cast<QMdiSubWindow*>(QApplication::focusWidget()), nullptr);
+  QTest::keyClick(main->windowHandle(), Qt::Key_Escape);
+  EXPECT_EQ(gRun.StopReq, kStopRequested);
+  runUi().sRunWinClose();
+  gRun.StopReq = kStopGoOn;
+  QTest::keyClick(main->windowHandle(), Qt::Key_Escape);  // no run: nothing
+  EXPECT_EQ(gRun.StopReq, kStopGoOn);
 }
 
 }  // namespace
