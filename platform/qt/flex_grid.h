@@ -12,11 +12,12 @@
 // The cells are kept in a flat table and painted directly, so filling 2000
 // rows with Redraw off costs no more than storing the texts.
 #include <QAbstractScrollArea>
-#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/qt/focus_back.h"
 
 namespace hm {
 
@@ -210,7 +211,6 @@ private:
   int colAtX(int x) const;
   void trackMouse(QPoint pos);
   void dragTo(QPoint pos);
-  void focusBack();
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
   std::vector<Cell> cells_;
@@ -225,10 +225,7 @@ private:
   bool settingScroll_ = false;
   bool dragging_ = false;
   bool afterDblClick_ = false;
-  // The focus Qt handed on when the grid was hidden or disabled with it, and
-  // the control it went to.
-  bool focusHanded_ = false;
-  QPointer<QWidget> focusHandedTo_;
+  FocusBack focusBack_;
   int32_t back_, fore_, backFixed_, foreFixed_, backSel_, foreSel_, backBkg_, gridColor_, gridColorFixed_;
 };
 

@@ -450,36 +450,20 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
 }
 
 // A grid hidden or disabled for a moment while it is refilled keeps the
-// focus, as the classic grid does: Qt hands it on to the next control, often
-// a button whose focus does not show, and Return there would press it.
+// focus, as the classic grid does.
 void FlexGrid::focusOutEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusOutEvent(e);
-  const Qt::FocusReason r = e->reason();
-  focusHanded_ = (!isEnabled() || !isVisible()) && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-  focusHandedTo_ = focusHanded_ ? QApplication::focusWidget() : nullptr;
+  focusBack_.lost(this, e->reason(), QApplication::focusWidget());
 }
 
 void FlexGrid::changeEvent(QEvent* e) {
   QAbstractScrollArea::changeEvent(e);
-  if (e->type() == QEvent::EnabledChange) focusBack();
+  if (e->type() == QEvent::EnabledChange) focusBack_.back();
 }
 
 void FlexGrid::showEvent(QShowEvent* e) {
   QAbstractScrollArea::showEvent(e);
-  focusBack();
-}
-
-// Back once the grid can have it, unless the focus has gone on since. Handed
-// to the grid's own child window, the focus goes on at once to a control of
-// that window, which counts as where Qt put it.
-void FlexGrid::focusBack() {
-  if (!focusHanded_ || !isEnabled() || !isVisible()) return;
-  focusHanded_ = false;
-  QWidget* now = QApplication::focusWidget();
-  QWidget* to = focusHandedTo_.data();
-  const bool left = now == to || (to && to->isAncestorOf(this) && to->isAncestorOf(now));
-  focusHandedTo_ = nullptr;
-  if (left && window()->isActiveWindow()) setFocus(Qt::OtherFocusReason);
+  focusBack_.back();
 }
 
 }  // namespace hm

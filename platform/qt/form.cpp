@@ -71,9 +71,21 @@ Form::Form(const std::string& className, Kind kind) : className_(className), kin
   if (!sub_) setAttribute(Qt::WA_DeleteOnClose);
   id_ = registerForm(this);
   sWindowKeysSET();
+  // A window disabled and enabled again keeps the focused control, as the
+  // classic windows do; Qt leaves the focus nowhere meanwhile.
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (old && isAncestorOf(old)) focusBack_.lost(old, Qt::OtherFocusReason, now);
+  });
+}
+
+void Form::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::EnabledChange) focusBack_.back();
 }
 
 Form::~Form() {
+  // The controls that go with the window lose their focus after this.
+  disconnect(focusWatch_);
   if (id_ != 0) unregisterForm(this);
 }
 

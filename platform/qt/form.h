@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/forms.h"
+#include "platform/qt/focus_back.h"
 #include "platform/qt/frame_size.h"
 
 class QMdiSubWindow;
@@ -125,6 +126,7 @@ protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
 private:
   QWidget* frame() const;
@@ -135,6 +137,9 @@ private:
   bool closing_ = false;
   QMdiSubWindow* sub_ = nullptr;
   FrameSize frameSize_;
+  // The control that had the focus when the window was disabled.
+  FocusBack focusBack_;
+  QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace hm

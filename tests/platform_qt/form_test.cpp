@@ -505,6 +505,51 @@ TEST_F(FormTest, TheActiveChildStaysInFrontWhenTheMainWindowComesBack) {
   EXPECT_EQ(mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget(), work);
 }
 
+// A child window disabled and enabled again (the overview's size options do
+// so while they lay the window out) keeps its focused control, as the classic
+// windows do: Qt leaves the focus nowhere meanwhile and the keys would go to
+// the main window. A control that went away meanwhile, or a focus the program
+// put elsewhere, stays as it is.
+TEST_F(FormTest, AWindowDisabledAndEnabledAgainKeepsItsFocusedControl) {
+  struct Case {
+    const char* what;
+    std::function<void(QWidget* kept, QWidget* elsewhere)> meanwhile;
+    bool back;
+  };
+  const Case cases[] = {
+      {"nothing else", [](QWidget*, QWidget*) {}, true},
+      {"control hidden", [](QWidget* kept, QWidget*) { kept->hide(); }, false},
+      {"focus put on another window's control", [](QWidget*, QWidget* elsewhere) { elsewhere->setFocus(); }, false},
+  };
+  auto* other = new SheetForm(2);
+  auto* elsewhere = new QPushButton(QStringLiteral("閉じる"), other);
+  other->Move(4000, 0, 3000, 1500);
+  other->Show();
+  mdi->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+  for (const Case& c : cases) {
+    auto* w = new SheetForm(1);
+    auto* first = new QPushButton(QStringLiteral("ＯＫ"), w);
+    auto* kept = new QPushButton(QStringLiteral("中"), w);
+    kept->move(0, 40);
+    w->Move(0, 0, 3000, 1500);
+    w->Show();
+    w->ZOrder();
+    kept->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(kept->hasFocus()) << c.what;
+    w->setEnabled(false);
+    c.meanwhile(kept, elsewhere);
+    w->setEnabled(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kept->hasFocus(), c.back) << c.what;
+    EXPECT_FALSE(first->hasFocus()) << c.what;
+    w->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  other->Unload();
+}
+
 // The window manager's next size for the main window, queued as it is while
 // the program still lays out the last one.
 class QueuedWindowManagerSize : public QObject {

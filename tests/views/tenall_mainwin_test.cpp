@@ -269,6 +269,22 @@ TEST_F(TenallFromMenuTest, F1InTheOverviewAsksForHelp) {
   setHelpOpenHook(nullptr);
 }
 
+// A size option clicked lays the window out while it is disabled; the keys
+// stay on the option (arrows go on to the next size), not on the main window.
+TEST_F(TenallFromMenuTest, ASizeOptionKeepsTheKeys) {
+  frmTenall2* w = openGolden();
+  ASSERT_NE(w, nullptr);
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  dialogs.inputAnswers.push_back("教室用");
+  QTest::mouseClick(w->Option2[2], Qt::LeftButton);
+  EXPECT_EQ(gTenall.sSizeNo, "2");
+  EXPECT_TRUE(w->Option2[2]->hasFocus());
+  QTest::keyClick(main->windowHandle(), Qt::Key_Up);
+  EXPECT_EQ(gTenall.sSizeNo, "1");
+  EXPECT_TRUE(w->Option2[1]->hasFocus());
+}
+
 // The first run of a session opens the overview itself; no control of it has
 // the focus then, and Esc pressed at once (wherever the keys go in the main
 // window) is the stop request all the same.
