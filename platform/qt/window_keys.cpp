@@ -90,11 +90,15 @@ void sMenuBarKeyboard(QWidget* from, QMenuBar* bar) {
 }
 
 // Scrolls the main window's workspace so that the control is in view, when
-// its child window runs out of the workspace.
-void sScrollIntoView(QWidget* w) {
+// its child window runs out of the workspace and the focus came to it from
+// within that window (Tab, a shortcut, the program). The focus a window gets
+// as it opens or is activated scrolls nothing: the windows above would lose
+// their captions from view.
+void sScrollIntoView(QWidget* w, const QWidget* from) {
   QMdiSubWindow* sub = nullptr;
   for (QWidget* p = w->parentWidget(); p && !sub; p = p->parentWidget()) sub = qobject_cast<QMdiSubWindow*>(p);
   if (!sub || !sub->mdiArea() || sub->isMinimized() || sub->isMaximized()) return;
+  if (!from || !sub->isAncestorOf(from)) return;
   QMdiArea* area = sub->mdiArea();
   QWidget* port = area->viewport();
   const QRect view = port->rect();
@@ -114,7 +118,11 @@ void sScrollIntoView(QWidget* w) {
 
 class WindowKeys : public QObject {
 public:
-  using QObject::QObject;
+  explicit WindowKeys(QObject* parent) : QObject(parent) {
+    // Told after the control that takes the focus had its FocusIn: there,
+    // focus_ is still the control that had it before.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focus_ = now; });
+  }
 
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (!watched->isWidgetType()) return false;
@@ -190,12 +198,13 @@ private:
           return true;
         }
       }
-    if (w == QApplication::focusWidget()) sScrollIntoView(w);
+    if (w == QApplication::focusWidget()) sScrollIntoView(w, focus_);
     return false;
   }
 
   // The press being passed on from its first stop, which goes by unseen.
   const QEvent* passing_ = nullptr;
+  QPointer<QWidget> focus_;
 };
 
 void sRoleSET(QAbstractButton* b, const char* role, bool on) {

@@ -281,5 +281,37 @@ TEST(WindowKeys, AFocusedControlOfAChildWindowIsScrolledIntoView) {
   f->Unload();
 }
 
+// A child window that opens, or is activated again, partly outside the
+// workspace leaves the workspace where it is, though its first control is out
+// of view: scrolled, the windows above would lose their captions from view.
+TEST(WindowKeys, AChildWindowOpenedOrActivatedOutOfViewDoesNotScrollTheWorkspace) {
+  test::ensureQtApp();
+  MdiForm main("mdiKeys");
+  main.resize(500, 300);
+  main.show();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QPointer<Form> other = new Form("frmOther", Form::Kind::Child);
+  new QLineEdit(other);
+  other->Show();
+  QPointer<Form> f = new Form("frmLow", Form::Kind::Child);
+  auto* first = new QLineEdit(f);
+  first->setGeometry(10, 300, 100, 24);
+  f->parentWidget()->setGeometry(0, 150, 300, 400);
+  f->Show();
+  QCoreApplication::processEvents();
+  QMdiArea* area = main.mdiArea();
+  ASSERT_EQ(QApplication::focusWidget(), first);
+  EXPECT_EQ(area->verticalScrollBar()->value(), 0) << "opened";
+  area->verticalScrollBar()->setValue(0);
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other->parentWidget()));
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), first);
+  EXPECT_EQ(area->verticalScrollBar()->value(), 0) << "activated";
+  f->Unload();
+  other->Unload();
+}
+
 }  // namespace
 }  // namespace hm
