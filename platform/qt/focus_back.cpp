@@ -11,6 +11,12 @@ void FocusBack::lost(QWidget* w, Qt::FocusReason reason, QWidget* to) {
   to_ = handed_ ? to : nullptr;
 }
 
+void FocusBack::keep(QWidget* w) {
+  handed_ = w != nullptr;
+  from_ = w;
+  to_ = nullptr;
+}
+
 void FocusBack::back() {
   if (!handed_ || !from_ || !from_->isEnabled() || !from_->isVisible()) return;
   handed_ = false;
@@ -21,7 +27,10 @@ void FocusBack::back() {
   // Handed to a window around the control, the focus goes on at once to a
   // control of that window, which counts as where Qt put it.
   const bool left = !now || now == to || now->isAncestorOf(from_) || (to && to->isAncestorOf(from_) && to->isAncestorOf(now));
-  if (left && from_->window()->isActiveWindow()) from_->setFocus(Qt::OtherFocusReason);
+  // In a window that is not active (a dialog of its own has just closed and
+  // the activation is still on its way back), the control is the one the
+  // window gives the focus to when it comes back.
+  if (left) from_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace hm

@@ -15,6 +15,8 @@ public:
   // Noted only when w lost it by being hidden or disabled, not by a window
   // change or a pop-up.
   void lost(QWidget* w, Qt::FocusReason reason, QWidget* to);
+  // w is to have the focus back, which is nowhere now (nullptr: nothing is).
+  void keep(QWidget* w);
   // The control may be usable again: it takes the focus back when it is, and
   // the focus is still where Qt put it, or nowhere, or on a window around the
   // control (the keys are then on no control).

@@ -73,14 +73,26 @@ Form::Form(const std::string& className, Kind kind) : className_(className), kin
   sWindowKeysSET();
   // A window disabled and enabled again keeps the focused control, as the
   // classic windows do; Qt leaves the focus nowhere meanwhile.
-  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (old && isAncestorOf(old)) focusBack_.lost(old, Qt::OtherFocusReason, now);
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && isAncestorOf(now)) lastFocus_ = now;
   });
 }
 
 void Form::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::EnabledChange) focusBack_.back();
+  if (e->type() != QEvent::EnabledChange) return;
+  // Also when the window was not active then (a dialog of its own had just
+  // closed): the focus is nowhere, or on the window around the control.
+  QWidget* now = QApplication::focusWidget();
+  const bool nowhere = !now || now->isAncestorOf(lastFocus_);
+  if (!isEnabled()) {
+    focusBack_.keep(nowhere && lastFocus_ && lastFocus_ != this ? lastFocus_.data() : nullptr);
+    return;
+  }
+  // Only the window the user works in: a control of another child window
+  // that took the focus would bring that window to the front.
+  if (!sub_ || !sub_->mdiArea() || sub_->mdiArea()->currentSubWindow() == sub_) focusBack_.back();
+  else focusBack_.keep(nullptr);
 }
 
 Form::~Form() {

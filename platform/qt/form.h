@@ -137,7 +137,9 @@ private:
   bool closing_ = false;
   QMdiSubWindow* sub_ = nullptr;
   FrameSize frameSize_;
-  // The control that had the focus when the window was disabled.
+  // The control of the window that had the focus last, and the one to have
+  // it back when the window is enabled again.
+  QPointer<QWidget> lastFocus_;
   FocusBack focusBack_;
   QMetaObject::Connection focusWatch_;
 };

@@ -511,22 +511,33 @@ TEST_F(FormTest, TheActiveChildStaysInFrontWhenTheMainWindowComesBack) {
 // the main window. A control that went away meanwhile, or a focus the program
 // put elsewhere, stays as it is.
 TEST_F(FormTest, AWindowDisabledAndEnabledAgainKeepsItsFocusedControl) {
+  QWidget dialog;
   struct Case {
     const char* what;
+    std::function<void()> before;
     std::function<void(QWidget* kept, QWidget* elsewhere)> meanwhile;
     bool back;
   };
+  const auto none = [] {};
   const Case cases[] = {
-      {"nothing else", [](QWidget*, QWidget*) {}, true},
-      {"control hidden", [](QWidget* kept, QWidget*) { kept->hide(); }, false},
-      {"focus put on another window's control", [](QWidget*, QWidget* elsewhere) { elsewhere->setFocus(); }, false},
+      {"nothing else", none, [](QWidget*, QWidget*) {}, true},
+      // A dialog of the window's own had the keys and has just closed; the
+      // activation is not back yet when the window is disabled.
+      {"after a dialog",
+       [&dialog] {
+         dialog.show();
+         dialog.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+         dialog.hide();
+       },
+       [](QWidget*, QWidget*) {}, true},
+      {"control hidden", none, [](QWidget* kept, QWidget*) { kept->hide(); }, false},
+      {"focus put on another window's control", none, [](QWidget*, QWidget* elsewhere) { elsewhere->setFocus(); }, false},
   };
   auto* other = new SheetForm(2);
   auto* elsewhere = new QPushButton(QStringLiteral("閉じる"), other);
   other->Move(4000, 0, 3000, 1500);
   other->Show();
-  mdi->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
   for (const Case& c : cases) {
     auto* w = new SheetForm(1);
     auto* first = new QPushButton(QStringLiteral("ＯＫ"), w);
@@ -535,12 +546,17 @@ TEST_F(FormTest, AWindowDisabledAndEnabledAgainKeepsItsFocusedControl) {
     w->Move(0, 0, 3000, 1500);
     w->Show();
     w->ZOrder();
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
     kept->setFocus();
     QCoreApplication::processEvents();
     ASSERT_TRUE(kept->hasFocus()) << c.what;
+    c.before();
     w->setEnabled(false);
     c.meanwhile(kept, elsewhere);
     w->setEnabled(true);
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
     QCoreApplication::processEvents();
     EXPECT_EQ(kept->hasFocus(), c.back) << c.what;
     EXPECT_FALSE(first->hasFocus()) << c.what;
