@@ -11,27 +11,7 @@ builder="$1" file="$2"
 
 school="$HOME/school.hme"
 cp "$file" "$school"
-failed() {
-  echo "FAILED: $1"
-  log_tail
-  prog_stop
-  exit 1
-}
-# The help's message boxes on the screen.
-help_messages() {
-  local w n=0
-  for w in $(other_windows); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "WindowsHelp Error" ] && n=$((n + 1))
-  done
-  echo "$n"
-}
-wait_messages() {
-  for _ in $(seq 30); do
-    [ "$(help_messages)" -eq "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+help="WindowsHelp Error"
 
 prog_start builder "ハルモのルカノ" "$builder" "$school" || failed "the start"
 find_viewport w
@@ -44,13 +24,13 @@ prog_check || failed "ＡＩ一覧表示"
 xdotool mousemove $((vx + 200)) $((vy + 150)) sleep 0.05 click 1
 sleep 0.5
 xdotool key F1
-wait_messages 1 || failed "F1 with the overview's grid focused gave no help message"
+wait_other_named 1 "$help" || failed "F1 with the overview's grid focused gave no help message"
 echo "ok: F1 in the overview's grid"
 xdotool key F1
 sleep 1
-[ "$(help_messages)" -eq 1 ] || failed "F1 while the message was up opened another ($(help_messages) shown)"
+[ "$(other_named "$help")" -eq 1 ] || failed "F1 while the message was up opened another ($(other_named "$help") shown)"
 xdotool key Return
-wait_messages 0 || failed "one Return did not close the help message"
+wait_other_named 0 "$help" || failed "one Return did not close the help message"
 echo "ok: one help message at a time"
 prog_check || failed "after the help"
 prog_stop

@@ -22,12 +22,6 @@ other_sum=$(sum "$w/school.hme")
 taken_sum=$(sum "$w/school.v2.hme")
 old_sum=$(sum "$w/school.v2.hmd")
 
-failed() {
-  echo "FAILED: $1"
-  log_tail
-  prog_stop
-  exit 1
-}
 # Waits until the program shows N windows besides the main window (at most 5 s).
 wait_others() {
   for _ in $(seq 50); do

@@ -12,27 +12,7 @@ builder="$1" file="$2"
 
 school="$HOME/school.hme"
 cp "$file" "$school"
-failed() {
-  echo "FAILED: $1"
-  log_tail
-  prog_stop
-  exit 1
-}
-# The naming question of a design on the screen.
-naming() {
-  local w
-  for w in $(other_windows); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "表示設定名変更" ] && return 0
-  done
-  return 1
-}
-wait_naming() {
-  for _ in $(seq 30); do
-    naming && return 0
-    sleep 0.1
-  done
-  return 1
-}
+naming="表示設定名変更"
 
 prog_start builder "ハルモのルカノ" "$builder" "$school" || failed "the start"
 find_viewport w
@@ -42,14 +22,14 @@ dismiss_others
 prog_check || failed "ＡＩ一覧表示"
 # The overview opens at the client area's top left; デザイン1 of 画面デザイン.
 xdotool mousemove $((vx + 95)) $((vy + 53)) sleep 0.05 click 1
-wait_naming || failed "デザイン1 clicked asked no name"
+wait_other_named 1 "$naming" || failed "デザイン1 clicked asked no name"
 xdotool type abc
 sleep 0.2
 xdotool key Return
 sleep 1
-naming && failed "the name's Return did not close the question"
+[ "$(other_named "$naming")" -eq 0 ] || failed "the name's Return did not close the question"
 xdotool key Down
-wait_naming || failed "Down after the size option did not go on to デザイン2 (the keys were not on the option)"
+wait_other_named 1 "$naming" || failed "Down after the size option did not go on to デザイン2 (the keys were not on the option)"
 echo "ok: the size option kept the keys"
 xdotool key Escape
 sleep 0.5

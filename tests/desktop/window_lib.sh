@@ -188,6 +188,31 @@ other_windows() {
   done
 }
 
+# How many of the windows besides the main one have the caption given.
+other_named() {
+  local w n=0
+  for w in $(other_windows); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && n=$((n + 1))
+  done
+  echo "$n"
+}
+# Waits (at most 3 s) until N windows besides the main one have the caption.
+wait_other_named() {
+  for _ in $(seq 30); do
+    [ "$(other_named "$2")" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Ends a run at a failed check, with what the program printed last.
+failed() {
+  echo "FAILED: $1"
+  log_tail
+  prog_stop
+  exit 1
+}
+
 # Answers what waits: a pop-up menu left open, a message box or dialog.
 dismiss_others() {
   local w n=0
