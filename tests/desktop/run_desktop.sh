@@ -8,6 +8,12 @@ shift
 for tool in Xvfb openbox xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
+# xdotool and xprop read the windows' Japanese captions in the current locale;
+# a machine with none set (a fresh system's C) takes the UTF-8 one glibc has.
+case "$(locale charmap 2>/dev/null)" in
+  UTF-8) ;;
+  *) export LC_ALL=C.UTF-8 ;;
+esac
 work="$(mktemp -d)"
 pids=()
 cleanup() {
