@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "tests/common/hme_fixture.h"
+#include "tests/platform/no_new_files.h"
 
 namespace hm {
 namespace {
@@ -275,19 +276,20 @@ TEST_F(HmeWrite, ASaveWhileASaveRunsReturnsOneAndWritesNothing) {
 }
 
 TEST_F(HmeWrite, RetryWritesTheWholeFileAgain) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string folder = path("ro");
-  ASSERT_EQ(::mkdir(folder.c_str(), 0555), 0);
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  test::NoNewFilesIn ro(folder);
+  ASSERT_TRUE(ro.holds());
   class FixThenRetry : public ScriptedDialogs {
   public:
-    std::string folder;
+    test::NoNewFilesIn* ro = nullptr;
     MsgAnswer msgBox(const MsgBoxRequest& req) override {
       ScriptedDialogs::msgBox(req);
-      ::chmod(folder.c_str(), 0755);
+      ro->lift();
       return MsgAnswer::Retry;
     }
   } fix;
-  fix.folder = folder;
+  fix.ro = &ro;
   ScopedDialogService scope(&fix);
   gData.DataChanged = 1;
   EXPECT_EQ(fDataSave(folder + "/x.hme"), 0);

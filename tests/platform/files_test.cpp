@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/platform/no_new_files.h"
+
 namespace hm {
 namespace {
 
@@ -219,9 +221,14 @@ TEST_F(FilesTest, SaveKeepsOwnerAndGroup) {
 TEST_F(FilesTest, PermissionDenied) {
   // sysfs refuses new files even to root.
   EXPECT_EQ(fWriteBytesAtomic("/sys/hm-save-test.txt", "x"), 70);
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  ASSERT_EQ(::mkdir(path("ro").c_str(), 0500), 0);
+  ASSERT_EQ(::mkdir(path("ro").c_str(), 0700), 0);
+  test::NoNewFilesIn ro(path("ro"));
+  ASSERT_TRUE(ro.holds());
   EXPECT_EQ(fWriteBytesAtomic(path("ro/a.txt"), "x"), 70);
+}
+
+TEST_F(FilesTest, ALockedFileIsNotReplacedAndAnUnreadableOneNotRead) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write and read files whatever their mode";
   put("locked.txt", "old");
   ::chmod(path("locked.txt").c_str(), 0444);
   EXPECT_EQ(fWriteBytesAtomic(path("locked.txt"), "new"), 70);

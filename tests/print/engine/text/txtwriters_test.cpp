@@ -22,6 +22,7 @@
 #include "print/engine/text/txtframe.h"
 #include "tests/common/school_builder.h"
 #include "tests/common/work_folder.h"
+#include "tests/platform/no_new_files.h"
 #include "tests/print/engine/prnengine_fixture.h"
 
 namespace hm {
@@ -391,21 +392,21 @@ TEST_F(TxtWriterTest, CancelPreviewAndFileErrors) {
 }
 
 TEST_F(TxtWriterTest, AReadOnlyFolderOffersRetry) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   targets(kPrnClass, {c1});
   const std::string golden = bytes(run(5, "golden.txt"));
   const fs::path ro = dir / "ro";
   fs::create_directories(ro);
-  fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
+  test::NoNewFilesIn refusing(ro);
+  ASSERT_TRUE(refusing.holds());
   // The box answers Retry after the folder was made writable.
   struct Opening : ScriptedDialogs {
-    fs::path folder;
+    test::NoNewFilesIn* folder = nullptr;
     MsgAnswer msgBox(const MsgBoxRequest& r) override {
-      fs::permissions(folder, fs::perms::owner_all);
+      folder->lift();
       return ScriptedDialogs::msgBox(r);
     }
   } opening;
-  opening.folder = ro;
+  opening.folder = &refusing;
   opening.msgAnswers = {MsgAnswer::Retry};
   opening.fileAnswers.push_back((ro / "c.txt").string());
   ScopedDialogService scoped(&opening);
