@@ -9,16 +9,9 @@ builder="$1" file="$2"
 # shellcheck source=window_lib.sh
 . "$here/window_lib.sh"
 
-school="$HOME/school.hme"
-cp "$file" "$school"
 help="WindowsHelp Error"
 
-prog_start builder "ハルモのルカノ" "$builder" "$school" || failed "the start"
-find_viewport w
-menu_keys v
-sleep 1.5
-dismiss_others
-prog_check || failed "ＡＩ一覧表示"
+overview_start "$builder" "$file"
 # The overview opens at the client area's top left; its grid lies under this
 # point, right of the row names and below the buttons.
 xdotool mousemove $((vx + 200)) $((vy + 150)) sleep 0.05 click 1

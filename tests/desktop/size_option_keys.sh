@@ -10,16 +10,9 @@ builder="$1" file="$2"
 # shellcheck source=window_lib.sh
 . "$here/window_lib.sh"
 
-school="$HOME/school.hme"
-cp "$file" "$school"
 naming="表示設定名変更"
 
-prog_start builder "ハルモのルカノ" "$builder" "$school" || failed "the start"
-find_viewport w
-menu_keys v
-sleep 1.5
-dismiss_others
-prog_check || failed "ＡＩ一覧表示"
+overview_start "$builder" "$file"
 # The overview opens at the client area's top left; デザイン1 of 画面デザイン.
 xdotool mousemove $((vx + 95)) $((vy + 53)) sleep 0.05 click 1
 wait_other_named 1 "$naming" || failed "デザイン1 clicked asked no name"

@@ -2,6 +2,7 @@
 # real key and pointer presses (sourced by the desktop scripts).
 #   prog_start NAME MATCH PROGRAM [ARGS...]  starts it; pid, main, log set
 #   prog_alive / prog_check             alive, main window framed on the screen
+#   overview_start BUILDER FILE        the builder on a copy, ＡＩ一覧表示 open
 # A crash is told by the exit status, by a dead process and by Qt's warning
 # of an animation left without values.
 
@@ -229,6 +230,19 @@ dismiss_others() {
   done
   [ "$n" -gt 0 ] && timeout 2 xdotool windowactivate --sync "$main" 2>/dev/null
   return 0
+}
+
+# Starts the builder on a copy of FILE in the home folder and opens
+# ＡＩ一覧表示 by its menu keys; vx, vy: the client area's top left.
+#   overview_start BUILDER FILE
+overview_start() {
+  cp "$2" "$HOME/school.hme"
+  prog_start builder "ハルモのルカノ" "$1" "$HOME/school.hme" || failed "the start"
+  find_viewport w
+  menu_keys v
+  sleep 1.5
+  dismiss_others
+  prog_check || failed "ＡＩ一覧表示"
 }
 
 # The number of child windows, read from the height of the ウィンドウ menu

@@ -79,6 +79,17 @@ protected:
     w = static_cast<frmJyugyo*>(sFormOpen("frmJyugyo"));
     return w;
   }
+  // The lesson table opened from the main window's 授業 menu, as a user opens it.
+  frmJyugyo* openFromTheMenu() {
+    sKomaGridSET();
+    main = new mdi2018;
+    main->resize(1280, 900);
+    main->show();
+    main->subMenuSET();
+    main->menu("menuJyugyo").Click();
+    w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+    return w;
+  }
   // One lesson of two pieces, its first piece's cell clicked: the window
   // shows the week of the fixed lessons.
   void fixedLessonWindow() {
@@ -433,14 +444,7 @@ TEST_F(JyugyoWindow, TheGridKeepsTheKeysThroughTheRowMenu) {
   masters();
   b.addLesson(1, 1, 1, 1, {1, 1});
   b.addLesson(2, 2, 2, 2, {1});
-  sKomaGridSET();
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
-  main->menu("menuJyugyo").Click();
-  w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(openFromTheMenu());
   main->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   for (const char* item : {"popJNINS", "popJDEL"}) {
@@ -465,14 +469,7 @@ TEST_F(JyugyoWindow, TheGridKeepsTheKeysThroughTheRowMenu) {
 // the pop-up and takes the last step back with Ctrl+Z.
 TEST_F(JyugyoWindow, NewUserFillsALessonFromTheMenu) {
   masters();
-  sKomaGridSET();
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
-  main->menu("menuJyugyo").Click();
-  w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(openFromTheMenu());
   ASSERT_TRUE(w->Visible());
   EXPECT_EQ(w->grdJyu->Rows(), 2);
 

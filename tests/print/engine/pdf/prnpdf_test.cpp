@@ -210,9 +210,21 @@ protected:
     prnOutput();
     previous = fileBytes(pdf);
     ASSERT_TRUE(previous.startsWith("%PDF"));
+    askForTheFileAgain();
+  }
+  // The next print to PDF starts afresh and is given the same file.
+  void askForTheFileAgain() {
     dialogs.shown.clear();
     dialogs.fileAnswers.assign({pdf.toStdString()});
     gPrnRun.Mode = kPrnToPrinter;
+  }
+  // The next print asks for the file again and replaces it.
+  void expectTheNextPrintReplacesTheFile() {
+    askForTheFileAgain();
+    prnOutput();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"印刷が終了しました"});
+    EXPECT_NE(fileBytes(pdf), previous);
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
   }
   // The names in a folder, blank-separated.
   static std::string names(const QString& folder) {
@@ -234,13 +246,7 @@ TEST_F(PrnPdfAgainTest, AFileSizeLimitKeepsThePreviousPdfAndIsReported) {
   EXPECT_EQ(names(dir.path()), "out.pdf");
 
   // The same print without the limit replaces the file.
-  dialogs.shown.clear();
-  dialogs.fileAnswers.assign({pdf.toStdString()});
-  gPrnRun.Mode = kPrnToPrinter;
-  prnOutput();
-  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"印刷が終了しました"});
-  EXPECT_NE(fileBytes(pdf), previous);
-  EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+  expectTheNextPrintReplacesTheFile();
 }
 
 // The folder of the file removed while the pages are drawn: the final save
@@ -329,13 +335,7 @@ TEST_F(PrnPdfAgainTest, CancellingThePdfSaveDialogEndsThePrintQuietly) {
   EXPECT_EQ(names(dir.path()), "out.pdf");
 
   // The next print asks again and prints.
-  dialogs.shown.clear();
-  dialogs.fileAnswers.assign({pdf.toStdString()});
-  gPrnRun.Mode = kPrnToPrinter;
-  prnOutput();
-  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"印刷が終了しました"});
-  EXPECT_NE(fileBytes(pdf), previous);
-  EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+  expectTheNextPrintReplacesTheFile();
 }
 
 // A print killed half-way leaves nothing: not in the temporary folder, not
