@@ -26,6 +26,7 @@
 #include "bench/school_gen.h"
 #ifdef HM_GALLERY_TEXTS_FIT
 #include "tests/platform_qt/button_roles.h"
+#include "tests/platform_qt/option_order.h"
 #include "tests/platform_qt/texts_fit.h"
 #endif
 
@@ -217,6 +218,13 @@ bool fShot(QWidget* w, const QString& path) {
   std::printf("  roles: %s %s\n", picture.c_str(), test::fButtonRolesOf(w).c_str());
   if (const std::string wrong = test::fButtonRolesWrong(w, picture); !wrong.empty()) {
     std::fprintf(stderr, "default and cancel buttons: %s: %s\n", path.toUtf8().constData(), wrong.c_str());
+    return false;
+  }
+  // The order Down and Up go through each option group.
+  for (const std::vector<QAbstractButton*>& group : test::fOptionGroups(w))
+    std::printf("  options: %s\n", test::fCaptions(test::fScreenOrder(group, w)).c_str());
+  if (const std::string wrong = test::fOptionOrderWrong(w, picture); !wrong.empty()) {
+    std::fprintf(stderr, "option order: %s: %s\n", path.toUtf8().constData(), wrong.c_str());
     return false;
   }
 #endif

@@ -319,6 +319,12 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
       connect(Option4[sz], &QRadioButton::clicked, this, [this, size] { Option4_Click(size); });
       left += 440;
     }
+    // The new lesson's teacher step takes its sizes from the keyboard the
+    // other way round, 小 first, as it always has.
+    if (std::string_view(s.form) == "frmJTeachSEL") {
+      QWidget::setTabOrder(Option4[7], Option4[10]);
+      QWidget::setTabOrder(Option4[10], Option4[13]);
+    }
   }
   if (s.kind != JSelKind::Teacher && !(s.bulk && s.kind == JSelKind::Subject)) {
     Frame1 = new QGroupBox(QString::fromUtf8(s.frame1 ? s.frame1 : "選択された先生"), this);

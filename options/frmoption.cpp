@@ -11,6 +11,7 @@
 #include "mainwin/formopen.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 
 namespace hm {
@@ -121,6 +122,8 @@ void frmOption::buildControls() {
     connect(o, &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
     Option2[i] = o;
   }
+  // Sets 0 and 4 stand in the row above the others.
+  sOptionTabOrderSET(std::vector<QAbstractButton*>(Option2.begin(), Option2.end()));
   Option2[0]->setText(qs("読み込んだ時間割から"));
   Option2[4]->setText(qs("全解除"));
   Option2[4]->setToolTip(qs("全体オプションを解除します。個別オプションは変更されません"));

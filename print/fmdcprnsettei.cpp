@@ -110,6 +110,8 @@ void fmdcPrnSettei::build() {
     new DblClickFilter(o, [this, k] { optSenakuPrn1_DblClick(k); });
   }
   optSenakuPrn1[4]->setChecked(true);
+  // Made in the kinds' order, which the two columns do not follow.
+  sOptionTabOrderSET(kindGroup_);
   comPrnSetOK[4] = button(Frame16, "印刷対象の選択", 1320, 0, 1400, 260, QColor(), "印刷対象を指定するウインドウを開きます");
 
   buildOptions();

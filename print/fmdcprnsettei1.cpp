@@ -12,6 +12,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "print/core/gakujiset.h"
@@ -82,6 +83,8 @@ void fmdcPrnSettei1::build() {
     const int16_t kind = k.kind;
     connect(o, &QRadioButton::clicked, this, [this, kind] { Option3_Click(kind); });
   }
+  // Made in the kinds' order, which the column does not follow.
+  sOptionTabOrderSET(kindGroup);
   for (int top : {2340, 3840, 5040}) {
     auto* line = new QFrame(Frame2);
     line->setFrameShape(QFrame::HLine);

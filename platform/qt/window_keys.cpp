@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/form.h"
@@ -246,6 +249,42 @@ bool fIsCancelButton(const QAbstractButton* b) { return b && b->property(kCancel
 
 QAbstractButton* fDefaultButton(const QWidget* window) { return fRoleOf(window, fIsDefaultButton); }
 QAbstractButton* fCancelButton(const QWidget* window) { return fRoleOf(window, fIsCancelButton); }
+
+void sOptionTabOrderSET(std::vector<QAbstractButton*> options) {
+  std::erase(options, nullptr);
+  if (options.size() < 2) return;
+  QWidget* window = options.front()->window();
+  const auto at = [window](const QAbstractButton* b) { return b->mapTo(window, QPoint(0, 0)); };
+  // Places a few pixels apart stand in one row (column): the twips of a
+  // layout round to either side of a pixel.
+  const auto line = [](std::vector<int>& lines, int v) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (std::abs(lines[i] - v) <= 4) return static_cast<int>(i);
+    lines.push_back(v);
+    return static_cast<int>(lines.size() - 1);
+  };
+  std::vector<int> rowTops, columnLefts;
+  for (const QAbstractButton* b : options) {
+    line(rowTops, at(b).y());
+    line(columnLefts, at(b).x());
+  }
+  std::sort(rowTops.begin(), rowTops.end());
+  std::sort(columnLefts.begin(), columnLefts.end());
+  const bool byRows = rowTops.size() <= columnLefts.size();
+  const auto key = [&](const QAbstractButton* b) {
+    const int row = line(rowTops, at(b).y()), column = line(columnLefts, at(b).x());
+    return byRows ? std::pair(row, column) : std::pair(column, row);
+  };
+  std::stable_sort(options.begin(), options.end(),
+                   [&](const QAbstractButton* a, const QAbstractButton* b) { return key(a) < key(b); });
+  for (std::size_t i = 1; i < options.size(); ++i) QWidget::setTabOrder(options[i - 1], options[i]);
+}
+
+void sOptionTabOrderSET(const QButtonGroup* group) {
+  if (!group) return;
+  const QList<QAbstractButton*> options = group->buttons();
+  sOptionTabOrderSET(std::vector<QAbstractButton*>(options.begin(), options.end()));
+}
 
 void sReturnOwn(QWidget* box) {
   if (box) box->setProperty(kOwnReturn, true);

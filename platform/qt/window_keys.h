@@ -13,7 +13,9 @@
 //     the main window's workspace is scrolled into view.
 // Qt's own dialogs (message boxes, file dialogs) keep their own handling.
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QWidget>
+#include <vector>
 
 namespace hm {
 
@@ -29,6 +31,15 @@ bool fIsCancelButton(const QAbstractButton* b);
 // The window's button holding the role, or null (hidden ones included).
 QAbstractButton* fDefaultButton(const QWidget* window);
 QAbstractButton* fCancelButton(const QWidget* window);
+
+// Gives the options of a group the Tab order in which the screen shows them,
+// one after another from the first: options laid in rows (no more rows than
+// columns) row by row from the top, each row from the left; options laid in
+// columns column by column from the left, each from the top. The arrows go
+// through a group in its Tab order, so they follow the screen too. A window
+// whose options have a keyboard order of their own sets it itself.
+void sOptionTabOrderSET(std::vector<QAbstractButton*> options);
+void sOptionTabOrderSET(const QButtonGroup* group);
 
 // A text box that answers Return itself (through returnPressed): Return
 // there presses no default button.

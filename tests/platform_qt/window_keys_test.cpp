@@ -229,6 +229,41 @@ TEST(WindowKeys, ArrowsSelectInAnOptionGroupAndTabEntersAtTheSelectedOne) {
   f->Unload();
 }
 
+// Options made in another order than the screen shows them take the
+// screen's Tab order, and the arrows follow it: two columns read down the
+// left one first, two rows read along the upper one first.
+TEST(WindowKeys, OptionsTakeTheTabOrderOfTheScreen) {
+  test::ensureQtApp();
+  struct Case {
+    const char* layout;
+    std::vector<QPoint> places;  // of options 0, 1, ... as they are made
+    std::vector<int> down;       // the options Down reaches from option 0
+  };
+  const Case cases[] = {
+      {"two columns", {{10, 10}, {120, 40}, {10, 70}, {120, 10}, {10, 40}}, {4, 2, 3, 1, 0}},
+      {"two rows", {{130, 10}, {10, 40}, {70, 10}, {10, 10}, {70, 40}}, {1, 4, 3, 2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    QPointer<Form> f = new Form("frmGroup", Form::Kind::Dialog);
+    f->resize(300, 200);
+    std::vector<QAbstractButton*> opt;
+    for (const QPoint& p : c.places) {
+      opt.push_back(new QRadioButton(QString::number(opt.size()), f));
+      opt.back()->setGeometry(p.x(), p.y(), 50, 24);
+    }
+    sOptionTabOrderSET(opt);
+    opt[0]->setChecked(true);
+    f->Show();
+    sFocus(opt[0]);
+    for (int to : c.down) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      EXPECT_EQ(QApplication::focusWidget(), opt[static_cast<std::size_t>(to)]) << "to " << to;
+    }
+    f->Unload();
+  }
+}
+
 // F10 puts the focus on the main window's menu bar, from a child window too.
 TEST(WindowKeys, F10PutsTheFocusOnTheMenuBar) {
   test::ensureQtApp();

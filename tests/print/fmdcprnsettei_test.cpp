@@ -141,6 +141,44 @@ TEST_F(PrnSetteiWin, HandOverClosesTheWindowAndKeepsTheChoices) {
   EXPECT_EQ(GetSetting(kAppName, "Print0", "PrnBANGO", ""), "5");
 }
 
+// The arrows choose the kinds down the left column of 帳票の選択, then down
+// the right one and round, each choice as a click makes it; Tab leaves the
+// kinds from the chosen one and comes back to it.
+TEST_F(PrnSetteiWin, TheKindArrowsGoDownAColumnThenTheNext) {
+  school(3);
+  fmdcPrnSettei* w = openSettei();
+  ASSERT_TRUE(w);
+  w->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+  const std::vector<int> screen = {8, 5, 55, 7, 13, 4, 54, 11, 10, 56, 12, 1, 2, 3, 6};
+  w->optSenakuPrn1[8]->click();
+  w->optSenakuPrn1[8]->setFocus(Qt::MouseFocusReason);
+  for (std::size_t i = 1; i <= screen.size(); ++i) {
+    const int kind = screen[i % screen.size()];
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), w->optSenakuPrn1[static_cast<std::size_t>(kind)]) << "Down to kind " << kind;
+    EXPECT_EQ(gPrnSet.PrnBANGO, kind);
+    EXPECT_EQ(GetSetting(kAppName, "Print0", "PrnBANGO", ""), std::to_string(kind));
+  }
+  for (std::size_t i = screen.size(); i-- > 0;) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), w->optSenakuPrn1[static_cast<std::size_t>(screen[i])]) << "Up to kind " << screen[i];
+  }
+  // From クラス時間割印刷 Down goes to the class sheets' changes below it.
+  w->optSenakuPrn1[5]->click();
+  w->optSenakuPrn1[5]->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(w->optSenakuPrn1[5], Qt::Key_Down);
+  EXPECT_TRUE(w->optSenakuPrn1[55]->isChecked());
+  EXPECT_TRUE(w->Frame5->isEnabled());
+  QWidget* kind = QApplication::focusWidget();
+  QTest::keyClick(kind, Qt::Key_Tab);
+  QWidget* next = QApplication::focusWidget();
+  EXPECT_FALSE(qobject_cast<QRadioButton*>(next) && next->parentWidget() == w->Frame16);
+  QTest::keyClick(next, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), kind);
+  EXPECT_TRUE(w->optSenakuPrn1[55]->isChecked());
+}
+
 // タイトルやメモの印刷設定 opened from 印刷設定, its beginner guide queued for
 // the status window: the titles window is in front, the print settings next,
 // and the status window stays behind them, also when it was closed before.
