@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -53,7 +54,7 @@ frmCalSet::frmCalSet() : Form("frmCalSet") {
   ComOkCancel[1] = button(this, "ｷｬﾝｾﾙ", 3900, 96, 972, 330, QColor());
   ComOkCancel[2] = button(this, "ヘルプ", 4900, 96, 972, 330, QColor());
   ComOkCancel[3] = button(this, "計算期間", 5900, 96, 972, 330, QColor());
-  ComOkCancel[0]->setDefault(true);
+  setDefaultButton(ComOkCancel[0]);
   picCalender = new PictureBox(this);
   picCalender->AutoRedraw = true;
   // The ground is the window's face, as a picture box has by default: the
@@ -184,7 +185,7 @@ frmCalChilSet::frmCalChilSet() : Form("frmCalChilSet", Kind::Dialog) {
   ComOkCancel[0] = button(this, "O K", 0, 20, 800, 360, QColor());
   ComOkCancel[1] = button(this, "ｷｬﾝｾﾙ", 820, 20, 800, 360, QColor());
   ComOkCancel[2] = button(this, "ﾍﾙﾌﾟ", 1640, 20, 800, 360, QColor());
-  ComOkCancel[0]->setDefault(true);
+  setDefaultButton(ComOkCancel[0]);
   for (int i = 0; i < 3; ++i) connect(ComOkCancel[i], &QPushButton::clicked, this, [this, i] { ComOkCancel_Click(i); });
   struct Legend {
     int index;

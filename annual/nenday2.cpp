@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/text.h"
 
 namespace hm::nen {
@@ -43,7 +44,7 @@ frmCalChilSet2::frmCalChilSet2() : Form("frmCalChilSet2", Kind::Dialog) {
   ComOkCancel[0] = button(this, "O K", 60, 60, 800, 360, QColor());
   ComOkCancel[1] = button(this, "ｷｬﾝｾﾙ", 900, 60, 800, 360, QColor());
   ComOkCancel[2] = button(this, "ﾍﾙﾌﾟ", 1740, 60, 800, 360, QColor());
-  ComOkCancel[0]->setDefault(true);
+  setDefaultButton(ComOkCancel[0]);
   ComCal[0] = button(this, "▲", 2640, 60, 400, 360, QColor());
   ComCal[1] = button(this, "▼", 3060, 60, 400, 360, QColor());
   cmd5 = button(this, "変更", 3600, 60, 700, 360, QColor());

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -93,7 +94,7 @@ frmReport::frmReport() : Form("frmReport") {
   setCaption("現在の設定状況");
   Command1 = button(this, "ﾍﾙﾌﾟ", 2880, 120, 720, 300, QColor());
   Command2 = button(this, "閉じる", 2880, 480, 720, 300, QColor());
-  Command2->setDefault(true);
+  setDefaultButton(Command2);
   connect(Command1, &QPushButton::clicked, this, [] { subNenHelp(0); });
   connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
   publish("Form_Paint", [this] { update(); });
@@ -214,7 +215,7 @@ frmSinki::frmSinki() : Form("frmSinki", Kind::Dialog) {
   ComOkCan[0] = button(this, "Ｏ　Ｋ", 360, 1260, 1092, 336, QColor());
   ComOkCan[1] = button(this, "ｷｬﾝｾﾙ", 1680, 1260, 1092, 336, QColor());
   ComOkCan[2] = button(this, "参　照", 3000, 1260, 1092, 336, QColor());
-  ComOkCan[0]->setDefault(true);
+  setDefaultButton(ComOkCan[0]);
   for (int i = 0; i < 3; ++i) connect(ComOkCan[i], &QPushButton::clicked, this, [this, i] { ComOkCan_Click(i); });
   connect(Check1, &QCheckBox::toggled, this, [](bool on) { gNen.st.obiDefault = on ? 1 : 0; });
 

@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 
 namespace hm::nen {
 
@@ -61,7 +62,7 @@ frmKikanRange::frmKikanRange(NenKikanKind kind) : Form(textsOf(kind).className),
   ComOkCancel[0] = button(this, "O K", 120, 1320, 1000, 360, QColor());
   ComOkCancel[1] = button(this, "ｷｬﾝｾﾙ", 1200, 1320, 1000, 360, QColor());
   ComOkCancel[2] = button(this, "ヘルプ", 2280, 1320, 1000, 360, QColor());
-  ComOkCancel[0]->setDefault(true);
+  setDefaultButton(ComOkCancel[0]);
   for (int i = 0; i < 3; ++i) connect(ComOkCancel[i], &QPushButton::clicked, this, [this, i] { ComOkCancel_Click(i); });
 
   // Load: the twelve months, April 1 to April 1 or the last range.

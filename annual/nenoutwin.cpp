@@ -88,7 +88,7 @@ frmSenPrn1::frmSenPrn1() : Form("frmSenPrn1") {
       b->setFont(f);
     }
   }
-  comSenakuPrn1[0]->setDefault(true);
+  setDefaultButton(comSenakuPrn1[0]);
   setCancelButton(comSenakuPrn1[10]);  // Esc asks for the help
   // Load: the menus are locked while the window is loaded.
   mainMenus("lock");
@@ -137,7 +137,7 @@ fmdcPrnFrmSel::fmdcPrnFrmSel(int which) : Form("fmdcPrnFrm" + std::to_string(whi
   comSen[2] = button(this, "全選択", 3240, 24, 972, 300, QColor());
   comSen[3] = button(this, "全解除", 4260, 24, 972, 300, QColor());
   comSen[1] = button(this, "ｷｬﾝｾﾙ", 5280, 24, 972, 300, QColor());
-  comSen[0]->setDefault(true);
+  setDefaultButton(comSen[0]);
   comSenPrn1 = button(this, "表示頁切替", 0, 24, 1332, 300, QColor());
   comSenPrn1->hide();
   comSenPrn1->setEnabled(false);
@@ -291,7 +291,7 @@ fmdcPrnFrm1Nen::fmdcPrnFrm1Nen() : Form("fmdcPrnFrm1") {
     comSen[i] = button(this, kButtons[i], kPlaces[i][0], kPlaces[i][1], 972, 300, QColor());
     connect(comSen[i], &QPushButton::clicked, this, [this, i] { comSen_Click(i); });
   }
-  comSen[0]->setDefault(true);
+  setDefaultButton(comSen[0]);
   static const char* const kOptions[6] = {"６文字印刷", "７文字印刷", "８文字印刷", "９文字印刷", "10文字印刷", "12文字印刷"};
   for (int i = 0; i < 6; ++i) {
     optKekaFontPrn[i] = new QRadioButton(QString::fromUtf8(kOptions[i]), this);

@@ -266,7 +266,7 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
   // The new-lesson steps make 次 へ the default once a number box is left;
   // the lesson-group steps and the other chains from the opening.
   const bool groupStep = std::string_view(s.form).starts_with("frmS");
-  comSenPrn1[0]->setDefault(s.chain != JSelChain::New || groupStep);
+  setDefaultButton(comSenPrn1[0], s.chain != JSelChain::New || groupStep);
   setCancelButton(comSenPrn1[1]);
   if (s.okTip) comSenPrn1[0]->setToolTip(QString::fromUtf8(s.okTip));
   comSenPrn1[1]->setToolTip(QString::fromUtf8("取りやめます"));
@@ -658,7 +658,7 @@ void frmJSel::chkSenPrn1_Click(int i) {
 void frmJSel::txtSenPrin_GotFocus(int i) {
   if (txtSenPrin[static_cast<std::size_t>(i)]->text().isEmpty()) chkSenPrn1[static_cast<std::size_t>(i)]->setChecked(true);
   // Return and Esc belong to the box while it has the focus.
-  comSenPrn1[0]->setDefault(false);
+  setDefaultButton(comSenPrn1[0], false);
   setCancelButton(comSenPrn1[1], false);
   txtSenPrin[static_cast<std::size_t>(i)]->selectAll();
 }
@@ -671,7 +671,7 @@ void frmJSel::txtSenPrin_LostFocus(int i) {
   }
   for (int k = 1; k <= model_.count(); ++k) showItem(k);
   afterChange();
-  comSenPrn1[0]->setDefault(true);
+  setDefaultButton(comSenPrn1[0]);
   setCancelButton(comSenPrn1[1]);
 }
 

@@ -31,10 +31,9 @@ frmJSNenDSEL::frmJSNenDSEL() : Form("frmJSNenDSEL", Kind::Dialog) {
   for (int i = 0; i < 4; ++i) {
     comSenPrn1[i] = new QPushButton(QString::fromUtf8(caps[i]), this);
     Twips::place(comSenPrn1[i], lefts[i], 120, widths[i], 300);
-    comSenPrn1[i]->setAutoDefault(false);
     connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   }
-  comSenPrn1[0]->setDefault(true);
+  setDefaultButton(comSenPrn1[0]);
   setCancelButton(comSenPrn1[1]);
   for (int k = 1; k <= 19; ++k) {
     auto* c = new QCheckBox(QString::fromStdString(Trim(gNames.GakunenName[k])), this);

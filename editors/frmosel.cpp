@@ -106,7 +106,7 @@ frmOSel::frmOSel(int step)
     Twips::place(comSenPrn1[i], p.left, p.top, p.width, 300);
     connect(comSenPrn1[i], &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
   }
-  comSenPrn1[0]->setDefault(true);
+  setDefaultButton(comSenPrn1[0]);
   setCancelButton(comSenPrn1[1]);
   comSenPrn1[0]->setToolTip(QString::fromUtf8(st.tip));
   comSenPrn1[2]->setToolTip(QString::fromUtf8(st.tip));

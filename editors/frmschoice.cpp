@@ -46,7 +46,6 @@ frmSChoice::frmSChoice(bool units) : Form(units ? "frmSTChoice" : "frmSChoicee",
   setCaption(units ? "単位数を変更する選択合同展開ＴＴ授業の指定" : "選択合同展開ＴＴ授業の指定");
   auto button = [this](const char* caption, double l, double t, double w, double h) {
     auto* b = placed(new QPushButton(QString::fromUtf8(caption), this), l, t, w, h);
-    b->setAutoDefault(false);
     return b;
   };
   comSenPrn3[0] = button("決 定", 60, 20, 972, 300);

@@ -8,6 +8,7 @@
 #include "mainwin/formpos.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 
 namespace hm {
@@ -75,7 +76,7 @@ frmSName::frmSName() : Form("frmSName", Kind::Dialog) {
     Twips::place(Command1[i], i == 0 ? 840 : 2160, 4200, 1212, 300);
     connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   }
-  Command1[1]->setDefault(true);
+  setDefaultButton(Command1[1]);
 
   // ---- load ----
   Move(Left(), Top(), 3600, 5400);

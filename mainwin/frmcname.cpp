@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 
 namespace hm {
@@ -45,7 +46,7 @@ frmCName::frmCName() : Form("frmCName", Kind::Dialog) {
   connect(CheckCHK, &QCheckBox::clicked, this, [this] { CheckCHK_Click(); });
   Command1[1] = new QPushButton(QString::fromUtf8("開　始"), this);
   Twips::place(Command1[1], 600, 1800, 1440, 320);
-  Command1[1]->setDefault(true);
+  setDefaultButton(Command1[1]);
   Command1[0] = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
   Twips::place(Command1[0], 2400, 1800, 840, 320);
   for (int i = 0; i < 2; ++i) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

@@ -37,8 +37,7 @@ frmJName::frmJName() : Form("frmJName") {
   connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_KeyPress(); });
   Command1[1] = new QPushButton(QString::fromUtf8("変　更"), this);
   Twips::place(Command1[1], 1680, 1272, 1260, 372);
-  Command1[1]->setDefault(true);
-  Command1[1]->setAutoDefault(true);
+  setDefaultButton(Command1[1]);
   Command1[0] = new QPushButton(QString::fromUtf8("キャンセル"), this);
   Twips::place(Command1[0], 3180, 1272, 1260, 372);
   for (int i = 0; i < 2; ++i) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

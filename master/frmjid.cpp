@@ -110,10 +110,7 @@ void frmJID::design() {
   comSenPrn3[0] = at(new QPushButton(qs("設 定"), this), 60, 60, 972, 320);
   comSenPrn3[1] = at(new QPushButton(qs("ｷｬﾝｾﾙ"), this), 1080, 60, 972, 320);
   comSenPrn3[1]->setToolTip(qs("取りやめます"));
-  for (int i : {0, 1}) {
-    comSenPrn3[i]->setAutoDefault(false);
-    connect(comSenPrn3[i], &QPushButton::clicked, this, [this, i] { comSenPrn3_Click(i); });
-  }
+  for (int i : {0, 1}) connect(comSenPrn3[i], &QPushButton::clicked, this, [this, i] { comSenPrn3_Click(i); });
   auto* label1 = at(new QLabel(qs("授業ＩＤの設定方法を指定して設定ボタンをクリックしてください。"
                                   "設定する条件に合わせて授業ＩＤが一括設定されます。"),
                                this),

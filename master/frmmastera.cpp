@@ -16,6 +16,7 @@
 #include "platform/loadsteps.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -161,7 +162,6 @@ void frmMasterA::design() {
   setCaption(d.caption);
   auto button = [this](const char* caption, const Rect& r) {
     auto* b = place(new QPushButton(QString::fromUtf8(caption), this), r);
-    b->setAutoDefault(false);
     return b;
   };
   Command1 = button("閉じる", d.cmd1);
@@ -177,7 +177,7 @@ void frmMasterA::design() {
     Command3[i] = button(paging[d.spaced && !gEdition.tool ? 1 : 0][i], pr[i]);
     connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
   }
-  Command3[0]->setDefault(true);
+  setDefaultButton(Command3[0]);
   if (kind_ == TileKind::Subject || kind_ == TileKind::Teacher) {
     Command6 = button("検 索", d.cmd6);
     Command6->setToolTip(QString::fromStdString(w + "名称を検索し検索文字列が含まれている" + w +
@@ -191,7 +191,6 @@ void frmMasterA::design() {
   if (kind_ == TileKind::Teacher) {
     Command3[4] = new QPushButton(QString::fromUtf8("先生禁制\n一括設定"), this);
     Twips::place(Command3[4], d.kinsei.l, d.kinsei.t, d.kinsei.w, d.kinsei.h);
-    Command3[4]->setAutoDefault(false);
     Command3[4]->setToolTip(QString::fromUtf8("先生の禁制時間をまとめて設定／解除します"));
     connect(Command3[4], &QPushButton::clicked, this, [this] { Command3_Click(4); });
     const char* const opts[] = {"属性", "条件"};

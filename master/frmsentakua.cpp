@@ -62,7 +62,6 @@ void frmSentakuA::design() {
   setCaption("選択・合同・展開・ＴＴ授業一覧");
   auto button = [this](const char* caption, double l, double t, double w, double h) {
     auto* b = at(new QPushButton(qs(caption), this), l, t, w, h);
-    b->setAutoDefault(false);
     return b;
   };
   Command1 = button("閉じる", 60, 60, 740, 300);

@@ -103,7 +103,6 @@ void frmSheetS::design() {
   setCaption(t.caption + std::string(")"));
   auto button = [this](const char* caption, double l, double tp, double w, double h) {
     auto* b = place(new QPushButton(QString::fromUtf8(caption), this), l, tp, w, h);
-    b->setAutoDefault(false);
     return b;
   };
   if (kind_ == SheetKind::Teach) {
@@ -136,7 +135,6 @@ void frmSheetS::design() {
   const char* tools[5] = {"複写", "貼付", "全禁制", "全解除", "2・4を禁制に"};
   for (int i = 0; i < (les ? 5 : 2); ++i) {
     Command3[i] = place(new QPushButton(QString::fromUtf8(tools[i]), Frame2), 60, 960 + i * 260, 972, 250);
-    Command3[i]->setAutoDefault(false);
     connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
   }
   if (room) {
@@ -151,7 +149,6 @@ void frmSheetS::design() {
   const char* cmds[4] = {"確定授業へ", "通常授業へ", "駒はずし", "駒入れ"};
   for (int i = 3; i <= 6; ++i) {
     Command7[i] = place(new QPushButton(QString::fromUtf8(cmds[i - 3]), Frame3), 60, 300 + (i - 3) * 320, 972, 300);
-    Command7[i]->setAutoDefault(false);
     connect(Command7[i], &QPushButton::clicked, this, [this, i] { Command7_Click(i); });
   }
   Command9 = place(new QPushButton(QString::fromUtf8("一手戻し"), Frame3), 60, 1620, 972, 300);
@@ -285,7 +282,6 @@ void frmSheetS::design() {
 void frmSheetS::designTeach() {
   auto button = [this](const char* caption, double l, double tp, double w, double h) {
     auto* b = place(new QPushButton(QString::fromUtf8(caption), this), l, tp, w, h);
-    b->setAutoDefault(false);
     return b;
   };
   Picture3 = new PictureBox(this);
@@ -315,7 +311,6 @@ void frmSheetS::designTeach() {
   for (int k = 0; k < 4; ++k) {
     const int i = order[k];
     Command3[i] = place(new QPushButton(QString::fromUtf8(tools[k]), Frame2), 60, 960 + k * 300, 972, 280);
-    Command3[i]->setAutoDefault(false);
     connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
   }
 

@@ -128,7 +128,6 @@ void frmSort::design() {
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   auto button = [this](const char* caption, const R& r, const char* tip = nullptr) {
     auto* b = at(new QPushButton(QString::fromUtf8(caption), this), r);
-    b->setAutoDefault(false);
     if (tip) b->setToolTip(QString::fromUtf8(tip));
     return b;
   };
@@ -190,14 +189,11 @@ void frmSort::design() {
     for (int i = 0; i < 2; ++i) connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
     Command1 = at(new QPushButton(QString::fromUtf8("学年順"), Frame1), R{4760, 140, 920, 252});
     Command2 = at(new QPushButton(QString::fromUtf8("科ｺﾒﾝﾄ順"), Frame1), R{5760, 140, 1080, 252});
-    Command1->setAutoDefault(false);
-    Command2->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   }
   if (group) {
     Command1 = at(new QPushButton(QString::fromUtf8("学年順"), Frame1), R{4680, 140, 1560, 252});
-    Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     FrameS = new QGroupBox(QString::fromUtf8("並べ替え"), this);
     Twips::place(FrameS, 2520, 400, 4080, 440);
@@ -205,7 +201,6 @@ void frmSort::design() {
     const char* const autos[] = {"先生順", "科目順", "クラス順", "教室順"};
     for (int i = 1; i <= 4; ++i) {
       auto* b = at(new QPushButton(QString::fromUtf8(autos[i - 1]), FrameS), R{36 + (i - 1) * 1000.0, 180, 880, 240});
-      b->setAutoDefault(false);
       connect(b, &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
       Command2S[i] = b;
     }

@@ -96,7 +96,6 @@ void frmSPick::design() {
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   auto button = [this](const char* caption, const R& r, const char* tip) {
     auto* b = at(new QPushButton(QString::fromUtf8(caption), this), r);
-    b->setAutoDefault(false);
     if (tip) b->setToolTip(QString::fromUtf8(tip));
     return b;
   };

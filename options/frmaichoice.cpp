@@ -95,7 +95,7 @@ frmAIChoice::frmAIChoice(int step) : Form(fChainStepDef(step).form, Kind::Dialog
     if (tipText[i]) comSenPrn[i]->setToolTip(qs(tipText[i]));
     connect(comSenPrn[i], &QPushButton::clicked, this, [this, i] { comSenPrn_Click(i); });
   }
-  comSenPrn[0]->setDefault(true);
+  setDefaultButton(comSenPrn[0]);
   setCancelButton(comSenPrn[1]);
   comSenPrn[4]->hide();
   comSenPrn[4]->setEnabled(false);

@@ -64,7 +64,7 @@ BulkSelForm::BulkSelForm(const char* className, BulkKind kind) : Form(className,
   }
   const double top = tea ? 2280 : 1680;
   comKekaNokori[0] = button(this, "O　K", tea ? 840 : 960, top, 1000, 300);
-  comKekaNokori[0]->setDefault(true);
+  setDefaultButton(comKekaNokori[0]);
   comKekaNokori[1] = button(this, "ｷｬﾝｾﾙ", tea ? 2040 : 2160, top, 1000, 300);
   for (int i = 0; i < 2; ++i)
     connect(comKekaNokori[i], &QPushButton::clicked, this, [this, i] { comKekaNokori_Click(i); });

@@ -16,6 +16,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 
 namespace hm {
@@ -69,7 +70,7 @@ MaskSelForm::MaskSelForm(const char* className, MaskKind kind) : Form(className,
   // The teacher dialog keeps its help and page switch on the buttons' line.
   const double top2 = tea ? 20 : 120;
   comSenPrn1[0] = button(this, "閉じる", 120, top, 1020, texts.close);
-  comSenPrn1[0]->setDefault(true);
+  setDefaultButton(comSenPrn1[0]);
   comSenPrn1[2] = button(this, "全選択", 1940, top, 732, texts.all);
   comSenPrn1[3] = button(this, "全解除", 2700, top, 732, texts.none);
   Command1 = button(this, "ﾍﾙﾌﾟ", 4680, top2, 972, nullptr);

@@ -54,7 +54,7 @@ frmMLessonSEL::frmMLessonSEL() : Form("frmMLessonSEL", Kind::Dialog) {
     connect(b, &QPushButton::clicked, this, [this, i] { comSenPrn1_Click(i); });
     comSenPrn1[i] = b;
   }
-  comSenPrn1[0]->setDefault(true);
+  setDefaultButton(comSenPrn1[0]);
   setCancelButton(comSenPrn1[1]);
   comSenPrn1[4]->hide();
   comSenPrn1[4]->setEnabled(false);

@@ -17,6 +17,7 @@
 #include "platform/qt/icon_strip.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -48,7 +49,6 @@ void frmTeachKA::design() {
     auto* b = new QPushButton(QString::fromUtf8(caption), this);
     Twips::place(b, l, t, w, h);
     b->setFont(fJapaneseFont(7.8));
-    b->setAutoDefault(false);
     return b;
   };
   Command1 = button("閉じる", 60, 60, 740, 620);
@@ -59,7 +59,7 @@ void frmTeachKA::design() {
     Command3[i] = button(captions[i], places[i][0], places[i][1], 720, 300);
     connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
   }
-  Command3[0]->setDefault(true);
+  setDefaultButton(Command3[0]);
 
   Frame1 = new QGroupBox(this);
   Twips::place(Frame1, 2640, 0, 5292, 700);

@@ -40,7 +40,7 @@ fmdcNokoriPrn::fmdcNokoriPrn() : Form("fmdcNokoriPrn") {
     connect(comKekaNokori[i], &QPushButton::clicked, this, [this, i] { comKekaNokori_Click(i); });
   }
   sHelpTopicSET(this, 1350);
-  comKekaNokori[0]->setDefault(true);
+  setDefaultButton(comKekaNokori[0]);
   setCancelButton(comKekaNokori[2]);  // Esc asks for the help, as it always has
   Move(Left(), Top(), 2832, 2604);
   sKomaGridSET();

@@ -189,7 +189,7 @@ fmdcPrnFrm::fmdcPrnFrm(int which)
     Command1 = button(this, "ﾍﾙﾌﾟ", 4680, 60, 972, 300, QColor());
     comSenPrn[4] = button(this, "表示頁切替", 5760, 60, 1332, 300, QColor());
   }
-  comSenPrn[0]->setDefault(true);
+  setDefaultButton(comSenPrn[0]);
   setCancelButton(comSenPrn[1]);
   for (int i : {0, 1, 2, 3, 4, 6})
     connect(comSenPrn[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn_Click(i); });
@@ -291,7 +291,7 @@ void fmdcPrnFrm::txtSen_GotFocus(int i) {
     showNumbers();
   }
   // Return and Esc belong to the box while it has the focus.
-  comSenPrn[0]->setDefault(false);
+  setDefaultButton(comSenPrn[0], false);
   setCancelButton(comSenPrn[1], false);
   txtSen[static_cast<std::size_t>(i)]->selectAll();
   inFocus_ = false;
@@ -303,7 +303,7 @@ void fmdcPrnFrm::txtSen_LostFocus(int i) {
   const std::string shown = model.typed(i, txtSen[static_cast<std::size_t>(i)]->text().toStdString());
   showNumbers();
   txtSen[static_cast<std::size_t>(i)]->setText(QString::fromStdString(shown));
-  comSenPrn[0]->setDefault(true);
+  setDefaultButton(comSenPrn[0]);
   setCancelButton(comSenPrn[1]);
   inLeave_ = false;
   DoEvents();
@@ -512,7 +512,7 @@ fmdcPrnFrm12::fmdcPrnFrm12() : Form("fmdcPrnFrm12") {
   for (QWidget* w : std::initializer_list<QWidget*>{comSenPrn1[6], comSenPrn1[2], comSenPrn1[3], Command2, Label1})
     w->setFont(fJapaneseFont(7.8));
   Combo1->setFont(fJapaneseFont(7));
-  comSenPrn1[0]->setDefault(true);
+  setDefaultButton(comSenPrn1[0]);
   setCancelButton(comSenPrn1[1]);
   if (gEdition.tool) {
     comSenPrn1[0]->setText(QString::fromUtf8("印刷"));
@@ -607,7 +607,7 @@ void fmdcPrnFrm12::txtSen_GotFocus(int list, int i) {
     tick(list, i);
     showNumbers();
   }
-  comSenPrn1[0]->setDefault(false);
+  setDefaultButton(comSenPrn1[0], false);
   setCancelButton(comSenPrn1[1], false);
   t->selectAll();
   inFocus_[list] = false;
@@ -621,7 +621,7 @@ void fmdcPrnFrm12::txtSen_LostFocus(int list, int i) {
       list == 2 ? cls.typed(i, t->text().toStdString()) : tea.typed(i, t->text().toStdString(), cls.max());
   showNumbers();
   t->setText(QString::fromStdString(shown));
-  comSenPrn1[0]->setDefault(true);
+  setDefaultButton(comSenPrn1[0]);
   setCancelButton(comSenPrn1[1]);
   inLeave_[list] = false;
   DoEvents();

@@ -31,7 +31,7 @@ fmdcPrnFrm3::fmdcPrnFrm3() : Form("fmdcPrnFrm3") {
   comSenPrn3[4] = button(this, "表示頁切替", 5760, 20, 1212, 300, QColor());
   Label1 = new QLabel("印刷する選択科目のチェックボックスをオンにしてください。", this);
   Twips::place(Label1, 1940, 400, 5400, 240);
-  comSenPrn3[0]->setDefault(true);
+  setDefaultButton(comSenPrn3[0]);
   setCancelButton(comSenPrn3[1]);
   for (int i = 0; i < 5; ++i)
     connect(comSenPrn3[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn3_Click(i); });

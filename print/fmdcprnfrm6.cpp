@@ -41,7 +41,7 @@ fmdcPrnFrm6::fmdcPrnFrm6() : Form("fmdcPrnFrm6") {
   ChkSjyugyo = new QCheckBox("選択授業名も出力する", this);
   Twips::place(ChkSjyugyo, 1940, 400, 2700, 240);
   ChkSjyugyo->hide();
-  comSenPrn2[0]->setDefault(true);
+  setDefaultButton(comSenPrn2[0]);
   setCancelButton(comSenPrn2[6]);
   for (int i : {0, 1, 2, 3, 4, 6})
     connect(comSenPrn2[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comSenPrn2_Click(i); });

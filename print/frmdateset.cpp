@@ -9,6 +9,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "print/core/prnwinstate.h"
 
@@ -50,7 +51,7 @@ frmDateSet::frmDateSet() : Form("frmDateSet", Kind::Dialog) {
     Command2[i]->setFont(fJapaneseFont(8));
     connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
   }
-  Command2[1]->setDefault(true);
+  setDefaultButton(Command2[1]);
   if (gEdition.tool) Command2[3]->hide();  // the tool keeps no basic dates to go back to
   GridJigen->DblClick = [this] { GridJigen_DblClick(); };
   GridJigen->KeyDown = [this](int& key, int) {

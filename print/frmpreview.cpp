@@ -16,6 +16,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/qt/window_rules.h"
 #include "platform/runtime.h"
 #include "print/core/prnsettei.h"
@@ -42,7 +43,7 @@ frmPreView::frmPreView() : Form("frmPreView", Kind::Dialog) {
     connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
   }
   Command2[2]->setEnabled(false);
-  Command2[2]->setDefault(true);
+  setDefaultButton(Command2[2]);
   Command3 = button(this, "全画面表示", 120, 2160, 1212, 372, QColor());
   CheckZoom = new QCheckBox("一部を拡大表示", this);
   Twips::place(CheckZoom, 60, 2640, 1400, 200);

@@ -49,7 +49,7 @@ frmJiTeachSEL::frmJiTeachSEL() : Form("frmJiTeachSEL", Kind::Dialog) {
   Label1->setWordWrap(true);
   Label1->setFont(fJapaneseFont(7.8));
   comSenPrn1[0] = button(this, "設 定", "選択された先生を出力します");
-  comSenPrn1[0]->setDefault(true);
+  setDefaultButton(comSenPrn1[0]);
   comSenPrn1[1] = button(this, "ｷｬﾝｾﾙ", "取りやめます");
   setCancelButton(comSenPrn1[1]);
   comSenPrn1[4] = button(this, "表示頁切替", "");

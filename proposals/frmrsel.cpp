@@ -6,6 +6,7 @@
 #include "mainwin/mdi2018.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 
 namespace hm {
 
@@ -46,7 +47,7 @@ frmRSel::frmRSel() : Form("frmRSel", Kind::Dialog) {
   }
   Command1 = new QPushButton(QString::fromUtf8("O　K"), this);
   Twips::place(Command1, 1800, kLineTop + count * kLineStep + 60, 1200, 360);
-  Command1->setDefault(true);
+  setDefaultButton(Command1);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   sFormPosSET(*this);
   mainEnabled(false);

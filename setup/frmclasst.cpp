@@ -62,7 +62,6 @@ void frmClassT::design() {
   setCaption("試験時間割の指定");
   auto button = [this](const char* caption, double l, double t, double w, double h) {
     auto* b = place(new QPushButton(QString::fromUtf8(caption), this), l, t, w, h, 9);
-    b->setAutoDefault(false);
     return b;
   };
   Command1 = button("閉じる", 60, 60, 972, 310);

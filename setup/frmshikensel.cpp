@@ -80,7 +80,6 @@ constexpr double kPageSwitchW = 1212;
 QPushButton* button(QWidget* parent, const char* text, double l, double t, double w, const char* tip) {
   auto* b = new QPushButton(QString::fromUtf8(text), parent);
   Twips::place(b, l, t, w, 300);
-  b->setAutoDefault(false);
   if (tip && *tip) b->setToolTip(QString::fromUtf8(tip));
   return b;
 }
@@ -284,7 +283,7 @@ void frmShikenSEL::load() {
   }
   layOut();
   showAll();
-  comSenPrn1[0]->setDefault(true);
+  setDefaultButton(comSenPrn1[0]);
   setCancelButton(comSenPrn1[1]);
 }
 
@@ -355,7 +354,7 @@ void frmShikenSEL::chkSenPrn1_Click(int i) {
 }
 
 void frmShikenSEL::defaults(bool on) {
-  comSenPrn1[0]->setDefault(on);
+  setDefaultButton(comSenPrn1[0], on);
   setCancelButton(comSenPrn1[1], on);
 }
 

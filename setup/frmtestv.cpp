@@ -40,12 +40,10 @@ void frmTestV::design() {
   Command1 = new QPushButton(QString::fromUtf8("次 へ"), this);
   Twips::place(Command1, 60, 120, 972, 300);
   Command1->setToolTip(QString::fromUtf8("試験科目と待機教員の設定を終えて次に進みます"));
-  Command1->setAutoDefault(false);
   const char* zoom[2] = {"拡大", "縮小"};
   for (int i = 2; i <= 3; ++i) {
     Command3[i] = new QPushButton(QString::fromUtf8(zoom[i - 2]), this);
     Twips::place(Command3[i], i == 2 ? 1200 : 1800, 120, 560, 300);
-    Command3[i]->setAutoDefault(false);
     connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
   }
   Label2 = new QLabel(

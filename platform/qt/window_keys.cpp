@@ -239,11 +239,7 @@ void sWindowKeysSET() {
 void setDefaultButton(QAbstractButton* b, bool on) { sRoleSET(b, kDefaultRole, on); }
 void setCancelButton(QAbstractButton* b, bool on) { sRoleSET(b, kCancelRole, on); }
 
-bool fIsDefaultButton(const QAbstractButton* b) {
-  if (!b) return false;
-  if (auto* pb = qobject_cast<const QPushButton*>(b)) return pb->isDefault();
-  return b->property(kDefaultRole).toBool();
-}
+bool fIsDefaultButton(const QAbstractButton* b) { return b && b->property(kDefaultRole).toBool(); }
 
 bool fIsCancelButton(const QAbstractButton* b) { return b && b->property(kCancelRole).toBool(); }
 

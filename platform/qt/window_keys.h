@@ -24,6 +24,9 @@ void sWindowKeysSET();
 
 // The window's default (Return) and cancel (Escape) buttons. A window has at
 // most one of each: naming one takes the role from the window's other buttons.
+// The roles are given here only: Qt's own default flag (QPushButton::
+// setDefault) follows the role for the button's look, but Qt also sets and
+// clears it as the focus passes over auto-default buttons.
 void setDefaultButton(QAbstractButton* b, bool on = true);
 void setCancelButton(QAbstractButton* b, bool on = true);
 bool fIsDefaultButton(const QAbstractButton* b);

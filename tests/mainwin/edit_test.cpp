@@ -9,6 +9,7 @@
 #include "common/tileclip.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmjname.h"
+#include "platform/qt/window_keys.h"
 #include "tests/mainwin/mainwin_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
 
@@ -69,6 +70,15 @@ TEST_F(Edit, TimetableNameTakesTheTypedNameWithoutQuotes) {
   EXPECT_EQ(f->Command1[0]->text().toStdString(), "キャンセル");
   EXPECT_EQ(f->Command1[1]->text().toStdString(), "変　更");
   EXPECT_TRUE(f->Command1[1]->isDefault());
+  // 変　更 stays the default button, and shows it, after the focus passed it.
+  f->window()->show();
+  QApplication::setActiveWindow(f->window());
+  f->Command1[1]->setFocus(Qt::TabFocusReason);
+  f->Command1[0]->setFocus(Qt::TabFocusReason);
+  f->Text1->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(fDefaultButton(f), f->Command1[1]);
+  EXPECT_TRUE(f->Command1[1]->isDefault());
+  EXPECT_FALSE(f->Command1[0]->isDefault());
   EXPECT_NEAR(f->Width(), 4776, 30);
   EXPECT_NEAR(f->Height(), 2196, 30);
   expectTextsFit(f, "opened");

@@ -3,12 +3,17 @@
 // by the window's gallery picture name (the class name; _obi in the band-slide
 // tool, _nen in harumonen) and the buttons' captions as the window opens, as
 // the opener sets them; a window not listed has neither. The gallery, which
-// opens every window of the three programs, checks each against this table.
+// opens every window of the three programs, checks each against this table,
+// and that no window has two buttons of a role (Qt's own default flag, which
+// a push button shows as its look, counts as the default role).
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QWidget>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "platform/qt/form.h"
 #include "platform/qt/window_keys.h"
 #include "platform/qt/wrap_button.h"
 
@@ -117,6 +122,18 @@ inline constexpr ButtonRoles kButtonRoles[] = {
 };
 // clang-format on
 
+// The window's buttons, without those of a window inside it.
+inline std::vector<QAbstractButton*> fWindowButtons(const QWidget* window) {
+  std::vector<QAbstractButton*> out;
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+    const QWidget* owner = nullptr;
+    for (const QWidget* p = b->parentWidget(); p && !owner; p = p->parentWidget())
+      if (qobject_cast<const Form*>(p) || p->isWindow()) owner = p;
+    if (owner == window) out.push_back(b);
+  }
+  return out;
+}
+
 inline std::string fRoleCaption(const QAbstractButton* b) {
   if (!b) return "(none)";
   if (auto* w = qobject_cast<const WrapButton*>(b)) return w->caption().toStdString();
@@ -140,7 +157,23 @@ inline std::string fButtonRolesWrong(const QWidget* window, const std::string& n
   const std::string want =
       std::string("default=") + (def ? def : "(none)") + " cancel=" + (cancel ? cancel : "(none)");
   const std::string have = fButtonRolesOf(window);
-  return want == have ? std::string() : "want " + want + ", have " + have;
+  std::string wrong = want == have ? std::string() : "want " + want + ", have " + have;
+  std::string defaults, cancels;
+  int nDefault = 0, nCancel = 0;
+  for (const QAbstractButton* b : fWindowButtons(window)) {
+    const auto* pb = qobject_cast<const QPushButton*>(b);
+    if (fIsDefaultButton(b) || (pb && pb->isDefault())) {
+      ++nDefault;
+      defaults += " " + fRoleCaption(b);
+    }
+    if (fIsCancelButton(b)) {
+      ++nCancel;
+      cancels += " " + fRoleCaption(b);
+    }
+  }
+  if (nDefault > 1) wrong += (wrong.empty() ? "" : "; ") + std::string("default buttons:") + defaults;
+  if (nCancel > 1) wrong += (wrong.empty() ? "" : "; ") + std::string("cancel buttons:") + cancels;
+  return wrong;
 }
 
 }  // namespace hm::test

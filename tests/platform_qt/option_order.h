@@ -21,8 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/form.h"
-#include "platform/qt/wrap_button.h"
+#include "tests/platform_qt/button_roles.h"
 
 namespace hm::test {
 
@@ -41,10 +40,7 @@ inline constexpr OptionOrder kOptionOrders[] = {
 };
 // clang-format on
 
-inline std::string fOptionCaption(const QAbstractButton* b) {
-  if (auto* w = qobject_cast<const WrapButton*>(b)) return w->caption().toStdString();
-  return b->text().toStdString();
-}
+inline std::string fOptionCaption(const QAbstractButton* b) { return fRoleCaption(b); }
 
 // The window's option groups as a user meets them: the visible (and, for
 // usable, enabled) options of each exclusive button group, and of each
@@ -53,11 +49,8 @@ inline std::string fOptionCaption(const QAbstractButton* b) {
 inline std::vector<std::vector<QAbstractButton*>> fOptionGroups(const QWidget* window, bool usable = true) {
   std::map<const QObject*, std::vector<QAbstractButton*>> by;
   std::vector<const QObject*> keys;
-  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-    const QWidget* owner = nullptr;
-    for (const QWidget* p = b->parentWidget(); p && !owner; p = p->parentWidget())
-      if (qobject_cast<const Form*>(p) || p->isWindow()) owner = p;
-    if (owner != window || !b->isVisible() || (usable && !b->isEnabled())) continue;
+  for (QAbstractButton* b : fWindowButtons(window)) {
+    if (!b->isVisible() || (usable && !b->isEnabled())) continue;
     const QObject* key = nullptr;
     if (QButtonGroup* g = b->group()) {
       if (g->exclusive()) key = g;

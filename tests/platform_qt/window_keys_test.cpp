@@ -25,6 +25,7 @@
 #include "platform/qt/input_codes.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/mdi_form.h"
+#include "tests/platform_qt/button_roles.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
@@ -262,6 +263,39 @@ TEST(WindowKeys, OptionsTakeTheTabOrderOfTheScreen) {
     }
     f->Unload();
   }
+}
+
+// The default role stays with the button that was given it, whatever Qt's
+// own flag does as the focus passes over auto-default buttons (Qt sets the
+// flag on the one focused and clears it again as it leaves); the role
+// check finds a window whose buttons show two defaults.
+TEST(WindowKeys, TheDefaultRoleStaysWithItsButtonAsTheFocusPasses) {
+  test::ensureQtApp();
+  QPointer<Form> f = new Form("frmRoles", Form::Kind::Dialog);
+  f->resize(300, 200);
+  int pressed[2] = {0, 0};
+  QPushButton* b[2];
+  for (int i = 0; i < 2; ++i) {
+    b[i] = new QPushButton(QString::number(i), f);
+    b[i]->setGeometry(10 + 110 * i, 10, 100, 24);
+    b[i]->setAutoDefault(true);
+    QObject::connect(b[i], &QPushButton::clicked, f, [&pressed, i] { ++pressed[i]; });
+  }
+  auto* box = new QLineEdit(f);
+  box->setGeometry(10, 50, 100, 24);
+  setDefaultButton(b[0]);
+  f->Show();
+  sFocus(b[1]);
+  EXPECT_EQ(fDefaultButton(f), b[0]);
+  EXPECT_NE(test::fButtonRolesWrong(f, "frmRoles").find("default buttons: 0 1"), std::string::npos)
+      << test::fButtonRolesWrong(f, "frmRoles");
+  sFocus(b[0]);
+  sFocus(box);
+  EXPECT_EQ(fDefaultButton(f), b[0]);
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(pressed[0], 1);
+  EXPECT_EQ(pressed[1], 0);
+  f->Unload();
 }
 
 // F10 puts the focus on the main window's menu bar, from a child window too.

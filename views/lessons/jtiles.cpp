@@ -16,6 +16,7 @@
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -83,7 +84,7 @@ JTileWindow::JTileWindow(JKind kind) : Form(fJKindInfo(kind).tiles), kind_(kind)
     else Twips::place(Command3[k], 1200 + 720.0 * k, 60, 660, 300);
     connect(Command3[k], &QPushButton::clicked, this, [this, k] { Command3_Click(k); });
   }
-  Command3[0]->setDefault(true);
+  setDefaultButton(Command3[0]);
   if (wide) {
     Command6 = new QPushButton(QString::fromUtf8("検 索"), this);
     Twips::place(Command6, kind == JKind::Teach ? 1080 : 1100, 60, 740, 300);

@@ -9,6 +9,7 @@
 #include "engine/edits/sheets/sheet_dblclick.h"
 #include "platform/dialogs.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "views/viewsutil.h"
 
@@ -32,7 +33,7 @@ QPushButton* button(QWidget* parent, const char* caption, const char* tip, doubl
 frmNOKORI::frmNOKORI() : Form("frmNOKORI") {
   setCaption("現在の残り駒");
   Command1 = button(this, "閉じる", nullptr, 60, 720);
-  Command1->setDefault(true);
+  setDefaultButton(Command1);
   Command3 = button(this, "残り駒処理", "残り駒の駒入れを一巡だけ試行します", 840, 960);
   Command4 = button(this, "ｵﾌﾟｼｮﾝ", nullptr, 1860, 720);
   const char* const sorts[] = {"", "クラス順", "教室順", "科目順", "先生順"};
