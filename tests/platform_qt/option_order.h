@@ -1,9 +1,11 @@
 #pragma once
 // The order Down and Up take through every option group of a window, pressed
 // as a user presses them, against the order the screen shows the options in:
-// down a column, then the next column to the right (so a row reads from left
-// to right). A group whose window gives it another keyboard order is listed
-// with that order. The gallery, which opens every window of the three
+// options laid in columns down a column, then the next column to the right;
+// options laid in rows along a row from the left, then the next row down. A
+// group whose window gives it another keyboard order is listed with that
+// order; the Tab order of the group's options that are disabled for now is
+// checked against the same order. The gallery, which opens every window of the three
 // programs, checks each window as it opens; the presses select no option for
 // the window's own handling (the options' and groups' signals are held) and
 // the selection and focus are put back afterwards.
@@ -15,7 +17,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,7 +32,7 @@ namespace hm::test {
 // captions in keyboard order, separated by "|".
 struct OptionOrder {
   const char* window;
-  const char* first;
+  const char* member;
   const char* order;
 };
 
@@ -109,7 +111,7 @@ inline std::string fOptionOrderWanted(const std::vector<QAbstractButton*>& scree
   std::vector<std::string> captions;
   for (const QAbstractButton* b : screen) captions.push_back(fOptionCaption(b));
   for (const OptionOrder& o : kOptionOrders) {
-    if (name != o.window || std::find(captions.begin(), captions.end(), o.first) == captions.end()) continue;
+    if (name != o.window || std::find(captions.begin(), captions.end(), o.member) == captions.end()) continue;
     std::string listed = std::string(o.order) + "|", out;
     for (std::size_t at = 0, bar; (bar = listed.find('|', at)) != std::string::npos; at = bar + 1) {
       const std::string c = listed.substr(at, bar - at);
@@ -120,8 +122,8 @@ inline std::string fOptionOrderWanted(const std::vector<QAbstractButton*>& scree
   return fCaptions(screen);
 }
 
-// The options Down (or Up) reaches one press after another from the first
-// option on the screen, as many presses as the group has options.
+// The options Down (or Up) reaches one press after another from the given
+// option, as many presses as the group has options.
 inline std::vector<QAbstractButton*> fOptionWalk(QAbstractButton* from, std::size_t presses, Qt::Key key) {
   std::vector<QAbstractButton*> seen;
   QWidget* top = from->window();
@@ -159,9 +161,10 @@ inline QAbstractButton* fFirstWanted(const std::vector<QAbstractButton*>& screen
   return screen.front();
 }
 
-// Empty when Down and Up walk every option group of the window in its
-// order, round the end, and the Tab order of its options that are disabled
-// now is that order too; else each group that goes another way.
+// Empty when the Tab order of every option group of the window (its visible
+// options, those disabled for now included) is the group's order and Down
+// and Up walk its usable options in that order, round the end; else each
+// group that goes another way.
 inline std::string fOptionOrderWrong(QWidget* window, const std::string& name) {
   std::string wrong;
   for (const std::vector<QAbstractButton*>& group : fOptionGroups(window, false)) {
@@ -195,19 +198,22 @@ inline std::string fOptionOrderWrong(QWidget* window, const std::string& name) {
     for (auto it = upSeen.rbegin(); it != upSeen.rend(); ++it) ups += "|" + *it;
     const bool round = !down.empty() && down.back() == first && !up.empty() && up.back() == first;
     if (downs != want || ups != want || !round)
-      wrong += "[" + fCaptions(screen) + "] want " + want + ", Down " + downs + ", Up " + ups + (round ? "" : " (not round)") + "; ";
-    if (checked) checked->setChecked(true);
-    else
-      for (QAbstractButton* b : group)
-        if (b->isChecked()) {
-          // An exclusive group cannot be emptied by unchecking its option.
-          const bool exclusive = b->group() ? b->group()->exclusive() : b->autoExclusive();
-          if (b->group()) b->group()->setExclusive(false);
-          else b->setAutoExclusive(false);
-          b->setChecked(false);
-          if (b->group()) b->group()->setExclusive(exclusive);
-          else b->setAutoExclusive(exclusive);
-        }
+      wrong += "[" + fCaptions(screen) + "] want " + want + ", Down " + downs + ", Up " + ups +
+               (round ? "" : " (not round)") + "; ";
+    // Put back: a group that had none selected is emptied again, which an
+    // exclusive group allows only while it is not exclusive.
+    if (checked) {
+      checked->setChecked(true);
+    } else {
+      QButtonGroup* g = group.front()->group();
+      if (g) g->setExclusive(false);
+      for (QAbstractButton* b : group) {
+        if (!g) b->setAutoExclusive(false);
+        b->setChecked(false);
+        if (!g) b->setAutoExclusive(true);
+      }
+      if (g) g->setExclusive(true);
+    }
   }
   if (focusBefore) focusBefore->setFocus(Qt::OtherFocusReason);
   return wrong;

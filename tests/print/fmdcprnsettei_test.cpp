@@ -162,7 +162,8 @@ TEST_F(PrnSetteiWin, TheKindArrowsGoDownAColumnThenTheNext) {
   }
   for (std::size_t i = screen.size(); i-- > 0;) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), w->optSenakuPrn1[static_cast<std::size_t>(screen[i])]) << "Up to kind " << screen[i];
+    EXPECT_EQ(QApplication::focusWidget(), w->optSenakuPrn1[static_cast<std::size_t>(screen[i])])
+        << "Up to kind " << screen[i];
   }
   // From クラス時間割印刷 Down goes to the class sheets' changes below it.
   w->optSenakuPrn1[5]->click();
