@@ -62,18 +62,18 @@ TEST(MsgBox, EscAnswersCancelOrOKAndLeavesAYesNoQuestionUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.buttons));
     bool stayed = false, closed = true, closeButton = true;
-    const MsgAnswer a = sAskWhileUp({"現在の編集内容をファイルに保存しますか", c.buttons, MsgIcon::None, "保存の確認", 1},
-                                    [&](QMessageBox* box) {
-                                      QPointer<QMessageBox> b(box);
-                                      QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
-                                      QCoreApplication::processEvents();
-                                      stayed = b && b->isVisible() && !b->clickedButton();
-                                      if (!stayed) return;
-                                      box->close();
-                                      closed = !box->isVisible();
-                                      closeButton = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
-                                      if (QAbstractButton* no = fButtonOf(box, "いいえ"); no && box->isVisible()) no->click();
-                                    });
+    const MsgAnswer a = sAskWhileUp(
+        {"現在の編集内容をファイルに保存しますか", c.buttons, MsgIcon::None, "保存の確認", 1}, [&](QMessageBox* box) {
+          QPointer<QMessageBox> b(box);
+          QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+          QCoreApplication::processEvents();
+          stayed = b && b->isVisible() && !b->clickedButton();
+          if (!stayed) return;
+          box->close();
+          closed = !box->isVisible();
+          closeButton = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+          if (QAbstractButton* no = fButtonOf(box, "いいえ"); no && box->isVisible()) no->click();
+        });
     if (c.esc) {
       EXPECT_FALSE(stayed);
       EXPECT_EQ(a, *c.esc);
@@ -86,12 +86,13 @@ TEST(MsgBox, EscAnswersCancelOrOKAndLeavesAYesNoQuestionUp) {
   }
   // The question's buttons stay in their order, はい first, and Return
   // answers the default one.
-  const MsgAnswer a = sAskWhileUp({"よろしいですか", MsgButtons::YesNo, MsgIcon::Question, "確認", 2}, [](QMessageBox* box) {
-    QAbstractButton* yes = fButtonOf(box, "はい");
-    QAbstractButton* no = fButtonOf(box, "いいえ");
-    EXPECT_TRUE(yes && no && yes->mapToGlobal(QPoint()).x() < no->mapToGlobal(QPoint()).x());
-    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
-  });
+  const MsgAnswer a =
+      sAskWhileUp({"よろしいですか", MsgButtons::YesNo, MsgIcon::Question, "確認", 2}, [](QMessageBox* box) {
+        QAbstractButton* yes = fButtonOf(box, "はい");
+        QAbstractButton* no = fButtonOf(box, "いいえ");
+        EXPECT_TRUE(yes && no && yes->mapToGlobal(QPoint()).x() < no->mapToGlobal(QPoint()).x());
+        QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+      });
   EXPECT_EQ(a, MsgAnswer::No);
 }
 
