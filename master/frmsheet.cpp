@@ -1172,8 +1172,13 @@ bool frmSheetS::eventFilter(QObject* watched, QEvent* event) {
   for (int i : {0, 2, 3})
     if (Text1[i] && watched == Text1[i] && (i == 2 || kind_ == SheetKind::Teach || kind_ == SheetKind::Room)) text = i;
   if (grdNokori && watched == grdNokori && event->type() == QEvent::FocusOut) sNokoriColWSave();
+  // Another window taking the activation (a refusal's own message box among
+  // them) or a pop-up is no leaving of a number box.
+  const bool left = event->type() == QEvent::FocusOut &&
+                    static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+                    static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
   if (Text2 && watched == Text2) {
-    if (event->type() == QEvent::FocusOut) Text2_LostFocus();
+    if (left) Text2_LostFocus();
     if (event->type() == QEvent::KeyPress) {
       const auto* k = static_cast<QKeyEvent*>(event);
       if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -1183,7 +1188,7 @@ bool frmSheetS::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   const bool number = watched == TextDAY || watched == Text1JKN;
-  if (number && event->type() == QEvent::FocusOut) {
+  if (number && left) {
     if (watched == TextDAY) TextDAY_LostFocus();
     else Text1JKN_LostFocus(false);
   } else if (number && event->type() == QEvent::KeyPress) {

@@ -232,8 +232,6 @@ void fmdcPrnSettei::buildOptions() {
                        ChkScls, CheckKeiN, CheckKeiL})
     connect(b, &QCheckBox::clicked, this, [this, b] { Check_Click(b); });
   for (QLineEdit* e : {TextLetter, TextKeiMulti}) e->installEventFilter(this);
-  connect(TextLetter, &QLineEdit::returnPressed, this, [this] { TextLetter_LostFocus(); });
-  connect(TextKeiMulti, &QLineEdit::returnPressed, this, [this] { TextKeiMulti_LostFocus(); });
   sReturnOwn(TextLetter);
   sReturnOwn(TextKeiMulti);
 }
@@ -628,21 +626,40 @@ void fmdcPrnSettei::TextKeiMulti_LostFocus() {
   PicPreView_Paint();
 }
 
+// Return and the leaving check a number box alike, once: the refusal's own
+// message box takes the focus from the box while it is checked.
+void fmdcPrnSettei::numberLeave(QObject* box) {
+  if (checking_) return;
+  checking_ = true;
+  if (box == TextLetter) TextLetter_LostFocus();
+  else TextKeiMulti_LostFocus();
+  checking_ = false;
+}
+
 bool fmdcPrnSettei::eventFilter(QObject* o, QEvent* e) {
+  const bool number = o == TextLetter || o == TextKeiMulti;
   if (e->type() == QEvent::FocusOut) {
-    static bool checking = false;
-    if (!checking) {
-      checking = true;
-      if (o == TextLetter) TextLetter_LostFocus();
-      else if (o == TextKeiMulti) TextKeiMulti_LostFocus();
-      else if (o == cmbPrnSet1) cmbPrnSet1_LostFocus();
-      else if (o == cmbPrnSet3) cmbPrnSet3_LostFocus();
-      checking = false;
+    // Another window taking the activation (a message box among them) or a
+    // pop-up is no leaving of a number box.
+    const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+    if (number && why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+      numberLeave(o);
+    } else if (!checking_ && (o == cmbPrnSet1 || o == cmbPrnSet3)) {
+      checking_ = true;
+      if (o == cmbPrnSet1) cmbPrnSet1_LostFocus();
+      else cmbPrnSet3_LostFocus();
+      checking_ = false;
     }
-  } else if (e->type() == QEvent::KeyPress && o == TextLetter &&
-             static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-    TextLetter->setText(QString::number(gPrnSet.Letters));
-    return true;
+  } else if (e->type() == QEvent::KeyPress && number) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      numberLeave(o);
+      return true;
+    }
+    if (key == Qt::Key_Escape && o == TextLetter) {
+      TextLetter->setText(QString::number(gPrnSet.Letters));
+      return true;
+    }
   }
   return Form::eventFilter(o, e);
 }

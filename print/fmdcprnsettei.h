@@ -112,6 +112,7 @@ private:
   void drawPage();
   void placeSurface(double left, double top);
   void setBars();
+  void numberLeave(QObject* box);
 
   const bool tool_;
   void applyToolEdition();
@@ -120,6 +121,7 @@ private:
 
   bool loaded_ = false;
   bool inPaint_ = false;
+  bool checking_ = false;  // a box's or combo's leaving is being handled
   int topIndex_ = -1, leftIndex_ = -1;
   QButtonGroup *kindGroup_, *setGroup_;
 };

@@ -94,7 +94,9 @@ std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& re
               {"キャンセル", QMessageBox::RejectRole, MsgAnswer::Cancel}};
       break;
     case MsgButtons::YesNo:
-      btns = {{"はい", QMessageBox::YesRole, MsgAnswer::Yes}, {"いいえ", QMessageBox::NoRole, MsgAnswer::No}};
+      // Not NoRole: Qt makes a box's only No button its escape button, and
+      // a question without a cancel has no way out but its answers.
+      btns = {{"はい", QMessageBox::YesRole, MsgAnswer::Yes}, {"いいえ", QMessageBox::ActionRole, MsgAnswer::No}};
       break;
     case MsgButtons::YesNoCancel:
       btns = {{"はい", QMessageBox::YesRole, MsgAnswer::Yes},
@@ -114,9 +116,16 @@ std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& re
   }
   const int def = req.defaultButton >= 1 && req.defaultButton <= static_cast<int>(made.size()) ? req.defaultButton - 1 : 0;
   box.setDefaultButton(made[def]);
-  // Esc answers Cancel where there is one, otherwise the only button (OK) or No.
+  // Esc answers Cancel where there is one, or the only button (OK). A Yes/No
+  // question has no escape button: Esc does nothing, its frame has no close
+  // button, and a close asked for by the window manager (Alt+F4) is refused,
+  // so that a key or click that means "back out" never throws work away.
   for (std::size_t i = 0; i < btns.size(); ++i)
     if (btns[i].answer == MsgAnswer::Cancel) box.setEscapeButton(made[i]);
+  if (req.buttons == MsgButtons::YesNo) {
+    box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    box.setWindowFlag(Qt::CustomizeWindowHint, true);
+  }
   // A short message under a long title: the box sizes itself by its text and
   // buttons, so a row as wide as the title bar needs keeps the title whole,
   // also where the window manager centres the title between the window's

@@ -7,6 +7,7 @@
 #include "platform/qt/twips.h"
 #include "platform/settings.h"
 #include "print/fmdcprnsettei.h"
+#include "tests/platform_qt/shown_boxes.h"
 
 namespace hm::test {
 namespace {
@@ -203,6 +204,56 @@ TEST_F(PrnSetteiWin, TheTitlesWindowOpensWithThePrintSettingsBeforeTheStatusWind
     EXPECT_EQ(main->ActiveForm(), fFormFind("fmdcPrnSetteiT"));
     EXPECT_TRUE(main->menu("menuView").Checked());
     closeAll();
+  }
+}
+
+// A bad number refused on Return shows its message once: the message box
+// takes the window's activation, which is no leaving of the box. Leaving the
+// box with the number still bad is a refusal of its own, with one message;
+// the stored value stays, the box keeps the focus. Real boxes, real keys.
+TEST_F(PrnSetteiWin, ANumberBoxGivesOneMessageARefusal) {
+  makeMain().resize(1280, 860);
+  main->show();
+  fmdcPrnSettei* w = openSettei();
+  ASSERT_TRUE(w);
+  struct Case {
+    QLineEdit* box;
+    const char* bad;
+    const char* message;
+    int16_t PrintSettings::*stored;
+    const char* good;
+  };
+  const Case cases[] = {
+      {w->TextLetter, "10", "文字数は１～９の範囲で指定してください", &PrintSettings::Letters, "5"},
+      {w->TextKeiMulti, "abc", "倍率は１～９９の範囲で指定してください", &PrintSettings::gintPrintKeiMulti, "12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ShownBoxes boxes;
+    ScopedDialogService scope(&boxes);
+    const int16_t before = gPrnSet.*c.stored;
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    c.box->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    c.box->setText(QString::fromUtf8(c.bad));
+    QTest::keyClick(c.box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{c.message}) << "Return";
+    EXPECT_EQ(gPrnSet.*c.stored, before);
+    EXPECT_EQ(QApplication::focusWidget(), c.box);
+    QTest::keyClick(c.box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{c.message, c.message})) << "Tab";
+    EXPECT_EQ(gPrnSet.*c.stored, before);
+    EXPECT_EQ(QApplication::focusWidget(), c.box);
+    c.box->setText(QString::fromUtf8(c.good));
+    QTest::keyClick(c.box, Qt::Key_Return);
+    QTest::keyClick(c.box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(gPrnSet.*c.stored, std::stoi(c.good));
+    EXPECT_NE(QApplication::focusWidget(), c.box);
   }
 }
 
