@@ -1,5 +1,6 @@
 #include "annual/nenforms.h"
 
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPainter>
 
@@ -115,7 +116,10 @@ void frmReport::paintEvent(QPaintEvent* e) {
 // ---- frmKidou ----
 
 frmKidou::frmKidou() : Form("frmKidou", Kind::Dialog), Timer1(this, 1000, false), Timer2(this, 1000, false) {
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  // A dialog of the main window: the manager keeps it above that window
+  // only, never above another program's windows (a message box there would
+  // wait under it for an answer the user cannot see).
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   Command1[0] = button(this, "新規年間実績ファイルの作成", 120, 61, 2700, 400, QColor(192, 255, 255),
                        "あたらしく年間実績ファイルを作ります");
   Command1[1] = button(this, "直前の実績ファイルを開く", 2840, 61, 2640, 400, QColor(255, 224, 192));
@@ -131,7 +135,12 @@ frmKidou::frmKidou() : Form("frmKidou", Kind::Dialog), Timer1(this, 1000, false)
   Picture1->AutoSize = true;
   Picture1->Move(20, 960);
   Picture1->setPicture(fStartPicture(QStringLiteral("ハルモのルカノ時間割\n年間実績")));
-  Timer1.Timer = [this] { raise(); };
+  // Brought to the front again only while the user works in this program:
+  // raised while another program's window is in front, it would come over
+  // that window.
+  Timer1.Timer = [this] {
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive) raise();
+  };
   Timer2.Timer = [this] {
     Timer2.setEnabled(false);
     Hide();

@@ -19,13 +19,16 @@
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/qt/mdi_form.h"
 #include "platform/runtime.h"
 
 namespace hm::nen {
 
 void subNenFormCenter(Form& form) {
   subNenPointer(11);
-  const ScreenTwips s = screenTwips();
+  // A child window is centred in the main window's client area, which its
+  // place counts from; a dialog on the screen.
+  const ScreenTwips s = fHolderTwips(form);
   const long top = std::lround(std::nearbyint(s.height * 0.97)) / 2 - std::lround(std::nearbyint(form.Height())) / 2;
   const long left = std::lround(std::nearbyint(static_cast<double>(s.width))) / 2 -
                     std::lround(std::nearbyint(form.Width())) / 2;

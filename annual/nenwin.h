@@ -10,7 +10,9 @@ class Form;
 
 namespace nen {
 
-// Centres a window at 0.97 of the screen height, with the hourglass around.
+// Centres a window at 0.97 of the height of what holds it (the main window's
+// client area for a child window, else the screen), with the hourglass
+// around.
 void subNenFormCenter(Form& form);
 // Unloads every window but the main window and the status window.
 void subNenFormAllUnload();

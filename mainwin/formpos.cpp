@@ -18,9 +18,8 @@ namespace {
 long whole(double twips) { return std::lround(twips); }
 
 template <class F>
-void centre(F& f) {
+void centre(F& f, const ScreenTwips& s) {
   sMousePtrSET(11);
-  const ScreenTwips s = screenTwips();
   const long top = whole(s.height * 0.85) / 2 - whole(f.Height()) / 2;
   const long left = whole(s.width) / 2 - whole(f.Width()) / 2;
   f.Move(static_cast<double>(left), static_cast<double>(top));
@@ -29,8 +28,10 @@ void centre(F& f) {
 
 }  // namespace
 
-void sFormPosSET(Form& form) { centre(form); }
-void sFormPosSET(MdiForm& form) { centre(form); }
+// A child window is centred in the main window's client area, which its
+// place counts from; a dialog and the main window on the screen.
+void sFormPosSET(Form& form) { centre(form, fHolderTwips(form)); }
+void sFormPosSET(MdiForm& form) { centre(form, screenTwips()); }
 
 void sHelpDisp(int16_t context) {
   if (gEdition.tool) {

@@ -9,7 +9,8 @@ class Form;
 class MdiForm;
 
 // Top = (screen height × 0.85) \ 2 − height \ 2, Left = screen width \ 2 −
-// width \ 2 (twips, integer halves), with the hourglass on meanwhile.
+// width \ 2 (twips, integer halves), with the hourglass on meanwhile; a
+// child window takes the main window's client area for the screen.
 void sFormPosSET(Form& form);
 void sFormPosSET(MdiForm& form);
 

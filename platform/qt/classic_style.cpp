@@ -1,6 +1,8 @@
 #include "platform/qt/classic_style.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -37,6 +39,17 @@ class ClassicStyle : public QProxyStyle {
         return QProxyStyle::pixelMetric(m, opt, w);
     }
   }
+
+  // A check box or option button that a layout sets lower than its
+  // indicator (12 px for a 180-twip row) would show the box cut at its
+  // foot: it keeps its place and grows down to the indicator's height.
+  void polish(QWidget* w) override {
+    QProxyStyle::polish(w);
+    if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) return;
+    const int need = pixelMetric(qobject_cast<QCheckBox*>(w) ? PM_IndicatorHeight : PM_ExclusiveIndicatorHeight, nullptr, w);
+    if (w->minimumHeight() < need) w->setMinimumHeight(need);
+  }
+  using QProxyStyle::polish;
 
   // The classic windows move and resize in one step. Fusion animates the
   // main window's client area into its new place (with no duration when it

@@ -204,4 +204,13 @@ void MdiForm::resizeEvent(QResizeEvent* e) {
   MDIForm_Resize();
 }
 
+ScreenTwips fHolderTwips(const Form& form) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(form.parentWidget()))
+    if (QMdiArea* area = sub->mdiArea()) {
+      const QWidget* room = area->viewport();
+      return {Twips::fromPixels(room->width()), Twips::fromPixels(room->height())};
+    }
+  return screenTwips();
+}
+
 }  // namespace hm

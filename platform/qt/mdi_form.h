@@ -97,4 +97,9 @@ private:
   Menus* menus_;
 };
 
+// The size of what holds a window, in twips, for centring it there: the
+// client area of the main window for a child window in it, the screen for a
+// top-level window.
+ScreenTwips fHolderTwips(const Form& form);
+
 }  // namespace hm

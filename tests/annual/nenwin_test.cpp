@@ -775,6 +775,49 @@ TEST_F(NenWin, CalculationPeriodWindowAsksOnlyAfterAChange) {
 }
 
 
+// The calculation period and the range windows are child windows: each opens
+// by its menu centred in the main window's client area (at 0.97 of its
+// height), whatever the main window's size; the new-record dialog, a window
+// of its own, centred on the screen.
+TEST_F(NenWin, RangeWindowsStandCentredInTheClientArea) {
+  makeMain();
+  newRecord();
+  auto centred = [](double room, double size, double factor) {
+    return static_cast<double>(std::lround(std::nearbyint(room * factor)) / 2 - std::lround(size) / 2);
+  };
+  struct Road {
+    const char* window;
+    std::function<void(fmdiNenkan&)> open;
+  };
+  const Road roads[] = {
+      {"frmKikan", [](fmdiNenkan& m) { m.fmdiSyukeiItem_Click(0); }},
+      {"frmKikan2", [](fmdiNenkan& m) { m.fmdiJissekiItem_Click(12); }},
+      {"frmKikan3", [](fmdiNenkan& m) { m.fmdiJissekiItem_Click(1); }},
+      {"frmKikan4", [](fmdiNenkan& m) { m.fmdiJissekiItem_Click(2); }},
+      {"frmKikan5", [](fmdiNenkan& m) { m.fmdiJissekiItem_Click(13); }},
+  };
+  for (const double width : {12800.0, 9000.0}) {
+    main->Move(0, 0, width, 7800);
+    QCoreApplication::processEvents();
+    for (const Road& r : roads) {
+      SCOPED_TRACE(std::string(r.window) + " in a main window " + std::to_string(static_cast<int>(width)) + " wide");
+      r.open(*main);
+      auto* k = qobject_cast<frmKikanRange*>(fFormFind(r.window));
+      ASSERT_TRUE(k);
+      EXPECT_NEAR(k->Left(), centred(main->ScaleWidth(), k->Width(), 1), 15);
+      EXPECT_NEAR(k->Top(), centred(main->ScaleHeight(), k->Height(), 0.97), 15);
+      k->ComOkCancel[1]->click();
+      ASSERT_FALSE(fFormFind(r.window));
+    }
+  }
+  main->fmdiFileItem_Click(0);
+  auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
+  ASSERT_TRUE(s);
+  const ScreenTwips screen = screenTwips();
+  EXPECT_NEAR(s->Left(), centred(screen.width, s->Width(), 1), 15);
+  EXPECT_NEAR(s->Top(), centred(screen.height, s->Height(), 0.97), 15);
+}
+
 TEST_F(NenWin, ChoiceWindowsLayOutTheirBoxesInPages) {
   makeMain();
   gNenPrn.NenPrnTitle = "クラスの授業実績印刷";

@@ -1,6 +1,7 @@
 // The list-editing pop-up items and 時間割名変更 as the user meets them in the
 // main window.
 #include <QLineEdit>
+#include <cmath>
 #include <QPushButton>
 #include <QTest>
 
@@ -60,6 +61,9 @@ TEST_F(Edit, MenusMirrorTheItemStatesOfTheCommands) {
 
 TEST_F(Edit, TimetableNameTakesTheTypedNameWithoutQuotes) {
   mdi2018& w = makeMain();
+  w.Move(0, 0, 12000, 9000);
+  w.Show();
+  QCoreApplication::processEvents();
   gData.AppState = kAppLoaded;
   gData.JikanwariName = "旧時間割";
   frmJName* f = openName(w);
@@ -81,6 +85,10 @@ TEST_F(Edit, TimetableNameTakesTheTypedNameWithoutQuotes) {
   EXPECT_FALSE(f->Command1[0]->isDefault());
   EXPECT_NEAR(f->Width(), 4776, 30);
   EXPECT_NEAR(f->Height(), 2196, 30);
+  // A child window, centred (a little above the middle) in the client area
+  // its place counts from.
+  EXPECT_NEAR(f->Left(), std::lround(w.ScaleWidth()) / 2 - std::lround(f->Width()) / 2, 15);
+  EXPECT_NEAR(f->Top(), std::lround(w.ScaleHeight() * 0.85) / 2 - std::lround(f->Height()) / 2, 15);
   expectTextsFit(f, "opened");
   f->Text1->selectAll();
   QTest::keyClicks(f->Text1, "a\"b");

@@ -5,7 +5,9 @@
 // window that holds it, and no text may run under a neighbouring control
 // stacked above it or across a frame title, whose text keeps a row clear of
 // the controls under it; a combo box's list holds its
-// entries, and a label's coloured ground stays off a frame's line.
+// entries, and a label's coloured ground stays off a frame's line. No button,
+// combo box or text box, and no box of a check box or option button, may be
+// cut by the edge of its frame or window, nor that box by the control's own.
 //
 //   expectTextsFit(window);            // one failure per cut text
 //   expectTextsFit(window, "design 2"); // names the state in the failures
@@ -456,18 +458,47 @@ inline void groundCut(QWidget* window, QWidget* w, const std::string& win, std::
 // Buttons and boxes that lie over each other by more than an edge.
 inline bool isSolid(QWidget* w) { return qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w); }
 
+// The indicator of a check box or option button, in the control's
+// coordinates; empty for other controls.
+inline QRect indicator(QWidget* w) {
+  auto* b = qobject_cast<QAbstractButton*>(w);
+  if (!b || qobject_cast<QPushButton*>(b)) return QRect();
+  const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+  if (!check && !qobject_cast<QRadioButton*>(b)) return QRect();
+  const QStyleOptionButton opt = buttonOption(b);
+  return b->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
+}
+
+// What of a control the user works must be seen whole, in its parent's
+// coordinates: a button's or box's whole place, a check box's or option
+// button's indicator (its text is looked at with the texts); empty for the
+// others. A frame may run past the window's edge: layouts that size the
+// window to its contents set wide frames as separators.
+inline QRect wholePart(QWidget* w) {
+  if (isSolid(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)) return w->geometry();
+  const QRect box = indicator(w);
+  return box.isEmpty() ? QRect() : box.translated(w->pos());
+}
+
 inline void overlapCut(QWidget* window, const std::string& win, std::vector<std::string>& out) {
   QList<QWidget*> parents = window->findChildren<QWidget*>();
   parents.push_back(window);
   for (QWidget* parent : parents) {
     if (!parent->isVisibleTo(window) && parent != window) continue;
     std::vector<QWidget*> kids;
-    for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (c->isVisibleTo(window) && !c->isWindow() && isOwnControl(c, window) && isSolid(c)) kids.push_back(c);
-    // A button or box the frame or window cuts at its edge.
-    for (QWidget* k : kids)
-      if (!parent->rect().contains(k->geometry()))
-        out.push_back(win + ": " + name(k, ownText(k)) + " is cut by the edge of " + name(parent, ownText(parent)));
+    for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!c->isVisibleTo(window) || c->isWindow() || !isOwnControl(c, window)) continue;
+      // A control the frame or window cuts at its edge: a button or box, or
+      // the indicator of a check box or option button, which its own edge
+      // cuts as well when the control is lower than the indicator.
+      const QRect whole = wholePart(c);
+      if (!whole.isEmpty() && !parent->rect().contains(whole))
+        out.push_back(win + ": " + name(c, ownText(c)) + " is cut by the edge of " + name(parent, ownText(parent)));
+      else if (const QRect box = indicator(c); !box.isEmpty() && !c->rect().contains(box))
+        out.push_back(win + ": the box of " + name(c, ownText(c)) + " needs " + size(box.size()) + " px, has " +
+                      size(c->size()) + " px");
+      if (isSolid(c)) kids.push_back(c);
+    }
     for (std::size_t i = 0; i < kids.size(); ++i)
       for (std::size_t j = i + 1; j < kids.size(); ++j) {
         const QRect both = kids[i]->geometry().intersected(kids[j]->geometry());

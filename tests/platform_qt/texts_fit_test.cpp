@@ -106,6 +106,14 @@ void legendRow(QWidget& w, int spare) {
   (new QLabel(QString::fromUtf8("授業枠なし"), g))->setGeometry(32, top, 80, 24);
 }
 
+// A check box in Fusion's measures, as high as its box plus `spare` px.
+void fusionCheck(QWidget& w, int spare) {
+  static QStyle* const fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+  auto* c = new QCheckBox(QString::fromUtf8("属性表示"), &w);
+  c->setStyle(fusion);
+  c->setGeometry(0, 0, 100, fusion->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, c) + spare);
+}
+
 // A guide on a green ground reaching below the top of a frame laid out
 // after it.
 void groundOverFrame(QWidget& w, bool frameGround) {
@@ -188,6 +196,31 @@ TEST(TextsFit, ReportsExactlyTheCutTexts) {
          (new QComboBox(g))->setGeometry(8, 24, 120, 20);
        },
        false},
+      // Fusion keeps a check box as low as the layout sets it, below its box.
+      {"check box lower than its box",
+       [](QWidget& w) { fusionCheck(w, -1); }, true},
+      {"check box as high as its box",
+       [](QWidget& w) { fusionCheck(w, 0); }, false},
+      // (without a caption, which would run out of the frame as well)
+      {"option button whose box the bottom of its frame cuts",
+       [](QWidget& w) {
+         auto* g = new QGroupBox(&w);
+         g->setGeometry(0, 0, 200, 40);
+         (new QRadioButton(g))->setGeometry(8, 30, 16, 16);
+       },
+       true},
+      {"option button with its box inside its frame",
+       [](QWidget& w) {
+         auto* g = new QGroupBox(&w);
+         g->setGeometry(0, 0, 200, 40);
+         (new QRadioButton(g))->setGeometry(8, 20, 16, 16);
+       },
+       false},
+      {"text box cut by the window's right edge",
+       [](QWidget& w) { (new QLineEdit(QStringLiteral("1"), &w))->setGeometry(460, 20, 60, 20); }, true},
+      // A window sized to its contents narrower than a separating frame.
+      {"frame running past the window's edge",
+       [](QWidget& w) { (new QGroupBox(QString::fromUtf8("選択された科目"), &w))->setGeometry(8, 8, 600, 40); }, false},
       {"button cut by the window's right edge",
        [](QWidget& w) { (new QPushButton(QString::fromUtf8("ﾍﾙﾌﾟ"), &w))->setGeometry(460, 20, 65, 24); },
        true},
