@@ -31,6 +31,14 @@ class SetteiWZ2Win : public SetupTest {
     sFormOpen("frmSetteiWZ2");
     return find<frmSetteiWZ2>("frmSetteiWZ2");
   }
+  // The window shown and active, where the keys go; nullptr when it is not.
+  frmSetteiWZ2* openActive() {
+    frmSetteiWZ2* w = open();
+    if (!w) return nullptr;
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w) ? w : nullptr;
+  }
   std::string hmx(const std::vector<std::string>& lines) { return textFile("k.hmx", lines); }
   // 簡単設定を読込 with the file.
   void load(frmSetteiWZ2* w, const std::vector<std::string>& lines) {
@@ -312,11 +320,8 @@ TEST_F(SetteiWZ2Win, TheRealRowMenuWorksWhileTheMainWindowIsDisabled) {
 // whole setting.
 TEST_F(SetteiWZ2Win, TheGridKeepsTheKeysSoReturnOpensItsEditor) {
   school();
-  frmSetteiWZ2* w = open();
+  frmSetteiWZ2* w = openActive();
   ASSERT_NE(w, nullptr);
-  w->show();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   const auto returnOpensTheEditor = [&](const char* when) {
     SCOPED_TRACE(when);
     QCoreApplication::processEvents();
@@ -352,11 +357,8 @@ TEST_F(SetteiWZ2Win, TheGridKeepsTheKeysSoReturnOpensItsEditor) {
 // the focus, so Return opens the editor of that cell next.
 TEST_F(SetteiWZ2Win, TabInACellsEditorEndsTheEditAsEnterAndKeepsTheGrid) {
   school();
-  frmSetteiWZ2* w = open();
+  frmSetteiWZ2* w = openActive();
   ASSERT_NE(w, nullptr);
-  w->show();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   load(w, {"１年:英語:先生Ｃ:3:::"});
   struct Case {
     int col;
