@@ -20,6 +20,7 @@
 #include "platform/forms.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/draw_surface.h"
+#include "platform/qt/first_focus.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"
@@ -101,6 +102,17 @@ frmMOption::frmMOption() : Form("frmMOption") {
     label(this, "を行う", 3120, top, 620, 240);
   }
 
+  // Tab goes the way Enter does, box by box, on to スライド実行 and 閉じる:
+  // the window opens with the focus on the days box, not on 閉じる.
+  QWidget* prev = Text2[0];
+  while (auto* box = qobject_cast<QLineEdit*>(prev)) {
+    QWidget* to = next(box);
+    if (!to) break;
+    setTabOrder(prev, to);
+    prev = to;
+  }
+  setTabOrder(com2, Command1);
+
   // Load.
   Move(0, 0, kOptW, kOptH);
   sObiNoSET();
@@ -119,6 +131,7 @@ frmMOption::frmMOption() : Form("frmMOption") {
     Text7[i]->setText(q(s.GJ[i]));
   }
   setEnabled(true);
+  sFirstFocusSET(this);
 }
 
 QLineEdit* frmMOption::box(double l, double t, double w) {

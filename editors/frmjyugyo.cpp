@@ -210,6 +210,8 @@ void frmJyugyo::buildControls() {
   Twips::place(TextName, 0, 0, 1080, 300);
   TextName->KeyPress = [this](int& k) { TextName_KeyPress(k); };
   TextName->LostFocus = [this] { TextName_LostFocus(); };
+  for (CellCombo* b : {comboT, comboL, comboC, comboR, ComboN}) b->Grid = grdJyu;
+  TextName->Grid = grdJyu;
 }
 
 // ---------------------------------------------------------------------------

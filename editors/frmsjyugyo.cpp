@@ -284,6 +284,9 @@ void frmSJyugyo::buildControls() {
   TextName->hide();
   TextName->KeyPress = [this](int& k) { TextName_KeyPress(k); };
   TextName->LostFocus = [this] { TextName_LostFocus(); };
+  // The member rows' editors; the group's own boxes above are controls of their own.
+  for (CellCombo* b : {comboT, comboL, comboC, comboR}) b->Grid = grdSJyu;
+  TextName->Grid = grdSJyu;
 }
 
 bool frmSJyugyo::hasGroup() const { return fSJyuValid(mintSJyuNo); }

@@ -70,6 +70,7 @@ frmDateSet::frmDateSet() : Form("frmDateSet", Kind::Dialog) {
   Text4->LostFocus = [this] {
     if (Text4->isVisible()) Text4_Store();
   };
+  Text4->Grid = GridJigen;
 
   // Load.
   Move(Left(), Top(), 5900, 6148);

@@ -11,6 +11,7 @@
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/first_focus.h"
 #include "platform/qt/twips.h"
 #include "setup/meisyoui.h"
 
@@ -234,6 +235,9 @@ void frmSetteiWZ::showPage(int page) {
     frames[i]->setVisible(i == page);
     frames[i]->setEnabled(i == page);
   }
+  // The button that left the page had the focus and went with its frame.
+  QWidget* f = focusWidget();
+  if (!f || !frames[page]->isAncestorOf(f) || !f->isVisible()) sFirstFocusSET(frames[page]);
 }
 
 void frmSetteiWZ::gather() {

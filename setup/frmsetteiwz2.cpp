@@ -265,6 +265,8 @@ void frmSetteiWZ2::buildControls() {
   textClass->LostFocus = [this] { textClass_LostFocus(); };
   textID->KeyPress = [this](int& key) { textID_KeyPress(key); };
   textID->LostFocus = [this] { textID_LostFocus(); };
+  for (CellCombo* b : {comboL, comboT, ComboN}) b->Grid = grdJyu;
+  for (CellText* b : {TextName, textClass, textID}) b->Grid = grdJyu;
 }
 
 void frmSetteiWZ2::combosFill(bool always) {

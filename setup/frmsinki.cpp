@@ -254,8 +254,12 @@ bool frmsinki::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Text3 || watched == Text4) {
     QLineEdit* box = static_cast<QLineEdit*>(watched);
     if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+      const auto* k = static_cast<QKeyEvent*>(event);
+      const int key = k->key();
+      // Tab ends the edit as Enter does, the label list keeping the focus.
+      const bool tab = (key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+                       !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || tab) {
         const int code = key == Qt::Key_Escape ? KeyCodeEscape : KeyCodeReturn;
         box == Text3 ? Text3_KeyDown(code) : Text4_KeyDown(code);
         return true;

@@ -51,6 +51,36 @@ bool filterKey(const std::function<void(int&)>& handler, QKeyEvent* e, QString& 
   return true;
 }
 
+// The box that has the focus is one laid over a cell of the grid.
+bool fEditsCellOf(const QWidget* w, const QWidget* grid) {
+  if (!w || !w->isVisible()) return false;
+  if (auto* t = qobject_cast<const CellText*>(w)) return t->Grid == grid;
+  if (auto* c = qobject_cast<const CellCombo*>(w)) return c->Grid == grid;
+  return false;
+}
+
+// Tab or Shift+Tab in a box over a grid's cell: the edit ends as Enter ends
+// it, and the focus stays on the grid. Qt's Tab would go on along the
+// window's chain instead (to the first button), inside a child window by way
+// of its frame, which the box does not take as being left: it stayed drawn
+// over its cell with its value not taken.
+bool fTabEndsEdit(QWidget* box, QWidget* grid, QEvent* e, const std::function<void(QKeyEvent*)>& enter) {
+  if (!grid || e->type() != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  if (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) return false;
+  if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  k->accept();
+  QPointer<QWidget> self = box, g = grid;
+  QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  enter(&ret);
+  if (!self || !g) return true;
+  QWidget* now = QApplication::focusWidget();
+  if (now == self && self->isVisible()) return true;  // the edit goes on, as after Enter
+  if (now != self && fEditsCellOf(now, g)) return true;  // the next cell's box
+  if (g->isVisible() && g->isEnabled()) g->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
 }  // namespace
 
 CellCombo::CellCombo(QWidget* parent) : QComboBox(parent) {
@@ -90,6 +120,11 @@ void CellCombo::MoveTwips(double left, double top) { move(Twips::toPixels(left),
 double CellCombo::WidthTwips() const { return Twips::fromPixelsF(width()); }
 
 void CellCombo::setWidthTwips(double twips) { resize(Twips::toPixels(twips), height()); }
+
+bool CellCombo::event(QEvent* e) {
+  if (fTabEndsEdit(this, Grid, e, [this](QKeyEvent* k) { keyPressEvent(k); })) return true;
+  return QComboBox::event(e);
+}
 
 void CellCombo::keyPressEvent(QKeyEvent* e) {
   listClosed_ = false;
@@ -167,6 +202,11 @@ void CellText::MoveTwips(double left, double top) { move(Twips::toPixels(left), 
 double CellText::WidthTwips() const { return Twips::fromPixelsF(width()); }
 
 void CellText::setWidthTwips(double twips) { resize(Twips::toPixels(twips), height()); }
+
+bool CellText::event(QEvent* e) {
+  if (fTabEndsEdit(this, Grid, e, [this](QKeyEvent* k) { keyPressEvent(k); })) return true;
+  return QLineEdit::event(e);
+}
 
 void CellText::keyPressEvent(QKeyEvent* e) {
   QString typed;

@@ -19,8 +19,14 @@
 // Sizes and positions are in twips, as the grid reports its cells. A box
 // that takes typing is widened, when shown, until its field shows its longest
 // entry whole, and its list is as wide as its widest entry.
+// A box given its Grid edits a cell of that grid: Tab and Shift+Tab in it
+// end the edit as Enter does (KeyPress(13)) and leave the focus on the grid,
+// or on the box the edit opened next over it; a refusal that keeps the box
+// open keeps the focus there. A box without a Grid is a control of its own,
+// and Tab moves on from it as from any other.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <functional>
 #include <string>
 
@@ -47,11 +53,13 @@ public:
   std::function<void(int& key)> KeyPress;
   std::function<void()> LostFocus;
   bool EnterOnChoice = false;
+  QPointer<QWidget> Grid;
 
   void showPopup() override;
   void hidePopup() override;
 
 protected:
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -74,8 +82,10 @@ public:
 
   std::function<void(int& key)> KeyPress;
   std::function<void()> LostFocus;
+  QPointer<QWidget> Grid;
 
 protected:
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 };

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -259,6 +260,39 @@ TEST_F(ObiSlideWin, SlideFromSettingsToTheSavedFile) {
   }
   for (int x = 0; x <= kMaxDays; ++x)
     for (int h = 0; h <= kMaxPeriods; ++h) EXPECT_LE(d.SchoolGrid.at(x, h), 99);
+}
+
+}  // namespace
+}  // namespace hm::obi
+namespace hm::obi {
+namespace {
+
+// The settings window opens with the focus on the days box, and Tab goes
+// the way Enter does: box by box, then スライド実行 and 閉じる. The first key
+// typed goes into the box, and Return tests and stores it.
+TEST_F(ObiSlideWin, SettingsWindowOpensAtTheDaysBoxAndTabsAsEnterGoes) {
+  mdi2010* m = mdi2010::instance();
+  m->show();
+  m->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+  m->menu("menuketuO").Click();
+  auto* w = qobject_cast<frmMOption*>(fFormFind("frmMOption"));
+  ASSERT_TRUE(w);
+  ASSERT_EQ(QApplication::focusWidget(), w->Text2[0]);
+  std::vector<QWidget*> want = {w->Text2[0], w->Text2[1], w->Text1};
+  for (int i = 1; i <= 6; ++i) want.insert(want.end(), {w->Text3[i], w->Text4[i], w->Text5[i]});
+  want.insert(want.end(), {w->Text6[1], w->Text7[1], w->Text6[2], w->Text7[2], w->com2, w->Command1});
+  for (std::size_t i = 1; i < want.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), want[i]) << "Tab " << i;
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w->Text2[0]) << "round to the days box";
+  w->Text2[0]->selectAll();
+  QTest::keyClicks(QApplication::focusWidget(), "7");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(gObi.obi.Day, 7);
+  EXPECT_EQ(QApplication::focusWidget(), w->Text2[1]);
 }
 
 }  // namespace

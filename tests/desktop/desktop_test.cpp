@@ -8,8 +8,8 @@
 // the main window is shown, a click that moves the focus from a box that
 // checks its entry is not lost, the easy lesson setting's row menu takes a
 // click while the main window is disabled, the captions and icons are the
-// programs', and a road from a new timetable to its save goes by real key
-// presses alone.
+// programs', a road from a new timetable to its save goes by real key
+// presses alone, and Tab in the lesson table's cell editors keeps the grid.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
@@ -48,6 +48,7 @@
 #include "print/frmpreview.h"
 #include "editors/editorsinit.h"
 #include "editors/frmjsel.h"
+#include "editors/frmjyugyo.h"
 #include "setup/frmsetteiwz2.h"
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
@@ -650,6 +651,52 @@ TEST_F(Desktop, AKeyboardRoadMakesATimetableOpensTheEasyLessonSettingAndSaves) {
   EXPECT_GT(gData.JyugyoCnt, 0);  // kept, as chosen with Down
   EXPECT_TRUE(std::filesystem::exists(path));
   std::filesystem::remove(path);
+}
+
+// 授業の設定 opened from the menu: Tab in the 授業ID box and Shift+Tab in the
+// 単位数 list, pressed on the display, take the entry as Enter does and leave
+// the focus on the grid, so the next Return opens the cell's editor again
+// instead of pressing 閉じる.
+TEST_F(Desktop, TabInTheLessonTablesCellEditorsKeepsTheGrid) {
+  sEditorsInit();
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  m.activateWindow();
+  m.subMenuSET();
+  m.menu("menuJyugyo").Click();
+  QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+  QTest::qWait(300);
+  const int16_t jyu = 2;
+  auto doubleClick = [&](int col) {
+    const QPoint cell = w->grdJyu->viewport()->mapToGlobal(w->grdJyu->cellRect(jyu, col).center());
+    xdotool({"mousemove", "--sync", QString::number(cell.x()), QString::number(cell.y())});
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+  };
+  doubleClick(1);
+  ASSERT_TRUE(waitFor([&] { return w->TextName->hasFocus(); }));
+  keys({"ctrl+a"});
+  xdotool({"type", "--delay", "40", "tabid"});
+  keys({"Tab"});
+  EXPECT_TRUE(waitFor([&] { return !w->TextName->isVisible(); })) << "the box stayed over its cell";
+  EXPECT_EQ(Trim(gData.JyugyoTbl[jyu].Jid.view()), "tabid");
+  EXPECT_TRUE(waitFor([&] { return w->grdJyu->hasFocus(); }));
+  keys({"Return"});
+  EXPECT_TRUE(waitFor([&] { return w && w->TextName->isVisible(); })) << "Return did not open the editor";
+  ASSERT_TRUE(w) << "Return closed the window";
+  keys({"Escape"});
+  ASSERT_TRUE(waitFor([&] { return w->grdJyu->hasFocus(); }));
+
+  const int16_t units = gData.JyugyoTbl[jyu].KomaCnt;
+  doubleClick(6);
+  ASSERT_TRUE(waitFor([&] { return w->ComboN->hasFocus(); }));
+  keys({"Down"});
+  keys({"shift+Tab"});
+  EXPECT_TRUE(waitFor([&] { return !w->ComboN->isVisible(); })) << "the list stayed over its cell";
+  EXPECT_EQ(gData.JyugyoTbl[jyu].KomaCnt, units + 1);
+  EXPECT_TRUE(waitFor([&] { return w->grdJyu->hasFocus(); }));
 }
 
 }  // namespace

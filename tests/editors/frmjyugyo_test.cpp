@@ -770,3 +770,60 @@ TEST_F(JyugyoWindow, RegistrationAndDeletionChainsAreCalledByName) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+// Tab and Shift+Tab in a cell's editor of the table opened from the menu (a
+// child window of the main window) end the edit as Enter does and keep the
+// focus on the grid, so the next Return opens an editor again instead of
+// pressing 閉じる; a new lesson's chain goes on to its next empty field.
+TEST_F(JyugyoWindow, TabInACellsEditorEndsTheEditAsEnterAndKeepsTheGrid) {
+  masters();
+  const int16_t j = b.addLesson(1, 1, 1, 1, {1, 1});
+  const int16_t k = b.addLesson(1, 1, 0, 0, {1});
+  gData.JyugyoTbl[j].Jid = "国語";
+  ASSERT_TRUE(openFromTheMenu());
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  auto focused = [] { return QApplication::focusWidget(); };
+
+  dbl(j, 1);
+  ASSERT_TRUE(w->TextName->isVisible());
+  w->TextName->setText(QString::fromUtf8("国語Ａ"));
+  QTest::keyClick(w->TextName, Qt::Key_Tab);
+  EXPECT_EQ(Trim(gData.JyugyoTbl[j].Jid.view()), "国語Ａ");
+  EXPECT_FALSE(w->TextName->isVisible());
+  EXPECT_EQ(focused(), w->grdJyu);
+  // The next Return is the grid's: it opens the editor of its cell.
+  QTest::keyClick(focused(), Qt::Key_Return);
+  ASSERT_TRUE(w) << "Return closed the window";
+  EXPECT_TRUE(w->TextName->isVisible());
+  QTest::keyClick(w->TextName, Qt::Key_Escape);
+  EXPECT_EQ(focused(), w->grdJyu);
+
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  dbl(j, 6);
+  ASSERT_TRUE(w->ComboN->isVisible());
+  w->ComboN->setEditText("3");
+  QTest::keyClick(w->ComboN, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(gData.JyugyoTbl[j].KomaCnt, 3);
+  EXPECT_FALSE(w->ComboN->isVisible());
+  EXPECT_EQ(focused(), w->grdJyu);
+
+  // A teacher chosen for a lesson without subject: the subject list follows.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  dbl(k, 2);
+  ASSERT_TRUE(w->comboT->isVisible());
+  w->comboT->setListIndex(2);
+  QTest::keyClick(w->comboT, Qt::Key_Tab);
+  EXPECT_EQ(gData.JyugyoTbl[k].Teach, 2);
+  EXPECT_FALSE(w->comboT->isVisible());
+  EXPECT_TRUE(w->comboL->isVisible());
+  EXPECT_EQ(focused(), w->comboL);
+  QTest::keyClick(w->comboL, Qt::Key_Escape);
+  EXPECT_FALSE(w->comboL->isVisible());
+}
+
+}  // namespace
+}  // namespace hm

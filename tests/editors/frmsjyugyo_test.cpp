@@ -504,3 +504,42 @@ TEST_F(SJyugyoWindow, NewUserEditsAGroupFromTheMenuAndUndoesBackToTheStart) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+// Tab and Shift+Tab in a member row's editor, the window opened from the menu
+// inside the main window: the edit ends as Enter ends it (the teacher taken)
+// and the grid keeps the focus.
+TEST_F(SJyugyoWindow, TabInAMembersEditorEndsTheEditAsEnterAndKeepsTheGrid) {
+  const int16_t g = b.addGroup({{1, 1, 1, 1, 0b1u}}, {1});
+  gData.SJyugyoTbl[g].Name = "選択A";
+  sKomaGridSET();
+  main = new mdi2018;
+  main->resize(1280, 900);
+  main->show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  main->subMenuSET();
+  main->menu("menuSjyugyo").Click();
+  w = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
+  ASSERT_NE(w, nullptr);
+  enterAt(1, 2);
+  ASSERT_TRUE(w->comboT->isVisible());
+  w->comboT->setListIndex(2);
+  QTest::keyClick(w->comboT, Qt::Key_Tab);
+  EXPECT_EQ(gData.SJyugyoTbl[g].Rows[1].Teach, 2);
+  EXPECT_FALSE(w->comboT->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), w->grdSJyu);
+  w->grdSJyu->setFocus();
+  enterAt(1, 1);
+  ASSERT_TRUE(w->TextName->isVisible());
+  w->TextName->setText(QString::fromUtf8("国語Ｂ"));
+  QTest::keyClick(w->TextName, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[g].TextA[1].view()), "国語Ｂ");
+  EXPECT_FALSE(w->TextName->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), w->grdSJyu);
+}
+
+}  // namespace
+}  // namespace hm

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
+#include "platform/qt/flex_grid.h"
 #include "platform/qt/form.h"
 #include "tests/platform_qt/qt_app.h"
 
@@ -113,6 +116,93 @@ TEST_F(CellEditors, LostFocusOnlyWhenAnotherControlOfTheProgramTakesTheFocus) {
   inA->setFocus();
   alsoA->setFocus(Qt::MouseFocusReason);
   EXPECT_EQ(lost, 2);
+}
+
+// Tab and Shift+Tab in a box over a grid's cell, inside a child window of
+// a workspace as the editors live: the edit ends as Enter ends it, and the
+// focus stays on the grid, or on the box the edit opens next, or in the box
+// when Enter keeps it open. A box of its own (no Grid) lets Tab move on.
+TEST_F(CellEditors, TabInABoxOverACellEndsTheEditAsEnterAndKeepsTheGrid) {
+  QMdiArea area;
+  area.resize(640, 400);
+  auto* page = new QWidget;
+  auto* close = new QPushButton("閉じる", page);  // first in the Tab order
+  auto* grid = new FlexGrid(page);
+  grid->setGeometry(10, 40, 400, 200);
+  auto* box = new CellText(page);
+  auto* next = new CellCombo(page);
+  for (const char* s : {"未設定", " 1"}) next->AddItem(s);
+  QMdiSubWindow* sub = area.addSubWindow(page);
+  area.show();
+  area.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+  sub->show();
+  area.setActiveSubWindow(sub);
+
+  enum class Enter { Closes, OpensNext, KeepsOpen };
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool overCell;
+    Enter enter;
+    QWidget* focus;  // where the focus ends
+  };
+  const Case cases[] = {
+      {"Tab", Qt::Key_Tab, Qt::NoModifier, true, Enter::Closes, grid},
+      {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, true, Enter::Closes, grid},
+      {"Tab, the next cell's box", Qt::Key_Tab, Qt::NoModifier, true, Enter::OpensNext, next},
+      {"Tab, refused", Qt::Key_Tab, Qt::NoModifier, true, Enter::KeepsOpen, box},
+      {"Tab from a box of its own", Qt::Key_Tab, Qt::NoModifier, false, Enter::Closes, next},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    next->hide();
+    box->Grid = c.overCell ? grid : nullptr;
+    next->Grid = grid;
+    std::vector<int> seen;
+    box->KeyPress = [&](int& k) {
+      seen.push_back(k);
+      if (k != 13) return;
+      k = 0;
+      if (c.enter == Enter::KeepsOpen) return;
+      box->hide();
+      if (c.enter == Enter::OpensNext) {
+        next->show();
+        next->setFocus();
+      }
+    };
+    int lost = 0;
+    box->LostFocus = [&] { ++lost; };
+    box->show();
+    if (!c.overCell) next->show();
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, c.key, c.mods);
+    EXPECT_EQ(QApplication::focusWidget(), c.focus);
+    if (c.overCell) {
+      EXPECT_EQ(seen, std::vector<int>{13}) << "taken as Enter";
+      EXPECT_EQ(box->isVisible(), c.enter == Enter::KeepsOpen);
+    } else {
+      EXPECT_TRUE(seen.empty());
+      EXPECT_EQ(lost, 1) << "left, as for a click elsewhere";
+    }
+  }
+  // The list box takes Tab the same way.
+  next->show();
+  next->setFocus();
+  int enter = 0;
+  next->KeyPress = [&](int& k) {
+    if (k != 13) return;
+    ++enter;
+    k = 0;
+    next->hide();
+  };
+  QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(enter, 1);
+  EXPECT_FALSE(next->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  (void)close;
 }
 
 }  // namespace

@@ -390,5 +390,26 @@ TEST_F(PreViewWin, TextOutputAfterAPreviewWritesTheFile) {
   sPrnTargetMaxWidthSET(0);
 }
 
+// Tab in the date box over a day's cell stores the date as Enter does and
+// leaves the focus on the day list.
+TEST_F(PreViewWin, TabInTheDateBoxStoresItAndKeepsTheDayList) {
+  gData.Nissuu = 5;
+  gPrnWin.DateSel = 0;
+  auto* d = open<frmDateSet>("frmDateSet");
+  ASSERT_TRUE(d);
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  d->GridJigen->setRow(3);
+  d->GridJigen_DblClick();
+  ASSERT_TRUE(d->Text4->isVisible());
+  d->Text4->setTextU8("4/3 遠足");
+  QTest::keyClick(d->Text4, Qt::Key_Tab);
+  EXPECT_EQ(gPrnSet.DATEs[3], "4/3 遠足");
+  EXPECT_FALSE(d->Text4->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), d->GridJigen);
+  d->Unload();
+  flushDeletes();
+}
+
 }  // namespace
 }  // namespace hm::test

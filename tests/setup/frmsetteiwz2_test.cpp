@@ -31,6 +31,14 @@ class SetteiWZ2Win : public SetupTest {
     sFormOpen("frmSetteiWZ2");
     return find<frmSetteiWZ2>("frmSetteiWZ2");
   }
+  // The window shown and active, where the keys go; nullptr when it is not.
+  frmSetteiWZ2* openActive() {
+    frmSetteiWZ2* w = open();
+    if (!w) return nullptr;
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w) ? w : nullptr;
+  }
   std::string hmx(const std::vector<std::string>& lines) { return textFile("k.hmx", lines); }
   // 簡単設定を読込 with the file.
   void load(frmSetteiWZ2* w, const std::vector<std::string>& lines) {
@@ -312,11 +320,8 @@ TEST_F(SetteiWZ2Win, TheRealRowMenuWorksWhileTheMainWindowIsDisabled) {
 // whole setting.
 TEST_F(SetteiWZ2Win, TheGridKeepsTheKeysSoReturnOpensItsEditor) {
   school();
-  frmSetteiWZ2* w = open();
+  frmSetteiWZ2* w = openActive();
   ASSERT_NE(w, nullptr);
-  w->show();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   const auto returnOpensTheEditor = [&](const char* when) {
     SCOPED_TRACE(when);
     QCoreApplication::processEvents();
@@ -345,6 +350,48 @@ TEST_F(SetteiWZ2Win, TheGridKeepsTheKeysSoReturnOpensItsEditor) {
   w->grdJyu->setFocus();
   w->sUpdateKantanN();
   returnOpensTheEditor("the page stored");
+}
+
+// Tab and Shift+Tab in a cell's editor end the edit as Enter does: the value
+// is written, the current cell moves on as after Enter, and the grid keeps
+// the focus, so Return opens the editor of that cell next.
+TEST_F(SetteiWZ2Win, TabInACellsEditorEndsTheEditAsEnterAndKeepsTheGrid) {
+  school();
+  frmSetteiWZ2* w = openActive();
+  ASSERT_NE(w, nullptr);
+  load(w, {"１年:英語:先生Ｃ:3:::"});
+  struct Case {
+    int col;
+    QWidget* box;
+    Qt::Key key;
+    int colAfter;
+    const char* written;
+  };
+  const Case cases[] = {
+      {0, w->comboL, Qt::Key_Tab, 2, "数学"},
+      {4, w->ComboN, Qt::Key_Backtab, 5, "2"},
+      {5, w->TextName, Qt::Key_Tab, 7, "選択Ａ"},
+      {8, w->textID, Qt::Key_Backtab, 7, "英語Ｘ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.col);
+    w->grdJyu->setFocus();
+    edit(w, 1, c.col);
+    ASSERT_TRUE(c.box->isVisible());
+    if (c.box == w->comboL) w->comboL->setListIndex(2);
+    if (c.box == w->ComboN) w->ComboN->setEditText("2");
+    if (auto* t = qobject_cast<CellText*>(c.box)) t->setText(QString::fromUtf8(c.written));
+    QTest::keyClick(c.box, c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_FALSE(c.box->isVisible());
+    EXPECT_EQ(w->grdJyu->TextMatrix(1, c.col), c.written);
+    EXPECT_EQ(w->grdJyu->Col(), c.colAfter);
+    EXPECT_EQ(QApplication::focusWidget(), w->grdJyu);
+  }
+  dialogs.msgAnswers = {MsgAnswer::No};  // 変更を無効にしてよろしいですか, should Return reach ｷｬﾝｾﾙ
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(fFormFind("frmSetteiWZ2"), w);
+  EXPECT_TRUE(w->textClass->isVisible()) << "Return opened the class split's editor";
+  QTest::keyClick(w->textClass, Qt::Key_Escape);
 }
 
 TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {

@@ -359,3 +359,59 @@ TEST_F(SetteiWZWin, F1InEveryWindowAsksForHelpAsTheHelpMenuDoes) {
 
 }  // namespace
 }  // namespace hm::test
+namespace hm::test {
+namespace {
+
+// Each page the wizard brings up gives the focus to its first control, an
+// option group at its selected option, so the next key works there: Down
+// selects the option after it, Return presses the focused 次へ or 戻る.
+TEST_F(SetteiWZWin, EachPageShownTakesTheKeysAtItsFirstControl) {
+  frmSetteiWZ* w = openWZ();
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  auto press = [](int key) {
+    QWidget* f = QApplication::focusWidget();
+    if (f) QTest::keyClick(f, static_cast<Qt::Key>(key));
+    return f != nullptr;
+  };
+  auto focused = [] { return QApplication::focusWidget(); };
+  // A timetable file for the classes selects it for the subjects as well.
+  w->OptClass[1]->click();
+  dialogs.fileAnswers = {kHme};
+  w->ComJikanFile[0]->click();
+  struct Step {
+    QAbstractButton* button;  // pressed with Return
+    int page;
+    QWidget* focus;
+  };
+  const Step steps[] = {
+      {w->ComTUGI[0], kWZLesson, w->OptLesson[1]},
+      {w->ComTUGI[1], kWZTeach, w->OptTeach[1]},
+      {w->ComMae[2], kWZLesson, w->OptLesson[1]},
+      {w->ComMae[1], kWZClass, w->OptClass[1]},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.button->text().toStdString());
+    s.button->setFocus();
+    ASSERT_TRUE(press(Qt::Key_Return));
+    ASSERT_EQ(w->page(), s.page);
+    EXPECT_EQ(focused(), s.focus);
+  }
+  // A page without a selected option: its first option, where Down selects
+  // the next one.
+  w->OptClass[3]->click();
+  w->ComTUGI[0]->setFocus();
+  ASSERT_TRUE(press(Qt::Key_Return));
+  ASSERT_EQ(w->page(), kWZLesson);
+  w->ComMae[1]->setFocus();
+  ASSERT_TRUE(press(Qt::Key_Return));
+  EXPECT_EQ(focused(), w->OptClass[3]);
+  ASSERT_TRUE(press(Qt::Key_Down));
+  EXPECT_TRUE(w->OptClass[0]->isChecked()) << "Down goes round to the first option";
+  EXPECT_TRUE(w->Text1[0]->isEnabled());
+  w->ComMae[0]->click();
+}
+
+}  // namespace
+}  // namespace hm::test

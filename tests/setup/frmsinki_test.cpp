@@ -237,6 +237,36 @@ TEST_F(Sinki, LabelsAreEditedInPlace) {
   EXPECT_EQ(fSinkiYoubiSummary(w->frame()), "月,火,水,木,金");
 }
 
+// Tab and Shift+Tab in a label's box take the text as Enter does, and the
+// label list keeps the focus: Return then opens the box again rather than
+// pressing 設定終了.
+TEST_F(Sinki, TabInALabelsBoxTakesItAndKeepsTheList) {
+  makeMain().show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  frmsinki* w = open(kSinkiNew);
+  ASSERT_NE(w, nullptr);
+  w->Command2[0]->click();
+  ASSERT_FALSE(w->Picture3->isHidden());
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+    w->GridJigen->setRow(2);
+    w->GridJigen->setFocus();
+    w->GridJigen_DblClick();
+    ASSERT_FALSE(w->Text4->isHidden());
+    w->Text4->setText(key == Qt::Key_Tab ? "2限" : "二限");
+    QTest::keyClick(w->Text4, key, key == Qt::Key_Tab ? Qt::NoModifier : Qt::ShiftModifier);
+    EXPECT_TRUE(w->Text4->isHidden());
+    EXPECT_EQ(w->GridJigen->TextMatrix(2, 1), key == Qt::Key_Tab ? "2限" : "二限");
+    EXPECT_TRUE(w->GridJigen->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->GridJigen);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(w->Picture3->isHidden());
+  EXPECT_FALSE(w->Text4->isHidden()) << "Return opened the box again";
+  QTest::keyClick(w->Text4, Qt::Key_Escape);
+}
+
 TEST_F(Sinki, GridAndHeadersAsDrawn) {
   makeMain();
   frmsinki* w = open(kSinkiNew);

@@ -224,6 +224,29 @@ TEST_F(JRoomTest, UnitsEditIsOneStepUndoneExactlyAndEscOrPresentCountOpenNone) {
   EXPECT_EQ(gData.JyugyoTbl[j].Teach, 1);
 }
 
+// Tab in the units list of the room's detail window, a child window of the
+// main window, takes the count as Enter does and keeps the focus on the grid.
+TEST_F(JRoomTest, TabInTheUnitsListTakesTheCountAndKeepsTheGrid) {
+  rooms(1);
+  const int j = addJyugyo(1, 1, 1, 1, {1, 1});
+  rebuild();
+  openMain();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  sJDetailOpen(JKind::Room, 1);
+  JDetailWindow* w = details().at(0);
+  w->grdJyu->setFocus();
+  w->grdJyu->setRow(1);
+  w->grdJyu->setCol(5);
+  w->grdJyu_DblClick();
+  ASSERT_TRUE(w->ComboN->isVisible());
+  w->ComboN->setListIndex(3);
+  QTest::keyClick(w->ComboN, Qt::Key_Tab);
+  EXPECT_EQ(gData.JyugyoTbl[j].KomaCnt, 3);
+  EXPECT_FALSE(w->ComboN->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), w->grdJyu);
+}
+
 TEST_F(JRoomTest, RoomDetailCursorFollowsTheCommittedChange) {
   rooms(1);
   gData.TeachTbl[addTeacher()].Name = "佐藤";

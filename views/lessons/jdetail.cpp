@@ -94,6 +94,7 @@ JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(
     if (!b) continue;
     b->KeyPress = [this, b](int& key) { combo_KeyPress(b, key); };
     b->LostFocus = [this, b] { combo_LostFocus(b); };
+    b->Grid = grdJyu;
   }
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("Form_DblClick", [this] { Form_DblClick(); });
