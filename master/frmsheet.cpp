@@ -205,6 +205,12 @@ void frmSheetS::design() {
   Text1[2] = place(new QLineEdit(this), 3360, row2Box, 1040, 300);
   if (kind_ == SheetKind::Class) Text1[2]->setToolTip(QString::fromUtf8("省略可"));
   Text1[2]->installEventFilter(this);
+  if (room) {
+    // Tab goes as the boxes stand: the capacity beside the short names, then
+    // the row below.
+    setTabOrder(txtName[2], Text2);
+    setTabOrder(Text2, Text1[0]);
+  }
   for (QLineEdit* e : {txtName[0], txtName[1], txtName[2], Text1[2], room ? Text1[0] : Text1[2], room ? Text2 : Text1[2]}) {
     // A typed double quote would break the stored lines: it becomes a single one.
     connect(e, &QLineEdit::textEdited, this, [e](const QString& s) {

@@ -1,8 +1,59 @@
 #include "platform/qt/focus_back.h"
 
 #include <QApplication>
+#include <QThread>
 
 namespace hm {
+
+namespace {
+
+// Sees every focus loss of the GUI thread's controls: the first one whose
+// focus has already gone elsewhere begins a hand-over, which ends when Qt
+// announces the change from that control. The losses inside it (the new
+// control disabled meanwhile, a message box) belong to it.
+class HandOverWatch : public QObject {
+public:
+  HandOverWatch() : QObject(qApp) {
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+      if (on_ && old == from_) on_ = false;
+    });
+  }
+  bool handing(QWidget*& to) const {
+    to = on_ ? to_.data() : nullptr;
+    return on_;
+  }
+
+protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (on_ || e->type() != QEvent::FocusOut || !o->isWidgetType() || o->thread() != thread()) return false;
+    QWidget* now = QApplication::focusWidget();
+    if (now == o) return false;  // a pop-up opens: the control keeps the focus
+    on_ = true;
+    from_ = o;
+    to_ = now;
+    return false;
+  }
+
+private:
+  bool on_ = false;
+  const QObject* from_ = nullptr;  // compared only: it may be gone when Qt announces the change
+  QPointer<QWidget> to_;
+};
+
+// Goes with the application object.
+QPointer<HandOverWatch> gHandOver;
+
+}  // namespace
+
+void sFocusHandOverWatch() {
+  if (!gHandOver && qApp) gHandOver = new HandOverWatch;
+}
+
+bool fFocusHandingOver(QWidget*& to) {
+  to = nullptr;
+  return gHandOver && gHandOver->handing(to);
+}
 
 void FocusBack::lost(QWidget* w, Qt::FocusReason reason, QWidget* to) {
   handed_ = w && (!w->isEnabled() || !w->isVisible()) && reason != Qt::ActiveWindowFocusReason &&
