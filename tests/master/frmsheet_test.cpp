@@ -613,6 +613,15 @@ TEST_F(SheetWin, TheRoomSheetsStoringBoxesLetTheFocusGoWhereItIsSent) {
     EXPECT_EQ(r->Text1[0]->text().toStdString(), want[st.to][1]) << st.typed;
     EXPECT_EQ(r->Text1[2]->text().toStdString(), want[st.to][2]) << st.typed;
   }
+  // 次へ while the box still holds the focus (a caller's, not a click):
+  // stored on its own room first, and the next room's value is shown.
+  retype(r->Text1[0], "田中");
+  r->Command4_Click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(r->recNo(), 3);
+  EXPECT_EQ(gData.RoomTbl[2].Tantou, "田中");
+  EXPECT_EQ(gData.RoomTbl[3].Tantou, "");
+  EXPECT_EQ(r->Text1[0]->text().toStdString(), "");
 }
 
 TEST_F(SheetWin, TeacherSheetKeepsTheStoredGridWidth) {
