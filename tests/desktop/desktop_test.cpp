@@ -41,6 +41,7 @@
 #include "master/frmmastera.h"
 #include "master/frmsheet.h"
 #include "common/guideflags.h"
+#include "options/frmoption.h"
 #include "options/optionsinit.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/menus.h"
@@ -685,6 +686,40 @@ TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) 
   EXPECT_EQ(r->recNo(), 2);
   EXPECT_EQ(gData.RoomTbl[2].Syuyou, 2);
   (void)m;
+}
+
+// The option window's number boxes refresh the other views when they store,
+// the room list among them, which disables the option window meanwhile: a
+// click on the next box takes the focus there and the next digit with it.
+TEST_F(Desktop, TheOptionWindowsNumberBoxesLetAClickTakeTheFocusWithTheRoomListOpen) {
+  sMasterInit();
+  sOptionsInit();
+  school(6);
+  gOpt.OPTMAX = 5;
+  gOpt.OPT1JKN = 2;
+  gUi.GuideFlg[kGuideFlgRoomA] = 1;
+  shownMain();
+  gData.AppState = kAppLoaded;
+  ASSERT_TRUE(sFormOpen("frmRoomA"));
+  sFormOpen("frmOption");
+  QPointer<frmOption> w = qobject_cast<frmOption*>(fFormFind("frmOption"));
+  ASSERT_TRUE(w);
+  w->ZOrder();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  QTest::qWait(300);
+  QLineEdit* day = w->Text[kBoxDAY];
+  QLineEdit* free = w->Text[kBox1JKN];
+  ASSERT_TRUE(day->isEnabled() && free->isEnabled());
+  pointerClick(day);
+  ASSERT_TRUE(waitFor([&] { return day->hasFocus(); }));
+  keys({"ctrl+a", "4"});
+  pointerClick(free);
+  EXPECT_TRUE(waitFor([&] { return free->hasFocus(); }));
+  keys({"ctrl+a", "1"});
+  QTest::qWait(200);
+  EXPECT_EQ(day->text().toStdString(), "4");
+  EXPECT_EQ(free->text().toStdString(), "1");
+  EXPECT_EQ(gOpt.OPTMAX, 4);
 }
 
 // The keyboard alone: F10 and Return make a new timetable (Tab to 終　了 and
