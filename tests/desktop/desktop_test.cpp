@@ -688,6 +688,57 @@ TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) 
   (void)m;
 }
 
+// Every box of the four detail sheets, with the sheet's own list and 時間割情報
+// open: a click on the next box takes the focus there, and the next digit.
+TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
+  sMasterInit();
+  school(6);
+  for (int f : {kGuideFlgClassA, kGuideFlgRoomA, kGuideFlgLessonA, kGuideFlgTeachA, kGuideFlgClassS, kGuideFlgRoomS,
+                kGuideFlgLessonS, kGuideFlgTeachS})
+    gUi.GuideFlg[f] = 1;
+  shownMain();
+  gData.AppState = kAppLoaded;
+  sInfoVisible();
+  struct Kind {
+    SheetKind kind;
+    const char* list;
+    const char* sheet;
+  } kinds[] = {{SheetKind::Class, "frmClassA", "frmClassS"},
+               {SheetKind::Lesson, "frmLessonA", "frmLessonS"},
+               {SheetKind::Teach, "frmTeachA", "frmTeachS"},
+               {SheetKind::Room, "frmRoomA", "frmRoomS"}};
+  for (const Kind& k : kinds) {
+    ASSERT_TRUE(sFormOpen(k.list)) << k.list;
+    sSheetStartSET(k.kind, 2);
+    QPointer<frmSheetS> w = static_cast<frmSheetS*>(fFormNew(k.sheet));
+    ASSERT_TRUE(w) << k.sheet;
+    w->Show();
+    w->ZOrder();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(300);
+    std::vector<QLineEdit*> boxes;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+      if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) boxes.push_back(e);
+    ASSERT_GE(boxes.size(), 4u) << k.sheet;
+    for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+      QLineEdit* from = boxes[i];
+      QLineEdit* to = boxes[i + 1];
+      pointerClick(from);
+      ASSERT_TRUE(waitFor([&] { return from->hasFocus(); })) << k.sheet << " box " << i;
+      keys({"ctrl+a", "1"});
+      pointerClick(to);
+      EXPECT_TRUE(waitFor([&] { return to->hasFocus(); })) << k.sheet << " box " << i + 1;
+      keys({"ctrl+a", "2"});
+      QTest::qWait(150);
+      EXPECT_EQ(from->text().toStdString(), "1") << k.sheet << " box " << i;
+      EXPECT_EQ(to->text().toStdString(), "2") << k.sheet << " box " << i + 1;
+    }
+    w->Unload();
+    if (Form* l = fFormFind(k.list)) l->Unload();
+    QTest::qWait(200);
+  }
+}
+
 // The option window's number boxes refresh the other views when they store,
 // the room list among them, which disables the option window meanwhile: a
 // click on the next box takes the focus there and the next digit with it.
