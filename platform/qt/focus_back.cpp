@@ -8,9 +8,9 @@ namespace hm {
 namespace {
 
 // Sees every focus loss of the GUI thread's controls: the first one whose
-// focus has already gone elsewhere begins a hand-over, which ends when Qt
-// announces the change from that control. The losses inside it (the new
-// control disabled meanwhile, a message box) belong to it.
+// focus has already gone to another control begins a hand-over, which ends
+// when Qt announces the change from that control. The losses inside it (the
+// new control disabled meanwhile, a message box) belong to it.
 class HandOverWatch : public QObject {
 public:
   HandOverWatch() : QObject(qApp) {
@@ -28,7 +28,10 @@ protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (on_ || e->type() != QEvent::FocusOut || !o->isWidgetType() || o->thread() != thread()) return false;
     QWidget* now = QApplication::focusWidget();
-    if (now == o) return false;  // a pop-up opens: the control keeps the focus
+    // A pop-up opens (the control keeps the focus), or the program loses the
+    // activation (the focus goes nowhere, and the window keeps its control
+    // for when it comes back): no hand-over.
+    if (now == o || !now) return false;
     on_ = true;
     from_ = o;
     to_ = now;

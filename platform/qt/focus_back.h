@@ -33,8 +33,9 @@ private:
 // only then announces the change. A window disabled and enabled again while
 // that handler runs (a text box that stores and refreshes every view) must
 // give the focus to the control the user sent it to, not to the one being
-// left. True while such a hand-over is under way; to is where the focus goes
-// (nullptr: nowhere). Watched from the first call of sFocusHandOverWatch on.
+// left. True while such a hand-over to another control is under way; to is
+// that control (nullptr once it is gone). Watched from the first call of
+// sFocusHandOverWatch on.
 void sFocusHandOverWatch();
 bool fFocusHandingOver(QWidget*& to);
 

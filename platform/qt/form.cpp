@@ -87,11 +87,12 @@ void Form::changeEvent(QEvent* e) {
   QWidget* now = QApplication::focusWidget();
   const bool nowhere = !now || now->isAncestorOf(lastFocus_);
   QWidget* sent = nullptr;
-  if (!isEnabled() && fFocusHandingOver(sent)) {
-    // Disabled while the control the focus leaves handles its loss: the
-    // focus goes where it was sent (this window's control or none), never
-    // back to the control left.
-    const bool mine = sent && sent != this && isAncestorOf(sent);
+  // Disabled while the control the focus leaves handles its loss: the focus
+  // goes where it was sent (this window's control or none), never back to
+  // the control left. Sent to a window around this one's controls, the keys
+  // are on none of them, as below.
+  if (!isEnabled() && fFocusHandingOver(sent) && sent && sent != this && !sent->isAncestorOf(this)) {
+    const bool mine = isAncestorOf(sent);
     focusBack_.keep(mine ? sent : nullptr);
     sentKept_ = mine;
     return;

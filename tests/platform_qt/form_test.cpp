@@ -619,6 +619,19 @@ TEST_F(FormTest, AWindowDisabledWhileTheFocusIsHandedOnGivesItWhereItWasSent) {
     EXPECT_EQ(left->text().toStdString(), "2") << c.what;
     EXPECT_EQ(c.to->text().toStdString(), "x") << c.what;
   }
+  // Another program's window taking the activation is no hand-over: the box
+  // has the keys again when the program comes back.
+  a->ZOrder();
+  QTest::mouseClick(left, Qt::LeftButton);
+  ASSERT_TRUE(left->hasFocus());
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  mdi->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(left->hasFocus());
   a->Unload();
   b->Unload();
 }
