@@ -8,8 +8,10 @@
 // the main window is shown, a click that moves the focus from a box that
 // checks its entry is not lost, the easy lesson setting's row menu takes a
 // click while the main window is disabled, the captions and icons are the
-// programs', and a road from a new timetable to its save goes by real key
-// presses alone.
+// programs', a road from a new timetable to its save goes by real key
+// presses alone, and the boxes that store and refresh every view as they are
+// left (the detail sheets', the option window's) let the keys and clicks send
+// the focus on, each entry staying on the record it was typed for.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
@@ -58,6 +60,7 @@
 #include "setup/frmsinki.h"
 #include "platform/qt/classic_style.h"
 #include "setup/setupinit.h"
+#include "tests/master/room_entries.h"
 #include "tests/master/tile_pages.h"
 
 namespace hm::test {
@@ -637,22 +640,16 @@ TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) 
   } steps[] = {{r->Text2, "3", r->Command4, 1, 2},
                {r->Text1[0], "suzuki", r->Command4, 2, 3},
                {r->Text1[2], "memo", r->Command5, 3, 2}};
-  const auto fields = [](int room) {
-    const RoomRec& rec = gData.RoomTbl[room];
-    return std::array<std::string, 3>{Trim(Str(rec.Syuyou)), Trim(rec.Tantou), Trim(rec.Comment)};
-  };
-  std::array<std::array<std::string, 3>, 4> want{};
-  for (int room = 1; room <= 3; ++room) want[room] = fields(room);
+  std::array<RoomEntries, 4> want{};
+  for (int room = 1; room <= 3; ++room) want[room] = fRoomEntries(room);
   for (const Step& st : steps) {
     ASSERT_TRUE(retype(st.box, st.typed)) << st.typed;
     pointerClick(st.button);
     ASSERT_TRUE(waitFor([&] { return r && r->recNo() == st.to; })) << st.typed;
     settle();
-    want[st.from][st.box == r->Text2 ? 0 : st.box == r->Text1[0] ? 1 : 2] = st.typed;
-    for (int room = 1; room <= 3; ++room) EXPECT_EQ(fields(room), want[room]) << st.typed << ": room " << room;
-    EXPECT_EQ(Trim(r->Text2->text().toStdString()), want[st.to][0]) << st.typed;
-    EXPECT_EQ(r->Text1[0]->text().toStdString(), want[st.to][1]) << st.typed;
-    EXPECT_EQ(r->Text1[2]->text().toStdString(), want[st.to][2]) << st.typed;
+    want[st.from][fRoomEntryOf(*r, st.box)] = st.typed;
+    for (int room = 1; room <= 3; ++room) EXPECT_EQ(fRoomEntries(room), want[room]) << st.typed << ": room " << room;
+    EXPECT_EQ(fRoomBoxes(*r), want[st.to]) << st.typed;
   }
 
   // A capacity out of range, then 次へ: the message (the program's own box),

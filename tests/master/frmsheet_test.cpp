@@ -18,6 +18,7 @@
 #include "platform/qt/twips.h"
 #include "platform/text.h"
 #include "tests/master/master_fixture.h"
+#include "tests/master/room_entries.h"
 #include "tests/platform_qt/bare_spot.h"
 #include "tests/platform_qt/texts_fit.h"
 
@@ -589,29 +590,15 @@ TEST_F(SheetWin, TheRoomSheetsStoringBoxesLetTheFocusGoWhereItIsSent) {
   } steps[] = {{r->Text2, "3", r->Command4, 1, 2},
                {r->Text1[0], "suzuki", r->Command4, 2, 3},
                {r->Text1[2], "物理", r->Command5, 3, 2}};
-  const auto fields = [](int room) {
-    const RoomRec& rec = gData.RoomTbl[room];
-    return std::array<std::string, 3>{Str(rec.Syuyou), rec.Tantou, rec.Comment};
-  };
-  std::array<std::array<std::string, 3>, 4> want{};
-  for (int room = 1; room <= 3; ++room) {
-    want[room] = fields(room);
-    for (std::string& v : want[room]) v = Trim(v);
-  }
+  std::array<test::RoomEntries, 4> want{};
+  for (int room = 1; room <= 3; ++room) want[room] = test::fRoomEntries(room);
   for (const Step& st : steps) {
     retype(st.box, st.typed);
     click(st.button);
-    want[st.from][st.box == r->Text2 ? 0 : st.box == r->Text1[0] ? 1 : 2] = st.typed;
-    for (std::string& v : want[st.from]) v = Trim(v);
+    want[st.from][test::fRoomEntryOf(*r, st.box)] = st.typed;
     ASSERT_EQ(r->recNo(), st.to);
-    for (int room = 1; room <= 3; ++room) {
-      std::array<std::string, 3> got = fields(room);
-      for (std::string& v : got) v = Trim(v);
-      EXPECT_EQ(got, want[room]) << st.typed << ": room " << room;
-    }
-    EXPECT_EQ(Trim(r->Text2->text().toStdString()), want[st.to][0]) << st.typed;
-    EXPECT_EQ(r->Text1[0]->text().toStdString(), want[st.to][1]) << st.typed;
-    EXPECT_EQ(r->Text1[2]->text().toStdString(), want[st.to][2]) << st.typed;
+    for (int room = 1; room <= 3; ++room) EXPECT_EQ(test::fRoomEntries(room), want[room]) << st.typed << ": room " << room;
+    EXPECT_EQ(test::fRoomBoxes(*r), want[st.to]) << st.typed;
   }
   // 次へ while the box still holds the focus (a caller's, not a click):
   // stored on its own room first, and the next room's value is shown.
