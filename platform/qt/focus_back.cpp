@@ -1,5 +1,6 @@
 #include "platform/qt/focus_back.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QThread>
 
@@ -18,6 +19,10 @@ public:
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
       if (on_ && old == from_) on_ = false;
     });
+    // A hand-over never outlives the handling of its event: once a loop
+    // waits for input, none is under way.
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(thread()))
+      connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { on_ = false; });
   }
   bool handing(QWidget*& to) const {
     to = on_ ? to_.data() : nullptr;
