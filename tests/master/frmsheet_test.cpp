@@ -570,6 +570,17 @@ TEST_F(SheetWin, TheRoomSheetsStoringBoxesLetTheFocusGoWhereItIsSent) {
   EXPECT_EQ(gData.RoomTbl[1].Syuyou, 4);
   EXPECT_EQ(gData.RoomTbl[1].Tantou, "yw管理係");
   EXPECT_EQ(gData.RoomTbl[1].Comment, "理科");
+  // Return goes on through the upper part with the list open too.
+  const std::pair<QWidget*, QWidget*> order[] = {{r->txtName[2], r->Text2}, {r->Text2, r->Text1[0]},
+                                                 {r->Text1[0], r->Combo2},  {r->Combo2, r->Text1[2]},
+                                                 {r->Text1[2], r->Command4}};
+  for (const auto& [from, to] : order) {
+    if (from == r->Combo2) from->setFocus();  // a click would open its list
+    else click(from);
+    QCoreApplication::processEvents();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(to->hasFocus()) << from->metaObject()->className();
+  }
   // Tab from the second short name goes to the capacity beside it.
   click(r->txtName[2]);
   key(Qt::Key_Tab);
