@@ -202,6 +202,12 @@ void frmSheetS::design() {
   Text1[2] = place(new QLineEdit(this), 3360, row2Box, 1040, 300);
   if (kind_ == SheetKind::Class) Text1[2]->setToolTip(QString::fromUtf8("省略可"));
   Text1[2]->installEventFilter(this);
+  if (room) {
+    // Tab goes as the boxes stand: the capacity beside the short names, then
+    // the row below.
+    setTabOrder(txtName[2], Text2);
+    setTabOrder(Text2, Text1[0]);
+  }
   for (QLineEdit* e : {txtName[0], txtName[1], txtName[2], Text1[2], room ? Text1[0] : Text1[2], room ? Text2 : Text1[2]}) {
     // A typed double quote would break the stored lines: it becomes a single one.
     connect(e, &QLineEdit::textEdited, this, [e](const QString& s) {
@@ -565,11 +571,11 @@ void frmSheetS::fillTeachConditions() {
   if (Check1[2]) set(Check1[2], t.NoBreak == 1);
   if (CheckJIKAN) {
   set(CheckJIKAN, t.DayMax >= 1);
-  if (!TextDAY->hasFocus())
+  if (!typing(TextDAY))
     TextDAY->setText(QString::number(t.DayMax >= 1 ? t.DayMax : std::abs(gOpt.OPTMAX)));
   TextDAY->setEnabled(t.DayMax >= 1);
   set(CheckNJKN, t.MinFree >= 1);
-  if (!Text1JKN->hasFocus()) Text1JKN->setText(QString::number(std::abs(t.MinFree)));
+  if (!typing(Text1JKN)) Text1JKN->setText(QString::number(std::abs(t.MinFree)));
   Text1JKN->setEnabled(t.MinFree >= 1);
   set(CheckONAJ, t.NoSameClass >= 1);
   }
@@ -639,6 +645,26 @@ void frmSheetS::upperPart(bool shown) {
   toolLock();
 }
 
+bool frmSheetS::typing(const QLineEdit* box) const {
+  // A refresh leaves what the user is typing; the boxes of another record
+  // are all filled anew.
+  return box->hasFocus() && boxesRec_ == iRecNo;
+}
+
+bool frmSheetS::leaveFocused() {
+  QWidget* box = QApplication::focusWidget();
+  if (!box || !isAncestorOf(box)) return true;
+  if (box == Text2) return Text2_LostFocus();
+  for (int i = 0; i < 3; ++i)
+    if (box == txtName[i]) txtName_LostFocus(i);
+  for (int i : {0, 2, 3})
+    if (Text1[i] && box == Text1[i] && (i == 2 || kind_ == SheetKind::Teach || kind_ == SheetKind::Room))
+      Text1_LostFocus(i);
+  if (box == TextDAY) TextDAY_LostFocus();
+  if (box == Text1JKN) Text1JKN_LostFocus(false);
+  return true;
+}
+
 void frmSheetS::Form_Paint() {
   if (painting_) return;
   const int count = fSheetCount(kind_);
@@ -676,15 +702,15 @@ void frmSheetS::Form_Paint() {
     names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
     comment = Trim(r.Comment);
     grade = r.Gakunen;
-    if (!Text1[0]->hasFocus()) Text1[0]->setText(QString::fromStdString(Trim(r.Tantou)));
-    if (!Text2->hasFocus()) Text2->setText(QString::fromStdString(Str(r.Syuyou)));
+    if (!typing(Text1[0])) Text1[0]->setText(QString::fromStdString(Trim(r.Tantou)));
+    if (!typing(Text2)) Text2->setText(QString::fromStdString(Str(r.Syuyou)));
   } else if (kind_ == SheetKind::Teach) {
     const TeachRec& r = d.TeachTbl[iRecNo];
     names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
     comment = Trim(r.Comment);
     grade = r.Gakunen;
-    if (Text1[0] && !Text1[0]->hasFocus()) Text1[0]->setText(QString::fromStdString(Trim(r.Koumu)));
-    if (Text1[3] && !Text1[3]->hasFocus()) Text1[3]->setText(QString::fromStdString(Trim(r.Memo)));
+    if (Text1[0] && !typing(Text1[0])) Text1[0]->setText(QString::fromStdString(Trim(r.Koumu)));
+    if (Text1[3] && !typing(Text1[3])) Text1[3]->setText(QString::fromStdString(Trim(r.Memo)));
     fillTeachConditions();
   } else {
     const LessonRec& r = d.LessonTbl[iRecNo];
@@ -700,7 +726,7 @@ void frmSheetS::Form_Paint() {
     }
   }
   for (int i = 0; i < 3; ++i)
-    if (!txtName[i]->hasFocus()) txtName[i]->setText(QString::fromStdString(names[i]));
+    if (!typing(txtName[i])) txtName[i]->setText(QString::fromStdString(names[i]));
   const int16_t* mode = fSheetMode(kind_, iRecNo);
   KakusuFLG = mode ? *mode / 10 : 0;
   TenaosiFLG = mode ? *mode % 10 : 0;
@@ -718,7 +744,8 @@ void frmSheetS::Form_Paint() {
   } else {
     setCaption(kindText(kind_).caption + names[0] + ")");
   }
-  if (!Text1[2]->hasFocus()) Text1[2]->setText(QString::fromStdString(comment));
+  if (!typing(Text1[2])) Text1[2]->setText(QString::fromStdString(comment));
+  boxesRec_ = iRecNo;
   if (Frame1) OptGaku[fSheetLevel(marks)]->setChecked(true);
   Command2->setEnabled(lessons);
   const bool shown = KakusuFLG != 1;
@@ -847,6 +874,8 @@ void frmSheetS::comMODE_Click() {
 
 void frmSheetS::Command4_Click() {
   QPointer<frmSheetS> self(this);
+  // What a box still holds is the shown record's, before another is shown.
+  if (!leaveFocused() || !self) return;
   const int16_t* mode = fSheetMode(kind_, iRecNo);
   const int16_t keep = mode ? *mode : 0;
   int next = iRecNo + 1;
@@ -894,6 +923,8 @@ bool frmSheetS::handOver(int rec) {
 }
 
 void frmSheetS::Command5_Click() {
+  QPointer<frmSheetS> self(this);
+  if (!leaveFocused() || !self) return;
   const int16_t* mode = fSheetMode(kind_, iRecNo);
   const int16_t keep = mode ? *mode : 0;
   int prev = iRecNo - 1;

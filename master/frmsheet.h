@@ -129,6 +129,12 @@ private:
   void fillUsedRooms();
   void fillTeachConditions();
   bool lineClick(bool dayLine, int button, double pos);
+  // The box has the focus and holds the shown record's entry, which a
+  // refresh leaves as the user is typing it.
+  bool typing(const QLineEdit* box) const;
+  // Stores the focused box of the sheet, as its losing the focus does: false
+  // when its entry was refused (the box keeps the focus).
+  bool leaveFocused();
 
   // The band-slide tool's edition: a sheet that shows a record and stores
   // nothing but the subject's no-count flag.
@@ -139,6 +145,7 @@ private:
   SheetKind kind_;
   bool tool_ = false;
   int iRecNo = 0;
+  int boxesRec_ = 0;  // the record the upper boxes were filled from
   double CellFont = 9;
   int HeadDownFLG = 0, GridDownFLG = 0;
   SheetGeom geom_;

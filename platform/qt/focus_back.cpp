@@ -1,8 +1,67 @@
 #include "platform/qt/focus_back.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QThread>
 
 namespace hm {
+
+namespace {
+
+// Sees every focus loss of the GUI thread's controls: the first one whose
+// focus has already gone to another control begins a hand-over, which ends
+// when Qt announces the change from that control. The losses inside it (the
+// new control disabled meanwhile, a message box) belong to it.
+class HandOverWatch : public QObject {
+public:
+  HandOverWatch() : QObject(qApp) {
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+      if (on_ && old == from_) on_ = false;
+    });
+    // A hand-over never outlives the handling of its event: once a loop
+    // waits for input, none is under way.
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(thread()))
+      connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { on_ = false; });
+  }
+  bool handing(QWidget*& to) const {
+    to = on_ ? to_.data() : nullptr;
+    return on_;
+  }
+
+protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (on_ || e->type() != QEvent::FocusOut || !o->isWidgetType() || o->thread() != thread()) return false;
+    QWidget* now = QApplication::focusWidget();
+    // A pop-up opens (the control keeps the focus), or the program loses the
+    // activation (the focus goes nowhere, and the window keeps its control
+    // for when it comes back): no hand-over.
+    if (now == o || !now) return false;
+    on_ = true;
+    from_ = o;
+    to_ = now;
+    return false;
+  }
+
+private:
+  bool on_ = false;
+  const QObject* from_ = nullptr;  // compared only: it may be gone when Qt announces the change
+  QPointer<QWidget> to_;
+};
+
+// Goes with the application object.
+QPointer<HandOverWatch> gHandOver;
+
+}  // namespace
+
+void sFocusHandOverWatch() {
+  if (!gHandOver && qApp) gHandOver = new HandOverWatch;
+}
+
+bool fFocusHandingOver(QWidget*& to) {
+  to = nullptr;
+  return gHandOver && gHandOver->handing(to);
+}
 
 void FocusBack::lost(QWidget* w, Qt::FocusReason reason, QWidget* to) {
   handed_ = w && (!w->isEnabled() || !w->isVisible()) && reason != Qt::ActiveWindowFocusReason &&

@@ -28,4 +28,15 @@ private:
   bool handed_ = false;
 };
 
+// Qt hands the focus on in two steps: it makes the new control the focus,
+// then tells the control that loses it (its LostFocus handler runs then), and
+// only then announces the change. A window disabled and enabled again while
+// that handler runs (a text box that stores and refreshes every view) must
+// give the focus to the control the user sent it to, not to the one being
+// left. True while such a hand-over to another control is under way; to is
+// that control (nullptr once it is gone). Watched from the first call of
+// sFocusHandOverWatch on.
+void sFocusHandOverWatch();
+bool fFocusHandingOver(QWidget*& to);
+
 }  // namespace hm

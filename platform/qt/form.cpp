@@ -76,6 +76,7 @@ Form::Form(const std::string& className, Kind kind) : className_(className), kin
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now && isAncestorOf(now)) lastFocus_ = now;
   });
+  sFocusHandOverWatch();
 }
 
 void Form::changeEvent(QEvent* e) {
@@ -85,14 +86,28 @@ void Form::changeEvent(QEvent* e) {
   // closed): the focus is nowhere, or on the window around the control.
   QWidget* now = QApplication::focusWidget();
   const bool nowhere = !now || now->isAncestorOf(lastFocus_);
+  QWidget* sent = nullptr;
+  // Disabled while the control the focus leaves handles its loss: the focus
+  // goes where it was sent (this window's control or none), never back to
+  // the control left. Sent to a window around this one's controls, the keys
+  // are on none of them, as below.
+  if (!isEnabled() && fFocusHandingOver(sent) && sent && sent != this && !sent->isAncestorOf(this)) {
+    const bool mine = isAncestorOf(sent);
+    focusBack_.keep(mine ? sent : nullptr);
+    sentKept_ = mine;
+    return;
+  }
   if (!isEnabled()) {
     focusBack_.keep(nowhere && lastFocus_ && lastFocus_ != this ? lastFocus_.data() : nullptr);
+    sentKept_ = false;
     return;
   }
   // Only the window the user works in: a control of another child window
-  // that took the focus would bring that window to the front.
-  if (!sub_ || !sub_->mdiArea() || sub_->mdiArea()->currentSubWindow() == sub_) focusBack_.back();
+  // that took the focus would bring that window to the front. A control the
+  // user sent the focus to brings its window to the front anyway.
+  if (sentKept_ || !sub_ || !sub_->mdiArea() || sub_->mdiArea()->currentSubWindow() == sub_) focusBack_.back();
   else focusBack_.keep(nullptr);
+  sentKept_ = false;
 }
 
 Form::~Form() {

@@ -141,6 +141,8 @@ private:
   // it back when the window is enabled again.
   QPointer<QWidget> lastFocus_;
   FocusBack focusBack_;
+  // What focusBack_ keeps is the control the user was sending the focus to.
+  bool sentKept_ = false;
   QMetaObject::Connection focusWatch_;
 };
 

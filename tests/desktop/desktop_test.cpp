@@ -9,7 +9,10 @@
 // checks its entry is not lost, the easy lesson setting's row menu takes a
 // click while the main window is disabled, the captions and icons are the
 // programs', a road from a new timetable to its save goes by real key
-// presses alone, and Tab in the lesson table's cell editors keeps the grid.
+// presses alone, Tab in the lesson table's cell editors keeps the grid, and
+// the boxes that store and refresh every view as they are left (the detail
+// sheets', the option window's) let the keys and clicks send the focus on,
+// each entry staying on the record it was typed for.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
@@ -19,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QCursor>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -38,9 +42,13 @@
 #include "common/runui.h"
 #include "mainwin/frmcname.h"
 #include "master/frmmastera.h"
+#include "master/frmsheet.h"
+#include "common/guideflags.h"
+#include "options/frmoption.h"
 #include "options/optionsinit.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/twips.h"
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei.h"
@@ -54,6 +62,7 @@
 #include "setup/frmsinki.h"
 #include "platform/qt/classic_style.h"
 #include "setup/setupinit.h"
+#include "tests/master/room_entries.h"
 #include "tests/master/tile_pages.h"
 
 namespace hm::test {
@@ -137,7 +146,8 @@ bool activeForm(const char* name) {
 // A press and release of the left button at a point of a widget.
 void pointerClick(QWidget* w, QPoint at) {
   const QPoint g = w->mapToGlobal(at);
-  xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y())});
+  // --sync waits for a move, which never comes when the pointer is there.
+  if (QCursor::pos() != g) xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y())});
   QCoreApplication::processEvents();
   xdotool({"click", "1"});
 }
@@ -532,6 +542,234 @@ TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
   dialogs.msgAnswers = {MsgAnswer::Yes};
   if (w) w->ComMAE->click();
   EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
+}
+
+// 教室(施設)の詳細's capacity, person in charge and comment store and refresh
+// every view when they lose the focus, which, with the room list and 時間割情報
+// open, disables the sheet for a moment. Real keys and clicks: Return, Tab, a
+// click on another box, on the grade list, on another window and back send
+// the focus on and the next letters land there; an entry typed before 次へ or
+// 前へ stays on its own room; a refused capacity keeps the focus and the room.
+TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) {
+  sMasterInit();
+  school(6);
+  ASSERT_GE(gData.RoomCnt, 3);
+  for (int room = 1; room <= 3; ++room) {
+    RoomRec& rec = gData.RoomTbl[room];
+    rec.Syuyou = 1;
+    rec.Tantou.clear();
+    rec.Comment.clear();
+  }
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  QPointer<Form> rooms = sFormOpen("frmRoomA");
+  ASSERT_TRUE(rooms);
+  sInfoVisible();
+  ASSERT_TRUE(fFormFind("frmAutoReport"));
+  sSheetStartSET(SheetKind::Room, 1);
+  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_TRUE(r);
+  r->Show();
+  r->ZOrder();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+  QTest::qWait(300);
+  auto focusOn = [](QWidget* w) { return waitFor([w] { return w->hasFocus(); }, 2000); };
+  auto type = [](const char* text) {
+    xdotool({"type", "--delay", "60", QString::fromUtf8(text)});
+    QTest::qWait(150);
+  };
+  // A click on the box, its text selected and typed over.
+  auto retype = [&](QLineEdit* e, const char* text) {
+    pointerClick(e);
+    if (!focusOn(e)) return false;
+    keys({"ctrl+a"});
+    type(text);
+    return e->text() == QString::fromUtf8(text);
+  };
+  auto settle = [] { QTest::qWait(300); };
+  QWidget* otherCaption = rooms->parentWidget();
+  struct Road {
+    const char* what;
+    QLineEdit* from;
+    const char* typed;
+    std::function<void()> move;
+    QLineEdit* to;
+  } roads[] = {
+      {"capacity, a click on the comment", r->Text2, "2", [&] { pointerClick(r->Text1[2]); }, r->Text1[2]},
+      {"capacity, Return", r->Text2, "3", [&] { keys({"Return"}); }, r->Text1[0]},
+      {"capacity, Tab", r->Text2, "2", [&] { keys({"Tab"}); }, r->Text1[0]},
+      {"person in charge, a click on the comment", r->Text1[0], "kanri", [&] { pointerClick(r->Text1[2]); },
+       r->Text1[2]},
+      {"comment, a click on the person in charge", r->Text1[2], "rika", [&] { pointerClick(r->Text1[0]); },
+       r->Text1[0]},
+      {"capacity, the room list and back", r->Text2, "4",
+       [&] {
+         pointerClick(otherCaption, QPoint(otherCaption->width() / 2, 8));
+         settle();
+         pointerClick(r->Text1[2]);
+       },
+       r->Text1[2]},
+  };
+  for (const Road& road : roads) {
+    ASSERT_TRUE(retype(road.from, road.typed)) << road.what;
+    road.move();
+    EXPECT_TRUE(focusOn(road.to)) << road.what;
+    type("yw");
+    EXPECT_EQ(road.from->text().toStdString(), road.typed) << road.what;
+    EXPECT_TRUE(road.to->text().contains("yw")) << road.what << ": " << road.to->text().toStdString();
+  }
+  EXPECT_EQ(gData.RoomTbl[1].Syuyou, 4);
+  EXPECT_EQ(gData.RoomTbl[1].Comment, "rika");
+  // Tab from the second short name to the capacity beside it; a click on the
+  // grade list from the capacity opens the list.
+  pointerClick(r->txtName[2]);
+  ASSERT_TRUE(focusOn(r->txtName[2]));
+  keys({"Tab"});
+  EXPECT_TRUE(focusOn(r->Text2));
+  ASSERT_TRUE(retype(r->Text2, "1"));
+  pointerClick(r->Combo2);
+  EXPECT_TRUE(waitFor([&] { return r->Combo2->view()->isVisible(); }, 2000)) << "the grade list opens";
+  keys({"Escape"});
+  settle();
+
+  // Typed, then 次へ or 前へ clicked: each room keeps its own entries.
+  struct Step {
+    QLineEdit* box;
+    const char* typed;
+    QPushButton* button;
+    int from, to;
+  } steps[] = {{r->Text2, "3", r->Command4, 1, 2},
+               {r->Text1[0], "suzuki", r->Command4, 2, 3},
+               {r->Text1[2], "memo", r->Command5, 3, 2}};
+  std::array<RoomEntries, 4> want{};
+  for (int room = 1; room <= 3; ++room) want[room] = fRoomEntries(room);
+  for (const Step& st : steps) {
+    ASSERT_TRUE(retype(st.box, st.typed)) << st.typed;
+    pointerClick(st.button);
+    ASSERT_TRUE(waitFor([&] { return r && r->recNo() == st.to; })) << st.typed;
+    settle();
+    want[st.from][fRoomEntryOf(*r, st.box)] = st.typed;
+    for (int room = 1; room <= 3; ++room) EXPECT_EQ(fRoomEntries(room), want[room]) << st.typed << ": room " << room;
+    EXPECT_EQ(fRoomBoxes(*r), want[st.to]) << st.typed;
+  }
+
+  // A capacity out of range, then 次へ: the message (the program's own box),
+  // and the box keeps the focus on the same room with the old capacity.
+  QtDialogs real;
+  ScopedDialogService boxes(&real);
+  ASSERT_TRUE(retype(r->Text2, "11"));
+  // The box's loop runs inside the click: Return is pressed from a timer.
+  bool answered = false;
+  QTimer answer;
+  answer.setInterval(100);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (answered || !QApplication::activeModalWidget() || !QApplication::activeModalWidget()->isActiveWindow()) return;
+    answered = true;
+    keys({"Return"});
+  });
+  answer.start();
+  pointerClick(r->Command4);
+  EXPECT_TRUE(waitFor([&] { return answered && !QApplication::activeModalWidget(); }, 5000)) << "the range message";
+  answer.stop();
+  EXPECT_TRUE(focusOn(r->Text2));
+  settle();
+  EXPECT_EQ(r->recNo(), 2);
+  EXPECT_EQ(gData.RoomTbl[2].Syuyou, 1);
+  // The press the message took is no click of 次へ afterwards.
+  keys({"ctrl+a"});
+  type("2");
+  pointerClick(r->Text1[0]);
+  EXPECT_TRUE(focusOn(r->Text1[0]));
+  settle();
+  EXPECT_EQ(r->recNo(), 2);
+  EXPECT_EQ(gData.RoomTbl[2].Syuyou, 2);
+  (void)m;
+}
+
+// Every box of the four detail sheets, with the sheet's own list and 時間割情報
+// open: a click on the next box takes the focus there, and the next digit.
+TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
+  sMasterInit();
+  school(6);
+  for (int f : {kGuideFlgClassA, kGuideFlgRoomA, kGuideFlgLessonA, kGuideFlgTeachA, kGuideFlgClassS, kGuideFlgRoomS,
+                kGuideFlgLessonS, kGuideFlgTeachS})
+    gUi.GuideFlg[f] = 1;
+  shownMain();
+  gData.AppState = kAppLoaded;
+  sInfoVisible();
+  struct Kind {
+    SheetKind kind;
+    const char* list;
+    const char* sheet;
+  } kinds[] = {{SheetKind::Class, "frmClassA", "frmClassS"},
+               {SheetKind::Lesson, "frmLessonA", "frmLessonS"},
+               {SheetKind::Teach, "frmTeachA", "frmTeachS"},
+               {SheetKind::Room, "frmRoomA", "frmRoomS"}};
+  for (const Kind& k : kinds) {
+    ASSERT_TRUE(sFormOpen(k.list)) << k.list;
+    sSheetStartSET(k.kind, 2);
+    QPointer<frmSheetS> w = static_cast<frmSheetS*>(fFormNew(k.sheet));
+    ASSERT_TRUE(w) << k.sheet;
+    w->Show();
+    w->ZOrder();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(300);
+    std::vector<QLineEdit*> boxes;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+      if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) boxes.push_back(e);
+    ASSERT_GE(boxes.size(), 4u) << k.sheet;
+    for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+      QLineEdit* from = boxes[i];
+      QLineEdit* to = boxes[i + 1];
+      pointerClick(from);
+      ASSERT_TRUE(waitFor([&] { return from->hasFocus(); })) << k.sheet << " box " << i;
+      keys({"ctrl+a", "1"});
+      pointerClick(to);
+      EXPECT_TRUE(waitFor([&] { return to->hasFocus(); })) << k.sheet << " box " << i + 1;
+      keys({"ctrl+a", "2"});
+      QTest::qWait(150);
+      EXPECT_EQ(from->text().toStdString(), "1") << k.sheet << " box " << i;
+      EXPECT_EQ(to->text().toStdString(), "2") << k.sheet << " box " << i + 1;
+    }
+    w->Unload();
+    if (Form* l = fFormFind(k.list)) l->Unload();
+    QTest::qWait(200);
+  }
+}
+
+// The option window's number boxes refresh the other views when they store,
+// the room list among them, which disables the option window meanwhile: a
+// click on the next box takes the focus there and the next digit with it.
+TEST_F(Desktop, TheOptionWindowsNumberBoxesLetAClickTakeTheFocusWithTheRoomListOpen) {
+  sMasterInit();
+  sOptionsInit();
+  school(6);
+  gOpt.OPTMAX = 5;
+  gOpt.OPT1JKN = 2;
+  gUi.GuideFlg[kGuideFlgRoomA] = 1;
+  shownMain();
+  gData.AppState = kAppLoaded;
+  ASSERT_TRUE(sFormOpen("frmRoomA"));
+  sFormOpen("frmOption");
+  QPointer<frmOption> w = qobject_cast<frmOption*>(fFormFind("frmOption"));
+  ASSERT_TRUE(w);
+  w->ZOrder();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  QTest::qWait(300);
+  QLineEdit* day = w->Text[kBoxDAY];
+  QLineEdit* free = w->Text[kBox1JKN];
+  ASSERT_TRUE(day->isEnabled() && free->isEnabled());
+  pointerClick(day);
+  ASSERT_TRUE(waitFor([&] { return day->hasFocus(); }));
+  keys({"ctrl+a", "4"});
+  pointerClick(free);
+  EXPECT_TRUE(waitFor([&] { return free->hasFocus(); }));
+  keys({"ctrl+a", "1"});
+  QTest::qWait(200);
+  EXPECT_EQ(day->text().toStdString(), "4");
+  EXPECT_EQ(free->text().toStdString(), "1");
+  EXPECT_EQ(gOpt.OPTMAX, 4);
 }
 
 // The keyboard alone: F10 and Return make a new timetable (Tab to 終　了 and

@@ -18,6 +18,7 @@
 #include "platform/qt/twips.h"
 #include "platform/text.h"
 #include "tests/master/master_fixture.h"
+#include "tests/master/room_entries.h"
 #include "tests/platform_qt/bare_spot.h"
 #include "tests/platform_qt/texts_fit.h"
 
@@ -494,6 +495,131 @@ TEST_F(SheetWin, EnterMovesOnInTheRoomSheetAndStaysInTheTeachersNames) {
   }
   EXPECT_EQ(Trim(std::string(gData.TeachTbl[1].Name.view())), "佐藤");
   EXPECT_EQ(Trim(std::string(gData.TeachTbl[1].Ryaku2.view())), "ｻﾄｳ");
+}
+
+// The room sheet's capacity, person in charge and comment store and refresh
+// every view when they lose the focus; with the room list open that disables
+// the sheet for a moment. The focus still goes where the user sends it
+// (Return, Tab, a click on another box, on the grade list, on another window
+// and back), the next letters land there, and each entry stays on the room
+// it was typed for when 次へ or 前へ follows.
+TEST_F(SheetWin, TheRoomSheetsStoringBoxesLetTheFocusGoWhereItIsSent) {
+  gUi.GuideFlg[17] = 1;
+  for (int i = 2; i <= 3; ++i) gData.RoomTbl[addRoom()].Name = std::to_string(i) + "-2教室";
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  frmMasterA* rooms = list("frmRoomA");
+  ASSERT_NE(rooms, nullptr);
+  sSheetStartSET(SheetKind::Room, 1);
+  auto* r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_NE(r, nullptr);
+  r->Show();
+  r->ZOrder();
+  QCoreApplication::processEvents();
+  auto click = [](QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+    QCoreApplication::processEvents();
+  };
+  auto type = [](const char* text) {
+    // Letter by letter, as the input method hands them over.
+    for (QChar c : QString::fromUtf8(text)) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
+    QCoreApplication::processEvents();
+  };
+  auto key = [](Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k);
+    QCoreApplication::processEvents();
+  };
+  // A click on the box, its text selected, the new one typed over it.
+  auto retype = [&](QLineEdit* e, const char* text) {
+    click(e);
+    e->selectAll();
+    type(text);
+  };
+  QWidget* otherWindow = rooms->parentWidget();  // the list's frame: its caption
+  struct Road {
+    const char* what;
+    QLineEdit* from;
+    const char* typed;
+    std::function<void()> move;
+    QLineEdit* to;
+  } roads[] = {
+      {"capacity, Return", r->Text2, "2", [&] { key(Qt::Key_Return); }, r->Text1[0]},
+      {"capacity, Tab", r->Text2, "3", [&] { key(Qt::Key_Tab); }, r->Text1[0]},
+      {"capacity, a click on the comment", r->Text2, "2", [&] { click(r->Text1[2]); }, r->Text1[2]},
+      {"person in charge, a click on the comment", r->Text1[0], "管理係", [&] { click(r->Text1[2]); }, r->Text1[2]},
+      {"comment, a click on the person in charge", r->Text1[2], "理科", [&] { click(r->Text1[0]); }, r->Text1[0]},
+      {"capacity, another window and back", r->Text2, "4",
+       [&] {
+         QTest::mouseClick(otherWindow, Qt::LeftButton, {}, QPoint(otherWindow->width() / 2, 6));
+         QCoreApplication::processEvents();
+         click(r->Text1[2]);
+       },
+       r->Text1[2]},
+  };
+  for (const Road& road : roads) {
+    retype(road.from, road.typed);
+    road.move();
+    EXPECT_TRUE(road.to->hasFocus()) << road.what;
+    type("yw");
+    EXPECT_EQ(road.from->text().toStdString(), road.typed) << road.what;
+    EXPECT_TRUE(road.to->text().contains("yw")) << road.what;
+  }
+  EXPECT_EQ(gData.RoomTbl[1].Syuyou, 4);
+  EXPECT_EQ(gData.RoomTbl[1].Tantou, "yw管理係");
+  EXPECT_EQ(gData.RoomTbl[1].Comment, "理科");
+  // Return goes on through the upper part with the list open too.
+  const std::pair<QWidget*, QWidget*> order[] = {{r->txtName[2], r->Text2}, {r->Text2, r->Text1[0]},
+                                                 {r->Text1[0], r->Combo2},  {r->Combo2, r->Text1[2]},
+                                                 {r->Text1[2], r->Command4}};
+  for (const auto& [from, to] : order) {
+    if (from == r->Combo2) from->setFocus();  // a click would open its list
+    else click(from);
+    QCoreApplication::processEvents();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(to->hasFocus()) << from->metaObject()->className();
+  }
+  // Tab from the second short name goes to the capacity beside it.
+  click(r->txtName[2]);
+  key(Qt::Key_Tab);
+  EXPECT_TRUE(r->Text2->hasFocus());
+  // A click on the grade list from the capacity opens the list.
+  retype(r->Text2, "1");
+  click(r->Combo2);
+  EXPECT_TRUE(r->Combo2->view()->isVisible());
+  r->Combo2->hidePopup();
+  QCoreApplication::processEvents();
+
+  // Typed, then 次へ or 前へ: the entry is the room's it was typed on.
+  struct Step {
+    QLineEdit* box;
+    const char* typed;
+    QPushButton* button;
+    int from, to;
+  } steps[] = {{r->Text2, "3", r->Command4, 1, 2},
+               {r->Text1[0], "suzuki", r->Command4, 2, 3},
+               {r->Text1[2], "物理", r->Command5, 3, 2}};
+  std::array<test::RoomEntries, 4> want{};
+  for (int room = 1; room <= 3; ++room) want[room] = test::fRoomEntries(room);
+  for (const Step& st : steps) {
+    retype(st.box, st.typed);
+    click(st.button);
+    want[st.from][test::fRoomEntryOf(*r, st.box)] = st.typed;
+    ASSERT_EQ(r->recNo(), st.to);
+    for (int room = 1; room <= 3; ++room) EXPECT_EQ(test::fRoomEntries(room), want[room]) << st.typed << ": room " << room;
+    EXPECT_EQ(test::fRoomBoxes(*r), want[st.to]) << st.typed;
+  }
+  // 次へ while the box still holds the focus (a caller's, not a click):
+  // stored on its own room first, and the next room's value is shown.
+  retype(r->Text1[0], "田中");
+  r->Command4_Click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(r->recNo(), 3);
+  EXPECT_EQ(gData.RoomTbl[2].Tantou, "田中");
+  EXPECT_EQ(gData.RoomTbl[3].Tantou, "");
+  EXPECT_EQ(r->Text1[0]->text().toStdString(), "");
 }
 
 TEST_F(SheetWin, TeacherSheetKeepsTheStoredGridWidth) {

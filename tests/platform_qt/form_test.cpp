@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -564,6 +565,75 @@ TEST_F(FormTest, AWindowDisabledAndEnabledAgainKeepsItsFocusedControl) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   other->Unload();
+}
+
+// A box whose leaving stores and refreshes every view disables the windows
+// and enables them again while Qt is still handing the focus on (the tile
+// lists' refresh does so): the focus goes where the user sent it, in the same
+// window or another one, and the next letter lands there, not in the box left.
+TEST_F(FormTest, AWindowDisabledWhileTheFocusIsHandedOnGivesItWhereItWasSent) {
+  struct Refresh : QObject {
+    std::vector<QWidget*> windows;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() != QEvent::FocusOut) return false;
+      for (QWidget* w : windows) w->setEnabled(false);
+      QCoreApplication::processEvents();
+      for (QWidget* w : windows) w->setEnabled(true);
+      return false;
+    }
+  } refresh;
+  auto* a = new SheetForm(1);
+  auto* left = new QLineEdit(a);
+  auto* right = new QLineEdit(a);
+  right->move(0, 40);
+  a->Move(0, 0, 3000, 1500);
+  auto* b = new SheetForm(2);
+  auto* other = new QLineEdit(b);
+  b->Move(4000, 0, 3000, 1500);
+  refresh.windows = {a, b};
+  left->installEventFilter(&refresh);
+  b->Show();
+  a->Show();
+  mdi->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+    QLineEdit* to;
+  } cases[] = {
+      {"Tab", [&] { QTest::keyClick(left, Qt::Key_Tab); }, right},
+      {"a click on the box beside", [&] { QTest::mouseClick(right, Qt::LeftButton); }, right},
+      {"a click on another window's box", [&] { QTest::mouseClick(other, Qt::LeftButton); }, other},
+  };
+  for (const Case& c : cases) {
+    a->ZOrder();
+    QTest::mouseClick(left, Qt::LeftButton);
+    ASSERT_TRUE(left->hasFocus()) << c.what;
+    left->clear();
+    c.to->clear();
+    QTest::keyClicks(left, "2");
+    c.move();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c.to->hasFocus()) << c.what;
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    EXPECT_EQ(left->text().toStdString(), "2") << c.what;
+    EXPECT_EQ(c.to->text().toStdString(), "x") << c.what;
+  }
+  // Another program's window taking the activation is no hand-over: the box
+  // has the keys again when the program comes back.
+  a->ZOrder();
+  QTest::mouseClick(left, Qt::LeftButton);
+  ASSERT_TRUE(left->hasFocus());
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  mdi->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(left->hasFocus());
+  a->Unload();
+  b->Unload();
 }
 
 // The window manager's next size for the main window, queued as it is while
