@@ -1,6 +1,7 @@
 #include "platform/qt/menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QKeySequence>
 #include <QMdiArea>
@@ -8,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 namespace hm {
 namespace {
@@ -82,6 +85,54 @@ void MenuItem::onTriggered() {
 }
 
 void MenuItem::onOpening() {
+  if (windowArea_) fillWindowList();
+  if (opened_) {
+    opened_ = false;
+    return;
+  }
+  if (!Click) return;
+  auto procedure = Click;
+  std::vector<MsgBoxRequest> held;
+  {
+    MsgBoxHold hold;
+    procedure();
+    held = hold.take();
+  }
+  if (held.empty()) return;
+  // Shown from the event loop, once Qt has finished opening the menu.
+  QTimer::singleShot(0, this, [this, held = std::move(held)]() mutable { sHeldShow(std::move(held)); });
+}
+
+void MenuItem::sHeldShow(std::vector<MsgBoxRequest> held) {
+  // A menu opened by its keys has its first entry lit; one opened by the
+  // pointer has none (unless the pointer rests on one).
+  const bool keyboard = menu_ && menu_->isVisible() && menu_->activeAction();
+  sMenusClose();
+  QPointer<MenuItem> self(this);
+  for (const MsgBoxRequest& req : held) dialogs().msgBox(req);
+  if (self) sReopen(keyboard);
+}
+
+void MenuItem::sReopen(bool keyboard) {
+  // Only a menu of the menu bar opens again; the user may have gone on to
+  // another window or the program may have disabled the menu meanwhile.
+  QMenuBar* bar = owner_->bar_;
+  if (!bar || !menu_ || !bar->actions().contains(action_) || !bar->isVisible() || !action_->isVisible() ||
+      !action_->isEnabled() || !bar->window()->isEnabled() || QApplication::activeModalWidget() ||
+      QApplication::activePopupWidget())
+    return;
+  opened_ = true;
+  bar->setActiveAction(action_);
+  opened_ = false;
+  if (!keyboard || !menu_->isVisible()) return;
+  for (QAction* a : menu_->actions())
+    if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+      menu_->setActiveAction(a);
+      break;
+    }
+}
+
+void MenuItem::sOpeningRun() {
   if (windowArea_) fillWindowList();
   if (Click) {
     auto procedure = Click;
@@ -234,8 +285,15 @@ void Menus::PopupMenu(MenuItem* menu) {
   if (!menu || !menu->menu()) return;
   MenuItem* chosen = nullptr;
   ++popupDepth_;
+  // Its opening handler runs before the menu is shown, outside Qt's own
+  // opening, so that a box it shows comes up as usual.
+  menu->sOpeningRun();
+  QPointer<MenuItem> guard(menu);
+  if (!guard) {
+    --popupDepth_;
+    return;
+  }
   if (popupChooser()) {
-    menu->onOpening();
     chosen = popupChooser()(menu);
   } else {
     // The pop-up menus hang from the main window's menu bar, and a window
@@ -243,13 +301,26 @@ void Menus::PopupMenu(MenuItem* menu) {
     // window while it is open: Qt would disable the pop-up with it and grey
     // out every entry. A pop-up's entries are the program's to set.
     menu->menu()->setEnabled(true);
+    menu->opened_ = true;
     QAction* a = menu->menu()->exec(QCursor::pos());
+    if (guard) menu->opened_ = false;
     auto it = byAction_.find(a);
     if (it != byAction_.end()) chosen = it->second;
   }
   --popupDepth_;
   if (chosen && chosen->Enabled() && chosen->Visible() && !chosen->menu() && !chosen->isSeparator())
     runChosen(chosen);
+}
+
+void sMenusClose() {
+  // Each close hands the pop-up state to the one below it; a pop-up that
+  // refuses to close ends the walk.
+  for (int i = 0; i < 16; ++i) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return;
+    popup->close();
+    if (QApplication::activePopupWidget() == popup) return;
+  }
 }
 
 void Menus::setPopupChooser(std::function<MenuItem*(MenuItem*)> chooser) { popupChooser() = std::move(chooser); }
