@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +19,23 @@ namespace {
 std::function<MenuItem*(MenuItem*)>& popupChooser() {
   static std::function<MenuItem*(MenuItem*)> chooser;
   return chooser;
+}
+
+// The control each menu bar took the focus from (Alt, F10, a menu's Alt
+// letter), to give it back when a box comes up over the bar.
+std::map<QMenuBar*, QPointer<QWidget>>& barFocusFrom() {
+  static std::map<QMenuBar*, QPointer<QWidget>> from;
+  return from;
+}
+
+void sBarFocusWatchSET() {
+  static bool watching = false;
+  if (watching || !qApp) return;
+  watching = true;
+  QObject::connect(qApp, &QApplication::focusChanged, [](QWidget* old, QWidget* now) {
+    auto* bar = qobject_cast<QMenuBar*>(now);
+    if (bar && old && old != bar && !qobject_cast<QMenu*>(old)) barFocusFrom()[bar] = old;
+  });
 }
 
 }  // namespace
@@ -211,7 +229,24 @@ int MenuArray::UBound() const { return items_.empty() ? -1 : items_.rbegin()->fi
 
 // ---- Menus ----
 
-Menus::Menus(QMenuBar* bar, QObject* parent) : QObject(parent), bar_(bar) {}
+Menus::Menus(QMenuBar* bar, QObject* parent) : QObject(parent), bar_(bar) {
+  sBarFocusWatchSET();
+  if (bar_) bar_->installEventFilter(this);
+}
+
+bool Menus::eventFilter(QObject* watched, QEvent* e) {
+  // Escape that takes the bar out of its keyboard mode gives the focus back
+  // to the control it came from; with none (a window with no control
+  // focused), Qt leaves the focus on the bar with no menu lit, where the
+  // keys do nothing and Escape no longer gets out. The window has them then.
+  if (watched == bar_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+    QPointer<QMenuBar> bar = bar_;
+    QTimer::singleShot(0, bar, [bar] {
+      if (bar && bar->hasFocus() && !bar->activeAction() && !QApplication::activePopupWidget()) bar->clearFocus();
+    });
+  }
+  return QObject::eventFilter(watched, e);
+}
 
 Menus::~Menus() = default;
 
@@ -317,10 +352,20 @@ void sMenusClose() {
   // refuses to close ends the walk.
   for (int i = 0; i < 16; ++i) {
     QWidget* popup = QApplication::activePopupWidget();
-    if (!popup) return;
+    if (!popup) break;
     popup->close();
-    if (QApplication::activePopupWidget() == popup) return;
+    if (QApplication::activePopupWidget() == popup) break;
   }
+  // A menu bar that holds the focus gives it back to the control it took it
+  // from: the box would hand it back to the bar when it closes, which then
+  // holds the keys with no menu lit, and Escape no longer leaves it.
+  auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+  if (!bar) return;
+  QWidget* from = barFocusFrom()[bar].data();
+  if (from && from->window() == bar->window() && from->isVisible() && from->isEnabled())
+    from->setFocus(Qt::MenuBarFocusReason);
+  else
+    bar->clearFocus();
 }
 
 void Menus::setPopupChooser(std::function<MenuItem*(MenuItem*)> chooser) { popupChooser() = std::move(chooser); }

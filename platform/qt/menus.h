@@ -150,6 +150,9 @@ public:
   // returns the entry to choose, or null to dismiss it.
   static void setPopupChooser(std::function<MenuItem*(MenuItem* menu)> chooser);
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
   friend class MenuItem;
   friend class MenuArray;

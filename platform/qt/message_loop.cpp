@@ -39,8 +39,8 @@ struct DepthHold {
   int& depth_;
 };
 // A control that loses the focus to the menu bar (Alt, F10, a menu's Alt
-// letter) or to a menu or list that opens over it is told so only once Qt
-// has done with the key, the shortcut or the opening: its leaving handler may
+// letter) or to a list that opens over it is told so only once Qt has done
+// with the key, the shortcut or the opening: its leaving handler may
 // show a box or turn the loop, which inside the menu bar's own handling
 // leaves the bar's state dangling. A control that has the focus again by then
 // did not really lose it.
@@ -57,6 +57,16 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   if (e->reason() != Qt::MenuBarFocusReason && e->reason() != Qt::PopupFocusReason) return false;
   if (!receiver->isWidgetType() || qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver)) return false;
   if (e == gHeldFocusOut) return false;
+  // A menu that opens over a control (a click on a menu's title, a pop-up
+  // menu) does not take the focus from it, as the classic menus do not: the
+  // control's handlers hear nothing, the control keeps its own state, and it
+  // has the keys again when the menu closes. Qt moves the focus to some
+  // menus and only tells the control of others, so a check would come or
+  // not by chance.
+  if (e->reason() == Qt::PopupFocusReason && qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    receiver->event(e);
+    return true;
+  }
   auto* widget = static_cast<QWidget*>(receiver);
   // A shortcut opens the menu (the focus goes to it) and then puts the bar in
   // its keyboard mode (the focus goes to the bar): one leaving.
