@@ -19,6 +19,7 @@ public:
 };
 
 DialogService* g_service = nullptr;
+MsgBoxHold* g_hold = nullptr;
 
 }  // namespace
 
@@ -49,8 +50,23 @@ MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, cons
   req.icon = icon;
   req.title = title;
   req.defaultButton = defaultButton;
+  if (g_hold) {
+    g_hold->held_.push_back(req);
+    return defaultAnswer(req.buttons, req.defaultButton);
+  }
   return dialogs().msgBox(req);
 }
+
+MsgBoxHold::MsgBoxHold() : outer_(g_hold) { g_hold = this; }
+MsgBoxHold::~MsgBoxHold() { g_hold = outer_; }
+
+std::vector<MsgBoxRequest> MsgBoxHold::take() {
+  std::vector<MsgBoxRequest> out;
+  out.swap(held_);
+  return out;
+}
+
+bool fMsgBoxHolding() { return g_hold != nullptr; }
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& def) {
   return dialogs().inputBox(prompt, title, def);

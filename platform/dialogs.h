@@ -66,6 +66,29 @@ MsgAnswer MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK, M
                  const std::string& title = "", int defaultButton = 1);
 std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& def = "");
 
+// A scope in which a handler runs from inside the toolkit's own handling of a
+// menu (a menu's opening): a modal box there would run its loop while the
+// menu is half opened, and the menu's state does not survive that. A box asked
+// for inside the scope is held and answered as its default button answers;
+// the scope's owner shows the held boxes, in order, once the toolkit has
+// returned. Scopes nest; the innermost one holds.
+class MsgBoxHold {
+public:
+  MsgBoxHold();
+  ~MsgBoxHold();
+  MsgBoxHold(const MsgBoxHold&) = delete;
+  MsgBoxHold& operator=(const MsgBoxHold&) = delete;
+  // The boxes held so far, in the order they were asked for; taken once.
+  std::vector<MsgBoxRequest> take();
+
+private:
+  friend MsgAnswer MsgBox(const std::string&, MsgButtons, MsgIcon, const std::string&, int);
+  std::vector<MsgBoxRequest> held_;
+  MsgBoxHold* outer_;
+};
+// Whether a hold is in force (no loop turn is taken then either).
+bool fMsgBoxHolding();
+
 // The answer a message box gives when its default button is pressed.
 MsgAnswer defaultAnswer(MsgButtons buttons, int defaultButton);
 

@@ -12,6 +12,7 @@
 
 #include "platform/qt/appfont.h"
 #include "platform/qt/mdi_form.h"
+#include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_rules.h"
 
@@ -184,6 +185,8 @@ void Form::Show(bool modal) {
   // as the classic windows did: the manager hands the activation to the
   // dialog's owner, the main window, which is disabled while a window such
   // as the easy setting holds the user, and then no window has the keys.
+  // An open menu would keep the keys and the pointer from the window.
+  sMenusClose();
   QPointer<QWidget> before = QApplication::activeWindow();
   sModalitySET(this, Qt::ApplicationModal);
   show();

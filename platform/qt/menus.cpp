@@ -1,13 +1,17 @@
 #include "platform/qt/menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 namespace hm {
 namespace {
@@ -15,6 +19,23 @@ namespace {
 std::function<MenuItem*(MenuItem*)>& popupChooser() {
   static std::function<MenuItem*(MenuItem*)> chooser;
   return chooser;
+}
+
+// The control each menu bar took the focus from (Alt, F10, a menu's Alt
+// letter), to give it back when a box comes up over the bar.
+std::map<QMenuBar*, QPointer<QWidget>>& barFocusFrom() {
+  static std::map<QMenuBar*, QPointer<QWidget>> from;
+  return from;
+}
+
+void sBarFocusWatchSET() {
+  static bool watching = false;
+  if (watching || !qApp) return;
+  watching = true;
+  QObject::connect(qApp, &QApplication::focusChanged, [](QWidget* old, QWidget* now) {
+    auto* bar = qobject_cast<QMenuBar*>(now);
+    if (bar && old && old != bar && !qobject_cast<QMenu*>(old)) barFocusFrom()[bar] = old;
+  });
 }
 
 }  // namespace
@@ -82,6 +103,54 @@ void MenuItem::onTriggered() {
 }
 
 void MenuItem::onOpening() {
+  if (windowArea_) fillWindowList();
+  if (opened_) {
+    opened_ = false;
+    return;
+  }
+  if (!Click) return;
+  auto procedure = Click;
+  std::vector<MsgBoxRequest> held;
+  {
+    MsgBoxHold hold;
+    procedure();
+    held = hold.take();
+  }
+  if (held.empty()) return;
+  // Shown from the event loop, once Qt has finished opening the menu.
+  QTimer::singleShot(0, this, [this, held = std::move(held)]() mutable { sHeldShow(std::move(held)); });
+}
+
+void MenuItem::sHeldShow(std::vector<MsgBoxRequest> held) {
+  // A menu opened by its keys has its first entry lit; one opened by the
+  // pointer has none (unless the pointer rests on one).
+  const bool keyboard = menu_ && menu_->isVisible() && menu_->activeAction();
+  sMenusClose();
+  QPointer<MenuItem> self(this);
+  for (const MsgBoxRequest& req : held) dialogs().msgBox(req);
+  if (self) sReopen(keyboard);
+}
+
+void MenuItem::sReopen(bool keyboard) {
+  // Only a menu of the menu bar opens again; the user may have gone on to
+  // another window or the program may have disabled the menu meanwhile.
+  QMenuBar* bar = owner_->bar_;
+  if (!bar || !menu_ || !bar->actions().contains(action_) || !bar->isVisible() || !action_->isVisible() ||
+      !action_->isEnabled() || !bar->window()->isEnabled() || QApplication::activeModalWidget() ||
+      QApplication::activePopupWidget())
+    return;
+  opened_ = true;
+  bar->setActiveAction(action_);
+  opened_ = false;
+  if (!keyboard || !menu_->isVisible()) return;
+  for (QAction* a : menu_->actions())
+    if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+      menu_->setActiveAction(a);
+      break;
+    }
+}
+
+void MenuItem::sOpeningRun() {
   if (windowArea_) fillWindowList();
   if (Click) {
     auto procedure = Click;
@@ -160,7 +229,24 @@ int MenuArray::UBound() const { return items_.empty() ? -1 : items_.rbegin()->fi
 
 // ---- Menus ----
 
-Menus::Menus(QMenuBar* bar, QObject* parent) : QObject(parent), bar_(bar) {}
+Menus::Menus(QMenuBar* bar, QObject* parent) : QObject(parent), bar_(bar) {
+  sBarFocusWatchSET();
+  if (bar_) bar_->installEventFilter(this);
+}
+
+bool Menus::eventFilter(QObject* watched, QEvent* e) {
+  // Escape that takes the bar out of its keyboard mode gives the focus back
+  // to the control it came from; with none (a window with no control
+  // focused), Qt leaves the focus on the bar with no menu lit, where the
+  // keys do nothing and Escape no longer gets out. The window has them then.
+  if (watched == bar_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+    QPointer<QMenuBar> bar = bar_;
+    QTimer::singleShot(0, bar, [bar] {
+      if (bar && bar->hasFocus() && !bar->activeAction() && !QApplication::activePopupWidget()) bar->clearFocus();
+    });
+  }
+  return QObject::eventFilter(watched, e);
+}
 
 Menus::~Menus() = default;
 
@@ -234,8 +320,15 @@ void Menus::PopupMenu(MenuItem* menu) {
   if (!menu || !menu->menu()) return;
   MenuItem* chosen = nullptr;
   ++popupDepth_;
+  // Its opening handler runs before the menu is shown, outside Qt's own
+  // opening, so that a box it shows comes up as usual.
+  menu->sOpeningRun();
+  QPointer<MenuItem> guard(menu);
+  if (!guard) {
+    --popupDepth_;
+    return;
+  }
   if (popupChooser()) {
-    menu->onOpening();
     chosen = popupChooser()(menu);
   } else {
     // The pop-up menus hang from the main window's menu bar, and a window
@@ -243,13 +336,36 @@ void Menus::PopupMenu(MenuItem* menu) {
     // window while it is open: Qt would disable the pop-up with it and grey
     // out every entry. A pop-up's entries are the program's to set.
     menu->menu()->setEnabled(true);
+    menu->opened_ = true;
     QAction* a = menu->menu()->exec(QCursor::pos());
+    if (guard) menu->opened_ = false;
     auto it = byAction_.find(a);
     if (it != byAction_.end()) chosen = it->second;
   }
   --popupDepth_;
   if (chosen && chosen->Enabled() && chosen->Visible() && !chosen->menu() && !chosen->isSeparator())
     runChosen(chosen);
+}
+
+void sMenusClose() {
+  // Each close hands the pop-up state to the one below it; a pop-up that
+  // refuses to close ends the walk.
+  for (int i = 0; i < 16; ++i) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) break;
+    popup->close();
+    if (QApplication::activePopupWidget() == popup) break;
+  }
+  // A menu bar that holds the focus gives it back to the control it took it
+  // from: the box would hand it back to the bar when it closes, which then
+  // holds the keys with no menu lit, and Escape no longer leaves it.
+  auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+  if (!bar) return;
+  QWidget* from = barFocusFrom()[bar].data();
+  if (from && from->window() == bar->window() && from->isVisible() && from->isEnabled())
+    from->setFocus(Qt::MenuBarFocusReason);
+  else
+    bar->clearFocus();
 }
 
 void Menus::setPopupChooser(std::function<MenuItem*(MenuItem*)> chooser) { popupChooser() = std::move(chooser); }

@@ -6,11 +6,19 @@
 // (the recent-file list); separators ("-") whose caption may be set to a
 // text such as " ( 3手記憶)", which turns them into a text line; and pop-up
 // menus whose chosen command has run when PopupMenu returns.
+//
+// An opening handler runs inside Qt's own opening of the menu, where a modal
+// box cannot come up: a box it shows there is held, the menu is closed once
+// Qt has done, the box shows, and then the menu opens again (its handler does
+// not run a second time), so the user sees the box first and then the menu.
 #include <QObject>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
 
 class QAction;
 class QMdiArea;
@@ -57,6 +65,10 @@ private:
   void onTriggered();
   void onOpening();
   void fillWindowList();
+  void sHeldShow(std::vector<MsgBoxRequest> held);
+  void sReopen(bool keyboard);
+  // The opening handler run by the program itself (a pop-up before it shows).
+  void sOpeningRun();
 
   Menus* owner_;
   std::string name_;
@@ -69,6 +81,9 @@ private:
   QMenu* menu_ = nullptr;
   QMdiArea* windowArea_ = nullptr;
   std::vector<QAction*> windowActions_;
+  // The handler has run for the opening under way (the menu shown again after
+  // its held boxes, or a pop-up whose handler ran before it was shown).
+  bool opened_ = false;
 };
 
 // A menu entry array: elements with indexes, in index order at one place of
@@ -102,6 +117,10 @@ private:
   std::map<int, MenuItem*> items_;
 };
 
+// Closes every menu and pop-up list that is open, before a modal window comes
+// up: an open menu keeps the keys and the pointer for itself.
+void sMenusClose();
+
 class Menus : public QObject {
   Q_OBJECT
 public:
@@ -130,6 +149,9 @@ public:
   // Tests replace the user's choice: the chooser gets the opened menu and
   // returns the entry to choose, or null to dismiss it.
   static void setPopupChooser(std::function<MenuItem*(MenuItem* menu)> chooser);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
   friend class MenuItem;

@@ -1,8 +1,15 @@
 #include "platform/qt/message_loop.h"
 
+#include <QFocusEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 #include <vector>
+
+#include "platform/dialogs.h"
 
 namespace hm {
 
@@ -10,6 +17,10 @@ namespace {
 int gPressDepth = 0;
 int gGeometryDepth = 0;
 int gTurnDepth = 0;
+// The focus-out being handed over late (see fFocusOutHeld).
+const QEvent* gHeldFocusOut = nullptr;
+QObject* gHeldReceiver = nullptr;
+const char* const kFocusOutHeld = "hmFocusOutHeld";
 // Objects whose deferred deletion came due inside a turn of the loop.
 std::vector<QPointer<QObject>> gHeldDeletes;
 
@@ -27,6 +38,57 @@ struct DepthHold {
   ~DepthHold() { --depth_; }
   int& depth_;
 };
+// A control that loses the focus to the menu bar (Alt, F10, a menu's Alt
+// letter) or to a list that opens over it is told so only once Qt has done
+// with the key, the shortcut or the opening: its leaving handler may
+// show a box or turn the loop, which inside the menu bar's own handling
+// leaves the bar's state dangling. A control that has the focus again by then
+// did not really lose it.
+bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
+  // Told late, the control gets the focus back for a moment when the box its
+  // handler shows closes the menu, and loses it to the box: that is the same
+  // leaving, which its handlers are hearing of already; the control itself
+  // still hears of it.
+  if (gHeldFocusOut && receiver == gHeldReceiver && e != gHeldFocusOut &&
+      e->reason() == Qt::ActiveWindowFocusReason) {
+    receiver->event(e);
+    return true;
+  }
+  if (e->reason() != Qt::MenuBarFocusReason && e->reason() != Qt::PopupFocusReason) return false;
+  if (!receiver->isWidgetType() || qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver)) return false;
+  if (e == gHeldFocusOut) return false;
+  // A menu that opens over a control (a click on a menu's title, a pop-up
+  // menu) does not take the focus from it, as the classic menus do not: the
+  // control's handlers hear nothing, the control keeps its own state, and it
+  // has the keys again when the menu closes. Qt moves the focus to some
+  // menus and only tells the control of others, so a check would come or
+  // not by chance.
+  if (e->reason() == Qt::PopupFocusReason && qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    receiver->event(e);
+    return true;
+  }
+  auto* widget = static_cast<QWidget*>(receiver);
+  // A shortcut opens the menu (the focus goes to it) and then puts the bar in
+  // its keyboard mode (the focus goes to the bar): one leaving.
+  if (widget->property(kFocusOutHeld).toBool()) return true;
+  widget->setProperty(kFocusOutHeld, true);
+  QPointer<QWidget> w = widget;
+  const Qt::FocusReason reason = e->reason();
+  QTimer::singleShot(0, w, [w, reason] {
+    if (w) w->setProperty(kFocusOutHeld, false);
+    if (!w || w->hasFocus()) return;
+    QFocusEvent later(QEvent::FocusOut, reason);
+    const QEvent* outer = gHeldFocusOut;
+    QObject* outerReceiver = gHeldReceiver;
+    gHeldFocusOut = &later;
+    gHeldReceiver = w;
+    QCoreApplication::sendEvent(w, &later);
+    gHeldFocusOut = outer;
+    gHeldReceiver = outerReceiver;
+  });
+  return true;
+}
+
 }  // namespace
 
 HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -46,6 +108,7 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     gHeldDeletes.emplace_back(receiver);
     return true;
   }
+  if (t == QEvent::FocusOut && fFocusOutHeld(receiver, static_cast<QFocusEvent*>(event))) return true;
   if (fGeometryEvent(t)) {
     const DepthHold hold(gGeometryDepth);
     return QApplication::notify(receiver, event);
@@ -58,6 +121,9 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
 bool fPressDelivering() { return gPressDepth > 0; }
 
 void sMessageLoopTurn() {
+  // A handler that runs inside Qt's own opening of a menu takes no turn: the
+  // menu is half opened (its boxes wait too).
+  if (fMsgBoxHolding()) return;
   // A window's Form_Resize may turn the loop; inside a layout pass the turn
   // would start a nested pass over the same layout (a window manager's next
   // size is usually queued), so it waits for the outer loop, which comes

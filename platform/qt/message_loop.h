@@ -9,6 +9,8 @@
 // Qt is laying windows out then, and a nested pass frees what the outer one
 // still uses. A window (or any object) whose deletion comes due inside a turn
 // is freed only after the turn's caller has returned to the event loop. All
+// A control losing the focus to the menu bar or to a menu or list that opens
+// hears of it once Qt has done with that key, shortcut or opening. All
 // of this concerns the GUI thread; the events of other threads' loops go
 // through as Qt delivers them.
 #include <QApplication>

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "platform/qt/appfont.h"
+#include "platform/qt/menus.h"
 #include "platform/qt/window_rules.h"
 
 #include <sstream>
@@ -36,7 +37,12 @@ QString lines(const std::string& s) {
   return t;
 }
 
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+// The window a dialog comes up over; an open menu is closed first, as it
+// would keep the keys and the pointer from the dialog.
+QWidget* parentWindow() {
+  sMenusClose();
+  return QApplication::activeWindow();
+}
 
 // Qt's file list takes its sizes and dates from the machine's locale (C or
 // en_US on many machines: "3 bytes", "18 Dec 2026 14:40:58").

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QCursor>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -46,6 +47,7 @@
 #include "common/guideflags.h"
 #include "options/frmoption.h"
 #include "options/optionsinit.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/qt_dialogs.h"
@@ -935,6 +937,161 @@ TEST_F(Desktop, TabInTheLessonTablesCellEditorsKeepsTheGrid) {
   EXPECT_TRUE(waitFor([&] { return !w->ComboN->isVisible(); })) << "the list stayed over its cell";
   EXPECT_EQ(gData.JyugyoTbl[jyu].KomaCnt, units + 1);
   EXPECT_TRUE(waitFor([&] { return w->grdJyu->hasFocus(); }));
+}
+
+// Qt's own message box in front now, if one is: its text.
+QString modalBoxText() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  return box && box->isVisible() ? box->text() : QString();
+}
+
+// While a job is busy, a menu's opening shows the busy message. It comes up
+// before the menu, the menu opens after it, and the keys that follow go on
+// in the menu: Alt alone, Space, Escape on the box, Space, Down, Space killed
+// the program, and so did a click on the menu's title followed by the same.
+TEST_F(Desktop, TheBusyMessageOfAMenuComesFirstAndTheKeysGoOnInTheMenu) {
+  school(2);
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  gData.BusyState = kBusyRun;
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  m.activateWindow();
+  QMenu* file = m.menus().item("menuFile")->action()->menu();
+  const QString busy = QString::fromUtf8("駒入れの作業中は他の操作を行わないでください");
+  bool menuWithTheBox = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!modalBoxText().isEmpty() && QApplication::activePopupWidget()) menuWithTheBox = true;
+  });
+  watch.start(20);
+  const auto boxUp = [&] { return modalBoxText() == busy; };
+  const auto menuUp = [&] { return modalBoxText().isEmpty() && file->isVisible(); };
+  const auto closed = [&] { return !QApplication::activePopupWidget() && modalBoxText().isEmpty(); };
+  const auto act = [](std::function<void()> f) { return [f] { return f(), true; }; };
+  const std::vector<std::pair<const char*, std::function<void()>>> openings = {
+      {"Alt alone, Space", [] { keys({"Alt_L", "space"}); }},
+      {"a click on ファイル", [&] {
+         QMenuBar* bar = m.menuBar();
+         pointerClick(bar, bar->actionGeometry(file->menuAction()).center());
+       }},
+      {"Alt+F", [] { keys({"alt+f"}); }},
+  };
+  for (const auto& [road, open] : openings) {
+    SCOPED_TRACE(road);
+    bool boxBeforeMenu = true;
+    const std::vector<RoadStep> steps = {
+        {"the main window active", [&] { return m.isActiveWindow(); },
+         [&, open = open] {
+           if (m.menuBar()->hasFocus()) return keys({"Escape"}), false;
+           return open(), true;
+         }},
+        {"the busy message", [&] { return boxUp(); },
+         [&] { return boxBeforeMenu = !file->isVisible(), keys({"Escape"}), true; }},
+        {"the menu after it", menuUp, act([] { keys({"space"}); })},
+        {"the message of the menu opened again", boxUp, act([] { keys({"Down", "space"}); })},
+        {"the menu again", menuUp, act([] { keys({"Down", "Escape", "Escape", "Escape"}); })},
+        {"all closed", closed, act([&] { m.activateWindow(); })},
+    };
+    std::string where;
+    EXPECT_TRUE(runRoad(steps, where, 15000))
+        << "stopped at: " << where << "; active "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none")
+        << ", popup " << (QApplication::activePopupWidget() != nullptr) << ", box " << modalBoxText().toStdString();
+    EXPECT_TRUE(boxBeforeMenu) << "the box comes before the menu";
+  }
+  EXPECT_FALSE(menuWithTheBox) << "no menu was open while the box was up";
+  gData.BusyState = kBusyIdle;
+}
+
+// A number box of the option window holding "abc" loses the focus to the
+// menu bar (a menu's Alt letter, F10, Alt alone, a click on a menu title):
+// its 入力エラー comes once the menu bar has done, the menu is closed while
+// the message is up, and the focus is back in the box for the next keys.
+// Closing the message after an Alt letter killed the program.
+TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
+  sOptionsInit();
+  school(2);
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  m.menu("menuOption1").Click();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  QPointer<frmOption> w = static_cast<frmOption*>(fFormFind("frmOption"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(waitFor([&] { return w->isVisible() && w->isEnabled(); }));
+  // 一日の授業時間を制限する, ticked, opens its box (5 時間まで).
+  if (!w->Check[kCheckJIKAN]->isChecked()) w->Check[kCheckJIKAN]->click();
+  QLineEdit* box = w->Text[kBoxDAY];
+  ASSERT_TRUE(waitFor([&] { return box->isEnabled(); }));
+  const QString before = box->text();
+  const QString refused = QString::fromUtf8("数字で入力してください");
+  bool menuWithTheBox = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!modalBoxText().isEmpty() && QApplication::activePopupWidget()) menuWithTheBox = true;
+  });
+  watch.start(20);
+  const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+      {"Alt+H", [] { keys({"alt+h"}); }},
+      {"Alt+E", [] { keys({"alt+e"}); }},
+      {"Alt+I", [] { keys({"alt+i"}); }},
+      {"Alt+M", [] { keys({"alt+m"}); }},
+      {"F10", [] { keys({"F10"}); }},
+      {"Alt alone", [] { keys({"Alt_L"}); }},
+  };
+  for (const auto& [road, leave] : roads) {
+    for (const char* answer : {"Escape", "Return"}) {
+      SCOPED_TRACE(std::string(road) + ", " + answer);
+      const std::vector<RoadStep> steps = {
+          {"the option window active", [&] { return w && w->isVisible() && m.isActiveWindow() && !QApplication::activePopupWidget(); },
+           [&] { return box->setFocus(Qt::MouseFocusReason), true; }},
+          {"abc typed", [&] { return box->hasFocus(); },
+           [&] { return box->selectAll(), xdotool({"type", "--delay", "40", "abc"}), true; }},
+          {"the menu bar takes the focus", [&] { return box->text() == "abc"; }, [&] { return leave(), true; }},
+          {"the message", [&] { return modalBoxText() == refused; }, [&] { return keys({answer}), true; }},
+          {"the focus back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus(); },
+           [&] { return xdotool({"type", "--delay", "40", "7"}), true; }},
+          {"the next key in the box", [&] { return box->text().endsWith("7"); }, [] { return true; }},
+      };
+      std::string where;
+      EXPECT_TRUE(runRoad(steps, where, 15000))
+          << "stopped at: " << where << "; focus "
+          << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none")
+          << ", box text " << box->text().toStdString();
+      EXPECT_FALSE(QApplication::activePopupWidget());
+      keys({"Escape"});
+    }
+  }
+  EXPECT_FALSE(menuWithTheBox) << "no menu was open while the box was up";
+  // A menu opened by a click on its title, as the classic menus, leaves the
+  // focus where it is: nothing is checked, and the box has the keys again
+  // once the menu is closed.
+  QMenu* help = m.menus().item("menuHelpA")->action()->menu();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const std::vector<RoadStep> click = {
+        {"the option window active", [&] { return m.isActiveWindow() && !QApplication::activePopupWidget(); },
+         [&] { return box->setFocus(Qt::MouseFocusReason), true; }},
+        {"abc typed", [&] { return box->hasFocus(); },
+         [&] { return box->selectAll(), xdotool({"type", "--delay", "40", "abc"}), true; }},
+        {"a click on ヘルプ", [&] { return box->text() == "abc"; },
+         [&] {
+           QMenuBar* bar = m.menuBar();
+           return pointerClick(bar, bar->actionGeometry(help->menuAction()).center()), true;
+         }},
+        {"the menu open", [&] { return help->isVisible(); }, [] { return keys({"Escape", "Escape"}), true; }},
+        {"the menu closed", [&] { return !help->isVisible() && !m.menuBar()->hasFocus(); },
+         [&] { return xdotool({"type", "--delay", "40", "7"}), true; }},
+        {"the next key in the box", [&] { return box->text() == "abc7"; }, [] { return true; }},
+    };
+    std::string where;
+    EXPECT_TRUE(runRoad(click, where, 15000)) << "stopped at: " << where << ", box text " << box->text().toStdString();
+    EXPECT_TRUE(modalBoxText().isEmpty()) << "no message";
+  }
+  box->setText(before);
 }
 
 }  // namespace

@@ -1,0 +1,243 @@
+// Message boxes that a menu's opening, or the focus the menu bar takes from a
+// box that checks its entry, brings up. They never come up inside Qt's own
+// handling of the key, the shortcut or the opening: a modal loop there left
+// the menu bar's state dangling, and the next key killed the program. Real
+// key events reach a real menu bar here, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+
+#include "platform/dialogs.h"
+#include "platform/qt/classic_style.h"
+#include "platform/qt/menus.h"
+#include "platform/qt/message_loop.h"
+#include "platform/qt/qt_dialogs.h"
+#include "tests/platform_qt/qt_app.h"
+
+namespace hm {
+namespace {
+
+// Qt's own message boxes, each answered by a key once it is up; what was
+// open when each came up is noted.
+class KeyAnsweredBoxes : public QtDialogs {
+public:
+  MsgAnswer msgBox(const MsgBoxRequest& req) override {
+    texts.push_back(req.text);
+    QTimer::singleShot(0, [this] {
+      popupOpen.push_back(QApplication::activePopupWidget() != nullptr);
+      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, answerKey);
+    });
+    return QtDialogs::msgBox(req);
+  }
+  Qt::Key answerKey = Qt::Key_Escape;
+  std::vector<std::string> texts;
+  std::vector<bool> popupOpen;
+};
+
+bool settle(const std::function<bool()>& done, int ms = 2000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+class MenuBoxes : public ::testing::Test {
+protected:
+  void SetUp() override {
+    test::ensureQtApp();
+    sAppStyleSET();
+    window = std::make_unique<QMainWindow>();
+    menus = std::make_unique<Menus>(window->menuBar());
+    file = menus->addMenu("menuFile", "ファイル(&F)");
+    shinki = menus->addItem(file, "menuShinki", "新規");
+    menus->addItem(file, "menuOpen", "開く");
+    help = menus->addMenu("menuHelpA", "ヘルプ(&H)");
+    menus->addItem(help, "menuVER", "バージョン");
+    auto* inner = new QWidget;
+    auto* layout = new QVBoxLayout(inner);
+    box = new QLineEdit;
+    other = new QPushButton("x");
+    layout->addWidget(box);
+    layout->addWidget(other);
+    window->setCentralWidget(inner);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    box->setFocus();
+    ASSERT_TRUE(settle([&] { return box->hasFocus(); }));
+  }
+  void TearDown() override {
+    sMenusClose();
+    menus.reset();
+    window.reset();
+    QCoreApplication::processEvents();
+  }
+  // A key to whatever has the keys now: the open menu, the modal box, the
+  // focused control.
+  void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* to = QApplication::activePopupWidget();
+    if (!to) to = QApplication::activeModalWidget();
+    if (!to) to = QApplication::focusWidget();
+    if (!to) to = window.get();
+    QTest::keyClick(to, k, mods);
+    QCoreApplication::processEvents();
+  }
+  void altAlone() {
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+    QTest::keyPress(to, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(to, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::processEvents();
+  }
+  bool menuOpen(MenuItem* m) const { return m->menu()->isVisible(); }
+  // Boxes answered, menus closed, the window active (offscreen, nothing
+  // hands the activation back after a box) and its box focused.
+  void backToTheBox() {
+    settle([] { return !QApplication::activeModalWidget(); });
+    settle([] {
+      sMenusClose();
+      return !QApplication::activePopupWidget();
+    });
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    box->setFocus();
+    ASSERT_TRUE(settle([&] { return box->hasFocus(); }));
+  }
+
+  KeyAnsweredBoxes boxes;
+  ScopedDialogService service{&boxes};
+  std::unique_ptr<QMainWindow> window;
+  std::unique_ptr<Menus> menus;
+  MenuItem* file = nullptr;
+  MenuItem* shinki = nullptr;
+  MenuItem* help = nullptr;
+  QLineEdit* box = nullptr;
+  QPushButton* other = nullptr;
+};
+
+const char* const kBusy = "駒入れの作業中は他の操作を行わないでください";
+
+// The roads that killed the builder while a job was busy: the menu opened by
+// Alt alone and Space, by its Alt letter, by the pointer; then keys in the
+// menu that opens after the box.
+TEST_F(MenuBoxes, AnOpeningsBoxComesFirstThenTheMenuOpensAndTakesTheKeys) {
+  int openings = 0;
+  file->Click = [&] {
+    ++openings;
+    MsgBox(kBusy, MsgButtons::OK, MsgIcon::Information);
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+      {"Alt alone, Space", [&] { altAlone(), key(Qt::Key_Space); }},
+      {"Alt+F", [&] { key(Qt::Key_F, Qt::AltModifier); }},
+      {"a click on the title",
+       [&] {
+         QMenuBar* bar = window->menuBar();
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->action()).center());
+       }},
+  };
+  for (const auto& [road, open] : roads) {
+    SCOPED_TRACE(road);
+    boxes.texts.clear();
+    boxes.popupOpen.clear();
+    openings = 0;
+    open();
+    ASSERT_TRUE(settle([&] { return !boxes.texts.empty() && menuOpen(file); }));
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{kBusy});
+    EXPECT_EQ(boxes.popupOpen, std::vector<bool>{false}) << "the box comes up with no menu open";
+    EXPECT_EQ(openings, 1) << "the menu opened again after the box does not run its handler twice";
+    // The keys that followed the box on the real program: Space, Down, Space.
+    key(Qt::Key_Down);
+    EXPECT_TRUE(menuOpen(file));
+    key(Qt::Key_Space);
+    key(Qt::Key_Down);
+    key(Qt::Key_Space);
+    backToTheBox();
+  }
+}
+
+// A box that checks its entry when it loses the focus, as the option
+// windows' number boxes do: refused, it says so and takes the focus back.
+TEST_F(MenuBoxes, ABoxLeftForTheMenuBarSaysSoOnceTheBarHasDoneAndKeepsTheFocus) {
+  std::vector<bool> insideHandling;
+  struct Leave : QObject {
+    std::function<void()> fn;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::FocusOut) fn();
+      return false;
+    }
+  } leave;
+  leave.fn = [&] {
+    if (box->text() == "12") return;
+    MsgBox("数字で入力してください", MsgButtons::OK, MsgIcon::Exclamation, "入力エラー");
+    box->setFocus();
+    box->selectAll();
+  };
+  box->installEventFilter(&leave);
+  const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+      {"Alt+H", [&] { key(Qt::Key_H, Qt::AltModifier); }},
+      {"Alt+F", [&] { key(Qt::Key_F, Qt::AltModifier); }},
+      {"Alt alone", [&] { altAlone(); }},
+  };
+  for (const auto& [road, act] : roads) {
+    SCOPED_TRACE(road);
+    for (Qt::Key answer : {Qt::Key_Escape, Qt::Key_Return}) {
+      boxes.texts.clear();
+      boxes.popupOpen.clear();
+      boxes.answerKey = answer;
+      backToTheBox();
+      box->setText("abc");
+      act();
+      ASSERT_TRUE(settle([&] { return !boxes.texts.empty() && !QApplication::activeModalWidget(); }));
+      window->activateWindow();
+      ASSERT_TRUE(settle([&] { return box->hasFocus(); }));
+      EXPECT_EQ(boxes.texts, std::vector<std::string>{"数字で入力してください"});
+      EXPECT_EQ(boxes.popupOpen, std::vector<bool>{false});
+      EXPECT_FALSE(QApplication::activePopupWidget()) << "the menu is closed while the box is up";
+      // The keys go on to the box.
+      QTest::keyClicks(box, "z");
+      EXPECT_TRUE(box->text().endsWith("z"));
+    }
+  }
+  // A valid entry says nothing and leaves the menu open.
+  backToTheBox();
+  boxes.texts.clear();
+  box->setText("12");
+  key(Qt::Key_H, Qt::AltModifier);
+  EXPECT_TRUE(settle([&] { return menuOpen(help); }));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_TRUE(menuOpen(help));
+  box->removeEventFilter(&leave);
+}
+
+// A handler running inside a menu's opening takes no turn of the loop.
+TEST_F(MenuBoxes, NoLoopTurnInsideAnOpening) {
+  bool turned = false;
+  bool inside = false;
+  file->Click = [&] {
+    QTimer::singleShot(0, [&] { turned = inside; });
+    inside = true;
+    sMessageLoopTurn();
+    inside = false;
+  };
+  key(Qt::Key_F, Qt::AltModifier);
+  ASSERT_TRUE(settle([&] { return menuOpen(file); }));
+  EXPECT_FALSE(turned);
+}
+
+}  // namespace
+}  // namespace hm
