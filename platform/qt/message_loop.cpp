@@ -19,7 +19,6 @@ int gGeometryDepth = 0;
 int gTurnDepth = 0;
 // The focus-out being handed over late (see fFocusOutHeld).
 const QEvent* gHeldFocusOut = nullptr;
-QObject* gHeldReceiver = nullptr;
 const char* const kFocusOutHeld = "hmFocusOutHeld";
 // Objects whose deferred deletion came due inside a turn of the loop.
 std::vector<QPointer<QObject>> gHeldDeletes;
@@ -40,33 +39,34 @@ struct DepthHold {
 };
 // A control that loses the focus to the menu bar (Alt, F10, a menu's Alt
 // letter) or to a list that opens over it is told so only once Qt has done
-// with the key, the shortcut or the opening: its leaving handler may
-// show a box or turn the loop, which inside the menu bar's own handling
-// leaves the bar's state dangling. A control that has the focus again by then
-// did not really lose it.
+// with the key, the shortcut or the opening: its leaving handler may show a
+// box or turn the loop, which inside the menu bar's own handling leaves the
+// bar's state dangling. A control that has the focus again by then did not
+// really lose it.
+//
+// Two focus changes are no leaving of the control at all, as on the classic
+// platform: another window taking the activation (a message box, a dialog,
+// another program), and a menu that opens over the control (a click on a
+// menu's title, a pop-up menu; Qt moves the focus to the bar or to some
+// menus and only tells the control of others, so a check would come or not
+// by chance). The
+// control itself hears of them, its handlers do not, and it has the keys
+// again when the window or the menu is gone. A box that checks its entry on
+// Return and on leaving so gives one message a refusal: its own box's
+// activation does not check it again.
 bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
-  // Told late, the control gets the focus back for a moment when the box its
-  // handler shows closes the menu, and loses it to the box: that is the same
-  // leaving, which its handlers are hearing of already; the control itself
-  // still hears of it.
-  if (gHeldFocusOut && receiver == gHeldReceiver && e != gHeldFocusOut &&
-      e->reason() == Qt::ActiveWindowFocusReason) {
-    receiver->event(e);
-    return true;
-  }
-  if (e->reason() != Qt::MenuBarFocusReason && e->reason() != Qt::PopupFocusReason) return false;
   if (!receiver->isWidgetType() || qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver)) return false;
   if (e == gHeldFocusOut) return false;
-  // A menu that opens over a control (a click on a menu's title, a pop-up
-  // menu) does not take the focus from it, as the classic menus do not: the
-  // control's handlers hear nothing, the control keeps its own state, and it
-  // has the keys again when the menu closes. Qt moves the focus to some
-  // menus and only tells the control of others, so a check would come or
-  // not by chance.
-  if (e->reason() == Qt::PopupFocusReason && qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+  const Qt::FocusReason r = e->reason();
+  // The pointer on a menu's title opens the menu; Qt hands the focus to the
+  // bar or to the menu as it goes, either counts as the menu opened over it.
+  const bool overMenu = (r == Qt::PopupFocusReason && qobject_cast<QMenu*>(QApplication::activePopupWidget())) ||
+                        (r == Qt::MenuBarFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton);
+  if (r == Qt::ActiveWindowFocusReason || overMenu) {
     receiver->event(e);
     return true;
   }
+  if (r != Qt::MenuBarFocusReason && r != Qt::PopupFocusReason) return false;
   auto* widget = static_cast<QWidget*>(receiver);
   // A shortcut opens the menu (the focus goes to it) and then puts the bar in
   // its keyboard mode (the focus goes to the bar): one leaving.
@@ -79,12 +79,9 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
     if (!w || w->hasFocus()) return;
     QFocusEvent later(QEvent::FocusOut, reason);
     const QEvent* outer = gHeldFocusOut;
-    QObject* outerReceiver = gHeldReceiver;
     gHeldFocusOut = &later;
-    gHeldReceiver = w;
     QCoreApplication::sendEvent(w, &later);
     gHeldFocusOut = outer;
-    gHeldReceiver = outerReceiver;
   });
   return true;
 }

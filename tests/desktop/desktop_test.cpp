@@ -1066,31 +1066,32 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
     }
   }
   EXPECT_FALSE(menuWithTheBox) << "no menu was open while the box was up";
-  // A menu opened by a click on its title, as the classic menus, leaves the
-  // focus where it is: nothing is checked, and the box has the keys again
-  // once the menu is closed.
+  // A menu opened by a click on its title leaves the focus where it is: no
+  // check, as with the classic menus. Escape there closes the menu and lights
+  // its title, the bar's keyboard mode, which takes the focus as Alt does.
   QMenu* help = m.menus().item("menuHelpA")->action()->menu();
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    const std::vector<RoadStep> click = {
-        {"the option window active", [&] { return m.isActiveWindow() && !QApplication::activePopupWidget(); },
-         [&] { return box->setFocus(Qt::MouseFocusReason), true; }},
-        {"abc typed", [&] { return box->hasFocus(); },
-         [&] { return box->selectAll(), xdotool({"type", "--delay", "40", "abc"}), true; }},
-        {"a click on ヘルプ", [&] { return box->text() == "abc"; },
-         [&] {
-           QMenuBar* bar = m.menuBar();
-           return pointerClick(bar, bar->actionGeometry(help->menuAction()).center()), true;
-         }},
-        {"the menu open", [&] { return help->isVisible(); }, [] { return keys({"Escape", "Escape"}), true; }},
-        {"the menu closed", [&] { return !help->isVisible() && !m.menuBar()->hasFocus(); },
-         [&] { return xdotool({"type", "--delay", "40", "7"}), true; }},
-        {"the next key in the box", [&] { return box->text() == "abc7"; }, [] { return true; }},
-    };
-    std::string where;
-    EXPECT_TRUE(runRoad(click, where, 15000)) << "stopped at: " << where << ", box text " << box->text().toStdString();
-    EXPECT_TRUE(modalBoxText().isEmpty()) << "no message";
-  }
+  bool messageWithTheMenu = false;
+  const std::vector<RoadStep> click = {
+      {"the option window active", [&] { return m.isActiveWindow() && !QApplication::activePopupWidget(); },
+       [&] { return box->setFocus(Qt::MouseFocusReason), true; }},
+      {"abc typed", [&] { return box->hasFocus(); },
+       [&] { return box->selectAll(), xdotool({"type", "--delay", "40", "abc"}), true; }},
+      {"a click on ヘルプ", [&] { return box->text() == "abc"; },
+       [&] {
+         QMenuBar* bar = m.menuBar();
+         return pointerClick(bar, bar->actionGeometry(help->menuAction()).center()), true;
+       }},
+      {"the menu open", [&] { return help->isVisible(); },
+       [&] { return QTest::qWait(300), messageWithTheMenu = !modalBoxText().isEmpty(), keys({"Escape"}), true; }},
+      {"the message once the bar has the keys", [&] { return modalBoxText() == refused; },
+       [] { return keys({"Escape"}), true; }},
+      {"the focus back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus(); },
+       [&] { return xdotool({"type", "--delay", "40", "7"}), true; }},
+      {"the next key in the box", [&] { return box->text().endsWith("7"); }, [] { return true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(click, where, 15000)) << "stopped at: " << where << ", box text " << box->text().toStdString();
+  EXPECT_FALSE(messageWithTheMenu) << "the click itself checks nothing";
   box->setText(before);
 }
 
