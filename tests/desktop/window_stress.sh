@@ -24,10 +24,11 @@
 #   PROGRAMS="builder tool annual"  which programs
 #   PAUSE=s       the pause after a step (0.1)
 #   MENU_PAUSE=s  the pause after a menu is opened by its key (0.15)
+#   KEYS=n        key steps drawn to a window operation's (2; 0: no keys)
 #   STALL=n       the key steps a window may stay up before it is closed (6)
 #   VERBOSE=1     print each step with its time as it is taken
-#   KEEP_LOGS=DIR copy each program's standard error there (the display's
-#                 home goes with the run)
+#   KEEP_LOGS=DIR copy each program's standard error there, and the core of
+#                 a crash (the display's home goes with the run)
 # A program that dies of a signal leaves a core; its stack is printed when
 # gdb is installed.
 set -uo pipefail
@@ -47,6 +48,7 @@ school="$work/$(basename "$file")"
 cd "$work" || exit 1
 
 stall="${STALL:-6}"
+key_share="${KEYS:-2}"
 # A crash leaves its core in the current folder, for its stack.
 ulimit -c unlimited 2>/dev/null
 
@@ -72,8 +74,9 @@ core_stack() {
   [ -n "$core" ] || return 0
   if command -v gdb >/dev/null; then
     echo "--- the stack where it crashed"
-    timeout 120 gdb -batch -nx -ex "bt 40" "${prog_cmd[0]}" "$core" 2>/dev/null | grep '^#'
+    timeout 120 gdb -batch -nx -ex "bt 40" "${prog_cmd[0]}" "$core" 2>/dev/null | grep '^#' | uniq
   fi
+  [ -n "${KEEP_LOGS:-}" ] && mkdir -p "$KEEP_LOGS" && mv "$core" "$KEEP_LOGS/$prog_name-$(date +%H%M%S)-$$.core"
   rm -f "$work"/core*
 }
 
@@ -285,10 +288,12 @@ key_op() {
 }
 
 # Closes what waits, the newest first: pop-up menus by Escape, then each
-# message box or dialog by Escape, Return, the manager's close (Alt+F4) and a
-# click at its bottom right button, whichever closes it first (closing one
-# may open another: the window with the focus goes first). What still stays
-# up is told in the history.
+# message box or dialog by Escape, Return, its close box (the manager's
+# Alt+F4; a question that raises, as 時間割作成を実行しますか, is answered by
+# its second button, the one that leaves without doing it), Tab and Space
+# (the button after the focus) and a click at its bottom right button,
+# whichever closes it first. Closing one may open another: the window with
+# the focus goes first. What still stays up is told in the history.
 declare -A tries=() since=()
 stuck=0
 recover() {
@@ -299,11 +304,11 @@ recover() {
     sleep 0.15
   done
   tries=()
-  for round in $(seq 12); do
+  for round in $(seq 16); do
     act=$(xdotool getactivewindow 2>/dev/null)
     w=""
     for x in $(other_windows); do
-      [ "${tries[$x]:-0}" -lt 4 ] || continue
+      [ "${tries[$x]:-0}" -lt 5 ] || continue
       w=$x
       [ "$x" = "$act" ] && break
     done
@@ -320,15 +325,29 @@ recover() {
   timeout 2 xdotool windowactivate --sync "$main" 2>/dev/null
   return 0
 }
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # The Mth way to close window W; true when it closed.
 close_by() {
-  local w=$1 name how x y ww wh
+  local w=$1 name how x y ww wh before q
   name=$(xdotool getwindowname "$w" 2>/dev/null)
   timeout 2 xdotool windowactivate --sync "$w" 2>/dev/null
   case $2 in
     0) how=Escape; xdotool key Escape ;;
     1) how=Return; xdotool key Return ;;
-    2) how="the manager's close"; xdotool key alt+F4 ;;
+    2)
+      how="its close box"
+      before=" $(other_windows | tr '\n' ' ') "
+      xdotool key alt+F4
+      sleep 0.3
+      for q in $(other_windows); do
+        case $before in *" $q "*) continue ;; esac
+        shown "$w" || break
+        history+=("   (answering \"$(xdotool getwindowname "$q" 2>/dev/null)\" by its second button)")
+        timeout 2 xdotool windowactivate --sync "$q" 2>/dev/null
+        xdotool key Tab space
+        sleep 0.3
+      done ;;
+    3) how="Tab and Space"; xdotool key Tab space ;;
     *)
       how="a click on its bottom right button"
       eval "$(xwininfo -id "$w" 2>/dev/null | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
@@ -336,7 +355,7 @@ close_by() {
       xdotool mousemove $((x + ww - 45)) $((y + wh - 20)) sleep 0.05 click 1 ;;
   esac
   sleep 0.3
-  xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && return 1
+  shown "$w" && return 1
   history+=("   (closing \"$name\" by $how)")
   [ -n "${VERBOSE:-}" ] && echo "    (closing \"$name\" by $how)"
   return 0
@@ -391,8 +410,8 @@ prog_begin() {
   find_viewport "$winkey" "$bar"
 }
 
-# Runs one program through the random steps, as many key draws as window
-# operations.
+# Runs one program through the random steps, KEYS key draws to a window
+# operation's.
 #   stress NAME MATCH WINKEY BAR OPS OPFUNC MAXSTEPS MAXSECONDS PROGRAM [ARGS...]
 stress() {
   local name=$1 nops=$5 opfunc=$6 max_steps=$7 max_seconds=$8
@@ -406,7 +425,7 @@ stress() {
   local started=$SECONDS n a b
   while [ "$step" -lt "$max_steps" ] && [ $((SECONDS - started)) -lt "$max_seconds" ]; do
     step=$((step + 1))
-    n=$((RANDOM % (2 * nops))) a=$((RANDOM % 100)) b=$((RANDOM % 100))
+    n=$((RANDOM % ((1 + key_share) * nops))) a=$((RANDOM % 100)) b=$((RANDOM % 100))
     if [ "$n" -ge "$nops" ]; then
       key_op "$a" "$b"
     else
