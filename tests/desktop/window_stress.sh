@@ -11,13 +11,17 @@
 # operations opened. After each step the program is alive, printed no warning
 # of a broken animation, and its main window is framed on the screen; at the
 # end its main window still drops its ウィンドウ menu by Alt+W.
-#   window_stress.sh BUILDER TOOL ANNUAL FILE.hme FILE.hmj
-# FILE.hmj names FILE.hme's base name as its timetable. What a step leaves up
+#   window_stress.sh BUILDER TOOL ANNUAL FILE.hme FILE.hmj [SEED]
+# FILE.hmj names FILE.hme's base name as its timetable; SEED is the run's
+# seed (the test command gives it), unless SEED is set in the environment. What a step leaves up
 # (a menu, a message box, a dialog) takes the keys that follow; the run's own
 # recovery closes it (Escape, Return, the manager's close, a click on its
 # bottom right button) before each window operation and once it has stayed up
 # STALL key steps. A program ended by its own 終了 (keys through its ファイル
-# menu) is started again. Replaying a failure:
+# menu) is started again. Replaying a failure (the same keys and operations;
+# what they meet may differ with the timing), as
+#   SEED=7 STEPS=52 PROGRAMS=builder VERBOSE=1 ctest -R desktop.WindowStress -V
+# or a longer run, DESKTOP_TIMEOUT (run_desktop.sh) above SECONDS_MAX:
 #   SEED=n        the seed (each program's sequence follows from it alone)
 #   STEPS=n       the most steps a program (400 for the builder, 120 others)
 #   SECONDS_MAX=n the most seconds a program (45 for the builder, 14 others)
@@ -34,7 +38,7 @@
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 builder="$1" tool="$2" annual="$3" file="$4" annual_file="$5"
-seed="${SEED:-20261219}"
+seed="${SEED:-${6:-20261219}}"
 programs="${PROGRAMS:-builder tool annual}"
 pause="${PAUSE:-0.1}"
 # shellcheck source=window_lib.sh
@@ -63,7 +67,7 @@ fail() {
   printf '  %s\n' "${history[@]: -16}"
   log_tail
   core_stack
-  echo "replay: SEED=$seed STEPS=$step SECONDS_MAX=900 PROGRAMS=$prog_name"
+  echo "replay: SEED=$seed STEPS=$step SECONDS_MAX=900 DESKTOP_TIMEOUT=1000 PROGRAMS=$prog_name"
   failures=$((failures + 1))
 }
 
