@@ -385,6 +385,7 @@ step_check() {
   prog_check && return 0
   if ! prog_alive && [ "$end_status" = 0 ] && [ -n "$menu_opened" ]; then
     history+=("   (ended by its own 終了, started again)")
+    [ -n "${VERBOSE:-}" ] && echo "    (ended by its own 終了, started again)"
     ends=$((ends + 1))
     prog_begin && return 0
   fi
