@@ -12,16 +12,16 @@
 # of a broken animation, and its main window is framed on the screen; at the
 # end its main window still drops its ウィンドウ menu by Alt+W.
 #   window_stress.sh BUILDER TOOL ANNUAL FILE.hme FILE.hmj [SEED]
-# FILE.hmj names FILE.hme's base name as its timetable; SEED is the run's
-# seed (the test command gives it), unless SEED is set in the environment. What a step leaves up
-# (a menu, a message box, a dialog) takes the keys that follow; the run's own
-# recovery closes it (Escape, Return, the manager's close, a click on its
-# bottom right button) before each window operation and once it has stayed up
-# STALL key steps. A program ended by its own 終了 (keys through its ファイル
-# menu) is started again. Replaying a failure (the same keys and operations;
-# what they meet may differ with the timing), as
+# FILE.hmj names FILE.hme's base name as its timetable; SEED, the run's seed,
+# is given by the test command unless SEED is set in the environment.
+# What a step leaves up (a menu, a message box, a dialog) takes the keys that
+# follow; the run's own recovery closes it (Escape, Return, its close box, Tab
+# and Space, a click on its bottom right button) before each window operation
+# and once it has stayed up STALL key steps. A program ended by its own 終了
+# (keys through its ファイル menu) is started again. Replaying a failure (the
+# same keys and operations; what they meet may differ with the timing):
 #   SEED=7 STEPS=52 PROGRAMS=builder VERBOSE=1 ctest -R desktop.WindowStress -V
-# or a longer run, DESKTOP_TIMEOUT (run_desktop.sh) above SECONDS_MAX:
+# and a longer run with DESKTOP_TIMEOUT (run_desktop.sh) above SECONDS_MAX.
 #   SEED=n        the seed (each program's sequence follows from it alone)
 #   STEPS=n       the most steps a program (400 for the builder, 120 others)
 #   SECONDS_MAX=n the most seconds a program (45 for the builder, 14 others)
