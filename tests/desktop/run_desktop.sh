@@ -40,5 +40,6 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || { echo "openbox did not start"; cat "$work/openbox.log" "$work/xvfb.log"; exit 1; }
 
 # A fresh home and another current folder, as a new user starts the program.
+# DESKTOP_TIMEOUT: the most seconds it may take (120), more for a long replay.
 cd "$work"
-HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb timeout 120 "$test_program" "$@"
+HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb timeout "${DESKTOP_TIMEOUT:-120}" "$test_program" "$@"

@@ -96,10 +96,13 @@ prog_check_once() {
   case $info in *IsViewable*) ;; *) echo "the main window is not shown"; return 1 ;; esac
 }
 
+# end_status: the program's exit status (128 + the signal's number).
+end_status=""
 prog_died() {
   local rc
   wait "$pid" 2>/dev/null
   rc=$?
+  end_status=$rc
   if [ "$rc" -gt 128 ]; then echo "$prog_name died of signal $((rc - 128)) ($(kill -l $((rc - 128)) 2>/dev/null))"
   else echo "$prog_name ended with status $rc"; fi
 }

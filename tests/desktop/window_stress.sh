@@ -1,27 +1,44 @@
 #!/usr/bin/env bash
-# Random window operations on the three programs' main windows, with real key
-# and pointer presses (run by run_desktop.sh): child windows opened from the
-# menus, 重ねて表示, 並べて表示, アイコンの整列, caption double clicks on the
-# main window and on child windows, their system menus (minimise, maximise,
-# restore, close), the main window minimised and restored, resized by its
-# frame's corner and by the window manager. After each step the program is
-# alive, printed no warning of a broken animation, and its main window is
-# framed on the screen.
-#   window_stress.sh BUILDER TOOL ANNUAL FILE.hme FILE.hmj
-# FILE.hmj names FILE.hme's base name as its timetable. Replaying a failure:
+# Random window operations and keys on the three programs' main windows, with
+# real key and pointer presses (run by run_desktop.sh): child windows opened
+# from the menus, 重ねて表示, 並べて表示, アイコンの整列, caption double clicks
+# on the main window and on child windows, their system menus (minimise,
+# maximise, restore, close), the main window minimised and restored, resized
+# by its frame's corner and by the window manager; between them keys pressed
+# at whatever window has the focus (Return, Escape, Tab, Shift+Tab, the
+# arrows, Space, Alt alone, Alt with each menu's letter, F10, F1, "abc" and
+# "12" typed), so they reach the menus, message boxes and dialogs the keys and
+# operations opened. After each step the program is alive, printed no warning
+# of a broken animation, and its main window is framed on the screen; at the
+# end its main window still drops its ウィンドウ menu by Alt+W.
+#   window_stress.sh BUILDER TOOL ANNUAL FILE.hme FILE.hmj [SEED]
+# FILE.hmj names FILE.hme's base name as its timetable; SEED, the run's seed,
+# is given by the test command unless SEED is set in the environment.
+# What a step leaves up (a menu, a message box, a dialog) takes the keys that
+# follow; the run's own recovery closes it (Escape, Return, its close box, Tab
+# and Space, a click on its bottom right button) before each window operation
+# and once it has stayed up STALL key steps. A program ended by its own 終了
+# (keys through its ファイル menu) is started again. Replaying a failure (the
+# same keys and operations; what they meet may differ with the timing):
+#   SEED=7 STEPS=52 PROGRAMS=builder VERBOSE=1 ctest -R desktop.WindowStress -V
+# and a longer run with DESKTOP_TIMEOUT (run_desktop.sh) above SECONDS_MAX.
 #   SEED=n        the seed (each program's sequence follows from it alone)
-#   STEPS=n       the most steps a program (300 for the builder, 80 others)
-#   SECONDS_MAX=n the most seconds a program (35 for the builder, 10 others)
+#   STEPS=n       the most steps a program (400 for the builder, 120 others)
+#   SECONDS_MAX=n the most seconds a program (45 for the builder, 14 others)
 #   PROGRAMS="builder tool annual"  which programs
 #   PAUSE=s       the pause after a step (0.1)
 #   MENU_PAUSE=s  the pause after a menu is opened by its key (0.15)
+#   KEYS=n        key steps drawn to a window operation's (2; 0: no keys)
+#   STALL=n       the key steps a window may stay up before it is closed (6)
 #   VERBOSE=1     print each step with its time as it is taken
-#   KEEP_LOGS=DIR copy each program's standard error there (the display's
-#                 home goes with the run)
+#   KEEP_LOGS=DIR copy each program's standard error there, and the core of
+#                 a crash (the display's home goes with the run)
+# A program that dies of a signal leaves a core; its stack is printed when
+# gdb is installed.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 builder="$1" tool="$2" annual="$3" file="$4" annual_file="$5"
-seed="${SEED:-20261219}"
+seed="${SEED:-${6:-20261219}}"
 programs="${PROGRAMS:-builder tool annual}"
 pause="${PAUSE:-0.1}"
 # shellcheck source=window_lib.sh
@@ -34,21 +51,38 @@ cp "$annual_file" "$work/"
 school="$work/$(basename "$file")"
 cd "$work" || exit 1
 
+stall="${STALL:-6}"
+key_share="${KEYS:-2}"
+# A crash leaves its core in the current folder, for its stack.
+ulimit -c unlimited 2>/dev/null
+
 failures=0
 start_answer=""
 step=0 op=""
 history=()
+prog_cmd=()
 fail() {
   echo "FAILED: $prog_name at step $step ($op): $*"
   echo "--- the steps before it"
-  printf '  %s\n' "${history[@]: -12}"
+  printf '  %s\n' "${history[@]: -16}"
   log_tail
-  echo "replay: SEED=$seed STEPS=$step PROGRAMS=$prog_name"
+  core_stack
+  echo "replay: SEED=$seed STEPS=$step SECONDS_MAX=900 DESKTOP_TIMEOUT=1000 PROGRAMS=$prog_name"
   failures=$((failures + 1))
 }
 
-# A random number below N from the program's own sequence.
-rnd() { echo $((RANDOM % $1)); }
+# The stack of the thread that crashed, from the core the program left.
+core_stack() {
+  local core
+  core=$(ls -t "$work"/core* 2>/dev/null | head -n1)
+  [ -n "$core" ] || return 0
+  if command -v gdb >/dev/null; then
+    echo "--- the stack where it crashed"
+    timeout 120 gdb -batch -nx -ex "bt 40" "${prog_cmd[0]}" "$core" 2>/dev/null | grep '^#' | uniq
+  fi
+  [ -n "${KEEP_LOGS:-}" ] && mkdir -p "$KEEP_LOGS" && mv "$core" "$KEEP_LOGS/$prog_name-$(date +%H%M%S)-$$.core"
+  rm -f "$work"/core*
+}
 
 keys_repeat() {
   local i out=()
@@ -238,47 +272,198 @@ annual_start() {
   done
 }
 
-# Runs one program through the random steps.
+# --- keys at whatever window has the focus
+
+# One key step, chosen by A and B: a key pressed, or a short text typed into
+# the focused box ("abc" makes a number box tell of its 入力エラー). The
+# menus' letters are menu_letters'.
+menu_opened=""
+key_op() {
+  local keys=(Return Return Escape Tab Tab shift+Tab Up Down Down Left Right space alt F10 F1 abc 12) l k
+  for l in $menu_letters; do keys+=("alt+$l"); done
+  k=${keys[$((($1 * 100 + $2) % ${#keys[@]}))]}
+  case $k in
+    abc | 12) op="type \"$k\""; xdotool type --delay 40 "$k" ;;
+    *) op="key $k"; xdotool key "$k" ;;
+  esac
+  # Alt and F10 bring the keys to the menu bar, where the ファイル menu's
+  # 終了 may take them.
+  case $k in alt* | F10) menu_opened=1 ;; esac
+}
+
+# Closes what waits, the newest first: pop-up menus by Escape, then each
+# message box or dialog by Escape, Return, its close box (the manager's
+# Alt+F4; a question that raises, as 時間割作成を実行しますか, is answered by
+# its second button, the one that leaves without doing it), Tab and Space
+# (the button after the focus) and a click at its bottom right button,
+# whichever closes it first. Closing one may open another: the window with
+# the focus goes first. What still stays up is told in the history.
+declare -A tries=() since=()
+stuck=0
+recover() {
+  local w x act round m
+  for _ in 1 2 3; do
+    [ -n "$(popup_window)" ] || break
+    xdotool key Escape
+    sleep 0.15
+  done
+  tries=()
+  for round in $(seq 16); do
+    act=$(xdotool getactivewindow 2>/dev/null)
+    w=""
+    for x in $(other_windows); do
+      [ "${tries[$x]:-0}" -lt 5 ] || continue
+      w=$x
+      [ "$x" = "$act" ] && break
+    done
+    [ -n "$w" ] || break
+    m=${tries[$w]:-0}
+    tries[$w]=$((m + 1))
+    close_by "$w" "$m" || continue
+  done
+  for w in $(other_windows); do
+    history+=("   (\"$(xdotool getwindowname "$w" 2>/dev/null)\" stays up)")
+    stuck=$((stuck + 1))
+  done
+  since=() menu_opened=""
+  timeout 2 xdotool windowactivate --sync "$main" 2>/dev/null
+  return 0
+}
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# The Mth way to close window W; true when it closed.
+close_by() {
+  local w=$1 name how x y ww wh before q
+  name=$(xdotool getwindowname "$w" 2>/dev/null)
+  timeout 2 xdotool windowactivate --sync "$w" 2>/dev/null
+  case $2 in
+    0) how=Escape; xdotool key Escape ;;
+    1) how=Return; xdotool key Return ;;
+    2)
+      how="its close box"
+      before=" $(other_windows | tr '\n' ' ') "
+      xdotool key alt+F4
+      sleep 0.3
+      for q in $(other_windows); do
+        case $before in *" $q "*) continue ;; esac
+        shown "$w" || break
+        history+=("   (answering \"$(xdotool getwindowname "$q" 2>/dev/null)\" by its second button)")
+        timeout 2 xdotool windowactivate --sync "$q" 2>/dev/null
+        xdotool key Tab space
+        sleep 0.3
+      done ;;
+    3) how="Tab and Space"; xdotool key Tab space ;;
+    *)
+      how="a click on its bottom right button"
+      eval "$(xwininfo -id "$w" 2>/dev/null | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
+        /^  Width/{print "ww="$2} /^  Height/{print "wh="$2}')"
+      xdotool mousemove $((x + ww - 45)) $((y + wh - 20)) sleep 0.05 click 1 ;;
+  esac
+  sleep 0.3
+  shown "$w" && return 1
+  history+=("   (closing \"$name\" by $how)")
+  [ -n "${VERBOSE:-}" ] && echo "    (closing \"$name\" by $how)"
+  return 0
+}
+# After a key step: what has stayed up STALL key steps is closed.
+stall_check() {
+  local w old=() now=()
+  for w in $(other_windows); do now+=("$w"); done
+  [ -n "$(popup_window)" ] && now+=(popup)
+  for w in "${now[@]}"; do old+=("$w=${since[$w]:-$step}"); done
+  since=()
+  for w in "${old[@]}"; do since[${w%=*}]=${w#*=}; done
+  for w in "${now[@]}"; do
+    [ $((step - since[$w])) -ge "$stall" ] && { recover; return; }
+  done
+  return 0
+}
+
+# The step's check. A program that ended with status 0 after keys went to
+# the menu bar took its own 終了: it is started again.
+ends=0
+step_check() {
+  prog_check && return 0
+  if ! prog_alive && [ "$end_status" = 0 ] && [ -n "$menu_opened" ]; then
+    history+=("   (ended by its own 終了, started again)")
+    [ -n "${VERBOSE:-}" ] && echo "    (ended by its own 終了, started again)"
+    ends=$((ends + 1))
+    prog_begin && return 0
+  fi
+  fail "the check after the step"
+  prog_stop
+  return 1
+}
+
+# The main window still takes its menu keys: Alt+W drops the ウィンドウ menu.
+menu_answers() {
+  recover
+  minimised && { timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowmap "$main"; }
+  timeout 2 xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key --clearmodifiers "alt+$winkey"
+  for _ in $(seq 30); do
+    [ -n "$(popup_window)" ] && { xdotool key Escape Escape; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts the program (prog_cmd) and finds its client area.
+prog_begin() {
+  prog_start "$prog_name" "$match" "${prog_cmd[@]}" || return 1
+  [ -n "$start_answer" ] && { "$start_answer"; sleep 0.5; }
+  recover
+  find_viewport "$winkey" "$bar"
+}
+
+# Runs one program through the random steps, KEYS key draws to a window
+# operation's.
 #   stress NAME MATCH WINKEY BAR OPS OPFUNC MAXSTEPS MAXSECONDS PROGRAM [ARGS...]
 stress() {
-  local name=$1 match=$2 bar=$4 nops=$5 opfunc=$6 max_steps=$7 max_seconds=$8
-  winkey=$3
+  local name=$1 nops=$5 opfunc=$6 max_steps=$7 max_seconds=$8
+  match=$2 winkey=$3 bar=$4
   shift 8
+  prog_cmd=("$@")
+  # The draws stay in this shell: a subshell's RANDOM is seeded afresh.
   RANDOM=$((seed + ${#name}))
-  step=0 op="the start" history=()
-  prog_start "$name" "$match" "$@" || { fail "it did not start"; return; }
-  [ -n "$start_answer" ] && { "$start_answer"; sleep 0.5; }
-  dismiss_others
-  find_viewport "$winkey" "$bar"
+  prog_name=$name step=0 op="the start" history=() stuck=0 ends=0
+  prog_begin || { fail "it did not start"; return; }
   local started=$SECONDS n a b
   while [ "$step" -lt "$max_steps" ] && [ $((SECONDS - started)) -lt "$max_seconds" ]; do
     step=$((step + 1))
-    n=$(rnd "$nops") a=$(rnd 100) b=$(rnd 100)
-    "$opfunc" "$n" "$a" "$b"
+    n=$((RANDOM % ((1 + key_share) * nops))) a=$((RANDOM % 100)) b=$((RANDOM % 100))
+    if [ "$n" -ge "$nops" ]; then
+      key_op "$a" "$b"
+    else
+      recover
+      "$opfunc" "$n" "$a" "$b"
+    fi
     history+=("$step: $op")
     [ -n "${VERBOSE:-}" ] && echo "$(date +%S.%N | cut -c1-5) $step: $op"
     sleep "$pause"
-    if [ -n "${VERBOSE:-}" ]; then dismiss_others; else dismiss_others >/dev/null; fi
-    prog_check || { fail "the check after the step"; prog_stop; return; }
+    [ "$n" -ge "$nops" ] && stall_check
+    step_check || return
   done
   # A crash set off by the last step may come a moment later.
   sleep 1
-  prog_check || { fail "the check after the last step"; prog_stop; return; }
-  echo "$name: $step steps in $((SECONDS - started)) s, alive (SEED=$seed)"
+  step_check || return
+  menu_answers || { fail "Alt+W dropped no ウィンドウ menu at the end"; prog_stop; return; }
+  echo "$name: $step steps in $((SECONDS - started)) s, alive (SEED=$seed; $ends ends by 終了, $stuck windows left up)"
   prog_stop
 }
 
 for p in $programs; do
   case $p in
     builder)
-      stress builder "ハルモのルカノ" w 0 $((common_ops + 7)) builder_op "${STEPS:-300}" "${SECONDS_MAX:-35}" \
+      menu_letters="f e i v m w h"
+      stress builder "ハルモのルカノ" w 0 $((common_ops + 7)) builder_op "${STEPS:-400}" "${SECONDS_MAX:-45}" \
         "$builder" "$school" ;;
     tool)
-      stress tool "帯スライドツール" w 0 $((common_ops + 3)) tool_op "${STEPS:-80}" "${SECONDS_MAX:-10}" \
+      menu_letters="f e w h"
+      stress tool "帯スライドツール" w 0 $((common_ops + 3)) tool_op "${STEPS:-120}" "${SECONDS_MAX:-14}" \
         "$tool" "$school" ;;
     annual)
-      start_answer=annual_start
-      stress annual "年間実績 " w 31 $((common_ops + 3)) annual_op "${STEPS:-80}" "${SECONDS_MAX:-10}" \
+      start_answer=annual_start menu_letters="f g s v w"
+      stress annual "年間実績 " w 31 $((common_ops + 3)) annual_op "${STEPS:-120}" "${SECONDS_MAX:-14}" \
         "$annual" "$work/$(basename "$annual_file")" ;;
   esac
 done
