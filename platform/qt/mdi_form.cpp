@@ -15,6 +15,10 @@
 
 namespace hm {
 
+namespace {
+constexpr int kLateLookMs = 300;
+}  // namespace
+
 // Keeps the main window at its normal rectangle (NormalRect): notes it once a
 // move or resize has settled, and puts the window there, where the user can
 // reach it, when the program shows it and whenever it comes back to the
@@ -123,6 +127,12 @@ void MdiForm::normalWait() {
     const QRect to = normal_.framed(frameGeometry());
     if (to.isValid()) normalPlace(to);
     else sFitVisible(this);
+    // A manager that places a window as large as the screen by its own rule
+    // may still move it after framing it, its caption above the screen: it
+    // is put back inside once, a moment later.
+    QTimer::singleShot(kLateLookMs, this, [this] {
+      if (normalNow() && framedNow()) sFitVisible(this);
+    });
   });
 }
 
