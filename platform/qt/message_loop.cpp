@@ -1,6 +1,9 @@
 #include "platform/qt/message_loop.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -17,6 +20,8 @@ namespace {
 int gPressDepth = 0;
 int gGeometryDepth = 0;
 int gTurnDepth = 0;
+// Modal windows that have come up (each blocks the other windows once).
+int gModalShown = 0;
 // The focus-out being handed over late (see fFocusOutHeld).
 const QEvent* gHeldFocusOut = nullptr;
 const char* const kFocusOutHeld = "hmFocusOutHeld";
@@ -86,6 +91,23 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   return true;
 }
 
+// A modal window that came up while a press was delivered (the leaving
+// handler of the box the press took the focus from said no) took that press
+// for itself, as on the classic platform: its release went to the modal
+// window. A button it reached is let go without a click, a scroll bar stops
+// its stepping, instead of staying pressed until the next press.
+void sPressVoid(QObject* receiver, const QMouseEvent* press) {
+  if (auto* b = qobject_cast<QAbstractButton*>(receiver)) {
+    if (b->isDown()) b->setDown(false);
+    return;
+  }
+  if (auto* slider = qobject_cast<QAbstractSlider*>(receiver)) {
+    QMouseEvent release(QEvent::MouseButtonRelease, press->position(), press->globalPosition(), press->button(),
+                        Qt::NoButton, press->modifiers());
+    QCoreApplication::sendEvent(slider, &release);
+  }
+}
+
 }  // namespace
 
 HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -110,9 +132,15 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     const DepthHold hold(gGeometryDepth);
     return QApplication::notify(receiver, event);
   }
+  if (t == QEvent::WindowBlocked) ++gModalShown;
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return QApplication::notify(receiver, event);
   const DepthHold hold(gPressDepth);
-  return QApplication::notify(receiver, event);
+  const int modalsBefore = gModalShown;
+  QPointer<QObject> target = receiver;
+  const bool taken = QApplication::notify(receiver, event);
+  if (t == QEvent::MouseButtonPress && gModalShown != modalsBefore && target)
+    sPressVoid(target, static_cast<QMouseEvent*>(event));
+  return taken;
 }
 
 bool fPressDelivering() { return gPressDepth > 0; }

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -237,6 +238,58 @@ TEST_F(MenuBoxes, NoLoopTurnInsideAnOpening) {
   key(Qt::Key_F, Qt::AltModifier);
   ASSERT_TRUE(settle([&] { return menuOpen(file); }));
   EXPECT_FALSE(turned);
+}
+
+// A press on a button or a scroll bar takes the focus from a box, or moves
+// it on, and the box's leaving says no in a message: the message takes the
+// press, as on the classic platform. The button is let go without a click
+// and the scroll bar stops stepping, instead of staying pressed (the next
+// press on the display found 次へ still down).
+TEST_F(MenuBoxes, APressWhoseLeavingShowedABoxIsOverWithTheBox) {
+  struct Leave : QObject {
+    std::function<void()> fn;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::FocusOut) fn();
+      return false;
+    }
+  } leave;
+  bool checking = false;
+  leave.fn = [&] {
+    if (checking || box->text() == "12") return;
+    checking = true;
+    MsgBox("数字で入力してください", MsgButtons::OK, MsgIcon::Exclamation, "入力エラー");
+    checking = false;
+  };
+  box->installEventFilter(&leave);
+  int clicks = 0;
+  QObject::connect(other, &QPushButton::clicked, [&] { ++clicks; });
+  other->setFocusPolicy(Qt::StrongFocus);
+  box->setText("abc");
+  QTest::mousePress(other, Qt::LeftButton, {}, other->rect().center());
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"数字で入力してください"});
+  EXPECT_FALSE(other->isDown()) << "the button is not left pressed";
+  QTest::mouseRelease(other, Qt::LeftButton, {}, other->rect().center());
+  EXPECT_EQ(clicks, 0) << "the press went to the message";
+
+  // A scroll bar whose step hides the focused box (as the lesson tables hide
+  // their in-cell editors when they scroll).
+  backToTheBox();
+  boxes.texts.clear();
+  auto* bar = new QScrollBar(Qt::Vertical, window->centralWidget());
+  bar->setRange(0, 100);
+  bar->setGeometry(0, 0, 16, 120);
+  bar->show();
+  QObject::connect(bar, &QScrollBar::valueChanged, [&] { box->hide(); });
+  box->setText("abc");
+  box->setFocus();
+  QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(8, 115));  // its down arrow
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"数字で入力してください"});
+  const int stepped = bar->value();
+  QTest::qWait(700);
+  EXPECT_EQ(bar->value(), stepped) << "the scroll bar does not go on stepping";
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(8, 115));
+  box->removeEventFilter(&leave);
+  box->show();
 }
 
 }  // namespace
