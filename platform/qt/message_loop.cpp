@@ -54,11 +54,10 @@ struct DepthHold {
 // another program), and a menu that opens over the control (a click on a
 // menu's title, a pop-up menu; Qt moves the focus to the bar or to some
 // menus and only tells the control of others, so a check would come or not
-// by chance). The
-// control itself hears of them, its handlers do not, and it has the keys
-// again when the window or the menu is gone. A box that checks its entry on
-// Return and on leaving so gives one message a refusal: its own box's
-// activation does not check it again.
+// by chance). The control itself hears of them, its handlers do not, and it
+// has the keys again when the window or the menu is gone. A box that checks
+// its entry on Return and on leaving so gives one message a refusal: its own
+// box's activation does not check it again.
 bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   if (!receiver->isWidgetType() || qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver)) return false;
   if (e == gHeldFocusOut) return false;
