@@ -47,6 +47,15 @@ public:
   std::vector<bool> popupOpen;
 };
 
+// A box's leaving handler, as the windows hang it on their boxes.
+struct LeaveCheck : QObject {
+  std::function<void()> fn;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) fn();
+    return false;
+  }
+};
+
 bool settle(const std::function<bool()>& done, int ms = 2000) {
   QElapsedTimer t;
   t.start();
@@ -174,13 +183,7 @@ TEST_F(MenuBoxes, AnOpeningsBoxComesFirstThenTheMenuOpensAndTakesTheKeys) {
 // windows' number boxes do: refused, it says so and takes the focus back.
 TEST_F(MenuBoxes, ABoxLeftForTheMenuBarSaysSoOnceTheBarHasDoneAndKeepsTheFocus) {
   std::vector<bool> insideHandling;
-  struct Leave : QObject {
-    std::function<void()> fn;
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::FocusOut) fn();
-      return false;
-    }
-  } leave;
+  LeaveCheck leave;
   leave.fn = [&] {
     if (box->text() == "12") return;
     MsgBox("数字で入力してください", MsgButtons::OK, MsgIcon::Exclamation, "入力エラー");
@@ -246,13 +249,7 @@ TEST_F(MenuBoxes, NoLoopTurnInsideAnOpening) {
 // and the scroll bar stops stepping, instead of staying pressed (the next
 // press on the display found 次へ still down).
 TEST_F(MenuBoxes, APressWhoseLeavingShowedABoxIsOverWithTheBox) {
-  struct Leave : QObject {
-    std::function<void()> fn;
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::FocusOut) fn();
-      return false;
-    }
-  } leave;
+  LeaveCheck leave;
   bool checking = false;
   leave.fn = [&] {
     if (checking || box->text() == "12") return;
