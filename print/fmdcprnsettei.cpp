@@ -639,10 +639,9 @@ void fmdcPrnSettei::numberLeave(QObject* box) {
 bool fmdcPrnSettei::eventFilter(QObject* o, QEvent* e) {
   const bool number = o == TextLetter || o == TextKeiMulti;
   if (e->type() == QEvent::FocusOut) {
-    // Another window taking the activation (a message box among them) or a
-    // pop-up is no leaving of a number box.
-    const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-    if (number && why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+    // A list that opens over a number box is no leaving of it (another
+    // window's activation never reaches the windows' handlers).
+    if (number && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
       numberLeave(o);
     } else if (!checking_ && (o == cmbPrnSet1 || o == cmbPrnSet3)) {
       checking_ = true;
