@@ -218,8 +218,9 @@ class FileColumnsFit : public QObject {
     for (int c = 1; c < h->count(); ++c) {
       const int need = std::max(static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(c), h->sectionSizeHint(c));
       if (h->sectionSize(c) < need) h->resizeSection(c, need);
-      // The last column stretches to the view's edge: count what it needs.
-      whole += c == h->count() - 1 ? need : h->sectionSize(c);
+      // The last column stretches to the view's edge: count what it needs,
+      // or its least size where that is more (a short date after midnight).
+      whole += c == h->count() - 1 ? std::max(need, h->sectionSize(c)) : h->sectionSize(c);
     }
     widen(whole);
   }
