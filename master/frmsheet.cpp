@@ -207,6 +207,12 @@ void frmSheetS::design() {
     // the row below.
     setTabOrder(txtName[2], Text2);
     setTabOrder(Text2, Text1[0]);
+    // The comment is the last box, and no control of the sheet follows it
+    // in the chain: Tab would land on the window's frame, and its leaving
+    // (the views refreshed, the sheet disabled for a moment) sent the focus
+    // back into the comment. It goes on to 閉じる, where the chain starts
+    // again, as in the other sheets.
+    setTabOrder(Text1[2], Command1);
   }
   for (QLineEdit* e : {txtName[0], txtName[1], txtName[2], Text1[2], room ? Text1[0] : Text1[2], room ? Text2 : Text1[2]}) {
     // A typed double quote would break the stored lines: it becomes a single one.

@@ -497,6 +497,58 @@ TEST_F(SheetWin, EnterMovesOnInTheRoomSheetAndStaysInTheTeachersNames) {
   EXPECT_EQ(Trim(std::string(gData.TeachTbl[1].Ryaku2.view())), "ｻﾄｳ");
 }
 
+// Tab goes round each sheet with the lists open, as a user has them: from
+// the name it passes every box of the upper part, each stored on leaving,
+// and comes back to the name, the room sheet's comment included (its
+// leaving refreshes the room list, which once sent the focus back into it).
+TEST_F(SheetWin, TabGoesRoundEverySheetAndLeavesTheCommentToo) {
+  for (int f : {16, 17, 18, 19}) gUi.GuideFlg[f] = 1;
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  const std::pair<SheetKind, const char*> sheets[] = {{SheetKind::Class, "frmClassS"},
+                                                      {SheetKind::Lesson, "frmLessonS"},
+                                                      {SheetKind::Teach, "frmTeachS"},
+                                                      {SheetKind::Room, "frmRoomS"}};
+  for (const char* l : {"frmClassA", "frmLessonA", "frmTeachA", "frmRoomA"}) ASSERT_NE(list(l), nullptr) << l;
+  for (const auto& [kind, name] : sheets) {
+    sSheetStartSET(kind, 1);
+    auto* w = static_cast<frmSheetS*>(fFormNew(name));
+    ASSERT_NE(w, nullptr) << name;
+    w->Show();
+    w->ZOrder();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(w->txtName[0], Qt::LeftButton, {}, QPoint(4, w->txtName[0]->height() / 2));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->txtName[0]->hasFocus()) << name;
+    bool passedComment = false, round = false;
+    for (int i = 0; i < 60 && !round; ++i) {
+      QWidget* from = QApplication::focusWidget();
+      ASSERT_TRUE(from && w->isAncestorOf(from)) << name << ": Tab " << i << " left the sheet";
+      if (from == w->Text1[2]) {
+        passedComment = true;
+        w->Text1[2]->setText(QStringLiteral("tab"));
+      }
+      QTest::keyClick(from, Qt::Key_Tab);
+      QCoreApplication::processEvents();
+      ASSERT_NE(QApplication::focusWidget(), from) << name << ": Tab " << i << " stayed in "
+                                                   << from->metaObject()->className();
+      round = w->txtName[0]->hasFocus();
+    }
+    EXPECT_TRUE(round) << name << ": Tab never came back to the name";
+    EXPECT_TRUE(passedComment) << name;
+    std::string comment;
+    switch (kind) {
+      case SheetKind::Class: comment = gData.ClassTbl[1].Comment; break;
+      case SheetKind::Lesson: comment = gData.LessonTbl[1].Comment; break;
+      case SheetKind::Teach: comment = gData.TeachTbl[1].Comment; break;
+      case SheetKind::Room: comment = gData.RoomTbl[1].Comment; break;
+    }
+    EXPECT_EQ(Trim(comment), "tab") << name << ": stored on leaving";
+    w->Unload();
+    QCoreApplication::processEvents();
+  }
+}
+
 // The room sheet's capacity, person in charge and comment store and refresh
 // every view when they lose the focus; with the room list open that disables
 // the sheet for a moment. The focus still goes where the user sends it
