@@ -277,8 +277,33 @@ void sFileDialogSET(QFileDialog& dlg, const FileDialogRequest& req) {
   if (!req.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
 }
 
+namespace {
+
+// The side bar's コンピュータ shows the file system's root as its only entry
+// and is no folder of its own, though Qt counts a typed name from the root
+// folder there: 保　存 (or 開く) only opens the entry selected in the list,
+// so that a file is chosen only in a folder the dialog showed.
+class FileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    QTreeView* list = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list || list->rootIndex().isValid()) {
+      QFileDialog::accept();
+      return;
+    }
+    const QModelIndexList picked = list->selectionModel()->selectedRows();
+    if (picked.isEmpty()) return;
+    const QFileInfo entry(picked.first().data(QFileSystemModel::FilePathRole).toString());
+    if (entry.isDir()) setDirectory(entry.absoluteFilePath());
+  }
+};
+
+}  // namespace
+
 std::string QtDialogs::fileDialog(const FileDialogRequest& req) {
-  QFileDialog dlg(parentWindow(), qs(req.title));
+  FileDialog dlg(parentWindow(), qs(req.title));
   sFileDialogSET(dlg, req);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return "";
   return dlg.selectedFiles().first().toStdString();

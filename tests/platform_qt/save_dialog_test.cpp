@@ -6,7 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -80,6 +85,96 @@ TEST(QtDialogsTest, SaveDialogAsksBeforeReplacingTheNameOffered) {
   QFile again(dir.filePath(QStringLiteral("school.v2.hme")));
   ASSERT_TRUE(again.open(QIODevice::ReadOnly));
   EXPECT_EQ(again.readAll(), QByteArray("another timetable"));  // the dialog only chooses
+}
+
+// The side bar's コンピュータ lists the file system's root as its only entry
+// and is no folder: 保　存 there opens the entry selected in the list, or
+// does nothing; the dialog never chooses a name in a folder it did not show
+// (it wrote the timetable into the root folder with no question).
+TEST(QtDialogsTest, SaveInTheComputerViewOpensTheEntryAndChoosesNoName) {
+  test::ensureQtApp();
+  ASSERT_TRUE(sQtJapaneseLoad(*QCoreApplication::instance())) << "qt6-translations-l10n is not installed";
+  QTemporaryDir dir;
+  FileDialogRequest req;
+  req.save = true;
+  req.title = "名前を付けて保存";
+  req.initialDir = dir.path().toStdString();
+  req.fileName = "k5-probe.hme";
+  req.defaultExt = "hme";
+  req.filter = "時間割データ (*.hme)|*.hme";
+  req.overwritePrompt = true;
+
+  struct Seen {
+    bool shown = false;        // the dialog still up after 保　存
+    QString folder;            // the folder the list shows then
+    QString selected;          // the entry selected in the list then
+  };
+  std::vector<Seen> seen;
+  int step = 0, ticks = 0;
+  QTimer driver;
+  auto list = [](QFileDialog* dlg) { return dlg->findChild<QTreeView*>(QStringLiteral("treeView")); };
+  auto save = [](QFileDialog* dlg) {
+    auto* box = dlg->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    for (QAbstractButton* b : box->buttons())
+      if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) QTest::mouseClick(b, Qt::LeftButton);
+  };
+  auto look = [&](QFileDialog* dlg) {
+    Seen s;
+    s.shown = dlg->isVisible();
+    s.folder = dlg->directory().absolutePath();
+    const QModelIndex at = list(dlg)->currentIndex();
+    if (at.isValid() && list(dlg)->selectionModel()->isSelected(at)) s.selected = at.data(QFileSystemModel::FilePathRole).toString();
+    seen.push_back(s);
+  };
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QFileDialog* dlg = shownTopLevel<QFileDialog>();
+    if (++ticks > 200) {  // never hang the suite
+      if (auto* box = shownTopLevel<QMessageBox>()) box->reject();
+      if (dlg) dlg->reject();
+      return;
+    }
+    if (!dlg || shownTopLevel<QMessageBox>()) return;
+    auto* side = dlg->findChild<QListView*>(QStringLiteral("sidebar"));
+    if (step == 0) {
+      // コンピュータ in the side bar: its place is the empty file address.
+      ASSERT_NE(side, nullptr);
+      for (int r = 0; r < side->model()->rowCount(); ++r) {
+        const QModelIndex at = side->model()->index(r, 0);
+        if (at.data(Qt::UserRole + 1).toUrl() == QUrl(QStringLiteral("file:"))) {
+          QTest::mouseClick(side->viewport(), Qt::LeftButton, {}, side->visualRect(at).center());
+          ++step;
+        }
+      }
+      if (step == 0) dlg->reject();
+    } else if (step == 1) {
+      // 保　存 with the name still in its box, nothing selected in the list.
+      list(dlg)->clearSelection();
+      save(dlg);
+      ++step;
+    } else if (step == 2) {
+      look(dlg);
+      // The root entry selected, then 保　存: the root folder opens.
+      QTreeView* v = list(dlg);
+      ASSERT_GT(v->model()->rowCount(v->rootIndex()), 0);
+      const QModelIndex entry = v->model()->index(0, 0, v->rootIndex());
+      QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(entry).center());
+      save(dlg);
+      ++step;
+    } else if (step == 3) {
+      look(dlg);
+      dlg->reject();
+      ++step;
+    }
+  });
+  driver.start(50);
+  QtDialogs dialogs;
+  const std::string chosen = dialogs.fileDialog(req);
+  driver.stop();
+  EXPECT_EQ(chosen, "") << "a name chosen in a folder the dialog did not show";
+  ASSERT_EQ(seen.size(), 2u) << "step " << step;
+  EXPECT_TRUE(seen[0].shown) << "保　存 in the computer view with nothing selected does nothing";
+  EXPECT_TRUE(seen[1].shown);
+  EXPECT_EQ(seen[1].folder.toStdString(), "/") << "保　存 on the selected entry opens it";
 }
 
 }  // namespace
