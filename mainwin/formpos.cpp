@@ -1,5 +1,6 @@
 #include "mainwin/formpos.h"
 
+#include <QMdiSubWindow>
 #include <cmath>
 
 #include "common/edition.h"
@@ -17,10 +18,11 @@ namespace {
 
 long whole(double twips) { return std::lround(twips); }
 
+// upper: the part of the height the window is centred in.
 template <class F>
-void centre(F& f, const ScreenTwips& s) {
+void centre(F& f, const ScreenTwips& s, double upper) {
   sMousePtrSET(11);
-  const long top = whole(s.height * 0.85) / 2 - whole(f.Height()) / 2;
+  const long top = whole(s.height * upper) / 2 - whole(f.Height()) / 2;
   const long left = whole(s.width) / 2 - whole(f.Width()) / 2;
   f.Move(static_cast<double>(left), static_cast<double>(top));
   sMousePtrSET(0);
@@ -28,10 +30,14 @@ void centre(F& f, const ScreenTwips& s) {
 
 }  // namespace
 
-// A child window is centred in the main window's client area, which its
-// place counts from; a dialog and the main window on the screen.
-void sFormPosSET(Form& form) { centre(form, fHolderTwips(form)); }
-void sFormPosSET(MdiForm& form) { centre(form, screenTwips()); }
+// On the screen a window stands a little above the middle, leaving room for
+// a task bar below; a child window is centred in the main window's client
+// area, which its place counts from and which holds no task bar.
+void sFormPosSET(Form& form) {
+  const bool child = qobject_cast<QMdiSubWindow*>(form.parentWidget()) != nullptr;
+  centre(form, fHolderTwips(form), child ? 1.0 : 0.85);
+}
+void sFormPosSET(MdiForm& form) { centre(form, screenTwips(), 0.85); }
 
 void sHelpDisp(int16_t context) {
   if (gEdition.tool) {

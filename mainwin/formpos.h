@@ -10,7 +10,8 @@ class MdiForm;
 
 // Top = (screen height × 0.85) \ 2 − height \ 2, Left = screen width \ 2 −
 // width \ 2 (twips, integer halves), with the hourglass on meanwhile; a
-// child window takes the main window's client area for the screen.
+// child window is centred in the main window's client area instead (its
+// whole height: the 0.85 leaves room for a task bar on the screen).
 void sFormPosSET(Form& form);
 void sFormPosSET(MdiForm& form);
 

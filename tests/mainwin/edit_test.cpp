@@ -85,10 +85,23 @@ TEST_F(Edit, TimetableNameTakesTheTypedNameWithoutQuotes) {
   EXPECT_FALSE(f->Command1[0]->isDefault());
   EXPECT_NEAR(f->Width(), 4776, 30);
   EXPECT_NEAR(f->Height(), 2196, 30);
-  // A child window, centred (a little above the middle) in the client area
-  // its place counts from.
-  EXPECT_NEAR(f->Left(), std::lround(w.ScaleWidth()) / 2 - std::lround(f->Width()) / 2, 15);
-  EXPECT_NEAR(f->Top(), std::lround(w.ScaleHeight() * 0.85) / 2 - std::lround(f->Height()) / 2, 15);
+  // A child window, centred in the client area its place counts from (the
+  // screen's room for a task bar is no part of it), whatever the main
+  // window's size.
+  auto centred = [&](const char* what) {
+    EXPECT_NEAR(f->Left(), std::lround(w.ScaleWidth()) / 2 - std::lround(f->Width()) / 2, 15) << what;
+    EXPECT_NEAR(f->Top(), std::lround(w.ScaleHeight()) / 2 - std::lround(f->Height()) / 2, 15) << what;
+  };
+  centred("12000 x 9000");
+  f->Command1[0]->click();
+  flushDeletes();
+  w.Move(0, 0, 9000, 6600);
+  QCoreApplication::processEvents();
+  f = openName(w);
+  ASSERT_NE(f, nullptr);
+  centred("9000 x 6600");
+  f->window()->show();
+  QApplication::setActiveWindow(f->window());
   expectTextsFit(f, "opened");
   f->Text1->selectAll();
   QTest::keyClicks(f->Text1, "a\"b");
