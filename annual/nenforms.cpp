@@ -1,6 +1,5 @@
 #include "annual/nenforms.h"
 
-#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPainter>
 
@@ -115,7 +114,7 @@ void frmReport::paintEvent(QPaintEvent* e) {
 
 // ---- frmKidou ----
 
-frmKidou::frmKidou() : Form("frmKidou", Kind::Dialog), Timer1(this, 1000, false), Timer2(this, 1000, false) {
+frmKidou::frmKidou() : Form("frmKidou", Kind::Dialog), Timer2(this, 1000, false) {
   // A dialog of the main window: the manager keeps it above that window
   // only, never above another program's windows (a message box there would
   // wait under it for an answer the user cannot see).
@@ -135,12 +134,10 @@ frmKidou::frmKidou() : Form("frmKidou", Kind::Dialog), Timer1(this, 1000, false)
   Picture1->AutoSize = true;
   Picture1->Move(20, 960);
   Picture1->setPicture(fStartPicture(QStringLiteral("ハルモのルカノ時間割\n年間実績")));
-  // Brought to the front again only while the user works in this program:
-  // raised while another program's window is in front, it would come over
-  // that window.
-  Timer1.Timer = [this] {
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive) raise();
-  };
+  // No timer brings it to the front again: the manager keeps it above its
+  // own window already, and a raise of the program's own came over another
+  // program's window (and its message box) whenever it fell just after the
+  // user went there, while this program still counted itself active.
   Timer2.Timer = [this] {
     Timer2.setEnabled(false);
     Hide();
@@ -165,7 +162,6 @@ frmKidou::frmKidou() : Form("frmKidou", Kind::Dialog), Timer1(this, 1000, false)
   Move(Left(), Top(), Picture1->Width() + 140, Picture1->Height() + 140 + Picture1->Top());
   subNenFormCenter(*this);
   ZOrder();
-  Timer1.setEnabled(true);
   Command1[1]->setEnabled(!lastFile.empty());
   if (!lastFile.empty()) Command1[1]->setToolTip(QString::fromStdString(lastFile + "を開きます"));
 }
@@ -194,7 +190,6 @@ void frmKidou::Combo1_Click() {
   const int index = Combo1->currentIndex();
   if (!Combo1->isEnabled() || index <= 0) return;
   lastFile = Trim(Combo1->currentText().toStdString());
-  Timer1.setEnabled(false);
   Hide();
   if (fmdiNenkan* main = fmdiNenkan::instance()) main->menuRecent_Click(index);
   DoEvents();
@@ -204,7 +199,6 @@ void frmKidou::Combo1_Click() {
 void frmKidou::Form_Unload(int& cancel) {
   (void)cancel;
   subNenPointer(0);
-  Timer1.setEnabled(false);
 }
 
 // ---- frmSinki ----

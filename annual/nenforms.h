@@ -52,7 +52,7 @@ public:
   QPushButton* Command1[4];
   QComboBox* Combo1;
   PictureBox* Picture1;
-  FormTimer Timer1, Timer2;
+  FormTimer Timer2;
 
 protected:
   void Form_Unload(int& cancel) override;

@@ -4,11 +4,16 @@
 # dialog in front of it; the builder, started meanwhile, comes in front of
 # the dialog and stays there while the dialog's timer ticks, also once the
 # user has clicked in it; harumonen's main window brought back to the front
-# brings the dialog with it. Run by run_desktop.sh:
-#   start_dialog_stacking.sh HARUMONEN BUILDER
+# brings the dialog with it. Then the other order: the builder showing a
+# message box (バージョン情報), harumonen started with a record, its
+# 「指定された時間割には残り駒があります」 answered; each click on the
+# builder's caption brings the builder and its box above the dialog, however
+# the click falls between the dialog's timer ticks. Run by run_desktop.sh:
+#   start_dialog_stacking.sh HARUMONEN BUILDER FILE.hme FILE.hmj
+# (FILE.hmj names FILE.hme's base name as its timetable, which has pieces left.)
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-annual="$1" builder="$2"
+annual="$1" builder="$2" school="$3" record="$4"
 # shellcheck source=window_lib.sh
 . "$here/window_lib.sh"
 
@@ -78,4 +83,69 @@ above "$annual_main" "$builder_main" || fail_all "harumonen's main window did no
 above "$dialog" "$annual_main" || fail_all "the start-up dialog stayed behind harumonen's main window brought to the front"
 echo "ok: harumonen's main window brought to the front brings the dialog with it"
 prog_check || fail_all "harumonen at the end"
+stop_all
+
+# The other order: the builder's message box up first.
+cp "$school" "$record" "$HOME/"
+prog_start builder "ハルモのルカノ" "$builder" "$HOME/$(basename "$school")" || fail_all "the builder's start with a file"
+builder_pid=$pid builder_main=$main builder_log=$log
+menu_keys h Down Return
+box=""
+for _ in $(seq 30); do
+  for w in $(other_windows); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = バージョン情報 ] && box=$w
+  done
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || fail_all "no バージョン情報 from the builder"
+builder_geometry() { pid=$builder_pid main=$builder_main log=$builder_log; main_geometry; }
+
+# The remaining pieces are told before the main window is up: answered by a
+# click on the box's OK (its bottom right), as the user does.
+answered=""
+answer_pieces() {
+  local w qx qy qw qh
+  for w in $(other_windows); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = 確認 ] || continue
+    eval "$(xwininfo -id "$w" | awk '/Absolute upper-left X/{print "qx="$4} /Absolute upper-left Y/{print "qy="$4}
+      /^  Width/{print "qw="$2} /^  Height/{print "qh="$2}')"
+    xdotool mousemove $((qx + qw - 45)) $((qy + qh - 20)) sleep 0.05 click 1
+    answered=1
+  done
+}
+start_answer=answer_pieces
+prog_start annual "年間実績" "$annual" "$HOME/$(basename "$record")" || fail_all "harumonen's start with a record"
+start_answer=""
+annual_pid=$pid annual_main=$main annual_log=$log
+[ -n "$answered" ] || fail_all "harumonen told nothing of the remaining pieces"
+dialog=""
+for _ in $(seq 50); do
+  for w in $(other_windows); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = harumonen ] && dialog=$w
+  done
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail_all "no start-up dialog after the record"
+sleep 1.5
+above "$dialog" "$annual_main" || fail_all "the start-up dialog opened under harumonen's main window (with a record)"
+echo "ok: with a record, the start-up dialog opens above harumonen's main window"
+
+# Back in harumonen (by the window manager, as from a task bar), then a
+# click on the builder's caption, at eight points between two of the
+# dialog's ticks.
+for phase in 0 1 2 3 4 5 6 7; do
+  timeout 3 xdotool windowactivate --sync "$annual_main" 2>/dev/null
+  sleep "0.$((phase * 125))"
+  builder_geometry
+  xdotool mousemove $((mx + mw - 120)) $((my - ft / 2)) sleep 0.05 click 1
+  # A tick and the moment the program still counts itself active after it.
+  sleep 1.3
+  above "$box" "$dialog" && above "$builder_main" "$dialog" ||
+    fail_all "harumonen's start-up dialog stands over the builder's バージョン情報 after a click on the builder's caption (try $((phase + 1)))"
+done
+echo "ok: each click on the builder's caption brings the builder and its box above the dialog"
+pid=$annual_pid main=$annual_main log=$annual_log
+prog_check || fail_all "harumonen at the end (with a record)"
 stop_all
