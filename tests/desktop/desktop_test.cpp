@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -785,8 +786,11 @@ TEST_F(Desktop, AKeyboardRoadMakesATimetableOpensTheEasyLessonSettingAndSaves) {
   sEditorsInit();
   mdi2018& m = shownMain();
   m.activateWindow();
-  const std::string path = (std::filesystem::temp_directory_path() / "hm_keyboard_road.hme").string();
-  std::filesystem::remove(path);
+  // A folder of this run's own: runs at once on one machine would remove
+  // each other's file.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string path = folder.filePath(QStringLiteral("hm_keyboard_road.hme")).toStdString();
   dialogs.fileAnswers = {path};
   QMenu* file = m.menus().item("menuFile")->action()->menu();
   QMenu* settei = m.menus().item("menuSettei")->action()->menu();
@@ -890,7 +894,6 @@ TEST_F(Desktop, AKeyboardRoadMakesATimetableOpensTheEasyLessonSettingAndSaves) {
   EXPECT_EQ(gData.JikanwariName, "kbname");
   EXPECT_GT(gData.JyugyoCnt, 0);  // kept, as chosen with Down
   EXPECT_TRUE(std::filesystem::exists(path));
-  std::filesystem::remove(path);
 }
 
 // 授業の設定 opened from the menu: Tab in the 授業ID box and Shift+Tab in the

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the desktop tests (the program given) on a virtual X display with a
-# window manager, where xdotool's pointer presses reach the windows through
-# the X server. Exits 77 (skipped) when Xvfb, openbox or xdotool is missing.
+# window manager, where xdotool's key and pointer presses reach the windows
+# through the X server. Exits 77 (skipped) when Xvfb, openbox or xdotool is
+# missing.
 set -uo pipefail
 test_program="$1"
 shift
