@@ -20,7 +20,6 @@
 #include "platform/forms.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/draw_surface.h"
-#include "platform/qt/first_focus.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/twips.h"
@@ -102,8 +101,9 @@ frmMOption::frmMOption() : Form("frmMOption") {
     label(this, "を行う", 3120, top, 620, 240);
   }
 
-  // Tab goes the way Enter does, box by box, on to スライド実行 and 閉じる:
-  // the window opens with the focus on the days box, not on 閉じる.
+  // Tab goes the way Enter does, box by box, on to スライド実行 and 閉じる;
+  // the days box heads that order, so the window opens with the focus there
+  // (its first control in the order), not on 閉じる.
   QWidget* prev = Text2[0];
   while (auto* box = qobject_cast<QLineEdit*>(prev)) {
     QWidget* to = next(box);
@@ -131,7 +131,6 @@ frmMOption::frmMOption() : Form("frmMOption") {
     Text7[i]->setText(q(s.GJ[i]));
   }
   setEnabled(true);
-  sFirstFocusSET(this);
 }
 
 QLineEdit* frmMOption::box(double l, double t, double w) {
