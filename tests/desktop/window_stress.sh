@@ -9,8 +9,14 @@
 # arrows, Space, Alt alone, Alt with each menu's letter, F10, F1, "abc" and
 # "12" typed), so they reach the menus, message boxes and dialogs the keys and
 # operations opened. After each step the program is alive, printed no warning
-# of a broken animation, and its main window is framed on the screen; at the
-# end its main window still drops its ウィンドウ menu by Alt+W.
+# of a broken animation, and its main window is framed on the screen; while
+# it is the active program a control of its active window has the keys; its
+# file (the timetable, harumonen's record) has changed only where a save
+# command ran or a question to save was shown. At the end its main window
+# still drops its ウィンドウ menu by Alt+W. The keys and the commands are read
+# from inside the programs by the probe HM_WINDOW_PROBE names (a library the
+# test command gives, loaded into each program); without it those two checks
+# are left out.
 #   window_stress.sh BUILDER TOOL ANNUAL FILE.hme FILE.hmj [SEED]
 # FILE.hmj names FILE.hme's base name as its timetable; SEED, the run's seed,
 # is given by the test command unless SEED is set in the environment.
@@ -50,6 +56,12 @@ cp "$file" "$work/"
 cp "$annual_file" "$work/"
 school="$work/$(basename "$file")"
 cd "$work" || exit 1
+
+# The probe's reports: PID.keys, where the keys are; PID.cmds, the commands.
+probe="${HM_WINDOW_PROBE:-}"
+[ -f "$probe" ] || probe=""
+probe_dir="$HOME/probe"
+mkdir -p "$probe_dir"
 
 stall="${STALL:-6}"
 key_share="${KEYS:-2}"
@@ -378,11 +390,51 @@ stall_check() {
   return 0
 }
 
+# Where the keys are, as the probe tells: "nowhere: ..." while the program
+# is active and no control of its active window has them. A window that has
+# just closed or opened may leave them nowhere for a moment.
+keys_check() {
+  local line=""
+  [ -n "$probe" ] || return 0
+  for _ in $(seq 12); do
+    line=$(cat "$probe_dir/$pid.keys" 2>/dev/null)
+    case $line in nowhere:*) ;; *) return 0 ;; esac
+    sleep 0.15
+  done
+  fail "the keys are nowhere: ${line#nowhere: }"
+  return 1
+}
+
+# The program's file changed only where a save command ran or a question to
+# save was shown since it last changed: the commands the probe wrote.
+file_sum="" cmds_seen=0 save_asked=""
+file_reset() {
+  file_sum=$(md5sum <"$prog_file" 2>/dev/null) cmds_seen=0 save_asked=""
+}
+file_check() {
+  local now cmds new
+  [ -n "$probe" ] || return 0
+  cmds="$probe_dir/$pid.cmds"
+  new=$(tail -n +"$((cmds_seen + 1))" "$cmds" 2>/dev/null)
+  [ -n "$new" ] && cmds_seen=$((cmds_seen + $(printf '%s\n' "$new" | wc -l)))
+  case $new in *保存* | *保　存*) save_asked=1 ;; esac
+  now=$(md5sum <"$prog_file" 2>/dev/null)
+  [ "$now" = "$file_sum" ] && return 0
+  file_sum=$now
+  [ -n "$save_asked" ] && { save_asked=""; return 0; }
+  fail "$(basename "$prog_file") changed, though no save command ran and no question to save was shown"
+  return 1
+}
+
 # The step's check. A program that ended with status 0 after keys went to
 # the menu bar took its own 終了: it is started again.
 ends=0
 step_check() {
-  prog_check && return 0
+  if prog_check; then
+    keys_check && file_check && return 0
+    prog_stop
+    return 1
+  fi
   if ! prog_alive && [ "$end_status" = 0 ] && [ -n "$menu_opened" ]; then
     history+=("   (ended by its own 終了, started again)")
     [ -n "${VERBOSE:-}" ] && echo "    (ended by its own 終了, started again)"
@@ -409,7 +461,12 @@ menu_answers() {
 
 # Starts the program (prog_cmd) and finds its client area.
 prog_begin() {
-  prog_start "$prog_name" "$match" "${prog_cmd[@]}" || return 1
+  if [ -n "$probe" ]; then
+    prog_start "$prog_name" "$match" env LD_PRELOAD="$probe" HM_PROBE_DIR="$probe_dir" "${prog_cmd[@]}" || return 1
+  else
+    prog_start "$prog_name" "$match" "${prog_cmd[@]}" || return 1
+  fi
+  file_reset
   [ -n "$start_answer" ] && { "$start_answer"; sleep 0.5; }
   recover
   find_viewport "$winkey" "$bar"
@@ -422,7 +479,7 @@ stress() {
   local name=$1 nops=$5 opfunc=$6 max_steps=$7 max_seconds=$8
   match=$2 winkey=$3 bar=$4
   shift 8
-  prog_cmd=("$@")
+  prog_cmd=("$@") prog_file="${!#}"
   # The draws stay in this shell: a subshell's RANDOM is seeded afresh.
   RANDOM=$((seed + ${#name}))
   prog_name=$name step=0 op="the start" history=() stuck=0 ends=0
