@@ -41,7 +41,7 @@ enum CommandKind : int {
   kCmdAny = 0,     // reads or shows, sets a view, or decides for itself (the saves wait for the run)
   kCmdEdits,       // replaces, clears or rewrites the tables, or opens a window that edits them:
                    // refused with the busy message
-  kCmdEditsQuiet,  // the same, refused without a word (一手戻す, 一手戻しUndo, as their Ctrl keys)
+  kCmdEditsQuiet,  // the same, refused without a word (一手戻す, 一手戻しUndo and their Ctrl+Z, Ctrl+Y)
   kCmdEnds,        // 終了: asks the run to stop and ends once it has ended, as the close does
 };
 
