@@ -5,6 +5,7 @@
 #include "common/hmecommon.h"
 #include "common/hmeread.h"
 #include "common/hmewrite.h"
+#include "common/runui.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -80,8 +81,9 @@ std::string fAutoBackupPath() {
 
 void sAutoBackup() {
   // While a file is being read the data in memory are not a timetable yet;
-  // writing them would replace a good backup by an empty one.
-  if (gBackupGuard || gData.BusyState > 0 || fDataLoadBusy()) return;
+  // writing them would replace a good backup by an empty one. A run may hold
+  // a block half-moved also after its progress window has closed.
+  if (gBackupGuard || gData.BusyState > 0 || fRunActive() || fDataLoadBusy()) return;
   gBackupGuard = true;
   setCaption(kCaptionBusy);
 

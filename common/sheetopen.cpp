@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/globals.h"
+#include "common/runui.h"
 #include "common/sheetstate.h"
 #include "platform/dialogs.h"
 #include "platform/form_loader.h"
@@ -82,6 +83,9 @@ void sSheetStartSET(SheetKind kind, int x) {
 }
 
 void sSheetNew(SheetKind kind, int x, int16_t state) {
+  // A sheet edits the records and takes pieces off: none opens while a run
+  // works on them (from a view's double click; the menus refuse the others).
+  if (fRunActive()) return;
   sSheetStartSET(kind, x);
   writeState(kind, x, state);
   for (int t = 0; t < kSheetTries; ++t) {

@@ -44,6 +44,7 @@ mdi2018::mdi2018() : MdiForm(kMainFormName), Timer1(this, 6000, false) {
   g_main = this;
   setCaption("ハルモのルカノ時間割  2018 Pro ");
   buildMenus();
+  commandKindsSET();
   connectCommands();
   publishProcedures();
   Timer1.Timer = [this] { Timer1_Timer(); };
@@ -196,9 +197,12 @@ void mdi2018::sRunEnded() {
     saveAsPending_ = false;
     menuSaveAs_Click();
   }
-  if (closePending_) {
-    closePending_ = false;
-    Unload();
+  // One close, whichever way it was asked: 終了 closes the child windows first.
+  if (endPending_ || closePending_) {
+    const bool end = endPending_;
+    endPending_ = closePending_ = false;
+    if (end) menuEnd_Click();
+    else Unload();
   }
 }
 

@@ -29,6 +29,22 @@ namespace hm {
 // The program's version (バージョン and the ヘルプ menu).
 inline constexpr std::array<int, 3> kVersion = {1, 0, 0};
 
+// What a command of the menus does to the timetable (MenuItem::Kind). It
+// decides, in one place (mdi2018::fCommandAllowed), what the command may do
+// while a run holds the tables: a creation, continue or red-piece run, the
+// lesson check, the remaining-piece runs, from a creation command's first
+// step to its last. A run works on the tables in place and may leave a block
+// half-moved while it yields; a command that replaced or rewrote them would
+// pull them from under it, and the run's end would then be reported on, and
+// applied to, a timetable it was not started on.
+enum CommandKind : int {
+  kCmdAny = 0,     // reads or shows, sets a view, or decides for itself (the saves wait for the run)
+  kCmdEdits,       // replaces, clears or rewrites the tables, or opens a window that edits them:
+                   // refused with the busy message
+  kCmdEditsQuiet,  // the same, refused without a word (一手戻す, 一手戻しUndo and their Ctrl+Z, Ctrl+Y)
+  kCmdEnds,        // 終了: asks the run to stop and ends once it has ended, as the close does
+};
+
 class mdi2018 : public MdiForm {
   Q_OBJECT
 public:
@@ -134,6 +150,12 @@ private:
   // "駒入れの作業中は他の操作を行わないでください" while a run is busy.
   static void busyMessage();
   void buildMenus();
+  // The kind of every command that is not kCmdAny; the gate of the menus.
+  void commandKindsSET();
+  // Whether a chosen command may run now; a refused one has said why.
+  bool fCommandAllowed(const MenuItem& item);
+  // A run holds the tables (also between a creation command's steps around it).
+  bool fRunHolds() const;
   void connectCommands();
   void connectViewCommands();
   void connectItteCommands();
@@ -157,6 +179,7 @@ private:
   // may stand half-moved inside a search until then.
   void sRunEnded();
   bool closePending_ = false;
+  bool endPending_ = false;  // 終了 chosen during a run
   bool savePending_ = false;
   bool saveAsPending_ = false;
   bool runCommand_ = false;  // a creation command is between its opening and its closing steps

@@ -123,8 +123,13 @@ void mdi2018::menuOpen_Click() {
     sMousePtrSET(0);
     return;
   }
+  // A window that stays open (a dialog whose close was cancelled) still holds
+  // this timetable: it would apply its work to the one read in its place.
+  if (subFormsUnload() != 0) {
+    sMousePtrSET(0);
+    return;
+  }
   sUndoForget();
-  subFormsUnload();
   const std::string path = fFileDlg(3, "");
   if (path.empty()) {
     sMousePtrSET(0);
@@ -199,8 +204,11 @@ void mdi2018::menuRecent_Click(int index) {
     sMousePtrSET(0);
     return;
   }
+  if (subFormsUnload() != 0) {
+    sMousePtrSET(0);
+    return;
+  }
   sUndoForget();
-  subFormsUnload();
   sPathDivide(path, d.DataFolder, d.DataName);
   sDataInit();
   gFileCmd.NewNamePath.clear();

@@ -30,11 +30,72 @@ void addEntries(Menus& m, MenuItem* parent, std::initializer_list<Entry> entries
   }
 }
 
+constexpr const char* kBusyText = "駒入れの作業中は他の操作を行わないでください";
+
 }  // namespace
 
 void mdi2018::busyMessage() {
-  if (gData.BusyState != kBusyIdle)
-    MsgBox("駒入れの作業中は他の操作を行わないでください", MsgButtons::OK, MsgIcon::Information);
+  if (gData.BusyState != kBusyIdle) MsgBox(kBusyText, MsgButtons::OK, MsgIcon::Information);
+}
+
+bool mdi2018::fRunHolds() const { return fRunActive() || runCommand_; }
+
+bool mdi2018::fCommandAllowed(const MenuItem& item) {
+  if (!fRunHolds()) return true;
+  switch (item.Kind()) {
+    case kCmdEdits:
+      // Also after the progress window has closed, while the run walks
+      // through its last phases.
+      MsgBox(kBusyText, MsgButtons::OK, MsgIcon::Information);
+      return false;
+    case kCmdEditsQuiet:
+      return false;
+    case kCmdEnds:
+      gRun.StopReq = kStopRequested;
+      endPending_ = true;
+      return false;
+    default:
+      return true;
+  }
+}
+
+// A new command that replaces, clears or rewrites the tables, or opens a
+// window in which they are edited, is entered here; a command left out reads
+// or shows, and runs also while a run goes on.
+void mdi2018::commandKindsSET() {
+  Menus& m = menus();
+  static const char* const kEdits[] = {
+      // ファイル: the timetable replaced.
+      "menuShinki", "menuOpen",
+      // 設定と表示: the wizards and imports, the basic settings and the year
+      // change, the editors of the master data and the lessons, the deletions.
+      "menuKantan", "menuKantanE", "menuKantanJK", "menuKantanJ", "menuKantanG", "menuKantanK", "menuKantanT",
+      "menuKantanN", "menuJName", "menuJName2", "menuClass", "menuRoom", "menuLesson", "menuTeach", "menuJyugyo",
+      "menuSjyugyoA", "menuSjyugyo", "menuJugyoDelNokori", "menuJugyoDel", "menuJugyoDel2", "menuJugyoDel3",
+      "menuJugyoDelS", "menuJugyoDelJ", "menuJugyoJisuJ", "menuJugyoJisuS", "menuJugyoTTDel", "menuColor",
+      // 一手戻し: the history the run's own step stands in.
+      "menuIttecls", "menuItteLittle", "menuItteNot",
+      // 作成と手直し: a second run, the lesson check, the pieces fixed,
+      // unfixed, placed or taken off, the tile lists (editors as well).
+      "menuSMake", "menuSMake4", "menuSHITEI6", "menuSHITEIs6", "menuchekSJ", "menuHAZUSHIZ", "menuHAZUSHIT",
+      "menuSHITEI5", "menuSHITEIs5", "menuHAZUSHIDH", "menuSHITEIA", "menuSHITEI3", "menuSHITEIs3", "menuSHITEIB",
+      "menuSHITEIC", "menuSHITEI4", "menuSHITEIs4", "menuTAIRUT", "menuTAIRUC", "menuTAIRUR", "menuTAIRUL",
+      // The pop-up menus: list editing, the detail sheets, the piece commands.
+      "popJNINS", "popJCINS", "popJCUT", "popJPASTE", "popJDEL", "popJEDIT", "popSJNINS", "popSJCINS", "popSJCUT",
+      "popSJPASTE", "popSJDEL", "popSJEDIT", "pop1Huri", "pop1HuriK", "pop1ido", "pop1idoK", "pop2koma",
+      "pop1Hazusi", "pop1HazusiK", "pop1Kinsei", "pop1KinseiK", "pop1TuKaku", "pop1TuKakuK", "pop1Jyugyou",
+      "pop1JyugyouK", "pop2Jyugyou", "pop1Jisyu", "pop1Kakikae", "pop2komaDel"};
+  for (const char* n : kEdits) m[n].setKind(kCmdEdits);
+  for (const char* p : {"popC", "popR", "popL", "popT", "popSA"})
+    for (const char* c : {"INS", "CUT", "PASTE", "DEL", "OPEN"}) m[std::string(p) + c].setKind(kCmdEdits);
+  for (const char* a : {"menuRecent", "menuSMake2", "menuSMake3", "menuDMake", "menuDMake2"})
+    m.array(a)->setKind(kCmdEdits);
+  // The lesson views' pop-up: the lists and the editors (1 to 6); the views' own details (7 to 10) only show.
+  for (int i = 1; i <= 6; ++i) m.array("menuClassJM")->item(i)->setKind(kCmdEdits);
+  m["menuItteModosi"].setKind(kCmdEditsQuiet);
+  m["menuItteModosiUndo"].setKind(kCmdEditsQuiet);
+  m["menuEnd"].setKind(kCmdEnds);
+  m.setGate([this](MenuItem& item) { return fCommandAllowed(item); });
 }
 
 void mdi2018::buildMenus() {

@@ -198,6 +198,7 @@ MenuItem* MenuArray::Load(int index) {
   auto* a = new QAction(parent_);
   parent_->insertAction(before, a);
   el->attach(a, nullptr);
+  el->setKind(kind_);
   el->Click = [this, index] {
     if (Click) {
       auto procedure = Click;
@@ -217,6 +218,11 @@ void MenuArray::Unload(int index) {
   parent_->removeAction(el->action());
   el->action()->deleteLater();
   el->deleteLater();
+}
+
+void MenuArray::setKind(int kind) {
+  kind_ = kind;
+  for (auto& [index, el] : items_) el->setKind(kind);
 }
 
 MenuItem* MenuArray::item(int index) const {
@@ -310,10 +316,12 @@ MenuArray* Menus::array(const std::string& name) const {
 }
 
 void Menus::runChosen(MenuItem* item) {
-  if (item && item->Click) {
-    auto procedure = item->Click;
-    procedure();
-  }
+  if (!item || !item->Click) return;
+
+  // The program's gate: a command its kind does not allow now is refused here.
+  if (gate_ && !gate_(*item)) return;
+  auto procedure = item->Click;
+  procedure();
 }
 
 void Menus::PopupMenu(MenuItem* menu) {

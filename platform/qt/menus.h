@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -48,6 +49,11 @@ public:
 
   std::function<void()> Click;
 
+  // What the command does, in the program's own terms (0 unless the program
+  // sets it); the gate of its Menus reads it before the command runs.
+  int Kind() const { return kind_; }
+  void setKind(int kind) { kind_ = kind; }
+
   // The submenu of this entry (null for a plain entry) and its action in the
   // parent menu or menu bar.
   QMenu* menu() const { return menu_; }
@@ -77,6 +83,7 @@ private:
   bool enabled_ = true;
   bool checked_ = false;
   bool visible_ = true;
+  int kind_ = 0;
   QAction* action_ = nullptr;
   QMenu* menu_ = nullptr;
   QMdiArea* windowArea_ = nullptr;
@@ -106,6 +113,9 @@ public:
   // Runs with the element's index when an element is chosen.
   std::function<void(int index)> Click;
 
+  // The kind of every element, those loaded later included.
+  void setKind(int kind);
+
 private:
   friend class Menus;
   MenuArray(Menus* owner, QMenu* parent, std::string name);
@@ -115,6 +125,7 @@ private:
   std::string name_;
   QAction* end_;  // invisible marker after the last element
   std::map<int, MenuItem*> items_;
+  int kind_ = 0;
 };
 
 // Closes every menu and pop-up list that is open, before a modal window comes
@@ -150,6 +161,12 @@ public:
   // returns the entry to choose, or null to dismiss it.
   static void setPopupChooser(std::function<MenuItem*(MenuItem* menu)> chooser);
 
+  // Every chosen command (an entry of the bar or a pop-up, by the pointer,
+  // its keys or its shortcut) passes the gate before its Click runs; false
+  // refuses it. The program decides there, by the entry's Kind, what a
+  // command may do while a job of its own holds the data.
+  void setGate(std::function<bool(MenuItem& item)> gate) { gate_ = std::move(gate); }
+
 protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -163,6 +180,7 @@ private:
   std::map<std::string, MenuItem*> items_;
   std::map<std::string, MenuArray*> arrays_;
   std::map<QAction*, MenuItem*> byAction_;
+  std::function<bool(MenuItem&)> gate_;
   int popupDepth_ = 0;
 };
 

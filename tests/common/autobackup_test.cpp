@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/hmeread.h"
+#include "common/runui.h"
 #include "platform/files.h"
 #include "tests/common/hme_fixture.h"
 
@@ -48,6 +49,13 @@ TEST_F(AutoBackup, ReleaseAllSetIsWrittenAsItStandsWithoutAMessage) {
 TEST_F(AutoBackup, NothingIsWrittenWhileBusy) {
   gData.BusyState = kBusyRun;
   sAutoBackup();
+  gData.BusyState = kBusyIdle;
+  {
+    // A run's last phases, after its progress window has closed (印刷設定 asks
+    // for a backup as it opens, and it can be chosen then).
+    RunActiveScope run;
+    sAutoBackup();
+  }
   EXPECT_FALSE(fFileExists(path("backup.hme")));
   EXPECT_TRUE(captions.empty());
 }

@@ -12,7 +12,8 @@
 // presses alone, Tab in the lesson table's cell editors keeps the grid, and
 // the boxes that store and refresh every view as they are left (the detail
 // sheets', the option window's) let the keys and clicks send the focus on,
-// each entry staying on the record it was typed for.
+// each entry staying on the record it was typed for, and 開く chosen by its
+// keys during a run is refused with the busy message.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
@@ -1006,6 +1007,61 @@ TEST_F(Desktop, TheBusyMessageOfAMenuComesFirstAndTheKeysGoOnInTheMenu) {
   }
   EXPECT_FALSE(menuWithTheBox) << "no menu was open while the box was up";
   gData.BusyState = kBusyIdle;
+}
+
+// 開く chosen by its keys while a run yields to the message loop: the menu
+// opens after the busy message, as before, and 開く says the busy message
+// itself, with no save question and no file dialog; the run goes on with
+// the timetable it was started on. It used to read the other file under the
+// run, which went on in the new tables.
+TEST_F(Desktop, OpenChosenByKeysDuringARunIsRefusedAndTheRunGoesOn) {
+  school(3);
+  gData.DataName = "school.hme";
+  gData.DataChanged = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  RunActiveScope run;
+  runUi().sRunWinOpen("時間割作成", "時間割作成処理のログ", "駒入れ中");
+  QMenu* file = m.menus().item("menuFile")->action()->menu();
+  const QString busy = QString::fromUtf8("駒入れの作業中は他の操作を行わないでください");
+  // Any other box or dialog is what 開く would ask: noted, and answered so
+  // that the test goes on (いいえ, or the dialog cancelled).
+  QStringList others;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) return;
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box && box->text() == busy) return;
+    others << (box ? box->text() : w->windowTitle());
+    if (box && box->button(QMessageBox::No)) box->button(QMessageBox::No)->click();
+    else if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    else w->close();
+  });
+  watch.start(50);
+  const auto boxUp = [&] { return modalBoxText() == busy; };
+  const auto act = [](std::function<void()> f) { return [f] { return f(), true; }; };
+  const std::vector<RoadStep> steps = {
+      {"the main window active", [&] { return m.isActiveWindow(); }, act([] { keys({"alt+f"}); })},
+      {"the busy message of ファイル", boxUp, act([] { keys({"Return"}); })},
+      {"開く lit in the menu", [&] { return modalBoxText().isEmpty() && file->isVisible(); },
+       [&] { return downTo(file, "開く"); }},
+      {"開く chosen", [] { return true; }, act([] { keys({"Return"}); })},
+      {"the busy message of 開く", [&] { return boxUp() && !file->isVisible(); }, act([] { keys({"Return"}); })},
+      {"all closed", [] { return !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); },
+       [] { return true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(steps, where, 15000)) << "stopped at: " << where;
+  watch.stop();
+  EXPECT_TRUE(others.isEmpty()) << others.join(" / ").toStdString();
+  EXPECT_EQ(gData.DataName, "school.hme");
+  EXPECT_EQ(gData.DataChanged, 1);
+  EXPECT_TRUE(fFormFind("frmMsg") != nullptr) << "the run's progress window stays";
+  runUi().sRunWinClose();
 }
 
 // A number box of the option window holding "abc" loses the focus to the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/runui.h"
 #include "common/sheetopen.h"
 #include "common/sheetstate.h"
 #include "engine/edits/koma/tenaosi.h"
@@ -136,6 +137,28 @@ TEST_F(SheetDblClick, RemainingPieceSheetsSkipOtherWindows) {
   opened.clear();
   sNokoriDblClick(2);  // beyond the list
   EXPECT_TRUE(opened.empty());
+}
+
+// A sheet edits its record and takes pieces off: while a run works on the
+// tables none opens, from the remaining-piece list (the window 残り駒表示 can
+// be opened during a run) or any other view.
+TEST_F(SheetDblClick, NoSheetOpensWhileARunIsActive) {
+  addJyugyo(2, 3, 1, 4, {1});
+  rebuild();
+  gOpt.RENDO = 1;
+  {
+    RunActiveScope run;
+    gData.BusyState = kBusyRun;
+    sNokoriSheetsOpen(gData.NokoriList.at(1));
+    sNokoriDblClick(1);
+    EXPECT_TRUE(opened.empty());
+    // Its last phases, after the progress window has closed.
+    gData.BusyState = kBusyIdle;
+    sNokoriSheetsOpen(gData.NokoriList.at(1));
+    EXPECT_TRUE(opened.empty());
+  }
+  sNokoriSheetsOpen(gData.NokoriList.at(1));
+  EXPECT_EQ(opened, (std::vector<std::string>{"frmClassS 2", "frmRoomS 3", "frmTeachS 4"}));
 }
 
 TEST_F(SheetDblClick, RelatedGridLinkedOrTheRowsOwnItem) {
