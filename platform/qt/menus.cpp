@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/message_loop.h"
+
 namespace hm {
 namespace {
 
@@ -310,6 +312,8 @@ MenuArray* Menus::array(const std::string& name) const {
 }
 
 void Menus::runChosen(MenuItem* item) {
+  // The entry still in its box is left first; a refusal stops the command.
+  if (!fPendingEntryLeave()) return;
   if (item && item->Click) {
     auto procedure = item->Click;
     procedure();
