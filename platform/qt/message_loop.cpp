@@ -45,8 +45,8 @@ QPointer<QWidget> gBarFrom;
 QPointer<QMdiSubWindow> gCaptionPress;
 // True while a pending entry is being left before a command.
 bool gEntryLeaving = false;
-// Controls that lost the focus with no leaving (another window's activation,
-// a menu over them, a press on their child window's frame).
+// Controls that lost the focus to a press on their child window's frame (or
+// another child window's), with no leaving.
 std::vector<QPointer<QWidget>> gUnleft;
 
 // The child window a control is in, or its window.
@@ -128,7 +128,6 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
                         (r == Qt::MenuBarFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton);
   if (r == Qt::ActiveWindowFocusReason || overMenu) {
     receiver->event(e);
-    sUnleftNote(static_cast<QWidget*>(receiver));
     return true;
   }
   if (r != Qt::MenuBarFocusReason && r != Qt::PopupFocusReason) return false;
@@ -193,7 +192,11 @@ HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) 
 // A button is not pressed, a scroll bar does not step, a list does not open
 // over the refused box; the release goes to the modal window or nowhere.
 bool HmApplication::eventFilter(QObject* watched, QEvent* event) {
-  if (event == gPress && gModalShown != gPressModals) return true;
+  // Taken: it goes on to no parent either.
+  if (event == gPress && gModalShown != gPressModals) {
+    event->accept();
+    return true;
+  }
   return QApplication::eventFilter(watched, event);
 }
 
