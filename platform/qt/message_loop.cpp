@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTextEdit>
 #include <QPointer>
 #include <QThread>
@@ -61,10 +63,10 @@ void sUnleftNote(QWidget* w) {
   gUnleft.emplace_back(w);
 }
 
-// The focus has come to a control: one that had lost it with no leaving has
-// it back, or, when another control of its own window has it now, is told of
-// its leaving as that move would have told it (the classic window kept it as
-// its active control meanwhile).
+// The focus has come to a control: one that had lost it to a frame press has
+// it back, or, when another control of its own child window has it now, is
+// told of its leaving as that move would have told it (the classic window
+// kept it as its active control meanwhile).
 void sUnleftOn(QWidget* now, Qt::FocusReason r) {
   // The menu bar and the menus take the keys for a moment (see fFocusOutHeld).
   if (gUnleft.empty() || !now || qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) return;
@@ -116,7 +118,8 @@ struct DepthHold {
 // by chance). The control itself hears of them, its handlers do not, and it
 // has the keys again when the window or the menu is gone. A box that checks
 // its entry on Return and on leaving so gives one message a refusal: its own
-// box's activation does not check it again.
+// box's activation does not check it again. A command, a close or a save
+// chosen meanwhile leaves the box first (fPendingEntryLeave).
 bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   if (!receiver->isWidgetType() || qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver)) return false;
   if (e == gHeldFocusOut) return false;
@@ -153,6 +156,22 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
     gHeldFocusOut = outer;
   });
   return true;
+}
+
+// Whether a press on a child window's frame is on one of its caption's
+// buttons (close, minimise, maximise, restore, its menu): those act, and the
+// press leaves the box as a press on any control does.
+bool fCaptionButton(QMdiSubWindow* sub, const QMouseEvent* press) {
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = static_cast<int>(sub->windowState());
+  opt.subControls = QStyle::SC_All;
+  const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
+  opt.rect = QRect(0, 0, sub->width(), height);
+  const QStyle::SubControl hit =
+      sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &opt, press->position().toPoint(), sub);
+  return hit != QStyle::SC_None && hit != QStyle::SC_TitleBarLabel;
 }
 
 // A press on a child window's own frame moves the window or its edges: the
@@ -243,7 +262,7 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   gPressModals = gModalShown;
   bool taken = false;
   auto* caption = qobject_cast<QMdiSubWindow*>(receiver);
-  if (caption && !gCaptionPress) {
+  if (caption && !gCaptionPress && !fCaptionButton(caption, static_cast<QMouseEvent*>(event))) {
     QPointer<QWidget> before = QApplication::focusWidget();
     gCaptionPress = caption;
     taken = QApplication::notify(receiver, event);

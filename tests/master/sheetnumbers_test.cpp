@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -234,6 +235,48 @@ TEST_F(PendingEntry, ACaptionPressIsNoLeaving) {
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_EQ(QApplication::focusWidget(), sheet->Text2);
   EXPECT_EQ(sheet->Text2->text(), "abc");
+}
+
+
+// The sheet's own close button on its caption acts as a press on a control:
+// the box is left first, a refusal keeps the sheet open with the box's
+// message, an accepted entry is stored as the sheet closes.
+TEST_F(PendingEntry, TheSheetsCloseButtonLeavesTheBox) {
+  test::ShownBoxes boxes;
+  ScopedDialogService scope(&boxes);
+  for (const char* typed : {"3", "abc"}) {
+    SCOPED_TRACE(typed);
+    if (!sheet) {
+      sSheetStartSET(SheetKind::Room, 1);
+      sheet = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+      ASSERT_TRUE(sheet);
+      sheet->Show();
+      QCoreApplication::processEvents();
+    }
+    type(sheet->Text2, typed);
+    auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
+    ASSERT_TRUE(sub);
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.titleBarFlags = sub->windowFlags();
+    opt.subControls = QStyle::SC_All;
+    opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+    const QRect close = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+    ASSERT_FALSE(close.isEmpty());
+    QTest::mouseMove(sub, close.center());
+    QTest::mouseClick(sub, Qt::LeftButton, {}, close.center());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (std::string(typed) == "abc") {
+      EXPECT_EQ(boxes.texts, std::vector<std::string>{kCapacityRefused});
+      ASSERT_TRUE(sheet && sheet->isVisible());
+      EXPECT_EQ(main->focusWidget(), sheet->Text2);
+    } else {
+      EXPECT_TRUE(boxes.texts.empty());
+      EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+      EXPECT_FALSE(sheet && sheet->isVisible());
+    }
+  }
 }
 
 }  // namespace
