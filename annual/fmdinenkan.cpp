@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/help_key.h"
+#include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 
@@ -207,6 +208,9 @@ void fmdiNenkan::btnnew() {
   help->setObjectName(QStringLiteral("help"));
   help->setToolTip(QStringLiteral("ヘルプ"));
   connect(tbrTool, &QToolBar::actionTriggered, this, [this](QAction* a) {
+    // The toolbar takes no focus: the entry still in its box is left first,
+    // as before a menu command.
+    if (!fPendingEntryLeave()) return;
     const std::string key = a->objectName().toStdString();
     if (key == "new") fmdiFileItem_Click(0);
     else if (key == "open") fmdiFileItem_Click(1);

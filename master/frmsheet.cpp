@@ -1209,10 +1209,9 @@ bool frmSheetS::eventFilter(QObject* watched, QEvent* event) {
   for (int i : {0, 2, 3})
     if (Text1[i] && watched == Text1[i] && (i == 2 || kind_ == SheetKind::Teach || kind_ == SheetKind::Room)) text = i;
   if (grdNokori && watched == grdNokori && event->type() == QEvent::FocusOut) sNokoriColWSave();
-  // A list that opens over a number box is no leaving of it (another
-  // window's activation never reaches the windows' handlers).
-  const bool left = event->type() == QEvent::FocusOut &&
-                    static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+  // The platform decides what is a leaving (another window's activation and
+  // a menu over the box are none).
+  const bool left = event->type() == QEvent::FocusOut;
   if (Text2 && watched == Text2) {
     if (left) Text2_LostFocus();
     if (event->type() == QEvent::KeyPress) {

@@ -626,22 +626,19 @@ void fmdcPrnSettei::TextKeiMulti_LostFocus() {
   PicPreView_Paint();
 }
 
-// Return and the leaving check a number box alike, once: the refusal's own
-// message box takes the focus from the box while it is checked.
+// Return and the leaving check a number box alike (the refusal's own message
+// box taking the activation is no leaving of the box).
 void fmdcPrnSettei::numberLeave(QObject* box) {
-  if (checking_) return;
-  checking_ = true;
   if (box == TextLetter) TextLetter_LostFocus();
   else TextKeiMulti_LostFocus();
-  checking_ = false;
 }
 
 bool fmdcPrnSettei::eventFilter(QObject* o, QEvent* e) {
   const bool number = o == TextLetter || o == TextKeiMulti;
   if (e->type() == QEvent::FocusOut) {
-    // A list that opens over a number box is no leaving of it (another
-    // window's activation never reaches the windows' handlers).
-    if (number && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+    // The platform decides what is a leaving (another window's activation
+    // and a menu over the box are none).
+    if (number) {
       numberLeave(o);
     } else if (!checking_ && (o == cmbPrnSet1 || o == cmbPrnSet3)) {
       checking_ = true;

@@ -121,7 +121,7 @@ private:
 
   bool loaded_ = false;
   bool inPaint_ = false;
-  bool checking_ = false;  // a box's or combo's leaving is being handled
+  bool checking_ = false;  // a combo's leaving is being handled
   int topIndex_ = -1, leftIndex_ = -1;
   QButtonGroup *kindGroup_, *setGroup_;
 };

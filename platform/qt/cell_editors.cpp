@@ -10,6 +10,7 @@
 
 #include "platform/qt/form.h"
 #include "platform/qt/input_codes.h"
+#include "platform/qt/message_loop.h"
 #include "platform/qt/twips.h"
 
 namespace hm {
@@ -26,9 +27,11 @@ const QWidget* formOf(const QWidget* w) {
 
 // The focus left for another control of the same window: not the box's own
 // drop-down, not another window (nor another child window of the main
-// window), not the box hiding itself.
+// window), not the box hiding itself. A box left before a command counts.
 bool leftForAnotherControl(const QWidget* box, const QFocusEvent* e) {
   if (!box->isVisible()) return false;
+  // Left before a command, a close or a save: the value is written back.
+  if (fEntryLeaving()) return true;
   const Qt::FocusReason r = e->reason();
   if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return false;
   if (QApplication::activePopupWidget()) return false;

@@ -9,6 +9,7 @@
 
 #include "platform/qt/frame_size.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/message_loop.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_keys.h"
 #include "platform/qt/window_rules.h"
@@ -196,6 +197,12 @@ Form* MdiForm::ActiveForm() const {
 void MdiForm::closeEvent(QCloseEvent* e) {
   if (!isLoaded()) {
     e->accept();
+    return;
+  }
+  // The entry still in its box is left before the close asks or saves; a
+  // refusal keeps the program open.
+  if (!fPendingEntryLeave()) {
+    e->ignore();
     return;
   }
   int cancel = 0;

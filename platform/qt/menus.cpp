@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/message_loop.h"
+
 namespace hm {
 namespace {
 
@@ -317,7 +319,8 @@ MenuArray* Menus::array(const std::string& name) const {
 
 void Menus::runChosen(MenuItem* item) {
   if (!item || !item->Click) return;
-
+  // The entry still in its box is left first; a refusal stops the command.
+  if (!fPendingEntryLeave()) return;
   // The program's gate: a command its kind does not allow now is refused here.
   if (gate_ && !gate_(*item)) return;
   auto procedure = item->Click;

@@ -2,10 +2,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTextEdit>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -22,11 +30,64 @@ int gGeometryDepth = 0;
 int gTurnDepth = 0;
 // Modal windows that have come up (each blocks the other windows once).
 int gModalShown = 0;
+// The pointer press being delivered, and the modal windows up before it.
+const QEvent* gPress = nullptr;
+int gPressModals = 0;
 // The focus-out being handed over late (see fFocusOutHeld).
 const QEvent* gHeldFocusOut = nullptr;
 const char* const kFocusOutHeld = "hmFocusOutHeld";
 // Objects whose deferred deletion came due inside a turn of the loop.
 std::vector<QPointer<QObject>> gHeldDeletes;
+// The control whose leaving is being held for the menu bar or a list, and
+// the control the menu bar last took the focus from.
+QPointer<QWidget> gHeldBox;
+QPointer<QWidget> gBarFrom;
+// The child window whose own frame (its caption, its edges) a press is
+// being delivered to.
+QPointer<QMdiSubWindow> gCaptionPress;
+// True while a pending entry is being left before a command.
+bool gEntryLeaving = false;
+// Controls that lost the focus to a press on their child window's frame (or
+// another child window's), with no leaving.
+std::vector<QPointer<QWidget>> gUnleft;
+
+// The child window a control is in, or its window.
+const QWidget* fOwnWindow(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget())
+    if (p->isWindow() || qobject_cast<const QMdiSubWindow*>(p)) return p;
+  return nullptr;
+}
+
+void sUnleftNote(QWidget* w) {
+  std::erase_if(gUnleft, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+  gUnleft.emplace_back(w);
+}
+
+// The focus has come to a control: one that had lost it to a frame press has
+// it back, or, when another control of its own child window has it now, is
+// told of its leaving as that move would have told it (the classic window
+// kept it as its active control meanwhile).
+void sUnleftOn(QWidget* now, Qt::FocusReason r) {
+  // The menu bar and the menus take the keys for a moment (see fFocusOutHeld).
+  if (gUnleft.empty() || !now || qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) return;
+  std::vector<QPointer<QWidget>> left;
+  std::erase_if(gUnleft, [&](const QPointer<QWidget>& p) {
+    if (!p || p == now) return true;
+    if (fOwnWindow(p) != fOwnWindow(now)) return false;
+    left.push_back(p);
+    return true;
+  });
+  if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason)
+    r = Qt::OtherFocusReason;
+  for (const QPointer<QWidget>& p : left) {
+    if (!p || !p->isVisible() || p->hasFocus()) continue;
+    QFocusEvent later(QEvent::FocusOut, r);
+    const QEvent* outer = gHeldFocusOut;
+    gHeldFocusOut = &later;
+    QCoreApplication::sendEvent(p, &later);
+    gHeldFocusOut = outer;
+  }
+}
 
 // A change of a window's size, place or state: Qt lays the window out while
 // it delivers it, and its layouts keep state on the stack meanwhile (the main
@@ -57,11 +118,13 @@ struct DepthHold {
 // by chance). The control itself hears of them, its handlers do not, and it
 // has the keys again when the window or the menu is gone. A box that checks
 // its entry on Return and on leaving so gives one message a refusal: its own
-// box's activation does not check it again.
+// box's activation does not check it again. A command, a close or a save
+// chosen meanwhile leaves the box first (fPendingEntryLeave).
 bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   if (!receiver->isWidgetType() || qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver)) return false;
   if (e == gHeldFocusOut) return false;
   const Qt::FocusReason r = e->reason();
+  if (r == Qt::MenuBarFocusReason) gBarFrom = static_cast<QWidget*>(receiver);
   // The pointer on a menu's title opens the menu; Qt hands the focus to the
   // bar or to the menu as it goes, either counts as the menu opened over it.
   const bool overMenu = (r == Qt::PopupFocusReason && qobject_cast<QMenu*>(QApplication::activePopupWidget())) ||
@@ -76,11 +139,16 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   // its keyboard mode (the focus goes to the bar): one leaving.
   if (widget->property(kFocusOutHeld).toBool()) return true;
   widget->setProperty(kFocusOutHeld, true);
+  gHeldBox = widget;
   QPointer<QWidget> w = widget;
   const Qt::FocusReason reason = e->reason();
   QTimer::singleShot(0, w, [w, reason] {
-    if (w) w->setProperty(kFocusOutHeld, false);
-    if (!w || w->hasFocus()) return;
+    // A command chosen meanwhile has left the control already (see
+    // fPendingEntryLeave); a control whose window is gone is left no more.
+    if (!w || !w->property(kFocusOutHeld).toBool()) return;
+    w->setProperty(kFocusOutHeld, false);
+    if (gHeldBox == w) gHeldBox = nullptr;
+    if (w->hasFocus() || !w->isVisible()) return;
     QFocusEvent later(QEvent::FocusOut, reason);
     const QEvent* outer = gHeldFocusOut;
     gHeldFocusOut = &later;
@@ -90,11 +158,37 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   return true;
 }
 
-// A modal window that came up while a press was delivered (the leaving
-// handler of the box the press took the focus from said no) took that press
-// for itself, as on the classic platform: its release went to the modal
-// window. A button it reached is let go without a click, a scroll bar stops
-// its stepping, instead of staying pressed until the next press.
+// Whether a press on a child window's frame is on one of its caption's
+// buttons (close, minimise, maximise, restore, its menu): those act, and the
+// press leaves the box as a press on any control does.
+bool fCaptionButton(QMdiSubWindow* sub, const QMouseEvent* press) {
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = static_cast<int>(sub->windowState());
+  opt.subControls = QStyle::SC_All;
+  const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
+  opt.rect = QRect(0, 0, sub->width(), height);
+  const QStyle::SubControl hit =
+      sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &opt, press->position().toPoint(), sub);
+  return hit != QStyle::SC_None && hit != QStyle::SC_TitleBarLabel;
+}
+
+// A press on a child window's own frame moves the window or its edges: the
+// control that has the keys in it keeps them, and neither it nor the control
+// of the child window it came from is left (the frame takes the focus for a
+// moment; an activation of another child window is no leaving).
+void sCaptionFocusBack(QMdiSubWindow* sub, QWidget* before) {
+  if (!sub || QApplication::focusWidget() != sub) return;
+  QWidget* to = before && sub->isAncestorOf(before) ? before : (sub->widget() ? sub->widget()->focusWidget() : nullptr);
+  if (!to || !to->isVisible() || !to->isEnabled() || !sub->isAncestorOf(to)) return;
+  to->setFocus(Qt::OtherFocusReason);
+}
+
+// A modal window that came up while a press was being handled by the control
+// pressed (a scroll bar's step hid the focused box, whose leaving said no):
+// a button it reached is let go without a click, a scroll bar stops its
+// stepping, instead of staying pressed until the next press.
 void sPressVoid(QObject* receiver, const QMouseEvent* press) {
   if (auto* b = qobject_cast<QAbstractButton*>(receiver)) {
     if (b->isDown()) b->setDown(false);
@@ -109,7 +203,21 @@ void sPressVoid(QObject* receiver, const QMouseEvent* press) {
 
 }  // namespace
 
-HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) { installEventFilter(this); }
+
+// A modal window that came up while a press was on its way (the leaving
+// handler of the box the press took the focus from said no) took that press
+// for itself, as on the classic platform: the control pressed never has it.
+// A button is not pressed, a scroll bar does not step, a list does not open
+// over the refused box; the release goes to the modal window or nowhere.
+bool HmApplication::eventFilter(QObject* watched, QEvent* event) {
+  // Taken: it goes on to no parent either.
+  if (event == gPress && gModalShown != gPressModals) {
+    event->accept();
+    return true;
+  }
+  return QApplication::eventFilter(watched, event);
+}
 
 bool HmApplication::notify(QObject* receiver, QEvent* event) {
   // Threads with an event loop of their own (the session bus's) deliver
@@ -126,7 +234,21 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     gHeldDeletes.emplace_back(receiver);
     return true;
   }
+  if ((t == QEvent::FocusOut || t == QEvent::FocusIn) && gCaptionPress && receiver != gCaptionPress &&
+      receiver->isWidgetType()) {
+    receiver->event(event);
+    if (t == QEvent::FocusOut) sUnleftNote(static_cast<QWidget*>(receiver));
+    else sUnleftOn(static_cast<QWidget*>(receiver), static_cast<QFocusEvent*>(event)->reason());
+    return true;
+  }
   if (t == QEvent::FocusOut && fFocusOutHeld(receiver, static_cast<QFocusEvent*>(event))) return true;
+  if (t == QEvent::FocusIn && receiver->isWidgetType() && !gUnleft.empty()) {
+    QPointer<QWidget> now = static_cast<QWidget*>(receiver);
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+    const bool taken = QApplication::notify(receiver, event);
+    if (now && now->hasFocus()) sUnleftOn(now, r);
+    return taken;
+  }
   if (fGeometryEvent(t)) {
     const DepthHold hold(gGeometryDepth);
     return QApplication::notify(receiver, event);
@@ -134,15 +256,98 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   if (t == QEvent::WindowBlocked) ++gModalShown;
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return QApplication::notify(receiver, event);
   const DepthHold hold(gPressDepth);
-  const int modalsBefore = gModalShown;
-  QPointer<QObject> target = receiver;
-  const bool taken = QApplication::notify(receiver, event);
-  if (t == QEvent::MouseButtonPress && gModalShown != modalsBefore && target)
-    sPressVoid(target, static_cast<QMouseEvent*>(event));
+  const QEvent* outerPress = gPress;
+  const int outerModals = gPressModals;
+  gPress = event;
+  gPressModals = gModalShown;
+  bool taken = false;
+  auto* caption = qobject_cast<QMdiSubWindow*>(receiver);
+  if (caption && !gCaptionPress && !fCaptionButton(caption, static_cast<QMouseEvent*>(event))) {
+    QPointer<QWidget> before = QApplication::focusWidget();
+    gCaptionPress = caption;
+    taken = QApplication::notify(receiver, event);
+    sCaptionFocusBack(gCaptionPress, before);
+    gCaptionPress = nullptr;
+  } else {
+    QPointer<QObject> target = receiver;
+    taken = QApplication::notify(receiver, event);
+    if (t == QEvent::MouseButtonPress && gModalShown != gPressModals && target)
+      sPressVoid(target, static_cast<QMouseEvent*>(event));
+  }
+  gPress = outerPress;
+  gPressModals = outerModals;
   return taken;
 }
 
 bool fPressDelivering() { return gPressDepth > 0; }
+
+namespace {
+
+// A control that holds an entry its leaving checks and stores.
+bool fEntryBox(const QWidget* w) {
+  return w && (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+               qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+               qobject_cast<const QPlainTextEdit*>(w));
+}
+
+// The control that holds the keys: the focused one, or the one the menu bar
+// took them from. Not one in an open list or menu.
+QWidget* fEntryHolder() {
+  QWidget* w = QApplication::focusWidget();
+  if (auto* bar = qobject_cast<QMenuBar*>(w)) w = gBarFrom && gBarFrom->window() == bar->window() ? gBarFrom.data() : nullptr;
+  if (!w || (w->window()->windowFlags() & Qt::Popup) == Qt::Popup) return nullptr;
+  return w;
+}
+
+}  // namespace
+
+bool fPendingEntryLeave() {
+  if (!qApp || QThread::currentThread() != qApp->thread() || gEntryLeaving) return true;
+  // A leaving held for the menu bar is not held past the command: it is the
+  // one given now.
+  QPointer<QWidget> box = gHeldBox.data();
+  if (box && box->property(kFocusOutHeld).toBool()) box->setProperty(kFocusOutHeld, false);
+  else box = nullptr;
+  gHeldBox = nullptr;
+  if (!box) box = fEntryHolder();
+  if (!fEntryBox(box) || !box->isVisible() || !box->isEnabled()) return true;
+  QPointer<QWidget> window = box->window();
+  const int modalsBefore = gModalShown;
+  gEntryLeaving = true;
+  bool refused = false;
+  if (box->hasFocus() && window->isActiveWindow()) {
+    // The focus goes to a stand-in beside the box as Tab would take it away:
+    // the box's check and store run, and a refusal gives the focus back to
+    // the box. Else the box has it back at once (a control that stores and
+    // hides itself gives it to what it lies on).
+    auto* stand = new QWidget(box->parentWidget());
+    stand->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stand->setGeometry(box->x(), box->y(), 1, 1);
+    stand->show();
+    QPointer<QWidget> standing = stand;
+    stand->setFocus(Qt::TabFocusReason);
+    refused = box && window && window->focusWidget() == box;
+    QWidget* back = box.data();
+    while (back && (!back->isVisible() || !back->isEnabled() || back->focusPolicy() == Qt::NoFocus))
+      back = back->parentWidget();
+    if (back && standing && window && window->focusWidget() == standing) back->setFocus(Qt::OtherFocusReason);
+    delete standing.data();
+  } else {
+    // The box holds no focus now (the menu bar has the keys) or its window
+    // is not the active one: its leaving is told to it where it is.
+    const bool focusedBefore = window && window->focusWidget() == box;
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    const QEvent* outer = gHeldFocusOut;
+    gHeldFocusOut = &out;
+    QCoreApplication::sendEvent(box, &out);
+    gHeldFocusOut = outer;
+    refused = box && window && window->focusWidget() == box && (!focusedBefore || gModalShown != modalsBefore);
+  }
+  gEntryLeaving = false;
+  return !refused;
+}
+
+bool fEntryLeaving() { return gEntryLeaving; }
 
 void sMessageLoopTurn() {
   // A handler that runs inside Qt's own opening of a menu takes no turn: the

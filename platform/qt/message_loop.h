@@ -21,10 +21,23 @@ class HmApplication : public QApplication {
 public:
   HmApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Whether an HmApplication is delivering a pointer press now.
 bool fPressDelivering();
+// A box's pending entry first: before a command, a close or a save acts, the
+// entry box that holds the keys (the focused one of the active window, or the
+// one the menu bar took them from, or one whose leaving is being held) is
+// left as Tab would leave it, there and then: its check and its store run.
+// False when it refused its entry: its message has been shown, the focus is
+// back in the box, and the command, close or save does not go on. A leaving
+// held for the menu bar is given here and not again later.
+bool fPendingEntryLeave();
+// True while fPendingEntryLeave leaves a box.
+bool fEntryLeaving();
 // One turn of the message loop, for the DoEvents hook.
 void sMessageLoopTurn();
 

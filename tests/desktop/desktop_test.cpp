@@ -12,8 +12,9 @@
 // presses alone, Tab in the lesson table's cell editors keeps the grid, and
 // the boxes that store and refresh every view as they are left (the detail
 // sheets', the option window's) let the keys and clicks send the focus on,
-// each entry staying on the record it was typed for, and 開く chosen by its
-// keys during a run is refused with the busy message.
+// each entry staying on the record it was typed for, an entry still in its
+// box is stored before the close question asks, and 開く chosen by its keys
+// during a run is refused with the busy message.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
@@ -1152,6 +1153,102 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
   EXPECT_TRUE(runRoad(click, where, 15000)) << "stopped at: " << where << ", box text " << box->text().toStdString();
   EXPECT_FALSE(messageWithTheMenu) << "the click itself checks nothing";
   box->setText(before);
+}
+
+
+// The close box of the main window clicked with 3 typed into the room
+// sheet's 同時収容数: the entry is stored before the close question asks,
+// and キャンセル (Escape) keeps it; a click on the sheet's caption brings the
+// keys back to the box. With "abc" there the box's message comes
+// instead, the question never, and the program stays with the focus in the
+// box; a click on the grade list's arrow then gives the message once more
+// and opens no list. Real presses and keys, on the user's road.
+TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
+  sMasterInit();
+  school(6);
+  gData.RoomTbl[1].Syuyou = 1;
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  sSheetStartSET(SheetKind::Room, 1);
+  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_TRUE(r);
+  r->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+  // The information window that キャンセル brings up stands beside the sheet.
+  sInfoVisible();
+  Form* info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info);
+  r->parentWidget()->move(info->parentWidget()->geometry().right() + 4, 0);
+  QTest::qWait(300);
+  QLineEdit* box = r->Text2;
+  // The window manager's close box: at the right end of the caption.
+  const auto closeBox = [&m] {
+    const QRect f = m.frameGeometry();
+    const int caption = m.geometry().top() - f.top();
+    xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
+    xdotool({"click", "1"});
+  };
+  const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
+  const QString refused = QString::fromUtf8("同時収容数は数字で入力してください");
+  struct Road {
+    const char* typed;
+    QString message;
+  };
+  for (const Road& road : {Road{"3", question}, Road{"abc", refused}}) {
+    SCOPED_TRACE(road.typed);
+    gData.DataChanged = 1;
+    const std::vector<RoadStep> steps = {
+        {"the sheet's box", [&] { return r && r->isVisible() && m.isActiveWindow(); },
+         [&] { return pointerClick(box), true; }},
+        {"typed over", [&] { return box->hasFocus(); },
+         [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", road.typed}), true; }},
+        {"the close box", [&] { return box->text() == QString::fromUtf8(road.typed); }, [&] { return closeBox(), true; }},
+        {"the box up", [&] { return modalBoxText() == road.message; }, [] { return keys({"Escape"}), true; }},
+        // キャンセル brings the information window up: the user comes back to
+        // the sheet by its caption, which gives the keys to its box again.
+        {"the question gone", [&] { return modalBoxText().isEmpty(); },
+         [&] {
+           QWidget* caption = r->parentWidget();
+           if (road.message == question) pointerClick(caption, QPoint(caption->width() / 2, 8));
+           return true;
+         }},
+        {"back in the box", [&] { return box->hasFocus(); }, [] { return true; }},
+    };
+    std::string where;
+    EXPECT_TRUE(runRoad(steps, where, 15000))
+        << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; focus "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none") << " "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->windowTitle().toStdString() : "");
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+  }
+  // "abc" still in the box: a click on the grade list's arrow is over with
+  // the refusal, the list stays shut.
+  int messages = 0;
+  bool listOpen = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (r && r->Combo2->view()->isVisible()) listOpen = true;
+  });
+  watch.start(20);
+  const std::vector<RoadStep> arrow = {
+      {"the arrow", [&] { return box->hasFocus() && box->text() == "abc"; },
+       [&] { return pointerClick(r->Combo2, QPoint(r->Combo2->width() - 6, r->Combo2->height() / 2)), true; }},
+      {"the message", [&] { return modalBoxText() == refused; }, [&] { return ++messages, keys({"Return"}), true; }},
+      {"back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus(); },
+       [] { return QTest::qWait(400), true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(arrow, where, 15000)) << "stopped at: " << where << "; box text " << box->text().toStdString()
+                                           << (box->hasFocus() ? ", focused" : "");
+  EXPECT_EQ(messages, 1);
+  EXPECT_FALSE(listOpen) << "no list opens over the refused box";
+  EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+  box->setText("3");
+  r->Unload();
 }
 
 }  // namespace

@@ -1,13 +1,22 @@
 // The number boxes of the teacher and room sheets that check on Return and on
 // their leaving: one refusal, one message, with real message boxes and keys.
+// An entry still in its box when a command, the main window's close or a
+// save comes: the box is left first, its check and its store run, and a
+// refusal stops what was asked.
 #include "master/frmsheet.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QStyleOptionTitleBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/globals.h"
+#include "common/hmeread.h"
 #include "common/sheetopen.h"
+#include "platform/qt/menus.h"
 #include "tests/master/master_fixture.h"
 #include "tests/platform_qt/shown_boxes.h"
 
@@ -90,6 +99,184 @@ TEST_F(SheetRefusal, ANumberBoxGivesOneMessageARefusal) {
   EXPECT_EQ(gData.TeachTbl[1].DayMax, 2);
   EXPECT_EQ(gData.TeachTbl[1].MinFree, 2);
   EXPECT_EQ(gData.RoomTbl[1].Syuyou, 2);
+}
+
+
+constexpr const char* kCapacityRefused = "同時収容数は数字で入力してください";
+
+class PendingEntry : public test::MasterTest {
+protected:
+  void SetUp() override {
+    MasterTest::SetUp();
+    for (int f : {16, 17, 18, 19}) gUi.GuideFlg[f] = 1;
+    gData.ClassTbl[addClass()].Name = "1組";
+    gData.RoomTbl[addRoom()].Name = "理科室";
+    gData.RoomTbl[1].Syuyou = 1;
+    main = new mdi2018;
+    main->resize(1400, 900);
+    main->show();
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    sSheetStartSET(SheetKind::Room, 1);
+    sheet = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+    ASSERT_TRUE(sheet);
+    sheet->Show();
+    QCoreApplication::processEvents();
+  }
+  // The user clicks into the box and types over its text.
+  void type(QLineEdit* box, const char* text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    box->selectAll();
+    const QString s = QString::fromUtf8(text);
+    // Kana come as the input method's commit, not as keys.
+    if (s.toLatin1() == QByteArray(text)) QTest::keyClicks(box, s);
+    else box->insert(s);
+  }
+  QPointer<frmSheetS> sheet;
+};
+
+// The close box clicked with 3 in 同時収容数 (or a name in 担当者): the
+// close question's answer does not matter, the entry is stored before it is
+// asked, and the file a はい saves holds it. A refused entry gives its message
+// and nothing is asked, closed or saved.
+TEST_F(PendingEntry, TheMainWindowsCloseLeavesTheBoxFirst) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* road;
+    QLineEdit* frmSheetS::*box;
+    const char* typed;
+    MsgAnswer answer;
+  };
+  const Case cases[] = {
+      {"capacity, キャンセル", &frmSheetS::Text2, "3", MsgAnswer::Cancel},
+      {"person, キャンセル", nullptr, "佐藤", MsgAnswer::Cancel},
+      {"refused capacity", &frmSheetS::Text2, "abc", MsgAnswer::Cancel},
+      {"capacity, はい and 保　存", &frmSheetS::Text2, "3", MsgAnswer::Yes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.road);
+    QLineEdit* box = c.box ? sheet->*c.box : sheet->Text1[0];
+    const std::string path = dir.filePath(QString::fromUtf8(c.road).left(4) + ".hme").toStdString();
+    dialogs.shown.clear();
+    dialogs.msgAnswers = {c.answer};
+    dialogs.fileAnswers = {path};
+    gData.DataChanged = 1;
+    type(box, c.typed);
+    const bool refused = std::string(c.typed) == "abc";
+    EXPECT_FALSE(main->close() && !(c.answer == MsgAnswer::Yes));
+    if (refused) {
+      EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kCapacityRefused});
+      EXPECT_EQ(QApplication::focusWidget(), box);
+      EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+      EXPECT_TRUE(main->isVisible());
+      box->setText("3");
+      continue;
+    }
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown[0].title, "終了の確認");
+    if (c.box) EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+    else EXPECT_EQ(gData.RoomTbl[1].Tantou, "佐藤");
+    if (c.answer == MsgAnswer::Yes) {
+      ASSERT_EQ(fDataLoad(path), 0);
+      EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+    }
+  }
+}
+
+// A command chosen from the menu with the entry in its box: left first; a
+// refusal stops the command (the classic menus ran it unchecked).
+TEST_F(PendingEntry, AMenuCommandLeavesTheBoxFirst) {
+  type(sheet->Text2, "4");
+  MenuItem* view = main->menus().item("menuView");
+  ASSERT_TRUE(view);
+  int ran = 0;
+  view->Click = [&ran] { ++ran; };
+  view->action()->trigger();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(gData.RoomTbl[1].Syuyou, 4);
+  EXPECT_EQ(QApplication::focusWidget(), sheet->Text2) << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+  type(sheet->Text2, "abc");
+  view->action()->trigger();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kCapacityRefused});
+  EXPECT_EQ(QApplication::focusWidget(), sheet->Text2);
+}
+
+// A press on another control whose leaving the box refuses is over with the
+// refusal: the list of 学年 does not open over the box, nothing is chosen.
+TEST_F(PendingEntry, ARefusedPressOpensNoList) {
+  test::ShownBoxes boxes;
+  ScopedDialogService scope(&boxes);
+  type(sheet->Text2, "abc");
+  QComboBox* grade = sheet->Combo2;
+  ASSERT_TRUE(grade && grade->isVisible());
+  QTest::mouseClick(grade, Qt::LeftButton, {}, QPoint(grade->width() - 5, grade->height() / 2));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{kCapacityRefused});
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(main->focusWidget(), sheet->Text2) << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+  if (QWidget* list = QApplication::activePopupWidget()) list->close();
+}
+
+// A press on the sheet's own caption moves the window: the box keeps the
+// keys and is not left (a refused entry gives no message).
+TEST_F(PendingEntry, ACaptionPressIsNoLeaving) {
+  test::ShownBoxes boxes;
+  ScopedDialogService scope(&boxes);
+  type(sheet->Text2, "abc");
+  auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
+  ASSERT_TRUE(sub);
+  const QPoint caption(sub->width() / 2, sub->widget()->geometry().top() / 2);
+  QTest::mousePress(sub, Qt::LeftButton, {}, caption);
+  QTest::mouseRelease(sub, Qt::LeftButton, {}, caption);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_EQ(QApplication::focusWidget(), sheet->Text2);
+  EXPECT_EQ(sheet->Text2->text(), "abc");
+}
+
+
+// The sheet's own close button on its caption acts as a press on a control:
+// the box is left first, a refusal keeps the sheet open with the box's
+// message, an accepted entry is stored as the sheet closes.
+TEST_F(PendingEntry, TheSheetsCloseButtonLeavesTheBox) {
+  test::ShownBoxes boxes;
+  ScopedDialogService scope(&boxes);
+  for (const char* typed : {"3", "abc"}) {
+    SCOPED_TRACE(typed);
+    if (!sheet) {
+      sSheetStartSET(SheetKind::Room, 1);
+      sheet = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+      ASSERT_TRUE(sheet);
+      sheet->Show();
+      QCoreApplication::processEvents();
+    }
+    type(sheet->Text2, typed);
+    auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
+    ASSERT_TRUE(sub);
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.titleBarFlags = sub->windowFlags();
+    opt.subControls = QStyle::SC_All;
+    opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+    const QRect close = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+    ASSERT_FALSE(close.isEmpty());
+    QTest::mouseMove(sub, close.center());
+    QTest::mouseClick(sub, Qt::LeftButton, {}, close.center());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (std::string(typed) == "abc") {
+      EXPECT_EQ(boxes.texts, std::vector<std::string>{kCapacityRefused});
+      ASSERT_TRUE(sheet && sheet->isVisible());
+      EXPECT_EQ(main->focusWidget(), sheet->Text2);
+    } else {
+      EXPECT_TRUE(boxes.texts.empty());
+      EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+      EXPECT_FALSE(sheet && sheet->isVisible());
+    }
+  }
 }
 
 }  // namespace

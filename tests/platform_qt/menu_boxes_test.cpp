@@ -289,5 +289,44 @@ TEST_F(MenuBoxes, APressWhoseLeavingShowedABoxIsOverWithTheBox) {
   box->show();
 }
 
+
+// A command chosen by keys typed ahead of the loop (Alt+F, Return at once),
+// or by the pointer, leaves the box first, while its window is there: a refusal comes before
+// the command and stops it, and the held leaving does not come again after.
+TEST_F(MenuBoxes, ACommandChosenByKeysTypedAheadLeavesTheBoxFirst) {
+  std::vector<std::string> order;
+  LeaveCheck leave;
+  leave.fn = [&] {
+    if (box->text() == "12") return;
+    order.push_back("入力エラー");
+    MsgBox("数字で入力してください", MsgButtons::OK, MsgIcon::Exclamation, "入力エラー");
+    box->setFocus();
+  };
+  box->installEventFilter(&leave);
+  shinki->Click = [&] { order.push_back("新規"); };
+  boxes.answerKey = Qt::Key_Return;
+  // By the keys, and by the pointer (a menu over the box is no leaving until
+  // the command comes).
+  for (const bool keys : {true, false})
+    for (const char* typed : {"abc", "12"}) {
+      SCOPED_TRACE(std::string(keys ? "Alt+F, Return: " : "clicks: ") + typed);
+      order.clear();
+      backToTheBox();
+      box->setText(typed);
+      QMenuBar* bar = window->menuBar();
+      if (keys) QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
+      else QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->action()).center());
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_TRUE(menu);
+      if (keys) QTest::keyClick(menu, Qt::Key_Return);
+      else QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(shinki->action()).center());
+      settle([] { return false; }, 300);
+      const bool refused = std::string(typed) == "abc";
+      EXPECT_EQ(order, refused ? std::vector<std::string>{"入力エラー"} : std::vector<std::string>{"新規"});
+      EXPECT_FALSE(QApplication::activePopupWidget());
+    }
+  box->removeEventFilter(&leave);
+}
+
 }  // namespace
 }  // namespace hm

@@ -257,5 +257,39 @@ TEST_F(PrnSetteiWin, ANumberBoxGivesOneMessageARefusal) {
   }
 }
 
+
+// 最長…文字まで typed and the main window's close box clicked: the number is
+// stored before the close question asks, whatever its answer; a refused one
+// gives its message and nothing is asked.
+TEST_F(PrnSetteiWin, TheMainWindowsCloseLeavesTheLetterBoxFirst) {
+  makeMain().resize(1280, 860);
+  main->show();
+  main->activateWindow();
+  QApplication::setActiveWindow(main);
+  fmdcPrnSettei* w = openSettei();
+  ASSERT_TRUE(w);
+  for (const char* typed : {"10", "5"}) {
+    SCOPED_TRACE(typed);
+    dialogs.shown.clear();
+    dialogs.msgAnswers = {MsgAnswer::Cancel};
+    gData.DataChanged = 1;
+    QTest::mouseClick(w->TextLetter, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->TextLetter);
+    w->TextLetter->selectAll();
+    QTest::keyClicks(w->TextLetter, typed);
+    EXPECT_FALSE(main->close());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    if (std::string(typed) == "10") {
+      EXPECT_EQ(dialogs.shown[0].text, "文字数は１～９の範囲で指定してください");
+      EXPECT_EQ(QApplication::focusWidget(), w->TextLetter);
+    } else {
+      EXPECT_EQ(dialogs.shown[0].title, "終了の確認");
+      EXPECT_EQ(gPrnSet.Letters, 5);
+    }
+  }
+  closeAll();
+}
+
 }  // namespace
 }  // namespace hm::test
