@@ -303,7 +303,11 @@ TEST_F(Desktop, TheBackupLeavesTheMaximisedOverviewInFront) {
   g->setWindowState(WindowStateMaximized);
   pointerClick(g->Pic1, QPoint(g->Pic1->width() - 8, g->Pic1->height() - 8));
   ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == g; }));
-  const std::string backup = QDir::tempPath().toStdString() + "/hm_desktop_backup.hme";
+  // A folder of this run's own: runs at once on one machine would remove
+  // each other's file.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string backup = folder.filePath(QStringLiteral("hm_desktop_backup.hme")).toStdString();
   gOpt.SAVEPATH = backup;
   SaveSetting(kAppName, "OPTION", "SAVEPATH", backup);
   gOpt.SAVEAUTO = 1;
