@@ -60,15 +60,19 @@ public:
 private:
   friend class Menus;
   friend class MenuArray;
+  friend class HeldBoxKeys;
   MenuItem(Menus* owner, std::string name, int index);
   void attach(QAction* action, QMenu* menu);
   void onTriggered();
   void onOpening();
   void fillWindowList();
-  void sHeldShow(std::vector<MsgBoxRequest> held);
+  // Shows the boxes held for this menu's opening, then opens it again.
+  void sHeldShow();
   void sReopen(bool keyboard);
-  // The opening handler run by the program itself (a pop-up before it shows).
-  void sOpeningRun();
+  // What an opening does: the window list, and the handler unless it has
+  // run for this opening already. The program runs it itself for a pop-up,
+  // before it shows.
+  void sOpeningRun(bool handler);
 
   Menus* owner_;
   std::string name_;
@@ -149,9 +153,6 @@ public:
   // Tests replace the user's choice: the chooser gets the opened menu and
   // returns the entry to choose, or null to dismiss it.
   static void setPopupChooser(std::function<MenuItem*(MenuItem* menu)> chooser);
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
   friend class MenuItem;
