@@ -45,7 +45,10 @@ struct Taken {
   QPointer<QWidget> window;  // the window under the taker: the one the user was in
   QPointer<QWidget> holder;  // its control that had the keys
   bool modal = false;
-  // The focus was sent to a control of the window once the taker had gone.
+  // The window's control when the taker went, and whether the focus was
+  // sent to one of its controls after that (by the code that showed the
+  // taker: a refused entry's box takes it back).
+  QPointer<QWidget> atGone;
   bool sent = false;
 };
 
@@ -100,11 +103,17 @@ protected:
   }
 
 private:
-  // The window the taker came up over.
-  static QWidget* fUnder(QWidget* taker) {
-    QWidget* under = QApplication::activeWindow();
-    if (!under || under == taker || fTaker(under)) under = taker->parentWidget() ? taker->parentWidget()->window() : nullptr;
-    if (under && fTaker(under)) return nullptr;
+  // The window the taker came up over; over another taker (a dialog's own
+  // message, the next step of a chain of dialogs), the one that came up over.
+  QWidget* fUnder(QWidget* taker) const {
+    const auto through = [this, taker](QWidget* w) -> QWidget* {
+      if (!w || w == taker) return nullptr;
+      return fTaker(w) ? underOf_.value(w).data() : w;
+    };
+    QWidget* under = through(QApplication::activeWindow());
+    // The activation is on its way back from a taker that has just gone.
+    if (!under && !goneTakers_.empty()) under = goneTakers_.back()->window;
+    if (!under && taker->parentWidget()) under = through(taker->parentWidget()->window());
     return under;
   }
 
@@ -118,10 +127,12 @@ private:
     t->holder = fKeysControl(f) && f->window() == under ? f : holder(under);
     t->modal = taker->isModal();
     takers_.insert(taker, t);
+    underOf_.insert(taker, under);
     if (!watched_.contains(taker)) {
       watched_.insert(taker);
       connect(taker, &QObject::destroyed, this, [this, taker] {
         takers_.remove(taker);
+        underOf_.remove(taker);
         watched_.remove(taker);
       });
     }
@@ -130,6 +141,7 @@ private:
   void gone(QWidget* taker) {
     std::shared_ptr<Taken> t = takers_.take(taker);
     if (!t) return;
+    if (t->window) t->atGone = t->window->focusWidget();
     goneTakers_.push_back(t);
     // Once Qt and the code that showed the taker have done with its going.
     QTimer::singleShot(0, this, [this, t] {
@@ -153,7 +165,7 @@ private:
         w->activateWindow();  // the manager hands it to the dialog's owner, which may be disabled
     }
     QWidget* h = t.holder;
-    if (t.sent || !fUsable(h) || h->window() != w) {
+    if (t.sent || w->focusWidget() != t.atGone || !fUsable(h) || h->window() != w) {
       sKeysBack(w);
       return;
     }
@@ -163,6 +175,7 @@ private:
 
   QHash<const QObject*, QPointer<QWidget>> holders_;
   QHash<const QObject*, std::shared_ptr<Taken>> takers_;
+  QHash<const QObject*, QPointer<QWidget>> underOf_;
   QSet<const QObject*> watched_;
   std::vector<std::shared_ptr<Taken>> goneTakers_;
 };
