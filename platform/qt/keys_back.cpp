@@ -45,6 +45,9 @@ struct Taken {
   QPointer<QWidget> window;  // the window under the taker: the one the user was in
   QPointer<QWidget> holder;  // its control that had the keys
   bool modal = false;
+  // Shown while no window of the program was active (a menu opened again
+  // by the program as the box before it closed).
+  bool orphan = false;
   // The window's control when the taker went, and whether the focus was
   // sent to one of its controls after that (by the code that showed the
   // taker: a refused entry's box takes it back).
@@ -126,6 +129,7 @@ private:
     QWidget* f = QApplication::focusWidget();
     t->holder = fKeysControl(f) && f->window() == under ? f : holder(under);
     t->modal = taker->isModal();
+    t->orphan = !QApplication::activeWindow();
     takers_.insert(taker, t);
     underOf_.insert(taker, under);
     if (!watched_.contains(taker)) {
@@ -161,7 +165,7 @@ private:
       QWindow* shown = QGuiApplication::focusWindow();
       if (shown && shown == w->windowHandle())
         QApplication::setActiveWindow(w);  // the activation Qt dropped while a menu was open
-      else if (t.modal)
+      else if (t.modal || t.orphan)
         w->activateWindow();  // the manager hands it to the dialog's owner, which may be disabled
     }
     QWidget* h = t.holder;
