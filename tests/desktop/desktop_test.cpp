@@ -1084,10 +1084,15 @@ TEST_F(Desktop, TheBusyMessageTakesTheKeysTypedAheadAndTheWizardHasThemAfterTheM
   // The wizard holds the user in a loop of its own, which its unloading ends.
   road.push_back({"the third option selected", [&] { return wizard() && wizard()->Option1[2]->isChecked(); },
                   [&] { return wizard()->Unload(), true; }});
+  // Stuck (a command that ran opened its own windows): every modal window
+  // closed, then the wizard, so that the test ends.
   QTimer stuck;
-  stuck.setSingleShot(true);
   QObject::connect(&stuck, &QTimer::timeout, [&] {
-    if (QWidget* box = QApplication::activeModalWidget(); box && qobject_cast<QMessageBox*>(box)) box->close();
+    stuck.setInterval(300);
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal->close();
+      return;
+    }
     if (auto* w = wizard()) w->Unload();
   });
   stuck.start(40000);
