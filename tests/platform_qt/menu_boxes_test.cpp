@@ -375,6 +375,42 @@ TEST_F(MenuBoxes, AnAltLetterNoMenuHasTypesNothing) {
   EXPECT_EQ(year->text(), "2026");
 }
 
+// A pop-up menu (a tile list's right click) whose opening shows a box: the
+// box comes first, with no menu open, then the menu opens at the pointer and
+// takes the keys; the entry chosen there runs once the menu has closed.
+TEST_F(MenuBoxes, APopupMenusOpeningBoxComesBeforeTheMenu) {
+  MenuItem* pop = menus->addMenu("popupX", "x", false);
+  MenuItem* entry = menus->addItem(pop, "popXDO", "詳細");
+  int openings = 0, runs = 0;
+  bool menuAtRun = true;
+  pop->Click = [&] {
+    ++openings;
+    MsgBox(kBusy, MsgButtons::OK, MsgIcon::Information);
+  };
+  entry->Click = [&] {
+    ++runs;
+    menuAtRun = QApplication::activePopupWidget() != nullptr;
+  };
+  boxes.answerKey = Qt::Key_Return;
+  // The user's keys once the menu is open; closed after a while if it never is.
+  QTimer drive;
+  QObject::connect(&drive, &QTimer::timeout, [&] {
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!open || QApplication::activeModalWidget()) return;
+    drive.stop();
+    QTest::keyClick(open, Qt::Key_Down);
+    QTest::keyClick(open, Qt::Key_Return);
+  });
+  drive.start(20);
+  QTimer::singleShot(3000, &drive, [] { sMenusClose(); });
+  menus->PopupMenu(pop);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{kBusy});
+  EXPECT_EQ(boxes.popupOpen, std::vector<bool>{false}) << "the box comes up with no menu open";
+  EXPECT_EQ(openings, 1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(menuAtRun) << "the entry runs once the menu has closed";
+}
+
 // A handler running inside a menu's opening takes no turn of the loop.
 TEST_F(MenuBoxes, NoLoopTurnInsideAnOpening) {
   bool turned = false;
