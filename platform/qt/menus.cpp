@@ -55,8 +55,9 @@ void sKeyToBox(const QKeyEvent* k) {
   }
 }
 
-}  // namespace
-
+// Keeps the keys and presses that come while an opening's boxes are held or
+// up from the menus: the keys go to the first box, the presses on a menu or
+// the menu bar are dropped (no entry chosen, no other menu opened).
 class HeldBoxKeys : public QObject {
 public:
   HeldBoxKeys() : QObject(qApp) {
@@ -86,6 +87,8 @@ protected:
     return true;
   }
 };
+
+}  // namespace
 
 // ---- MenuItem ----
 
@@ -165,6 +168,7 @@ void MenuItem::onOpening() {
   if (h.item || h.up) return;
   h.item = this;
   h.boxes = std::move(held);
+  h.keys.clear();
   // Shown from the event loop, once Qt has finished opening the menu and
   // has delivered the input that came with the key that opened it.
   QTimer::singleShot(0, this, [this] { sHeldShow(); });

@@ -11,6 +11,8 @@
 // box cannot come up: a box it shows there is held, the menu is closed once
 // Qt has done, the box shows, and then the menu opens again (its handler does
 // not run a second time), so the user sees the box first and then the menu.
+// Keys typed ahead of the box go to it (Return is its OK), never to the menu:
+// no entry is chosen and no other menu opens while the box is held or up.
 #include <QObject>
 #include <functional>
 #include <map>
@@ -60,7 +62,6 @@ public:
 private:
   friend class Menus;
   friend class MenuArray;
-  friend class HeldBoxKeys;
   MenuItem(Menus* owner, std::string name, int index);
   void attach(QAction* action, QMenu* menu);
   void onTriggered();
