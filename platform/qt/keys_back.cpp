@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHash>
-#include <QSet>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
