@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/qt/appfont.h"
+#include "platform/qt/keys_back.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
@@ -72,6 +73,7 @@ Form::Form(const std::string& className, Kind kind) : className_(className), kin
   if (!sub_) setAttribute(Qt::WA_DeleteOnClose);
   id_ = registerForm(this);
   sWindowKeysSET();
+  sKeysBackSET();
   // A window disabled and enabled again keeps the focused control, as the
   // classic windows do; Qt leaves the focus nowhere meanwhile.
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -181,13 +183,10 @@ void Form::Show(bool modal) {
     sFitVisible(this);
     return;
   }
-  // The window the user worked in takes the keys back when this one closes,
-  // as the classic windows did: the manager hands the activation to the
-  // dialog's owner, the main window, which is disabled while a window such
-  // as the easy setting holds the user, and then no window has the keys.
-  // An open menu would keep the keys and the pointer from the window.
+  // An open menu would keep the keys and the pointer from the window. The
+  // window the user worked in takes the keys back when this one closes
+  // (`keys_back`).
   sMenusClose();
-  QPointer<QWidget> before = QApplication::activeWindow();
   sModalitySET(this, Qt::ApplicationModal);
   show();
   sFitVisible(this);
@@ -197,10 +196,6 @@ void Form::Show(bool modal) {
   connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
   if (isVisible()) loop.exec();
   if (self) sModalitySET(this, Qt::NonModal);
-  if (before && before != this && before->isVisible() && before->isEnabled()) {
-    QWidget* now = QApplication::activeWindow();
-    if (!now || now == this || !now->isEnabled()) before->activateWindow();
-  }
 }
 
 void Form::Hide() { frame()->hide(); }

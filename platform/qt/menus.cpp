@@ -12,6 +12,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
+
+#include "platform/qt/keys_back.h"
 
 #include "platform/qt/message_loop.h"
 
@@ -23,22 +26,69 @@ std::function<MenuItem*(MenuItem*)>& popupChooser() {
   return chooser;
 }
 
-// The control each menu bar took the focus from (Alt, F10, a menu's Alt
-// letter), to give it back when a box comes up over the bar.
-std::map<QMenuBar*, QPointer<QWidget>>& barFocusFrom() {
-  static std::map<QMenuBar*, QPointer<QWidget>> from;
-  return from;
+// The boxes an opening asked for, held until Qt has done with the opening,
+// and the menu they came from. While they are held or up, the menu takes no
+// key and runs no command: keys typed ahead of the boxes (arriving together
+// with the key that opened the menu) go to the first box, so one gesture
+// gives one message, and Return is its OK. Qt itself would drop them once
+// the box is up: they are addressed to the menu's window, which the box blocks.
+struct HeldBoxes {
+  QPointer<MenuItem> item;
+  std::vector<MsgBoxRequest> boxes;
+  std::vector<std::shared_ptr<QKeyEvent>> keys;
+  bool up = false;
+};
+HeldBoxes& heldBoxes() {
+  static HeldBoxes held;
+  return held;
+}
+bool fBoxesHeld() { return heldBoxes().item || heldBoxes().up; }
+
+// The box in front now, or null.
+QWidget* fBoxUp() {
+  QWidget* box = QApplication::activeModalWidget();
+  return box && box->isVisible() ? box : nullptr;
 }
 
-void sBarFocusWatchSET() {
-  static bool watching = false;
-  if (watching || !qApp) return;
-  watching = true;
-  QObject::connect(qApp, &QApplication::focusChanged, [](QWidget* old, QWidget* now) {
-    auto* bar = qobject_cast<QMenuBar*>(now);
-    if (bar && old && old != bar && !qobject_cast<QMenu*>(old)) barFocusFrom()[bar] = old;
-  });
+void sKeyToBox(const QKeyEvent* k) {
+  if (QWidget* box = fBoxUp()) {
+    const std::unique_ptr<QKeyEvent> copy(k->clone());
+    QCoreApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, copy.get());
+  }
 }
+
+// Keeps the keys and presses that come while an opening's boxes are held or
+// up from the menus: the keys go to the first box, the presses on a menu or
+// the menu bar are dropped (no entry chosen, no other menu opened).
+class HeldBoxKeys : public QObject {
+public:
+  HeldBoxKeys() : QObject(qApp) {
+    setObjectName(QStringLiteral("hmHeldBoxKeys"));
+    qApp->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (!fBoxesHeld() || !o->isWidgetType() || o->thread() != thread()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    const QEvent::Type t = e->type();
+    const bool key = t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride;
+    const bool press = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick;
+    if (!key && !(press && (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w)))) return false;
+    // The box's own keys and presses.
+    if (QWidget* box = fBoxUp(); box && (box == w || box->isAncestorOf(w))) return false;
+    if (t == QEvent::ShortcutOverride) {
+      e->accept();  // no shortcut either
+      return true;
+    }
+    if (!key) return true;
+    if (heldBoxes().up)
+      sKeyToBox(static_cast<QKeyEvent*>(e));
+    else
+      heldBoxes().keys.emplace_back(static_cast<QKeyEvent*>(e)->clone());
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -105,31 +155,48 @@ void MenuItem::onTriggered() {
 }
 
 void MenuItem::onOpening() {
-  if (windowArea_) fillWindowList();
-  if (opened_) {
-    opened_ = false;
-    return;
-  }
-  if (!Click) return;
-  auto procedure = Click;
+  // Opened again after its boxes: the handler has run for this opening.
+  const bool again = opened_;
+  opened_ = false;
   std::vector<MsgBoxRequest> held;
   {
     MsgBoxHold hold;
-    procedure();
+    sOpeningRun(!again);
     held = hold.take();
   }
   if (held.empty()) return;
-  // Shown from the event loop, once Qt has finished opening the menu.
-  QTimer::singleShot(0, this, [this, held = std::move(held)]() mutable { sHeldShow(std::move(held)); });
+  HeldBoxes& h = heldBoxes();
+  // One opening's boxes at a time (keys do not reach a menu while they are held).
+  if (h.item || h.up) return;
+  h.item = this;
+  h.boxes = std::move(held);
+  h.keys.clear();
+  // Shown from the event loop, once Qt has finished opening the menu and
+  // has delivered the input that came with the key that opened it.
+  QTimer::singleShot(0, this, [this] { sHeldShow(); });
 }
 
-void MenuItem::sHeldShow(std::vector<MsgBoxRequest> held) {
+void MenuItem::sHeldShow() {
+  HeldBoxes& h = heldBoxes();
+  if (h.item != this || h.up) return;
+  std::vector<MsgBoxRequest> held = std::move(h.boxes);
+  h.boxes.clear();
+  h.item = nullptr;
+  // The keys typed ahead go to the first box once it is up.
+  std::vector<std::shared_ptr<QKeyEvent>> keys = std::move(h.keys);
+  h.keys.clear();
+  if (!keys.empty())
+    QTimer::singleShot(0, this, [keys] {
+      for (const auto& k : keys) sKeyToBox(k.get());
+    });
   // A menu opened by its keys has its first entry lit; one opened by the
   // pointer has none (unless the pointer rests on one).
   const bool keyboard = menu_ && menu_->isVisible() && menu_->activeAction();
   sMenusClose();
   QPointer<MenuItem> self(this);
+  h.up = true;
   for (const MsgBoxRequest& req : held) dialogs().msgBox(req);
+  h.up = false;
   if (self) sReopen(keyboard);
 }
 
@@ -152,12 +219,11 @@ void MenuItem::sReopen(bool keyboard) {
     }
 }
 
-void MenuItem::sOpeningRun() {
+void MenuItem::sOpeningRun(bool handler) {
   if (windowArea_) fillWindowList();
-  if (Click) {
-    auto procedure = Click;
-    procedure();
-  }
+  if (!handler || !Click) return;
+  auto procedure = Click;
+  procedure();
 }
 
 void MenuItem::fillWindowList() {
@@ -238,22 +304,8 @@ int MenuArray::UBound() const { return items_.empty() ? -1 : items_.rbegin()->fi
 // ---- Menus ----
 
 Menus::Menus(QMenuBar* bar, QObject* parent) : QObject(parent), bar_(bar) {
-  sBarFocusWatchSET();
-  if (bar_) bar_->installEventFilter(this);
-}
-
-bool Menus::eventFilter(QObject* watched, QEvent* e) {
-  // Escape that takes the bar out of its keyboard mode gives the focus back
-  // to the control it came from; with none (a window with no control
-  // focused), Qt leaves the focus on the bar with no menu lit, where the
-  // keys do nothing and Escape no longer gets out. The window has them then.
-  if (watched == bar_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-    QPointer<QMenuBar> bar = bar_;
-    QTimer::singleShot(0, bar, [bar] {
-      if (bar && bar->hasFocus() && !bar->activeAction() && !QApplication::activePopupWidget()) bar->clearFocus();
-    });
-  }
-  return QObject::eventFilter(watched, e);
+  sKeysBackSET();
+  if (!qApp->findChild<QObject*>(QStringLiteral("hmHeldBoxKeys"), Qt::FindDirectChildrenOnly)) new HeldBoxKeys;
 }
 
 Menus::~Menus() = default;
@@ -319,6 +371,8 @@ MenuArray* Menus::array(const std::string& name) const {
 
 void Menus::runChosen(MenuItem* item) {
   if (!item || !item->Click) return;
+  // A press typed ahead of an opening's held boxes chooses nothing.
+  if (fBoxesHeld()) return;
   // The entry still in its box is left first; a refusal stops the command.
   if (!fPendingEntryLeave()) return;
   // The program's gate: a command its kind does not allow now is refused here.
@@ -333,7 +387,7 @@ void Menus::PopupMenu(MenuItem* menu) {
   ++popupDepth_;
   // Its opening handler runs before the menu is shown, outside Qt's own
   // opening, so that a box it shows comes up as usual.
-  menu->sOpeningRun();
+  menu->sOpeningRun(true);
   QPointer<MenuItem> guard(menu);
   if (!guard) {
     --popupDepth_;
@@ -372,8 +426,8 @@ void sMenusClose() {
   // holds the keys with no menu lit, and Escape no longer leaves it.
   auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
   if (!bar) return;
-  QWidget* from = barFocusFrom()[bar].data();
-  if (from && from->window() == bar->window() && from->isVisible() && from->isEnabled())
+  QWidget* from = fKeysHolder(bar->window());
+  if (from && from->isVisible() && from->isEnabled())
     from->setFocus(Qt::MenuBarFocusReason);
   else
     bar->clearFocus();

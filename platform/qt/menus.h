@@ -11,6 +11,8 @@
 // box cannot come up: a box it shows there is held, the menu is closed once
 // Qt has done, the box shows, and then the menu opens again (its handler does
 // not run a second time), so the user sees the box first and then the menu.
+// Keys typed ahead of the box go to it (Return is its OK), never to the menu:
+// no entry is chosen and no other menu opens while the box is held or up.
 #include <QObject>
 #include <functional>
 #include <map>
@@ -71,10 +73,13 @@ private:
   void onTriggered();
   void onOpening();
   void fillWindowList();
-  void sHeldShow(std::vector<MsgBoxRequest> held);
+  // Shows the boxes held for this menu's opening, then opens it again.
+  void sHeldShow();
   void sReopen(bool keyboard);
-  // The opening handler run by the program itself (a pop-up before it shows).
-  void sOpeningRun();
+  // What an opening does: the window list, and the handler unless it has
+  // run for this opening already. The program runs it itself for a pop-up,
+  // before it shows.
+  void sOpeningRun(bool handler);
 
   Menus* owner_;
   std::string name_;
@@ -166,9 +171,6 @@ public:
   // refuses it. The program decides there, by the entry's Kind, what a
   // command may do while a job of its own holds the data.
   void setGate(std::function<bool(MenuItem& item)> gate) { gate_ = std::move(gate); }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
   friend class MenuItem;

@@ -138,7 +138,15 @@ public:
 private:
   bool keyPress(QWidget* w, QKeyEvent* k) {
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::NoModifier || QApplication::activePopupWidget() || k == passing_) return false;
+    if (QApplication::activePopupWidget() || k == passing_) return false;
+    // An Alt letter that no menu and no access key took comes here as a
+    // typed letter: it types nothing.
+    if ((mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier)) && !k->text().isEmpty() &&
+        k->text().at(0).isPrint()) {
+      k->accept();
+      return true;
+    }
+    if (mods != Qt::NoModifier) return false;
     const int key = k->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)
       return optionArrow(w, key);

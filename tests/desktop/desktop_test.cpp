@@ -1001,7 +1001,7 @@ TEST_F(Desktop, TheBusyMessageOfAMenuComesFirstAndTheKeysGoOnInTheMenu) {
         {"the menu after it", menuUp, act([] { keys({"space"}); })},
         {"the message of the menu opened again", boxUp, act([] { keys({"Down", "space"}); })},
         {"the menu again", menuUp, act([] { keys({"Down", "Escape", "Escape", "Escape"}); })},
-        {"all closed", closed, act([&] { m.activateWindow(); })},
+        {"all closed", closed, act([] {})},
     };
     std::string where;
     EXPECT_TRUE(runRoad(steps, where, 15000))
@@ -1067,6 +1067,107 @@ TEST_F(Desktop, OpenChosenByKeysDuringARunIsRefusedAndTheRunGoesOn) {
   EXPECT_EQ(gData.DataChanged, 1);
   EXPECT_TRUE(fFormFind("frmMsg") != nullptr) << "the run's progress window stays";
   runUi().sRunWinClose();
+
+// The busy road of a new user: 新規, 終　了 on 新規時間割, the name wizard
+// up (the program busy). Keys typed ahead of a menu's busy message (they
+// arrive together, as while the program was painting) go to the message:
+// Return is its OK, no command runs and no second menu brings a second
+// message. After the busy menu, Escape, Escape: the next keys act in the
+// wizard, as they do without the menu.
+TEST_F(Desktop, TheBusyMessageTakesTheKeysTypedAheadAndTheWizardHasThemAfterTheMenu) {
+  mdi2018& m = shownMain();
+  // The program's own boxes and dialogs, each noted as it is asked for.
+  struct Noting : QtDialogs {
+    using QtDialogs::QtDialogs;
+    MsgAnswer msgBox(const MsgBoxRequest& req) override {
+      seen.push_back(QString::fromStdString(req.text));
+      return QtDialogs::msgBox(req);
+    }
+    std::string fileDialog(const FileDialogRequest& req) override {
+      seen.push_back("a file dialog");
+      return QtDialogs::fileDialog(req);
+    }
+    std::vector<QString> seen;
+  } real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  std::vector<QString>& seen = real.seen;
+  QMenu* file = m.menus().item("menuFile")->action()->menu();
+  const QString busy = QString::fromUtf8("駒入れの作業中は他の操作を行わないでください");
+  const auto wizard = [] { return static_cast<frmSetteiWZS*>(fFormFind("frmSetteiWZS")); };
+  const auto boxUp = [&] { return modalBoxText() == busy; };
+  const auto menuUp = [&] { return modalBoxText().isEmpty() && file->isVisible(); };
+  const auto act = [](std::function<void()> f) { return [f] { return f(), true; }; };
+  const std::vector<std::pair<std::vector<const char*>, bool>> aheads = {
+      {{"Alt_L", "space", "Down", "Return"}, true},
+      {{"alt+f", "Return"}, true},
+      {{"Alt_L", "space", "Right"}, false},
+  };
+  std::size_t ahead = 0;
+  std::vector<RoadStep> road = {
+      {"F10", [&] { return m.isActiveWindow(); }, [] { return keys({"F10"}), true; }},
+      {"the menu bar lit", [&] { return m.menuBar()->hasFocus() && m.menuBar()->activeAction(); },
+       [] { return keys({"Return"}), true; }},
+      {"新規", [&] { return file->isVisible(); }, [&] { return downTo(file, "新規") && (keys({"Return"}), true); }},
+      // Return on its guide message, then a click on 新規時間割's 終　了.
+      {"a click on 新規時間割's 終　了", [] { return activeForm("frmsinki") || !modalBoxText().isEmpty(); },
+       [] {
+         if (!modalBoxText().isEmpty()) return keys({"Return"}), false;
+         if (!activeForm("frmsinki")) return false;
+         return pointerClick(buttonOf(fFormFind("frmsinki"), "終　了")), true;
+       }},
+  };
+  for (std::size_t i = 0; i < aheads.size(); ++i) {
+    road.push_back({"the wizard up, the program busy",
+                    [&, i] {
+                      auto* w = wizard();
+                      return w && w->isVisible() && gData.BusyState != kBusyIdle && !QApplication::activeModalWidget() &&
+                             !QApplication::activePopupWidget() && QApplication::focusWidget() == w->Option1[0] && ahead == i;
+                    },
+                    [&, i] {
+                      seen.clear();
+                      QStringList names;
+                      for (const char* k : aheads[i].first) names << k;
+                      // One xdotool call while this loop waits: the keys arrive together.
+                      return keys(names), true;
+                    }});
+    if (!aheads[i].second)
+      road.push_back({"the message, waiting for its OK", boxUp, [] { return keys({"Return"}), true; }});
+    road.push_back({"the menu after the message", menuUp, [&] {
+                      return keys({"Escape"}), true;
+                    }});
+    road.push_back({"the menu closed", [] { return !QApplication::activePopupWidget(); },
+                    [&] { return keys({"Escape"}), ++ahead, true; }});
+    road.push_back({"the wizard has the keys", [&] { return !m.menuBar()->hasFocus(); }, [&, i] {
+                      EXPECT_EQ(seen, std::vector<QString>{busy}) << "one message only, no command: keys " << i;
+                      return true;
+                    }});
+  }
+  // Without an activation of the test's own: Down, Down select the third option.
+  road.push_back({"Down, Down", [] { return true; }, act([] { keys({"Down", "Down"}); })});
+  // The wizard holds the user in a loop of its own, which its unloading ends.
+  road.push_back({"the third option selected", [&] { return wizard() && wizard()->Option1[2]->isChecked(); },
+                  [&] { return wizard()->Unload(), true; }});
+  // Stuck (a command that ran opened its own windows): every modal window
+  // closed, then the wizard, so that the test ends.
+  QTimer stuck;
+  QObject::connect(&stuck, &QTimer::timeout, [&] {
+    stuck.setInterval(300);
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal->close();
+      return;
+    }
+    if (auto* w = wizard()) w->Unload();
+  });
+  stuck.start(40000);
+  std::string where;
+  EXPECT_TRUE(runRoad(road, where, 40000))
+      << "stopped at: " << where << "; active "
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none") << ", focus "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none")
+      << ", box " << modalBoxText().toStdString();
+  stuck.stop();
+  if (auto* w = wizard()) w->Unload();
+  gData.BusyState = kBusyIdle;
 }
 
 // A number box of the option window holding "abc" loses the focus to the

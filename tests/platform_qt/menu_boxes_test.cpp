@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/message_loop.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/window_keys.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
@@ -36,13 +38,26 @@ class KeyAnsweredBoxes : public QtDialogs {
 public:
   MsgAnswer msgBox(const MsgBoxRequest& req) override {
     texts.push_back(req.text);
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, &context, [this] {
       popupOpen.push_back(QApplication::activePopupWidget() != nullptr);
-      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, answerKey);
+      if (whileUp) whileUp();
+      if (QWidget* box = QApplication::activeModalWidget(); box && answerKey != Qt::Key_unknown)
+        QTest::keyClick(box, answerKey);
+    });
+    // Left unanswered, the box is closed after a while, and that is noted.
+    QTimer::singleShot(1500, &context, [this] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        timedOut = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+      }
     });
     return QtDialogs::msgBox(req);
   }
+  // Qt::Key_unknown: the box waits for keys from elsewhere.
   Qt::Key answerKey = Qt::Key_Escape;
+  bool timedOut = false;
+  QObject context;  // the timers go with the boxes
+  std::function<void()> whileUp;  // runs once the box is up, before it is answered
   std::vector<std::string> texts;
   std::vector<bool> popupOpen;
 };
@@ -99,20 +114,26 @@ protected:
   }
   // A key to whatever has the keys now: the open menu, the modal box, the
   // focused control.
+  // inKey is true while Qt delivers the key.
   void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* to = QApplication::activePopupWidget();
     if (!to) to = QApplication::activeModalWidget();
     if (!to) to = QApplication::focusWidget();
     if (!to) to = window.get();
+    inKey = true;
     QTest::keyClick(to, k, mods);
+    inKey = false;
     QCoreApplication::processEvents();
   }
   void altAlone() {
     QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+    inKey = true;
     QTest::keyPress(to, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(to, Qt::Key_Alt, Qt::NoModifier);
+    inKey = false;
     QCoreApplication::processEvents();
   }
+  bool inKey = false;
   bool menuOpen(MenuItem* m) const { return m->menu()->isVisible(); }
   // Boxes answered, menus closed, the window active (offscreen, nothing
   // hands the activation back after a box) and its box focused.
@@ -186,6 +207,7 @@ TEST_F(MenuBoxes, ABoxLeftForTheMenuBarSaysSoOnceTheBarHasDoneAndKeepsTheFocus) 
   LeaveCheck leave;
   leave.fn = [&] {
     if (box->text() == "12") return;
+    insideHandling.push_back(inKey);
     MsgBox("数字で入力してください", MsgButtons::OK, MsgIcon::Exclamation, "入力エラー");
     box->setFocus();
     box->selectAll();
@@ -201,6 +223,7 @@ TEST_F(MenuBoxes, ABoxLeftForTheMenuBarSaysSoOnceTheBarHasDoneAndKeepsTheFocus) 
     for (Qt::Key answer : {Qt::Key_Escape, Qt::Key_Return}) {
       boxes.texts.clear();
       boxes.popupOpen.clear();
+      insideHandling.clear();
       boxes.answerKey = answer;
       backToTheBox();
       box->setText("abc");
@@ -210,6 +233,7 @@ TEST_F(MenuBoxes, ABoxLeftForTheMenuBarSaysSoOnceTheBarHasDoneAndKeepsTheFocus) 
       ASSERT_TRUE(settle([&] { return box->hasFocus(); }));
       EXPECT_EQ(boxes.texts, std::vector<std::string>{"数字で入力してください"});
       EXPECT_EQ(boxes.popupOpen, std::vector<bool>{false});
+      EXPECT_EQ(insideHandling, std::vector<bool>{false}) << "the leaving is told once Qt has done with the key";
       EXPECT_FALSE(QApplication::activePopupWidget()) << "the menu is closed while the box is up";
       // The keys go on to the box.
       QTest::keyClicks(box, "z");
@@ -226,6 +250,165 @@ TEST_F(MenuBoxes, ABoxLeftForTheMenuBarSaysSoOnceTheBarHasDoneAndKeepsTheFocus) 
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_TRUE(menuOpen(help));
   box->removeEventFilter(&leave);
+}
+
+// Keys typed ahead of an opening's box (they arrive together with the key
+// that opened the menu, as when the program was busy painting) go to the box
+// once it is up: the menu takes none of them and runs no command, and no
+// other menu opens with a box of its own. One gesture, one message.
+TEST_F(MenuBoxes, KeysTypedAheadOfAnOpeningsBoxGoToTheBoxAndChooseNothing) {
+  int openings = 0, helpOpenings = 0, commands = 0;
+  const std::vector<Qt::Key>* ahead = nullptr;
+  file->Click = [&] {
+    if (++openings == 1)
+      for (Qt::Key k : *ahead) {
+        QCoreApplication::postEvent(file->menu(), new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier));
+        QCoreApplication::postEvent(file->menu(), new QKeyEvent(QEvent::KeyRelease, k, Qt::NoModifier));
+      }
+    MsgBox(kBusy, MsgButtons::OK, MsgIcon::Information);
+  };
+  help->Click = [&] {
+    ++helpOpenings;
+    MsgBox(kBusy, MsgButtons::OK, MsgIcon::Information);
+  };
+  shinki->Click = [&] { ++commands; };
+  menus->item("menuOpen")->Click = [&] { ++commands; };
+  struct Road {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    bool answeredByThem;  // Return among them is the box's OK
+  };
+  const Road roads[] = {
+      {"Down, Return", {Qt::Key_Down, Qt::Key_Return}, true},
+      {"Return", {Qt::Key_Return}, true},
+      {"Right (the next menu)", {Qt::Key_Right}, false},
+  };
+  boxes.answerKey = Qt::Key_unknown;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    ahead = &road.keys;
+    openings = helpOpenings = commands = 0;
+    boxes.texts.clear();
+    boxes.timedOut = false;
+    key(Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(settle([&] { return !boxes.texts.empty() && !QApplication::activeModalWidget() && menuOpen(file); }, 4000));
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{kBusy}) << "one message";
+    EXPECT_EQ(boxes.timedOut, !road.answeredByThem);
+    EXPECT_EQ(commands, 0) << "no command ran";
+    EXPECT_EQ(helpOpenings, 0) << "no other menu opened";
+    EXPECT_EQ(openings, 1);
+    backToTheBox();
+  }
+}
+
+// After a busy menu the keys come back to the control the user was in:
+// Alt+F, the message answered, the menu opens again, Escape, Escape, and the
+// next keys go to the box. The menu opened again while the message's going
+// still had the activation on its way back, which Qt then dropped.
+TEST_F(MenuBoxes, AfterABusyMenuEscapeGivesTheKeysBackToTheBox) {
+  file->Click = [] { MsgBox(kBusy, MsgButtons::OK, MsgIcon::Information); };
+  boxes.answerKey = Qt::Key_Return;
+  box->setText("ab");
+  key(Qt::Key_F, Qt::AltModifier);
+  ASSERT_TRUE(settle([&] { return !boxes.texts.empty() && !QApplication::activeModalWidget() && menuOpen(file); }));
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(settle([&] { return !QApplication::activePopupWidget(); }));
+  key(Qt::Key_Escape);
+  EXPECT_TRUE(settle([&] { return box->hasFocus(); })) << "focus on "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  key(Qt::Key_C);
+  EXPECT_EQ(box->text(), "abc");
+}
+
+// A control that Qt moved the focus from while a message was up (it was
+// disabled for a moment) has it back when the message goes: the next Space
+// presses the button the user was on, not the next one.
+TEST_F(MenuBoxes, AMessageGivesTheKeysBackToTheControlThatHadThem) {
+  auto* next = new QPushButton("next", window->centralWidget());
+  window->centralWidget()->layout()->addWidget(next);
+  other->setFocusPolicy(Qt::StrongFocus);
+  next->setFocusPolicy(Qt::StrongFocus);
+  QWidget::setTabOrder(other, next);
+  other->setFocus();
+  ASSERT_TRUE(settle([&] { return other->hasFocus(); }));
+  boxes.whileUp = [&] {
+    other->setEnabled(false);
+    other->setEnabled(true);
+  };
+  int clicks = 0, nextClicks = 0;
+  QObject::connect(other, &QPushButton::clicked, [&] { ++clicks; });
+  QObject::connect(next, &QPushButton::clicked, [&] { ++nextClicks; });
+  boxes.answerKey = Qt::Key_Return;
+  MsgBox("授業の削除を終わりますか");
+  boxes.whileUp = nullptr;
+  EXPECT_TRUE(settle([&] { return other->hasFocus(); })) << "focus on "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  key(Qt::Key_Space);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(nextClicks, 0);
+}
+
+// An Alt letter that no menu and no access key has types nothing, in a
+// window with a menu bar and in one without; a menu's letter opens its menu
+// as before and types nothing either.
+TEST_F(MenuBoxes, AnAltLetterNoMenuHasTypesNothing) {
+  sWindowKeysSET();
+  box->setText("ab");
+  for (Qt::Key k : {Qt::Key_S, Qt::Key_Q, Qt::Key_Z}) key(k, Qt::AltModifier);
+  EXPECT_EQ(box->text(), "ab");
+  key(Qt::Key_H, Qt::AltModifier);
+  EXPECT_TRUE(menuOpen(help));
+  backToTheBox();
+  EXPECT_EQ(box->text(), "ab");
+  key(Qt::Key_C);
+  EXPECT_EQ(box->text(), "abc") << "a plain letter types";
+
+  QWidget plain;  // a window with no menu bar
+  auto* year = new QLineEdit(&plain);
+  plain.show();
+  plain.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&plain));
+  year->setFocus();
+  ASSERT_TRUE(settle([&] { return year->hasFocus(); }));
+  QTest::keyClicks(year, "2026");
+  QTest::keyClick(year, Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(year->text(), "2026");
+}
+
+// A pop-up menu (a tile list's right click) whose opening shows a box: the
+// box comes first, with no menu open, then the menu opens at the pointer and
+// takes the keys; the entry chosen there runs once the menu has closed.
+TEST_F(MenuBoxes, APopupMenusOpeningBoxComesBeforeTheMenu) {
+  MenuItem* pop = menus->addMenu("popupX", "x", false);
+  MenuItem* entry = menus->addItem(pop, "popXDO", "詳細");
+  int openings = 0, runs = 0;
+  bool menuAtRun = true;
+  pop->Click = [&] {
+    ++openings;
+    MsgBox(kBusy, MsgButtons::OK, MsgIcon::Information);
+  };
+  entry->Click = [&] {
+    ++runs;
+    menuAtRun = QApplication::activePopupWidget() != nullptr;
+  };
+  boxes.answerKey = Qt::Key_Return;
+  // The user's keys once the menu is open; closed after a while if it never is.
+  QTimer drive;
+  QObject::connect(&drive, &QTimer::timeout, [&] {
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!open || QApplication::activeModalWidget()) return;
+    drive.stop();
+    QTest::keyClick(open, Qt::Key_Down);
+    QTest::keyClick(open, Qt::Key_Return);
+  });
+  drive.start(20);
+  QTimer::singleShot(3000, &drive, [] { sMenusClose(); });
+  menus->PopupMenu(pop);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{kBusy});
+  EXPECT_EQ(boxes.popupOpen, std::vector<bool>{false}) << "the box comes up with no menu open";
+  EXPECT_EQ(openings, 1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(menuAtRun) << "the entry runs once the menu has closed";
 }
 
 // A handler running inside a menu's opening takes no turn of the loop.

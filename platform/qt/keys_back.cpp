@@ -1,0 +1,208 @@
+#include "platform/qt/keys_back.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHash>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+#include <vector>
+
+namespace hm {
+
+namespace {
+
+// A control that can hold the keys for its window.
+bool fKeysControl(const QWidget* w) {
+  return w && !w->isWindow() && !qobject_cast<const QMenuBar*>(w) && !qobject_cast<const QMenu*>(w) &&
+         !qobject_cast<const QMdiSubWindow*>(w) && !(w->window()->windowType() == Qt::Popup);
+}
+
+// A window that takes the keys for as long as it is shown.
+bool fTaker(const QWidget* w) { return w->isWindow() && (w->windowType() == Qt::Popup || w->isModal()); }
+
+// The focus of the window: Qt's own while it is active, else the control it
+// gives the focus to when it is activated.
+QWidget* fFocusOf(QWidget* window) {
+  return window->isActiveWindow() ? QApplication::focusWidget() : window->focusWidget();
+}
+
+bool fKeysNowhere(QWidget* window) {
+  QWidget* f = fFocusOf(window);
+  if (!f || f == window || !f->isVisible()) return true;
+  if (auto* bar = qobject_cast<QMenuBar*>(f)) return !bar->activeAction();
+  return false;
+}
+
+bool fUsable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+struct Taken {
+  QPointer<QWidget> window;  // the window under the taker: the one the user was in
+  QPointer<QWidget> holder;  // its control that had the keys
+  bool modal = false;
+  // Shown while no window of the program was active (a menu opened again
+  // by the program as the box before it closed).
+  bool orphan = false;
+  // The window's control when the taker went, and whether the focus was
+  // sent to one of its controls after that (by the code that showed the
+  // taker: a refused entry's box takes it back).
+  QPointer<QWidget> atGone;
+  bool sent = false;
+};
+
+class KeysBackWatch : public QObject {
+public:
+  KeysBackWatch() : QObject(qApp) {
+    setObjectName(QStringLiteral("hmKeysBack"));
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (fKeysControl(now)) holders_[now->window()] = now;
+    });
+  }
+
+  QWidget* holder(const QWidget* window) const {
+    QWidget* h = holders_.value(window).data();
+    return h && h->window() == window ? h : nullptr;
+  }
+
+protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (!o->isWidgetType() || o->thread() != thread()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    switch (e->type()) {
+      case QEvent::Show:
+        if (fTaker(w)) taken(w);
+        break;
+      case QEvent::Hide:
+        if (fTaker(w)) gone(w);
+        break;
+      case QEvent::FocusIn: {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) break;
+        for (const auto& t : goneTakers_)
+          if (t->window == w->window()) t->sent = true;
+        break;
+      }
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        // The bar that leaves its keyboard mode (Escape, Alt) gives the focus
+        // back to the control it took it from, when it knows one.
+        if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+          QPointer<QWidget> window = bar->window();
+          QTimer::singleShot(0, this, [window] {
+            if (window) sKeysBack(window);
+          });
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+private:
+  // The window the taker came up over; over another taker (a dialog's own
+  // message, the next step of a chain of dialogs), the one that came up over.
+  QWidget* fUnder(QWidget* taker) const {
+    const auto through = [this, taker](QWidget* w) -> QWidget* {
+      if (!w || w == taker) return nullptr;
+      return fTaker(w) ? underOf_.value(w).data() : w;
+    };
+    QWidget* under = through(QApplication::activeWindow());
+    // The activation is on its way back from a taker that has just gone.
+    if (!under && !goneTakers_.empty()) under = goneTakers_.back()->window;
+    if (!under && taker->parentWidget()) under = through(taker->parentWidget()->window());
+    return under;
+  }
+
+  void taken(QWidget* taker) {
+    if (takers_.contains(taker)) return;
+    QWidget* under = fUnder(taker);
+    if (!under) return;
+    auto t = std::make_shared<Taken>();
+    t->window = under;
+    QWidget* f = QApplication::focusWidget();
+    t->holder = fKeysControl(f) && f->window() == under ? f : holder(under);
+    t->modal = taker->isModal();
+    t->orphan = !QApplication::activeWindow();
+    takers_.insert(taker, t);
+    underOf_.insert(taker, under);
+    if (!watched_.contains(taker)) {
+      watched_.insert(taker);
+      connect(taker, &QObject::destroyed, this, [this, taker] {
+        takers_.remove(taker);
+        underOf_.remove(taker);
+        watched_.remove(taker);
+      });
+    }
+  }
+
+  void gone(QWidget* taker) {
+    std::shared_ptr<Taken> t = takers_.take(taker);
+    if (!t) return;
+    if (t->window) t->atGone = t->window->focusWidget();
+    goneTakers_.push_back(t);
+    // Once Qt and the code that showed the taker have done with its going.
+    QTimer::singleShot(0, this, [this, t] {
+      std::erase(goneTakers_, t);
+      back(*t);
+    });
+  }
+
+  static void back(const Taken& t) {
+    QWidget* w = t.window;
+    if (!fUsable(w) || QApplication::activePopupWidget()) return;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) return;
+    QWidget* active = QApplication::activeWindow();
+    // The user went to another window meanwhile.
+    if (active && active != w && active->isEnabled()) return;
+    if (active != w) {
+      QWindow* shown = QGuiApplication::focusWindow();
+      if (shown && shown == w->windowHandle())
+        QApplication::setActiveWindow(w);  // the activation Qt dropped while a menu was open
+      else if (t.modal || t.orphan)
+        w->activateWindow();  // the manager hands it to the dialog's owner, which may be disabled
+    }
+    QWidget* h = t.holder;
+    if (t.sent || w->focusWidget() != t.atGone || !fUsable(h) || h->window() != w) {
+      sKeysBack(w);
+      return;
+    }
+    // Where a modal window was up, Qt alone moved the focus meanwhile.
+    if (fKeysNowhere(w) || (t.modal && fFocusOf(w) != h)) h->setFocus(Qt::ActiveWindowFocusReason);
+  }
+
+  QHash<const QObject*, QPointer<QWidget>> holders_;
+  QHash<const QObject*, std::shared_ptr<Taken>> takers_;
+  QHash<const QObject*, QPointer<QWidget>> underOf_;
+  QSet<const QObject*> watched_;
+  std::vector<std::shared_ptr<Taken>> goneTakers_;
+};
+
+QPointer<KeysBackWatch> gWatch;
+
+}  // namespace
+
+void sKeysBackSET() {
+  if (!gWatch && qApp) gWatch = new KeysBackWatch;
+}
+
+QWidget* fKeysHolder(const QWidget* window) { return gWatch && window ? gWatch->holder(window) : nullptr; }
+
+void sKeysBack(QWidget* window) {
+  if (!fUsable(window) || QApplication::activePopupWidget() || !fKeysNowhere(window)) return;
+  if (QWidget* h = fKeysHolder(window); fUsable(h)) {
+    h->setFocus(Qt::ActiveWindowFocusReason);
+    return;
+  }
+  // With no control to go back to, the window has the keys: the bar would
+  // hold them with no menu lit, where Escape no longer gets out.
+  if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()); bar && bar->window() == window) bar->clearFocus();
+}
+
+}  // namespace hm

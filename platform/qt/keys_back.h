@@ -1,0 +1,38 @@
+#pragma once
+// The keys' way back. A box, a menu, a list or a window that takes the keys
+// gives them back when it goes away: to the control of the window under it
+// that had them, unless the user or the program sent them elsewhere
+// meanwhile. Qt does not always do so by itself:
+//   - a menu that opens while the program has no active window (a box has
+//     just closed and the activation is on its way back) makes Qt drop that
+//     activation, and the menu bar's keyboard mode begun then hands the focus
+//     to nothing when it ends: the keys went nowhere, no control showed the
+//     focus and the child windows stayed grey;
+//   - a modal window's owner (the main window) takes the activation when it
+//     closes, also while another window that holds the user keeps the main
+//     window disabled;
+//   - a control that Qt moved the focus away from while a modal window was up
+//     (hidden or disabled for a moment) does not get it back.
+// Every taker passes here: a popup (a menu, a combo's or a cell editor's
+// list) and a modal window (a message box, a dialog) are watched from their
+// showing to their hiding; the menu bar, when it leaves its keyboard mode with
+// nothing to go back to. A new case is a new kind of taker here, never a
+// window's own road. The focus a window keeps while it is disabled for a
+// moment is `focus_back`.
+#include <QWidget>
+
+namespace hm {
+
+// Installs the watch once for the application (every window and menu bar
+// calls it).
+void sKeysBackSET();
+
+// The control of a top-level window that had the keys last: never a menu
+// bar, a menu or a window itself. Null when none is left.
+QWidget* fKeysHolder(const QWidget* window);
+
+// The keys are nowhere in the window (on no control, on the window itself or
+// on its menu bar with no menu lit): they go to its holder.
+void sKeysBack(QWidget* window);
+
+}  // namespace hm
