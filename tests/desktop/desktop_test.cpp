@@ -1067,6 +1067,7 @@ TEST_F(Desktop, OpenChosenByKeysDuringARunIsRefusedAndTheRunGoesOn) {
   EXPECT_EQ(gData.DataChanged, 1);
   EXPECT_TRUE(fFormFind("frmMsg") != nullptr) << "the run's progress window stays";
   runUi().sRunWinClose();
+}
 
 // The busy road of a new user: 新規, 終　了 on 新規時間割, the name wizard
 // up (the program busy). Keys typed ahead of a menu's busy message (they
