@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHash>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +13,8 @@
 #include <QWindow>
 #include <memory>
 #include <vector>
+
+#include "platform/qt/first_focus.h"
 
 namespace hm {
 
@@ -40,6 +43,31 @@ bool fKeysNowhere(QWidget* window) {
 }
 
 bool fUsable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+QMdiSubWindow* fChildWindowOf(QWidget* w) {
+  for (; w && !w->isWindow(); w = w->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
+  return nullptr;
+}
+
+// A child window's own view (a Form), the one that is shown, hidden, disabled
+// and enabled as the window.
+bool fChildView(const QWidget* w) { return w->parentWidget() && qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
+
+// The control the keys go back to in the window: the last that had them,
+// unless it is in a child window behind the one in front (shown meanwhile and
+// activated while it could not take them, disabled as it was being built):
+// then the front one's own control, or its first one as Tab gives it.
+QWidget* fBackTo(QWidget* window) {
+  QWidget* h = fKeysHolder(window);
+  QMdiSubWindow* sub = fChildWindowOf(h);
+  if (h && !sub) return h;
+  QMdiArea* area = sub ? sub->mdiArea() : window->findChild<QMdiArea*>();
+  QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr;
+  if (!front || front == sub || !fUsable(front) || !front->widget()) return h;
+  if (QWidget* f = front->widget()->focusWidget(); fUsable(f) && front->widget()->isAncestorOf(f)) return f;
+  return fFirstFocusOf(front->widget());
+}
 
 struct Taken {
   QPointer<QWidget> window;  // the window under the taker: the one the user was in
@@ -88,6 +116,18 @@ protected:
           if (t->window == w->window()) t->sent = true;
         break;
       }
+      case QEvent::EnabledChange:
+        // A window enabled again: Qt gives a control the focus when a window
+        // is activated, not when it is enabled, and one activated while it
+        // was disabled (a child window shown while it is being built) leaves
+        // the keys nowhere.
+        if (w->isEnabled() && (w->isWindow() || fChildView(w))) {
+          QPointer<QWidget> window = w->window();
+          QTimer::singleShot(0, this, [window] {
+            if (window && window->isActiveWindow()) sKeysBack(window);
+          });
+        }
+        break;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
         // The bar that leaves its keyboard mode (Escape, Alt) gives the focus
@@ -196,7 +236,7 @@ QWidget* fKeysHolder(const QWidget* window) { return gWatch && window ? gWatch->
 
 void sKeysBack(QWidget* window) {
   if (!fUsable(window) || QApplication::activePopupWidget() || !fKeysNowhere(window)) return;
-  if (QWidget* h = fKeysHolder(window); fUsable(h)) {
+  if (QWidget* h = fBackTo(window); fUsable(h)) {
     h->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }

@@ -32,7 +32,9 @@ void sKeysBackSET();
 QWidget* fKeysHolder(const QWidget* window);
 
 // The keys are nowhere in the window (on no control, on the window itself or
-// on its menu bar with no menu lit): they go to its holder.
+// on its menu bar with no menu lit): they go to its holder, or, when that is
+// in a child window behind the one in front, to the front one's control.
+// Also asked when a window is enabled again.
 void sKeysBack(QWidget* window);
 
 }  // namespace hm

@@ -123,7 +123,14 @@ struct DepthHold {
 bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   if (!receiver->isWidgetType() || qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver)) return false;
   if (e == gHeldFocusOut) return false;
-  const Qt::FocusReason r = e->reason();
+  Qt::FocusReason r = e->reason();
+  // A combo's list that opens for the first time takes the focus with no
+  // pop-up reason (Qt builds the list's window on the way): it is a list
+  // opening over the control all the same.
+  if (QWidget* now = QApplication::focusWidget(); r == Qt::OtherFocusReason && now && now != receiver &&
+                                                   now->window()->windowType() == Qt::Popup &&
+                                                   !qobject_cast<QMenu*>(now->window()) && QApplication::activePopupWidget())
+    r = Qt::PopupFocusReason;
   if (r == Qt::MenuBarFocusReason) gBarFrom = static_cast<QWidget*>(receiver);
   // The pointer on a menu's title opens the menu; Qt hands the focus to the
   // bar or to the menu as it goes, either counts as the menu opened over it.
@@ -141,7 +148,7 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   widget->setProperty(kFocusOutHeld, true);
   gHeldBox = widget;
   QPointer<QWidget> w = widget;
-  const Qt::FocusReason reason = e->reason();
+  const Qt::FocusReason reason = r;
   QTimer::singleShot(0, w, [w, reason] {
     // A command chosen meanwhile has left the control already (see
     // fPendingEntryLeave); a control whose window is gone is left no more.

@@ -1357,5 +1357,59 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   r->Unload();
 }
 
+// ＡＩ一覧表示 opened again by its key while another child window is in front
+// (the window is built disabled and shown before it is enabled): the keys are
+// on one of its controls, so Alt+W drops the ウィンドウ menu at once. Also
+// from the ウィンドウ menu, Alt+V being the bar's own entry.
+TEST_F(Desktop, TheOverviewOpenedAgainByItsKeyHasTheKeys) {
+  sMainwinInit();
+  sViewsInit();
+  sMasterInit();
+  gTenall.TipShown = true;
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  auto overview = [] {
+    Form* g = fFormFind("frmTenall2");
+    return g && g->isVisible() && g->isEnabled() ? g : nullptr;
+  };
+  auto keysInOverview = [&] {
+    QWidget* f = QApplication::focusWidget();
+    return overview() && f && overview()->isAncestorOf(f);
+  };
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto act = [](QStringList k) {
+    return [k] {
+      if (!k.isEmpty()) keys(k);
+      return true;
+    };
+  };
+  for (const bool fromTheMenu : {false, true}) {
+    SCOPED_TRACE(fromTheMenu ? "Alt+W, Alt+V" : "Alt+V");
+    std::vector<RoadStep> road = {
+        {"the main window active", [&] { return m.isActiveWindow(); }, act({"alt+v"})},
+        {"the overview open", [&] { return overview() != nullptr; },
+         [&] { return pointerClick(buttonOf(overview(), "閉じる")), true; }},
+        {"the overview closed", [] { return fFormFind("frmTenall2") == nullptr; }, act({"alt+e"})},
+        {"設定と表示 open", [&] { return menuUp() != nullptr; }, [&] { return downTo(menuUp(), "クラス"); }},
+        {"クラス lit", [] { return true; }, act({"Return"})},
+        {"クラス in front", [] { return activeForm("frmClassA") && QApplication::focusWidget(); },
+         act(fromTheMenu ? QStringList{"alt+w"} : QStringList{})},
+        {"the ウィンドウ menu", [&] { return !fromTheMenu || menuUp(); }, act({"alt+v"})},
+        {"the overview open again", [&] { return overview() && overview()->isActiveWindow(); }, [] { return true; }},
+        {"the keys on its control", keysInOverview, act({"alt+w"})},
+        {"Alt+W drops the ウィンドウ menu", [&] { return menuUp() != nullptr; }, act({"Escape"})},
+        {"the menu gone", [&] { return !menuUp(); }, [&] { return pointerClick(buttonOf(overview(), "閉じる")), true; }},
+        {"the overview closed", [] { return fFormFind("frmTenall2") == nullptr; }, [] { return true; }},
+    };
+    std::string where;
+    EXPECT_TRUE(runRoad(road, where)) << "stopped at: " << where;
+    for (const char* name : {"frmTenall2", "frmClassA"})
+      if (Form* f = fFormFind(name)) f->Unload();
+    flushDeletes();
+  }
+}
+
 }  // namespace
 }  // namespace hm::test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -509,6 +510,61 @@ TEST_F(MenuBoxes, ACommandChosenByKeysTypedAheadLeavesTheBoxFirst) {
       EXPECT_FALSE(QApplication::activePopupWidget());
     }
   box->removeEventFilter(&leave);
+}
+
+
+// A list that opens over a box which checks its entry (an editable combo's
+// own list, by Alt+Down or F4, or opened by the program as an in-cell list
+// is): the box is told of its leaving once Qt has done with the opening,
+// never inside it, and says so once; the keys are in the box again after.
+TEST_F(MenuBoxes, AListOpeningOverACheckingBoxSaysSoOnceQtHasDoneWithTheOpening) {
+  auto* combo = new QComboBox;
+  combo->setEditable(true);
+  combo->addItems({"12", "24"});
+  window->centralWidget()->layout()->addWidget(combo);
+  bool inOpening = false;
+  std::vector<bool> insideHandling;
+  LeaveCheck leave;
+  leave.fn = [&] {
+    if (combo->currentText() == "12") return;
+    insideHandling.push_back(inKey || inOpening);
+    MsgBox("数字で入力してください", MsgButtons::OK, MsgIcon::Exclamation, "入力エラー");
+    combo->setFocus();
+  };
+  combo->installEventFilter(&leave);
+  const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+      {"the program", [&] {
+         inOpening = true;
+         combo->showPopup();
+         inOpening = false;
+         QCoreApplication::processEvents();
+       }},
+      {"Alt+Down", [&] { key(Qt::Key_Down, Qt::AltModifier); }},
+      {"F4", [&] { key(Qt::Key_F4); }},
+  };
+  for (const auto& [road, act] : roads) {
+    SCOPED_TRACE(road);
+    boxes.texts.clear();
+    insideHandling.clear();
+    boxes.answerKey = Qt::Key_Escape;
+    combo->setEditText("12");
+    backToTheBox();
+    combo->setFocus();
+    ASSERT_TRUE(settle([&] { return combo->hasFocus(); }));
+    combo->setEditText("abc");
+    act();
+    ASSERT_TRUE(settle([&] { return !boxes.texts.empty() && !QApplication::activeModalWidget(); }));
+    settle([] {
+      sMenusClose();
+      return !QApplication::activePopupWidget();
+    });
+    window->activateWindow();
+    EXPECT_TRUE(settle([&] { return combo->hasFocus(); })) << "the keys are in the box again";
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"数字で入力してください"});
+    EXPECT_EQ(insideHandling, std::vector<bool>{false}) << "the leaving is told once Qt has done with the opening";
+  }
+  combo->removeEventFilter(&leave);
+  delete combo;
 }
 
 }  // namespace
