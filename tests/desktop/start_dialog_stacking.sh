@@ -41,16 +41,22 @@ fail_all() {
   exit 1
 }
 
+# The frameless start-up dialog, titled as the program, found among the
+# windows other than the main windows (empty when it does not come).
+find_dialog() {
+  dialog=""
+  for _ in $(seq 50); do
+    for w in $(other_windows); do
+      [ "$(xdotool getwindowname "$w" 2>/dev/null)" = harumonen ] && dialog=$w
+    done
+    [ -n "$dialog" ] && return
+    sleep 0.1
+  done
+}
+
 prog_start annual "年間実績" "$annual" || fail_all "harumonen's start"
 annual_pid=$pid annual_main=$main annual_log=$log
-dialog=""
-for _ in $(seq 50); do
-  for w in $(other_windows); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = harumonen ] && dialog=$w
-  done
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
+find_dialog
 [ -n "$dialog" ] || fail_all "no start-up dialog"
 sleep 1.5
 above "$dialog" "$annual_main" || fail_all "the start-up dialog opened under harumonen's main window"
@@ -119,14 +125,7 @@ prog_start annual "年間実績" "$annual" "$HOME/$(basename "$record")" || fail
 start_answer=""
 annual_pid=$pid annual_main=$main annual_log=$log
 [ -n "$answered" ] || fail_all "harumonen told nothing of the remaining pieces"
-dialog=""
-for _ in $(seq 50); do
-  for w in $(other_windows); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = harumonen ] && dialog=$w
-  done
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
+find_dialog
 [ -n "$dialog" ] || fail_all "no start-up dialog after the record"
 sleep 1.5
 above "$dialog" "$annual_main" || fail_all "the start-up dialog opened under harumonen's main window (with a record)"
