@@ -25,13 +25,18 @@ namespace {
 
 using namespace school;
 
+// The sheets' guides already seen, and one class and one room to open.
+void sClassAndRoom() {
+  for (int f : {16, 17, 18, 19}) gUi.GuideFlg[f] = 1;
+  gData.ClassTbl[addClass()].Name = "1組";
+  gData.RoomTbl[addRoom()].Name = "理科室";
+}
+
 class SheetRefusal : public test::MasterTest {
 protected:
   void SetUp() override {
     MasterTest::SetUp();
-    for (int f : {16, 17, 18, 19}) gUi.GuideFlg[f] = 1;
-    gData.ClassTbl[addClass()].Name = "1組";
-    gData.RoomTbl[addRoom()].Name = "理科室";
+    sClassAndRoom();
     gData.LessonTbl[addSubject()].Name = "国語";
     const int16_t t = addTeacher();
     gData.TeachTbl[t].Name = "山田";
@@ -108,9 +113,7 @@ class PendingEntry : public test::MasterTest {
 protected:
   void SetUp() override {
     MasterTest::SetUp();
-    for (int f : {16, 17, 18, 19}) gUi.GuideFlg[f] = 1;
-    gData.ClassTbl[addClass()].Name = "1組";
-    gData.RoomTbl[addRoom()].Name = "理科室";
+    sClassAndRoom();
     gData.RoomTbl[1].Syuyou = 1;
     main = new mdi2018;
     main->resize(1400, 900);
