@@ -10,6 +10,7 @@
 
 #include "bandslide/core/obitool.h"
 #include "bandslide/obiwin.h"
+#include "common/childwin.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/refresh.h"
@@ -509,7 +510,13 @@ void frmsasikae::Form_Unload(int& cancel) {
 void frmsasikae::sObiRunAndSave() {
   running_ = true;
   sMousePtrSET(0);
+  // The other windows take no edit while the slide yields (the menus ask
+  // the gate, obiwin.cpp).
+  gObi.sliding = true;
+  subFormsEnabled(false);
   sObiRun(plan);
+  subFormsEnabled(true);
+  gObi.sliding = false;
   mdi2010* m = mdi2010::instance();
   if (m) m->subMenuSET();
   sOtherFormReDisp("frmsasikae");

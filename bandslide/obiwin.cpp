@@ -39,6 +39,11 @@ namespace {
 
 mdi2010* g_main = nullptr;
 
+// The kind of a command that replaces, rewrites or saves the timetable or
+// opens a window that edits it (MenuItem::Kind); 0 for the others.
+constexpr int kObiCmdEdits = 1;
+constexpr const char* kObiBusyText = "駒入れの作業中は他の操作を行わないでください";
+
 constexpr int kVersionMajor = 1, kVersionMinor = 0, kVersionRevision = 0;
 
 std::string versionText() {
@@ -80,6 +85,7 @@ mdi2010::mdi2010() : MdiForm("mdi2010") {
 }
 
 mdi2010::~mdi2010() {
+  setEditGate(nullptr);
   if (g_main == this) g_main = nullptr;
 }
 
@@ -195,6 +201,22 @@ void mdi2010::buildMenus() {
   static const char* const kPop[] = {"", "クラス", "先生", "授業", "選択授業", "詳細", "詳細"};
   for (int i = 1; i <= 6; ++i) jm->Load(i)->setCaption(kPop[i]);
   jm->Click = [this](int i) { menuClassJM_Click(i); };
+
+  // While the slide is under way, the commands that replace, rewrite or save
+  // the timetable or open a window that edits it are refused with the busy
+  // message, as the builder refuses them during a run; the views, prints and
+  // help run.
+  for (const char* n : {"menuOpen", "menuSaveAs", "menuketuO", "menuSASIKAE", "menuEnd", "menuClass", "menuRoom",
+                        "menuLesson", "menuTeach", "menuJyugyo", "menuSjyugyo"})
+    m[n].setKind(kObiCmdEdits);
+  recent->setKind(kObiCmdEdits);
+  for (int i = 1; i <= 4; ++i) jm->item(i)->setKind(kObiCmdEdits);
+  m.setGate([](MenuItem& item) { return item.Kind() != kObiCmdEdits || fEditAllowed(); });
+  setEditGate([] {
+    if (!gObi.sliding) return true;
+    MsgBox(kObiBusyText, MsgButtons::OK, MsgIcon::Information);
+    return false;
+  });
 }
 
 void mdi2010::subRecentLoad() {
@@ -337,6 +359,11 @@ void mdi2010::menuClassJM_Click(int index) {
 }
 
 void mdi2010::MDIForm_Unload(int& cancel) {
+  // A close during the slide would save or drop a timetable half slid.
+  if (!fEditAllowed()) {
+    cancel = 1;
+    return;
+  }
   if (gObi.EditState != 0 && !fObiSaveQuestion("終了の確認", true)) {
     // Cancel, or a Save As that did not write: the program stays.
     cancel = 1;

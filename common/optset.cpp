@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "common/gridtext.h"
+#include "common/runui.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 
@@ -33,16 +34,36 @@ int16_t* optValue(OptionData& o, std::string_view key) {
       {"TEIAN", &OptionData::TEIAN},       {"OPTCHOU", &OptionData::OPTCHOU},
       {"OPTTRYLIMIT", &OptionData::OPTTRYLIMIT},
   };
+  // The user's values: during a run, those the run holds apart from its own.
   for (const Entry& e : kEntries)
-    if (key == e.key) return &(o.*e.member);
+    if (key == e.key) return &fOptUserValue(o.*e.member);
   return nullptr;
+}
+
+// The proposal masks as the user has them (the switch in force held apart
+// during a run).
+SlotGrid userMask() {
+  SlotGrid m = gOpt.OptMaskGrid;
+  m.at(0, 0) = fOptUserValue(gOpt.OptMaskGrid.at(0, 0));
+  return m;
+}
+
+void userMaskSET(const SlotGrid& m) {
+  int16_t& inForce = gOpt.OptMaskGrid.at(0, 0);
+  int16_t& user = fOptUserValue(inForce);
+  const int16_t run = inForce;
+  gOpt.OptMaskGrid = m;
+  if (&user != &inForce) {
+    user = m.at(0, 0);
+    inForce = run;
+  }
 }
 
 std::string setSection() { return "OPTION" + gOpt.gstrOptReg; }
 
 void saveKey(const std::string& section, const char* key) {
   if (int16_t* v = optValue(gOpt, key)) SaveSetting(kAppName, section, key, std::to_string(*v));
-  else SaveSetting(kAppName, section, key, fMaskToSetting(gOpt.OptMaskGrid));
+  else SaveSetting(kAppName, section, key, fMaskToSetting(userMask()));
 }
 
 int16_t readKey(const std::string& section, const char* key, int16_t inForce) {
@@ -70,7 +91,7 @@ void sOptSetLoad() {
   const std::string sec = setSection();
   for (const char* key : kOptSetKeys) {
     if (int16_t* v = optValue(gOpt, key)) *v = readKey(sec, key, *v);
-    else gOpt.OptMaskGrid = fSettingToMask(GetSetting(kAppName, sec, key, "0"));
+    else userMaskSET(fSettingToMask(GetSetting(kAppName, sec, key, "0")));
   }
   gOpt.OptSetTitle = GetSetting(kAppName, sec, "SetteiName", "");
   // NOTNDM in OPTION keeps what its own check box stored last.
@@ -81,12 +102,13 @@ void sOptSetLoad() {
 void sOptZenKaijo() {
   OptionData& o = gOpt;
   const std::string sec = setSection();
-  o.SIKO = readKey(sec, "SIKO", o.SIKO);
+  int16_t& siko = fOptUserValue(o.SIKO);
+  siko = readKey(sec, "SIKO", siko);
   for (int16_t* v : {&o.OPTMAX, &o.OPTREN, &o.OPT1JKN, &o.OPT1JKI, &o.OBIFLG}) *v = switchedOff(*v);
   for (int16_t* v : {&o.ONAJI, &o.ONAJIJS, &o.ONAJIJSEN, &o.ABC, &o.NOTNDM, &o.OPTRENBRK, &o.OPTGOZEN,
                      &o.OPTTCLSREN, &o.OPTYOKO, &o.OPTMASKT, &o.SMASK, &o.NIDOBI})
-    *v = 0;
-  o.OptMaskGrid.clear();
+    fOptUserValue(*v) = 0;
+  userMaskSET(SlotGrid{});
   o.OSIDASI = readKey(sec, "OSIDASI", o.OSIDASI);
   o.OSIDASIR = readKey(sec, "OSIDASIR", o.OSIDASIR);
   o.TEIAN = readKey(sec, "TEIAN", o.TEIAN);

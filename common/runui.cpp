@@ -65,6 +65,44 @@ RunActiveScope::~RunActiveScope() {
   if (--runDepth() == 0 && runEndHook()) runEndHook()();
 }
 
+namespace {
+struct HeldOption {
+  int16_t* at;
+  int16_t kept;
+  int depth;
+};
+std::vector<HeldOption>& heldOptions() {
+  static std::vector<HeldOption> held;
+  return held;
+}
+HeldOption* heldOf(const int16_t* option) {
+  for (HeldOption& h : heldOptions())
+    if (h.at == option) return &h;
+  return nullptr;
+}
+}  // namespace
+
+int16_t& fOptUserValue(int16_t& option) {
+  HeldOption* h = heldOf(&option);
+  return h ? h->kept : option;
+}
+
+void sOptHold(int16_t& option) {
+  if (HeldOption* h = heldOf(&option)) ++h->depth;
+  else heldOptions().push_back({&option, option, 1});
+}
+
+void sOptRelease(int16_t& option) {
+  auto& held = heldOptions();
+  for (auto it = held.begin(); it != held.end(); ++it) {
+    if (it->at != &option) continue;
+    if (--it->depth > 0) return;
+    option = it->kept;
+    held.erase(it);
+    return;
+  }
+}
+
 ScopedRunUi::ScopedRunUi(RunUi* ui) : prev_(current()) { current() = ui; }
 ScopedRunUi::~ScopedRunUi() { current() = prev_; }
 

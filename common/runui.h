@@ -156,6 +156,18 @@ public:
   RunActiveScope& operator=(const RunActiveScope&) = delete;
 };
 
+// The options a run sets to values of its own while it works (試行方針 at the
+// depth it tries, the masks suspended) are held by it: the value in force
+// before the run is kept apart, and that kept value is the user's. The windows
+// show and change the user's value (fOptUserValue), so a choice made during
+// the run neither sees nor disturbs the run's own value, and the run's end
+// (sOptRelease) puts the user's value back, the one chosen meanwhile
+// included. A hold nests: an inner run holding the option again keeps the
+// outer run's kept value, and only the outermost release writes it back.
+int16_t& fOptUserValue(int16_t& option);
+void sOptHold(int16_t& option);
+void sOptRelease(int16_t& option);
+
 // Installs a RunUi for the life of a scope and restores the previous one.
 class ScopedRunUi {
 public:

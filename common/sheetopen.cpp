@@ -83,9 +83,9 @@ void sSheetStartSET(SheetKind kind, int x) {
 }
 
 void sSheetNew(SheetKind kind, int x, int16_t state) {
-  // A sheet edits the records and takes pieces off: none opens while a run
-  // works on them (from a view's double click; the menus refuse the others).
-  if (fRunActive()) return;
+  // A sheet edits the records and takes pieces off: the edit gate decides
+  // whether one opens now, whichever road asked for it.
+  if (!fEditAllowed()) return;
   sSheetStartSET(kind, x);
   writeState(kind, x, state);
   for (int t = 0; t < kSheetTries; ++t) {

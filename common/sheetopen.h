@@ -26,8 +26,8 @@ bool fSheetRetarget(SheetKind kind, int x, int16_t state, bool front);
 
 // A new sheet for record x: the start index, the state, then the sheet opened
 // in front. A sheet that cannot be created for want of resources is asked for
-// again after "メモリが不足しています", a few times at most. None opens while a
-// run is active (fRunActive).
+// again after "メモリが不足しています", a few times at most. None opens when
+// the edit gate (fEditAllowed, platform/forms.h) refuses it.
 void sSheetNew(SheetKind kind, int x, int16_t state);
 
 // The record a new sheet of the kind takes when it loads (SheetClassNo ...).

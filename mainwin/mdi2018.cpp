@@ -94,6 +94,7 @@ mdi2018::~mdi2018() {
   setPopItemHook(nullptr);
   setAutoBackupCaptionHook(nullptr);
   setRunEndHook(nullptr);
+  setEditGate(nullptr);
   if (g_main == this) g_main = nullptr;
 }
 

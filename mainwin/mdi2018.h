@@ -154,6 +154,9 @@ private:
   void commandKindsSET();
   // Whether a chosen command may run now; a refused one has said why.
   bool fCommandAllowed(const MenuItem& item);
+  // The answer of the edit gate (platform/forms.h) this window sets: false,
+  // after the busy message, while a run holds the tables.
+  bool fEditsAllowed();
   // A run holds the tables (also between a creation command's steps around it).
   bool fRunHolds() const;
   void connectCommands();

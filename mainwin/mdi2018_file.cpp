@@ -247,11 +247,13 @@ void mdi2018::menuRecent_Click(int index) {
 
 void mdi2018::menuSave_Click() {
   TimetableData& d = gData;
-  if (d.BusyState >= 1) return;
-  if (fRunActive()) {
+  // During a run the save waits for its end, as 名前を付けて保存 does; the
+  // run marks the program busy, so this comes before the busy test.
+  if (fRunHolds()) {
     savePending_ = true;
     return;
   }
+  if (d.BusyState >= 1) return;
   static ReentryFlag running;
   ReentryGuard guard(running);
   if (!guard) return;
@@ -291,7 +293,7 @@ void mdi2018::menuSave_Click() {
 }
 
 bool mdi2018::menuSaveAs_Click() {
-  if (fRunActive()) {
+  if (fRunHolds()) {
     saveAsPending_ = true;
     return false;
   }

@@ -40,14 +40,20 @@ void mdi2018::busyMessage() {
 
 bool mdi2018::fRunHolds() const { return fRunActive() || runCommand_; }
 
+bool mdi2018::fEditsAllowed() {
+  if (!fRunHolds()) return true;
+  // Also after the progress window has closed, while the run walks through
+  // its last phases.
+  MsgBox(kBusyText, MsgButtons::OK, MsgIcon::Information);
+  return false;
+}
+
 bool mdi2018::fCommandAllowed(const MenuItem& item) {
   if (!fRunHolds()) return true;
   switch (item.Kind()) {
     case kCmdEdits:
-      // Also after the progress window has closed, while the run walks
-      // through its last phases.
-      MsgBox(kBusyText, MsgButtons::OK, MsgIcon::Information);
-      return false;
+      // The same gate the windows' own roads ask.
+      return fEditAllowed();
     case kCmdEditsQuiet:
       return false;
     case kCmdEnds:
@@ -96,6 +102,7 @@ void mdi2018::commandKindsSET() {
   m["menuItteModosiUndo"].setKind(kCmdEditsQuiet);
   m["menuEnd"].setKind(kCmdEnds);
   m.setGate([this](MenuItem& item) { return fCommandAllowed(item); });
+  setEditGate([this] { return fEditsAllowed(); });
 }
 
 void mdi2018::buildMenus() {

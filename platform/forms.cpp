@@ -134,6 +134,19 @@ void setFormShowHook(std::function<bool(const std::string& className, bool modal
 }
 
 namespace {
+std::function<bool()>& editGate() {
+  static std::function<bool()> gate;
+  return gate;
+}
+}  // namespace
+
+bool fEditAllowed() {
+  const auto gate = editGate();
+  return !gate || gate();
+}
+void setEditGate(std::function<bool()> gate) { editGate() = std::move(gate); }
+
+namespace {
 std::function<bool(const std::string&)>& showNewHook() {
   static std::function<bool(const std::string&)> h;
   return h;

@@ -91,6 +91,16 @@ int callForms(const std::string& className, const std::string& proc, const FormA
 bool fFormShow(const std::string& className, bool modal);
 void setFormShowHook(std::function<bool(const std::string& className, bool modal)> hook);
 
+// The gate of a command that rewrites the tables, or of a window that edits
+// them, asked by every road that reaches them: the menus (through their
+// entries' kinds), a double click, Return or Space that opens an editor, a
+// view's own commit into a record, a detail sheet's opening. The program sets
+// what it answers (the builder's main window: while a run holds the tables,
+// false after the busy message); with none set, or when it says yes, true.
+// A road that is refused does nothing more.
+bool fEditAllowed();
+void setEditGate(std::function<bool()> gate);
+
 // Shows a further window of the class, modeless, in front and in the normal
 // state, also while others of the class are open: the windows of which
 // several may be open at once (the detail sheets). Installed by the windows

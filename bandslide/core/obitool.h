@@ -31,6 +31,9 @@ struct ObiToolState {
   // The incomplete-lesson warning's alternation: 0 or 2.
   int16_t statusAlt = 0;
   bool guardOpen = false, guardRecent = false, guardSave = false;
+  // The slide is under way (it yields while it appends records): no other
+  // command may change or replace the timetable meanwhile.
+  bool sliding = false;
   ObiSettings obi;
 };
 inline ObiToolState gObi;

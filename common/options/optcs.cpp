@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/runui.h"
 #include "platform/settings.h"
 
 namespace hm {
@@ -33,7 +34,8 @@ void syncButtons(OptCSForm& f) {
 const char* fOptCSCheckKey(OptCSCtl c) { return c >= 0 && c < kOptCSCheckCount ? kDefs[c].key : ""; }
 
 void sOptCSLoad(OptCSForm& f) {
-  for (int c = 0; c < kOptCSCheckCount; ++c) f.Checked[c] = gOpt.*kDefs[c].member != 0;
+  // The user's values: during a run, those the run holds apart from its own.
+  for (int c = 0; c < kOptCSCheckCount; ++c) f.Checked[c] = fOptUserValue(gOpt.*kDefs[c].member) != 0;
   syncButtons(f);
   f.GuideQueued = sGuideMsgSET(kGuideFlgOptionCS, {"キャンパスセット製品だけのオプション条件を指定します。"});
 }
@@ -41,7 +43,7 @@ void sOptCSLoad(OptCSForm& f) {
 bool fOptCSCheckClick(OptCSForm& f, OptCSCtl c, bool ticked) {
   if (c < 0 || c >= kOptCSCheckCount) return false;
   const CSDef& d = kDefs[c];
-  int16_t& v = gOpt.*d.member;
+  int16_t& v = fOptUserValue(gOpt.*d.member);
   const int16_t nv = ticked ? d.on : 0;
   const bool changed = v != nv;
   v = nv;

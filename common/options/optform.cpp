@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/gridtext.h"
 #include "common/helpers.h"
+#include "common/runui.h"
 #include "platform/settings.h"
 
 namespace hm {
@@ -54,12 +55,19 @@ const CheckDef kChecks[kOptCheckCount] = {
 
 int16_t mag(int16_t v) { return static_cast<int16_t>(std::min(std::abs(static_cast<int>(v)), 32767)); }
 
-int16_t& value(OptCtl c) { return gOpt.*kChecks[c].member; }
+// The user's values: during a run, those the run holds apart from its own.
+int16_t& value(OptCtl c) { return fOptUserValue(gOpt.*kChecks[c].member); }
+int16_t& maskInForce() { return fOptUserValue(gOpt.OptMaskGrid.at(0, 0)); }
 
 void saveKey(OptCtl c) {
   const CheckDef& d = kChecks[c];
-  if (d.member) SaveSetting(kAppName, "OPTION", d.key, std::to_string(gOpt.*d.member));
-  else SaveSetting(kAppName, "OPTION", d.key, fMaskToSetting(gOpt.OptMaskGrid));
+  if (d.member) {
+    SaveSetting(kAppName, "OPTION", d.key, std::to_string(value(c)));
+  } else {
+    SlotGrid mask = gOpt.OptMaskGrid;
+    mask.at(0, 0) = maskInForce();
+    SaveSetting(kAppName, "OPTION", d.key, fMaskToSetting(mask));
+  }
 }
 
 void saveOption(const char* key, int16_t v) { SaveSetting(kAppName, "OPTION", key, std::to_string(v)); }
@@ -68,8 +76,8 @@ void saveOption(const char* key, int16_t v) { SaveSetting(kAppName, "OPTION", ke
 // flag counts as on when not 0.
 bool isOn(OptCtl c) {
   const CheckDef& d = kChecks[c];
-  if (d.load == Tick::MaskActive) return gOpt.OptMaskGrid.at(0, 0) != 0;
-  const int16_t v = gOpt.*d.member;
+  if (d.load == Tick::MaskActive) return maskInForce() != 0;
+  const int16_t v = value(c);
   switch (d.load) {
     case Tick::Value:
     case Tick::NonZero: return v != 0;
@@ -85,7 +93,7 @@ bool isOn(OptCtl c) {
 void loadTick(OptForm& f, OptCtl c) {
   const CheckDef& d = kChecks[c];
   if (d.load == Tick::Value) {
-    const int16_t v = gOpt.*d.member;
+    const int16_t v = value(c);
     if (v == 0 || v == 1) f.Checked[c] = v == 1;
     return;
   }
@@ -155,7 +163,8 @@ void sOptFormLoad(OptForm& f) {
   for (int i = 1; i <= 3; ++i)
     f.SetCaption[i] = GetSetting(kAppName, "OPTION" + std::to_string(i), "SetteiName", defaults[i]);
 
-  f.Siko = o.SIKO <= 2 ? 2 : o.SIKO <= 6 ? 6 : o.SIKO <= 10 ? 10 : 18;
+  const int16_t siko = fOptUserValue(o.SIKO);
+  f.Siko = siko <= 2 ? 2 : siko <= 6 ? 6 : siko <= 10 ? 10 : 18;
 
   if (o.OPT1JKN == 0) o.OPT1JKN = -1;
   for (int c = 0; c < kOptCheckCount; ++c) loadTick(f, static_cast<OptCtl>(c));
@@ -202,7 +211,7 @@ bool fOptCheckClick(OptForm& f, OptCtl c, bool ticked) {
     }
     case Form::Mask: {
       const int16_t flag = ticked ? 1 : 0;
-      gOpt.OptMaskGrid.at(0, 0) = flag;
+      maskInForce() = flag;
       gOpt.OptMaskGrid.at(0, 1) = flag;
       break;
     }
@@ -217,7 +226,7 @@ bool fOptCheckClick(OptForm& f, OptCtl c, bool ticked) {
 void sOptSikoClick(OptForm& f, int16_t v) {
   if (std::find(kSikoButtons.begin(), kSikoButtons.end(), v) == kSikoButtons.end()) return;
   f.Siko = v;
-  gOpt.SIKO = v;
+  fOptUserValue(gOpt.SIKO) = v;
   saveOption("SIKO", v);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/runs/run_frame.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/runlog.h"
 #include "engine/base/search_nodes.h"
@@ -9,36 +10,41 @@
 
 namespace hm::run {
 
-RunFrame::RunFrame() : teianMode_(TeianMode), soft_(gPlace.SoftRiyuOff), siko_(gOpt.SIKO) {}
+RunFrame::RunFrame() : teianMode_(TeianMode), soft_(gPlace.SoftRiyuOff) {
+  // The run tries at depths of its own; the user's 試行方針 is held apart.
+  sOptHold(gOpt.SIKO);
+}
 
 RunFrame::~RunFrame() {
   if (masksKept_) masksBack();
   TeianMode = teianMode_;
   gPlace.SoftRiyuOff = soft_;
-  gOpt.SIKO = siko_;
+  sOptRelease(gOpt.SIKO);
 }
 
 void RunFrame::noteInfoView() { info_ = runUi().fInfoViewOn(); }
 
-void RunFrame::masksOff() {
+namespace {
+// The switches of the masks a run suspends: teacher, class and subject masks
+// and the proposal mask in force.
+std::array<int16_t*, 4> maskSwitches() {
   OptionData& o = gOpt;
-  maskT_ = o.OPTMASKT;
-  maskC_ = o.OPTMASKC;
-  maskL_ = o.OPTMASKL;
+  return {&o.OPTMASKT, &o.OPTMASKC, &o.OPTMASKL, &o.OptMaskGrid.at(0, 0)};
+}
+}  // namespace
+
+void RunFrame::masksOff() {
+  if (masksKept_) return;
+  for (int16_t* m : maskSwitches()) sOptHold(*m);
   masksKept_ = true;
-  if (o.SMASK == 0) {
-    o.OPTMASKT = o.OPTMASKC = o.OPTMASKL = 0;
-    o.OptMaskGrid.at(0, 0) = 0;
-  }
+  if (gOpt.SMASK == 0)
+    for (int16_t* m : maskSwitches()) *m = 0;
 }
 
 void RunFrame::masksBack() {
-  OptionData& o = gOpt;
   if (!masksKept_) return;
-  o.OPTMASKT = maskT_;
-  o.OPTMASKC = maskC_;
-  o.OPTMASKL = maskL_;
-  o.OptMaskGrid.at(0, 0) = o.OptMaskGrid.at(0, 1);
+  // The switches as the user has them: as before the run, or as set since.
+  for (int16_t* m : maskSwitches()) sOptRelease(*m);
   masksKept_ = false;
 }
 

@@ -16,14 +16,15 @@ constexpr const char* kLogCaption = "時間割作成処理のログ";
 class RunFrame {
 public:
   RunFrame();
-  // Gives back TeianMode, SoftRiyuOff and SIKO as they were at the start.
+  // Gives back TeianMode and SoftRiyuOff as they were at the start, and SIKO
+  // as the user has it (held apart from the run's own depths, common/runui.h).
   ~RunFrame();
   RunFrame(const RunFrame&) = delete;
   RunFrame& operator=(const RunFrame&) = delete;
 
   void noteInfoView();  // whether the status window is to be shown at the end
-  void masksOff();      // the masks are suspended unless SMASK is on
-  void masksBack();     // the masks as kept, the proposal-mask switch from its copy
+  void masksOff();      // the masks held apart, and suspended unless SMASK is on
+  void masksBack();     // the masks as the user has them: as kept, or as set during the run
   static void markRun();  // counters of the search, busy, StopReq 0
   static void open(const std::string& msgCaption, const std::string& logCaption, const std::string& label,
                    const std::string& firstLine);
@@ -42,8 +43,7 @@ private:
   RunActiveScope active_;
   bool info_ = false;
   bool masksKept_ = false;
-  int16_t maskT_ = 0, maskC_ = 0, maskL_ = 0;
-  int16_t teianMode_ = 0, soft_ = 0, siko_ = 0;
+  int16_t teianMode_ = 0, soft_ = 0;
 };
 
 // The label of the progress window and the same text as a log line.

@@ -139,26 +139,35 @@ TEST_F(SheetDblClick, RemainingPieceSheetsSkipOtherWindows) {
   EXPECT_TRUE(opened.empty());
 }
 
-// A sheet edits its record and takes pieces off: while a run works on the
-// tables none opens, from the remaining-piece list (the window 残り駒表示 can
-// be opened during a run) or any other view.
-TEST_F(SheetDblClick, NoSheetOpensWhileARunIsActive) {
+// A sheet edits its record and takes pieces off: its opening asks the edit
+// gate (the main window's refuses while a run works on the tables, with the
+// busy message), once for the sheets of one double click. The remaining-piece
+// list's double click does nothing at all while the program is busy.
+TEST_F(SheetDblClick, TheSheetsOpeningAsksTheEditGateOnce) {
   addJyugyo(2, 3, 1, 4, {1});
   rebuild();
   gOpt.RENDO = 1;
-  {
-    RunActiveScope run;
-    gData.BusyState = kBusyRun;
-    sNokoriSheetsOpen(gData.NokoriList.at(1));
-    sNokoriDblClick(1);
-    EXPECT_TRUE(opened.empty());
-    // Its last phases, after the progress window has closed.
-    gData.BusyState = kBusyIdle;
-    sNokoriSheetsOpen(gData.NokoriList.at(1));
-    EXPECT_TRUE(opened.empty());
-  }
+  int asked = 0;
+  bool allowed = false;
+  setEditGate([&] {
+    ++asked;
+    return allowed;
+  });
+  sNokoriSheetsOpen(gData.NokoriList.at(1));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(asked, 1);
+  sHojoDblClick(kRowTeach, 2);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(asked, 2);
+  gData.BusyState = kBusyRun;
+  sNokoriDblClick(1);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(asked, 2);
+  gData.BusyState = kBusyIdle;
+  allowed = true;
   sNokoriSheetsOpen(gData.NokoriList.at(1));
   EXPECT_EQ(opened, (std::vector<std::string>{"frmClassS 2", "frmRoomS 3", "frmTeachS 4"}));
+  setEditGate(nullptr);
 }
 
 TEST_F(SheetDblClick, RelatedGridLinkedOrTheRowsOwnItem) {

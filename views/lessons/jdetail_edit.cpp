@@ -9,6 +9,7 @@
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "views/lessons/jdetail.h"
@@ -85,6 +86,8 @@ void JDetailWindow::grdJyu_DblClick() {
   QPointer<JDetailWindow> self(this);
   const int C = grdJyu->Col(), R = grdJyu->Row();
   if (grdJyu->Rows() < 2) return;
+  // Every line opens its record's editor: the edit gate decides first.
+  if (!fEditAllowed()) return;
   DoEvents();
   for (CellCombo* b : {comboL, comboT, comboC, comboR, ComboN})
     if (self && b && b->isVisible()) combo_LostFocus(b);

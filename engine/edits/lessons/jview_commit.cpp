@@ -9,6 +9,7 @@
 #include "engine/checks/jviews/jview.h"
 #include "engine/edits/lessons/jyugyo_tani.h"
 #include "engine/edits/koma/koumoku_chg.h"
+#include "platform/forms.h"
 
 namespace hm {
 
@@ -63,6 +64,7 @@ int16_t fJViewTaniOf(int16_t jyu) { return lessonOk(jyu) ? gData.JyugyoTbl[jyu].
 bool sJViewItemCommit(int16_t group, int16_t no, int16_t item, int v) {
   const int16_t cur = fJViewItemOf(group, no, item);
   if (cur < 0 || v < 1 || v > fJItemCount(item) || v == cur) return false;
+  if (!fEditAllowed()) return false;
   const auto nv = static_cast<int16_t>(v);
   sItteStepOpen();
   if (group != 0) sItteKiokuSJyu(group);
@@ -84,7 +86,7 @@ int16_t fJViewTaniRead(int listIndex, std::string_view text) {
 }
 
 bool sJViewTaniCommit(int16_t jyu, int16_t c) {
-  if (!lessonOk(jyu)) return false;
+  if (!lessonOk(jyu) || !fEditAllowed()) return false;
   c = static_cast<int16_t>(std::clamp<int>(c, 0, kMaxKoma));
   JyugyoRec& r = gData.JyugyoTbl[jyu];
   const int oldN = std::clamp<int>(r.KomaCnt, 0, kMaxKoma);

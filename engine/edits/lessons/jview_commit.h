@@ -8,7 +8,9 @@
 //
 // The line is named as the windows name it: group 0 and no = the lesson
 // index, or group g and no = the member row. A line whose record has gone
-// meanwhile (deleted lesson or group, fewer member rows) changes nothing.
+// meanwhile (deleted lesson or group, fewer member rows) changes nothing, and
+// so does a commit the edit gate refuses (fEditAllowed, platform/forms.h:
+// while a run works on the tables).
 #include <cstdint>
 #include <string_view>
 

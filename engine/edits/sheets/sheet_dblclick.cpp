@@ -8,6 +8,7 @@
 #include "common/sheetopen.h"
 #include "engine/base/komainfo.h"
 #include "engine/edits/koma/tenaosi.h"
+#include "platform/forms.h"
 #include "platform/runtime.h"
 
 namespace hm {
@@ -155,6 +156,8 @@ void sHojoDblClick(int view, int row) {
 }
 
 void sNokoriSheetsOpen(const NokoriRec& e) {
+  // Asked once for the sheets together: a refusal says so once.
+  if (!fEditAllowed()) return;
   const bool all = gOpt.RENDO == 1;
   const bool cls = !all || fSheetRetarget(SheetKind::Class, e.Class, -1, true);
   const bool room = !all || fSheetRetarget(SheetKind::Room, e.Room, -1, true);
