@@ -10,7 +10,6 @@
 
 #include "bandslide/core/obitool.h"
 #include "bandslide/obiwin.h"
-#include "common/childwin.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/refresh.h"
@@ -510,12 +509,9 @@ void frmsasikae::Form_Unload(int& cancel) {
 void frmsasikae::sObiRunAndSave() {
   running_ = true;
   sMousePtrSET(0);
-  // The other windows take no edit while the slide yields (the menus ask
-  // the gate, obiwin.cpp).
+  // The menus ask the tool's gate while the slide yields (obiwin.cpp).
   gObi.sliding = true;
-  subFormsEnabled(false);
   sObiRun(plan);
-  subFormsEnabled(true);
   gObi.sliding = false;
   mdi2010* m = mdi2010::instance();
   if (m) m->subMenuSET();

@@ -39,8 +39,8 @@ namespace {
 
 mdi2010* g_main = nullptr;
 
-// The kind of a command that replaces, rewrites or saves the timetable or
-// opens a window that edits it (MenuItem::Kind); 0 for the others.
+// The kind of a command that replaces, saves or ends the timetable or changes
+// the slide's settings (MenuItem::Kind); 0 for the others.
 constexpr int kObiCmdEdits = 1;
 constexpr const char* kObiBusyText = "駒入れの作業中は他の操作を行わないでください";
 
@@ -202,15 +202,12 @@ void mdi2010::buildMenus() {
   for (int i = 1; i <= 6; ++i) jm->Load(i)->setCaption(kPop[i]);
   jm->Click = [this](int i) { menuClassJM_Click(i); };
 
-  // While the slide is under way, the commands that replace, rewrite or save
-  // the timetable or open a window that edits it are refused with the busy
-  // message, as the builder refuses them during a run; the views, prints and
-  // help run.
-  for (const char* n : {"menuOpen", "menuSaveAs", "menuketuO", "menuSASIKAE", "menuEnd", "menuClass", "menuRoom",
-                        "menuLesson", "menuTeach", "menuJyugyo", "menuSjyugyo"})
-    m[n].setKind(kObiCmdEdits);
+  // While the slide is under way, the commands that replace, save or end the
+  // timetable or change the slide's settings are refused with the busy
+  // message, as the builder refuses them during a run; the views (the
+  // tool's lists and lesson tables only show), prints and help run.
+  for (const char* n : {"menuOpen", "menuSaveAs", "menuketuO", "menuSASIKAE", "menuEnd"}) m[n].setKind(kObiCmdEdits);
   recent->setKind(kObiCmdEdits);
-  for (int i = 1; i <= 4; ++i) jm->item(i)->setKind(kObiCmdEdits);
   m.setGate([](MenuItem& item) { return item.Kind() != kObiCmdEdits || fEditAllowed(); });
   setEditGate([] {
     if (!gObi.sliding) return true;

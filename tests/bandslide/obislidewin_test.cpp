@@ -19,6 +19,7 @@
 #include "common/edition.h"
 #include "common/globals.h"
 #include "common/hmeread.h"
+#include "common/recent.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -293,6 +294,66 @@ TEST_F(ObiSlideWin, SettingsWindowOpensAtTheDaysBoxAndTabsAsEnterGoes) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(gObi.obi.Day, 7);
   EXPECT_EQ(QApplication::focusWidget(), w->Text2[1]);
+}
+
+}  // namespace
+}  // namespace hm::obi
+namespace hm::obi {
+namespace {
+
+// The slide yields while it appends records: each command that would replace,
+// save or end the timetable or change the slide's settings, chosen then, says
+// the busy message and does nothing; the slide ends on its own timetable and
+// saves it as usual.
+TEST_F(ObiSlideWin, CommandsChosenDuringTheSlideAreRefused) {
+  mdi2010* m = mdi2010::instance();
+  fRecentPush(kAppName, golden(), 12);
+  m->subRecentLoad();
+  ASSERT_NE(m->menus().array("menuRecent")->item(1), nullptr);
+  frmsasikae* w = openPlan();
+  ASSERT_TRUE(w);
+  const std::string path = (dir / "slid.hme").string();
+  const std::string caption = m->Caption();
+  struct Road {
+    const char* name;
+    std::function<void()> act;
+  };
+  auto choose = [](MenuItem& item) {
+    item.setEnabled(true);
+    item.action()->trigger();
+  };
+  const std::vector<Road> roads = {
+      {"開く", [&] { choose(m->menu("menuOpen")); }},
+      {"最近のファイル", [&] { choose(*m->menus().array("menuRecent")->item(1)); }},
+      {"名前を付けて保存", [&] { choose(m->menu("menuSaveAs")); }},
+      {"帯スライドの設定", [&] { choose(m->menu("menuketuO")); }},
+      {"終了", [&] { choose(m->menu("menuEnd")); }},
+      {"the close box", [&] { m->close(); }},
+  };
+  bool done = false;
+  setDoEventsHook([&] {
+    sMessageLoopTurn();
+    if (done || !gObi.sliding) return;
+    done = true;
+    for (const Road& r : roads) {
+      SCOPED_TRACE(r.name);
+      dlg.shown.clear();
+      r.act();
+      EXPECT_EQ(dlg.messages(), std::vector<std::string>{"駒入れの作業中は他の操作を行わないでください"});
+      EXPECT_EQ(dlg.fileAnswers.size(), 1u) << "no file dialog";
+      EXPECT_TRUE(m->isVisible());
+      EXPECT_EQ(m->Caption(), caption);
+      EXPECT_FALSE(fFormFind("frmMOption"));
+    }
+    dlg.shown.clear();
+  });
+  dlg.msgAnswers = {MsgAnswer::OK};
+  dlg.fileAnswers = {path};
+  w->Command1_Click(0);
+  setDoEventsHook([] { sMessageLoopTurn(); });
+  EXPECT_TRUE(done) << "the slide never yielded";
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_EQ(m->Caption(), "ハルモのルカノ時間割  帯スライドツール slid.hme");
 }
 
 }  // namespace
