@@ -201,12 +201,15 @@ TEST_F(Make, SaveAndCloseDuringARunWaitForItsEnd) {
   const std::filesystem::path file = dir / "w.hme";
   mdi2018& w = makeMain();
   {
+    // The busy state as a run's progress window sets it.
     RunActiveScope run;
+    gData.BusyState = kBusyRun;
     w.menuSave_Click();
     EXPECT_FALSE(w.Unload());
     EXPECT_EQ(gRun.StopReq, kStopRequested);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(dialogs.shown.empty());
+    gData.BusyState = kBusyIdle;
   }
   for (int i = 0; i < 20 && main; ++i) QTest::qWait(20);
   EXPECT_TRUE(std::filesystem::exists(file));
