@@ -201,6 +201,31 @@ TEST_F(MenuBoxes, AnOpeningsBoxComesFirstThenTheMenuOpensAndTakesTheKeys) {
   }
 }
 
+// The menu that comes back after its opening's box is as its keys open it
+// without the box: its first entry lit, its submenu closed. Lit by
+// setActiveAction, the first entry's submenu opened with the keys in it:
+// Down moved in the submenu, Right went on to the next menu.
+TEST_F(MenuBoxes, AMenuBackAfterItsBoxHasItsFirstEntryLitAndNoSubmenuOpen) {
+  MenuItem* edit = menus->addMenu("menuEdit", "設定と表示(&E)");
+  MenuItem* names = menus->addSubmenu(edit, "menuNames", "名称の簡単設定");
+  menus->addItem(names, "menuNamesKantan", "簡単設定");
+  MenuItem* lessons = menus->addItem(edit, "menuJKantan", "授業の簡単設定");
+  edit->Click = [] { MsgBox(kBusy, MsgButtons::OK, MsgIcon::Information); };
+  key(Qt::Key_E, Qt::AltModifier);
+  ASSERT_TRUE(settle([&] { return !boxes.texts.empty() && menuOpen(edit) && !QApplication::activeModalWidget(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(edit->menu()->activeAction(), names->action());
+  EXPECT_FALSE(menuOpen(names));
+  key(Qt::Key_Down);
+  EXPECT_EQ(edit->menu()->activeAction(), lessons->action());
+  EXPECT_FALSE(menuOpen(names));
+  key(Qt::Key_Up);
+  key(Qt::Key_Right);
+  EXPECT_TRUE(menuOpen(names)) << "Right opens the submenu, as without the box";
+  EXPECT_EQ(boxes.texts.size(), 1u);
+  backToTheBox();
+}
+
 // A box that checks its entry when it loses the focus, as the option
 // windows' number boxes do: refused, it says so and takes the focus back.
 TEST_F(MenuBoxes, ABoxLeftForTheMenuBarSaysSoOnceTheBarHasDoneAndKeepsTheFocus) {
