@@ -276,10 +276,20 @@ private:
     QWidget* h = t.holder;
     if (t.sent || w->focusWidget() != t.atGone || !fUsable(h) || h->window() != w) {
       sKeysBack(w);
-      return;
+    } else if (fKeysNowhere(w) || (t.modal && fFocusOf(w) != h)) {
+      // Where a modal window was up, Qt alone moved the focus meanwhile.
+      h->setFocus(Qt::ActiveWindowFocusReason);
     }
-    // Where a modal window was up, Qt alone moved the focus meanwhile.
-    if (fKeysNowhere(w) || (t.modal && fFocusOf(w) != h)) h->setFocus(Qt::ActiveWindowFocusReason);
+    // Back from a box (answered by its keys, as often as not), the control
+    // shows that it has them, as after Tab: a button's frame, a box's caret.
+    if (t.modal) sKeysShown(w);
+  }
+
+  static void sKeysShown(QWidget* window) {
+    QWidget* f = fFocusOf(window);
+    if (!fKeysControl(f) || f->window() != window) return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    f->update();
   }
 
   QHash<const QObject*, QPointer<QWidget>> holders_;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -347,8 +348,8 @@ TEST_F(MenuBoxes, AfterABusyMenuEscapeGivesTheKeysBackToTheBox) {
 }
 
 // A control that Qt moved the focus from while a message was up (it was
-// disabled for a moment) has it back when the message goes: the next Space
-// presses the button the user was on, not the next one.
+// disabled for a moment) has it back when the message goes, and shows it: the
+// next Space presses the button the user was on, not the next one.
 TEST_F(MenuBoxes, AMessageGivesTheKeysBackToTheControlThatHadThem) {
   auto* next = new QPushButton("next", window->centralWidget());
   window->centralWidget()->layout()->addWidget(next);
@@ -365,10 +366,17 @@ TEST_F(MenuBoxes, AMessageGivesTheKeysBackToTheControlThatHadThem) {
   QObject::connect(other, &QPushButton::clicked, [&] { ++clicks; });
   QObject::connect(next, &QPushButton::clicked, [&] { ++nextClicks; });
   boxes.answerKey = Qt::Key_Return;
+  // Reached by the pointer: no control shows the focus yet.
+  window->setAttribute(Qt::WA_KeyboardFocusChange, false);
   MsgBox("授業の削除を終わりますか");
   boxes.whileUp = nullptr;
   EXPECT_TRUE(settle([&] { return other->hasFocus(); })) << "focus on "
       << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  // It shows that it has them (the style draws the focus frame from this).
+  QStyleOption shown;
+  shown.initFrom(other);
+  EXPECT_TRUE(shown.state & QStyle::State_HasFocus);
+  EXPECT_TRUE(shown.state & QStyle::State_KeyboardFocusChange) << "the button shows no focus frame";
   key(Qt::Key_Space);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(nextClicks, 0);
