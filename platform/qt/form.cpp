@@ -115,7 +115,9 @@ Form::Form(const std::string& className, Kind kind) : className_(className), kin
 
 void Form::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() != QEvent::EnabledChange) return;
+  // Its enabling again is the keys' way back (sKeysKeep): noted here is only
+  // the control the keys are to go back to.
+  if (e->type() != QEvent::EnabledChange || isEnabled()) return;
   // Also when the window was not active then (a dialog of its own had just
   // closed): the focus is nowhere, or on the window around the control.
   QWidget* now = QApplication::focusWidget();
@@ -125,23 +127,12 @@ void Form::changeEvent(QEvent* e) {
   // goes where it was sent (this window's control or none), never back to
   // the control left. Sent to a window around this one's controls, the keys
   // are on none of them, as below.
-  if (!isEnabled() && fFocusHandingOver(sent) && sent && sent != this && !sent->isAncestorOf(this)) {
+  if (fFocusHandingOver(sent) && sent && sent != this && !sent->isAncestorOf(this)) {
     const bool mine = isAncestorOf(sent);
-    focusBack_.keep(mine ? sent : nullptr);
-    sentKept_ = mine;
+    sKeysKeep(this, mine ? sent : nullptr, mine);
     return;
   }
-  if (!isEnabled()) {
-    focusBack_.keep(nowhere && lastFocus_ && lastFocus_ != this ? lastFocus_.data() : nullptr);
-    sentKept_ = false;
-    return;
-  }
-  // Only the window the user works in: a control of another child window
-  // that took the focus would bring that window to the front. A control the
-  // user sent the focus to brings its window to the front anyway.
-  if (sentKept_ || !sub_ || !sub_->mdiArea() || sub_->mdiArea()->currentSubWindow() == sub_) focusBack_.back();
-  else focusBack_.keep(nullptr);
-  sentKept_ = false;
+  sKeysKeep(this, nowhere && lastFocus_ && lastFocus_ != this ? lastFocus_.data() : nullptr, false);
 }
 
 Form::~Form() {

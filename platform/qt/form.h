@@ -139,12 +139,9 @@ private:
   bool byCode_ = false;
   QMdiSubWindow* sub_ = nullptr;
   FrameSize frameSize_;
-  // The control of the window that had the focus last, and the one to have
-  // it back when the window is enabled again.
+  // The control of the window that had the focus last: the one to have it
+  // back when the window is enabled again.
   QPointer<QWidget> lastFocus_;
-  FocusBack focusBack_;
-  // What focusBack_ keeps is the control the user was sending the focus to.
-  bool sentKept_ = false;
   QMetaObject::Connection focusWatch_;
 };
 

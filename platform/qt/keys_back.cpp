@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/qt/first_focus.h"
+#include "platform/qt/focus_back.h"
 
 namespace hm {
 
@@ -117,16 +118,17 @@ protected:
         break;
       }
       case QEvent::EnabledChange:
-        // A window enabled again: Qt gives a control the focus when a window
-        // is activated, not when it is enabled, and one activated while it
-        // was disabled (a child window shown while it is being built) leaves
-        // the keys nowhere.
-        if (w->isEnabled() && (w->isWindow() || fChildView(w))) {
-          QPointer<QWidget> window = w->window();
-          QTimer::singleShot(0, this, [window] {
-            if (window && window->isActiveWindow()) sKeysBack(window);
-          });
+        if (qobject_cast<QMdiSubWindow*>(w)) {
+          // Its own change comes after its view's: the view enabled before
+          // it is enabled with it, by a window around it.
+          if (w->isEnabled()) {
+            disabledSubs_.remove(w);
+          } else {
+            disabledSubs_.insert(w);
+            watch(w);
+          }
         }
+        if (w->isEnabled() && (w->isWindow() || fChildView(w))) enabledAgain(w);
         break;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
@@ -145,7 +147,74 @@ protected:
     return false;
   }
 
+public:
+  void keep(QWidget* view, QWidget* control, bool sent) {
+    Kept& k = kept_[view];
+    k.back.keep(control);
+    k.sent = sent;
+    watch(view);
+  }
+
 private:
+  struct Kept {
+    FocusBack back;
+    bool sent = false;
+  };
+
+  void forget(const QObject* o) {
+    takers_.remove(o);
+    underOf_.remove(o);
+    kept_.remove(o);
+    enabling_.remove(o);
+    disabledSubs_.remove(o);
+    watched_.remove(o);
+  }
+
+  // A window enabled again: the control it kept has the keys back, and a
+  // window activated while it was disabled (a child window shown while it
+  // was being built: Qt gives a control the focus when a window is
+  // activated, not when it is enabled) has them on its control. A child
+  // window enabled with the main window waits until Qt has enabled them all:
+  // a focus given inside Qt's walk over the child windows brings one to the
+  // front, and Qt then skips the one after it, left disabled for good.
+  void enabledAgain(QWidget* view) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    if (sub && disabledSubs_.contains(sub)) {
+      if (enabling_.contains(view)) return;
+      enabling_.insert(view);
+      watch(view);
+      QPointer<QWidget> v(view);
+      QTimer::singleShot(0, this, [this, v, key = static_cast<const QObject*>(view)] {
+        enabling_.remove(key);
+        if (v && v->isEnabled()) enabledNow(v);
+      });
+      return;
+    }
+    enabledNow(view);
+  }
+
+  void enabledNow(QWidget* view) {
+    if (auto it = kept_.find(view); it != kept_.end()) {
+      Kept k = *it;
+      kept_.erase(it);
+      // Only the child window the user works in: a control of another child
+      // window that took the focus would bring that window to the front. A
+      // control the user sent the focus to brings it anyway.
+      auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+      if (k.sent || !sub || !sub->mdiArea() || sub->mdiArea()->currentSubWindow() == sub) k.back.back();
+    }
+    QPointer<QWidget> window = view->window();
+    QTimer::singleShot(0, this, [window] {
+      if (window && window->isActiveWindow()) sKeysBack(window);
+    });
+  }
+
+  void watch(QWidget* w) {
+    if (watched_.contains(w)) return;
+    watched_.insert(w);
+    connect(w, &QObject::destroyed, this, [this, w] { forget(w); });
+  }
+
   // The window the taker came up over; over another taker (a dialog's own
   // message, the next step of a chain of dialogs), the one that came up over.
   QWidget* fUnder(QWidget* taker) const {
@@ -174,11 +243,7 @@ private:
     underOf_.insert(taker, under);
     if (!watched_.contains(taker)) {
       watched_.insert(taker);
-      connect(taker, &QObject::destroyed, this, [this, taker] {
-        takers_.remove(taker);
-        underOf_.remove(taker);
-        watched_.remove(taker);
-      });
+      connect(taker, &QObject::destroyed, this, [this, taker] { forget(taker); });
     }
   }
 
@@ -211,15 +276,28 @@ private:
     QWidget* h = t.holder;
     if (t.sent || w->focusWidget() != t.atGone || !fUsable(h) || h->window() != w) {
       sKeysBack(w);
-      return;
+    } else if (fKeysNowhere(w) || (t.modal && fFocusOf(w) != h)) {
+      // Where a modal window was up, Qt alone moved the focus meanwhile.
+      h->setFocus(Qt::ActiveWindowFocusReason);
     }
-    // Where a modal window was up, Qt alone moved the focus meanwhile.
-    if (fKeysNowhere(w) || (t.modal && fFocusOf(w) != h)) h->setFocus(Qt::ActiveWindowFocusReason);
+    // Back from a box (answered by its keys, as often as not), the control
+    // shows that it has them, as after Tab: a button's frame, a box's caret.
+    if (t.modal) sKeysShown(w);
+  }
+
+  static void sKeysShown(QWidget* window) {
+    QWidget* f = fFocusOf(window);
+    if (!fKeysControl(f) || f->window() != window) return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    f->update();
   }
 
   QHash<const QObject*, QPointer<QWidget>> holders_;
   QHash<const QObject*, std::shared_ptr<Taken>> takers_;
   QHash<const QObject*, QPointer<QWidget>> underOf_;
+  QHash<const QObject*, Kept> kept_;
+  QSet<const QObject*> enabling_;
+  QSet<const QObject*> disabledSubs_;
   QSet<const QObject*> watched_;
   std::vector<std::shared_ptr<Taken>> goneTakers_;
 };
@@ -230,6 +308,11 @@ QPointer<KeysBackWatch> gWatch;
 
 void sKeysBackSET() {
   if (!gWatch && qApp) gWatch = new KeysBackWatch;
+}
+
+void sKeysKeep(QWidget* view, QWidget* control, bool sent) {
+  sKeysBackSET();
+  if (gWatch && view) gWatch->keep(view, control, sent);
 }
 
 QWidget* fKeysHolder(const QWidget* window) { return gWatch && window ? gWatch->holder(window) : nullptr; }

@@ -17,8 +17,7 @@
 // list) and a modal window (a message box, a dialog) are watched from their
 // showing to their hiding; the menu bar, when it leaves its keyboard mode with
 // nothing to go back to. A new case is a new kind of taker here, never a
-// window's own road. The focus a window keeps while it is disabled for a
-// moment is `focus_back`.
+// window's own road. A window enabled again is one of them (sKeysKeep).
 #include <QWidget>
 
 namespace hm {
@@ -36,5 +35,14 @@ QWidget* fKeysHolder(const QWidget* window);
 // in a child window behind the one in front, to the front one's control.
 // Also asked when a window is enabled again.
 void sKeysBack(QWidget* window);
+
+// A window (a top-level one or a child window's view) is disabled for a
+// moment: `control` is the one the keys go back to when it is enabled again
+// (nullptr: none; `sent`: the one the user was sending the focus to, which
+// may bring its child window to the front). Every window enabled again passes
+// here, once Qt has done with the enabling: a focus given inside Qt's walk
+// over the windows being enabled brings a child window to the front, and Qt
+// then skips the one after it, left disabled for good.
+void sKeysKeep(QWidget* view, QWidget* control, bool sent);
 
 }  // namespace hm

@@ -211,12 +211,12 @@ void MenuItem::sReopen(bool keyboard) {
   opened_ = true;
   bar->setActiveAction(action_);
   opened_ = false;
-  if (!keyboard || !menu_->isVisible()) return;
-  for (QAction* a : menu_->actions())
-    if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
-      menu_->setActiveAction(a);
-      break;
-    }
+  if (!keyboard || !menu_->isVisible() || menu_->activeAction()) return;
+  // Lit as the keys light it when they open the menu: Down in a menu with
+  // nothing lit lights its first entry and opens no submenu of it
+  // (setActiveAction opens the entry's submenu at once, with the keys in it).
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(menu_, &down);
 }
 
 void MenuItem::sOpeningRun(bool handler) {

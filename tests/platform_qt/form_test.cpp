@@ -569,8 +569,11 @@ TEST_F(FormTest, AWindowDisabledAndEnabledAgainKeepsItsFocusedControl) {
 
 // A box whose leaving stores and refreshes every view disables the windows
 // and enables them again while Qt is still handing the focus on (the tile
-// lists' refresh does so): the focus goes where the user sent it, in the same
-// window or another one, and the next letter lands there, not in the box left.
+// lists' refresh does so, the main window with the others, and with it every
+// child window but the list's own): the focus goes where the user sent it, in
+// the same window or another one, the next letter lands there, not in the box
+// left, and every window is enabled again (a focus given inside Qt's walk
+// over the child windows reordered them, and the one skipped stayed disabled).
 TEST_F(FormTest, AWindowDisabledWhileTheFocusIsHandedOnGivesItWhereItWasSent) {
   struct Refresh : QObject {
     std::vector<QWidget*> windows;
@@ -590,7 +593,6 @@ TEST_F(FormTest, AWindowDisabledWhileTheFocusIsHandedOnGivesItWhereItWasSent) {
   auto* b = new SheetForm(2);
   auto* other = new QLineEdit(b);
   b->Move(4000, 0, 3000, 1500);
-  refresh.windows = {a, b};
   left->installEventFilter(&refresh);
   b->Show();
   a->Show();
@@ -598,27 +600,37 @@ TEST_F(FormTest, AWindowDisabledWhileTheFocusIsHandedOnGivesItWhereItWasSent) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
   struct Case {
     const char* what;
+    std::vector<QWidget*> refreshed;
     std::function<void()> move;
     QLineEdit* to;
   } cases[] = {
-      {"Tab", [&] { QTest::keyClick(left, Qt::Key_Tab); }, right},
-      {"a click on the box beside", [&] { QTest::mouseClick(right, Qt::LeftButton); }, right},
-      {"a click on another window's box", [&] { QTest::mouseClick(other, Qt::LeftButton); }, other},
+      {"Tab", {a, b}, [&] { QTest::keyClick(left, Qt::Key_Tab); }, right},
+      {"a click on the box beside", {a, b}, [&] { QTest::mouseClick(right, Qt::LeftButton); }, right},
+      {"a click on another window's box", {a, b}, [&] { QTest::mouseClick(other, Qt::LeftButton); }, other},
+      {"Tab, the main window refreshed", {mdi}, [&] { QTest::keyClick(left, Qt::Key_Tab); }, right},
+      {"a click on another window's box, the main window refreshed",
+       {mdi},
+       [&] { QTest::mouseClick(other, Qt::LeftButton); },
+       other},
   };
   for (const Case& c : cases) {
+    refresh.windows = {};
     a->ZOrder();
     QTest::mouseClick(left, Qt::LeftButton);
     ASSERT_TRUE(left->hasFocus()) << c.what;
     left->clear();
     c.to->clear();
     QTest::keyClicks(left, "2");
+    refresh.windows = c.refreshed;
     c.move();
     QCoreApplication::processEvents();
+    EXPECT_TRUE(a->isEnabled() && b->isEnabled()) << c.what;
     EXPECT_TRUE(c.to->hasFocus()) << c.what;
     QTest::keyClicks(QApplication::focusWidget(), "x");
     EXPECT_EQ(left->text().toStdString(), "2") << c.what;
     EXPECT_EQ(c.to->text().toStdString(), "x") << c.what;
   }
+  refresh.windows = {a, b};
   // Another program's window taking the activation is no hand-over: the box
   // has the keys again when the program comes back.
   a->ZOrder();

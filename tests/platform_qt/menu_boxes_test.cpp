@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -201,6 +202,31 @@ TEST_F(MenuBoxes, AnOpeningsBoxComesFirstThenTheMenuOpensAndTakesTheKeys) {
   }
 }
 
+// The menu that comes back after its opening's box is as its keys open it
+// without the box: its first entry lit, its submenu closed. Lit by
+// setActiveAction, the first entry's submenu opened with the keys in it:
+// Down moved in the submenu, Right went on to the next menu.
+TEST_F(MenuBoxes, AMenuBackAfterItsBoxHasItsFirstEntryLitAndNoSubmenuOpen) {
+  MenuItem* edit = menus->addMenu("menuEdit", "設定と表示(&E)");
+  MenuItem* names = menus->addSubmenu(edit, "menuNames", "名称の簡単設定");
+  menus->addItem(names, "menuNamesKantan", "簡単設定");
+  MenuItem* lessons = menus->addItem(edit, "menuJKantan", "授業の簡単設定");
+  edit->Click = [] { MsgBox(kBusy, MsgButtons::OK, MsgIcon::Information); };
+  key(Qt::Key_E, Qt::AltModifier);
+  ASSERT_TRUE(settle([&] { return !boxes.texts.empty() && menuOpen(edit) && !QApplication::activeModalWidget(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(edit->menu()->activeAction(), names->action());
+  EXPECT_FALSE(menuOpen(names));
+  key(Qt::Key_Down);
+  EXPECT_EQ(edit->menu()->activeAction(), lessons->action());
+  EXPECT_FALSE(menuOpen(names));
+  key(Qt::Key_Up);
+  key(Qt::Key_Right);
+  EXPECT_TRUE(menuOpen(names)) << "Right opens the submenu, as without the box";
+  EXPECT_EQ(boxes.texts.size(), 1u);
+  backToTheBox();
+}
+
 // A box that checks its entry when it loses the focus, as the option
 // windows' number boxes do: refused, it says so and takes the focus back.
 TEST_F(MenuBoxes, ABoxLeftForTheMenuBarSaysSoOnceTheBarHasDoneAndKeepsTheFocus) {
@@ -322,8 +348,8 @@ TEST_F(MenuBoxes, AfterABusyMenuEscapeGivesTheKeysBackToTheBox) {
 }
 
 // A control that Qt moved the focus from while a message was up (it was
-// disabled for a moment) has it back when the message goes: the next Space
-// presses the button the user was on, not the next one.
+// disabled for a moment) has it back when the message goes, and shows it: the
+// next Space presses the button the user was on, not the next one.
 TEST_F(MenuBoxes, AMessageGivesTheKeysBackToTheControlThatHadThem) {
   auto* next = new QPushButton("next", window->centralWidget());
   window->centralWidget()->layout()->addWidget(next);
@@ -340,10 +366,17 @@ TEST_F(MenuBoxes, AMessageGivesTheKeysBackToTheControlThatHadThem) {
   QObject::connect(other, &QPushButton::clicked, [&] { ++clicks; });
   QObject::connect(next, &QPushButton::clicked, [&] { ++nextClicks; });
   boxes.answerKey = Qt::Key_Return;
+  // Reached by the pointer: no control shows the focus yet.
+  window->setAttribute(Qt::WA_KeyboardFocusChange, false);
   MsgBox("授業の削除を終わりますか");
   boxes.whileUp = nullptr;
   EXPECT_TRUE(settle([&] { return other->hasFocus(); })) << "focus on "
       << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  // It shows that it has them (the style draws the focus frame from this).
+  QStyleOption shown;
+  shown.initFrom(other);
+  EXPECT_TRUE(shown.state & QStyle::State_HasFocus);
+  EXPECT_TRUE(shown.state & QStyle::State_KeyboardFocusChange) << "the button shows no focus frame";
   key(Qt::Key_Space);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(nextClicks, 0);
