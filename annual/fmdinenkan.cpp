@@ -323,7 +323,9 @@ void fmdiNenkan::savedTo(bool written) {
 }
 
 void fmdiNenkan::mdiFileNew() {
+  // The record has no file name from here on; the caption says so.
   gNen.st.recordFile.clear();
+  captionSET("");
   fFormShow("frmSinki", false);
 }
 
@@ -331,13 +333,11 @@ void fmdiNenkan::fmdiFileItem_Click(int index) {
   NenState& st = gNen.st;
   switch (index) {
     case 0:
-      subNenFormAllUnload();
-      if (!saveQuestion(false, true)) return;
+      if (!subNenFormAllUnload() || !saveQuestion(false, true)) return;
       mdiFileNew();
       return;
     case 1:
-      subNenFormAllUnload();
-      if (!saveQuestion(false, true)) return;
+      if (!subNenFormAllUnload() || !saveQuestion(false, true)) return;
       if (fncNenkanOpen()) {
         mdiMenuLoaded();
         subNenRecentAdd(st.recordFile);
@@ -352,11 +352,11 @@ void fmdiNenkan::fmdiFileItem_Click(int index) {
       savedTo(fncNenFileSave(""));
       return;
     case 4:
-      subNenFormAllUnload();
+      if (!subNenFormAllUnload()) return;
       fFormShow("fmdcPrnSettei", false);
       return;
     case 5:
-      subNenFormAllUnload();
+      if (!subNenFormAllUnload()) return;
       fFormShow("frmSenPrn1", false);
       return;
     case 6:
@@ -409,7 +409,7 @@ void fmdiNenkan::menuRecent_Click(int index) {
       subNenPointer(0);
     }
   } reset{recentBusy_};
-  subNenFormAllUnload();
+  if (!subNenFormAllUnload()) return;
   const std::string path = GetSetting(kNenAppName, "Recent", std::to_string(index), "");
   if (!saveQuestion(false, false)) return;
   NenState& st = gNen.st;
@@ -440,8 +440,12 @@ void fmdiNenkan::menuRecent_Click(int index) {
 }
 
 void fmdiNenkan::fmdiJissekiItem_Click(int index) {
+  const int kept = calendarMode;
   calendarMode = index;
-  subNenFormAllUnload();
+  if (!subNenFormAllUnload()) {
+    calendarMode = kept;
+    return;
+  }
   switch (index) {
     case 0:
     case 11:
@@ -499,7 +503,7 @@ void fmdiNenkan::jikanChange() {
 }
 
 void fmdiNenkan::fmdiSyukeiItem_Click(int index) {
-  subNenFormAllUnload();
+  if (!subNenFormAllUnload()) return;
   switch (index) {
     case 0: fFormShow("frmKikan", true); break;
     case 10: fFormShow("frmJyuDilgClass", false); break;
@@ -512,8 +516,8 @@ void fmdiNenkan::fmdiSyukeiItem_Click(int index) {
 }
 
 void fmdiNenkan::MDIForm_Unload(int& cancel) {
-  subNenFormAllUnload();
-  if (!saveQuestion(true, false)) cancel = 1;
+  // A window that keeps itself open keeps the program open too.
+  if (!subNenFormAllUnload() || !saveQuestion(true, false)) cancel = 1;
 }
 
 }  // namespace hm::nen

@@ -78,7 +78,7 @@ frmCalSet::frmCalSet() : Form("frmCalSet") {
   help_ = recordMode() ? 6700 : 6500;
   sHelpTopicSET(this, help_);
   Move(0, 0, 7104, 5552);
-  sNenCalWorkOpen();
+  sNenCalWorkOpen(mode_);
   cmbNenGetu->setEnabled(false);
   for (int m = 1; m <= 12; ++m) cmbNenGetu->addItem(QString::fromStdString(gNen.head.months[m].label));
   cmbNenGetu->setEnabled(true);
@@ -174,7 +174,7 @@ void frmCalSet::ComOkCancel_Click(int index) {
 
 void frmCalSet::Form_Unload(int& cancel) {
   (void)cancel;
-  sNenCalWorkClose(result == 2, cmbNenGetu->currentIndex(), mode_);
+  sNenCalWorkClose(result == 2, cmbNenGetu->currentIndex());
 }
 
 frmCalChilSet::frmCalChilSet() : Form("frmCalChilSet", Kind::Dialog) {

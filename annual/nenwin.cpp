@@ -36,12 +36,15 @@ void subNenFormCenter(Form& form) {
   subNenPointer(0);
 }
 
-void subNenFormAllUnload() {
+bool subNenFormAllUnload() {
   for (const FormInfo& f : loadedForms()) {
     if (f.className == "fmdiNenkan" || f.className == "frmReport") continue;
-    unloadForm(f.id);
+    // A window that keeps itself open (年間実績の設定's キャンセル) stops
+    // the command that wanted it closed.
+    if (!unloadForm(f.id) && isFormLoaded(f.id)) return false;
     DoEvents();
   }
+  return true;
 }
 
 void subNenMenuEnable() {

@@ -79,11 +79,13 @@ std::string fNenCalCaptionPrefix(int d, int col) {
   return label + "/" + std::to_string(day.day) + " " + (col >= 0 && col <= 7 ? kDays[col] : "");
 }
 
-void sNenCalWorkOpen() {
+void sNenCalWorkOpen(int calendarMode) {
   NenData& n = gNen;
   n.calendarWork.assign(kNenDayMax + 1, NenDayRec{});
   n.jissekiWork.assign(kNenDayMax + 1, JissekiDayRec{});
   for (int d = 0; d <= kNenDayMax && d < static_cast<int>(n.calendar.size()); ++d) n.calendarWork[d] = n.calendar[d];
+  n.st.calWorkMode = static_cast<int16_t>(std::max(calendarMode, 0));
+  n.st.calWorkOpen = true;
 }
 
 void sNenCalDayPrepare(int d, bool recordMode) {
@@ -96,22 +98,29 @@ void sNenCalDayPrepare(int d, bool recordMode) {
   if (fNenObiMode() && n.jisseki[d].slot[0] == 0) sNenObiNumber(d, n.calendarWork[d], n.jissekiWork[d]);
 }
 
-void sNenCalWorkClose(bool cancelled, int monthPos, int calendarMode) {
+void sNenCalWorkTake() {
   NenData& n = gNen;
-  n.st.calendarMonth = static_cast<int16_t>(monthPos);
-  if (cancelled) return;
+  if (!n.st.calWorkOpen) return;
   subNenPointer(11);
   for (int d = 0; d <= kNenDayMax && d < static_cast<int>(n.calendarWork.size()) && d < static_cast<int>(n.calendar.size());
        ++d)
     n.calendar[d] = n.calendarWork[d];
-  if (calendarMode == 1)
+  if (n.st.calWorkMode == 1)
     for (int d = 0; d <= kNenDayMax && d < static_cast<int>(n.jissekiWork.size()) && d < static_cast<int>(n.jisseki.size());
          ++d)
       if (!n.jissekiWork[d].source.empty()) n.jisseki[d] = n.jissekiWork[d];
   n.st.modified = 1;
+  subNenPointer(0);
+}
+
+void sNenCalWorkClose(bool cancelled, int monthPos) {
+  NenData& n = gNen;
+  n.st.calendarMonth = static_cast<int16_t>(monthPos);
+  if (!cancelled) sNenCalWorkTake();
+  n.st.calWorkOpen = false;
+  if (cancelled) return;
   n.calendarWork.assign(kNenDayMax + 1, NenDayRec{});
   n.jissekiWork.assign(kNenDayMax + 1, JissekiDayRec{});
-  subNenPointer(0);
 }
 
 }  // namespace hm

@@ -33,15 +33,20 @@ int fNenCalHit(const NenMonthGrid& grid, int x, int y, int* col = nullptr);
 // "2024/5/13 （月）": the caption prefix of the day windows.
 std::string fNenCalCaptionPrefix(int d, int col);
 
-// Load: the working copies created afresh and the calendar copied in.
-void sNenCalWorkOpen();
+// Load: the working copies created afresh and the calendar copied in; they
+// stay open, for the calendar mode given, until the view closes.
+void sNenCalWorkOpen(int calendarMode);
 // What a click on day d prepares before a day window opens: current day and
 // day statuses; in lesson-record mode the working lesson record of d (band
 // numbered when its counter in the record is 0).
 void sNenCalDayPrepare(int d, bool recordMode);
+// What the open view holds goes into the record: the working calendar (and
+// in calendar mode 1 the working lesson records that carry a source), and the
+// record is marked modified. Nothing when no view is open. The view's close
+// and every save take it, so a save writes what the open view shows.
+void sNenCalWorkTake();
 // Closing: the calendar month remembered; unless cancelled the working
-// calendar (and in calendar mode 1 the working lesson records that carry a
-// source) go back into the record and the record is marked modified.
-void sNenCalWorkClose(bool cancelled, int monthPos, int calendarMode);
+// copies are taken (above).
+void sNenCalWorkClose(bool cancelled, int monthPos);
 
 }  // namespace hm

@@ -178,6 +178,9 @@ struct NenState {
   std::array<int16_t, 9> dayStatus{};
   std::string rangeStartMonth, rangeStartDay, rangeEndMonth, rangeEndDay;
   int16_t calendarMonth = 0;
+  // The month view's working copies are open, with the view's calendar mode.
+  bool calWorkOpen = false;
+  int16_t calWorkMode = 0;
   NenPrintFont font;
   int16_t obiDefault = 0;  // Obiflg
   // Output choices, 1 chosen: by class, subject, teacher number and by month.

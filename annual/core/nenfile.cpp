@@ -7,6 +7,7 @@
 #include <new>
 
 #include "annual/core/nencalendar.h"
+#include "annual/core/nencalview.h"
 #include "annual/core/nendata.h"
 #include "annual/core/nenhelp.h"
 #include "annual/core/nenttread.h"
@@ -552,6 +553,8 @@ bool fncNenFileSave(const std::string& fileName) {
     st.recordFile = remembered;
     return false;
   }
+  // The file holds what the open month view shows, as its close would take it.
+  sNenCalWorkTake();
   if (nenUi().progressShow) nenUi().progressShow(name + "を保存中です");
   subNenPointer(11);
   const int err = subNenFileWrite();

@@ -1179,5 +1179,118 @@ TEST_F(NenWin, CalendarPrintChoiceOffersTheWidthsThatFit) {
   setPrinterService(nullptr);
 }
 
+// The main window's close with 年間実績の設定 open: the dialog's question
+// comes first and its キャンセル cancels the close; the program, the dialog
+// and its entry stay as they were. Yes with a year it refuses stops the
+// close the same way; a command that closes the windows first stops too.
+class NenCloseNewRecord : public NenWin, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NenCloseNewRecord, CancelInTheNewRecordDialogKeepsTheProgramOpen) {
+  makeMain();
+  main->fmdiFileItem_Click(0);
+  QPointer<frmSinki> s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
+  ASSERT_TRUE(s);
+  const QString year = QString::fromUtf8(GetParam());
+  s->txtNendo->setText(year);
+  const std::size_t before = dlg.shown.size();
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(main->close());
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(main->isVisible());
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->isVisible());
+  EXPECT_EQ(s->txtNendo->text(), year);
+  ASSERT_EQ(dlg.shown.size(), before + 1);
+  EXPECT_EQ(dlg.shown.back().text, "設定内容を保存しますか？");
+
+  // A menu command that closes the windows first stops at the same answer.
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  const int mode = main->calendarMode;
+  main->fmdiJissekiItem_Click(11);
+  EXPECT_FALSE(fFormFind("frmCalSet"));
+  EXPECT_EQ(main->calendarMode, mode);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->txtNendo->text(), year);
+
+  // Yes takes the settings: a year refused keeps the dialog and the program.
+  if (year == "abc") {
+    dlg.msgAnswers = {MsgAnswer::Yes};
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main && main->isVisible());
+    EXPECT_TRUE(s && s->isVisible());
+    EXPECT_EQ(dlg.messages().back(), "年度を西暦４桁(1901～2099)で入力してください");
+  }
+  // No closes the dialog and then the program.
+  dlg.msgAnswers = {MsgAnswer::No};
+  EXPECT_TRUE(main->close());
+  EXPECT_FALSE(s && s->isLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, NenCloseNewRecord, ::testing::Values("abc", "2025"));
+
+// 新規作成 empties the record's file name: the caption no longer names the
+// file, also when the dialog is cancelled, and 上書き保存 asks for a name.
+TEST_F(NenWin, ANewRecordCancelledLeavesNoFileNameInTheCaption) {
+  makeMain();
+  newRecord();
+  const std::string record = (dir / "a.hmj").string();
+  dlg.fileAnswers = {record};
+  main->fmdiFileItem_Click(3);
+  ASSERT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績 " + record);
+  for (const bool closeBox : {false, true}) {
+    main->fmdiFileItem_Click(0);
+    auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
+    ASSERT_TRUE(s);
+    if (closeBox) {
+      dlg.msgAnswers = {MsgAnswer::No};
+      s->Unload();
+    } else {
+      s->ComOkCan[1]->click();
+    }
+    ASSERT_FALSE(fFormFind("frmSinki"));
+    EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績") << closeBox;
+  }
+  const std::string other = (dir / "b.hmj").string();
+  dlg.fileAnswers = {other};
+  main->toolButton("save")->trigger();
+  EXPECT_TRUE(dlg.fileAnswers.empty());
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績 " + other);
+}
+
+// The toolbar's 保存 with the month view open writes what the view holds:
+// the memo the day window stored in it. The view's ｷｬﾝｾﾙ afterwards drops
+// only what changed after the save.
+TEST_F(NenWin, ASaveWithTheMonthViewOpenWritesTheDaysMemo) {
+  newRecordWithTheYearEntered();
+  const std::string record = (dir / "m.hmj").string();
+  dlg.fileAnswers = {record};
+  main->fmdiFileItem_Click(3);
+  ASSERT_TRUE(fs::exists(record));
+  main->fmdiJissekiItem_Click(11);
+  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  ASSERT_TRUE(view);
+  const int d = fNenDayIndex(2024, {2024, 5, 13});
+  view->dayPrepare(d, 0);
+  auto* w = new frmCalChilSet2;
+  w->Show();
+  w->txtGyoji->setText(QStringLiteral("遠足"));
+  w->ComOkCancel[0]->click();
+  ASSERT_FALSE(fFormFind("frmCalChilSet2"));
+  main->toolButton("save")->trigger();
+  EXPECT_EQ(gNen.st.modified, 0);
+  gNen.calendarWork[d + 1].memo = FixLen("後", 12);
+  view->ComOkCancel[1]->click();
+  EXPECT_EQ(Trim(gNen.calendar[d].memo), "遠足");
+  EXPECT_EQ(Trim(gNen.calendar[d + 1].memo), "");
+
+  gNen.calendar[d].memo.clear();
+  gNen.st.workPath = record;
+  subNenFileRead();
+  ASSERT_FALSE(gNen.st.workPath.empty());
+  EXPECT_EQ(Trim(gNen.calendar[d].memo), "遠足");
+}
+
 }  // namespace
 }  // namespace hm::nen

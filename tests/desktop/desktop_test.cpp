@@ -19,6 +19,7 @@
 #include "tests/print/prnwin_fixture.h"
 
 #include <QDir>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -91,6 +92,13 @@ bool waitFor(const std::function<bool()>& done, int ms = 3000) {
   return true;
 }
 
+// The window manager works as the machine lets it: with three desktop runs
+// at once, one core each, its framing, placing, maximising or activating a
+// window can take seconds. A wait on it has this room and still ends as soon
+// as its condition holds.
+constexpr int kManagerMs = 20000;
+bool waitForManager(const std::function<bool()>& done) { return waitFor(done, kManagerMs); }
+
 // Key presses on the display, as a user's (xdotool key: through the X server).
 void keys(const QStringList& names) { xdotool(QStringList{"key", "--delay", "60"} + names); }
 
@@ -107,9 +115,18 @@ struct RoadStep {
 bool runRoad(const std::vector<RoadStep>& road, std::string& where, int ms = 30000) {
   std::size_t next = 0;
   int tries = 0;  // of the step begun, which goes on once it has begun
+  QElapsedTimer clock;
+  clock.start();
   QTimer timer;
   timer.setInterval(120);
   QObject::connect(&timer, &QTimer::timeout, [&] {
+    // A road stuck while a dialog's own loop runs would never come back to
+    // its wait: past the limit the dialog goes, and the road says where it
+    // stopped.
+    if (clock.elapsed() > ms) {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+      return;
+    }
     if (next >= road.size() || (tries == 0 && !road[next].ready())) return;
     if (++tries > 40) return;  // an action that never succeeds: stuck here
     if (road[next].act()) ++next, tries = 0;
@@ -169,7 +186,7 @@ protected:
   mdi2018& shownMain() {
     mdi2018& m = makeMain();
     m.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m, kManagerMs));
     probe = new QPushButton("x", &m);
     probe->setGeometry(4, m.height() - 30, 40, 24);
     probe->show();
@@ -206,7 +223,7 @@ TEST_F(Desktop, TheMainWindowTakesClicksAgainAfterThePreview) {
   t->comSenPrn_Click(0);
   auto* p = qobject_cast<frmPreView*>(fFormFind("frmPreView"));
   ASSERT_TRUE(p);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p, kManagerMs));
   EXPECT_FALSE(mainTakesAClick());
   pointerClick(p->Command11);
   ASSERT_TRUE(waitFor([] { return fFormFind("frmPreView") == nullptr; }));
@@ -260,12 +277,12 @@ TEST_F(Desktop, WindowsOpenWhereTheyCanBeReached) {
   SaveSetting(kAppName, "Rect", "left", "0");
   mdi2018& m = shownMain();
   const QRect screen = m.screen()->availableGeometry();
-  ASSERT_TRUE(waitFor([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
-  EXPECT_TRUE(waitFor([&] { return screen.contains(m.frameGeometry().topLeft()); }))
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  EXPECT_TRUE(waitForManager([&] { return screen.contains(m.frameGeometry().topLeft()); }))
       << m.frameGeometry().x() << "," << m.frameGeometry().y();
   m.setWindowState(Qt::WindowMaximized);
   const QRect room = m.mdiArea()->viewport()->rect();
-  ASSERT_TRUE(waitFor([&] { return m.mdiArea()->viewport()->rect() != room; }));
+  ASSERT_TRUE(waitForManager([&] { return m.mdiArea()->viewport()->rect() != room; }));
   auto* f = new Form("frmTest");
   f->Move(Twips::fromPixels(m.mdiArea()->viewport()->width() - 30), 200, 5000, 3000);
   f->Show();
@@ -281,8 +298,8 @@ TEST_F(Desktop, AStoredRectangleLargerThanTheScreenOpensWholeOnIt) {
   SaveSetting(kAppName, "Rect", "width", std::to_string((screen.width() + 2) * 15));
   SaveSetting(kAppName, "Rect", "height", std::to_string((screen.height() + 2) * 15));
   mdi2018& m = shownMain();
-  ASSERT_TRUE(waitFor([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
-  EXPECT_TRUE(waitFor([&] { return screen.contains(m.frameGeometry()); }))
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  EXPECT_TRUE(waitForManager([&] { return screen.contains(m.frameGeometry()); }))
       << m.frameGeometry().x() << "," << m.frameGeometry().y() << " " << m.frameGeometry().width() << "x"
       << m.frameGeometry().height();
 }
@@ -334,7 +351,7 @@ TEST_F(Desktop, TheOptionWindowAndADetailSheetOpenInsideASmallMainWindow) {
   sMasterInit();
   school(3);
   mdi2018& m = shownMain();
-  ASSERT_TRUE(waitFor([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
   gData.AppState = kAppLoaded;
   m.subMenuSET();
   QWidget* viewport = m.mdiArea()->viewport();
@@ -381,7 +398,7 @@ TEST_F(Desktop, AClickThatTakesTheFocusFromACheckingBoxIsNotLost) {
   QPointer<frmCName> w = static_cast<frmCName*>(fFormLoad("frmCName"));
   ASSERT_TRUE(w);
   w->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
   w->activateWindow();
   w->Text1->setFocus();
   ASSERT_TRUE(waitFor([&] { return w->Text1->hasFocus(); }));
@@ -402,9 +419,9 @@ TEST_F(Desktop, ADialogsButtonsStayInsideItsFrame) {
   Twips::place(ok, 360, 1260, 1092, 336);
   f->Move(0, 0, 4344, 1716);
   f->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-  ASSERT_TRUE(waitFor([&] { return f->frameGeometry() != f->geometry(); }));  // framed
-  EXPECT_TRUE(waitFor([&] { return f->rect().contains(ok->geometry()); }))
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f, kManagerMs));
+  ASSERT_TRUE(waitForManager([&] { return f->frameGeometry() != f->geometry(); }));  // framed
+  EXPECT_TRUE(waitForManager([&] { return f->rect().contains(ok->geometry()); }))
       << "the button at " << ok->y() << "+" << ok->height() << " of " << f->height();
   f->Unload();
 }
@@ -436,7 +453,7 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
   sAppStyleSET();
   MessageLoopTurns turns;
   mdi2018& m = shownMain();
-  ASSERT_TRUE(waitFor([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
   gData.AppState = kAppLoaded;
   m.subMenuSET();
   m.menu("menuTAIRUT").Click();
@@ -457,7 +474,7 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
            QString::number((frame.top() + inner.top()) / 2)});
   QCoreApplication::processEvents();
   xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-  ASSERT_TRUE(waitFor([&] { return m.isMaximized(); }));
+  ASSERT_TRUE(waitForManager([&] { return m.isMaximized(); }));
   QTest::qWait(1000);  // the manager's last configure and the area's re-tiling
   ASSERT_TRUE(list);
   expectListPages(list.data(), gData.TeachCnt, kViewT, "maximised");
@@ -522,7 +539,7 @@ TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
   sFormOpen("frmSetteiWZ2");
   QPointer<frmSetteiWZ2> w = qobject_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
   ASSERT_TRUE(w);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
   QTest::qWait(300);  // the window manager has placed it
   ASSERT_FALSE(m.isEnabled());
   const int rows = w->grdJyu->Rows();
@@ -581,7 +598,7 @@ TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) 
   ASSERT_TRUE(r);
   r->Show();
   r->ZOrder();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
   QTest::qWait(300);
   auto focusOn = [](QWidget* w) { return waitFor([w] { return w->hasFocus(); }, 2000); };
   auto type = [](const char* text) {
@@ -722,7 +739,7 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
     ASSERT_TRUE(w) << k.sheet;
     w->Show();
     w->ZOrder();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
     QTest::qWait(300);
     std::vector<QLineEdit*> boxes;
     for (QLineEdit* e : w->findChildren<QLineEdit*>())
@@ -764,7 +781,7 @@ TEST_F(Desktop, TheOptionWindowsNumberBoxesLetAClickTakeTheFocusWithTheRoomListO
   QPointer<frmOption> w = qobject_cast<frmOption*>(fFormFind("frmOption"));
   ASSERT_TRUE(w);
   w->ZOrder();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
   QTest::qWait(300);
   QLineEdit* day = w->Text[kBoxDAY];
   QLineEdit* free = w->Text[kBox1JKN];
@@ -915,7 +932,7 @@ TEST_F(Desktop, TabInTheLessonTablesCellEditorsKeepsTheGrid) {
   m.menu("menuJyugyo").Click();
   QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
   ASSERT_TRUE(w);
-  ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
   QTest::qWait(300);
   const int16_t jyu = 2;
   auto doubleClick = [&](int col) {
@@ -953,6 +970,13 @@ QString modalBoxText() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   return box && box->isVisible() ? box->text() : QString();
 }
+// The same once the window manager has activated the box: a key pressed at
+// it before then goes to the window under it, and the road waits in the
+// box's own loop for good.
+QString activeBoxText() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  return box && box->isVisible() && box->isActiveWindow() ? box->text() : QString();
+}
 
 // While a job is busy, a menu's opening shows the busy message. It comes up
 // before the menu, the menu opens after it, and the keys that follow go on
@@ -975,7 +999,7 @@ TEST_F(Desktop, TheBusyMessageOfAMenuComesFirstAndTheKeysGoOnInTheMenu) {
     if (!modalBoxText().isEmpty() && QApplication::activePopupWidget()) menuWithTheBox = true;
   });
   watch.start(20);
-  const auto boxUp = [&] { return modalBoxText() == busy; };
+  const auto boxUp = [&] { return activeBoxText() == busy; };
   const auto menuUp = [&] { return modalBoxText().isEmpty() && file->isVisible(); };
   const auto closed = [&] { return !QApplication::activePopupWidget() && modalBoxText().isEmpty(); };
   const auto act = [](std::function<void()> f) { return [f] { return f(), true; }; };
@@ -1047,7 +1071,7 @@ TEST_F(Desktop, OpenChosenByKeysDuringARunIsRefusedAndTheRunGoesOn) {
     else w->close();
   });
   watch.start(50);
-  const auto boxUp = [&] { return modalBoxText() == busy; };
+  const auto boxUp = [&] { return activeBoxText() == busy; };
   const auto act = [](std::function<void()> f) { return [f] { return f(), true; }; };
   const std::vector<RoadStep> steps = {
       {"the main window active", [&] { return m.isActiveWindow(); }, act([] { keys({"alt+f"}); })},
@@ -1095,7 +1119,7 @@ TEST_F(Desktop, TheBusyMessageTakesTheKeysTypedAheadAndTheWizardHasThemAfterTheM
   QMenu* file = m.menus().item("menuFile")->action()->menu();
   const QString busy = QString::fromUtf8("駒入れの作業中は他の操作を行わないでください");
   const auto wizard = [] { return static_cast<frmSetteiWZS*>(fFormFind("frmSetteiWZS")); };
-  const auto boxUp = [&] { return modalBoxText() == busy; };
+  const auto boxUp = [&] { return activeBoxText() == busy; };
   const auto menuUp = [&] { return modalBoxText().isEmpty() && file->isVisible(); };
   const auto act = [](std::function<void()> f) { return [f] { return f(), true; }; };
   const std::vector<std::pair<std::vector<const char*>, bool>> aheads = {
@@ -1112,7 +1136,7 @@ TEST_F(Desktop, TheBusyMessageTakesTheKeysTypedAheadAndTheWizardHasThemAfterTheM
       // Return on its guide message, then a click on 新規時間割's 終　了.
       {"a click on 新規時間割's 終　了", [] { return activeForm("frmsinki") || !modalBoxText().isEmpty(); },
        [] {
-         if (!modalBoxText().isEmpty()) return keys({"Return"}), false;
+         if (!modalBoxText().isEmpty()) return !activeBoxText().isEmpty() && (keys({"Return"}), false);
          if (!activeForm("frmsinki")) return false;
          return pointerClick(buttonOf(fFormFind("frmsinki"), "終　了")), true;
        }},
@@ -1217,7 +1241,7 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
           {"abc typed", [&] { return box->hasFocus(); },
            [&] { return box->selectAll(), xdotool({"type", "--delay", "40", "abc"}), true; }},
           {"the menu bar takes the focus", [&] { return box->text() == "abc"; }, [&] { return leave(), true; }},
-          {"the message", [&] { return modalBoxText() == refused; }, [&] { return keys({answer}), true; }},
+          {"the message", [&] { return activeBoxText() == refused; }, [&] { return keys({answer}), true; }},
           {"the focus back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus(); },
            [&] { return xdotool({"type", "--delay", "40", "7"}), true; }},
           {"the next key in the box", [&] { return box->text().endsWith("7"); }, [] { return true; }},
@@ -1249,7 +1273,7 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
        }},
       {"the menu open", [&] { return help->isVisible(); },
        [&] { return QTest::qWait(300), messageWithTheMenu = !modalBoxText().isEmpty(), keys({"Escape"}), true; }},
-      {"the message once the bar has the keys", [&] { return modalBoxText() == refused; },
+      {"the message once the bar has the keys", [&] { return activeBoxText() == refused; },
        [] { return keys({"Escape"}), true; }},
       {"the focus back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus(); },
        [&] { return xdotool({"type", "--delay", "40", "7"}), true; }},
@@ -1282,7 +1306,7 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
   ASSERT_TRUE(r);
   r->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
   // The information window that キャンセル brings up stands beside the sheet.
   sInfoVisible();
   Form* info = fFormFind("frmAutoReport");
@@ -1312,7 +1336,7 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
         {"typed over", [&] { return box->hasFocus(); },
          [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", road.typed}), true; }},
         {"the close box", [&] { return box->text() == QString::fromUtf8(road.typed); }, [&] { return closeBox(), true; }},
-        {"the box up", [&] { return modalBoxText() == road.message; }, [] { return keys({"Escape"}), true; }},
+        {"the box up", [&] { return activeBoxText() == road.message; }, [] { return keys({"Escape"}), true; }},
         // キャンセル brings the information window up: the user comes back to
         // the sheet by its caption, which gives the keys to its box again.
         {"the question gone", [&] { return modalBoxText().isEmpty(); },
@@ -1343,7 +1367,7 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   const std::vector<RoadStep> arrow = {
       {"the arrow", [&] { return box->hasFocus() && box->text() == "abc"; },
        [&] { return pointerClick(r->Combo2, QPoint(r->Combo2->width() - 6, r->Combo2->height() / 2)), true; }},
-      {"the message", [&] { return modalBoxText() == refused; }, [&] { return ++messages, keys({"Return"}), true; }},
+      {"the message", [&] { return activeBoxText() == refused; }, [&] { return ++messages, keys({"Return"}), true; }},
       {"back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus(); },
        [] { return QTest::qWait(400), true; }},
   };

@@ -28,7 +28,7 @@ step() {
 }
 wait_window() {
   local w
-  for _ in $(seq 100); do
+  for _ in $(seq "$wm_ticks"); do
     w=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1)
     [ -n "$w" ] && { echo "$w"; return 0; }
     prog_alive || return 1
@@ -44,7 +44,7 @@ geometry_of() {
 prog_start builder "ハルモのルカノ" "$builder" || failed "the start"
 # The first-start window: 時間割を指定して開く is its top right button.
 # It has no caption: the one window of the program beside the main window.
-for _ in $(seq 50); do
+for _ in $(seq "$wm_ticks"); do
   start_win=$(other_windows | head -n1)
   [ -n "$start_win" ] && break
   sleep 0.1

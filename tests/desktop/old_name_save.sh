@@ -22,9 +22,9 @@ other_sum=$(sum "$w/school.hme")
 taken_sum=$(sum "$w/school.v2.hme")
 old_sum=$(sum "$w/school.v2.hmd")
 
-# Waits until the program shows N windows besides the main window (at most 5 s).
+# Waits until the program shows N windows besides the main window.
 wait_others() {
-  for _ in $(seq 50); do
+  for _ in $(seq "$wm_ticks"); do
     [ "$(other_windows | wc -l)" -eq "$1" ] && return 0
     prog_alive || return 1
     sleep 0.1

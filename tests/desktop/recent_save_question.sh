@@ -93,7 +93,7 @@ echo "ok: Escape and Alt+F4 left $question up, a.hme open and unsaved"
 # はい (the default): the save dialog; the changed timetable goes to c.hme.
 timeout 2 xdotool windowactivate --sync "$box" key Return 2>/dev/null
 dialog=""
-for _ in $(seq 50); do
+for _ in $(seq "$wm_ticks"); do
   dialog=$(xdotool search --all --onlyvisible --pid "$pid" --name "ファイル名を指定" 2>/dev/null | head -n1)
   [ -n "$dialog" ] && break
   sleep 0.1

@@ -11,7 +11,12 @@
 # creep.
 #   shared_rect.sh BUILDER TOOL FILE.hme [HARUMONEN]
 set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 builder="$1" tool="$2" file="$3" annual="${4:-}"
+# The waits on the window manager (wm_ticks); this script keeps its own
+# window helpers below, on its window variable.
+# shellcheck source=window_lib.sh
+. "$here/window_lib.sh"
 ini="$HOME/.config/devidada2018/settings.ini"
 failures=0
 fail() {
@@ -25,22 +30,22 @@ start() {
   "$@" >/dev/null 2>&1 &
   pid=$!
   win=""
-  for _ in $(seq 100); do
+  for _ in $(seq "$wm_ticks"); do
     win=$(xdotool search --onlyvisible --pid "$pid" --name "ハルモのルカノ" 2>/dev/null | head -n1)
     [ -n "$win" ] && break
     sleep 0.1
   done
   [ -n "$win" ] || { fail "no window from $1"; return 1; }
-  for _ in $(seq 100); do
+  for _ in $(seq "$wm_ticks"); do
     xprop -id "$win" _NET_FRAME_EXTENTS | grep -q = && break
     sleep 0.1
   done
   sleep 1  # settled in its frame
 }
 maximised() { xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
-# Waits until the window is (yes) or is not (no) maximised, at most 10 s.
+# Waits until the window is (yes) or is not (no) maximised.
 wait_maximised() {
-  for _ in $(seq 100); do
+  for _ in $(seq "$wm_ticks"); do
     if maximised; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
     sleep 0.1
   done
@@ -48,7 +53,7 @@ wait_maximised() {
 }
 # Waits until the window is (yes) or is not (no) shown on the screen.
 wait_viewable() {
-  for _ in $(seq 100); do
+  for _ in $(seq "$wm_ticks"); do
     if xwininfo -id "$win" | grep -q IsViewable; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
     sleep 0.1
   done

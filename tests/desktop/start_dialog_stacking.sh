@@ -45,7 +45,7 @@ fail_all() {
 # windows other than the main windows (empty when it does not come).
 find_dialog() {
   dialog=""
-  for _ in $(seq 50); do
+  for _ in $(seq "$wm_ticks"); do
     for w in $(other_windows); do
       [ "$(xdotool getwindowname "$w" 2>/dev/null)" = harumonen ] && dialog=$w
     done
@@ -97,7 +97,7 @@ prog_start builder "ハルモのルカノ" "$builder" "$HOME/$(basename "$school
 builder_pid=$pid builder_main=$main builder_log=$log
 menu_keys h Down Return
 box=""
-for _ in $(seq 30); do
+for _ in $(seq "$wm_ticks"); do
   for w in $(other_windows); do
     [ "$(xdotool getwindowname "$w" 2>/dev/null)" = バージョン情報 ] && box=$w
   done

@@ -11,6 +11,13 @@ mx=0 my=0 mw=0 mh=0 fl=0 fr=0 ft=0 fb=0 vx=0 vy=0
 sw=0 sh=0
 read -r sw sh < <(xdotool getdisplaygeometry)
 
+# The window manager works as the machine lets it: with three desktop runs at
+# once, one core each, its mapping, framing, placing, maximising or raising a
+# window can take seconds. A wait on it has this room, in tenths of a second
+# for the polling loops (WM_WAIT seconds, 20 unless given), and still ends as
+# soon as its condition holds.
+wm_ticks=$((${WM_WAIT:-20} * 10))
+
 main_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1; }
 
 # Starts a program with its output in a log of its own and waits until its
@@ -23,7 +30,7 @@ prog_start() {
   "$@" >"$log" 2>&1 &
   pid=$!
   main=""
-  for i in $(seq 150); do
+  for i in $(seq "$wm_ticks"); do
     main=$(main_window "$match")
     [ -n "$main" ] && break
     kill -0 "$pid" 2>/dev/null || break
@@ -32,7 +39,7 @@ prog_start() {
     sleep 0.1
   done
   [ -n "$main" ] || { echo "no main window from $prog_name"; return 1; }
-  for _ in $(seq 100); do
+  for _ in $(seq "$wm_ticks"); do
     xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
     sleep 0.1
   done
@@ -50,9 +57,9 @@ main_geometry() {
 maximised() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED_VERT; }
 minimised() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
 
-# Waits until the main window is (yes) or is not (no) maximised, at most 5 s.
+# Waits until the main window is (yes) or is not (no) maximised.
 wait_maximised() {
-  for _ in $(seq 50); do
+  for _ in $(seq "$wm_ticks"); do
     if maximised; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.1
@@ -67,11 +74,11 @@ prog_alive() { kill -0 "$pid" 2>/dev/null; }
 # take a moment to put it there after a restore).
 prog_check() {
   local k
-  for k in 1 2 3 4 5 6 7 8 9 10; do
+  for k in $(seq "$wm_ticks"); do
     prog_check_once >/dev/null && return 0
     prog_alive || break
     grep -q "starting an animation without" "$log" && break
-    sleep 0.2
+    sleep 0.1
   done
   prog_check_once
 }
@@ -200,9 +207,10 @@ other_named() {
   done
   echo "$n"
 }
-# Waits (at most 3 s) until N windows besides the main one have the caption.
+# Waits until N windows besides the main one have the caption (a box
+# mapped or gone through the manager).
 wait_other_named() {
-  for _ in $(seq 30); do
+  for _ in $(seq "$wm_ticks"); do
     [ "$(other_named "$2")" -eq "$1" ] && return 0
     sleep 0.1
   done

@@ -21,7 +21,7 @@ protected:
     sNenSlotTableSET([](int d, int p) { return d <= 5 && p <= 6; });
     sNenRecordClear();
     subNenCalendarMake(2024);
-    sNenCalWorkOpen();
+    sNenCalWorkOpen(11);
   }
 };
 
@@ -81,26 +81,26 @@ TEST_F(NenCalView, ClosingTakesTheWorkingCopyUnlessCancelled) {
   const int d = 40;
   gNen.calendarWork[d].memo = FixLen("変更", 12);
   gNen.jisseki[d].entryCount = 3;  // a day window saved this day
-  sNenCalWorkClose(true, 4, 11);
+  sNenCalWorkClose(true, 4);
   EXPECT_EQ(gNen.st.modified, 0);
   EXPECT_EQ(gNen.st.calendarMonth, 4);
   EXPECT_NE(Trim(gNen.calendar[d].memo), "変更");
   EXPECT_EQ(gNen.jisseki[d].entryCount, 3);
 
-  sNenCalWorkOpen();
-  sNenCalWorkClose(false, 2, 0);
+  sNenCalWorkOpen(0);
+  sNenCalWorkClose(false, 2);
   EXPECT_EQ(gNen.st.modified, 1);
   EXPECT_EQ(gNen.st.calendarMonth, 2);
 
   // Mode 1 copies back the working lesson records that carry a source.
-  sNenCalWorkOpen();
+  sNenCalWorkOpen(1);
   gNen.calendarWork[d].memo = FixLen("変更", 12);
   sNenCalDayPrepare(d, true);
   EXPECT_EQ(gNen.st.currentDay, d);
   EXPECT_EQ(gNen.jissekiWork[d].entryCount, 3);
   gNen.jissekiWork[d].source = "t.hme";
   gNen.jissekiWork[d].entryCount = 1;
-  sNenCalWorkClose(false, 2, 1);
+  sNenCalWorkClose(false, 2);
   EXPECT_EQ(Trim(gNen.calendar[d].memo), "変更");
   EXPECT_EQ(gNen.jisseki[d].entryCount, 1);
 }
