@@ -37,6 +37,7 @@
 #include "print/fmdcprnsettei.h"
 #include "print/fmdcprnsetteit.h"
 #include "tests/common/school_builder.h"
+#include "tests/platform_qt/leave_roads.h"
 #include "tests/platform_qt/shown_boxes.h"
 #include "tests/print/prnwin_fixture.h"
 #include "views/grids/tenall.h"
@@ -45,60 +46,8 @@
 namespace hm::test {
 namespace {
 
-enum class Road {
-  CloseCancel,   // the main window's close box, キャンセル
-  CloseYesSave,  // the main window's close box, はい and 保　存
-  Save,          // ファイル > 上書き保存 by keys
-  Menu,          // 設定と表示 > 情報表示 by keys
-  Button,        // the window's own 閉じる
-  CloseBox,      // the child window's close box on its caption
-  WindowMenu,    // the child window's window menu, 閉じる
-  CtrlF4,        // Ctrl+F4
-  Caption,       // a press on the caption of another child window
-  Press,         // a press inside another child window
-  CtrlF6,        // Ctrl+F6
-  WindowList,    // ウィンドウ > the other window
-};
-
-const char* roadName(Road r) {
-  switch (r) {
-    case Road::CloseCancel: return "MainCloseCancel";
-    case Road::CloseYesSave: return "MainCloseYesSave";
-    case Road::Save: return "Save";
-    case Road::Menu: return "MenuCommand";
-    case Road::Button: return "CloseButton";
-    case Road::CloseBox: return "CloseBox";
-    case Road::WindowMenu: return "WindowMenuClose";
-    case Road::CtrlF4: return "CtrlF4";
-    case Road::Caption: return "OtherCaption";
-    case Road::Press: return "OtherPress";
-    case Road::CtrlF6: return "CtrlF6";
-    case Road::WindowList: return "WindowMenuOther";
-  }
-  return "";
-}
-
 class LeaveFirst;
 
-// The messages come up as real modal boxes over the window, as for a user
-// (the window under a box loses the activation while it is up); the close
-// question is answered as the row asks, the save dialog with the row's file.
-class RowBoxes : public ShownBoxes {
-public:
-  MsgAnswer msgBox(const MsgBoxRequest& req) override {
-    if (req.buttons == MsgButtons::OK) return ShownBoxes::msgBox(req);
-    texts.push_back(req.text);
-    titles.push_back(req.title);
-    return answer;
-  }
-  std::string fileDialog(const FileDialogRequest&) override { return file; }
-  MsgAnswer answer = MsgAnswer::Cancel;
-  std::string file;
-  std::vector<std::string> titles;
-};
-
-// A window family's storing box: how the user opens the window and types
-// into the box, and where the entry is stored.
 struct Entry {
   const char* name;
   std::function<Form*(LeaveFirst&)> open;
@@ -160,61 +109,7 @@ protected:
  public:
   std::string path() const { return gData.DataFolder + gData.DataName; }
   QMdiSubWindow* frameOf(QWidget* w) const { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
-  // A click into a box and its text typed over, as the user does it.
-  void typeInto(QWidget* box, const char* text) {
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), box)
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none") << " "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "") << " visible "
-        << box->isVisible() << " enabled " << box->isEnabled();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, QString::fromUtf8(text));
-  }
-  // A key to what has the keys: the open menu, else the focused control,
-  // else the active window.
-  static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* to = QApplication::activePopupWidget();
-    if (!to) to = QApplication::focusWidget();
-    if (!to) to = QApplication::activeWindow();
-    ASSERT_TRUE(to);
-    QTest::keyClick(to, k, mods);
-    QCoreApplication::processEvents();
-  }
-  // Down in the open menu until the entry whose text holds `text` is lit,
-  // then Return. False when no such entry comes.
-  static bool choose(const QString& text, const QString& or_ = QString()) {
-    for (int i = 0; i < 40; ++i) {
-      auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!m) return false;
-      const QString lit = m->activeAction() ? m->activeAction()->text() : QString();
-      if (!lit.isEmpty() && (lit.contains(text) || (!or_.isEmpty() && lit.contains(or_)))) {
-        QTest::keyClick(m, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        return true;
-      }
-      QTest::keyClick(m, Qt::Key_Down);
-    }
-    return false;
-  }
-  static void closeMenus() {
-    while (QWidget* p = QApplication::activePopupWidget()) p->close();
-  }
-  // A press and release on a child window's frame at a point of it.
-  static void pressFrame(QMdiSubWindow* sub, QPoint at) {
-    QTest::mouseMove(sub, at);
-    QTest::mousePress(sub, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(sub, Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
-  }
-  static QRect closeBox(QMdiSubWindow* sub) {
-    QStyleOptionTitleBar opt;
-    opt.initFrom(sub);
-    opt.titleBarFlags = sub->windowFlags();
-    opt.subControls = QStyle::SC_All;
-    opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-    return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
-  }
+  void typeInto(QWidget* box, const char* text) { roadTypeInto(box, text); }
 
   QTemporaryDir dir;
   RowBoxes boxes;
@@ -222,12 +117,6 @@ protected:
   Form* info = nullptr;
   int16_t lesson = 0;
 };
-
-QAbstractButton* buttonOf(Form* f, const char* text) {
-  for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
-    if (b->isVisible() && b->text() == QString::fromUtf8(text)) return b;
-  return nullptr;
-}
 
 Form* openSheet(SheetKind k, const char* name) {
   sSheetStartSET(k, 1);
@@ -368,62 +257,21 @@ TEST_P(LeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
       saved = road == Road::CloseYesSave;
       break;
     case Road::Save:
-      key(Qt::Key_F, Qt::AltModifier);
+      roadKey(Qt::Key_F, Qt::AltModifier);
       // A refused entry keeps the menu from opening (its leaving to the bar).
-      if (!choose(QString::fromUtf8("上書き保存"))) ASSERT_TRUE(refused);
+      if (!roadChoose(QString::fromUtf8("上書き保存"))) ASSERT_TRUE(refused);
       saved = true;
       break;
     case Road::Menu:
-      key(Qt::Key_E, Qt::AltModifier);
-      if (!choose(QString::fromUtf8("情報表示"))) ASSERT_TRUE(refused);
+      roadKey(Qt::Key_E, Qt::AltModifier);
+      if (!roadChoose(QString::fromUtf8("情報表示"))) ASSERT_TRUE(refused);
       break;
-    case Road::Button: {
-      QAbstractButton* b = buttonOf(w, e.closeButton);
-      ASSERT_TRUE(b) << e.closeButton;
-      QTest::mouseClick(b, Qt::LeftButton);
-      closed = true;
-      break;
-    }
-    case Road::CloseBox: {
-      const QRect r = closeBox(sub);
-      ASSERT_FALSE(r.isEmpty());
-      QTest::mouseMove(sub, r.center());
-      QTest::mouseClick(sub, Qt::LeftButton, {}, r.center());
-      closed = true;
-      break;
-    }
-    case Road::WindowMenu:
-      sub->showSystemMenu();
-      QCoreApplication::processEvents();
-      // The toolkit's entry is untranslated where no translation is loaded.
-      ASSERT_TRUE(choose(QString::fromUtf8("閉じる"), "Close"));
-      closed = true;
-      break;
-    case Road::CtrlF4:
-      key(Qt::Key_F4, Qt::ControlModifier);
-      closed = true;
-      break;
-    case Road::Caption:
-      pressFrame(other, QPoint(other->width() / 2, other->widget()->geometry().top() / 2));
-      switched = true;
-      break;
-    case Road::Press: {
-      QWidget* inside = other->widget();
-      QTest::mouseClick(inside, Qt::LeftButton, {}, QPoint(inside->width() / 2, inside->height() / 2));
-      switched = true;
-      break;
-    }
-    case Road::CtrlF6:
-      key(Qt::Key_F6, Qt::ControlModifier);
-      switched = true;
-      break;
-    case Road::WindowList:
-      key(Qt::Key_W, Qt::AltModifier);
-      if (!choose(other->windowTitle())) ASSERT_TRUE(refused);
-      switched = true;
+    default:
+      ASSERT_TRUE(sub);
+      roadChild(road, w, sub, other, e.closeButton, refused, closed, switched);
       break;
   }
-  closeMenus();
+  roadMenusClose();
   flushDeletes();
   // The close question is the road's own box, not a message about the entry.
   std::vector<std::string> messages;
@@ -452,9 +300,9 @@ TEST_P(LeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   if (switched) {
     EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
     // Item by item as the user found it: the save after the switch holds the entry.
-    key(Qt::Key_F, Qt::AltModifier);
-    ASSERT_TRUE(choose(QString::fromUtf8("上書き保存")));
-    closeMenus();
+    roadKey(Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(roadChoose(QString::fromUtf8("上書き保存")));
+    roadMenusClose();
     saved = true;
   }
   if (saved) {
