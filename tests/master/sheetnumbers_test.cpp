@@ -186,10 +186,11 @@ TEST_P(PendingEntryClose, TheMainWindowsCloseLeavesTheBoxFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, PendingEntryClose,
-                         ::testing::Values(CloseCase{"capacity, キャンセル", &frmSheetS::Text2, "3", MsgAnswer::Cancel},
-                                           CloseCase{"person, キャンセル", nullptr, "佐藤", MsgAnswer::Cancel},
-                                           CloseCase{"refused capacity", &frmSheetS::Text2, "abc", MsgAnswer::Cancel},
-                                           CloseCase{"capacity, はい and 保　存", &frmSheetS::Text2, "3", MsgAnswer::Yes}));
+                         ::testing::Values(CloseCase{"CapacityCancel", &frmSheetS::Text2, "3", MsgAnswer::Cancel},
+                                           CloseCase{"PersonCancel", nullptr, "佐藤", MsgAnswer::Cancel},
+                                           CloseCase{"CapacityRefused", &frmSheetS::Text2, "abc", MsgAnswer::Cancel},
+                                           CloseCase{"CapacityYesAndSave", &frmSheetS::Text2, "3", MsgAnswer::Yes}),
+                         [](const ::testing::TestParamInfo<CloseCase>& i) { return std::string(i.param.road); });
 
 // A command chosen from the menu with the entry in its box: left first; a
 // refusal stops the command (the classic menus ran it unchecked).

@@ -295,7 +295,10 @@ TEST_P(PrnSetteiClose, TheMainWindowsCloseLeavesTheLetterBoxFirst) {
   closeAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, PrnSetteiClose, ::testing::Values("10", "5"));
+INSTANTIATE_TEST_SUITE_P(Numbers, PrnSetteiClose, ::testing::Values("10", "5"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                           return std::string(i.param) == "10" ? "Refused" : "Stored";
+                         });
 
 }  // namespace
 }  // namespace hm::test
