@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "platform/qt/keys_back.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/message_loop.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_rules.h"
 
@@ -51,6 +53,34 @@ bool FormTable::value(const std::string& name, std::string& out) const {
 
 // ---- Form ----
 
+namespace {
+
+// A child window's own window menu, as the classic child windows have it:
+// restore, move, size, minimise, maximise, 閉じる (Ctrl+F4), 次のウィンドウ
+// (Ctrl+F6). No stay-on-top entry, and no key of its own: the child
+// windows' keys are the main window's (window_keys).
+void sChildMenuSET(QMdiSubWindow* sub) {
+  QMenu* menu = sub->systemMenu();
+  if (!menu) return;
+  static const char* const kTexts[] = {"元のサイズに戻す(&R)", "移動(&M)", "サイズ変更(&S)", "最小化(&N)", "最大化(&X)",
+                                       "閉じる(&C)\tCtrl+F4"};
+  std::size_t n = 0;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) continue;
+    a->setShortcuts({});
+    if (a->isCheckable()) {
+      menu->removeAction(a);
+      continue;
+    }
+    if (n < std::size(kTexts)) a->setText(QString::fromUtf8(kTexts[n++]));
+  }
+  menu->addSeparator();
+  QAction* next = menu->addAction(QString::fromUtf8("次のウィンドウ(&T)\tCtrl+F6"));
+  QObject::connect(next, &QAction::triggered, sub, [sub] { sChildWindowNext(sub->mdiArea(), true); });
+}
+
+}  // namespace
+
 Form::Form(const std::string& className, Kind kind) : className_(className), kind_(kind) {
   setObjectName(QString::fromStdString(className));
   // A window's texts are in the window face at its default size unless the
@@ -60,6 +90,7 @@ Form::Form(const std::string& className, Kind kind) : className_(className), kin
     if (MdiForm* mdi = MdiForm::instance()) {
       sub_ = mdi->mdiArea()->addSubWindow(this);
       sub_->setAttribute(Qt::WA_DeleteOnClose);
+      sChildMenuSET(sub_);
       sub_->hide();
       connect(sub_, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates oldState, Qt::WindowStates now) {
         if ((oldState ^ now) & (Qt::WindowMinimized | Qt::WindowMaximized)) Form_Resize();
@@ -202,7 +233,14 @@ void Form::Hide() { frame()->hide(); }
 
 bool Form::Unload() {
   if (!isLoaded()) return true;
-  return frame()->close();
+  // The program's own unload (a command, a button's handler) comes where the
+  // boxes have been left already, or where the classic window leaves none
+  // (a cancel button reached by Escape).
+  QPointer<Form> self(this);
+  byCode_ = true;
+  const bool closed = frame()->close();
+  if (self) byCode_ = false;
+  return closed;
 }
 
 void Form::ZOrder() {
@@ -223,6 +261,13 @@ void Form::noControlBox() {
 void Form::closeEvent(QCloseEvent* e) {
   if (!isLoaded()) {
     e->accept();
+    return;
+  }
+  // Closed by its frame, its window menu or its keys: the entry still in its
+  // box is left first, an in-cell editor's as Enter takes it; a refusal (its
+  // one message) keeps the window open.
+  if (!byCode_ && !fWindowEntryLeave(this)) {
+    e->ignore();
     return;
   }
   int cancel = 0;

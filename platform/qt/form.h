@@ -135,6 +135,8 @@ private:
   Kind kind_;
   int id_ = 0;
   bool closing_ = false;
+  // The close comes from Unload(), the program's own.
+  bool byCode_ = false;
   QMdiSubWindow* sub_ = nullptr;
   FrameSize frameSize_;
   // The control of the window that had the focus last, and the one to have

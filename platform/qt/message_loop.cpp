@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QMenu>
@@ -47,15 +48,50 @@ QPointer<QWidget> gBarFrom;
 QPointer<QMdiSubWindow> gCaptionPress;
 // True while a pending entry is being left before a command.
 bool gEntryLeaving = false;
-// Controls that lost the focus to a press on their child window's frame (or
-// another child window's), with no leaving.
+// Controls that lost the focus with no leaving told: to a press on their
+// child window's frame, to a modal box, a menu or another program taking
+// it, or on their way to another window of the program (told once that
+// window has the keys). Each stays its window's active control meanwhile
+// (Qt's focus child of its window, which the window gives the keys back to
+// when it is activated): its entry is pending until it is told.
 std::vector<QPointer<QWidget>> gUnleft;
+// Those of gUnleft whose leaving is due: the focus has gone to another
+// window of the program.
+std::vector<QPointer<QWidget>> gDue;
+// The box fPendingEntryLeave has just left and given the focus back to: its
+// entry is stored until it takes input again.
+QPointer<QWidget> gLeftBox;
 
 // The child window a control is in, or its window.
 const QWidget* fOwnWindow(const QWidget* w) {
   for (const QWidget* p = w; p; p = p->parentWidget())
     if (p->isWindow() || qobject_cast<const QMdiSubWindow*>(p)) return p;
   return nullptr;
+}
+
+// The focus goes to what takes it for a moment over the window the user is
+// in: the menu bar, a menu, a list, a modal box. No window of the program is
+// left for it.
+bool fPassingTo(const QWidget* now) {
+  if (!now || qobject_cast<const QMenuBar*>(now) || qobject_cast<const QMenu*>(now)) return true;
+  const QWidget* top = now->window();
+  return top->windowType() == Qt::Popup || top->isModal() || QApplication::activeModalWidget();
+}
+
+void sDueTell();
+
+void sDueNote(QWidget* w) {
+  std::erase_if(gDue, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+  gDue.emplace_back(w);
+  // Told once the other window has the keys: within a press before its
+  // control has it (see HmApplication::eventFilter), else once Qt has done
+  // with the activation.
+  QTimer::singleShot(0, qApp, [] { sDueTell(); });
+}
+
+void sUnleftForget(const QWidget* w) {
+  std::erase_if(gUnleft, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+  std::erase_if(gDue, [w](const QPointer<QWidget>& p) { return !p || p == w; });
 }
 
 void sUnleftNote(QWidget* w) {
@@ -70,6 +106,12 @@ void sUnleftNote(QWidget* w) {
 void sUnleftOn(QWidget* now, Qt::FocusReason r) {
   // The menu bar and the menus take the keys for a moment (see fFocusOutHeld).
   if (gUnleft.empty() || !now || qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) return;
+  std::erase_if(gDue, [now](const QPointer<QWidget>& p) { return !p || p == now; });
+  // Another window of the program that has taken the keys: the controls of
+  // the windows left are told once it has them.
+  if (!fPassingTo(now))
+    for (const QPointer<QWidget>& p : gUnleft)
+      if (p && p != now && fOwnWindow(p) != fOwnWindow(now)) sDueNote(p);
   std::vector<QPointer<QWidget>> left;
   std::erase_if(gUnleft, [&](const QPointer<QWidget>& p) {
     if (!p || p == now) return true;
@@ -136,12 +178,20 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   // bar or to the menu as it goes, either counts as the menu opened over it.
   const bool overMenu = (r == Qt::PopupFocusReason && qobject_cast<QMenu*>(QApplication::activePopupWidget())) ||
                         (r == Qt::MenuBarFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton);
-  if (r == Qt::ActiveWindowFocusReason || overMenu) {
+  auto* widget = static_cast<QWidget*>(receiver);
+  // The focus on its way to another window of the program (a press on its
+  // caption or a control, Ctrl+F6, the ウィンドウ menu, the program): the
+  // control is told once that window has the keys (sUnleftOn), not inside
+  // the activation, whose end would take the keys from a refused box again.
+  QWidget* now = QApplication::focusWidget();
+  const bool otherWindow = r != Qt::MenuBarFocusReason && r != Qt::PopupFocusReason && now && now != widget &&
+                           !fPassingTo(now) && fOwnWindow(now) != fOwnWindow(widget);
+  if (r == Qt::ActiveWindowFocusReason || overMenu || otherWindow) {
     receiver->event(e);
+    sUnleftNote(widget);
     return true;
   }
   if (r != Qt::MenuBarFocusReason && r != Qt::PopupFocusReason) return false;
-  auto* widget = static_cast<QWidget*>(receiver);
   // A shortcut opens the menu (the focus goes to it) and then puts the bar in
   // its keyboard mode (the focus goes to the bar): one leaving.
   if (widget->property(kFocusOutHeld).toBool()) return true;
@@ -218,6 +268,9 @@ HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) 
 // A button is not pressed, a scroll bar does not step, a list does not open
 // over the refused box; the release goes to the modal window or nowhere.
 bool HmApplication::eventFilter(QObject* watched, QEvent* event) {
+  // The press took the focus to another window of the program: the control
+  // left there is told now, before the control pressed has the press.
+  if (event == gPress && !gDue.empty() && !gCaptionPress) sDueTell();
   // Taken: it goes on to no parent either.
   if (event == gPress && gModalShown != gPressModals) {
     event->accept();
@@ -249,6 +302,12 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     return true;
   }
   if (t == QEvent::FocusOut && fFocusOutHeld(receiver, static_cast<QFocusEvent*>(event))) return true;
+  // Told: its entry is no longer pending.
+  if (t == QEvent::FocusOut && receiver->isWidgetType()) sUnleftForget(static_cast<QWidget*>(receiver));
+  if (gLeftBox && (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::InputMethod ||
+                   t == QEvent::MouseButtonPress || t == QEvent::Wheel) &&
+      receiver->isWidgetType() && (receiver == gLeftBox || gLeftBox->isAncestorOf(static_cast<QWidget*>(receiver))))
+    gLeftBox = nullptr;
   if (t == QEvent::FocusIn && receiver->isWidgetType() && !gUnleft.empty()) {
     QPointer<QWidget> now = static_cast<QWidget*>(receiver);
     const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
@@ -275,9 +334,11 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     taken = QApplication::notify(receiver, event);
     sCaptionFocusBack(gCaptionPress, before);
     gCaptionPress = nullptr;
+    if (!gDue.empty()) sDueTell();
   } else {
     QPointer<QObject> target = receiver;
     taken = QApplication::notify(receiver, event);
+    if (!gDue.empty()) sDueTell();
     if (t == QEvent::MouseButtonPress && gModalShown != gPressModals && target)
       sPressVoid(target, static_cast<QMouseEvent*>(event));
   }
@@ -306,20 +367,30 @@ QWidget* fEntryHolder() {
   return w;
 }
 
-}  // namespace
+// A refused box keeps the keys in its window: the window comes back in
+// front and active, as the switch to another one does not happen.
+void sWindowBack(QWidget* box) {
+  if (!box || !box->isVisible()) return;
+  for (QWidget* p = box->parentWidget(); p; p = p->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+      if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
+      break;
+    }
+  QWidget* window = box->window();
+  if (!window->isActiveWindow()) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+  }
+  if (window->isActiveWindow() && !box->hasFocus()) box->setFocus(Qt::OtherFocusReason);
+}
 
-bool fPendingEntryLeave() {
-  if (!qApp || QThread::currentThread() != qApp->thread() || gEntryLeaving) return true;
-  // A leaving held for the menu bar is not held past the command: it is the
-  // one given now.
-  QPointer<QWidget> box = gHeldBox.data();
-  if (box && box->property(kFocusOutHeld).toBool()) box->setProperty(kFocusOutHeld, false);
-  else box = nullptr;
-  gHeldBox = nullptr;
-  if (!box) box = fEntryHolder();
+// Leaves the box there and then as Tab would leave it: its check and its
+// store run. False when it refused (its message shown, the keys back in it).
+bool fBoxLeave(QPointer<QWidget> box) {
   if (!fEntryBox(box) || !box->isVisible() || !box->isEnabled()) return true;
   QPointer<QWidget> window = box->window();
   const int modalsBefore = gModalShown;
+  const bool outerLeaving = gEntryLeaving;
   gEntryLeaving = true;
   bool refused = false;
   if (box->hasFocus() && window->isActiveWindow()) {
@@ -340,8 +411,9 @@ bool fPendingEntryLeave() {
     if (back && standing && window && window->focusWidget() == standing) back->setFocus(Qt::OtherFocusReason);
     delete standing.data();
   } else {
-    // The box holds no focus now (the menu bar has the keys) or its window
-    // is not the active one: its leaving is told to it where it is.
+    // The box holds no focus now (the menu bar has the keys, another window
+    // of the program has them) or its window is not the active one: its
+    // leaving is told to it where it is.
     const bool focusedBefore = window && window->focusWidget() == box;
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     const QEvent* outer = gHeldFocusOut;
@@ -349,10 +421,78 @@ bool fPendingEntryLeave() {
     QCoreApplication::sendEvent(box, &out);
     gHeldFocusOut = outer;
     refused = box && window && window->focusWidget() == box && (!focusedBefore || gModalShown != modalsBefore);
+    if (refused) sWindowBack(box);
   }
-  gEntryLeaving = false;
+  gEntryLeaving = outerLeaving;
+  if (!refused && box && box->hasFocus()) gLeftBox = box;
   return !refused;
 }
+
+// A control left for another window of the program is told once that
+// window has the keys: a box's check and store run; a refusal brings its
+// window back with the keys in it, and the switch does not happen.
+void sDueTell() {
+  while (!gDue.empty()) {
+    QPointer<QWidget> p = gDue.front();
+    gDue.erase(gDue.begin());
+    std::erase_if(gUnleft, [&p](const QPointer<QWidget>& u) { return !u || u == p; });
+    // Back in it already, or gone with its window: nothing to tell.
+    if (!p || !p->isVisible() || p->hasFocus()) continue;
+    if (fEntryBox(p)) {
+      if (!fBoxLeave(p)) {
+        gDue.clear();
+        return;
+      }
+      continue;
+    }
+    QFocusEvent later(QEvent::FocusOut, Qt::OtherFocusReason);
+    const QEvent* outer = gHeldFocusOut;
+    gHeldFocusOut = &later;
+    QCoreApplication::sendEvent(p, &later);
+    gHeldFocusOut = outer;
+  }
+}
+
+// Whether a control left with no leaving told still holds its window's
+// entry: it is its window's active control, and the window is within.
+bool fStillPending(const QWidget* p, const QWidget* within) {
+  if (!fEntryBox(p) || !p->isVisible() || p == gLeftBox) return false;
+  if (within && within != p && !within->isAncestorOf(p)) return false;
+  const QWidget* own = fOwnWindow(p);
+  return own && own->focusWidget() == p;
+}
+
+// The pending entries of the windows within (every window when null) are
+// left: the one the menu bar holds, the focused one, and each window's box
+// that lost the keys with no leaving told.
+bool fEntriesLeave(const QWidget* within) {
+  if (!qApp || QThread::currentThread() != qApp->thread() || gEntryLeaving) return true;
+  const auto inside = [within](const QWidget* w) { return !within || w == within || within->isAncestorOf(w); };
+  // A leaving held for the menu bar is not held past the command: it is the
+  // one given now.
+  QPointer<QWidget> box = gHeldBox.data();
+  if (box && inside(box) && box->property(kFocusOutHeld).toBool()) {
+    box->setProperty(kFocusOutHeld, false);
+    gHeldBox = nullptr;
+  } else {
+    box = nullptr;
+  }
+  if (!box) box = fEntryHolder();
+  if (box && inside(box) && box != gLeftBox && !fBoxLeave(box)) return false;
+  std::vector<QPointer<QWidget>> untold = gUnleft;
+  for (const QPointer<QWidget>& p : untold) {
+    if (!p || !fStillPending(p, within)) continue;
+    sUnleftForget(p);
+    if (!fBoxLeave(p)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool fPendingEntryLeave() { return fEntriesLeave(nullptr); }
+
+bool fWindowEntryLeave(const QWidget* window) { return !window || fEntriesLeave(window); }
 
 bool fEntryLeaving() { return gEntryLeaving; }
 

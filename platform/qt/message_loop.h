@@ -28,14 +28,21 @@ protected:
 
 // Whether an HmApplication is delivering a pointer press now.
 bool fPressDelivering();
-// A box's pending entry first: before a command, a close or a save acts, the
-// entry box that holds the keys (the focused one of the active window, or the
-// one the menu bar took them from, or one whose leaving is being held) is
-// left as Tab would leave it, there and then: its check and its store run.
-// False when it refused its entry: its message has been shown, the focus is
-// back in the box, and the command, close or save does not go on. A leaving
-// held for the menu bar is given here and not again later.
+// A box's pending entry first: before a command, a close or a save acts,
+// every window's pending entry is left as Tab would leave it, there and then:
+// its check and its store run. Pending are the box that holds the keys (the
+// focused one of the active window, or the one the menu bar took them from,
+// or one whose leaving is being held) and each window's active box that lost
+// the keys with no leaving told (to another program, to a window of the
+// program it is still on its way to). False when one refused its entry: its
+// message has been shown, the keys are back in the box, its window in front,
+// and the command, close or save does not go on. A leaving held for the menu
+// bar is given here and not again later; a box just left is not left again
+// until it takes input.
 bool fPendingEntryLeave();
+// The same for one window (a child window or a top-level one) and the
+// windows inside it: its close leaves its own box first.
+bool fWindowEntryLeave(const QWidget* window);
 // True while fPendingEntryLeave leaves a box.
 bool fEntryLeaving();
 // One turn of the message loop, for the DoEvents hook.

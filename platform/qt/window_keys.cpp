@@ -130,12 +130,48 @@ public:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
+    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)
+      if (QMdiArea* area = fChildKeyArea(w, static_cast<QKeyEvent*>(e))) {
+        // Before the menus' shortcuts: the main window's child windows have
+        // these keys first, as on the classic platform.
+        e->accept();
+        if (e->type() == QEvent::KeyPress) childKey(area, static_cast<QKeyEvent*>(e));
+        return true;
+      }
     if (e->type() == QEvent::KeyPress) return keyPress(w, static_cast<QKeyEvent*>(e));
     if (e->type() == QEvent::FocusIn) return focusIn(w, static_cast<QFocusEvent*>(e));
     return false;
   }
 
 private:
+  // Ctrl+F4 closes the active child window, Ctrl+F6 and Ctrl+Tab go to the
+  // next one (with Shift to the one before): the child windows' own keys,
+  // in the main window that holds them. The close leaves the window's box
+  // first (Form's close), the switch leaves it once the next window has the
+  // keys; a refusal keeps the keys in the box and does neither.
+  static QMdiArea* fChildKeyArea(QWidget* w, const QKeyEvent* k) {
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return nullptr;
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const int key = k->key();
+    if (mods != Qt::ControlModifier || (key != Qt::Key_F4 && key != Qt::Key_F6 && key != Qt::Key_Tab && key != Qt::Key_Backtab))
+      return nullptr;
+    auto* main = qobject_cast<QMainWindow*>(w->window());
+    auto* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+    if (!area || !area->activeSubWindow()) return nullptr;
+    if (key == Qt::Key_F4 && !fChildClosable(area->activeSubWindow())) return nullptr;
+    return area;
+  }
+
+  static void childKey(QMdiArea* area, const QKeyEvent* k) {
+    if (k->isAutoRepeat() && k->key() == Qt::Key_F4) return;
+    if (k->key() == Qt::Key_F4) {
+      if (QMdiSubWindow* sub = area->activeSubWindow()) sub->close();
+      return;
+    }
+    const bool back = (k->modifiers() & Qt::ShiftModifier) || k->key() == Qt::Key_Backtab;
+    sChildWindowNext(area, !back);
+  }
+
   bool keyPress(QWidget* w, QKeyEvent* k) {
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     if (QApplication::activePopupWidget() || k == passing_) return false;
@@ -288,6 +324,19 @@ void sOptionTabOrderSET(const QButtonGroup* group) {
   if (!group) return;
   const QList<QAbstractButton*> options = group->buttons();
   sOptionTabOrderSET(std::vector<QAbstractButton*>(options.begin(), options.end()));
+}
+
+bool fChildClosable(const QMdiSubWindow* sub) {
+  if (!sub) return false;
+  const Qt::WindowFlags f = sub->windowFlags();
+  return !(f & Qt::CustomizeWindowHint) || (f & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+}
+
+void sChildWindowNext(QMdiArea* area, bool forward) {
+  if (!area) return;
+  // The window left is told its leaving once the next one has the keys.
+  if (forward) area->activateNextSubWindow();
+  else area->activatePreviousSubWindow();
 }
 
 void sReturnOwn(QWidget* box) {

@@ -9,6 +9,9 @@
 //   - Up/Down/Left/Right in an option group move to the next option and
 //     select it; Tab enters a group at its selected option.
 //   - F10, and Alt pressed and let go alone, put the focus on the menu bar.
+//   - In the main window, Ctrl+F4 closes the active child window, Ctrl+F6
+//     and Ctrl+Tab activate the next child window (with Shift the one
+//     before), before any menu shortcut of the same keys.
 //   - A control that takes the focus inside a child window that runs out of
 //     the main window's workspace is scrolled into view.
 // Qt's own dialogs (message boxes, file dialogs) keep their own handling.
@@ -16,6 +19,9 @@
 #include <QButtonGroup>
 #include <QWidget>
 #include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
 
 namespace hm {
 
@@ -43,6 +49,13 @@ QAbstractButton* fCancelButton(const QWidget* window);
 // whose options have a keyboard order of their own sets it itself.
 void sOptionTabOrderSET(std::vector<QAbstractButton*> options);
 void sOptionTabOrderSET(const QButtonGroup* group);
+
+// Whether the child window has a close box (one without a control box has
+// none, and neither Ctrl+F4 nor its window menu closes it).
+bool fChildClosable(const QMdiSubWindow* sub);
+// Activates the next child window of the area (forward) or the one before,
+// as Ctrl+F6 and the window menu's 次のウィンドウ do.
+void sChildWindowNext(QMdiArea* area, bool forward);
 
 // A text box that answers Return itself (through returnPressed): Return
 // there presses no default button.
