@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1379,6 +1380,110 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
   box->setText("3");
   r->Unload();
+}
+
+// The close box on an MDI child window's own caption, in the widget's pixels.
+QRect childCloseBox(QMdiSubWindow* sub) {
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.titleBarFlags = sub->windowFlags();
+  opt.subControls = QStyle::SC_All;
+  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+}
+
+// 3 typed into the room sheet's 同時収容数, a press on the caption of
+// 時間割情報 beside it, then 上書き保存 by its keys: the file holds the 3.
+TEST_F(Desktop, AnEntryInTheRoomSheetIsSavedAfterAPressOnAnotherWindowsCaption) {
+  sMasterInit();
+  school(6);
+  gData.RoomTbl[1].Syuyou = 1;
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  QTemporaryDir dir;
+  gData.DataFolder = dir.path().toStdString() + "/";
+  gData.DataName = "t.hme";
+  const std::string path = gData.DataFolder + gData.DataName;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  sSheetStartSET(SheetKind::Room, 1);
+  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_TRUE(r);
+  r->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+  sInfoVisible();
+  Form* info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info);
+  r->parentWidget()->move(info->parentWidget()->geometry().right() + 4, 0);
+  QTest::qWait(300);
+  QLineEdit* box = r->Text2;
+  QWidget* caption = info->parentWidget();
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  const std::vector<RoadStep> road = {
+      {"the sheet's box", [&] { return r->isVisible() && m.isActiveWindow(); }, [&] { return pointerClick(box), true; }},
+      {"typed over", [&] { return box->hasFocus(); },
+       [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", "3"}), true; }},
+      {"the other caption", [&] { return box->text() == "3"; },
+       [&] { return pointerClick(caption, QPoint(caption->width() / 2, 8)), true; }},
+      {"時間割情報 active", [&] { return info->isActiveWindow() || m.ActiveForm() == info; }, [] { return keys({"alt+f"}), true; }},
+      {"ファイル open", [&] { return menuUp() != nullptr; }, [&] { return downTo(menuUp(), "上書き保存"); }},
+      {"上書き保存 lit", [] { return true; }, [] { return keys({"Return"}), true; }},
+      {"the file written", [&] { return std::filesystem::exists(path) && gData.DataChanged == 0; }, [] { return true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(road, where, 15000)) << "stopped at: " << where << "; box " << modalBoxText().toStdString();
+  EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  ASSERT_EQ(fDataLoad(path), 0);
+  EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3) << "the file holds the entry";
+}
+
+// 授業の設定: "ZQ9" typed into the first row's 授業ID editor (a click on the
+// cell, Return), then the window closed by Ctrl+F4, and again by the close box
+// on its caption: the lesson takes the ID each time.
+TEST_F(Desktop, ALessonIdTypedInItsCellIsStoredWhenTheTableIsClosedByItsFrameOrKeys) {
+  sEditorsInit();
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  m.activateWindow();
+  m.subMenuSET();
+  for (const char* how : {"ctrl+F4", "close box"}) {
+    SCOPED_TRACE(how);
+    const std::string id = std::string("ZQ") + (how[0] == 'c' && how[1] == 't' ? "9" : "8");
+    m.menu("menuJyugyo").Click();
+    QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+    QTest::qWait(300);
+    QWidget* vp = w->grdJyu->viewport();
+    QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    const std::vector<RoadStep> road = {
+        {"the ID cell", [] { return true; },
+         [&] {
+           QTest::qWait(QApplication::doubleClickInterval() + 50);
+           return pointerClick(vp, w->grdJyu->cellRect(1, 1).center()), true;
+         }},
+        {"the cell current", [&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; },
+         [] { return keys({"Return"}), true; }},
+        {"the editor", [&] { return w->TextName->hasFocus(); },
+         [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", QString::fromStdString(id)}), true; }},
+        {"typed", [&] { return w->TextName->text() == QString::fromStdString(id); },
+         [&] {
+           if (how[1] == 't') keys({"ctrl+F4"});
+           else pointerClick(sub, childCloseBox(sub).center());
+           return true;
+         }},
+        {"the window closed", [&] { return !w || !w->isVisible(); }, [] { return true; }},
+    };
+    std::string where;
+    EXPECT_TRUE(runRoad(road, where, 15000)) << "stopped at: " << where;
+    EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.view()), id);
+    if (w) w->Unload();
+    flushDeletes();
+  }
 }
 
 // ＡＩ一覧表示 opened again by its key while another child window is in front

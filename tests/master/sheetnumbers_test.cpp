@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
@@ -143,50 +144,53 @@ protected:
 // The close box clicked with 3 in 同時収容数 (or a name in 担当者): the
 // close question's answer does not matter, the entry is stored before it is
 // asked, and the file a はい saves holds it. A refused entry gives its message
-// and nothing is asked, closed or saved.
-TEST_F(PendingEntry, TheMainWindowsCloseLeavesTheBoxFirst) {
+// and nothing is asked, closed, stored or saved. Each case on a sheet of its
+// own, so that none reads what the one before it stored.
+struct CloseCase {
+  const char* road;
+  QLineEdit* frmSheetS::*box;
+  const char* typed;
+  MsgAnswer answer;
+};
+
+class PendingEntryClose : public PendingEntry, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(PendingEntryClose, TheMainWindowsCloseLeavesTheBoxFirst) {
   QTemporaryDir dir;
-  struct Case {
-    const char* road;
-    QLineEdit* frmSheetS::*box;
-    const char* typed;
-    MsgAnswer answer;
-  };
-  const Case cases[] = {
-      {"capacity, キャンセル", &frmSheetS::Text2, "3", MsgAnswer::Cancel},
-      {"person, キャンセル", nullptr, "佐藤", MsgAnswer::Cancel},
-      {"refused capacity", &frmSheetS::Text2, "abc", MsgAnswer::Cancel},
-      {"capacity, はい and 保　存", &frmSheetS::Text2, "3", MsgAnswer::Yes},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.road);
-    QLineEdit* box = c.box ? sheet->*c.box : sheet->Text1[0];
-    const std::string path = dir.filePath(QString::fromUtf8(c.road).left(4) + ".hme").toStdString();
-    dialogs.shown.clear();
-    dialogs.msgAnswers = {c.answer};
-    dialogs.fileAnswers = {path};
-    gData.DataChanged = 1;
-    type(box, c.typed);
-    const bool refused = std::string(c.typed) == "abc";
-    EXPECT_FALSE(main->close() && !(c.answer == MsgAnswer::Yes));
-    if (refused) {
-      EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kCapacityRefused});
-      EXPECT_EQ(QApplication::focusWidget(), box);
-      EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
-      EXPECT_TRUE(main->isVisible());
-      box->setText("3");
-      continue;
-    }
-    ASSERT_FALSE(dialogs.shown.empty());
-    EXPECT_EQ(dialogs.shown[0].title, "終了の確認");
-    if (c.box) EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
-    else EXPECT_EQ(gData.RoomTbl[1].Tantou, "佐藤");
-    if (c.answer == MsgAnswer::Yes) {
-      ASSERT_EQ(fDataLoad(path), 0);
-      EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
-    }
+  const CloseCase& c = GetParam();
+  QLineEdit* box = c.box ? sheet->*c.box : sheet->Text1[0];
+  const std::string path = dir.filePath("t.hme").toStdString();
+  dialogs.shown.clear();
+  dialogs.msgAnswers = {c.answer};
+  dialogs.fileAnswers = {path};
+  gData.DataChanged = 1;
+  type(box, c.typed);
+  const bool refused = std::string(c.typed) == "abc";
+  EXPECT_FALSE(main->close() && !(c.answer == MsgAnswer::Yes));
+  if (refused) {
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kCapacityRefused});
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(gData.RoomTbl[1].Syuyou, 1);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+    return;
+  }
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown[0].title, "終了の確認");
+  if (c.box) EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+  else EXPECT_EQ(gData.RoomTbl[1].Tantou, "佐藤");
+  if (c.answer == MsgAnswer::Yes) {
+    ASSERT_EQ(fDataLoad(path), 0);
+    EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, PendingEntryClose,
+                         ::testing::Values(CloseCase{"CapacityCancel", &frmSheetS::Text2, "3", MsgAnswer::Cancel},
+                                           CloseCase{"PersonCancel", nullptr, "佐藤", MsgAnswer::Cancel},
+                                           CloseCase{"CapacityRefused", &frmSheetS::Text2, "abc", MsgAnswer::Cancel},
+                                           CloseCase{"CapacityYesAndSave", &frmSheetS::Text2, "3", MsgAnswer::Yes}),
+                         [](const ::testing::TestParamInfo<CloseCase>& i) { return std::string(i.param.road); });
 
 // A command chosen from the menu with the entry in its box: left first; a
 // refusal stops the command (the classic menus ran it unchecked).

@@ -260,36 +260,45 @@ TEST_F(PrnSetteiWin, ANumberBoxGivesOneMessageARefusal) {
 
 // 最長…文字まで typed and the main window's close box clicked: the number is
 // stored before the close question asks, whatever its answer; a refused one
-// gives its message and nothing is asked.
-TEST_F(PrnSetteiWin, TheMainWindowsCloseLeavesTheLetterBoxFirst) {
+// gives its message, is not stored, and nothing is asked. Each number on a
+// window of its own.
+class PrnSetteiClose : public PrnSetteiWin, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PrnSetteiClose, TheMainWindowsCloseLeavesTheLetterBoxFirst) {
   makeMain().resize(1280, 860);
   main->show();
   main->activateWindow();
   QApplication::setActiveWindow(main);
   fmdcPrnSettei* w = openSettei();
   ASSERT_TRUE(w);
-  for (const char* typed : {"10", "5"}) {
-    SCOPED_TRACE(typed);
-    dialogs.shown.clear();
-    dialogs.msgAnswers = {MsgAnswer::Cancel};
-    gData.DataChanged = 1;
-    QTest::mouseClick(w->TextLetter, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), w->TextLetter);
-    w->TextLetter->selectAll();
-    QTest::keyClicks(w->TextLetter, typed);
-    EXPECT_FALSE(main->close());
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    if (std::string(typed) == "10") {
-      EXPECT_EQ(dialogs.shown[0].text, "文字数は１～９の範囲で指定してください");
-      EXPECT_EQ(QApplication::focusWidget(), w->TextLetter);
-    } else {
-      EXPECT_EQ(dialogs.shown[0].title, "終了の確認");
-      EXPECT_EQ(gPrnSet.Letters, 5);
-    }
+  const std::string typed = GetParam();
+  const int16_t before = gPrnSet.Letters;
+  ASSERT_NE(before, 5);
+  dialogs.shown.clear();
+  dialogs.msgAnswers = {MsgAnswer::Cancel};
+  gData.DataChanged = 1;
+  QTest::mouseClick(w->TextLetter, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), w->TextLetter);
+  w->TextLetter->selectAll();
+  QTest::keyClicks(w->TextLetter, QString::fromStdString(typed));
+  EXPECT_FALSE(main->close());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  if (typed == "10") {
+    EXPECT_EQ(dialogs.shown[0].text, "文字数は１～９の範囲で指定してください");
+    EXPECT_EQ(QApplication::focusWidget(), w->TextLetter);
+    EXPECT_EQ(gPrnSet.Letters, before);
+  } else {
+    EXPECT_EQ(dialogs.shown[0].title, "終了の確認");
+    EXPECT_EQ(gPrnSet.Letters, 5);
   }
   closeAll();
 }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, PrnSetteiClose, ::testing::Values("10", "5"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                           return std::string(i.param) == "10" ? "Refused" : "Stored";
+                         });
 
 }  // namespace
 }  // namespace hm::test

@@ -1,0 +1,193 @@
+#pragma once
+// The roads that end an entry's stay in its box, driven as a user drives
+// them, by key and pointer events on the real controls: the table tests of
+// the builder (tests/rules) and the band-slide tool walk them.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "tests/platform_qt/shown_boxes.h"
+
+namespace hm::test {
+
+enum class Road {
+  CloseCancel,   // the main window's close box, キャンセル
+  CloseYesSave,  // the main window's close box, はい and 保　存
+  Save,          // ファイル > 上書き保存 by keys
+  Menu,          // a menu command by keys
+  Button,        // the window's own 閉じる
+  CloseBox,      // the child window's close box on its caption
+  WindowMenu,    // the child window's window menu, 閉じる
+  CtrlF4,        // Ctrl+F4
+  Caption,       // a press on the caption of another child window
+  Press,         // a press inside another child window
+  CtrlF6,        // Ctrl+F6
+  WindowList,    // ウィンドウ > the other window
+};
+
+// The messages come up as real modal boxes over the window, as for a user
+// (the window under a box loses the activation while it is up); the close
+// question is answered as the row asks, the save dialog with the row's file.
+class RowBoxes : public ShownBoxes {
+public:
+  MsgAnswer msgBox(const MsgBoxRequest& req) override {
+    if (req.buttons == MsgButtons::OK) return ShownBoxes::msgBox(req);
+    texts.push_back(req.text);
+    titles.push_back(req.title);
+    return answer;
+  }
+  std::string fileDialog(const FileDialogRequest&) override { return file; }
+  MsgAnswer answer = MsgAnswer::Cancel;
+  std::string file;
+  std::vector<std::string> titles;
+};
+
+// A window family's storing box: how the user opens the window and types
+// into the box, and where the entry is stored.
+inline const char* roadName(Road r) {
+  switch (r) {
+    case Road::CloseCancel: return "MainCloseCancel";
+    case Road::CloseYesSave: return "MainCloseYesSave";
+    case Road::Save: return "Save";
+    case Road::Menu: return "MenuCommand";
+    case Road::Button: return "CloseButton";
+    case Road::CloseBox: return "CloseBox";
+    case Road::WindowMenu: return "WindowMenuClose";
+    case Road::CtrlF4: return "CtrlF4";
+    case Road::Caption: return "OtherCaption";
+    case Road::Press: return "OtherPress";
+    case Road::CtrlF6: return "CtrlF6";
+    case Road::WindowList: return "WindowMenuOther";
+  }
+  return "";
+}
+
+// A click into a box and its text typed over, as the user does it.
+inline void roadTypeInto(QWidget* box, const char* text) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), box)
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none")
+      << " visible " << box->isVisible() << " enabled " << box->isEnabled();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, QString::fromUtf8(text));
+}
+
+// A key to what has the keys: the open menu, else the focused control, else
+// the active window.
+inline void roadKey(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* to = QApplication::activePopupWidget();
+  if (!to) to = QApplication::focusWidget();
+  if (!to) to = QApplication::activeWindow();
+  ASSERT_TRUE(to);
+  QTest::keyClick(to, k, mods);
+  QCoreApplication::processEvents();
+}
+
+// Down in the open menu until the entry whose text holds text (or or_) is
+// lit, then Return. False when no menu is open or no such entry comes.
+inline bool roadChoose(const QString& text, const QString& or_ = QString()) {
+  for (int i = 0; i < 40; ++i) {
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!m) return false;
+    const QString lit = m->activeAction() ? m->activeAction()->text() : QString();
+    if (!lit.isEmpty() && (lit.contains(text) || (!or_.isEmpty() && lit.contains(or_)))) {
+      QTest::keyClick(m, Qt::Key_Return);
+      QCoreApplication::processEvents();
+      return true;
+    }
+    QTest::keyClick(m, Qt::Key_Down);
+  }
+  return false;
+}
+
+inline void roadMenusClose() {
+  while (QWidget* p = QApplication::activePopupWidget()) p->close();
+}
+
+// A press and release on a child window's frame at a point of it.
+inline void roadPressFrame(QMdiSubWindow* sub, QPoint at) {
+  QTest::mouseMove(sub, at);
+  QTest::mousePress(sub, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(sub, Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+}
+
+// The close box on a child window's own caption.
+inline QRect roadCloseBox(QMdiSubWindow* sub) {
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.titleBarFlags = sub->windowFlags();
+  opt.subControls = QStyle::SC_All;
+  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+}
+
+inline QAbstractButton* roadButton(QWidget* w, const char* text) {
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+    if (b->isVisible() && b->text() == QString::fromUtf8(text)) return b;
+  return nullptr;
+}
+
+// The roads of a child window (close and switch) that both programs share.
+// False when the road is not one of them. closed/switched say what it asked.
+inline bool roadChild(Road road, QWidget* w, QMdiSubWindow* sub, QMdiSubWindow* other, const char* closeButton,
+                      bool refused, bool& closed, bool& switched) {
+  switch (road) {
+    case Road::Button: {
+      QAbstractButton* b = roadButton(w, closeButton);
+      EXPECT_TRUE(b) << closeButton;
+      if (b) QTest::mouseClick(b, Qt::LeftButton);
+      closed = true;
+      return true;
+    }
+    case Road::CloseBox: {
+      const QRect r = roadCloseBox(sub);
+      EXPECT_FALSE(r.isEmpty());
+      QTest::mouseMove(sub, r.center());
+      QTest::mouseClick(sub, Qt::LeftButton, {}, r.center());
+      closed = true;
+      return true;
+    }
+    case Road::WindowMenu:
+      sub->showSystemMenu();
+      QCoreApplication::processEvents();
+      // The toolkit's entry is untranslated where no translation is loaded.
+      EXPECT_TRUE(roadChoose(QString::fromUtf8("閉じる"), "Close"));
+      closed = true;
+      return true;
+    case Road::CtrlF4:
+      roadKey(Qt::Key_F4, Qt::ControlModifier);
+      closed = true;
+      return true;
+    case Road::Caption:
+      roadPressFrame(other, QPoint(other->width() / 2, other->widget()->geometry().top() / 2));
+      switched = true;
+      return true;
+    case Road::Press: {
+      QWidget* inside = other->widget();
+      QTest::mouseClick(inside, Qt::LeftButton, {}, QPoint(inside->width() / 2, inside->height() / 2));
+      switched = true;
+      return true;
+    }
+    case Road::CtrlF6:
+      roadKey(Qt::Key_F6, Qt::ControlModifier);
+      switched = true;
+      return true;
+    case Road::WindowList:
+      roadKey(Qt::Key_W, Qt::AltModifier);
+      // A refused entry keeps the menu from opening (its leaving to the bar).
+      if (!roadChoose(other->windowTitle())) EXPECT_TRUE(refused);
+      switched = true;
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace hm::test
