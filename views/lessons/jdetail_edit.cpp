@@ -89,9 +89,6 @@ void JDetailWindow::grdJyu_DblClick() {
   // Every line opens its record's editor: the edit gate decides first.
   if (!fEditAllowed()) return;
   DoEvents();
-  for (CellCombo* b : {comboL, comboT, comboC, comboR, ComboN})
-    if (self && b && b->isVisible()) combo_LostFocus(b);
-  DoEvents();
   if (!self || R < 1 || R >= grdJyu->Rows()) return;
   const int16_t G = fJCellNo(grdJyu->TextMatrix(R, 7));
   const int16_t N = fJCellNo(grdJyu->TextMatrix(R, 6));
