@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1313,15 +1314,12 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
          [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", road.typed}), true; }},
         {"the close box", [&] { return box->text() == QString::fromUtf8(road.typed); }, [&] { return closeBox(), true; }},
         {"the box up", [&] { return modalBoxText() == road.message; }, [] { return keys({"Escape"}), true; }},
-        // キャンセル brings the information window up: the user comes back to
-        // the sheet by its caption, which gives the keys to its box again.
-        {"the question gone", [&] { return modalBoxText().isEmpty(); },
-         [&] {
-           QWidget* caption = r->parentWidget();
-           if (road.message == question) pointerClick(caption, QPoint(caption->width() / 2, 8));
-           return true;
-         }},
-        {"back in the box", [&] { return box->hasFocus(); }, [] { return true; }},
+        // キャンセル shows the information window; the sheet keeps the
+        // activation and its box the keys.
+        {"back in the box",
+         [&] { return modalBoxText().isEmpty() && box->hasFocus() && m.ActiveForm() == r && m.isActiveWindow(); },
+         [] { return QTest::qWait(300), true; }},
+        {"still there", [&] { return box->hasFocus() && m.ActiveForm() == r; }, [] { return true; }},
     };
     std::string where;
     EXPECT_TRUE(runRoad(steps, where, 15000))
@@ -1353,6 +1351,26 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   EXPECT_EQ(messages, 1);
   EXPECT_FALSE(listOpen) << "no list opens over the refused box";
   EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+  // 上書き保存 from the menu by its keys with "4" in the box: stored, saved,
+  // the information window shown, and the sheet keeps the activation and its
+  // box the keys.
+  QTemporaryDir folder;
+  gData.DataFolder = folder.path().toStdString() + "/";
+  gData.DataName = "keys.hme";
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  const std::vector<RoadStep> save = {
+      {"the box", [&] { return box->hasFocus(); },
+       [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", "4"}), keys({"alt+f"}), true; }},
+      {"ファイル open", [&] { return menuUp() != nullptr; }, [&] { return downTo(menuUp(), "上書き保存"); }},
+      {"上書き保存 lit", [] { return true; }, [] { return keys({"Return"}), true; }},
+      {"saved", [&] { return !menuUp() && QFileInfo::exists(folder.filePath("keys.hme")); },
+       [] { return QTest::qWait(400), true; }},
+      {"back in the box", [&] { return box->hasFocus() && m.ActiveForm() == r && m.isActiveWindow(); },
+       [] { return true; }},
+  };
+  EXPECT_TRUE(runRoad(save, where, 15000)) << "stopped at: " << where << "; active "
+                                          << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none");
+  EXPECT_EQ(gData.RoomTbl[1].Syuyou, 4);
   box->setText("3");
   r->Unload();
 }
