@@ -315,6 +315,22 @@ void sKeysKeep(QWidget* view, QWidget* control, bool sent) {
   if (gWatch && view) gWatch->keep(view, control, sent);
 }
 
+void sChildActivate(QMdiSubWindow* sub) {
+  QPointer<QMdiSubWindow> s(sub);
+  // After the menu's going: Qt gives the focus back to the control the menu
+  // took it from as the menu closes, which would leave the keys in a box of
+  // the child window now behind.
+  QTimer::singleShot(0, qApp, [s] {
+    if (!s || !s->mdiArea() || !fUsable(s)) return;
+    s->mdiArea()->setActiveSubWindow(s);
+    QWidget* view = s->widget();
+    QWidget* f = view ? view->focusWidget() : nullptr;
+    if (!fUsable(f) || !view->isAncestorOf(f)) f = view ? fFirstFocusOf(view) : nullptr;
+    if (!fUsable(f)) f = s;
+    if (QApplication::focusWidget() != f) f->setFocus(Qt::OtherFocusReason);
+  });
+}
+
 QWidget* fKeysHolder(const QWidget* window) { return gWatch && window ? gWatch->holder(window) : nullptr; }
 
 void sKeysBack(QWidget* window) {
@@ -323,8 +339,15 @@ void sKeysBack(QWidget* window) {
     h->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }
-  // With no control to go back to, the window has the keys: the bar would
-  // hold them with no menu lit, where Escape no longer gets out.
+  // With no control to go back to, the window has the keys: the child
+  // window in front (時間割情報 has no control), where Ctrl+F6, Alt and F10
+  // go on from; else the window itself. The bar would hold them with no menu
+  // lit, where Escape no longer gets out.
+  auto* area = window->findChild<QMdiArea*>();
+  if (QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr; fUsable(front) && front->window() == window) {
+    front->setFocus(Qt::ActiveWindowFocusReason);
+    return;
+  }
   if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()); bar && bar->window() == window) bar->clearFocus();
 }
 
