@@ -1375,6 +1375,65 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   r->Unload();
 }
 
+// ウィンドウ → a child window, by its keys, with the keys in 印刷設定's
+// 最長…文字まで: the chosen window comes to the front with the activation and
+// its control has the keys, so the next letter goes there, not into the box
+// now behind. A list opened over the sheet and shut by Escape gives the keys
+// back to its combo, the sheet still active.
+TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
+  sMasterInit();
+  school(6);
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  sSheetStartSET(SheetKind::Room, 1);
+  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_TRUE(r);
+  r->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+  m.menu("menuInsatuS").Click();
+  QPointer<fmdcPrnSettei> p = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(waitFor([&] { return p->TextLetter->isVisible(); }));
+  QLineEdit* left = p->TextLetter;
+  const QString before = left->text();
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto keysIn = [](QWidget* w) {
+    QWidget* f = QApplication::focusWidget();
+    return w && f && w->isAncestorOf(f);
+  };
+  // The sheet's entry by its number, as the user reads it in the menu.
+  auto sheetEntry = [&] {
+    for (QAction* a : menuUp()->actions())
+      if (a->text().contains(QString::fromUtf8("教室(施設)の詳細"))) return keys({a->text().mid(1, 1)}), true;
+    return false;
+  };
+  const std::vector<RoadStep> road = {
+      {"印刷設定 in front", [&] { return m.isActiveWindow() && m.ActiveForm() == p; },
+       [&] { return pointerClick(left), true; }},
+      {"its box", [&] { return left->hasFocus(); }, [] { return keys({"alt+w"}), true; }},
+      {"ウィンドウ open", [&] { return menuUp() != nullptr; }, sheetEntry},
+      {"the sheet active, the keys on its control",
+       [&] { return !menuUp() && m.ActiveForm() == r && keysIn(r); }, [] { return keys({"x"}), true; }},
+      {"its list by a click", [] { return true; }, [&] { return pointerClick(r->Combo2), true; }},
+      {"the list open", [&] { return r->Combo2->view()->isVisible(); }, [] { return keys({"Escape"}), true; }},
+      {"back on the combo",
+       [&] {
+         return !r->Combo2->view()->isVisible() && r->Combo2->hasFocus() && m.ActiveForm() == r && m.isActiveWindow();
+       },
+       [] { return true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(road, where, 15000))
+      << "stopped at: " << where << "; active " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none")
+      << "; keys on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+  EXPECT_EQ(left->text(), before) << "the letter went into the box behind";
+  if (r) r->Unload();
+  if (p) p->Unload();
+  flushDeletes();
+}
+
 // ＡＩ一覧表示 opened again by its key while another child window is in front
 // (the window is built disabled and shown before it is enabled): the keys are
 // on one of its controls, so Alt+W drops the ウィンドウ menu at once. Also
