@@ -262,7 +262,15 @@ private:
   static void back(const Taken& t) {
     QWidget* w = t.window;
     if (!fUsable(w) || QApplication::activePopupWidget()) return;
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) return;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) {
+      // The taker came up over a window that a modal dialog blocks (its
+      // close box pressed under the dialog): the manager hands the
+      // activation back to that blocked window, where no key does anything;
+      // the dialog holds the user and has them back.
+      if (!QApplication::activePopupWidget() && !modal->isActiveWindow()) modal->activateWindow();
+      sKeysBack(modal);
+      return;
+    }
     QWidget* active = QApplication::activeWindow();
     // The user went to another window meanwhile.
     if (active && active != w && active->isEnabled()) return;

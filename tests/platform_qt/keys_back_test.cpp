@@ -166,6 +166,21 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
        },
        [this] { return info; }, [this] { return info->parentWidget(); }},
   };
+  // A set-up dialog that holds the user, modal over the main window.
+  QDialog setup(mdi);
+  auto* boxS = new QLineEdit(&setup);
+  const Row overABlockedMain = {
+      "a message box over the main window a modal dialog blocks (its close box pressed)",
+      [&] {
+        setup.setWindowModality(Qt::ApplicationModal);
+        setup.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+        QTest::mouseClick(boxS, Qt::LeftButton);
+        mdi->activateWindow();
+        ASSERT_TRUE(settle([&] { return mdi->isActiveWindow(); }));
+        MsgBox("現在の編集内容をファイルに保存しますか", MsgButtons::YesNoCancel);
+      },
+      [] { return nullptr; }, [&] { return static_cast<QWidget*>(boxS); }};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.gone);
     if (!b->isVisible()) {
@@ -183,6 +198,16 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
       sMenusClose();
       return !QApplication::activePopupWidget() && !QApplication::activeModalWidget();
     });
+  }
+  {
+    SCOPED_TRACE(overABlockedMain.gone);
+    inTheBox();
+    overABlockedMain.road();
+    EXPECT_TRUE(settle([&] { return setup.isActiveWindow() && boxS->hasFocus(); }))
+        << "active " << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none")
+        << ", keys on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    setup.hide();
   }
 }
 
