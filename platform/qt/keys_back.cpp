@@ -91,6 +91,7 @@ public:
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
       if (fKeysControl(now)) holders_[now->window()] = now;
+      noteUser(QApplication::activeWindow());
     });
   }
 
@@ -106,6 +107,9 @@ protected:
     switch (e->type()) {
       case QEvent::Show:
         if (fTaker(w)) taken(w);
+        break;
+      case QEvent::WindowActivate:
+        noteUser(w);
         break;
       case QEvent::Hide:
         if (fTaker(w)) gone(w);
@@ -226,7 +230,18 @@ private:
     // The activation is on its way back from a taker that has just gone.
     if (!under && !goneTakers_.empty()) under = goneTakers_.back()->window;
     if (!under && taker->parentWidget()) under = through(taker->parentWidget()->window());
+    // A window disabled while another holds the user (the main window under
+    // the easy lesson setting, activated by a press on its close box): the
+    // box came up over that other one, which the activation and the keys go
+    // back to; on the disabled one no key does anything.
+    if (under && !under->isEnabled() && fUsable(user_) && user_ != taker) under = user_;
     return under;
+  }
+
+  // The window the user works in: the last enabled window of the program
+  // that was active, other than a taker.
+  void noteUser(QWidget* w) {
+    if (w && w->isWindow() && w->isEnabled() && !fTaker(w)) user_ = w;
   }
 
   void taken(QWidget* taker) {
@@ -262,15 +277,7 @@ private:
   static void back(const Taken& t) {
     QWidget* w = t.window;
     if (!fUsable(w) || QApplication::activePopupWidget()) return;
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) {
-      // The taker came up over a window that a modal dialog blocks (its
-      // close box pressed under the dialog): the manager hands the
-      // activation back to that blocked window, where no key does anything;
-      // the dialog holds the user and has them back.
-      if (!QApplication::activePopupWidget() && !modal->isActiveWindow()) modal->activateWindow();
-      sKeysBack(modal);
-      return;
-    }
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) return;
     QWidget* active = QApplication::activeWindow();
     // The user went to another window meanwhile.
     if (active && active != w && active->isEnabled()) return;
@@ -300,6 +307,7 @@ private:
     f->update();
   }
 
+  QPointer<QWidget> user_;
   QHash<const QObject*, QPointer<QWidget>> holders_;
   QHash<const QObject*, std::shared_ptr<Taken>> takers_;
   QHash<const QObject*, QPointer<QWidget>> underOf_;

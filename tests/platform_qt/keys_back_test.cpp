@@ -1,7 +1,8 @@
 // The keys' way back, as one table: each thing that takes the keys and goes
 // away (a menu, a message box, a dialog, the menu bar's keyboard mode, a
-// child window chosen, closed or arranged), and which window is active and
-// which control has the keys after it. Real key events reach a real main
+// child window chosen, closed or arranged, a cancelled close's question over
+// the main window disabled under a set-up dialog), and which window is
+// active and which control has the keys after it. Real key events reach a real main
 // window with child windows and a menu bar, offscreen. (A list's window takes
 // the offscreen activation with it, which only a window manager gives back:
 // the lists are the desktop run's.)
@@ -166,21 +167,21 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
        },
        [this] { return info; }, [this] { return info->parentWidget(); }},
   };
-  // A set-up dialog that holds the user, modal over the main window.
-  QDialog setup(mdi);
-  auto* boxS = new QLineEdit(&setup);
-  const Row overABlockedMain = {
-      "a message box over the main window a modal dialog blocks (its close box pressed)",
-      [&] {
-        setup.setWindowModality(Qt::ApplicationModal);
-        setup.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
-        QTest::mouseClick(boxS, Qt::LeftButton);
-        mdi->activateWindow();
-        ASSERT_TRUE(settle([&] { return mdi->isActiveWindow(); }));
-        MsgBox("現在の編集内容をファイルに保存しますか", MsgButtons::YesNoCancel);
-      },
-      [] { return nullptr; }, [&] { return static_cast<QWidget*>(boxS); }};
+  // A set-up dialog that holds the user, the main window disabled under it
+  // (the easy lesson setting), its close box pressed.
+  auto* setup = new Form("frmSetteiWZ2", Form::Kind::Dialog);
+  auto* boxS = new QLineEdit(setup);
+  const auto overADisabledMain = [&] {
+    setup->Show();
+    setup->activateWindow();
+    QTest::mouseClick(boxS, Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return setup->isActiveWindow() && boxS->hasFocus(); }));
+    mdi->setEnabled(false);
+    setup->setEnabled(true);
+    mdi->activateWindow();
+    ASSERT_TRUE(settle([&] { return mdi->isActiveWindow(); }));
+    MsgBox("現在の編集内容をファイルに保存しますか", MsgButtons::YesNoCancel);
+  };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.gone);
     if (!b->isVisible()) {
@@ -200,14 +201,15 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
     });
   }
   {
-    SCOPED_TRACE(overABlockedMain.gone);
+    SCOPED_TRACE("a message box over the main window disabled under a dialog");
     inTheBox();
-    overABlockedMain.road();
-    EXPECT_TRUE(settle([&] { return setup.isActiveWindow() && boxS->hasFocus(); }))
+    overADisabledMain();
+    EXPECT_TRUE(settle([&] { return setup->isActiveWindow() && boxS->hasFocus(); }))
         << "active " << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none")
         << ", keys on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
-    setup.hide();
+    mdi->setEnabled(true);
+    setup->Unload();
   }
 }
 
