@@ -748,6 +748,53 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
   }
 }
 
+// The keys in a box of the room sheet, a click or a right-click on a tile of
+// the room list: the box's leaving redraws the tiles, which disables every
+// other window for a moment; the sheet is enabled again, and its 閉じる
+// closes it.
+TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
+  sMasterInit();
+  school(6);
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  shownMain();
+  gData.AppState = kAppLoaded;
+  sInfoVisible();
+  ASSERT_TRUE(sFormOpen("frmRoomA"));
+  auto* list = qobject_cast<frmMasterA*>(fFormFind("frmRoomA"));
+  ASSERT_TRUE(list && list->Picture1.count(1));
+  for (const char* button : {"1", "3"}) {
+    SCOPED_TRACE(button);
+    sSheetStartSET(SheetKind::Room, 2);
+    QPointer<frmSheetS> w = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+    ASSERT_TRUE(w);
+    w->Show();
+    w->ZOrder();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(300);
+    pointerClick(w->Text2);
+    ASSERT_TRUE(waitFor([&] { return w->Text2->hasFocus(); }));
+    // A tile the sheet leaves in sight.
+    QPoint at;
+    for (const auto& [i, tile] : list->Picture1)
+      if (i >= 1 && tile->isVisible()) {
+        const QPoint c = tile->mapToGlobal(tile->rect().center());
+        if (QWidget* top = QApplication::widgetAt(c); top && (top == tile || tile->isAncestorOf(top))) at = c;
+      }
+    ASSERT_FALSE(at.isNull()) << "no tile in sight";
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    xdotool({"click", button});
+    QTest::qWait(600);
+    if (QApplication::activePopupWidget()) keys({"Escape"});
+    EXPECT_TRUE(waitFor([&] { return w && w->isEnabled(); })) << "the sheet stays disabled";
+    if (!w) continue;
+    pointerClick(w->Command1);
+    EXPECT_TRUE(waitFor([&] { return !w; })) << "閉じる does nothing";
+    if (w) w->Unload();
+    flushDeletes();
+  }
+  list->Unload();
+}
+
 // The option window's number boxes refresh the other views when they store,
 // the room list among them, which disables the option window meanwhile: a
 // click on the next box takes the focus there and the next digit with it.
