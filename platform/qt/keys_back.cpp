@@ -256,10 +256,7 @@ private:
     t->orphan = !QApplication::activeWindow();
     takers_.insert(taker, t);
     underOf_.insert(taker, under);
-    if (!watched_.contains(taker)) {
-      watched_.insert(taker);
-      connect(taker, &QObject::destroyed, this, [this, taker] { forget(taker); });
-    }
+    watch(taker);
   }
 
   void gone(QWidget* taker) {
@@ -356,11 +353,13 @@ void sKeysBack(QWidget* window) {
     return;
   }
   // With no control to go back to, the window has the keys: the child
-  // window in front (時間割情報 has no control), where Ctrl+F6, Alt and F10
-  // go on from; else the window itself. The bar would hold them with no menu
-  // lit, where Escape no longer gets out.
+  // window in front when it has no control at all (時間割情報), where
+  // Ctrl+F6, Alt and F10 go on from; else the window itself (a control that
+  // went away leaves no other to guess at). The bar would hold them with no
+  // menu lit, where Escape no longer gets out.
   auto* area = window->findChild<QMdiArea*>();
-  if (QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr; fUsable(front) && front->window() == window) {
+  if (QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr;
+      fUsable(front) && front->window() == window && front->widget() && !fFirstFocusOf(front->widget())) {
     front->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }
