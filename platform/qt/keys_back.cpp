@@ -40,6 +40,9 @@ bool fKeysNowhere(QWidget* window) {
   QWidget* f = fFocusOf(window);
   if (!f || f == window || !f->isVisible()) return true;
   if (auto* bar = qobject_cast<QMenuBar*>(f)) return !bar->activeAction();
+  // A child window holds them only while it has no control to give them to
+  // (one shown before it was enabled).
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(f)) return sub->widget() && fFirstFocusOf(sub->widget());
   return false;
 }
 
@@ -359,7 +362,7 @@ void sKeysBack(QWidget* window) {
   // menu lit, where Escape no longer gets out.
   auto* area = window->findChild<QMdiArea*>();
   if (QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr;
-      fUsable(front) && front->window() == window && front->widget() && !fFirstFocusOf(front->widget())) {
+      fUsable(front) && front->window() == window && fUsable(front->widget()) && !fFirstFocusOf(front->widget())) {
     front->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }
