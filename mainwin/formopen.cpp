@@ -90,7 +90,11 @@ Form* shownInFront(QPointer<Form> f) {
 Form* sFormOpen(const std::string& className) { return shownInFront(fFormLoad(className)); }
 
 void sInfoShow() {
-  if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
+  // Shown, not activated: the activation stays with the window the user was
+  // in (the sheet whose box had the keys before the save or the cancelled
+  // close), as the keys do.
+  sInfoVisible();
+  if (fFormFind("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
 }
 
 void sInfoVisible() {

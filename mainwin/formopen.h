@@ -36,7 +36,8 @@ Form* fFormNew(const std::string& className);
 Form* sFormOpen(const std::string& className);
 
 // Shows the status window 時間割情報 (opening it when closed) and repaints it,
-// as every command does when it has changed the data or ends a set-up.
+// as every command does when it has changed the data or ends a set-up; the
+// window the user works in keeps the activation (sInfoVisible).
 void sInfoShow();
 
 // Makes the status window visible, as a window does that has queued its

@@ -160,7 +160,7 @@ void mdi2018::MDIForm_Unload(int& cancel) {
       cancel = 1;
       menu("menuView").setChecked(true);
       gStatus.InfoView = -1;
-      if (sFormOpen("frmAutoReport")) callForms("frmAutoReport", "Form_Paint");
+      sInfoShow();
       return;
     }
   }

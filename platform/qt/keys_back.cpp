@@ -40,6 +40,9 @@ bool fKeysNowhere(QWidget* window) {
   QWidget* f = fFocusOf(window);
   if (!f || f == window || !f->isVisible()) return true;
   if (auto* bar = qobject_cast<QMenuBar*>(f)) return !bar->activeAction();
+  // A child window holds them only while it has no control to give them to
+  // (one shown before it was enabled).
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(f)) return sub->widget() && fFirstFocusOf(sub->widget());
   return false;
 }
 
@@ -91,6 +94,7 @@ public:
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
       if (fKeysControl(now)) holders_[now->window()] = now;
+      noteUser(QApplication::activeWindow());
     });
   }
 
@@ -106,6 +110,9 @@ protected:
     switch (e->type()) {
       case QEvent::Show:
         if (fTaker(w)) taken(w);
+        break;
+      case QEvent::WindowActivate:
+        noteUser(w);
         break;
       case QEvent::Hide:
         if (fTaker(w)) gone(w);
@@ -226,7 +233,18 @@ private:
     // The activation is on its way back from a taker that has just gone.
     if (!under && !goneTakers_.empty()) under = goneTakers_.back()->window;
     if (!under && taker->parentWidget()) under = through(taker->parentWidget()->window());
+    // A window disabled while another holds the user (the main window under
+    // the easy lesson setting, activated by a press on its close box): the
+    // box came up over that other one, which the activation and the keys go
+    // back to; on the disabled one no key does anything.
+    if (under && !under->isEnabled() && fUsable(user_) && user_ != taker) under = user_;
     return under;
+  }
+
+  // The window the user works in: the last enabled window of the program
+  // that was active, other than a taker.
+  void noteUser(QWidget* w) {
+    if (w && w->isWindow() && w->isEnabled() && !fTaker(w)) user_ = w;
   }
 
   void taken(QWidget* taker) {
@@ -241,10 +259,7 @@ private:
     t->orphan = !QApplication::activeWindow();
     takers_.insert(taker, t);
     underOf_.insert(taker, under);
-    if (!watched_.contains(taker)) {
-      watched_.insert(taker);
-      connect(taker, &QObject::destroyed, this, [this, taker] { forget(taker); });
-    }
+    watch(taker);
   }
 
   void gone(QWidget* taker) {
@@ -292,6 +307,7 @@ private:
     f->update();
   }
 
+  QPointer<QWidget> user_;
   QHash<const QObject*, QPointer<QWidget>> holders_;
   QHash<const QObject*, std::shared_ptr<Taken>> takers_;
   QHash<const QObject*, QPointer<QWidget>> underOf_;
@@ -315,6 +331,22 @@ void sKeysKeep(QWidget* view, QWidget* control, bool sent) {
   if (gWatch && view) gWatch->keep(view, control, sent);
 }
 
+void sChildActivate(QMdiSubWindow* sub) {
+  QPointer<QMdiSubWindow> s(sub);
+  // After the menu's going: Qt gives the focus back to the control the menu
+  // took it from as the menu closes, which would leave the keys in a box of
+  // the child window now behind.
+  QTimer::singleShot(0, qApp, [s] {
+    if (!s || !s->mdiArea() || !fUsable(s)) return;
+    s->mdiArea()->setActiveSubWindow(s);
+    QWidget* view = s->widget();
+    QWidget* f = view ? view->focusWidget() : nullptr;
+    if (!fUsable(f) || !view->isAncestorOf(f)) f = view ? fFirstFocusOf(view) : nullptr;
+    if (!fUsable(f)) f = s;
+    if (QApplication::focusWidget() != f) f->setFocus(Qt::OtherFocusReason);
+  });
+}
+
 QWidget* fKeysHolder(const QWidget* window) { return gWatch && window ? gWatch->holder(window) : nullptr; }
 
 void sKeysBack(QWidget* window) {
@@ -323,8 +355,17 @@ void sKeysBack(QWidget* window) {
     h->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }
-  // With no control to go back to, the window has the keys: the bar would
-  // hold them with no menu lit, where Escape no longer gets out.
+  // With no control to go back to, the window has the keys: the child
+  // window in front when it has no control at all (時間割情報), where
+  // Ctrl+F6, Alt and F10 go on from; else the window itself (a control that
+  // went away leaves no other to guess at). The bar would hold them with no
+  // menu lit, where Escape no longer gets out.
+  auto* area = window->findChild<QMdiArea*>();
+  if (QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr;
+      fUsable(front) && front->window() == window && fUsable(front->widget()) && !fFirstFocusOf(front->widget())) {
+    front->setFocus(Qt::ActiveWindowFocusReason);
+    return;
+  }
   if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()); bar && bar->window() == window) bar->clearFocus();
 }
 

@@ -18,6 +18,7 @@
 // showing to their hiding; the menu bar, when it leaves its keyboard mode with
 // nothing to go back to. A new case is a new kind of taker here, never a
 // window's own road. A window enabled again is one of them (sKeysKeep).
+#include <QMdiSubWindow>
 #include <QWidget>
 
 namespace hm {
@@ -35,6 +36,12 @@ QWidget* fKeysHolder(const QWidget* window);
 // in a child window behind the one in front, to the front one's control.
 // Also asked when a window is enabled again.
 void sKeysBack(QWidget* window);
+
+// A child window the user chose (from the ウィンドウ menu) comes to the front
+// with the activation, once the menu it was chosen from has gone, and its
+// control has the keys: the one it had last, else its first one, else the
+// window itself. The box left is told its leaving as any focus change.
+void sChildActivate(QMdiSubWindow* sub);
 
 // A window (a top-level one or a child window's view) is disabled for a
 // moment: `control` is the one the keys go back to when it is enabled again

@@ -241,9 +241,8 @@ void MenuItem::fillWindowList() {
     a->setCheckable(true);
     a->setChecked(w == windowArea_->activeSubWindow());
     QPointer<QMdiSubWindow> target(w);
-    QMdiArea* area = windowArea_;
-    connect(a, &QAction::triggered, area, [area, target] {
-      if (target) area->setActiveSubWindow(target);
+    connect(a, &QAction::triggered, windowArea_, [target] {
+      if (target) sChildActivate(target);
     });
     windowActions_.push_back(a);
   }

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionTitleBar>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -765,6 +766,53 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
   }
 }
 
+// The keys in a box of the room sheet, a click or a right-click on a tile of
+// the room list: the box's leaving redraws the tiles, which disables every
+// other window for a moment; the sheet is enabled again, and its 閉じる
+// closes it.
+TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
+  sMasterInit();
+  school(6);
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  shownMain();
+  gData.AppState = kAppLoaded;
+  sInfoVisible();
+  ASSERT_TRUE(sFormOpen("frmRoomA"));
+  auto* list = qobject_cast<frmMasterA*>(fFormFind("frmRoomA"));
+  ASSERT_TRUE(list && list->Picture1.count(1));
+  for (const char* button : {"1", "3"}) {
+    SCOPED_TRACE(button);
+    sSheetStartSET(SheetKind::Room, 2);
+    QPointer<frmSheetS> w = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+    ASSERT_TRUE(w);
+    w->Show();
+    w->ZOrder();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(300);
+    pointerClick(w->Text2);
+    ASSERT_TRUE(waitFor([&] { return w->Text2->hasFocus(); }));
+    // A tile the sheet leaves in sight.
+    QPoint at;
+    for (const auto& [i, tile] : list->Picture1)
+      if (i >= 1 && tile->isVisible()) {
+        const QPoint c = tile->mapToGlobal(tile->rect().center());
+        if (QWidget* top = QApplication::widgetAt(c); top && (top == tile || tile->isAncestorOf(top))) at = c;
+      }
+    ASSERT_FALSE(at.isNull()) << "no tile in sight";
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    xdotool({"click", button});
+    QTest::qWait(600);
+    if (QApplication::activePopupWidget()) keys({"Escape"});
+    EXPECT_TRUE(waitFor([&] { return w && w->isEnabled(); })) << "the sheet stays disabled";
+    if (!w) continue;
+    pointerClick(w->Command1);
+    EXPECT_TRUE(waitFor([&] { return !w; })) << "閉じる does nothing";
+    if (w) w->Unload();
+    flushDeletes();
+  }
+  list->Unload();
+}
+
 // The option window's number boxes refresh the other views when they store,
 // the room list among them, which disables the option window meanwhile: a
 // click on the next box takes the focus there and the next digit with it.
@@ -1337,16 +1385,13 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
         {"typed over", [&] { return box->hasFocus(); },
          [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", road.typed}), true; }},
         {"the close box", [&] { return box->text() == QString::fromUtf8(road.typed); }, [&] { return closeBox(), true; }},
-        {"the box up", [&] { return activeBoxText() == road.message; }, [] { return keys({"Escape"}), true; }},
-        // キャンセル brings the information window up: the user comes back to
-        // the sheet by its caption, which gives the keys to its box again.
-        {"the question gone", [&] { return modalBoxText().isEmpty(); },
-         [&] {
-           QWidget* caption = r->parentWidget();
-           if (road.message == question) pointerClick(caption, QPoint(caption->width() / 2, 8));
-           return true;
-         }},
-        {"back in the box", [&] { return box->hasFocus(); }, [] { return true; }},
+        {"the box up", [&] { return modalBoxText() == road.message; }, [] { return keys({"Escape"}), true; }},
+        // キャンセル shows the information window; the sheet keeps the
+        // activation and its box the keys.
+        {"back in the box",
+         [&] { return modalBoxText().isEmpty() && box->hasFocus() && m.ActiveForm() == r && m.isActiveWindow(); },
+         [] { return QTest::qWait(300), true; }},
+        {"still there", [&] { return box->hasFocus() && m.ActiveForm() == r; }, [] { return true; }},
     };
     std::string where;
     EXPECT_TRUE(runRoad(steps, where, 15000))
@@ -1378,6 +1423,26 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   EXPECT_EQ(messages, 1);
   EXPECT_FALSE(listOpen) << "no list opens over the refused box";
   EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+  // 上書き保存 from the menu by its keys with "4" in the box: stored, saved,
+  // the information window shown, and the sheet keeps the activation and its
+  // box the keys.
+  QTemporaryDir folder;
+  gData.DataFolder = folder.path().toStdString() + "/";
+  gData.DataName = "keys.hme";
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  const std::vector<RoadStep> save = {
+      {"the box", [&] { return box->hasFocus(); },
+       [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", "4"}), keys({"alt+f"}), true; }},
+      {"ファイル open", [&] { return menuUp() != nullptr; }, [&] { return downTo(menuUp(), "上書き保存"); }},
+      {"上書き保存 lit", [] { return true; }, [] { return keys({"Return"}), true; }},
+      {"saved", [&] { return !menuUp() && QFileInfo::exists(folder.filePath("keys.hme")); },
+       [] { return QTest::qWait(400), true; }},
+      {"back in the box", [&] { return box->hasFocus() && m.ActiveForm() == r && m.isActiveWindow(); },
+       [] { return true; }},
+  };
+  EXPECT_TRUE(runRoad(save, where, 15000)) << "stopped at: " << where << "; active "
+                                          << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none");
+  EXPECT_EQ(gData.RoomTbl[1].Syuyou, 4);
   box->setText("3");
   r->Unload();
 }
@@ -1484,6 +1549,65 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsStoredWhenTheTableIsClosedByItsFrameOrK
     if (w) w->Unload();
     flushDeletes();
   }
+}
+
+// ウィンドウ → a child window, by its keys, with the keys in 印刷設定's
+// 最長…文字まで: the chosen window comes to the front with the activation and
+// its control has the keys, so the next letter goes there, not into the box
+// now behind. A list opened over the sheet and shut by Escape gives the keys
+// back to its combo, the sheet still active.
+TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
+  sMasterInit();
+  school(6);
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  sSheetStartSET(SheetKind::Room, 1);
+  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_TRUE(r);
+  r->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+  m.menu("menuInsatuS").Click();
+  QPointer<fmdcPrnSettei> p = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(waitFor([&] { return p->TextLetter->isVisible(); }));
+  QLineEdit* left = p->TextLetter;
+  const QString before = left->text();
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto keysIn = [](QWidget* w) {
+    QWidget* f = QApplication::focusWidget();
+    return w && f && w->isAncestorOf(f);
+  };
+  // The sheet's entry by its number, as the user reads it in the menu.
+  auto sheetEntry = [&] {
+    for (QAction* a : menuUp()->actions())
+      if (a->text().contains(QString::fromUtf8("教室(施設)の詳細"))) return keys({a->text().mid(1, 1)}), true;
+    return false;
+  };
+  const std::vector<RoadStep> road = {
+      {"印刷設定 in front", [&] { return m.isActiveWindow() && m.ActiveForm() == p; },
+       [&] { return pointerClick(left), true; }},
+      {"its box", [&] { return left->hasFocus(); }, [] { return keys({"alt+w"}), true; }},
+      {"ウィンドウ open", [&] { return menuUp() != nullptr; }, sheetEntry},
+      {"the sheet active, the keys on its control",
+       [&] { return !menuUp() && m.ActiveForm() == r && keysIn(r); }, [] { return keys({"x"}), true; }},
+      {"its list by a click", [] { return true; }, [&] { return pointerClick(r->Combo2), true; }},
+      {"the list open", [&] { return r->Combo2->view()->isVisible(); }, [] { return keys({"Escape"}), true; }},
+      {"back on the combo",
+       [&] {
+         return !r->Combo2->view()->isVisible() && r->Combo2->hasFocus() && m.ActiveForm() == r && m.isActiveWindow();
+       },
+       [] { return true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(road, where, 15000))
+      << "stopped at: " << where << "; active " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none")
+      << "; keys on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+  EXPECT_EQ(left->text(), before) << "the letter went into the box behind";
+  if (r) r->Unload();
+  if (p) p->Unload();
+  flushDeletes();
 }
 
 // ＡＩ一覧表示 opened again by its key while another child window is in front

@@ -1,0 +1,217 @@
+// The keys' way back, as one table: each thing that takes the keys and goes
+// away (a menu, a message box, a dialog, the menu bar's keyboard mode, a
+// child window chosen, closed or arranged, a cancelled close's question over
+// the main window disabled under a set-up dialog), and which window is
+// active and which control has the keys after it. Real key events reach a real main
+// window with child windows and a menu bar, offscreen. (A list's window takes
+// the offscreen activation with it, which only a window manager gives back:
+// the lists are the desktop run's.)
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/dialogs.h"
+#include "platform/qt/form.h"
+#include "platform/qt/mdi_form.h"
+#include "platform/qt/menus.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/twips.h"
+#include "tests/platform_qt/qt_app.h"
+
+namespace hm {
+namespace {
+
+bool settle(const std::function<bool()>& done, int ms = 2000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// Qt's own message boxes, answered by Return once they are up.
+class ReturnAnsweredBoxes : public QtDialogs {
+public:
+  MsgAnswer msgBox(const MsgBoxRequest& req) override {
+    QTimer::singleShot(0, &context, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+    });
+    return QtDialogs::msgBox(req);
+  }
+  QObject context;
+};
+
+class KeysBack : public ::testing::Test {
+protected:
+  void SetUp() override {
+    test::ensureQtApp();
+    Twips::setDpiOverride(96);
+    mdi = new MdiForm("mdi2018");
+    mdi->resize(900, 640);
+    MenuItem* file = mdi->menus().addMenu("menuFile", "ファイル(&F)");
+    mdi->menus().addItem(file, "menuOpen", "開く");
+    MenuItem* window = mdi->menus().addMenu("menuWindow", "ウィンドウ(&W)");
+    mdi->menus().addItem(window, "menuCascade", "重ねて表示")->Click = [this] { mdi->mdiArea()->cascadeSubWindows(); };
+    window->setWindowList(mdi->mdiArea());
+    mdi->Show();
+    info = new Form("frmAutoReport");
+    new QLabel(QStringLiteral("時間割情報"), info);
+    info->Move(0, 0, 3000, 1500);
+    a = new Form("frmRoomS");
+    boxA = new QLineEdit(a);
+    a->Move(3200, 0, 3000, 1500);
+    b = new Form("frmPrnSettei");
+    boxB = new QLineEdit(b);
+    b->Move(0, 2000, 3000, 1500);
+    for (Form* f : {info, b, a}) f->Show();
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+  }
+  void TearDown() override {
+    sMenusClose();
+    delete mdi;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Twips::setDpiOverride(0);
+  }
+  // A key to whatever has the keys now: the open menu, the modal box, the
+  // focused control, the window.
+  static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* to = QApplication::activePopupWidget();
+    if (!to) to = QApplication::activeModalWidget();
+    if (!to) to = QApplication::focusWidget();
+    if (!to) to = QApplication::activeWindow();
+    QTest::keyClick(to, k, mods);
+    QCoreApplication::processEvents();
+  }
+  // The user in a's box, a in front.
+  void inTheBox() {
+    a->ZOrder();
+    QTest::mouseClick(boxA, Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return boxA->hasFocus() && mdi->ActiveForm() == a; }));
+  }
+
+  ReturnAnsweredBoxes boxes;
+  ScopedDialogService service{&boxes};
+  MdiForm* mdi = nullptr;
+  Form* info = nullptr;
+  Form* a = nullptr;
+  Form* b = nullptr;
+  QLineEdit* boxA = nullptr;
+  QLineEdit* boxB = nullptr;
+};
+
+TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWithItsControl) {
+  struct Row {
+    const char* gone;
+    std::function<void()> road;  // from the user in a's box
+    std::function<Form*()> active;
+    std::function<QWidget*()> keys;
+  };
+  const auto inA = [this] { return a; };
+  const auto theBox = [this] { return static_cast<QWidget*>(boxA); };
+  const Row rows[] = {
+      {"a menu by Escape", [] { key(Qt::Key_F, Qt::AltModifier), key(Qt::Key_Escape), key(Qt::Key_Escape); }, inA,
+       theBox},
+      {"a menu by a click on the box",
+       [this] {
+         key(Qt::Key_F, Qt::AltModifier);
+         ASSERT_TRUE(QApplication::activePopupWidget());
+         QTest::mouseClick(QApplication::activePopupWidget(), Qt::LeftButton, {}, QPoint(-5, -5));
+       },
+       inA, theBox},
+      {"a message box", [] { MsgBox("授業の削除を終わりますか"); }, inA, theBox},
+      {"a dialog",
+       [this] {
+         QDialog d(mdi);
+         new QLineEdit(&d);
+         QTimer::singleShot(0, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); });
+         d.exec();
+       },
+       inA, theBox},
+      {"the menu bar's keyboard mode (F10, F10)", [] { key(Qt::Key_F10), key(Qt::Key_F10); }, inA, theBox},
+      {"a window chosen from ウィンドウ",
+       [] { key(Qt::Key_W, Qt::AltModifier), key(Qt::Key_3); }, [this] { return b; },
+       [this] { return static_cast<QWidget*>(boxB); }},
+      {"an arrangement from ウィンドウ",
+       [] { key(Qt::Key_W, Qt::AltModifier), key(Qt::Key_Return); }, inA, theBox},
+      {"a child window closed (the one in front is a control-less one)",
+       [this] {
+         info->ZOrder();
+         ASSERT_TRUE(settle([&] { return mdi->ActiveForm() == info; }));
+         a->ZOrder();
+         ASSERT_TRUE(settle([&] { return boxA->hasFocus(); }));
+         b->ZOrder();
+         ASSERT_TRUE(settle([&] { return boxB->hasFocus(); }));
+         b->hide();
+         b->parentWidget()->hide();
+       },
+       inA, theBox},
+      {"the menu bar's keyboard mode over a window with no control",
+       [this] {
+         info->ZOrder();
+         ASSERT_TRUE(settle([&] { return mdi->ActiveForm() == info; }));
+         key(Qt::Key_F10), key(Qt::Key_F10);
+       },
+       [this] { return info; }, [this] { return info->parentWidget(); }},
+  };
+  // A set-up dialog that holds the user, the main window disabled under it
+  // (the easy lesson setting), its close box pressed.
+  auto* setup = new Form("frmSetteiWZ2", Form::Kind::Dialog);
+  auto* boxS = new QLineEdit(setup);
+  const auto overADisabledMain = [&] {
+    setup->Show();
+    setup->activateWindow();
+    QTest::mouseClick(boxS, Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return setup->isActiveWindow() && boxS->hasFocus(); }));
+    mdi->setEnabled(false);
+    setup->setEnabled(true);
+    mdi->activateWindow();
+    ASSERT_TRUE(settle([&] { return mdi->isActiveWindow(); }));
+    MsgBox("現在の編集内容をファイルに保存しますか", MsgButtons::YesNoCancel);
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.gone);
+    if (!b->isVisible()) {
+      b->parentWidget()->show();
+      b->show();
+    }
+    inTheBox();
+    r.road();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(settle([&] { return mdi->ActiveForm() == r.active() && QApplication::focusWidget() == r.keys(); }))
+        << "active " << (mdi->ActiveForm() ? mdi->ActiveForm()->ClassName() : "none") << ", keys on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    EXPECT_TRUE(mdi->isActiveWindow());
+    settle([] {
+      sMenusClose();
+      return !QApplication::activePopupWidget() && !QApplication::activeModalWidget();
+    });
+  }
+  {
+    SCOPED_TRACE("a message box over the main window disabled under a dialog");
+    inTheBox();
+    overADisabledMain();
+    EXPECT_TRUE(settle([&] { return setup->isActiveWindow() && boxS->hasFocus(); }))
+        << "active " << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none")
+        << ", keys on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    mdi->setEnabled(true);
+    setup->Unload();
+  }
+}
+
+}  // namespace
+}  // namespace hm
