@@ -1,6 +1,7 @@
 #include "platform/qt/frame_size.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -52,7 +53,10 @@ public:
     w->installEventFilter(this);
     poll_.setInterval(50);
     connect(&poll_, &QTimer::timeout, this, [this] {
-      if (++polls_ >= kPolls) poll_.stop();
+      if (++polls_ >= kPolls) {
+        poll_.stop();
+        askAgain();
+      }
       tryNow();
     });
     poll_.start();
@@ -73,6 +77,19 @@ public:
 
 private:
   static constexpr int kPolls = 60;
+  // The toolkit reads a window's frame from the X server only when it is
+  // told of a configure: a manager that frames a window where it already
+  // stands (one as large as the screen) may tell it nothing after the frame,
+  // and the window would wait for it for good, its caption above the screen.
+  // A size asked once more brings the notification.
+  void askAgain() {
+    if (frameKnown(w_) || !w_->isVisible() || !fWindowNormal(w_) || w_->height() < 2 ||
+        QGuiApplication::platformName() != QLatin1String("xcb"))
+      return;
+    const QSize was = w_->size();
+    w_->resize(was.width(), was.height() - 1);
+    w_->resize(was);
+  }
   void tryNow() {
     if (!frameKnown(w_) || !fWindowNormal(w_)) return;
     const std::function<void()> framed = std::move(framed_);
