@@ -177,6 +177,7 @@ const Entry kEntries[] = {
        auto* w = as<frmJyugyo>(f);
        cellEditor(t, w, t.lesson, 1);
        ASSERT_TRUE(w->TextName->isVisible());
+       ASSERT_EQ(QApplication::focusWidget(), w->TextName);
        QTest::keyClick(w->TextName, Qt::Key_A, Qt::ControlModifier);
        QTest::keyClicks(w->TextName, "ZQ9");
      },
