@@ -198,10 +198,7 @@ void frmMOption::boxEnter(QLineEdit* b) {
 bool frmMOption::eventFilter(QObject* watched, QEvent* event) {
   auto* b = qobject_cast<QLineEdit*>(watched);
   if (b && event->type() == QEvent::FocusOut) {
-    // Another window taking the activation (the refusal's own message box
-    // among them) is no leaving of the box.
-    const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-    if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) boxTest(b);
+    boxTest(b);
   } else if (b && event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

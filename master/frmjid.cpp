@@ -512,8 +512,7 @@ bool frmJID::eventFilter(QObject* o, QEvent* e) {
         box->setText(qs(std::to_string(LetterN)));
         box->selectAll();
       } else if (e->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) letterCheck(j);
+        letterCheck(j);
       } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
         box->setText(qs(std::to_string(LetterN)));
         box->selectAll();

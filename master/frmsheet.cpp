@@ -657,20 +657,6 @@ bool frmSheetS::typing(const QLineEdit* box) const {
   return box->hasFocus() && boxesRec_ == iRecNo;
 }
 
-bool frmSheetS::leaveFocused() {
-  QWidget* box = QApplication::focusWidget();
-  if (!box || !isAncestorOf(box)) return true;
-  if (box == Text2) return Text2_LostFocus();
-  for (int i = 0; i < 3; ++i)
-    if (box == txtName[i]) txtName_LostFocus(i);
-  for (int i : {0, 2, 3})
-    if (Text1[i] && box == Text1[i] && (i == 2 || kind_ == SheetKind::Teach || kind_ == SheetKind::Room))
-      Text1_LostFocus(i);
-  if (box == TextDAY) TextDAY_LostFocus();
-  if (box == Text1JKN) Text1JKN_LostFocus(false);
-  return true;
-}
-
 void frmSheetS::Form_Paint() {
   if (painting_) return;
   const int count = fSheetCount(kind_);
@@ -880,8 +866,6 @@ void frmSheetS::comMODE_Click() {
 
 void frmSheetS::Command4_Click() {
   QPointer<frmSheetS> self(this);
-  // What a box still holds is the shown record's, before another is shown.
-  if (!leaveFocused() || !self) return;
   const int16_t* mode = fSheetMode(kind_, iRecNo);
   const int16_t keep = mode ? *mode : 0;
   int next = iRecNo + 1;
@@ -929,8 +913,6 @@ bool frmSheetS::handOver(int rec) {
 }
 
 void frmSheetS::Command5_Click() {
-  QPointer<frmSheetS> self(this);
-  if (!leaveFocused() || !self) return;
   const int16_t* mode = fSheetMode(kind_, iRecNo);
   const int16_t keep = mode ? *mode : 0;
   int prev = iRecNo - 1;

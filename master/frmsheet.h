@@ -132,9 +132,6 @@ private:
   // The box has the focus and holds the shown record's entry, which a
   // refresh leaves as the user is typing it.
   bool typing(const QLineEdit* box) const;
-  // Stores the focused box of the sheet, as its losing the focus does: false
-  // when its entry was refused (the box keeps the focus).
-  bool leaveFocused();
 
   // The band-slide tool's edition: a sheet that shows a record and stores
   // nothing but the subject's no-count flag.

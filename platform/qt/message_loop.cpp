@@ -48,15 +48,19 @@ QPointer<QWidget> gBarFrom;
 QPointer<QMdiSubWindow> gCaptionPress;
 // True while a pending entry is being left before a command.
 bool gEntryLeaving = false;
-// Controls that lost the focus with no leaving told: to a press on their
-// child window's frame, to a modal box, a menu or another program taking
-// it, or on their way to another window of the program (told once that
-// window has the keys). Each stays its window's active control meanwhile
-// (Qt's focus child of its window, which the window gives the keys back to
-// when it is activated): its entry is pending until it is told.
+// Controls that lost the focus to a press on their child window's frame (or
+// another child window's), with no leaving: told when another control of
+// their window takes the focus.
 std::vector<QPointer<QWidget>> gUnleft;
-// Those of gUnleft whose leaving is due: the focus has gone to another
-// window of the program.
+// Controls that lost the focus with no leaving told otherwise: to a modal
+// box, a menu or another program taking it, or on their way to another
+// window of the program (told once that window has the keys). Each stays its
+// window's active control meanwhile (Qt's focus child of its window, which
+// the window gives the keys back to when it is activated): its entry is
+// pending until it is told, or until the focus comes back to it.
+std::vector<QPointer<QWidget>> gUntold;
+// Those of both whose leaving is due: the focus has gone to another window
+// of the program.
 std::vector<QPointer<QWidget>> gDue;
 // The box fPendingEntryLeave has just left and given the focus back to: its
 // entry is stored until it takes input again.
@@ -79,6 +83,24 @@ bool fPassingTo(const QWidget* now) {
 }
 
 void sDueTell();
+bool fDueNow();
+// A control that holds an entry its leaving checks and stores.
+bool fEntryBox(const QWidget* w) {
+  return w && (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+               qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+               qobject_cast<const QPlainTextEdit*>(w));
+}
+
+// Never inside a turn of the loop that a handler takes (a window's refresh
+// disables the other windows around one): the leaving's own handler would
+// run in the middle of it. It waits for the handler to return.
+void sDueLater(int ms) {
+  QTimer::singleShot(ms, qApp, [] {
+    if (gDue.empty()) return;
+    if (!fDueNow()) sDueLater(10);
+    else sDueTell();
+  });
+}
 
 void sDueNote(QWidget* w) {
   std::erase_if(gDue, [w](const QPointer<QWidget>& p) { return !p || p == w; });
@@ -86,11 +108,12 @@ void sDueNote(QWidget* w) {
   // Told once the other window has the keys: within a press before its
   // control has it (see HmApplication::eventFilter), else once Qt has done
   // with the activation.
-  QTimer::singleShot(0, qApp, [] { sDueTell(); });
+  sDueLater(0);
 }
 
 void sUnleftForget(const QWidget* w) {
   std::erase_if(gUnleft, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+  std::erase_if(gUntold, [w](const QPointer<QWidget>& p) { return !p || p == w; });
   std::erase_if(gDue, [w](const QPointer<QWidget>& p) { return !p || p == w; });
 }
 
@@ -99,19 +122,29 @@ void sUnleftNote(QWidget* w) {
   gUnleft.emplace_back(w);
 }
 
+void sUntoldNote(QWidget* w) {
+  std::erase_if(gUntold, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+  gUntold.emplace_back(w);
+}
+
 // The focus has come to a control: one that had lost it to a frame press has
 // it back, or, when another control of its own child window has it now, is
 // told of its leaving as that move would have told it (the classic window
 // kept it as its active control meanwhile).
 void sUnleftOn(QWidget* now, Qt::FocusReason r) {
   // The menu bar and the menus take the keys for a moment (see fFocusOutHeld).
-  if (gUnleft.empty() || !now || qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) return;
+  if ((gUnleft.empty() && gUntold.empty()) || !now || qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now))
+    return;
   std::erase_if(gDue, [now](const QPointer<QWidget>& p) { return !p || p == now; });
-  // Another window of the program that has taken the keys: the controls of
-  // the windows left are told once it has them.
+  // Another window of the program that has taken the keys: the boxes of the
+  // windows left are told once it has them. A box of the same window that
+  // lost the keys to a modal box or a menu stays as it is (Qt gives them
+  // back to it when it gives its window the activation back).
   if (!fPassingTo(now))
-    for (const QPointer<QWidget>& p : gUnleft)
-      if (p && p != now && fOwnWindow(p) != fOwnWindow(now)) sDueNote(p);
+    for (const auto* list : {&gUnleft, &gUntold})
+      for (const QPointer<QWidget>& p : *list)
+        if (p && p != now && fEntryBox(p) && fOwnWindow(p) != fOwnWindow(now)) sDueNote(p);
+  std::erase_if(gUntold, [now](const QPointer<QWidget>& p) { return !p || p == now; });
   std::vector<QPointer<QWidget>> left;
   std::erase_if(gUnleft, [&](const QPointer<QWidget>& p) {
     if (!p || p == now) return true;
@@ -183,12 +216,16 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   // caption or a control, Ctrl+F6, the ウィンドウ menu, the program): the
   // control is told once that window has the keys (sUnleftOn), not inside
   // the activation, whose end would take the keys from a refused box again.
+  // Not a control that Qt moves the focus away from because it, or its
+  // window, is being hidden or disabled (for a moment, or as its window
+  // closes): that is no user's move (see focus_back).
   QWidget* now = QApplication::focusWidget();
   const bool otherWindow = r != Qt::MenuBarFocusReason && r != Qt::PopupFocusReason && now && now != widget &&
-                           !fPassingTo(now) && fOwnWindow(now) != fOwnWindow(widget);
+                           fEntryBox(widget) && widget->isEnabled() && widget->isVisible() && !fPassingTo(now) &&
+                           fOwnWindow(now) != fOwnWindow(widget);
   if (r == Qt::ActiveWindowFocusReason || overMenu || otherWindow) {
     receiver->event(e);
-    sUnleftNote(widget);
+    sUntoldNote(widget);
     return true;
   }
   if (r != Qt::MenuBarFocusReason && r != Qt::PopupFocusReason) return false;
@@ -308,7 +345,7 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
                    t == QEvent::MouseButtonPress || t == QEvent::Wheel) &&
       receiver->isWidgetType() && (receiver == gLeftBox || gLeftBox->isAncestorOf(static_cast<QWidget*>(receiver))))
     gLeftBox = nullptr;
-  if (t == QEvent::FocusIn && receiver->isWidgetType() && !gUnleft.empty()) {
+  if (t == QEvent::FocusIn && receiver->isWidgetType() && (!gUnleft.empty() || !gUntold.empty())) {
     QPointer<QWidget> now = static_cast<QWidget*>(receiver);
     const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
     const bool taken = QApplication::notify(receiver, event);
@@ -350,13 +387,6 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
 bool fPressDelivering() { return gPressDepth > 0; }
 
 namespace {
-
-// A control that holds an entry its leaving checks and stores.
-bool fEntryBox(const QWidget* w) {
-  return w && (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-               qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
-               qobject_cast<const QPlainTextEdit*>(w));
-}
 
 // The control that holds the keys: the focused one, or the one the menu bar
 // took them from. Not one in an open list or menu.
@@ -431,25 +461,20 @@ bool fBoxLeave(QPointer<QWidget> box) {
 // A control left for another window of the program is told once that
 // window has the keys: a box's check and store run; a refusal brings its
 // window back with the keys in it, and the switch does not happen.
+bool fDueNow() { return gTurnDepth == 0 && gGeometryDepth == 0 && !QApplication::activeModalWidget(); }
+
 void sDueTell() {
+  if (!fDueNow()) return;
   while (!gDue.empty()) {
     QPointer<QWidget> p = gDue.front();
     gDue.erase(gDue.begin());
-    std::erase_if(gUnleft, [&p](const QPointer<QWidget>& u) { return !u || u == p; });
+    sUnleftForget(p);
     // Back in it already, or gone with its window: nothing to tell.
     if (!p || !p->isVisible() || p->hasFocus()) continue;
-    if (fEntryBox(p)) {
-      if (!fBoxLeave(p)) {
-        gDue.clear();
-        return;
-      }
-      continue;
+    if (!fBoxLeave(p)) {
+      gDue.clear();
+      return;
     }
-    QFocusEvent later(QEvent::FocusOut, Qt::OtherFocusReason);
-    const QEvent* outer = gHeldFocusOut;
-    gHeldFocusOut = &later;
-    QCoreApplication::sendEvent(p, &later);
-    gHeldFocusOut = outer;
   }
 }
 
@@ -480,6 +505,7 @@ bool fEntriesLeave(const QWidget* within) {
   if (!box) box = fEntryHolder();
   if (box && inside(box) && box != gLeftBox && !fBoxLeave(box)) return false;
   std::vector<QPointer<QWidget>> untold = gUnleft;
+  untold.insert(untold.end(), gUntold.begin(), gUntold.end());
   for (const QPointer<QWidget>& p : untold) {
     if (!p || !fStillPending(p, within)) continue;
     sUnleftForget(p);

@@ -663,10 +663,10 @@ TEST_F(SheetWin, TheRoomSheetsStoringBoxesLetTheFocusGoWhereItIsSent) {
     for (int room = 1; room <= 3; ++room) EXPECT_EQ(test::fRoomEntries(room), want[room]) << st.typed << ": room " << room;
     EXPECT_EQ(test::fRoomBoxes(*r), want[st.to]) << st.typed;
   }
-  // 次へ while the box still holds the focus (a caller's, not a click):
-  // stored on its own room first, and the next room's value is shown.
+  // A press on 次へ while the box holds the focus: stored on its own room
+  // first, and the next room's value is shown.
   retype(r->Text1[0], "田中");
-  r->Command4_Click();
+  QTest::mouseClick(r->Command4, Qt::LeftButton);
   QCoreApplication::processEvents();
   ASSERT_EQ(r->recNo(), 3);
   EXPECT_EQ(gData.RoomTbl[2].Tantou, "田中");

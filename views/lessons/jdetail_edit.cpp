@@ -86,9 +86,6 @@ void JDetailWindow::grdJyu_DblClick() {
   const int C = grdJyu->Col(), R = grdJyu->Row();
   if (grdJyu->Rows() < 2) return;
   DoEvents();
-  for (CellCombo* b : {comboL, comboT, comboC, comboR, ComboN})
-    if (self && b && b->isVisible()) combo_LostFocus(b);
-  DoEvents();
   if (!self || R < 1 || R >= grdJyu->Rows()) return;
   const int16_t G = fJCellNo(grdJyu->TextMatrix(R, 7));
   const int16_t N = fJCellNo(grdJyu->TextMatrix(R, 6));
