@@ -254,7 +254,6 @@ TEST_F(WindowLeaving, TheChildWindowsMenuIsTheClassicOne) {
                                 "閉じる(&C)\tCtrl+F4", "次のウィンドウ(&T)\tCtrl+F6"}));
   key(Qt::Key_W, Qt::ControlModifier);
   EXPECT_TRUE(a && a->isVisible());
-  texts.back();
   QAction* next = a->sub()->systemMenu()->actions().back();
   next->trigger();
   settled();
