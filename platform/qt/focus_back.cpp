@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QThread>
 
+#include "platform/qt/message_loop.h"
+
 namespace hm {
 
 namespace {
@@ -32,6 +34,9 @@ public:
 protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (on_ || e->type() != QEvent::FocusOut || !o->isWidgetType() || o->thread() != thread()) return false;
+    // A leaving the platform tells a control itself moves no focus: Qt
+    // announces no change that would end it.
+    if (fLeavingTold(e)) return false;
     QWidget* now = QApplication::focusWidget();
     // A pop-up opens (the control keeps the focus), or the program loses the
     // activation (the focus goes nowhere, and the window keeps its control

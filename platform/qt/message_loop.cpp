@@ -522,6 +522,8 @@ bool fWindowEntryLeave(const QWidget* window) { return !window || fEntriesLeave(
 
 bool fEntryLeaving() { return gEntryLeaving; }
 
+bool fLeavingTold(const QEvent* e) { return e && e == gHeldFocusOut; }
+
 void sMessageLoopTurn() {
   // A handler that runs inside Qt's own opening of a menu takes no turn: the
   // menu is half opened (its boxes wait too).

@@ -45,6 +45,10 @@ bool fPendingEntryLeave();
 bool fWindowEntryLeave(const QWidget* window);
 // True while fPendingEntryLeave leaves a box.
 bool fEntryLeaving();
+// Whether a focus-out is one the platform tells a control itself (its
+// leaving held for the menu bar, due for another window, or before a
+// command): no change of Qt's focus goes with it.
+bool fLeavingTold(const QEvent* e);
 // One turn of the message loop, for the DoEvents hook.
 void sMessageLoopTurn();
 
