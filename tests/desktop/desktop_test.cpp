@@ -13,8 +13,10 @@
 // the boxes that store and refresh every view as they are left (the detail
 // sheets', the option window's) let the keys and clicks send the focus on,
 // each entry staying on the record it was typed for, an entry still in its
-// box is stored before the close question asks, and 開く chosen by its keys
-// during a run is refused with the busy message.
+// box is stored before the close question asks, an entry left for another
+// child window's caption is saved and a lesson ID typed in its cell is stored
+// when the table closes by Ctrl+F4 or its close box, and 開く chosen by its
+// keys during a run is refused with the busy message.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 

@@ -29,6 +29,7 @@ enum class Road {
   Press,         // a press inside another child window
   CtrlF6,        // Ctrl+F6
   WindowList,    // ウィンドウ > the other window
+  Command,       // a command that closes the child windows (ファイル > 新規)
 };
 
 // The messages come up as real modal boxes over the window, as for a user
@@ -64,6 +65,7 @@ inline const char* roadName(Road r) {
     case Road::Press: return "OtherPress";
     case Road::CtrlF6: return "CtrlF6";
     case Road::WindowList: return "WindowMenuOther";
+    case Road::Command: return "CommandClosingIt";
   }
   return "";
 }

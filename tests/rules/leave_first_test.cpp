@@ -177,6 +177,7 @@ const Entry kEntries[] = {
        auto* w = as<frmJyugyo>(f);
        cellEditor(t, w, t.lesson, 1);
        ASSERT_TRUE(w->TextName->isVisible());
+       ASSERT_EQ(QApplication::focusWidget(), w->TextName);
        QTest::keyClick(w->TextName, Qt::Key_A, Qt::ControlModifier);
        QTest::keyClicks(w->TextName, "ZQ9");
      },
@@ -266,6 +267,13 @@ TEST_P(LeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
       roadKey(Qt::Key_E, Qt::AltModifier);
       if (!roadChoose(QString::fromUtf8("情報表示"))) ASSERT_TRUE(refused);
       break;
+    case Road::Command:
+      // 新規 closes every child window once its save question is answered.
+      boxes.answer = MsgAnswer::No;
+      roadKey(Qt::Key_F, Qt::AltModifier);
+      if (!roadChoose(QString::fromUtf8("新規"))) ASSERT_TRUE(refused);
+      closed = true;
+      break;
     default:
       ASSERT_TRUE(sub);
       roadChild(road, w, sub, other, e.closeButton, refused, closed, switched);
@@ -286,6 +294,7 @@ TEST_P(LeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
     if (sub) EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub.data()) << "no other window takes over";
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path()))) << "nothing is saved";
     EXPECT_EQ(menuRan, 0) << "the command does not run";
+    EXPECT_FALSE(fFormFind("frmsinki")) << "no new timetable begun";
     return;
   }
   EXPECT_TRUE(e.stored()) << "the entry is stored";
@@ -317,7 +326,7 @@ TEST_P(LeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
 std::vector<Row> rows() {
   std::vector<Row> r;
   for (const Entry& e : kEntries)
-    for (int road = 0; road <= static_cast<int>(Road::WindowList); ++road) r.push_back({&e, static_cast<Road>(road)});
+    for (int road = 0; road <= static_cast<int>(Road::Command); ++road) r.push_back({&e, static_cast<Road>(road)});
   return r;
 }
 
