@@ -40,9 +40,6 @@ bool fKeysNowhere(QWidget* window) {
   QWidget* f = fFocusOf(window);
   if (!f || f == window || !f->isVisible()) return true;
   if (auto* bar = qobject_cast<QMenuBar*>(f)) return !bar->activeAction();
-  // A child window holds them only while it has no control to give them to
-  // (one shown before it was enabled).
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(f)) return sub->widget() && fFirstFocusOf(sub->widget());
   return false;
 }
 
