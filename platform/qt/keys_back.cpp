@@ -352,14 +352,14 @@ void sKeysBack(QWidget* window) {
     h->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }
-  // With no control to go back to, the window has the keys: the child
-  // window in front when it has no control at all (時間割情報), where
-  // Ctrl+F6, Alt and F10 go on from; else the window itself (a control that
-  // went away leaves no other to guess at). The bar would hold them with no
-  // menu lit, where Escape no longer gets out.
+  // With no control to go back to (it went away), the child window in front
+  // has the keys: its own control, as the window gives it when it is
+  // activated, or, with none (時間割情報), the child window itself, where
+  // Ctrl+F6, Alt and F10 go on from. Else the window itself: the bar would
+  // hold them with no menu lit, where Escape no longer gets out.
   auto* area = window->findChild<QMdiArea*>();
   if (QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr;
-      fUsable(front) && front->window() == window && fUsable(front->widget()) && !fFirstFocusOf(front->widget())) {
+      fUsable(front) && front->window() == window && fUsable(front->widget())) {
     front->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }
