@@ -208,8 +208,20 @@ private:
       if (k.sent || !sub || !sub->mdiArea() || sub->mdiArea()->currentSubWindow() == sub) k.back.back();
     }
     QPointer<QWidget> window = view->window();
-    QTimer::singleShot(0, this, [window] {
-      if (window && window->isActiveWindow()) sKeysBack(window);
+    QPointer<QWidget> v(view);
+    QTimer::singleShot(0, this, [window, v] {
+      if (!window || !window->isActiveWindow()) return;
+      // Given to the child window itself while it was disabled (it had no
+      // control for them then), the keys go on to its control now.
+      if (v && fChildView(v) && QApplication::focusWidget() == v->parentWidget()) {
+        QWidget* f = v->focusWidget();
+        if (!fUsable(f) || !v->isAncestorOf(f)) f = fFirstFocusOf(v);
+        if (fUsable(f)) {
+          f->setFocus(Qt::ActiveWindowFocusReason);
+          return;
+        }
+      }
+      sKeysBack(window);
     });
   }
 
@@ -359,7 +371,7 @@ void sKeysBack(QWidget* window) {
   // hold them with no menu lit, where Escape no longer gets out.
   auto* area = window->findChild<QMdiArea*>();
   if (QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr;
-      fUsable(front) && front->window() == window && fUsable(front->widget())) {
+      fUsable(front) && front->window() == window) {
     front->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }
