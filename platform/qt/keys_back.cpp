@@ -40,9 +40,6 @@ bool fKeysNowhere(QWidget* window) {
   QWidget* f = fFocusOf(window);
   if (!f || f == window || !f->isVisible()) return true;
   if (auto* bar = qobject_cast<QMenuBar*>(f)) return !bar->activeAction();
-  // A child window holds them only while it has no control to give them to
-  // (one shown before it was enabled).
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(f)) return sub->widget() && fFirstFocusOf(sub->widget());
   return false;
 }
 
@@ -211,8 +208,20 @@ private:
       if (k.sent || !sub || !sub->mdiArea() || sub->mdiArea()->currentSubWindow() == sub) k.back.back();
     }
     QPointer<QWidget> window = view->window();
-    QTimer::singleShot(0, this, [window] {
-      if (window && window->isActiveWindow()) sKeysBack(window);
+    QPointer<QWidget> v(view);
+    QTimer::singleShot(0, this, [window, v] {
+      if (!window || !window->isActiveWindow()) return;
+      // Given to the child window itself while it was disabled (it had no
+      // control for them then), the keys go on to its control now.
+      if (v && fChildView(v) && QApplication::focusWidget() == v->parentWidget()) {
+        QWidget* f = v->focusWidget();
+        if (!fUsable(f) || !v->isAncestorOf(f)) f = fFirstFocusOf(v);
+        if (fUsable(f)) {
+          f->setFocus(Qt::ActiveWindowFocusReason);
+          return;
+        }
+      }
+      sKeysBack(window);
     });
   }
 
@@ -355,14 +364,14 @@ void sKeysBack(QWidget* window) {
     h->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }
-  // With no control to go back to, the window has the keys: the child
-  // window in front when it has no control at all (時間割情報), where
-  // Ctrl+F6, Alt and F10 go on from; else the window itself (a control that
-  // went away leaves no other to guess at). The bar would hold them with no
-  // menu lit, where Escape no longer gets out.
+  // With no control to go back to (it went away), the child window in front
+  // has the keys: its own control, as the window gives it when it is
+  // activated, or, with none (時間割情報), the child window itself, where
+  // Ctrl+F6, Alt and F10 go on from. Else the window itself: the bar would
+  // hold them with no menu lit, where Escape no longer gets out.
   auto* area = window->findChild<QMdiArea*>();
   if (QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr;
-      fUsable(front) && front->window() == window && fUsable(front->widget()) && !fFirstFocusOf(front->widget())) {
+      fUsable(front) && front->window() == window) {
     front->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }

@@ -509,8 +509,9 @@ TEST_F(FormTest, TheActiveChildStaysInFrontWhenTheMainWindowComesBack) {
 // A child window disabled and enabled again (the overview's size options do
 // so while they lay the window out) keeps its focused control, as the classic
 // windows do: Qt leaves the focus nowhere meanwhile and the keys would go to
-// the main window. A control that went away meanwhile, or a focus the program
-// put elsewhere, stays as it is.
+// the main window. A focus the program put elsewhere stays as it is; a
+// control that went away meanwhile leaves the keys with the window's own
+// control, never nowhere.
 TEST_F(FormTest, AWindowDisabledAndEnabledAgainKeepsItsFocusedControl) {
   QWidget dialog;
   struct Case {
@@ -518,6 +519,7 @@ TEST_F(FormTest, AWindowDisabledAndEnabledAgainKeepsItsFocusedControl) {
     std::function<void()> before;
     std::function<void(QWidget* kept, QWidget* elsewhere)> meanwhile;
     bool back;
+    bool toFirst = false;  // the keys on the window's first control instead
   };
   const auto none = [] {};
   const Case cases[] = {
@@ -532,7 +534,7 @@ TEST_F(FormTest, AWindowDisabledAndEnabledAgainKeepsItsFocusedControl) {
          dialog.hide();
        },
        [](QWidget*, QWidget*) {}, true},
-      {"control hidden", none, [](QWidget* kept, QWidget*) { kept->hide(); }, false},
+      {"control hidden", none, [](QWidget* kept, QWidget*) { kept->hide(); }, false, true},
       {"focus put on another window's control", none, [](QWidget*, QWidget* elsewhere) { elsewhere->setFocus(); }, false},
   };
   auto* other = new SheetForm(2);
@@ -560,7 +562,7 @@ TEST_F(FormTest, AWindowDisabledAndEnabledAgainKeepsItsFocusedControl) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
     QCoreApplication::processEvents();
     EXPECT_EQ(kept->hasFocus(), c.back) << c.what;
-    EXPECT_FALSE(first->hasFocus()) << c.what;
+    EXPECT_EQ(first->hasFocus(), c.toFirst) << c.what;
     w->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
