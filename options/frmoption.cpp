@@ -380,8 +380,7 @@ bool frmOption::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (watched == ComboL) {
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    if (event->type() == QEvent::FocusOut) {
       ComboL_Commit();
     } else if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();

@@ -39,7 +39,7 @@ const QEvent* gHeldFocusOut = nullptr;
 const char* const kFocusOutHeld = "hmFocusOutHeld";
 // Objects whose deferred deletion came due inside a turn of the loop.
 std::vector<QPointer<QObject>> gHeldDeletes;
-// The control whose leaving is being held for the menu bar or a list, and
+// The control whose leaving is being held for the menu bar, and
 // the control the menu bar last took the focus from.
 QPointer<QWidget> gHeldBox;
 QPointer<QWidget> gBarFrom;
@@ -178,20 +178,23 @@ struct DepthHold {
   ~DepthHold() { --depth_; }
   int& depth_;
 };
-// A control that loses the focus to the menu bar (Alt, F10, a menu's Alt
-// letter) or to a list that opens over it is told so only once Qt has done
-// with the key, the shortcut or the opening: its leaving handler may show a
-// box or turn the loop, which inside the menu bar's own handling leaves the
-// bar's state dangling. A control that has the focus again by then did not
-// really lose it.
+// A control that loses the focus to the menu bar by a key (Alt, F10, a
+// menu's Alt letter) is told so only once Qt has done with the key or the
+// shortcut: its leaving handler may show a box or turn the loop, which inside
+// the menu bar's own handling leaves the bar's state dangling. A control that
+// has the focus again by then did not really lose it.
 //
-// Two focus changes are no leaving of the control at all, as on the classic
-// platform: another window taking the activation (a message box, a dialog,
-// another program), and a menu that opens over the control (a click on a
+// Three focus changes are no leaving of the control at all, as on the
+// classic platform: another window taking the activation (a message box, a
+// dialog, another program); a menu that opens over the control (a click on a
 // menu's title, a pop-up menu; Qt moves the focus to the bar or to some
 // menus and only tells the control of others, so a check would come or not
-// by chance). The control itself hears of them, its handlers do not, and it
-// has the keys again when the window or the menu is gone. A box that checks
+// by chance); and a list that opens over it (a combo's own list by the
+// pointer, Alt+Down or F4, or opened by the program as an in-cell list is:
+// the classic combo keeps the focus while its list is down). The control
+// itself hears of them, its handlers do not, and it has the keys again when
+// the window, the menu or the list is gone; an entry picked in the list is
+// checked and stored when the box is left after. A box that checks
 // its entry on Return and on leaving so gives one message a refusal: its own
 // box's activation does not check it again. A command, a close or a save
 // chosen meanwhile leaves the box first (fPendingEntryLeave).
@@ -207,10 +210,11 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
                                                    !qobject_cast<QMenu*>(now->window()) && QApplication::activePopupWidget())
     r = Qt::PopupFocusReason;
   if (r == Qt::MenuBarFocusReason) gBarFrom = static_cast<QWidget*>(receiver);
-  // The pointer on a menu's title opens the menu; Qt hands the focus to the
-  // bar or to the menu as it goes, either counts as the menu opened over it.
-  const bool overMenu = (r == Qt::PopupFocusReason && qobject_cast<QMenu*>(QApplication::activePopupWidget())) ||
-                        (r == Qt::MenuBarFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton);
+  // A menu or a list opened over the control. The pointer on a menu's title
+  // opens the menu; Qt hands the focus to the bar or to the menu as it goes,
+  // either counts as the menu opened over it.
+  const bool overPopup = r == Qt::PopupFocusReason ||
+                         (r == Qt::MenuBarFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton);
   auto* widget = static_cast<QWidget*>(receiver);
   // The focus on its way to another window of the program (a press on its
   // caption or a control, Ctrl+F6, the ウィンドウ menu, the program): the
@@ -223,12 +227,12 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   const bool otherWindow = r != Qt::MenuBarFocusReason && r != Qt::PopupFocusReason && now && now != widget &&
                            fEntryBox(widget) && widget->isEnabled() && widget->isVisible() && !fPassingTo(now) &&
                            fOwnWindow(now) != fOwnWindow(widget);
-  if (r == Qt::ActiveWindowFocusReason || overMenu || otherWindow) {
+  if (r == Qt::ActiveWindowFocusReason || overPopup || otherWindow) {
     receiver->event(e);
     sUntoldNote(widget);
     return true;
   }
-  if (r != Qt::MenuBarFocusReason && r != Qt::PopupFocusReason) return false;
+  if (r != Qt::MenuBarFocusReason) return false;
   // A shortcut opens the menu (the focus goes to it) and then puts the bar in
   // its keyboard mode (the focus goes to the bar): one leaving.
   if (widget->property(kFocusOutHeld).toBool()) return true;

@@ -1,5 +1,7 @@
 // The two panels of the placement option window: the same-day subject table
 // and the proposal mask grid.
+#include <QAbstractItemView>
+
 #include "common/itte.h"
 #include "common/refresh.h"
 #include "platform/qt/draw_surface.h"
@@ -83,6 +85,24 @@ TEST_F(OptionPanels, SubjectTableShowsEditsAndFollowsTheSubjects) {
   sAllFormReDisp();
   EXPECT_EQ(g.TextMatrix(1, 4), "英語Ⅰ");
   EXPECT_EQ(w->ComboL->itemText(3).toStdString(), "英語Ⅰ");
+
+  // Its own drop-down opened over the cell is no leaving: the box stays
+  // over the cell with nothing stored; an entry picked there, then Tab,
+  // stores it.
+  dblClickCell(w, 1, 4);
+  QTest::keyClick(w->ComboL, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->ComboL->view()->isVisible(); }));
+  QTest::qWait(50);
+  EXPECT_TRUE(w->ComboL->isVisible());
+  QTest::keyClick(w->ComboL->view(), Qt::Key_Down);
+  QTest::keyClick(w->ComboL->view(), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w->ComboL->view()->isVisible(); }));
+  QTest::qWait(50);
+  EXPECT_TRUE(w->ComboL->isVisible());
+  EXPECT_EQ(gOpt.AbcTbl[1].C, 3);
+  QTest::keyClick(w->ComboL, Qt::Key_Tab);
+  EXPECT_FALSE(w->ComboL->isVisible());
+  EXPECT_EQ(gOpt.AbcTbl[1].C, 4);
 
   w->Command2->click();  // 戻 る
   EXPECT_FALSE(w->Picture2->isVisible());

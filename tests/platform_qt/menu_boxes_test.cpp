@@ -5,6 +5,7 @@
 // key events reach a real menu bar here, offscreen.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -515,53 +516,78 @@ TEST_F(MenuBoxes, ACommandChosenByKeysTypedAheadLeavesTheBoxFirst) {
 
 // A list that opens over a box which checks its entry (an editable combo's
 // own list, by Alt+Down or F4, or opened by the program as an in-cell list
-// is): the box is told of its leaving once Qt has done with the opening,
-// never inside it, and says so once; the keys are in the box again after.
-TEST_F(MenuBoxes, AListOpeningOverACheckingBoxSaysSoOnceQtHasDoneWithTheOpening) {
+// is) is no leaving of the box, as a menu opened over it is not: the classic
+// combo keeps the focus while its list is down. The box is left after: by a
+// command, which its refusal stops, or by Tab once an entry is picked.
+TEST_F(MenuBoxes, AListOpeningOverACheckingBoxIsNoLeavingTheBoxIsLeftAfter) {
   auto* combo = new QComboBox;
   combo->setEditable(true);
   combo->addItems({"12", "24"});
   window->centralWidget()->layout()->addWidget(combo);
-  bool inOpening = false;
-  std::vector<bool> insideHandling;
+  std::vector<std::string> order;
   LeaveCheck leave;
   leave.fn = [&] {
-    if (combo->currentText() == "12") return;
-    insideHandling.push_back(inKey || inOpening);
+    const std::string text = combo->currentText().toStdString();
+    order.push_back("leaving " + text);
+    if (text == "12" || text == "24") return;
     MsgBox("数字で入力してください", MsgButtons::OK, MsgIcon::Exclamation, "入力エラー");
     combo->setFocus();
   };
   combo->installEventFilter(&leave);
+  shinki->Click = [&] { order.push_back("新規"); };
+  boxes.answerKey = Qt::Key_Return;
   const std::vector<std::pair<const char*, std::function<void()>>> roads = {
-      {"the program", [&] {
-         inOpening = true;
-         combo->showPopup();
-         inOpening = false;
-         QCoreApplication::processEvents();
-       }},
+      {"the program", [&] { combo->showPopup(), QCoreApplication::processEvents(); }},
       {"Alt+Down", [&] { key(Qt::Key_Down, Qt::AltModifier); }},
       {"F4", [&] { key(Qt::Key_F4); }},
   };
-  for (const auto& [road, act] : roads) {
-    SCOPED_TRACE(road);
-    boxes.texts.clear();
-    insideHandling.clear();
-    boxes.answerKey = Qt::Key_Escape;
+  const std::function<bool()> listOpen = [&] { return combo->view()->isVisible(); };
+  const auto toTheCombo = [&](const char* text) {
     combo->setEditText("12");
     backToTheBox();
     combo->setFocus();
     ASSERT_TRUE(settle([&] { return combo->hasFocus(); }));
-    combo->setEditText("abc");
-    act();
-    ASSERT_TRUE(settle([&] { return !boxes.texts.empty() && !QApplication::activeModalWidget(); }));
-    settle([] {
-      sMenusClose();
-      return !QApplication::activePopupWidget();
-    });
-    window->activateWindow();
-    EXPECT_TRUE(settle([&] { return combo->hasFocus(); })) << "the keys are in the box again";
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{"数字で入力してください"});
-    EXPECT_EQ(insideHandling, std::vector<bool>{false}) << "the leaving is told once Qt has done with the opening";
+    combo->setEditText(text);
+    order.clear();
+    boxes.texts.clear();
+  };
+  for (const auto& [road, open] : roads) {
+    // The list opened and closed again, then a command chosen by the pointer.
+    for (const char* typed : {"abc", "12"}) {
+      SCOPED_TRACE(std::string(road) + ", Escape, 新規: " + typed);
+      toTheCombo(typed);
+      open();
+      ASSERT_TRUE(settle(listOpen));
+      settle([] { return false; }, 100);
+      EXPECT_EQ(order, std::vector<std::string>{}) << "the list's opening says nothing";
+      key(Qt::Key_Escape);
+      ASSERT_TRUE(settle([&] { return !listOpen() && combo->hasFocus(); })) << "the keys are in the box again";
+      EXPECT_EQ(order, std::vector<std::string>{});
+      QMenuBar* bar = window->menuBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->action()).center());
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_TRUE(menu);
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(shinki->action()).center());
+      settle([] { return false; }, 300);
+      const std::string left = std::string("leaving ") + typed;
+      const bool refused = std::string(typed) == "abc";
+      EXPECT_EQ(order, refused ? std::vector<std::string>{left} : std::vector<std::string>({left, "新規"}));
+      EXPECT_EQ(boxes.texts.size(), refused ? 1u : 0u);
+    }
+    // An entry picked in the list, then Tab: one leaving, with the entry.
+    SCOPED_TRACE(std::string(road) + ", an entry picked, Tab");
+    toTheCombo("abc");
+    open();
+    ASSERT_TRUE(settle(listOpen));
+    QTest::keyClick(combo->view(), Qt::Key_End);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    ASSERT_TRUE(settle([&] { return !listOpen() && combo->hasFocus(); }));
+    EXPECT_EQ(combo->currentText().toStdString(), "24");
+    EXPECT_EQ(order, std::vector<std::string>{});
+    key(Qt::Key_Tab);
+    settle([] { return false; }, 100);
+    EXPECT_EQ(order, std::vector<std::string>{"leaving 24"});
+    EXPECT_TRUE(boxes.texts.empty());
   }
   combo->removeEventFilter(&leave);
   delete combo;
