@@ -516,9 +516,11 @@ TEST_F(MenuBoxes, ACommandChosenByKeysTypedAheadLeavesTheBoxFirst) {
 
 // A list that opens over a box which checks its entry (an editable combo's
 // own list, by Alt+Down or F4, or opened by the program as an in-cell list
-// is) is no leaving of the box, as a menu opened over it is not: the classic
-// combo keeps the focus while its list is down. The box is left after: by a
-// command, which its refusal stops, or by Tab once an entry is picked.
+// is; the first road is the list's first opening, which Qt sends with no
+// pop-up reason) is no leaving of the box, as a menu opened over it is not:
+// the classic combo keeps the focus while its list is down. The box is left
+// after: by a command, which its refusal stops, or by Tab once an entry is
+// picked.
 TEST_F(MenuBoxes, AListOpeningOverACheckingBoxIsNoLeavingTheBoxIsLeftAfter) {
   auto* combo = new QComboBox;
   combo->setEditable(true);
