@@ -1,9 +1,9 @@
 // harumonen's rows of the table of storing boxes against the roads that end
 // an entry's stay (the builder's rows are in tests/rules): the toolbar's
-// 上書き保存 with 年間実績の設定 open and a year it refuses in 年度, and with
+// 上書き保存 with 年間実績の設定 open and a year it would refuse in 年度, and with
 // 授業実績の入力 open after the day window stored a memo into it. Each row has
-// its own main window and record: a refused entry gives one message and the
-// save stops; a stored one is in the written file.
+// its own main window and record: the year, checked only when the dialog
+// takes its settings, stops nothing; a stored memo is in the written file.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -117,23 +117,27 @@ public:
 TEST_P(NenLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) { GetParam().run(*this); }
 
 const NenRow kRows[] = {
-    // "abc" in 年度 of a new record's settings: the toolbar's save gives the
-    // settings' 入力エラー and stops, no save dialog, nothing written.
-    {"SettingsYearRefused_ToolbarSave",
+    // "abc" in 年度 of a new record's settings: the year is checked only
+    // when the dialog takes its settings, so leaving the box checks nothing.
+    // The toolbar's save writes the record in memory under a name asked for
+    // (新規作成 emptied the file name), says nothing of the year, and the
+    // dialog stays open with the entry as typed.
+    {"SettingsYear_ToolbarSave",
      [](NenLeaveFirst& t) {
        t.dlg.msgAnswers = {MsgAnswer::No};
        t.main->fmdiFileItem_Click(0);
        auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
        ASSERT_TRUE(s && s->isVisible());
        t.dlg.shown.clear();
-       const auto written = fs::last_write_time(t.path());
+       fs::remove(t.path());
        t.typeInto(s->txtNendo, "abc");
        t.dlg.fileAnswers = {t.path()};
        t.toolbarSave();
-       EXPECT_EQ(t.dlg.messages(), std::vector<std::string>{"年度を西暦４桁(1901～2099)で入力してください"});
-       EXPECT_EQ(t.dlg.fileAnswers.size(), 1u) << "no save dialog";
-       EXPECT_EQ(fs::last_write_time(t.path()), written) << "nothing written";
-       EXPECT_TRUE(fFormFind("frmSinki"));
+       EXPECT_EQ(t.dlg.messages(), std::vector<std::string>{});
+       EXPECT_TRUE(t.dlg.fileAnswers.empty()) << "the save dialog asked for a name";
+       EXPECT_TRUE(fs::exists(t.path())) << "the record is written";
+       ASSERT_TRUE(fFormFind("frmSinki"));
+       EXPECT_EQ(s->txtNendo->text(), QStringLiteral("abc"));
      }},
     // The day window's memo stored into 授業実績の入力 by its O K, the
     // month calendar still open: the toolbar's save writes the memo.
