@@ -473,7 +473,9 @@ bool fDueNow() { return gTurnDepth == 0 && gGeometryDepth == 0 && !QApplication:
 // back there and undo the switch the entry has let stand.
 void sWentBack(const QPointer<QWidget>& went, const QPointer<QMdiSubWindow>& to) {
   if (!went || !went->isVisible() || !went->isEnabled() || QApplication::focusWidget() == went) return;
-  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+  // Not a menu, a list or a modal box that had the keys for a moment, nor
+  // while one is up.
+  if (fPassingTo(went) || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
   if (to && to->mdiArea() && to->mdiArea()->activeSubWindow() != to) to->mdiArea()->setActiveSubWindow(to);
   QWidget* window = went->window();
   if (!window->isActiveWindow()) {
