@@ -16,6 +16,7 @@
 
 #include "platform/qt/first_focus.h"
 #include "platform/qt/focus_back.h"
+#include "platform/qt/message_loop.h"
 
 namespace hm {
 
@@ -346,6 +347,10 @@ void sChildActivate(QMdiSubWindow* sub) {
   // took it from as the menu closes, which would leave the keys in a box of
   // the child window now behind.
   QTimer::singleShot(0, qApp, [s] {
+    if (!s || !s->mdiArea() || !fUsable(s)) return;
+    // The window chosen is a command of the one left: its entries are left
+    // first, and a refusal keeps the keys in the box with no switch.
+    if (QMdiSubWindow* left = s->mdiArea()->activeSubWindow(); left && left != s && !fWindowEntryLeave(left)) return;
     if (!s || !s->mdiArea() || !fUsable(s)) return;
     s->mdiArea()->setActiveSubWindow(s);
     QWidget* view = s->widget();

@@ -467,8 +467,32 @@ bool fBoxLeave(QPointer<QWidget> box) {
 // window back with the keys in it, and the switch does not happen.
 bool fDueNow() { return gTurnDepth == 0 && gGeometryDepth == 0 && !QApplication::activeModalWidget(); }
 
+// The window the user went to has the activation and the keys again after
+// a leaving told in the window left: its handler may set the focus inside
+// its own window (a grid, the next box), which would take the activation
+// back there and undo the switch the entry has let stand.
+void sWentBack(const QPointer<QWidget>& went, const QPointer<QMdiSubWindow>& to) {
+  if (!went || !went->isVisible() || !went->isEnabled() || QApplication::focusWidget() == went) return;
+  // Not a menu, a list or a modal box that had the keys for a moment, nor
+  // while one is up.
+  if (fPassingTo(went) || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+  if (to && to->mdiArea() && to->mdiArea()->activeSubWindow() != to) to->mdiArea()->setActiveSubWindow(to);
+  QWidget* window = went->window();
+  if (!window->isActiveWindow()) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+  }
+  if (window->isActiveWindow() && QApplication::focusWidget() != went) went->setFocus(Qt::OtherFocusReason);
+}
+
 void sDueTell() {
   if (!fDueNow()) return;
+  // Where the keys went: a control of the other window, or the child window
+  // itself when it has none.
+  const QPointer<QWidget> went = QApplication::focusWidget();
+  QPointer<QMdiSubWindow> to;
+  for (QWidget* w = went; w && !to; w = w->parentWidget()) to = qobject_cast<QMdiSubWindow*>(w);
+  bool told = false;
   while (!gDue.empty()) {
     QPointer<QWidget> p = gDue.front();
     gDue.erase(gDue.begin());
@@ -479,7 +503,9 @@ void sDueTell() {
       gDue.clear();
       return;
     }
+    told = true;
   }
+  if (told) sWentBack(went, to);
 }
 
 // Whether a control left with no leaving told still holds its window's

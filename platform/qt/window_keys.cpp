@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/qt/form.h"
+#include "platform/qt/message_loop.h"
 
 namespace hm {
 
@@ -334,7 +335,10 @@ bool fChildClosable(const QMdiSubWindow* sub) {
 
 void sChildWindowNext(QMdiArea* area, bool forward) {
   if (!area) return;
-  // The window left is told its leaving once the next one has the keys.
+  // A command of the window left: its entries are left first (an in-cell
+  // editor's too, which no control of a window with none would take the
+  // keys from); a refusal keeps the keys in the box and the switch stops.
+  if (!fWindowEntryLeave(area->activeSubWindow())) return;
   if (forward) area->activateNextSubWindow();
   else area->activatePreviousSubWindow();
 }
