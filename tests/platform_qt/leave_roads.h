@@ -170,8 +170,14 @@ inline bool roadChild(Road road, QWidget* w, QMdiSubWindow* sub, QMdiSubWindow* 
       roadCloseBoxInView(sub);
       const QRect r = roadCloseBox(sub);
       EXPECT_FALSE(r.isEmpty());
+      // The pointer stays where it was pressed: the release lands there, also
+      // when the press moved the window under it.
+      const QPoint pointer = sub->mapToGlobal(r.center());
       QTest::mouseMove(sub, r.center());
-      QTest::mouseClick(sub, Qt::LeftButton, {}, r.center());
+      QTest::mousePress(sub, Qt::LeftButton, {}, r.center());
+      QCoreApplication::processEvents();
+      QTest::mouseRelease(sub, Qt::LeftButton, {}, sub->mapFromGlobal(pointer));
+      QCoreApplication::processEvents();
       closed = true;
       return true;
     }
