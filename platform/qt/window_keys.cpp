@@ -97,12 +97,14 @@ void sMenuBarKeyboard(QWidget* from, QMenuBar* bar) {
 // its child window runs out of the workspace and the focus came to it from
 // within that window (Tab, a shortcut, the program). The focus a window gets
 // as it opens or is activated scrolls nothing: the windows above would lose
-// their captions from view.
+// their captions from view; nor does the focus the frame gives back after a
+// press on its caption: the window would move under the pointer between the
+// press and the release of its close box.
 void sScrollIntoView(QWidget* w, const QWidget* from) {
   QMdiSubWindow* sub = nullptr;
   for (QWidget* p = w->parentWidget(); p && !sub; p = p->parentWidget()) sub = qobject_cast<QMdiSubWindow*>(p);
   if (!sub || !sub->mdiArea() || sub->isMinimized() || sub->isMaximized()) return;
-  if (!from || !sub->isAncestorOf(from)) return;
+  if (!from || from == sub || !sub->isAncestorOf(from)) return;
   QMdiArea* area = sub->mdiArea();
   QWidget* port = area->viewport();
   const QRect view = port->rect();

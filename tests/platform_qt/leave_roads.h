@@ -4,7 +4,9 @@
 // the builder (tests/rules) and the band-slide tool walk them.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -131,6 +133,21 @@ inline QRect roadCloseBox(QMdiSubWindow* sub) {
   return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
 }
 
+// A child window wider than the workspace (印刷設定 at the first start's
+// main window size) has its close box beyond the workspace's right edge: the
+// user scrolls it into view with the workspace's scroll bar first.
+inline void roadCloseBoxInView(QMdiSubWindow* sub) {
+  QMdiArea* area = sub->mdiArea();
+  if (!area) return;
+  const QRect box = roadCloseBox(sub).translated(sub->pos());
+  const int over = box.right() - area->viewport()->rect().right();
+  if (over <= 0) return;
+  QScrollBar* bar = area->horizontalScrollBar();
+  EXPECT_TRUE(bar->isVisible()) << "the workspace scrolls to the close box";
+  bar->setValue(bar->value() + over);
+  QCoreApplication::processEvents();
+}
+
 inline QAbstractButton* roadButton(QWidget* w, const char* text) {
   for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
     if (b->isVisible() && b->text() == QString::fromUtf8(text)) return b;
@@ -150,10 +167,17 @@ inline bool roadChild(Road road, QWidget* w, QMdiSubWindow* sub, QMdiSubWindow* 
       return true;
     }
     case Road::CloseBox: {
+      roadCloseBoxInView(sub);
       const QRect r = roadCloseBox(sub);
       EXPECT_FALSE(r.isEmpty());
+      // The pointer stays where it was pressed: the release lands there, also
+      // when the press moved the window under it.
+      const QPoint pointer = sub->mapToGlobal(r.center());
       QTest::mouseMove(sub, r.center());
-      QTest::mouseClick(sub, Qt::LeftButton, {}, r.center());
+      QTest::mousePress(sub, Qt::LeftButton, {}, r.center());
+      QCoreApplication::processEvents();
+      QTest::mouseRelease(sub, Qt::LeftButton, {}, sub->mapFromGlobal(pointer));
+      QCoreApplication::processEvents();
       closed = true;
       return true;
     }

@@ -7,6 +7,7 @@
 #include "platform/qt/twips.h"
 #include "platform/settings.h"
 #include "print/fmdcprnsettei.h"
+#include "tests/platform_qt/leave_roads.h"
 #include "tests/platform_qt/shown_boxes.h"
 
 namespace hm::test {
@@ -257,6 +258,31 @@ TEST_F(PrnSetteiWin, ANumberBoxGivesOneMessageARefusal) {
   }
 }
 
+
+// The window is wider than the workspace of the main window at its first
+// start's size: the workspace is scrolled to its close box, with the keys in
+// an option at its left (as it opens), and the close box closes it. The
+// focus the frame gives back after the press scrolls nothing, else the window
+// moves under the pointer before the release.
+TEST_F(PrnSetteiWin, ItsCloseBoxClosesItWhenTheWorkspaceIsScrolledToIt) {
+  makeMain().resize(787, 562);
+  main->show();
+  main->activateWindow();
+  QApplication::setActiveWindow(main);
+  QPointer<fmdcPrnSettei> w = openSettei();
+  ASSERT_TRUE(w);
+  auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_TRUE(sub);
+  ASSERT_GT(sub->width(), main->mdiArea()->viewport()->width());
+  QTest::mouseClick(w->Option2[0], Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), w->Option2[0]);
+  bool closed = false, switched = false;
+  roadChild(Road::CloseBox, w, sub, nullptr, "閉じる", false, closed, switched);
+  flushDeletes();
+  EXPECT_FALSE(w && w->isVisible()) << "the window closes";
+  closeAll();
+}
 
 // 最長…文字まで typed and the main window's close box clicked: the number is
 // stored before the close question asks, whatever its answer; a refused one
