@@ -7,6 +7,7 @@
 #include "bandslide/obislidewin.h"
 #include "common/childwin.h"
 #include "common/filedlg.h"
+#include "common/runui.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/komagrid.h"
@@ -42,7 +43,6 @@ mdi2010* g_main = nullptr;
 // The kind of a command that replaces, saves or ends the timetable or changes
 // the slide's settings (MenuItem::Kind); 0 for the others.
 constexpr int kObiCmdEdits = 1;
-constexpr const char* kObiBusyText = "駒入れの作業中は他の操作を行わないでください";
 
 constexpr int kVersionMajor = 1, kVersionMinor = 0, kVersionRevision = 0;
 
@@ -211,7 +211,7 @@ void mdi2010::buildMenus() {
   m.setGate([](MenuItem& item) { return item.Kind() != kObiCmdEdits || fEditAllowed(); });
   setEditGate([] {
     if (!gObi.sliding) return true;
-    MsgBox(kObiBusyText, MsgButtons::OK, MsgIcon::Information);
+    sBusyMessage();
     return false;
   });
 }

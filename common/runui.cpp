@@ -2,6 +2,7 @@
 
 
 #include "common/globals.h"
+#include "platform/dialogs.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -64,6 +65,8 @@ RunActiveScope::RunActiveScope() { ++runDepth(); }
 RunActiveScope::~RunActiveScope() {
   if (--runDepth() == 0 && runEndHook()) runEndHook()();
 }
+
+void sBusyMessage() { MsgBox("駒入れの作業中は他の操作を行わないでください", MsgButtons::OK, MsgIcon::Information); }
 
 namespace {
 struct HeldOption {

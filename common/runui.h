@@ -147,6 +147,10 @@ private:
 // hook is called when the outermost run ends; a window posts its waiting work
 // to the message loop from there rather than doing it inside the hook.
 bool fRunActive();
+// "駒入れの作業中は他の操作を行わないでください": the one message of a
+// command or a window refused while a run (or the band slide) holds the
+// timetable.
+void sBusyMessage();
 void setRunEndHook(std::function<void()> hook);
 class RunActiveScope {
 public:

@@ -30,12 +30,10 @@ void addEntries(Menus& m, MenuItem* parent, std::initializer_list<Entry> entries
   }
 }
 
-constexpr const char* kBusyText = "駒入れの作業中は他の操作を行わないでください";
-
 }  // namespace
 
 void mdi2018::busyMessage() {
-  if (gData.BusyState != kBusyIdle) MsgBox(kBusyText, MsgButtons::OK, MsgIcon::Information);
+  if (gData.BusyState != kBusyIdle) sBusyMessage();
 }
 
 bool mdi2018::fRunHolds() const { return fRunActive() || runCommand_; }
@@ -44,7 +42,7 @@ bool mdi2018::fEditsAllowed() {
   if (!fRunHolds()) return true;
   // Also after the progress window has closed, while the run walks through
   // its last phases.
-  MsgBox(kBusyText, MsgButtons::OK, MsgIcon::Information);
+  sBusyMessage();
   return false;
 }
 

@@ -401,21 +401,21 @@ QWidget* fEntryHolder() {
   return w;
 }
 
-// A refused box keeps the keys in its window: the window comes back in
-// front and active, as the switch to another one does not happen.
-void sWindowBack(QWidget* box) {
-  if (!box || !box->isVisible()) return;
-  for (QWidget* p = box->parentWidget(); p; p = p->parentWidget())
+// The window a control is in (a child window, or the control itself when it
+// is one) comes to the front with the activation, and the control has the
+// keys.
+void sFrontWith(QWidget* control) {
+  for (QWidget* p = control; p; p = p->parentWidget())
     if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
       if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
       break;
     }
-  QWidget* window = box->window();
+  QWidget* window = control->window();
   if (!window->isActiveWindow()) {
     window->activateWindow();
     QApplication::setActiveWindow(window);
   }
-  if (window->isActiveWindow() && !box->hasFocus()) box->setFocus(Qt::OtherFocusReason);
+  if (window->isActiveWindow() && QApplication::focusWidget() != control) control->setFocus(Qt::OtherFocusReason);
 }
 
 // Leaves the box there and then as Tab would leave it: its check and its
@@ -455,7 +455,9 @@ bool fBoxLeave(QPointer<QWidget> box) {
     QCoreApplication::sendEvent(box, &out);
     gHeldFocusOut = outer;
     refused = box && window && window->focusWidget() == box && (!focusedBefore || gModalShown != modalsBefore);
-    if (refused) sWindowBack(box);
+    // A refused box keeps the keys in its window: the switch to another
+    // one does not happen.
+    if (refused && box->isVisible()) sFrontWith(box);
   }
   gEntryLeaving = outerLeaving;
   if (!refused && box && box->hasFocus()) gLeftBox = box;
@@ -471,18 +473,12 @@ bool fDueNow() { return gTurnDepth == 0 && gGeometryDepth == 0 && !QApplication:
 // a leaving told in the window left: its handler may set the focus inside
 // its own window (a grid, the next box), which would take the activation
 // back there and undo the switch the entry has let stand.
-void sWentBack(const QPointer<QWidget>& went, const QPointer<QMdiSubWindow>& to) {
+void sWentBack(const QPointer<QWidget>& went) {
   if (!went || !went->isVisible() || !went->isEnabled() || QApplication::focusWidget() == went) return;
   // Not a menu, a list or a modal box that had the keys for a moment, nor
   // while one is up.
   if (fPassingTo(went) || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
-  if (to && to->mdiArea() && to->mdiArea()->activeSubWindow() != to) to->mdiArea()->setActiveSubWindow(to);
-  QWidget* window = went->window();
-  if (!window->isActiveWindow()) {
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-  }
-  if (window->isActiveWindow() && QApplication::focusWidget() != went) went->setFocus(Qt::OtherFocusReason);
+  sFrontWith(went);
 }
 
 void sDueTell() {
@@ -490,8 +486,6 @@ void sDueTell() {
   // Where the keys went: a control of the other window, or the child window
   // itself when it has none.
   const QPointer<QWidget> went = QApplication::focusWidget();
-  QPointer<QMdiSubWindow> to;
-  for (QWidget* w = went; w && !to; w = w->parentWidget()) to = qobject_cast<QMdiSubWindow*>(w);
   bool told = false;
   while (!gDue.empty()) {
     QPointer<QWidget> p = gDue.front();
@@ -505,7 +499,7 @@ void sDueTell() {
     }
     told = true;
   }
-  if (told) sWentBack(went, to);
+  if (told) sWentBack(went);
 }
 
 // Whether a control left with no leaving told still holds its window's

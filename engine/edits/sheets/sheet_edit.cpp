@@ -11,6 +11,7 @@
 #include "common/komagrid.h"
 #include "common/names/clsrommake.h"
 #include "common/refresh.h"
+#include "common/runui.h"
 #include "common/sheetstate.h"
 #include "common/tannin.h"
 #include "engine/checks/slot/masks.h"
@@ -528,7 +529,7 @@ bool sSheetAllKoma(SheetKind k, int rec, int index) {
   if (index < 3 || index > 6 || k == SheetKind::Teach) return false;
   TimetableData& d = gData;
   if (d.BusyState > kBusyIdle) {
-    MsgBox("駒入れの作業中は他の操作を行わないでください", MsgButtons::OK, MsgIcon::Information);
+    sBusyMessage();
     return false;
   }
   if (rec < 1 || rec > fSheetCount(k)) return false;
