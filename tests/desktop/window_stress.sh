@@ -448,13 +448,28 @@ step_check() {
 
 # The main window still takes its menu keys: Alt+W drops the ウィンドウ menu.
 menu_answers() {
-  recover
-  minimised && { timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowmap "$main"; }
-  timeout 2 xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key --clearmodifiers "alt+$winkey"
-  for _ in $(seq 30); do
-    [ -n "$(popup_window)" ] && { xdotool key Escape Escape; return 0; }
-    sleep 0.1
+  local right
+  # A box that refuses its entry keeps the keys and the menu shut, as the
+  # user meets it: its message is closed and the entry put right, by a
+  # number the program's number boxes take (1 for a period or a band, 10 for
+  # the try limit), and the menu asked for again.
+  for right in "" 1 10; do
+    if [ -n "$right" ]; then
+      recover
+      xdotool key --clearmodifiers ctrl+a
+      xdotool type --delay 60 "$right"
+      history+=("   (the refused entry put right: $right)")
+    fi
+    recover
+    minimised && { timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowmap "$main"; }
+    timeout 2 xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key --clearmodifiers "alt+$winkey"
+    for _ in $(seq 30); do
+      [ -n "$(popup_window)" ] && { xdotool key Escape Escape; return 0; }
+      [ -n "$(other_windows)" ] && break
+      sleep 0.1
+    done
+    [ -n "$(other_windows)" ] || return 1
   done
   return 1
 }
