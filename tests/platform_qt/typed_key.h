@@ -77,6 +77,8 @@ inline QString nameOf(const QWidget* w) {
   if (!w) return QStringLiteral("nothing");
   QString n = QString::fromLatin1(w->metaObject()->className());
   if (!w->objectName().isEmpty()) n += u' ' + w->objectName();
+  if (auto* sub = qobject_cast<const QMdiSubWindow*>(w); sub && sub->widget())
+    n += QStringLiteral(" of ") + sub->widget()->objectName();
   // The window it is in, by the nearest named one around it.
   for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
     if (!p->objectName().isEmpty() || !p->windowTitle().isEmpty()) {
