@@ -60,6 +60,9 @@ TEST_P(LeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   }
   if (road == Road::Menu) EXPECT_EQ(did.menuRan, 1);
   if (did.closed && road != Road::CloseYesSave) EXPECT_FALSE(w && w->isVisible()) << "the window closes";
+  if (road == Road::CloseCancel) EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
+  // An option or print entry outlives its window in the settings store.
+  if (e.kept && (!w || !w->isVisible())) EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
   if (did.switched) {
     EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
     // Item by item as the user found it: the save after the switch holds the entry.

@@ -32,6 +32,7 @@
 #include "options/frmoptionv.h"
 #include "options/optionsinit.h"
 #include "platform/qt/menus.h"
+#include "platform/settings.h"
 #include "platform/text.h"
 #include "print/fmdcprnsettei.h"
 #include "print/fmdcprnsetteit.h"
@@ -59,7 +60,15 @@ struct Entry {
   const char* refusal;      // the one message of a refused entry, nullptr when accepted
   bool inFile;              // the timetable file holds it
   const char* closeButton;  // the window's own close button
+  // What the settings store holds once the window or the program is gone
+  // (an option or print entry's), read back from the store, not the globals.
+  std::function<bool()> kept = nullptr;
 };
+
+// A key of the settings store as the store holds it.
+inline std::string settingOf(const std::string& section, const char* key) {
+  return GetSetting(kAppName, section, key, "<none>");
+}
 
 class LeaveWindows : public PrnWinTest {
 protected:
@@ -113,10 +122,14 @@ protected:
   // the left) and the entry typed into its box; the box that has the keys.
   QWidget* openAndType(const Entry& e, QPointer<Form>& w, QPointer<QMdiSubWindow>& sub,
                        QPointer<QMdiSubWindow>& other) {
+    if (!openBeside(e, w, sub, other)) return nullptr;
+    return typeIn(e, w);
+  }
+  bool openBeside(const Entry& e, QPointer<Form>& w, QPointer<QMdiSubWindow>& sub, QPointer<QMdiSubWindow>& other) {
     w = e.open(*this);
     EXPECT_TRUE(w && w->isVisible());
     EXPECT_TRUE(info && info->isVisible());
-    if (!w || !info) return nullptr;
+    if (!w || !info) return false;
     sub = frameOf(w);
     other = frameOf(info);
     EXPECT_TRUE(other);
@@ -125,6 +138,9 @@ protected:
       other->move(main->mdiArea()->width() - other->width(), main->mdiArea()->height() - other->height());
       main->mdiArea()->setActiveSubWindow(sub);
     }
+    return true;
+  }
+  QWidget* typeIn(const Entry& e, Form* w) {
     e.type(*this, w);
     if (::testing::Test::HasFatalFailure()) return nullptr;
     QWidget* box = QApplication::focusWidget();
@@ -273,16 +289,19 @@ inline const Entry kEntries[] = {
      [] { return Trim(gData.SJyugyoTbl[1].Ryaku1.view()) == "RY1"; }, nullptr, true, "閉じる"},
     {"OptionPeriods", [](LeaveWindows&) { return shown("frmOption"); },
      [](LeaveWindows& t, Form* f) { optionDay(t, as<frmOption>(f), "3"); },
-     [] { return gOpt.OPTMAX == 3; }, nullptr, true, "閉じる"},
+     [] { return gOpt.OPTMAX == 3; }, nullptr, true, "閉じる",
+     [] { return settingOf("OPTION", "OPTMAX") == "3"; }},
     {"OptionPeriodsRefused", [](LeaveWindows&) { return shown("frmOption"); },
      [](LeaveWindows& t, Form* f) { optionDay(t, as<frmOption>(f), "9"); },
      [] { return gOpt.OPTMAX != 9 && gOpt.OPTMAX != -9; }, kPeriodsRefused, true, "閉じる"},
     {"OptionBackupFolder", [](LeaveWindows&) { return shown("frmOptionV"); },
      [](LeaveWindows& t, Form* f) { t.typeInto(as<frmOptionV>(f)->TextSavePath, (t.dir.path() + "/b.hme").toUtf8().constData()); },
-     [] { return QString::fromStdString(gOpt.SAVEPATH).endsWith("/b.hme"); }, nullptr, false, "閉じる"},
+     [] { return QString::fromStdString(gOpt.SAVEPATH).endsWith("/b.hme"); }, nullptr, false, "閉じる",
+     [] { return QString::fromStdString(settingOf("OPTION", "SAVEPATH")).endsWith("/b.hme"); }},
     {"PrintLetters", [](LeaveWindows&) { return shown("fmdcPrnSettei"); },
      [](LeaveWindows& t, Form* f) { t.typeInto(as<fmdcPrnSettei>(f)->TextLetter, "5"); },
-     [] { return gPrnSet.Letters == 5; }, nullptr, false, "閉じる"},
+     [] { return gPrnSet.Letters == 5; }, nullptr, false, "閉じる",
+     [] { return settingOf("Print" + gOut.gstrPrtReg, "Letters") == "5"; }},
     {"PrintLettersRefused", [](LeaveWindows&) { return shown("fmdcPrnSettei"); },
      [](LeaveWindows& t, Form* f) { t.typeInto(as<fmdcPrnSettei>(f)->TextLetter, "10"); },
      [] { return gPrnSet.Letters != 10; }, kLettersRefused, false, "閉じる"},
@@ -292,7 +311,8 @@ inline const Entry kEntries[] = {
        return shown("fmdcPrnSetteiT");
      },
      [](LeaveWindows& t, Form* f) { t.typeInto(as<fmdcPrnSetteiT>(f)->TextCMT, "cmt"); },
-     [] { return gPrnSet.CMTTEXT == "cmt"; }, nullptr, false, "閉じる"},
+     [] { return gPrnSet.CMTTEXT == "cmt"; }, nullptr, false, "閉じる",
+     [] { return settingOf("Print" + gOut.gstrPrtReg, "CMTTEXT") == "cmt"; }},
 };
 
 }  // namespace hm::test
