@@ -14,6 +14,7 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "bandslide/obislidewin.h"
 #include "mainwin/formopen.h"
@@ -21,6 +22,7 @@
 #include "platform/settings.h"
 #include "tests/bandslide/obiwin_fixture.h"
 #include "tests/platform_qt/leave_roads.h"
+#include "tests/platform_qt/typed_key.h"
 
 namespace hm::obi {
 namespace {
@@ -45,6 +47,9 @@ const SlideEntry kSlideEntries[] = {
 struct SlideRow {
   const SlideEntry* entry;
   Road road;
+  // The answer of the road's question where it is not the road's own (the
+  // close's いいえ, 開く's はい).
+  std::optional<MsgAnswer> answer = std::nullopt;
 };
 
 class SlideLeaveFirst : public ObiWinFixture, public ::testing::WithParamInterface<SlideRow> {
@@ -98,9 +103,9 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   switch (road) {
     case Road::CloseCancel: EXPECT_FALSE(main->close()); break;
     case Road::CloseYesSave:
-      boxes.answer = MsgAnswer::Yes;
+      boxes.answer = GetParam().answer.value_or(MsgAnswer::Yes);
       closed = main->close();
-      saved = true;
+      saved = boxes.answer == MsgAnswer::Yes;
       break;
     case Road::Save:
       test::roadKey(Qt::Key_F, Qt::AltModifier);
@@ -110,11 +115,15 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
       break;
     case Road::Command:
       // 開く closes every child window once its save question is answered.
-      boxes.answer = MsgAnswer::No;
+      // はい saves under the name asked first (the save dialog's answer),
+      // then the open dialog gives the file to open.
+      boxes.answer = GetParam().answer.value_or(MsgAnswer::No);
+      if (boxes.answer == MsgAnswer::Yes) boxes.files = {savedAs};
       boxes.file = golden();
       test::roadKey(Qt::Key_F, Qt::AltModifier);
       if (!test::roadChoose(QString::fromUtf8("開く"))) ASSERT_TRUE(refused);
       closed = true;
+      saved = boxes.answer == MsgAnswer::Yes;
       break;
     case Road::Menu:
       test::roadKey(Qt::Key_E, Qt::AltModifier);
@@ -132,10 +141,11 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
     EXPECT_TRUE(e.stored()) << "the refused entry is not stored";
     EXPECT_TRUE(w && w->isVisible()) << "the window stays";
     EXPECT_TRUE(main && main->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), box) << "the keys stay in the box";
     EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub.data()) << "no other window takes over";
     EXPECT_EQ(menuRan, 0) << "the command does not run";
     EXPECT_FALSE(std::filesystem::exists(savedAs)) << "nothing is saved";
+    const test::TypedKey k = test::typeKey();
+    EXPECT_TRUE(test::controlTook(k, box)) << "the keys stay in the box: " << k;
     return;
   }
   EXPECT_TRUE(e.stored()) << "the entry is stored";
@@ -144,6 +154,10 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   if (road == Road::CloseCancel) EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
   if (road == Road::CloseYesSave) EXPECT_TRUE(closed) << "the program ends";
   if (saved) EXPECT_TRUE(std::filesystem::exists(savedAs)) << "the file is written";
+  if (road == Road::CloseYesSave && !saved) {
+    EXPECT_TRUE(closed) << "いいえ ends the program";
+    EXPECT_FALSE(std::filesystem::exists(savedAs)) << "いいえ writes no file";
+  }
   if (road == Road::Menu) EXPECT_EQ(menuRan, 1);
   if (closed) EXPECT_FALSE(w && w->isVisible()) << "the window closes";
   if (switched) EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
@@ -156,12 +170,18 @@ std::vector<SlideRow> slideRows() {
                       Road::CloseBox, Road::WindowMenu, Road::CtrlF4, Road::Caption, Road::Press, Road::CtrlF6,
                       Road::CtrlTab, Road::WindowList})
       r.push_back({&e, road});
+  // The other answers of the questions met: the close's いいえ, 開く's はい.
+  r.push_back({&kSlideEntries[0], Road::CloseYesSave, MsgAnswer::No});
+  r.push_back({&kSlideEntries[0], Road::Command, MsgAnswer::Yes});
   return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(BandSlide, SlideLeaveFirst, ::testing::ValuesIn(slideRows()),
                          [](const ::testing::TestParamInfo<SlideRow>& i) {
-                           return std::string(i.param.entry->name) + "_" + test::roadName(i.param.road);
+                           const char* answered = !i.param.answer                      ? ""
+                                                  : *i.param.answer == MsgAnswer::Yes ? "_Yes"
+                                                                                      : "_No";
+                           return std::string(i.param.entry->name) + "_" + test::roadName(i.param.road) + answered;
                          });
 
 }  // namespace
