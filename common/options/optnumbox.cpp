@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/globals.h"
+#include "common/options/optmark.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -75,6 +76,7 @@ OptBoxResult fOptBoxCHK(OptForm& f, OptBox b) {
     refuse(rangeMessage(b));
     return OptBoxResult::Refused;
   }
+  const OptFileWatch mark;
   // The time limit follows its check box: typed while the box is unticked it
   // is kept for the next tick without switching the limit on.
   if (b == kBoxTRY && !f.Checked[kCheckTryLIMIT]) n = static_cast<int16_t>(-n);
