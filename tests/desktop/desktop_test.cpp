@@ -13,7 +13,8 @@
 // the boxes that store and refresh every view as they are left (the detail
 // sheets', the option window's) let the keys and clicks send the focus on,
 // each entry staying on the record it was typed for, an entry still in its
-// box is stored before the close question asks, an entry left for another
+// box is stored before the close question asks (an option's number typed
+// after a save too, which makes the close ask), an entry left for another
 // child window's caption is saved and a lesson ID typed in its cell is stored
 // when the table closes by Ctrl+F4 or its close box, and 開く chosen by its
 // keys during a run is refused with the busy message.
@@ -41,6 +42,7 @@
 
 #include "common/filecmd.h"
 #include "common/hmeread.h"
+#include "common/hmewrite.h"
 #include "common/kantan/kantan.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
@@ -1447,6 +1449,64 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   EXPECT_EQ(gData.RoomTbl[1].Syuyou, 4);
   box->setText("3");
   r->Unload();
+}
+
+// オプション（駒入れ・手直し）: 一日の授業時間を制限する ticked and saved, then a
+// new number typed into its box and the main window's close box: the close
+// asks (the box's leaving marks the timetable changed before the question),
+// キャンセル keeps the program, and the next save puts the number in the file.
+TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
+  sOptionsInit();
+  school(6);
+  gOpt.OPTMAX = -5;
+  gUi.GuideFlg[kGuideFlgOption] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  QTemporaryDir folder;
+  gData.DataFolder = folder.path().toStdString() + "/";
+  gData.DataName = "opt.hme";
+  const QString file = folder.filePath("opt.hme");
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  sFormOpen("frmOption");
+  QPointer<frmOption> w = qobject_cast<frmOption*>(fFormFind("frmOption"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
+  QTest::qWait(300);
+  QCheckBox* tick = w->Check[kCheckJIKAN];
+  QLineEdit* day = w->Text[kBoxDAY];
+  const auto closeBox = [&m] {
+    const QRect f = m.frameGeometry();
+    const int caption = m.geometry().top() - f.top();
+    xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
+    xdotool({"click", "1"});
+  };
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
+  const std::vector<RoadStep> steps = {
+      {"the tick", [&] { return m.isActiveWindow(); },
+       [&] { return pointerClick(tick, QPoint(6, tick->height() / 2)), true; }},
+      {"ファイル by its keys", [&] { return tick->isChecked() && day->isEnabled(); },
+       [] { return keys({"alt+f"}), true; }},
+      {"ファイル open", [&] { return menuUp() != nullptr; }, [&] { return downTo(menuUp(), "上書き保存"); }},
+      {"上書き保存 lit", [] { return true; }, [] { return keys({"Return"}), true; }},
+      {"saved", [&] { return !menuUp() && QFileInfo::exists(file) && gData.DataChanged == 0; },
+       [&] { return pointerClick(day), true; }},
+      {"typed over", [&] { return day->hasFocus(); }, [] { return keys({"ctrl+a", "2"}), true; }},
+      {"the close box", [&] { return day->text() == "2"; }, [&] { return closeBox(), true; }},
+      {"the question", [&] { return modalBoxText() == question; }, [] { return keys({"Escape"}), true; }},
+      {"キャンセル", [&] { return modalBoxText().isEmpty(); }, [] { return QTest::qWait(300), true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(steps, where, 20000))
+      << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; main shown " << m.isVisible();
+  EXPECT_TRUE(m.isVisible()) << "キャンセル keeps the program";
+  EXPECT_EQ(gOpt.OPTMAX, 2);
+  EXPECT_EQ(gData.DataChanged, 1);
+  ASSERT_EQ(fDataSave(file.toStdString()), 0);
+  gOpt.OPTMAX = 0;
+  ASSERT_EQ(fDataLoad(file.toStdString()), 0);
+  EXPECT_EQ(gOpt.OPTMAX, 2) << "the file holds the number";
 }
 
 // The close box on an MDI child window's own caption, in the widget's pixels.
