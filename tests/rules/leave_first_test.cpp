@@ -3,8 +3,8 @@
 // entry's stay there (the main window's close, a save, a menu command, the
 // child window's own closes, another window taking the activation). Each row
 // has its own main window, school and window: an accepted entry is stored
-// (read back from the record, and from the written file where the file holds
-// it); a refused one gives one message and nothing is closed, saved, run or
+// (read back from the record, from the written file where the file holds it,
+// and from the settings store where the store keeps it); a refused one gives one message and nothing is closed, saved, run or
 // switched.
 #include <gtest/gtest.h>
 
@@ -56,6 +56,11 @@ struct Entry {
   const char* refusal;      // the one message of a refused entry, nullptr when accepted
   bool inFile;              // the timetable file holds it
   const char* closeButton;  // the window's own close button
+  // The settings store holding the entry (read back from the store, not the
+  // window's globals): nullptr when the store keeps none of it; atClose when
+  // it reaches the store only as its window closes.
+  std::function<bool()> kept = nullptr;
+  bool atClose = false;
 };
 
 struct Row {
@@ -150,6 +155,19 @@ void optionDay(LeaveFirst& t, frmOption* w, const char* typed) {
   t.typeInto(w->Text[kBoxDAY], typed);
 }
 
+// The print settings of the active set, as the store holds them.
+std::string printKept(const char* key) { return GetSetting(kAppName, "Print" + gOut.gstrPrtReg, key, ""); }
+
+// A member row's cell of 選択・合同・展開・TT授業の設定, pressed and opened by
+// a double click, as the user opens its editor or its list.
+void memberCell(frmSJyugyo* w, int row, int col) {
+  QWidget* vp = w->grdSJyu->viewport();
+  const QPoint at = w->grdSJyu->cellRect(row, col).center();
+  QTest::mouseClick(vp, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(vp, Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+}
+
 constexpr const char* kCapacityRefused = "同時収容数は数字で入力してください";
 constexpr const char* kLettersRefused = "文字数は１～９の範囲で指定してください";
 constexpr const char* kPeriodsRefused = "時限数は１～一日の時限数までの範囲で指定してください";
@@ -200,18 +218,59 @@ const Entry kEntries[] = {
     {"GroupShortName", [](LeaveFirst&) { return shown("frmSJyugyo"); },
      [](LeaveFirst& t, Form* f) { t.typeInto(as<frmSJyugyo>(f)->TextRY1, "RY1"); },
      [] { return Trim(gData.SJyugyoTbl[1].Ryaku1.view()) == "RY1"; }, nullptr, true, "閉じる"},
+    {"GroupMemberId", [](LeaveFirst&) { return shown("frmSJyugyo"); },
+     [](LeaveFirst&, Form* f) {
+       auto* w = as<frmSJyugyo>(f);
+       memberCell(w, 1, 1);
+       ASSERT_TRUE(w->TextName->isVisible());
+       ASSERT_EQ(QApplication::focusWidget(), w->TextName);
+       QTest::keyClick(w->TextName, Qt::Key_A, Qt::ControlModifier);
+       QTest::keyClicks(w->TextName, "M1x");
+     },
+     [] { return Trim(gData.SJyugyoTbl[1].TextA[1].view()) == "M1x"; }, nullptr, true, "閉じる"},
+    {"GroupMemberTeacherList", [](LeaveFirst&) { return shown("frmSJyugyo"); },
+     [](LeaveFirst&, Form* f) {
+       auto* w = as<frmSJyugyo>(f);
+       memberCell(w, 1, 2);
+       ASSERT_TRUE(w->comboT->isVisible());
+       ASSERT_EQ(QApplication::focusWidget(), w->comboT);
+       QTest::keyClick(w->comboT, Qt::Key_Up);
+       ASSERT_EQ(w->comboT->ListIndex(), 0);
+     },
+     [] { return gData.SJyugyoTbl[1].Rows[1].Teach == 0; }, nullptr, true, "閉じる"},
+    {"GroupUnitsList", [](LeaveFirst&) { return shown("frmSJyugyo"); },
+     [](LeaveFirst&, Form* f) {
+       auto* w = as<frmSJyugyo>(f);
+       QTest::mouseClick(w->ComboN, Qt::LeftButton, {}, QPoint(4, w->ComboN->height() / 2));
+       QCoreApplication::processEvents();
+       ASSERT_EQ(QApplication::focusWidget(), w->ComboN);
+       QTest::keyClick(w->ComboN, Qt::Key_Down);
+       gUnitsChosen = w->ComboN->ListIndex();
+       ASSERT_NE(gUnitsChosen, gData.SJyugyoTbl[1].KomaCnt);
+     },
+     [] { return gData.SJyugyoTbl[1].KomaCnt == gUnitsChosen; }, nullptr, true, "閉じる"},
     {"OptionPeriods", [](LeaveFirst&) { return shown("frmOption"); },
      [](LeaveFirst& t, Form* f) { optionDay(t, as<frmOption>(f), "3"); },
      [] { return gOpt.OPTMAX == 3; }, nullptr, true, "閉じる"},
     {"OptionPeriodsRefused", [](LeaveFirst&) { return shown("frmOption"); },
      [](LeaveFirst& t, Form* f) { optionDay(t, as<frmOption>(f), "9"); },
      [] { return gOpt.OPTMAX != 9 && gOpt.OPTMAX != -9; }, kPeriodsRefused, true, "閉じる"},
+    {"OptionFreePeriods", [](LeaveFirst&) { return shown("frmOption"); },
+     [](LeaveFirst& t, Form* f) {
+       auto* w = as<frmOption>(f);
+       if (!w->Text[kBox1JKN]->isEnabled())
+         QTest::mouseClick(w->Check[kCheck1Jikan], Qt::LeftButton, {}, QPoint(6, 6));
+       t.typeInto(w->Text[kBox1JKN], "2");
+     },
+     [] { return gOpt.OPT1JKN == 2; }, nullptr, false, "閉じる",
+     [] { return GetSetting(kAppName, "OPTION", "OPT1JKN", "") == "2"; }},
     {"OptionBackupFolder", [](LeaveFirst&) { return shown("frmOptionV"); },
      [](LeaveFirst& t, Form* f) { t.typeInto(as<frmOptionV>(f)->TextSavePath, (t.dir.path() + "/b.hme").toUtf8().constData()); },
-     [] { return QString::fromStdString(gOpt.SAVEPATH).endsWith("/b.hme"); }, nullptr, false, "閉じる"},
+     [] { return QString::fromStdString(gOpt.SAVEPATH).endsWith("/b.hme"); }, nullptr, false, "閉じる",
+     [] { return QString::fromStdString(GetSetting(kAppName, "OPTION", "SAVEPATH", "")).endsWith("/b.hme"); }},
     {"PrintLetters", [](LeaveFirst&) { return shown("fmdcPrnSettei"); },
      [](LeaveFirst& t, Form* f) { t.typeInto(as<fmdcPrnSettei>(f)->TextLetter, "5"); },
-     [] { return gPrnSet.Letters == 5; }, nullptr, false, "閉じる"},
+     [] { return gPrnSet.Letters == 5; }, nullptr, false, "閉じる", [] { return printKept("Letters") == "5"; }, true},
     {"PrintLettersRefused", [](LeaveFirst&) { return shown("fmdcPrnSettei"); },
      [](LeaveFirst& t, Form* f) { t.typeInto(as<fmdcPrnSettei>(f)->TextLetter, "10"); },
      [] { return gPrnSet.Letters != 10; }, kLettersRefused, false, "閉じる"},
@@ -221,7 +280,7 @@ const Entry kEntries[] = {
        return shown("fmdcPrnSetteiT");
      },
      [](LeaveFirst& t, Form* f) { t.typeInto(as<fmdcPrnSetteiT>(f)->TextCMT, "cmt"); },
-     [] { return gPrnSet.CMTTEXT == "cmt"; }, nullptr, false, "閉じる"},
+     [] { return gPrnSet.CMTTEXT == "cmt"; }, nullptr, false, "閉じる", [] { return printKept("CMTTEXT") == "cmt"; }, true},
 };
 
 TEST_P(LeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
@@ -298,6 +357,11 @@ TEST_P(LeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
     return;
   }
   EXPECT_TRUE(e.stored()) << "the entry is stored";
+  // The store, where it keeps the entry: at once, or once its window closed
+  // by the road. A window still open when the main window's close ends the
+  // program goes with the process, its own close not run.
+  const bool windowClosed = closed && road != Road::CloseCancel && road != Road::CloseYesSave;
+  if (e.kept && (!e.atClose || windowClosed)) EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
   for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
   if (road == Road::CloseCancel || road == Road::CloseYesSave) {
     ASSERT_FALSE(boxes.titles.empty());
