@@ -81,7 +81,10 @@ OptBoxResult fOptBoxCHK(OptForm& f, OptBox b) {
   // is kept for the next tick without switching the limit on.
   if (b == kBoxTRY && !f.Checked[kCheckTryLIMIT]) n = static_cast<int16_t>(-n);
   gOpt.*d.member = n;
-  if (b == kBox1JKN) SaveSetting(kAppName, "OPTION", "OPT1JKN", std::to_string(n));
+  // Its key is written at once, as a tick writes it: an entry left in memory
+  // alone would be lost with the program (a close answered いいえ, a file
+  // never saved) while the window showed it stored.
+  SaveSetting(kAppName, "OPTION", fOptCheckKey(d.check), std::to_string(n));
   return OptBoxResult::Stored;
 }
 
