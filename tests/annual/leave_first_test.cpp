@@ -559,6 +559,28 @@ const NenRow kRows[] = {
        NenLeaveFirst::readBack(t.path());
        EXPECT_EQ(Trim(gNen.calendar[d].memo), "m8");
      }},
+    // Saved with the view open, then a lesson cleared in the day window,
+    // which writes the day straight into the record: the close asks.
+    {"Calendar_SavedThenLessonCleared_MainCloseAsks",
+     [](NenLeaveFirst& t) {
+       frmCalSet* view = t.calendar();
+       ASSERT_TRUE(view);
+       t.toolbarSave();
+       t.dayWindow(view, fNenDayIndex(2024, {2024, 5, 13}), [](frmCalChilSet2& w) {
+         // A press on the grid: the window and the grid take the keys.
+         QApplication::setActiveWindow(&w);
+         w.Grid1->setFocus();
+         test::roadKey(Qt::Key_Delete);
+         EXPECT_TRUE(w.ed.modified);
+         QPointer<frmCalChilSet2> self(&w);
+         QTest::mouseClick(w.ComOkCancel[0], Qt::LeftButton);
+         EXPECT_FALSE(self && self->isLoaded()) << "O K closes the day window";
+       });
+       t.dlg.shown.clear();
+       t.dlg.msgAnswers = {MsgAnswer::Cancel};
+       EXPECT_FALSE(t.main->close());
+       EXPECT_EQ(t.dlg.messages(), std::vector<std::string>{"現在の内容をファイルに保存しますか？"});
+     }},
 
     // ---- The day window of 2024/5/13 with "m8" typed in メモ ----
     // Its close box and ▼, each answer of 「設定内容を保存しますか？」:
