@@ -48,6 +48,7 @@ namespace hm::nen {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Road;
 
 struct NenRow {
   const char* name;
@@ -275,6 +276,38 @@ void dayRoad(NenLeaveFirst& t, bool nextDay, MsgAnswer answer) {
   EXPECT_EQ(Trim(gNen.calendarWork[d].memo), answer == MsgAnswer::Yes ? "m8" : "");
 }
 
+// The month view holding a stored memo, put in the state given and closed by
+// its own road; the main close's はい then writes the memo.
+void calendarCloseRoad(NenLeaveFirst& t, Road road, Qt::WindowState state) {
+  QPointer<frmCalSet> view = t.calendar();
+  ASSERT_TRUE(view);
+  const int d = t.memoStored(view, "m8");
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+  ASSERT_TRUE(sub);
+  if (state == Qt::WindowMaximized) sub->showMaximized();
+  if (state == Qt::WindowMinimized) sub->showMinimized();
+  QCoreApplication::processEvents();
+  t.mainActive();
+  t.main->mdiArea()->setActiveSubWindow(sub);
+  view->cmbNenGetu->setFocus();
+  QCoreApplication::processEvents();
+  t.dlg.shown.clear();
+  t.dlg.msgAnswers = {MsgAnswer::Cancel};
+  bool closed = false, switched = false;
+  ASSERT_TRUE(test::roadChild(road, view, sub, nullptr, "O K", false, closed, switched));
+  test::roadMenusClose();
+  QCoreApplication::processEvents();
+  t.dlg.msgAnswers.clear();
+  EXPECT_FALSE(view && view->isLoaded()) << "the view closes";
+  ASSERT_TRUE(t.main && t.main->isVisible());
+  EXPECT_EQ(Trim(gNen.calendar[d].memo), "m8");
+  EXPECT_EQ(gNen.st.modified, 1);
+  t.dlg.msgAnswers = {MsgAnswer::Yes};
+  EXPECT_TRUE(t.main->close());
+  NenLeaveFirst::readBack(t.path());
+  EXPECT_EQ(Trim(gNen.calendar[d].memo), "m8");
+}
+
 // 計算期間 by its menu, end day 20 chosen, closed by O K (OK) or by its close
 // box with the answer given; then the main close saves what was taken.
 void periodRoad(NenLeaveFirst& t, MsgAnswer answer) {
@@ -487,6 +520,16 @@ const NenRow kRows[] = {
        test::roadKey(Qt::Key_Down);
        EXPECT_EQ(view->cmbNenGetu->currentIndex(), month + 1) << "the key lands in the month list";
      }},
+    // The view's own closes take its memo into the record, marked for the
+    // save, whatever state the view was in; the main close then writes it.
+    // (Ctrl+F4 may end the program as the menu's 終了 does: its question is
+    // answered キャンセル.)
+    {"Calendar_CloseBox", [](NenLeaveFirst& t) { calendarCloseRoad(t, Road::CloseBox, Qt::WindowNoState); }},
+    {"Calendar_CtrlF4", [](NenLeaveFirst& t) { calendarCloseRoad(t, Road::CtrlF4, Qt::WindowNoState); }},
+    {"Calendar_WindowMenuClose", [](NenLeaveFirst& t) { calendarCloseRoad(t, Road::WindowMenu, Qt::WindowNoState); }},
+    {"Calendar_Maximised_CtrlF4", [](NenLeaveFirst& t) { calendarCloseRoad(t, Road::CtrlF4, Qt::WindowMaximized); }},
+    {"Calendar_Minimised_WindowMenuClose",
+     [](NenLeaveFirst& t) { calendarCloseRoad(t, Road::WindowMenu, Qt::WindowMinimized); }},
     // The main close: the view is closed first and its memo taken into the
     // record. キャンセル keeps the program and the memo for a later save.
     {"Calendar_MainCloseCancel",
