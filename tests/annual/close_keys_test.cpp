@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -29,16 +28,6 @@
 
 namespace hm::nen {
 namespace {
-
-bool settle(const std::function<bool()>& done, int ms = 2000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
 
 TEST(NenCloseKeys, TheSettingsDialogKeptByACancelledMainCloseHasTheKeysBack) {
   if (!QApplication::instance()) {
@@ -65,17 +54,17 @@ TEST(NenCloseKeys, TheSettingsDialogKeptByACancelledMainCloseHasTheKeysBack) {
   QPointer<frmSinki> s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   ASSERT_TRUE(s && s->isVisible());
   s->activateWindow();
-  ASSERT_TRUE(settle([&] { return s->isActiveWindow(); }));
+  ASSERT_TRUE(test::fSettled([&] { return s->isActiveWindow(); }));
   QTest::mouseClick(s->txtNendo, Qt::LeftButton, {}, QPoint(4, s->txtNendo->height() / 2));
-  ASSERT_TRUE(settle([&] { return s->txtNendo->hasFocus(); }));
+  ASSERT_TRUE(test::fSettled([&] { return s->txtNendo->hasFocus(); }));
   // The press on the main window's close box gives it the activation.
   main->activateWindow();
-  ASSERT_TRUE(settle([&] { return main->isActiveWindow(); }));
+  ASSERT_TRUE(test::fSettled([&] { return main->isActiveWindow(); }));
   boxes.texts.clear();
   EXPECT_FALSE(main->close());
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"設定内容を保存しますか？"});
   ASSERT_TRUE(s && s->isVisible()) << "the dialog stays";
-  settle([&] { return s->isActiveWindow(); });
+  test::fSettled([&] { return s->isActiveWindow(); });
   QWidget* landed = test::fKeyLandsIn('5');
   EXPECT_EQ(landed, s->txtNendo) << "the typed 5 landed in " << test::fWidgetName(landed);
   EXPECT_TRUE(s->isActiveWindow());

@@ -5,14 +5,27 @@
 // the first widget the key press reaches: the control that took it, or the
 // window when the keys were nowhere.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <string>
 
 namespace hm::test {
+
+// Runs the event loop until done() or ms have passed; false on the timeout.
+inline bool fSettled(const std::function<bool()>& done, int ms = 2000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
 
 inline QWidget* fKeyLandsIn(char c) {
   struct First : QObject {

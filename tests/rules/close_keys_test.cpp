@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -32,12 +31,6 @@
 namespace hm::test {
 namespace {
 
-// The box's way back and the close's run from the event loop.
-void settleFor(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class CancelledClose : public PrnWinTest {
 protected:
@@ -132,7 +125,7 @@ TEST_F(CancelledClose, AMainCloseCancelledGivesTheKeysBackToTheControlTheUserWas
     boxes.texts.clear();
     EXPECT_FALSE(main->close());
     ASSERT_EQ(boxes.texts, std::vector<std::string>{"現在の編集内容をファイルに保存しますか"});
-    settleFor(100);
+    fSettled([&] { return main->isActiveWindow() && !QApplication::activeModalWidget(); });
     QWidget* landed = fKeyLandsIn('k');
     EXPECT_TRUE(landed == control || (landed && control->isAncestorOf(landed)))
         << "the typed key landed in " << fWidgetName(landed) << ", not in " << fWidgetName(control);
