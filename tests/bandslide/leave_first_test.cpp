@@ -53,6 +53,7 @@ protected:
     ObiWinFixture::SetUp();
     setDialogService(&boxes);
     Main(golden());
+    test::sWindowKeysFirst();
     flushAll();
   }
   test::RowBoxes boxes;

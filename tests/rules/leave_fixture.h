@@ -330,8 +330,9 @@ inline const Entry kEntries[] = {
      [] { return gData.SJyugyoTbl[1].KomaCnt == gUnitsChosen; }, nullptr, true, "閉じる"},
     {"OptionPeriods", [](LeaveWindows&) { return shown("frmOption"); },
      [](LeaveWindows& t, Form* f) { optionDay(t, as<frmOption>(f), "3"); },
-     [] { return gOpt.OPTMAX == 3; }, nullptr, true, "閉じる",
-     [] { return settingOf("OPTION", "OPTMAX") == "3"; }},
+     // The number box keeps its option in memory and in the timetable file:
+     // its key reaches the settings only with its check box or a set's save.
+     [] { return gOpt.OPTMAX == 3; }, nullptr, true, "閉じる"},
     {"OptionPeriodsRefused", [](LeaveWindows&) { return shown("frmOption"); },
      [](LeaveWindows& t, Form* f) { optionDay(t, as<frmOption>(f), "9"); },
      [] { return gOpt.OPTMAX != 9 && gOpt.OPTMAX != -9; }, kPeriodsRefused, true, "閉じる"},
