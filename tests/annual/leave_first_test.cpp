@@ -43,6 +43,8 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/text.h"
 #include "tests/platform_qt/leave_roads.h"
+#include "tests/platform_qt/quit_request.h"
+#include "tests/platform_qt/typed_key.h"
 
 namespace hm::nen {
 namespace {
@@ -140,6 +142,8 @@ protected:
       if (f.className != "fmdiNenkan") unloadForm(f.id);
     delete main.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A main window closed by the row asked the application to quit.
+    test::sQuitRequestClear();
     setDoEventsHook(nullptr);
     setDialogService(nullptr);
     setSettingsStore(nullptr);
@@ -263,8 +267,8 @@ void dayRoad(NenLeaveFirst& t, bool nextDay, MsgAnswer answer) {
       EXPECT_TRUE(self->ed.modified);
       // The close box leaves the keys in メモ (▼ has them after its press).
       if (!nextDay) {
-        test::roadKey(Qt::Key_9);
-        EXPECT_EQ(self->txtGyoji->text(), QStringLiteral("m89")) << "the key lands in メモ";
+        const test::TypedKey k = test::typeKey();
+        EXPECT_TRUE(test::controlTook(k, self->txtGyoji)) << k;
       }
       return;
     }
@@ -428,8 +432,8 @@ const NenRow kRows[] = {
        EXPECT_EQ(t.dlg.messages(), std::vector<std::string>{"設定内容を保存しますか？"});
        ASSERT_TRUE(t.main && s && s->isVisible());
        EXPECT_EQ(s->txtNendo->text(), QStringLiteral("2027"));
-       test::roadKey(Qt::Key_5);
-       EXPECT_EQ(s->txtNendo->text(), QStringLiteral("20275")) << "the key lands in 年度";
+       const test::TypedKey k = test::typeKey();
+       EXPECT_TRUE(test::controlTook(k, s->txtNendo)) << k;
      }},
     // はい builds the record of 2027, which then has no file: the close asks
     // to save it, and はい saves it under the name the user gives.
@@ -503,8 +507,8 @@ const NenRow kRows[] = {
        s->activateWindow();
        QApplication::setActiveWindow(s);
        QCoreApplication::processEvents();
-       test::roadKey(Qt::Key_5);
-       EXPECT_EQ(s->txtNendo->text(), QStringLiteral("20275"));
+       const test::TypedKey k = test::typeKey();
+       EXPECT_TRUE(test::controlTook(k, s->txtNendo)) << k;
        EXPECT_TRUE(t.dlg.messages().empty());
      }},
 
@@ -515,10 +519,9 @@ const NenRow kRows[] = {
        frmCalSet* view = t.calendar();
        ASSERT_TRUE(view);
        view->cmbNenGetu->setFocus();
-       const int month = view->cmbNenGetu->currentIndex();
        t.memoStored(view, "m8");
-       test::roadKey(Qt::Key_Down);
-       EXPECT_EQ(view->cmbNenGetu->currentIndex(), month + 1) << "the key lands in the month list";
+       const test::TypedKey k = test::typeKey(Qt::Key_Down);
+       EXPECT_TRUE(test::controlTook(k, view->cmbNenGetu)) << k;
      }},
     // The view's own closes take its memo into the record, marked for the
     // save, whatever state the view was in; the main close then writes it.
