@@ -647,6 +647,35 @@ const NenRow kRows[] = {
     {"Period_CloseBoxYes", [](NenLeaveFirst& t) { periodRoad(t, MsgAnswer::Yes); }},
     {"Period_CloseBoxNo", [](NenLeaveFirst& t) { periodRoad(t, MsgAnswer::No); }},
     {"Period_CloseBoxCancel", [](NenLeaveFirst& t) { periodRoad(t, MsgAnswer::Cancel); }},
+    // From the month view's 計算期間 button, modal as well; once it has gone
+    // the month view the user was in has the keys.
+    {"Period_FromTheMonthView",
+     [](NenLeaveFirst& t) {
+       QPointer<frmCalSet> view = t.calendar();
+       ASSERT_TRUE(view);
+       t.mainActive();
+       bool modal = false;
+       QTimer steps;
+       steps.setInterval(5);
+       QObject::connect(&steps, &QTimer::timeout, [&] {
+         auto* k = qobject_cast<frmKikanRange*>(fFormFind("frmKikan"));
+         if (!k || !k->isVisible()) return;
+         steps.stop();
+         modal = QApplication::activeModalWidget() == k;
+         k->hinichi[1]->setCurrentIndex(19);
+         QTest::mouseClick(k->ComOkCancel[0], Qt::LeftButton);
+       });
+       steps.start();
+       QTest::mouseClick(view->ComOkCancel[3], Qt::LeftButton);
+       steps.stop();
+       EXPECT_TRUE(modal) << "計算期間 is modal";
+       EXPECT_FALSE(fFormFind("frmKikan"));
+       EXPECT_EQ(gNen.head.kikan.EndDay, "20");
+       EXPECT_EQ(gNen.st.modified, 1);
+       t.windowManagerBack();
+       const test::TypedKey k = test::typeKey();
+       EXPECT_TRUE(test::windowTook(k, view)) << k;
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Annual, NenLeaveFirst, ::testing::ValuesIn(kRows),
