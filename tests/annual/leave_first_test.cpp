@@ -280,6 +280,26 @@ void dayRoad(NenLeaveFirst& t, bool nextDay, MsgAnswer answer) {
   EXPECT_EQ(Trim(gNen.calendarWork[d].memo), answer == MsgAnswer::Yes ? "m8" : "");
 }
 
+// 年間実績の設定 with 2027 typed, the main close: はい to the settings, then
+// the answer given to the save question.
+void settingsYesThen(NenLeaveFirst& t, MsgAnswer answer) {
+  ASSERT_TRUE(t.settingsTyped("2027"));
+  t.dlg.shown.clear();
+  t.dlg.fileRequests.clear();
+  t.dlg.msgAnswers = {MsgAnswer::Yes, answer};
+  EXPECT_EQ(t.main->close(), answer == MsgAnswer::No);
+  EXPECT_EQ(t.dlg.messages(), (std::vector<std::string>{"設定内容を保存しますか？", "現在の内容をファイルに保存しますか？"}));
+  EXPECT_TRUE(t.dlg.fileRequests.empty()) << "no save dialog";
+  EXPECT_FALSE(fFormFind("frmSinki"));
+  if (answer == MsgAnswer::Cancel) {
+    ASSERT_TRUE(t.main && t.main->isVisible());
+    EXPECT_EQ(gNen.head.year, 2027);
+    EXPECT_EQ(gNen.st.modified, 1);
+  }
+  NenLeaveFirst::readBack(t.path());
+  EXPECT_EQ(gNen.head.year, 2024) << "the saved record as it was";
+}
+
 // The month view holding a stored memo, put in the state given and closed by
 // its own road; the main close's はい then writes the memo.
 void calendarCloseRoad(NenLeaveFirst& t, Road road, Qt::WindowState state) {
@@ -451,6 +471,10 @@ const NenRow kRows[] = {
        NenLeaveFirst::readBack(other);
        EXPECT_EQ(gNen.head.year, 2027);
      }},
+    // はい, then the save question: いいえ ends the program with nothing
+    // written, キャンセル keeps it with the record of 2027 still to save.
+    {"Settings_MainCloseYesThenNo", [](NenLeaveFirst& t) { settingsYesThen(t, MsgAnswer::No); }},
+    {"Settings_MainCloseYesThenCancel", [](NenLeaveFirst& t) { settingsYesThen(t, MsgAnswer::Cancel); }},
     // いいえ drops the settings only: the program ends, the saved record of
     // 2024 as it was.
     {"Settings_MainCloseNo",
