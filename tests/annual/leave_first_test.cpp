@@ -43,6 +43,8 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/text.h"
 #include "tests/platform_qt/leave_roads.h"
+#include "tests/platform_qt/quit_request.h"
+#include "tests/platform_qt/typed_key.h"
 
 namespace hm::nen {
 namespace {
@@ -140,6 +142,8 @@ protected:
       if (f.className != "fmdiNenkan") unloadForm(f.id);
     delete main.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A main window closed by the row asked the application to quit.
+    test::sQuitRequestClear();
     setDoEventsHook(nullptr);
     setDialogService(nullptr);
     setSettingsStore(nullptr);
@@ -263,8 +267,8 @@ void dayRoad(NenLeaveFirst& t, bool nextDay, MsgAnswer answer) {
       EXPECT_TRUE(self->ed.modified);
       // The close box leaves the keys in メモ (▼ has them after its press).
       if (!nextDay) {
-        test::roadKey(Qt::Key_9);
-        EXPECT_EQ(self->txtGyoji->text(), QStringLiteral("m89")) << "the key lands in メモ";
+        const test::TypedKey k = test::typeKey();
+        EXPECT_TRUE(test::controlTook(k, self->txtGyoji)) << k;
       }
       return;
     }
@@ -274,6 +278,26 @@ void dayRoad(NenLeaveFirst& t, bool nextDay, MsgAnswer answer) {
   if (answer == MsgAnswer::Cancel) return;
   EXPECT_EQ(dayAfter, nextDay ? d + 1 : 0);
   EXPECT_EQ(Trim(gNen.calendarWork[d].memo), answer == MsgAnswer::Yes ? "m8" : "");
+}
+
+// 年間実績の設定 with 2027 typed, the main close: はい to the settings, then
+// the answer given to the save question.
+void settingsYesThen(NenLeaveFirst& t, MsgAnswer answer) {
+  ASSERT_TRUE(t.settingsTyped("2027"));
+  t.dlg.shown.clear();
+  t.dlg.fileRequests.clear();
+  t.dlg.msgAnswers = {MsgAnswer::Yes, answer};
+  EXPECT_EQ(t.main->close(), answer == MsgAnswer::No);
+  EXPECT_EQ(t.dlg.messages(), (std::vector<std::string>{"設定内容を保存しますか？", "現在の内容をファイルに保存しますか？"}));
+  EXPECT_TRUE(t.dlg.fileRequests.empty()) << "no save dialog";
+  EXPECT_FALSE(fFormFind("frmSinki"));
+  if (answer == MsgAnswer::Cancel) {
+    ASSERT_TRUE(t.main && t.main->isVisible());
+    EXPECT_EQ(gNen.head.year, 2027);
+    EXPECT_EQ(gNen.st.modified, 1);
+  }
+  NenLeaveFirst::readBack(t.path());
+  EXPECT_EQ(gNen.head.year, 2024) << "the saved record as it was";
 }
 
 // The month view holding a stored memo, put in the state given and closed by
@@ -428,8 +452,8 @@ const NenRow kRows[] = {
        EXPECT_EQ(t.dlg.messages(), std::vector<std::string>{"設定内容を保存しますか？"});
        ASSERT_TRUE(t.main && s && s->isVisible());
        EXPECT_EQ(s->txtNendo->text(), QStringLiteral("2027"));
-       test::roadKey(Qt::Key_5);
-       EXPECT_EQ(s->txtNendo->text(), QStringLiteral("20275")) << "the key lands in 年度";
+       const test::TypedKey k = test::typeKey();
+       EXPECT_TRUE(test::controlTook(k, s->txtNendo)) << k;
      }},
     // はい builds the record of 2027, which then has no file: the close asks
     // to save it, and はい saves it under the name the user gives.
@@ -447,6 +471,10 @@ const NenRow kRows[] = {
        NenLeaveFirst::readBack(other);
        EXPECT_EQ(gNen.head.year, 2027);
      }},
+    // はい, then the save question: いいえ ends the program with nothing
+    // written, キャンセル keeps it with the record of 2027 still to save.
+    {"Settings_MainCloseYesThenNo", [](NenLeaveFirst& t) { settingsYesThen(t, MsgAnswer::No); }},
+    {"Settings_MainCloseYesThenCancel", [](NenLeaveFirst& t) { settingsYesThen(t, MsgAnswer::Cancel); }},
     // いいえ drops the settings only: the program ends, the saved record of
     // 2024 as it was.
     {"Settings_MainCloseNo",
@@ -503,8 +531,8 @@ const NenRow kRows[] = {
        s->activateWindow();
        QApplication::setActiveWindow(s);
        QCoreApplication::processEvents();
-       test::roadKey(Qt::Key_5);
-       EXPECT_EQ(s->txtNendo->text(), QStringLiteral("20275"));
+       const test::TypedKey k = test::typeKey();
+       EXPECT_TRUE(test::controlTook(k, s->txtNendo)) << k;
        EXPECT_TRUE(t.dlg.messages().empty());
      }},
 
@@ -515,10 +543,9 @@ const NenRow kRows[] = {
        frmCalSet* view = t.calendar();
        ASSERT_TRUE(view);
        view->cmbNenGetu->setFocus();
-       const int month = view->cmbNenGetu->currentIndex();
        t.memoStored(view, "m8");
-       test::roadKey(Qt::Key_Down);
-       EXPECT_EQ(view->cmbNenGetu->currentIndex(), month + 1) << "the key lands in the month list";
+       const test::TypedKey k = test::typeKey(Qt::Key_Down);
+       EXPECT_TRUE(test::controlTook(k, view->cmbNenGetu)) << k;
      }},
     // The view's own closes take its memo into the record, marked for the
     // save, whatever state the view was in; the main close then writes it.
@@ -644,6 +671,35 @@ const NenRow kRows[] = {
     {"Period_CloseBoxYes", [](NenLeaveFirst& t) { periodRoad(t, MsgAnswer::Yes); }},
     {"Period_CloseBoxNo", [](NenLeaveFirst& t) { periodRoad(t, MsgAnswer::No); }},
     {"Period_CloseBoxCancel", [](NenLeaveFirst& t) { periodRoad(t, MsgAnswer::Cancel); }},
+    // From the month view's 計算期間 button, modal as well; once it has gone
+    // the month view the user was in has the keys.
+    {"Period_FromTheMonthView",
+     [](NenLeaveFirst& t) {
+       QPointer<frmCalSet> view = t.calendar();
+       ASSERT_TRUE(view);
+       t.mainActive();
+       bool modal = false;
+       QTimer steps;
+       steps.setInterval(5);
+       QObject::connect(&steps, &QTimer::timeout, [&] {
+         auto* k = qobject_cast<frmKikanRange*>(fFormFind("frmKikan"));
+         if (!k || !k->isVisible()) return;
+         steps.stop();
+         modal = QApplication::activeModalWidget() == k;
+         k->hinichi[1]->setCurrentIndex(19);
+         QTest::mouseClick(k->ComOkCancel[0], Qt::LeftButton);
+       });
+       steps.start();
+       QTest::mouseClick(view->ComOkCancel[3], Qt::LeftButton);
+       steps.stop();
+       EXPECT_TRUE(modal) << "計算期間 is modal";
+       EXPECT_FALSE(fFormFind("frmKikan"));
+       EXPECT_EQ(gNen.head.kikan.EndDay, "20");
+       EXPECT_EQ(gNen.st.modified, 1);
+       t.windowManagerBack();
+       const test::TypedKey k = test::typeKey();
+       EXPECT_TRUE(test::windowTook(k, view)) << k;
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Annual, NenLeaveFirst, ::testing::ValuesIn(kRows),
