@@ -43,7 +43,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/text.h"
 #include "tests/platform_qt/leave_roads.h"
-#include "tests/platform_qt/quit_request.h"
+#include "tests/platform_qt/main_window_again.h"
 #include "tests/platform_qt/typed_key.h"
 
 namespace hm::nen {
