@@ -19,6 +19,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
+#include <functional>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -65,6 +67,8 @@ std::vector<QPointer<QWidget>> gDue;
 // The box fPendingEntryLeave has just left and given the focus back to: its
 // entry is stored until it takes input again.
 QPointer<QWidget> gLeftBox;
+// The child window being minimised once its entry has been left.
+QPointer<QMdiSubWindow> gMinimising;
 
 // The child window a control is in, or its window.
 const QWidget* fOwnWindow(const QWidget* w) {
@@ -201,6 +205,13 @@ struct DepthHold {
 bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   if (!receiver->isWidgetType() || qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver)) return false;
   if (e == gHeldFocusOut) return false;
+  // A box of a child window going to an icon: its entry was left before the
+  // window went (sMinimisedLeave), and Qt's focus-out as the box hides is
+  // no second leaving.
+  if (gMinimising && gMinimising->isAncestorOf(static_cast<QWidget*>(receiver))) {
+    receiver->event(e);
+    return true;
+  }
   Qt::FocusReason r = e->reason();
   // A combo's list that opens for the first time takes the focus with no
   // pop-up reason (Qt builds the list's window on the way): it is a list
@@ -299,6 +310,33 @@ void sPressVoid(QObject* receiver, const QMouseEvent* press) {
   }
 }
 
+bool fEntriesLeave(const QWidget* within);
+void sFrontWith(QWidget* control);
+
+// A child window minimised (by its caption's button, its window menu, the
+// program) is still the user's window: the box that holds its entry loses
+// the keys as it goes, and is left there and then, while it is still shown,
+// as Tab would leave it. A refusal (its one message) brings the window back
+// as it was with the keys in the box.
+bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
+  QPointer<QMdiSubWindow> going = sub;
+  const bool stored = fEntriesLeave(sub);
+  QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
+  if (!going) return true;
+  const QPointer<QMdiSubWindow> outer = gMinimising;
+  gMinimising = going;
+  bool taken = false;
+  {
+    const DepthHold hold(gGeometryDepth);
+    taken = deliver();
+  }
+  gMinimising = outer;
+  if (stored || !going) return taken;
+  going->setWindowState(was);
+  if (refused && going->isAncestorOf(refused)) sFrontWith(refused);
+  return taken;
+}
+
 }  // namespace
 
 HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) { installEventFilter(this); }
@@ -356,6 +394,12 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     if (now && now->hasFocus()) sUnleftOn(now, r);
     return taken;
   }
+  if (t == QEvent::WindowStateChange && receiver != gMinimising)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(receiver); sub && sub->mdiArea()) {
+      const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+      if (!(was & Qt::WindowMinimized) && (sub->windowState() & Qt::WindowMinimized))
+        return sMinimisedLeave(sub, was, [&] { return QApplication::notify(receiver, event); });
+    }
   if (fGeometryEvent(t)) {
     const DepthHold hold(gGeometryDepth);
     return QApplication::notify(receiver, event);

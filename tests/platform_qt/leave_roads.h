@@ -123,15 +123,19 @@ inline void roadPressFrame(QMdiSubWindow* sub, QPoint at) {
   QCoreApplication::processEvents();
 }
 
-// The close box on a child window's own caption.
-inline QRect roadCloseBox(QMdiSubWindow* sub) {
+// A button on a child window's own caption (its close box, its minimise or
+// maximise button).
+inline QRect roadCaptionButton(QMdiSubWindow* sub, QStyle::SubControl button) {
   QStyleOptionTitleBar opt;
   opt.initFrom(sub);
   opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = static_cast<int>(sub->windowState());
   opt.subControls = QStyle::SC_All;
   opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, sub);
 }
+
+inline QRect roadCloseBox(QMdiSubWindow* sub) { return roadCaptionButton(sub, QStyle::SC_TitleBarCloseButton); }
 
 // A child window wider than the workspace (印刷設定 at the first start's
 // main window size) has its close box beyond the workspace's right edge: the
