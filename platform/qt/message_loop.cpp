@@ -69,6 +69,10 @@ std::vector<QPointer<QWidget>> gDue;
 QPointer<QWidget> gLeftBox;
 // The child window being minimised once its entry has been left.
 QPointer<QMdiSubWindow> gMinimising;
+// The press whose way told the leaving of a box in another window, and the
+// control that holds the pointer for that press's release.
+const QEvent* gPressTold = nullptr;
+QPointer<QWidget> gPressHeld;
 
 // The child window a control is in, or its window.
 const QWidget* fOwnWindow(const QWidget* w) {
@@ -313,6 +317,20 @@ void sPressVoid(QObject* receiver, const QMouseEvent* press) {
 bool fEntriesLeave(const QWidget* within);
 void sFrontWith(QWidget* control);
 
+// A press whose leaving of the box in the window left stored goes on to its
+// control, its release included. The leaving's refresh of every view may
+// have hidden and shown that control again (a tile list lays its tiles out
+// anew), and Qt drops a release whose press's control was hidden meanwhile:
+// a right-click's menu, which opens on the release, would not come. The
+// control holds the pointer until the release.
+void sPressHold(QObject* target) {
+  auto* w = qobject_cast<QWidget*>(target);
+  if (!w || !w->isVisible() || !w->isEnabled() || QGuiApplication::mouseButtons() == Qt::NoButton) return;
+  if (QWidget::mouseGrabber() || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+  w->grabMouse();
+  gPressHeld = w;
+}
+
 // A child window minimised (by its caption's button, its window menu, the
 // program) is still the user's window: the box that holds its entry loses
 // the keys as it goes, and is left there and then, while it is still shown,
@@ -349,7 +367,10 @@ HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) 
 bool HmApplication::eventFilter(QObject* watched, QEvent* event) {
   // The press took the focus to another window of the program: the control
   // left there is told now, before the control pressed has the press.
-  if (event == gPress && !gDue.empty() && !gCaptionPress) sDueTell();
+  if (event == gPress && !gDue.empty() && !gCaptionPress) {
+    sDueTell();
+    gPressTold = event;
+  }
   // Taken: it goes on to no parent either.
   if (event == gPress && gModalShown != gPressModals) {
     event->accept();
@@ -405,6 +426,12 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     return QApplication::notify(receiver, event);
   }
   if (t == QEvent::WindowBlocked) ++gModalShown;
+  // The release of a press held for its control reaches it (the control
+  // routed it there), and the pointer is free again before its handler runs.
+  if (gPressHeld && (t == QEvent::MouseButtonPress || (t == QEvent::MouseButtonRelease && receiver == gPressHeld))) {
+    gPressHeld->releaseMouse();
+    gPressHeld = nullptr;
+  }
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return QApplication::notify(receiver, event);
   const DepthHold hold(gPressDepth);
   const QEvent* outerPress = gPress;
@@ -426,6 +453,8 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     if (!gDue.empty()) sDueTell();
     if (t == QEvent::MouseButtonPress && gModalShown != gPressModals && target)
       sPressVoid(target, static_cast<QMouseEvent*>(event));
+    else if (gPressTold == event && target) sPressHold(target);
+    if (gPressTold == event) gPressTold = nullptr;
   }
   gPress = outerPress;
   gPressModals = outerModals;
