@@ -55,8 +55,10 @@ TEST_P(SlideLeaveStates, TheEntryOfAMaximisedOrMinimisedWindowIsTakenByTheRoad) 
   }
   EXPECT_TRUE(e.stored());
   for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
-  if (row.road == Road::CloseCancel) EXPECT_FALSE(boxes.titles.empty()) << "the close question";
-  else EXPECT_EQ(menuRan, 1);
+  if (row.road == Road::CloseCancel)
+    EXPECT_FALSE(boxes.titles.empty()) << "the close question";
+  else
+    EXPECT_EQ(menuRan, 1);
 }
 
 std::vector<SlideStateRow> slideStateRows() {

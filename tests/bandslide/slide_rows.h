@@ -34,7 +34,7 @@ inline const SlideEntry kSlideEntries[] = {
 };
 
 class SlideRows : public ObiWinFixture {
-protected:
+ protected:
   void SetUp() override {
     ObiWinFixture::SetUp();
     setDialogService(&boxes);

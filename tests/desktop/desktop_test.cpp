@@ -772,7 +772,8 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
 // The keys in a box of the room sheet, a click or a right-click on a tile of
 // the room list: the box's leaving redraws the tiles, which disables every
 // other window for a moment; the sheet is enabled again, and its 閉じる
-// closes it.
+// closes it. The right-click's pop-up menu comes at once, the tiles laid out
+// anew under the pointer notwithstanding.
 TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
   sMasterInit();
   school(6);
@@ -802,10 +803,22 @@ TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
         if (QWidget* top = QApplication::widgetAt(c); top && (top == tile || tile->isAncestorOf(top))) at = c;
       }
     ASSERT_FALSE(at.isNull()) << "no tile in sight";
+    // The pop-up menu runs its own loop: Escape shuts it once it is up.
+    bool menuCame = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (menuCame || !qobject_cast<QMenu*>(QApplication::activePopupWidget())) return;
+      menuCame = true;
+      keys({"Escape"});
+    });
+    poll.start();
     xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
     xdotool({"click", button});
     QTest::qWait(600);
+    poll.stop();
     if (QApplication::activePopupWidget()) keys({"Escape"});
+    EXPECT_EQ(menuCame, button[0] == '3') << "the first right-click opens the tile's menu";
     EXPECT_TRUE(waitFor([&] { return w && w->isEnabled(); })) << "the sheet stays disabled";
     if (!w) continue;
     pointerClick(w->Command1);
