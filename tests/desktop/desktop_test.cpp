@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionTitleBar>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -775,7 +776,8 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
 // The keys in a box of the room sheet, a click or a right-click on a tile of
 // the room list: the box's leaving redraws the tiles, which disables every
 // other window for a moment; the sheet is enabled again, and its 閉じる
-// closes it.
+// closes it. The right-click's pop-up menu comes at once, the tiles laid out
+// anew under the pointer notwithstanding.
 TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
   sMasterInit();
   school(6);
@@ -805,10 +807,22 @@ TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
         if (QWidget* top = QApplication::widgetAt(c); top && (top == tile || tile->isAncestorOf(top))) at = c;
       }
     ASSERT_FALSE(at.isNull()) << "no tile in sight";
+    // The pop-up menu runs its own loop: Escape shuts it once it is up.
+    bool menuCame = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (menuCame || !qobject_cast<QMenu*>(QApplication::activePopupWidget())) return;
+      menuCame = true;
+      keys({"Escape"});
+    });
+    poll.start();
     xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
     xdotool({"click", button});
     QTest::qWait(600);
+    poll.stop();
     if (QApplication::activePopupWidget()) keys({"Escape"});
+    EXPECT_EQ(menuCame, button[0] == '3') << "the first right-click opens the tile's menu";
     EXPECT_TRUE(waitFor([&] { return w && w->isEnabled(); })) << "the sheet stays disabled";
     if (!w) continue;
     pointerClick(w->Command1);
@@ -1615,6 +1629,85 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsStoredWhenTheTableIsClosedByItsFrameOrK
     EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.view()), id);
     if (w) w->Unload();
     flushDeletes();
+  }
+}
+
+// A button of a child window's caption (its minimise button, its window
+// menu's icon).
+QRect childCaptionButton(QMdiSubWindow* sub, QStyle::SubControl button) {
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = static_cast<int>(sub->windowState());
+  opt.subControls = QStyle::SC_All;
+  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, sub);
+}
+
+// 授業の設定: "ZQ9" typed into the first row's 授業ID editor, then the window
+// minimised by its own button, and again by its window menu's 最小化, then
+// ファイル > 上書き保存 by its keys: the timetable is marked changed as the
+// window goes, and the written file holds the ID.
+TEST_F(Desktop, ALessonIdTypedInItsCellIsSavedAfterItsWindowIsMinimised) {
+  sEditorsInit();
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/golden.hme";
+  ASSERT_TRUE(QFile::copy(QString::fromUtf8(HM_TEST_DATA "/golden.hme"), QString::fromStdString(path)));
+  mdi2018& m = shownMain();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  for (const char* how : {"its button", "its window menu"}) {
+    SCOPED_TRACE(how);
+    const bool button = how[4] == 'b';
+    const std::string id = button ? "ZQ9" : "ZQ8";
+    ASSERT_EQ(fDataLoad(path), 0);
+    ASSERT_EQ(gData.DataChanged, 0);
+    gData.DataFolder = dir.path().toStdString() + "/";
+    gData.DataName = "golden.hme";
+    gData.AppState = kAppLoaded;
+    m.activateWindow();
+    m.subMenuSET();
+    m.menu("menuJyugyo").Click();
+    QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+    QTest::qWait(300);
+    QWidget* vp = w->grdJyu->viewport();
+    QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    QMenu* file = m.menus().item("menuFile")->action()->menu();
+    const std::vector<RoadStep> road = {
+        {"the ID cell", [] { return true; },
+         [&] {
+           QTest::qWait(QApplication::doubleClickInterval() + 50);
+           return pointerClick(vp, w->grdJyu->cellRect(1, 1).center()), true;
+         }},
+        {"the cell current", [&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; },
+         [] { return keys({"Return"}), true; }},
+        {"the editor", [&] { return w->TextName->hasFocus(); },
+         [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", QString::fromStdString(id)}), true; }},
+        {"typed", [&] { return w->TextName->text() == QString::fromStdString(id); },
+         [&] {
+           pointerClick(sub, childCaptionButton(sub, button ? QStyle::SC_TitleBarMinButton : QStyle::SC_TitleBarSysMenu)
+                                 .center());
+           return true;
+         }},
+        {"minimised", [&] { return sub->isMinimized() || (!button && menuUp()); },
+         [&] { return sub->isMinimized() || (downTo(menuUp(), "最小化(&N)") && (keys({"Return"}), true)); }},
+        {"an icon", [&] { return sub->isMinimized() && !menuUp(); }, [] { return true; }},
+        {"marked changed", [] { return gData.DataChanged != 0; },
+         [&] { return pointerClick(m.menuBar(), m.menuBar()->actionGeometry(file->menuAction()).center()), true; }},
+        {"ファイル open", [&] { return file->isVisible(); },
+         [&] { return pointerClick(file, file->actionGeometry(m.menus().item("menuSave")->action()).center()), true; }},
+        {"the file written", [] { return gData.DataChanged == 0; }, [] { return true; }},
+    };
+    std::string where;
+    EXPECT_TRUE(runRoad(road, where, 15000)) << "stopped at: " << where << "; box " << modalBoxText().toStdString();
+    if (w) w->Unload();
+    flushDeletes();
+    ASSERT_EQ(fDataLoad(path), 0);
+    EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.view()), id) << "the file holds the ID";
   }
 }
 
