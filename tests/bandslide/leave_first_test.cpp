@@ -6,43 +6,17 @@
 // taking the activation. Each row has its own main window: an accepted entry
 // is in the settings store (read back from the store); a refused one gives
 // one message and nothing is closed, saved, run or switched.
-#include <gtest/gtest.h>
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <QTest>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
-#include "bandslide/obislidewin.h"
-#include "mainwin/formopen.h"
-#include "platform/qt/menus.h"
 #include "platform/settings.h"
-#include "tests/bandslide/obiwin_fixture.h"
-#include "tests/platform_qt/leave_roads.h"
+#include "tests/bandslide/slide_rows.h"
 #include "tests/platform_qt/typed_key.h"
 
 namespace hm::obi {
 namespace {
 
 using test::Road;
-
-struct SlideEntry {
-  const char* name;
-  QLineEdit* (*box)(frmMOption&);
-  const char* typed;
-  std::function<bool()> stored;
-  const char* refusal;
-};
-
-const SlideEntry kSlideEntries[] = {
-    {"Days", [](frmMOption& w) { return w.Text2[0]; }, "12",
-     [] { return GetSetting(kAppName, "OBI", "Day", "") == "12"; }, nullptr},
-    {"StartRefused", [](frmMOption& w) { return w.Text1; }, "31",
-     [] { return GetSetting(kAppName, "OBI", "Start", "") != "31"; }, "開始の番号は、帯の範囲内で指定してください"},
-};
 
 struct SlideRow {
   const SlideEntry* entry;
@@ -52,44 +26,12 @@ struct SlideRow {
   std::optional<MsgAnswer> answer = std::nullopt;
 };
 
-class SlideLeaveFirst : public ObiWinFixture, public ::testing::WithParamInterface<SlideRow> {
-protected:
-  void SetUp() override {
-    ObiWinFixture::SetUp();
-    setDialogService(&boxes);
-    Main(golden());
-    test::sWindowKeysFirst();
-    flushAll();
-  }
-  test::RowBoxes boxes;
-  static void flushAll() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-};
+class SlideLeaveFirst : public SlideRows, public ::testing::WithParamInterface<SlideRow> {};
 
 TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   const SlideEntry& e = *GetParam().entry;
   const Road road = GetParam().road;
-  QPointer<mdi2010> main = mdi2010::instance();
-  ASSERT_TRUE(main);
-  main->resize(1200, 860);
-  main->activateWindow();
-  QApplication::setActiveWindow(main);
-  Form* info = fFormFind("frmAutoReport");
-  ASSERT_TRUE(info && info->isVisible()) << "the status window beside the settings";
-  main->menu("menuketuO").Click();
-  flushAll();
-  QPointer<frmMOption> w = qobject_cast<frmMOption*>(fFormFind("frmMOption"));
-  ASSERT_TRUE(w && w->isVisible());
-  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-  QPointer<QMdiSubWindow> other = qobject_cast<QMdiSubWindow*>(info->parentWidget());
-  ASSERT_TRUE(sub && other);
-  sub->move(0, 0);
-  other->move(main->mdiArea()->width() - other->width(), main->mdiArea()->height() - other->height());
-  main->mdiArea()->setActiveSubWindow(sub);
-  QLineEdit* box = e.box(*w);
-  test::roadTypeInto(box, e.typed);
+  openTyped(e);
   if (HasFatalFailure()) return;
   const bool refused = e.refusal != nullptr;
   boxes.texts.clear();
