@@ -14,6 +14,7 @@
 #include "bandslide/obislidewin.h"
 #include "mainwin/formopen.h"
 #include "platform/qt/menus.h"
+#include "platform/settings.h"
 #include "tests/bandslide/obiwin_fixture.h"
 #include "tests/platform_qt/leave_roads.h"
 
@@ -27,10 +28,12 @@ struct SlideEntry {
   const char* refusal;
 };
 
+// Read back from the settings store, where the entry outlives the window.
 inline const SlideEntry kSlideEntries[] = {
-    {"Days", [](frmMOption& w) { return w.Text2[0]; }, "12", [] { return gObi.obi.Day == 12; }, nullptr},
-    {"StartRefused", [](frmMOption& w) { return w.Text1; }, "31", [] { return gObi.obi.Start != 31; },
-     "開始の番号は、帯の範囲内で指定してください"},
+    {"Days", [](frmMOption& w) { return w.Text2[0]; }, "12",
+     [] { return GetSetting(kAppName, "OBI", "Day", "") == "12"; }, nullptr},
+    {"StartRefused", [](frmMOption& w) { return w.Text1; }, "31",
+     [] { return GetSetting(kAppName, "OBI", "Start", "") != "31"; }, "開始の番号は、帯の範囲内で指定してください"},
 };
 
 class SlideRows : public ObiWinFixture {

@@ -5,7 +5,12 @@
 // minimised window is still the user's: its box is left as it goes (the
 // entry stored, or refused with the window back and the keys in the box), and
 // the road takes what it holds.
-#include "tests/rules/leave_rows.h"
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "common/hmeread.h"
+#include "tests/rules/leave_fixture.h"
 
 namespace hm::test {
 namespace {
@@ -16,19 +21,51 @@ struct StateRow {
   Road road;
 };
 
-class LeaveStates : public LeaveRows, public ::testing::WithParamInterface<StateRow> {};
+class LeaveStates : public LeaveWindows, public ::testing::WithParamInterface<StateRow> {};
 
 TEST_P(LeaveStates, TheEntryOfAMaximisedOrMinimisedWindowIsTakenByTheRoad) {
   const StateRow& row = GetParam();
   const Entry& e = *row.entry;
-  walk(e, row.road, [&](Form*, QMdiSubWindow* sub) {
-    if (!sub) GTEST_SKIP() << "a top-level window";
-    QWidget* box = QApplication::focusWidget();
-    roadWinState(sub, row.state);
-    if (HasFatalFailure()) return;
-    roadWinStateExpect(sub, row.state, box, e.refusal, boxes.texts);
-    EXPECT_TRUE(e.stored()) << (e.refusal ? "the refused entry is not stored" : "the entry is stored as it goes");
-  });
+  QPointer<Form> w;
+  QPointer<QMdiSubWindow> sub, other;
+  QWidget* box = openAndType(e, w, sub, other);
+  if (HasFatalFailure() || !box) return;
+  if (!sub) GTEST_SKIP() << "a top-level window";
+  boxes.texts.clear();
+  roadWinState(sub, row.state);
+  if (HasFatalFailure()) return;
+  roadWinStateExpect(sub, row.state, box, e.refusal, boxes.texts);
+  EXPECT_TRUE(e.stored()) << (e.refusal ? "the refused entry is not stored" : "the entry is stored as it goes");
+  boxes.texts.clear();
+  boxes.file = path();
+  gData.DataChanged = 1;
+  Walked did;
+  walk(row.road, e, w, sub, other, did);
+  if (HasFatalFailure()) return;
+  const std::vector<std::string> messages = entryMessages();
+  if (e.refusal) {
+    // The road meets the entry the window came back with: refused again.
+    EXPECT_EQ(messages, std::vector<std::string>{e.refusal});
+    EXPECT_TRUE(e.stored()) << "the refused entry is not stored";
+    EXPECT_EQ(QApplication::focusWidget(), box) << "the keys stay in the box";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path()))) << "nothing is saved";
+    EXPECT_EQ(did.menuRan, 0) << "the command does not run";
+    return;
+  }
+  EXPECT_TRUE(e.stored()) << "the entry is stored";
+  for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
+  if (row.road == Road::Menu) EXPECT_EQ(did.menuRan, 1);
+  if (row.road == Road::CloseYesSave) {
+    ASSERT_FALSE(boxes.titles.empty()) << "the close asks";
+    EXPECT_TRUE(did.closed);
+  }
+  if (did.saved) {
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(path()))) << "the file is written";
+    if (e.inFile) {
+      ASSERT_EQ(fDataLoad(path()), 0);
+      EXPECT_TRUE(e.stored()) << "the file holds the entry";
+    }
+  }
 }
 
 std::vector<StateRow> stateRows() {
