@@ -10,6 +10,7 @@
 #include "common/autobackup.h"
 #include "common/autoreport.h"
 #include "common/childwin.h"
+#include "common/print/prnsettings.h"
 #include "common/print/pvfile.h"
 #include "common/globals.h"
 #include "common/itte.h"
@@ -176,6 +177,14 @@ void mdi2018::MDIForm_Unload(int& cancel) {
   SaveSetting(kAppName, "Rect", "left", twipsText(Left()));
   SaveSetting(kAppName, "Rect", "height", twipsText(Height()));
   SaveSetting(kAppName, "Rect", "width", twipsText(Width()));
+  // A print settings window writes the set it holds as it closes; the
+  // windows still open end with the process without closing, so their set
+  // is written here (終了 closes them itself first).
+  for (const char* name : {"fmdcPrnSettei", "fmdcPrnSettei1", "fmdcPrnSetteiT"})
+    if (fFormFind(name)) {
+      prnSetteiSave();
+      break;
+    }
   sPreViewKill();
   Hide();
   DoEvents();

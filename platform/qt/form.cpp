@@ -257,6 +257,7 @@ void Form::closeEvent(QCloseEvent* e) {
   // Closed by its frame, its window menu or its keys: the entry still in its
   // box is left first, an in-cell editor's as Enter takes it; a refusal (its
   // one message) keeps the window open.
+  CloseKeys keys(!byCode_);
   if (!byCode_ && !fWindowEntryLeave(this)) {
     e->ignore();
     return;
@@ -267,6 +268,8 @@ void Form::closeEvent(QCloseEvent* e) {
   closing_ = false;
   if (cancel != 0) {
     e->ignore();
+    sCloseKept(this);
+    keys.cancelled();
     return;
   }
   unregisterForm(this);

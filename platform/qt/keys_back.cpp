@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/cell_editors.h"
 #include "platform/qt/first_focus.h"
 #include "platform/qt/focus_back.h"
 #include "platform/qt/message_loop.h"
@@ -92,6 +93,14 @@ public:
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
       if (fKeysControl(now)) holders_[now->window()] = now;
+      // Not the focus Qt moves inside a child window while it changes its
+      // state: between normal and maximised it hides itself for a moment,
+      // and the focus goes on to its next control.
+      if (QMdiSubWindow* sub = fChildWindowOf(now); sub && !changing_.contains(sub) && fKeysControl(now) &&
+                                                    sub->widget() && sub->widget()->isAncestorOf(now)) {
+        childHolders_[sub] = now;
+        watch(sub);
+      }
       noteUser(QApplication::activeWindow());
     });
   }
@@ -99,6 +108,13 @@ public:
   QWidget* holder(const QWidget* window) const {
     QWidget* h = holders_.value(window).data();
     return h && h->window() == window ? h : nullptr;
+  }
+
+  // The control of the child window that had the keys last, when it is
+  // still there to take them.
+  QWidget* childHolder(const QMdiSubWindow* sub) const {
+    QWidget* h = childHolders_.value(sub).data();
+    return fUsable(h) && sub->widget() && sub->widget()->isAncestorOf(h) ? h : nullptr;
   }
 
 protected:
@@ -111,9 +127,13 @@ protected:
         break;
       case QEvent::WindowActivate:
         noteUser(w);
+        if (w->isWindow() && !w->isEnabled() && !fTaker(w)) handBack(w);
         break;
       case QEvent::Hide:
         if (fTaker(w)) gone(w);
+        break;
+      case QEvent::WindowStateChange:
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) stateChanging(sub);
         break;
       case QEvent::FocusIn: {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
@@ -153,6 +173,9 @@ protected:
   }
 
 public:
+  // The window the user works in (see noteUser), when it can take the keys.
+  QWidget* user() const { return fUsable(user_) ? user_.data() : nullptr; }
+
   void keep(QWidget* view, QWidget* control, bool sent) {
     Kept& k = kept_[view];
     k.back.keep(control);
@@ -166,7 +189,27 @@ private:
     bool sent = false;
   };
 
+  // A child window restored, maximised or minimised (its buttons, the ones
+  // at the right of the menu bar, its window menu, the program): once Qt has
+  // done with the change, the window in front has the keys at the control
+  // that had them before it, not at the one Qt moved them on to.
+  void stateChanging(QMdiSubWindow* sub) {
+    changing_.insert(sub);
+    watch(sub);
+    QPointer<QMdiSubWindow> s(sub);
+    QTimer::singleShot(0, this, [this, s, key = static_cast<const QObject*>(sub)] {
+      changing_.remove(key);
+      if (!s || !s->mdiArea() || s->mdiArea()->activeSubWindow() != s || s->isMinimized() || !s->isActiveWindow())
+        return;
+      QWidget* h = childHolder(s);
+      QWidget* now = QApplication::focusWidget();
+      if (h && now != h && (!now || now == s || s->isAncestorOf(now))) h->setFocus(Qt::OtherFocusReason);
+    });
+  }
+
   void forget(const QObject* o) {
+    childHolders_.remove(o);
+    changing_.remove(o);
     takers_.remove(o);
     underOf_.remove(o);
     kept_.remove(o);
@@ -257,6 +300,24 @@ private:
     if (w && w->isWindow() && w->isEnabled() && !fTaker(w)) user_ = w;
   }
 
+  // A window disabled while another holds the user (the main window under a
+  // wizard or 提案の表示) was activated by a press on it: the window manager
+  // gives the activation to the window pressed, where no key does anything.
+  // It hands the activation back to the window that holds the user, as a
+  // modal dialog's owner hands it to the dialog. Once the activation is
+  // done, and only while the window is still disabled: one disabled for a
+  // moment (its own load, a refresh) is enabled again by then.
+  void handBack(QWidget* disabled) {
+    QPointer<QWidget> w(disabled);
+    QTimer::singleShot(0, this, [this, w] {
+      if (!w || w->isEnabled() || !w->isActiveWindow()) return;
+      if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+      QWidget* to = user();
+      if (!to || to == w || fTaker(to)) return;
+      to->activateWindow();
+    });
+  }
+
   void taken(QWidget* taker) {
     if (takers_.contains(taker)) return;
     QWidget* under = fUnder(taker);
@@ -319,6 +380,8 @@ private:
 
   QPointer<QWidget> user_;
   QHash<const QObject*, QPointer<QWidget>> holders_;
+  QHash<const QObject*, QPointer<QWidget>> childHolders_;
+  QSet<const QObject*> changing_;
   QHash<const QObject*, std::shared_ptr<Taken>> takers_;
   QHash<const QObject*, QPointer<QWidget>> underOf_;
   QHash<const QObject*, Kept> kept_;
@@ -329,6 +392,44 @@ private:
 };
 
 QPointer<KeysBackWatch> gWatch;
+
+// The closes under way, the outermost first, and the top-level window that
+// kept itself open when one of them asked it to close.
+int gCloseDepth = 0;
+QPointer<QWidget> gCloseKept;
+
+// An in-cell editor that its leaving committed and hid gives the keys to the
+// grid it was laid over, at the cell it edited.
+QWidget* fEditorGridOf(QWidget* c) {
+  for (QWidget* p = c; p && !p->isWindow(); p = p->parentWidget()) {
+    if (auto* t = qobject_cast<CellText*>(p)) return t->Grid;
+    if (auto* b = qobject_cast<CellCombo*>(p)) return b->Grid;
+  }
+  return nullptr;
+}
+
+void sCloseBack(QWidget* window, QWidget* control, QWidget* kept) {
+  if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+  QWidget* w = window;
+  QWidget* c = control;
+  if (fUsable(kept) && kept != window) {
+    w = kept;
+    c = kept->focusWidget();
+    if (!fUsable(c) || !kept->isAncestorOf(c)) c = fFirstFocusOf(kept);
+  }
+  if (!fUsable(w)) return;
+  if (c && !fUsable(c)) c = fEditorGridOf(c);
+  if (!w->isActiveWindow()) {
+    QWindow* shown = QGuiApplication::focusWindow();
+    if (shown && shown == w->windowHandle()) QApplication::setActiveWindow(w);
+    else w->activateWindow();
+  }
+  if (fUsable(c) && c->window() == w) {
+    if (fFocusOf(w) != c) c->setFocus(Qt::ActiveWindowFocusReason);
+  } else {
+    sKeysBack(w);
+  }
+}
 
 }  // namespace
 
@@ -341,24 +442,72 @@ void sKeysKeep(QWidget* view, QWidget* control, bool sent) {
   if (gWatch && view) gWatch->keep(view, control, sent);
 }
 
+void sChildSwitch(QMdiSubWindow* to, bool restore) {
+  QPointer<QMdiSubWindow> s(to);
+  if (!s || !s->mdiArea() || !fUsable(s)) return;
+  // A command of the window left: its entries are left first (an in-cell
+  // editor's too, which the focus going to a window with no control would
+  // not tell), and a refusal keeps the keys in the box with no switch.
+  if (QMdiSubWindow* left = s->mdiArea()->activeSubWindow(); left && left != s && !fWindowEntryLeave(left)) return;
+  if (!s || !s->mdiArea() || !fUsable(s)) return;
+  s->mdiArea()->setActiveSubWindow(s);
+  if (s && restore && s->isMinimized()) s->showNormal();
+  if (!s) return;
+  // The window drawn active has the keys: Qt leaves them where they were
+  // when the window gone to has no control that takes them, and a window
+  // with none (時間割情報) takes them itself, where Alt, F10 and Ctrl+F6
+  // go on from.
+  QWidget* view = s->widget();
+  QWidget* f = gWatch ? gWatch->childHolder(s) : nullptr;
+  if (!f) f = view ? view->focusWidget() : nullptr;
+  if (!fUsable(f) || !view->isAncestorOf(f)) f = view ? fFirstFocusOf(view) : nullptr;
+  if (!fUsable(f)) f = s;
+  if (f && QApplication::focusWidget() != f) f->setFocus(Qt::OtherFocusReason);
+}
+
 void sChildActivate(QMdiSubWindow* sub) {
   QPointer<QMdiSubWindow> s(sub);
   // After the menu's going: Qt gives the focus back to the control the menu
   // took it from as the menu closes, which would leave the keys in a box of
   // the child window now behind.
   QTimer::singleShot(0, qApp, [s] {
-    if (!s || !s->mdiArea() || !fUsable(s)) return;
-    // The window chosen is a command of the one left: its entries are left
-    // first, and a refusal keeps the keys in the box with no switch.
-    if (QMdiSubWindow* left = s->mdiArea()->activeSubWindow(); left && left != s && !fWindowEntryLeave(left)) return;
-    if (!s || !s->mdiArea() || !fUsable(s)) return;
-    s->mdiArea()->setActiveSubWindow(s);
-    QWidget* view = s->widget();
-    QWidget* f = view ? view->focusWidget() : nullptr;
-    if (!fUsable(f) || !view->isAncestorOf(f)) f = view ? fFirstFocusOf(view) : nullptr;
-    if (!fUsable(f)) f = s;
-    if (QApplication::focusWidget() != f) f->setFocus(Qt::OtherFocusReason);
+    if (s) sChildSwitch(s, true);
   });
+}
+
+CloseKeys::CloseKeys(bool begun) {
+  if (!begun) return;
+  sKeysBackSET();
+  if (gCloseDepth++ > 0) {
+    counted_ = true;
+    return;
+  }
+  counted_ = outer_ = true;
+  gCloseKept = nullptr;
+  QWidget* w = QApplication::activeWindow();
+  // Pressed while disabled under the window that holds the user, the main
+  // window's close box is no going to the main window.
+  if (!w || !w->isEnabled() || fTaker(w)) w = gWatch ? gWatch->user() : nullptr;
+  window_ = w;
+  if (!w) return;
+  QWidget* f = fFocusOf(w);
+  control_ = fKeysControl(f) && f->window() == w ? f : fKeysHolder(w);
+}
+
+CloseKeys::~CloseKeys() {
+  if (counted_) --gCloseDepth;
+  if (outer_) gCloseKept = nullptr;
+}
+
+void CloseKeys::cancelled() {
+  if (!outer_ || !window_) return;
+  // After the question's own way back, which gives the keys to where they
+  // were when it came up: the leaving had moved them already.
+  QTimer::singleShot(0, qApp, [w = window_, c = control_, kept = gCloseKept] { sCloseBack(w, c, kept); });
+}
+
+void sCloseKept(QWidget* window) {
+  if (gCloseDepth > 0 && window && window->isWindow()) gCloseKept = window;
 }
 
 QWidget* fKeysHolder(const QWidget* window) { return gWatch && window ? gWatch->holder(window) : nullptr; }

@@ -19,6 +19,7 @@
 // nothing to go back to. A new case is a new kind of taker here, never a
 // window's own road. A window enabled again is one of them (sKeysKeep).
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 namespace hm {
@@ -37,10 +38,16 @@ QWidget* fKeysHolder(const QWidget* window);
 // Also asked when a window is enabled again.
 void sKeysBack(QWidget* window);
 
-// A child window the user chose (from the ウィンドウ menu) comes to the front
-// with the activation, once the menu it was chosen from has gone, and its
-// control has the keys: the one it had last, else its first one, else the
-// window itself. The box left is told its leaving as any focus change.
+// The switch to another child window (Ctrl+F6, Ctrl+Tab, 次のウィンドウ, a
+// window chosen from ウィンドウ): a command of the window left, whose
+// entries are left first (a refusal stops it with the keys in the box); then
+// `to` comes to the front with the activation and its control has the keys:
+// the one it had last, else its first one, else the window itself. With
+// `restore` (the window chosen from the list) an icon is restored first.
+void sChildSwitch(QMdiSubWindow* to, bool restore = false);
+
+// A child window the user chose from the ウィンドウ menu: the switch, once
+// the menu it was chosen from has gone; an icon chosen is restored.
 void sChildActivate(QMdiSubWindow* sub);
 
 // A window (a top-level one or a child window's view) is disabled for a
@@ -51,5 +58,35 @@ void sChildActivate(QMdiSubWindow* sub);
 // over the windows being enabled brings a child window to the front, and Qt
 // then skips the one after it, left disabled for good.
 void sKeysKeep(QWidget* view, QWidget* control, bool sent);
+
+// A close the user asked for (a window's close box, window menu or keys, the
+// main window's close) notes, as it begins, the window the user is in and
+// the control that has the keys: the close's leaving may move them (略称１'s
+// leaving gives them to 略称２, an in-cell editor's commit hides the editor)
+// and its question takes them. Cancelled (a question answered キャンセル),
+// the activation and the keys go back there once the question has gone: to
+// that control, or to the grid a committed in-cell editor was laid over;
+// to a top-level window that kept itself open when the close asked it (its
+// own question answered キャンセル) and its control, where the press on the
+// main window's close box took the activation from. Only the outermost of
+// closes inside each other notes and gives back; `begun` false (the
+// program's own unload, whose handler places the keys itself) notes nothing.
+class CloseKeys {
+public:
+  explicit CloseKeys(bool begun = true);
+  ~CloseKeys();
+  CloseKeys(const CloseKeys&) = delete;
+  CloseKeys& operator=(const CloseKeys&) = delete;
+  void cancelled();
+
+private:
+  bool counted_ = false;
+  bool outer_ = false;
+  QPointer<QWidget> window_;
+  QPointer<QWidget> control_;
+};
+
+// A window asked to close by a close under way kept itself open.
+void sCloseKept(QWidget* window);
 
 }  // namespace hm

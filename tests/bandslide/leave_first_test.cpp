@@ -8,6 +8,7 @@
 // one message and nothing is closed, saved, run or switched.
 #include <filesystem>
 
+#include "platform/settings.h"
 #include "tests/bandslide/slide_rows.h"
 
 namespace hm::obi {

@@ -1,8 +1,9 @@
 #pragma once
 // The band-slide tool's storing boxes for the rule-B tables (the builder's
-// are tests/rules/leave_rows.h): 帯スライドのオプション's 日数 and 開始の番号,
+// are tests/rules/leave_fixture.h): 帯スライドのオプション's 日数 and 開始の番号,
 // the window opened beside the status window and the entry typed into its
-// box as the user types it. Each row has its own main window.
+// box as the user types it. Each row has its own main window; an entry is
+// read back from the settings store.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
@@ -28,7 +29,6 @@ struct SlideEntry {
   const char* refusal;
 };
 
-// Read back from the settings store, where the entry outlives the window.
 inline const SlideEntry kSlideEntries[] = {
     {"Days", [](frmMOption& w) { return w.Text2[0]; }, "12",
      [] { return GetSetting(kAppName, "OBI", "Day", "") == "12"; }, nullptr},
@@ -42,6 +42,7 @@ class SlideRows : public ObiWinFixture {
     ObiWinFixture::SetUp();
     setDialogService(&boxes);
     Main(golden());
+    test::sWindowKeysFirst();
     flushAll();
   }
   static void flushAll() {

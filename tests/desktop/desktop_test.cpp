@@ -13,7 +13,8 @@
 // the boxes that store and refresh every view as they are left (the detail
 // sheets', the option window's) let the keys and clicks send the focus on,
 // each entry staying on the record it was typed for, an entry still in its
-// box is stored before the close question asks, an entry left for another
+// box is stored before the close question asks (an option's number typed
+// after a save too, which makes the close ask), an entry left for another
 // child window's caption is saved and a lesson ID typed in its cell is stored
 // when the table closes by Ctrl+F4 or its close box, and 開く chosen by its
 // keys during a run is refused with the busy message.
@@ -39,9 +40,11 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <memory>
 
 #include "common/filecmd.h"
 #include "common/hmeread.h"
+#include "common/hmewrite.h"
 #include "common/kantan/kantan.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
@@ -68,6 +71,7 @@
 #include "editors/editorsinit.h"
 #include "editors/frmjsel.h"
 #include "editors/frmjyugyo.h"
+#include "editors/frmsjyugyo.h"
 #include "setup/frmsetteiwz2.h"
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
@@ -1463,6 +1467,64 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   r->Unload();
 }
 
+// オプション（駒入れ・手直し）: 一日の授業時間を制限する ticked and saved, then a
+// new number typed into its box and the main window's close box: the close
+// asks (the box's leaving marks the timetable changed before the question),
+// キャンセル keeps the program, and the next save puts the number in the file.
+TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
+  sOptionsInit();
+  school(6);
+  gOpt.OPTMAX = -5;
+  gUi.GuideFlg[kGuideFlgOption] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  QTemporaryDir folder;
+  gData.DataFolder = folder.path().toStdString() + "/";
+  gData.DataName = "opt.hme";
+  const QString file = folder.filePath("opt.hme");
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  sFormOpen("frmOption");
+  QPointer<frmOption> w = qobject_cast<frmOption*>(fFormFind("frmOption"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
+  QTest::qWait(300);
+  QCheckBox* tick = w->Check[kCheckJIKAN];
+  QLineEdit* day = w->Text[kBoxDAY];
+  const auto closeBox = [&m] {
+    const QRect f = m.frameGeometry();
+    const int caption = m.geometry().top() - f.top();
+    xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
+    xdotool({"click", "1"});
+  };
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
+  const std::vector<RoadStep> steps = {
+      {"the tick", [&] { return m.isActiveWindow(); },
+       [&] { return pointerClick(tick, QPoint(6, tick->height() / 2)), true; }},
+      {"ファイル by its keys", [&] { return tick->isChecked() && day->isEnabled(); },
+       [] { return keys({"alt+f"}), true; }},
+      {"ファイル open", [&] { return menuUp() != nullptr; }, [&] { return downTo(menuUp(), "上書き保存"); }},
+      {"上書き保存 lit", [] { return true; }, [] { return keys({"Return"}), true; }},
+      {"saved", [&] { return !menuUp() && QFileInfo::exists(file) && gData.DataChanged == 0; },
+       [&] { return pointerClick(day), true; }},
+      {"typed over", [&] { return day->hasFocus(); }, [] { return keys({"ctrl+a", "2"}), true; }},
+      {"the close box", [&] { return day->text() == "2"; }, [&] { return closeBox(), true; }},
+      {"the question", [&] { return modalBoxText() == question; }, [] { return keys({"Escape"}), true; }},
+      {"キャンセル", [&] { return modalBoxText().isEmpty(); }, [] { return QTest::qWait(300), true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(steps, where, 20000))
+      << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; main shown " << m.isVisible();
+  EXPECT_TRUE(m.isVisible()) << "キャンセル keeps the program";
+  EXPECT_EQ(gOpt.OPTMAX, 2);
+  EXPECT_EQ(gData.DataChanged, 1);
+  ASSERT_EQ(fDataSave(file.toStdString()), 0);
+  gOpt.OPTMAX = 0;
+  ASSERT_EQ(fDataLoad(file.toStdString()), 0);
+  EXPECT_EQ(gOpt.OPTMAX, 2) << "the file holds the number";
+}
+
 // The close box on an MDI child window's own caption, in the widget's pixels.
 QRect childCloseBox(QMdiSubWindow* sub) {
   QStyleOptionTitleBar opt;
@@ -1760,6 +1822,132 @@ TEST_F(Desktop, TheOverviewOpenedAgainByItsKeyHasTheKeys) {
       if (Form* f = fFormFind(name)) f->Unload();
     flushDeletes();
   }
+}
+
+// The first widget a typed key reaches (the control that took it, or the
+// window when no control had the keys), caught from the moment it is made.
+struct KeyLanding : QObject {
+  KeyLanding() { qApp->installEventFilter(this); }
+  ~KeyLanding() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && !widget && o->isWidgetType()) widget = static_cast<QWidget*>(o);
+    return false;
+  }
+  QPointer<QWidget> widget;
+};
+std::string widgetName(const QWidget* w) {
+  if (!w) return "nothing";
+  std::string name = w->metaObject()->className();
+  if (!w->windowTitle().isEmpty()) name += " " + w->windowTitle().toStdString();
+  return name;
+}
+
+// The main window's close box on its caption, by the window manager.
+void mainCloseBox(QWidget& m) {
+  const QRect f = m.frameGeometry();
+  const int caption = m.geometry().top() - f.top();
+  xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
+  xdotool({"click", "1"});
+}
+
+// The main window's close box, 終了の確認 answered キャンセル by Escape, then a
+// letter typed: it lands where the user was before the close, in 略称１ (its
+// leaving gave the keys to 略称２) and in the lesson grid whose ID editor the
+// close committed.
+TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
+  sEditorsInit();
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  gData.AppState = kAppLoaded;
+  m.activateWindow();
+  m.subMenuSET();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
+  struct Family {
+    const char* menu;
+    const char* form;
+  };
+  for (const Family& fam : {Family{"menuSjyugyo", "frmSJyugyo"}, Family{"menuJyugyo", "frmJyugyo"}}) {
+    SCOPED_TRACE(fam.form);
+    m.menu(fam.menu).Click();
+    QPointer<Form> w = fFormFind(fam.form);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(waitForManager([&] { return w->isVisible() && m.isActiveWindow() && m.ActiveForm() == w; }));
+    QTest::qWait(300);
+    auto* s = qobject_cast<frmSJyugyo*>(w.data());
+    auto* j = qobject_cast<frmJyugyo*>(w.data());
+    QWidget* expected = s ? static_cast<QWidget*>(s->TextRY1) : static_cast<QWidget*>(j->grdJyu);
+    std::unique_ptr<KeyLanding> landing;
+    std::vector<RoadStep> road;
+    if (s) {
+      road.push_back({"略称１", [] { return true; }, [&] { return pointerClick(s->TextRY1, QPoint(6, s->TextRY1->height() / 2)), true; }});
+      road.push_back({"the keys in 略称１", [&] { return s->TextRY1->hasFocus(); }, [] { return true; }});
+    } else {
+      road.push_back({"the ID cell", [] { return true; },
+                      [&] {
+                        QTest::qWait(QApplication::doubleClickInterval() + 50);
+                        return pointerClick(j->grdJyu->viewport(), j->grdJyu->cellRect(1, 1).center()), true;
+                      }});
+      road.push_back({"the cell current", [&] { return j->grdJyu->hasFocus() && j->grdJyu->Row() == 1 && j->grdJyu->Col() == 1; },
+                      [] { return keys({"Return"}), true; }});
+      road.push_back({"the editor", [&] { return j->TextName->hasFocus(); }, [] { return true; }});
+    }
+    road.push_back({"the close box", [] { return true; }, [&] { return gData.DataChanged = 1, mainCloseBox(m), true; }});
+    road.push_back({"終了の確認 up", [&] { return activeBoxText() == question; }, [] { return keys({"Escape"}), true; }});
+    road.push_back({"the question gone", [&] { return modalBoxText().isEmpty() && m.isActiveWindow(); },
+                    [&] { return QTest::qWait(400), landing = std::make_unique<KeyLanding>(), keys({"k"}), true; }});
+    road.push_back({"the key landed", [&] { return landing && landing->widget; }, [] { return true; }});
+    std::string where;
+    EXPECT_TRUE(runRoad(road, where, 20000)) << "stopped at: " << where;
+    QWidget* got = landing ? landing->widget.data() : nullptr;
+    EXPECT_TRUE(got && (got == expected || expected->isAncestorOf(got)))
+        << "the typed k landed in " << widgetName(got) << ", not in " << widgetName(expected);
+    if (s) EXPECT_TRUE(s->TextRY1->text().contains('k')) << "略称１ shows " << s->TextRY1->text().toStdString();
+    EXPECT_TRUE(m.isVisible());
+    for (const char* name : {"frmJyugyo", "frmSJyugyo", "frmJCHG"})
+      if (Form* f = fFormFind(name)) f->Unload();
+    QTest::qWait(200);
+    flushDeletes();
+  }
+}
+
+// 簡単授業設定 up, the main window disabled behind it: a press on the main
+// window's menu bar or client area gives it the activation (the window
+// manager's), which goes back to the wizard, and the next key lands there.
+TEST_F(Desktop, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  sKantanKeepStart();
+  sFormOpen("frmSetteiWZ2");
+  QPointer<frmSetteiWZ2> w = qobject_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
+  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow(); }));
+  QTest::qWait(300);
+  ASSERT_FALSE(m.isEnabled());
+  QMenuBar* bar = m.menuBar();
+  // Points of the main window outside the wizard.
+  const QPoint barAt = bar->mapToGlobal(bar->actionGeometry(bar->actions().first()).center());
+  const QRect wf = w->frameGeometry();
+  QPoint clientAt = m.mapToGlobal(QPoint(m.width() - 20, m.height() - 60));
+  if (wf.contains(clientAt)) clientAt = m.mapToGlobal(QPoint(20, m.height() - 60));
+  for (const QPoint at : {barAt, clientAt}) {
+    SCOPED_TRACE(at == barAt ? "the menu bar" : "the client area");
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    xdotool({"click", "1"});
+    // The activation the press gave, and the way back from it.
+    QTest::qWait(600);
+    EXPECT_TRUE(waitForManager([&] { return w && w->isActiveWindow(); })) << "the wizard is active again";
+    KeyLanding landing;
+    keys({"shift"});
+    EXPECT_TRUE(waitFor([&] { return landing.widget != nullptr; }, 3000));
+    QWidget* got = landing.widget;
+    EXPECT_TRUE(got && w && (got == w || w->isAncestorOf(got))) << "the key landed in " << widgetName(got);
+  }
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  if (w) w->ComMAE->click();
+  EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
 }
 
 }  // namespace

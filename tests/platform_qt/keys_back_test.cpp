@@ -240,8 +240,10 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
     ASSERT_TRUE(settle([&] { return setup->isActiveWindow() && boxS->hasFocus(); }));
     mdi->setEnabled(false);
     setup->setEnabled(true);
-    mdi->activateWindow();
-    ASSERT_TRUE(settle([&] { return mdi->isActiveWindow(); }));
+    // The press gives the main window the activation, and its close box's
+    // question comes up before the activation has gone back to the dialog.
+    QApplication::setActiveWindow(mdi);
+    ASSERT_TRUE(mdi->isActiveWindow());
     MsgBox("現在の編集内容をファイルに保存しますか", MsgButtons::YesNoCancel);
   };
   for (const Row& r : rows) {

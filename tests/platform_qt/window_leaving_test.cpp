@@ -25,6 +25,7 @@
 #include "platform/qt/message_loop.h"
 #include "platform/qt/twips.h"
 #include "tests/platform_qt/qt_app.h"
+#include "tests/platform_qt/typed_key.h"
 #include "tests/platform_qt/shown_boxes.h"
 
 namespace hm {
@@ -177,7 +178,10 @@ TEST_F(WindowLeaving, TheFocusGoingToAnotherChildWindowIsTheBoxsLeaving) {
       } else {
         EXPECT_EQ(boxes.texts, std::vector<std::string>{kRefused});
         EXPECT_EQ(area()->activeSubWindow(), a->sub());
-        EXPECT_EQ(QApplication::focusWidget(), a->box);
+        {
+          const test::TypedKey k = test::typeKey();
+          EXPECT_TRUE(test::controlTook(k, a->box)) << "the keys stay in the box: " << k;
+        }
         a->box->setText(QStringLiteral("0"));
       }
     }
@@ -230,7 +234,10 @@ TEST_F(WindowLeaving, EveryCloseOfAChildWindowLeavesItsBoxFirst) {
       if (std::string(typed) == "abc") {
         EXPECT_EQ(boxes.texts, std::vector<std::string>{kRefused});
         ASSERT_TRUE(a && a->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), a->box);
+        {
+          const test::TypedKey k = test::typeKey();
+          EXPECT_TRUE(test::controlTook(k, a->box)) << "the keys stay in the box: " << k;
+        }
       } else {
         EXPECT_TRUE(boxes.texts.empty());
         EXPECT_EQ(stored, 3);
@@ -298,7 +305,10 @@ TEST_F(WindowLeaving, ACommandLeavesEveryWindowsPendingEntry) {
       EXPECT_FALSE(goOn);
       EXPECT_EQ(boxes.texts, std::vector<std::string>{kRefused});
       EXPECT_EQ(QApplication::activeWindow(), d.data());
-      EXPECT_EQ(QApplication::focusWidget(), d->box);
+      {
+        const test::TypedKey k = test::typeKey();
+        EXPECT_TRUE(test::controlTook(k, d->box)) << "the keys stay in the box: " << k;
+      }
       d->box->setText(QStringLiteral("0"));
     }
   }
@@ -318,7 +328,9 @@ TEST_F(WindowLeaving, AModalBoxAndAnotherProgramAreNoLeaving) {
   QApplication::setActiveWindow(mdi);
   settled();
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"お知らせ"});
-  EXPECT_EQ(QApplication::focusWidget(), a->box);
+  const test::TypedKey k = test::typeKey();
+  EXPECT_TRUE(test::controlTook(k, a->box)) << k;
+  test::typeKey(Qt::Key_Backspace);
   EXPECT_EQ(a->box->text(), "abc");
   // The next switch to another window is its leaving.
   b->ZOrder();

@@ -7,9 +7,6 @@
 // the road takes what it holds.
 #include <gtest/gtest.h>
 
-#include <QFile>
-
-#include "common/hmeread.h"
 #include "tests/rules/leave_fixture.h"
 
 namespace hm::test {
@@ -42,30 +39,7 @@ TEST_P(LeaveStates, TheEntryOfAMaximisedOrMinimisedWindowIsTakenByTheRoad) {
   Walked did;
   walk(row.road, e, w, sub, other, did);
   if (HasFatalFailure()) return;
-  const std::vector<std::string> messages = entryMessages();
-  if (e.refusal) {
-    // The road meets the entry the window came back with: refused again.
-    EXPECT_EQ(messages, std::vector<std::string>{e.refusal});
-    EXPECT_TRUE(e.stored()) << "the refused entry is not stored";
-    EXPECT_EQ(QApplication::focusWidget(), box) << "the keys stay in the box";
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path()))) << "nothing is saved";
-    EXPECT_EQ(did.menuRan, 0) << "the command does not run";
-    return;
-  }
-  EXPECT_TRUE(e.stored()) << "the entry is stored";
-  for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
-  if (row.road == Road::Menu) EXPECT_EQ(did.menuRan, 1);
-  if (row.road == Road::CloseYesSave) {
-    ASSERT_FALSE(boxes.titles.empty()) << "the close asks";
-    EXPECT_TRUE(did.closed);
-  }
-  if (did.saved) {
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(path()))) << "the file is written";
-    if (e.inFile) {
-      ASSERT_EQ(fDataLoad(path()), 0);
-      EXPECT_TRUE(e.stored()) << "the file holds the entry";
-    }
-  }
+  expectWalked(row.road, e, w, sub, other, box, did);
 }
 
 std::vector<StateRow> stateRows() {
