@@ -10,6 +10,7 @@
 #include "common/print/orient.h"
 #include "common/recent.h"
 #include "common/tiletext.h"
+#include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -280,6 +281,18 @@ void htmSetteiSave() {
   Writer h("HTML");
   h.text("Size", gPrnSet.HtmlSize);
   h.text("home", gPrnSet.HtmlHome);
+}
+
+void prnSetteiOpenSave() {
+  // 印刷設定, テキスト出力 ＆ 設定 and タイトルやメモの印刷設定 keep their
+  // entries in the sets in memory; a close of theirs writes them.
+  static const char* const kHolders[] = {"fmdcPrnSettei", "fmdcPrnSettei1", "fmdcPrnSetteiT"};
+  for (const FormInfo& f : loadedForms())
+    for (const char* name : kHolders)
+      if (f.className == name) {
+        prnSetteiSave();
+        return;
+      }
 }
 
 }  // namespace hm
