@@ -284,15 +284,7 @@ void htmSetteiSave() {
 }
 
 void prnSetteiOpenSave() {
-  // 印刷設定, テキスト出力 ＆ 設定 and タイトルやメモの印刷設定 keep their
-  // entries in the sets in memory; a close of theirs writes them.
-  static const char* const kHolders[] = {"fmdcPrnSettei", "fmdcPrnSettei1", "fmdcPrnSetteiT"};
-  for (const FormInfo& f : loadedForms())
-    for (const char* name : kHolders)
-      if (f.className == name) {
-        prnSetteiSave();
-        return;
-      }
+  for (const FormInfo& f : loadedForms()) callForm(f.id, kSetteiKeepProc);
 }
 
 }  // namespace hm
