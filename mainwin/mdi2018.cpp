@@ -177,14 +177,8 @@ void mdi2018::MDIForm_Unload(int& cancel) {
   SaveSetting(kAppName, "Rect", "left", twipsText(Left()));
   SaveSetting(kAppName, "Rect", "height", twipsText(Height()));
   SaveSetting(kAppName, "Rect", "width", twipsText(Width()));
-  // A print settings window writes the set it holds as it closes; the
-  // windows still open end with the process without closing, so their set
-  // is written here (終了 closes them itself first).
-  for (const char* name : {"fmdcPrnSettei", "fmdcPrnSettei1", "fmdcPrnSetteiT"})
-    if (fFormFind(name)) {
-      prnSetteiSave();
-      break;
-    }
+  // 終了 closes the print settings windows itself first; the close box leaves them open.
+  prnSetteiOpenSave();
   sPreViewKill();
   Hide();
   DoEvents();

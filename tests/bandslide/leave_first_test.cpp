@@ -3,12 +3,15 @@
 // 帯スライドのオプション's 日数 and 開始の番号 against the main window's close
 // (キャンセル; はい and 名前を付けて保存), 名前を付けて保存, 開く (which closes
 // the window), a menu command, the window's own closes and another window
-// taking the activation. Each row has its own main window: an accepted entry
-// is in the settings store (read back from the store); a refused one gives
-// one message and nothing is closed, saved, run or switched.
+// taking the activation; 印刷設定's letter count against the main window's
+// close answered いいえ or asking nothing (the timetable not changed), which
+// ends the program with the window still open. Each row has its
+// own main window: an accepted entry is in the settings store (read back from
+// the store); a refused one gives one message and nothing is closed, saved,
+// run or switched.
 #include <filesystem>
-#include <optional>
 
+#include "common/globals.h"
 #include "platform/settings.h"
 #include "tests/bandslide/slide_rows.h"
 #include "tests/platform_qt/typed_key.h"
@@ -21,9 +24,12 @@ using test::Road;
 struct SlideRow {
   const SlideEntry* entry;
   Road road;
-  // The answer of the road's question where it is not the road's own (the
-  // close's いいえ, 開く's はい).
-  std::optional<MsgAnswer> answer = std::nullopt;
+  // The main close's answer (はい is followed by 名前を付けて保存) and whether
+  // the timetable is changed, so that the close asks at all.
+  MsgAnswer closeAnswer = MsgAnswer::Yes;
+  bool changed = true;
+  // 開く's answer to its save question (はい is followed by 名前を付けて保存).
+  MsgAnswer openAnswer = MsgAnswer::No;
 };
 
 class SlideLeaveFirst : public SlideRows, public ::testing::WithParamInterface<SlideRow> {};
@@ -31,12 +37,13 @@ class SlideLeaveFirst : public SlideRows, public ::testing::WithParamInterface<S
 TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   const SlideEntry& e = *GetParam().entry;
   const Road road = GetParam().road;
+  const bool changed = GetParam().changed;
   openTyped(e);
   if (HasFatalFailure()) return;
   const bool refused = e.refusal != nullptr;
   boxes.texts.clear();
   boxes.answer = MsgAnswer::Cancel;
-  gObi.EditState = 1;
+  gObi.EditState = changed ? 1 : 0;
   int menuRan = 0;
   main->menus().item("menuMKHelp")->Click = [&menuRan] { ++menuRan; };
   bool closed = false, switched = false, saved = false;
@@ -45,9 +52,9 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   switch (road) {
     case Road::CloseCancel: EXPECT_FALSE(main->close()); break;
     case Road::CloseYesSave:
-      boxes.answer = GetParam().answer.value_or(MsgAnswer::Yes);
+      boxes.answer = GetParam().closeAnswer;
       closed = main->close();
-      saved = boxes.answer == MsgAnswer::Yes;
+      saved = changed && boxes.answer == MsgAnswer::Yes;
       break;
     case Road::Save:
       test::roadKey(Qt::Key_F, Qt::AltModifier);
@@ -56,10 +63,10 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
       saved = true;
       break;
     case Road::Command:
-      // 開く closes every child window once its save question is answered.
-      // はい saves under the name asked first (the save dialog's answer),
-      // then the open dialog gives the file to open.
-      boxes.answer = GetParam().answer.value_or(MsgAnswer::No);
+      // 開く closes every child window once its save question is answered;
+      // はい saves under the name asked first, then the open dialog gives
+      // the file to open.
+      boxes.answer = GetParam().openAnswer;
       if (boxes.answer == MsgAnswer::Yes) boxes.files = {savedAs};
       boxes.file = golden();
       test::roadKey(Qt::Key_F, Qt::AltModifier);
@@ -92,14 +99,11 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   }
   EXPECT_TRUE(e.stored()) << "the entry is stored";
   for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
-  if (road == Road::CloseCancel || road == Road::CloseYesSave) EXPECT_FALSE(boxes.titles.empty()) << "the close question";
+  if (road == Road::CloseCancel || road == Road::CloseYesSave)
+    EXPECT_EQ(boxes.titles.empty(), !changed) << "the close question, only for a changed timetable";
   if (road == Road::CloseCancel) EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
   if (road == Road::CloseYesSave) EXPECT_TRUE(closed) << "the program ends";
-  if (saved) EXPECT_TRUE(std::filesystem::exists(savedAs)) << "the file is written";
-  if (road == Road::CloseYesSave && !saved) {
-    EXPECT_TRUE(closed) << "いいえ ends the program";
-    EXPECT_FALSE(std::filesystem::exists(savedAs)) << "いいえ writes no file";
-  }
+  EXPECT_EQ(std::filesystem::exists(savedAs), saved) << "the file is written by a save only";
   if (road == Road::Menu) EXPECT_EQ(menuRan, 1);
   if (closed) EXPECT_FALSE(w && w->isVisible()) << "the window closes";
   if (switched) EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
@@ -112,18 +116,20 @@ std::vector<SlideRow> slideRows() {
                       Road::CloseBox, Road::WindowMenu, Road::CtrlF4, Road::Caption, Road::Press, Road::CtrlF6,
                       Road::CtrlTab, Road::WindowList})
       r.push_back({&e, road});
-  // The other answers of the questions met: the close's いいえ, 開く's はい.
-  r.push_back({&kSlideEntries[0], Road::CloseYesSave, MsgAnswer::No});
-  r.push_back({&kSlideEntries[0], Road::Command, MsgAnswer::Yes});
+  r.push_back({&kPrintLetters, Road::CloseYesSave, MsgAnswer::No});
+  r.push_back({&kPrintLetters, Road::CloseYesSave, MsgAnswer::Yes, false});
+  r.push_back({&kSlideEntries[0], Road::Command, MsgAnswer::Yes, true, MsgAnswer::Yes});
   return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(BandSlide, SlideLeaveFirst, ::testing::ValuesIn(slideRows()),
                          [](const ::testing::TestParamInfo<SlideRow>& i) {
-                           const char* answered = !i.param.answer                      ? ""
-                                                  : *i.param.answer == MsgAnswer::Yes ? "_Yes"
-                                                                                      : "_No";
-                           return std::string(i.param.entry->name) + "_" + test::roadName(i.param.road) + answered;
+                           const SlideRow& row = i.param;
+                           std::string road = test::roadName(row.road);
+                           if (!row.changed) road = "MainCloseUnchanged";
+                           else if (row.road == Road::Command && row.openAnswer == MsgAnswer::Yes) road = "OpenYesSaveAs";
+                           else if (row.road == Road::CloseYesSave && row.closeAnswer == MsgAnswer::No) road = "MainCloseNo";
+                           return std::string(row.entry->name) + "_" + road;
                          });
 
 }  // namespace

@@ -13,9 +13,12 @@
 #include <functional>
 
 #include "bandslide/obislidewin.h"
+#include "common/globals.h"
+#include "common/print/prnsettings.h"
 #include "mainwin/formopen.h"
 #include "platform/qt/menus.h"
 #include "platform/settings.h"
+#include "print/fmdcprnsettei.h"
 #include "tests/bandslide/obiwin_fixture.h"
 #include "tests/platform_qt/leave_roads.h"
 
@@ -23,18 +26,25 @@ namespace hm::obi {
 
 struct SlideEntry {
   const char* name;
-  QLineEdit* (*box)(frmMOption&);
+  const char* menu;    // the menu entry that opens the window
+  const char* window;  // its class
+  QLineEdit* (*box)(Form&);
   const char* typed;
   std::function<bool()> stored;
   const char* refusal;
 };
 
 inline const SlideEntry kSlideEntries[] = {
-    {"Days", [](frmMOption& w) { return w.Text2[0]; }, "12",
+    {"Days", "menuketuO", "frmMOption", [](Form& w) { return static_cast<frmMOption&>(w).Text2[0]; }, "12",
      [] { return GetSetting(kAppName, "OBI", "Day", "") == "12"; }, nullptr},
-    {"StartRefused", [](frmMOption& w) { return w.Text1; }, "31",
+    {"StartRefused", "menuketuO", "frmMOption", [](Form& w) { return static_cast<frmMOption&>(w).Text1; }, "31",
      [] { return GetSetting(kAppName, "OBI", "Start", "") != "31"; }, "開始の番号は、帯の範囲内で指定してください"},
 };
+
+inline const SlideEntry kPrintLetters = {
+    "PrintLetters", "menuInsatuS", "fmdcPrnSettei",
+    [](Form& w) { return static_cast<fmdcPrnSettei&>(w).TextLetter; }, "5",
+    [] { return GetSetting(kAppName, "Print" + gOut.gstrPrtReg, "Letters", "") == "5"; }, nullptr};
 
 class SlideRows : public ObiWinFixture {
  protected:
@@ -59,9 +69,9 @@ class SlideRows : public ObiWinFixture {
     QApplication::setActiveWindow(main);
     Form* info = fFormFind("frmAutoReport");
     ASSERT_TRUE(info && info->isVisible()) << "the status window beside the settings";
-    main->menu("menuketuO").Click();
+    main->menu(e.menu).Click();
     flushAll();
-    w = qobject_cast<frmMOption*>(fFormFind("frmMOption"));
+    w = fFormFind(e.window);
     ASSERT_TRUE(w && w->isVisible());
     sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     other = qobject_cast<QMdiSubWindow*>(info->parentWidget());
@@ -74,7 +84,7 @@ class SlideRows : public ObiWinFixture {
   }
   test::RowBoxes boxes;
   QPointer<mdi2010> main;
-  QPointer<frmMOption> w;
+  QPointer<Form> w;
   QPointer<QMdiSubWindow> sub, other;
   QLineEdit* box = nullptr;
 };

@@ -339,5 +339,44 @@ TEST_F(WindowLeaving, AModalBoxAndAnotherProgramAreNoLeaving) {
   EXPECT_EQ(area()->activeSubWindow(), a->sub());
 }
 
+// A child window the program minimises (as its caption's button and its
+// window menu do) leaves its box as it goes, while the box is still shown,
+// and once only: a stored entry lets it go to an icon; a refused one gives
+// its one message and the window comes back as it was, maximised too, with
+// the keys in the box. A box whose entry is pending nowhere else (the window
+// an icon) leaves nothing for the next command.
+TEST_F(WindowLeaving, AChildWindowMinimisedLeavesItsBoxAsItGoes) {
+  ScopedDialogService scope(&boxes);
+  for (const int before : {WindowStateNormal, WindowStateMaximized}) {
+    for (const char* typed : {"3", "abc"}) {
+      SCOPED_TRACE(std::to_string(before) + " " + typed);
+      a->setWindowState(before);
+      a->ZOrder();
+      a->box->setFocus();
+      ASSERT_TRUE(settle([&] { return a->box->hasFocus(); }));
+      boxes.texts.clear();
+      type(a, typed);
+      a->setWindowState(WindowStateMinimized);
+      settled();
+      if (std::string(typed) == "3") {
+        EXPECT_TRUE(boxes.texts.empty());
+        EXPECT_EQ(a->stored, 3);
+        EXPECT_EQ(a->WindowState(), WindowStateMinimized);
+        a->stored = 0;
+        EXPECT_TRUE(fPendingEntryLeave());
+        EXPECT_EQ(a->stored, 0) << "left once";
+      } else {
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{kRefused});
+        EXPECT_EQ(a->WindowState(), before) << "the window comes back as it was";
+        EXPECT_EQ(QApplication::focusWidget(), a->box);
+        EXPECT_EQ(area()->activeSubWindow(), a->sub());
+        a->box->setText(QStringLiteral("0"));
+      }
+      a->setWindowState(WindowStateNormal);
+      settled();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hm
