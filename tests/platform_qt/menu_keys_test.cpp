@@ -119,6 +119,10 @@ TEST_F(MenuKeys, AMinimisedChildsIconPressedAfterItsMenuWentByEscapeOpensItAgain
     EXPECT_EQ(QApplication::activePopupWidget(), sub->systemMenu());
     key(Qt::Key_Escape);
     ASSERT_FALSE(QApplication::activePopupWidget());
+    // The menu took the pointer from the caption while it was up, as the
+    // window system tells it; the pointer is back on the icon unmoved.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(sub, &leave);
   }
 }
 
