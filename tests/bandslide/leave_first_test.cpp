@@ -1,21 +1,24 @@
 // The band-slide tool's rows of the table of storing boxes against the roads
 // that end an entry's stay (the builder's rows are in tests/rules):
-// 帯スライドのオプション's 日数 and 開始の番号 against the main window's close,
-// a menu command, the window's own closes and another window taking the
-// activation. Each row has its own main window: an accepted entry is stored
-// in the settings; a refused one gives one message and nothing is closed, run
-// or switched.
+// 帯スライドのオプション's 日数 and 開始の番号 against the main window's close
+// (キャンセル; はい and 名前を付けて保存), 名前を付けて保存, 開く (which closes
+// the window), a menu command, the window's own closes and another window
+// taking the activation. Each row has its own main window: an accepted entry
+// is in the settings store (read back from the store); a refused one gives
+// one message and nothing is closed, saved, run or switched.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 
 #include "bandslide/obislidewin.h"
 #include "mainwin/formopen.h"
 #include "platform/qt/menus.h"
+#include "platform/settings.h"
 #include "tests/bandslide/obiwin_fixture.h"
 #include "tests/platform_qt/leave_roads.h"
 
@@ -33,9 +36,10 @@ struct SlideEntry {
 };
 
 const SlideEntry kSlideEntries[] = {
-    {"Days", [](frmMOption& w) { return w.Text2[0]; }, "12", [] { return gObi.obi.Day == 12; }, nullptr},
-    {"StartRefused", [](frmMOption& w) { return w.Text1; }, "31", [] { return gObi.obi.Start != 31; },
-     "開始の番号は、帯の範囲内で指定してください"},
+    {"Days", [](frmMOption& w) { return w.Text2[0]; }, "12",
+     [] { return GetSetting(kAppName, "OBI", "Day", "") == "12"; }, nullptr},
+    {"StartRefused", [](frmMOption& w) { return w.Text1; }, "31",
+     [] { return GetSetting(kAppName, "OBI", "Start", "") != "31"; }, "開始の番号は、帯の範囲内で指定してください"},
 };
 
 struct SlideRow {
@@ -87,9 +91,30 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   gObi.EditState = 1;
   int menuRan = 0;
   main->menus().item("menuMKHelp")->Click = [&menuRan] { ++menuRan; };
-  bool closed = false, switched = false;
+  bool closed = false, switched = false, saved = false;
+  const std::string savedAs = (dir / "s.hme").string();
+  boxes.file = savedAs;
   switch (road) {
     case Road::CloseCancel: EXPECT_FALSE(main->close()); break;
+    case Road::CloseYesSave:
+      boxes.answer = MsgAnswer::Yes;
+      closed = main->close();
+      saved = true;
+      break;
+    case Road::Save:
+      test::roadKey(Qt::Key_F, Qt::AltModifier);
+      // A refused entry keeps the menu from opening (its leaving to the bar).
+      if (!test::roadChoose(QString::fromUtf8("名前を付けて保存"))) ASSERT_TRUE(refused);
+      saved = true;
+      break;
+    case Road::Command:
+      // 開く closes every child window once its save question is answered.
+      boxes.answer = MsgAnswer::No;
+      boxes.file = golden();
+      test::roadKey(Qt::Key_F, Qt::AltModifier);
+      if (!test::roadChoose(QString::fromUtf8("開く"))) ASSERT_TRUE(refused);
+      closed = true;
+      break;
     case Road::Menu:
       test::roadKey(Qt::Key_E, Qt::AltModifier);
       if (!test::roadChoose(QString::fromUtf8("マークヘルプ"))) ASSERT_TRUE(refused);
@@ -109,11 +134,15 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
     EXPECT_EQ(QApplication::focusWidget(), box) << "the keys stay in the box";
     EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub.data()) << "no other window takes over";
     EXPECT_EQ(menuRan, 0) << "the command does not run";
+    EXPECT_FALSE(std::filesystem::exists(savedAs)) << "nothing is saved";
     return;
   }
   EXPECT_TRUE(e.stored()) << "the entry is stored";
   for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
-  if (road == Road::CloseCancel) EXPECT_FALSE(boxes.titles.empty()) << "the close question";
+  if (road == Road::CloseCancel || road == Road::CloseYesSave) EXPECT_FALSE(boxes.titles.empty()) << "the close question";
+  if (road == Road::CloseCancel) EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
+  if (road == Road::CloseYesSave) EXPECT_TRUE(closed) << "the program ends";
+  if (saved) EXPECT_TRUE(std::filesystem::exists(savedAs)) << "the file is written";
   if (road == Road::Menu) EXPECT_EQ(menuRan, 1);
   if (closed) EXPECT_FALSE(w && w->isVisible()) << "the window closes";
   if (switched) EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
@@ -122,8 +151,9 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
 std::vector<SlideRow> slideRows() {
   std::vector<SlideRow> r;
   for (const SlideEntry& e : kSlideEntries)
-    for (Road road : {Road::CloseCancel, Road::Menu, Road::Button, Road::CloseBox, Road::WindowMenu, Road::CtrlF4,
-                      Road::Caption, Road::Press, Road::CtrlF6, Road::WindowList})
+    for (Road road : {Road::CloseCancel, Road::CloseYesSave, Road::Save, Road::Command, Road::Menu, Road::Button,
+                      Road::CloseBox, Road::WindowMenu, Road::CtrlF4, Road::Caption, Road::Press, Road::CtrlF6,
+                      Road::CtrlTab, Road::WindowList})
       r.push_back({&e, road});
   return r;
 }

@@ -1496,7 +1496,10 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsSavedAfterAPressOnAnotherWindowsCaption) 
        [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", "3"}), true; }},
       {"the other caption", [&] { return box->text() == "3"; },
        [&] { return pointerClick(caption, QPoint(caption->width() / 2, 8)), true; }},
-      {"時間割情報 active", [&] { return info->isActiveWindow() || m.ActiveForm() == info; }, [] { return keys({"alt+f"}), true; }},
+      {"時間割情報 active", [&] { return info->isActiveWindow() || m.ActiveForm() == info; }, [] { return true; }},
+      // Read before any command: the switch stored it, not the save after it.
+      {"the entry stored by the switch", [&] { return gData.RoomTbl[1].Syuyou == 3 && !std::filesystem::exists(path); },
+       [] { return keys({"alt+f"}), true; }},
       {"ファイル open", [&] { return menuUp() != nullptr; }, [&] { return downTo(menuUp(), "上書き保存"); }},
       {"上書き保存 lit", [] { return true; }, [] { return keys({"Return"}), true; }},
       {"the file written", [&] { return std::filesystem::exists(path) && gData.DataChanged == 0; }, [] { return true; }},

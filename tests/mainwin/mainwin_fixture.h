@@ -28,15 +28,9 @@
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "tests/platform_qt/quit_request.h"
 
 namespace hm::test {
-
-// A close of the main window in an earlier test asked the application to
-// quit; that request ends every modal loop at once until a main loop has run.
-inline void sQuitRequestClear() {
-  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-  QCoreApplication::exec();
-}
 
 inline void ensureQtApp() {
   if (QApplication::instance()) return;

@@ -30,6 +30,7 @@ enum class Road {
   Caption,       // a press on the caption of another child window
   Press,         // a press inside another child window
   CtrlF6,        // Ctrl+F6
+  CtrlTab,       // Ctrl+Tab
   WindowList,    // ウィンドウ > the other window
   Command,       // a command that closes the child windows (ファイル > 新規)
 };
@@ -66,6 +67,7 @@ inline const char* roadName(Road r) {
     case Road::Caption: return "OtherCaption";
     case Road::Press: return "OtherPress";
     case Road::CtrlF6: return "CtrlF6";
+    case Road::CtrlTab: return "CtrlTab";
     case Road::WindowList: return "WindowMenuOther";
     case Road::Command: return "CommandClosingIt";
   }
@@ -173,6 +175,10 @@ inline bool roadChild(Road road, QWidget* w, QMdiSubWindow* sub, QMdiSubWindow* 
       // The pointer stays where it was pressed: the release lands there, also
       // when the press moved the window under it.
       const QPoint pointer = sub->mapToGlobal(r.center());
+      // From off the button, as a user's pointer comes to it: a pointer a
+      // row before left over the same spot would hover it already.
+      QTest::mouseMove(sub, QPoint(sub->width() / 2, sub->height() / 2));
+      QCoreApplication::processEvents();
       QTest::mouseMove(sub, r.center());
       QTest::mousePress(sub, Qt::LeftButton, {}, r.center());
       QCoreApplication::processEvents();
@@ -204,6 +210,10 @@ inline bool roadChild(Road road, QWidget* w, QMdiSubWindow* sub, QMdiSubWindow* 
     }
     case Road::CtrlF6:
       roadKey(Qt::Key_F6, Qt::ControlModifier);
+      switched = true;
+      return true;
+    case Road::CtrlTab:
+      roadKey(Qt::Key_Tab, Qt::ControlModifier);
       switched = true;
       return true;
     case Road::WindowList:
