@@ -11,7 +11,7 @@
 #include "bandslide/obislidewin.h"
 #include "mainwin/formopen.h"
 #include "tests/bandslide/obiwin_fixture.h"
-#include "tests/platform_qt/key_lands.h"
+#include "tests/platform_qt/typed_key.h"
 #include "tests/platform_qt/shown_boxes.h"
 
 namespace hm::obi {
@@ -36,13 +36,13 @@ TEST_F(SlideCloseKeys, AMainCloseCancelledGivesTheKeysBackToTheOptionBox) {
   ASSERT_TRUE(w && w->isVisible());
   QLineEdit* day = w->Text2[0];
   QTest::mouseClick(day, Qt::LeftButton, {}, QPoint(4, day->height() / 2));
-  ASSERT_TRUE(test::fSettled([&] { return day->hasFocus(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return day->hasFocus(); }));
   gObi.EditState = 1;
   EXPECT_FALSE(main->close());
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"現在の編集内容をファイルに保存しますか"});
-  test::fSettled([&] { return main->isActiveWindow() && !QApplication::activeModalWidget(); });
-  QWidget* landed = test::fKeyLandsIn('3');
-  EXPECT_EQ(landed, day) << "the typed 3 landed in " << test::fWidgetName(landed);
+  (void)QTest::qWaitFor([&] { return main->isActiveWindow() && !QApplication::activeModalWidget(); });
+  const test::TypedKey k = test::typeKey(Qt::Key_3);
+  EXPECT_TRUE(test::controlTook(k, day)) << k;
   EXPECT_EQ(main->ActiveForm(), w.data());
   setDialogService(&dlg);
 }

@@ -24,7 +24,7 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/twips.h"
-#include "tests/platform_qt/key_lands.h"
+#include "tests/platform_qt/typed_key.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
@@ -63,7 +63,7 @@ protected:
       QTest::mouseClick(mdi->mdiArea()->viewport(), Qt::LeftButton, {}, QPoint(600, 500));
     }
     mdi->activateWindow();
-    test::fSettled([&] { return mdi->isActiveWindow(); }, 300);
+    (void)QTest::qWaitFor([&] { return mdi->isActiveWindow(); }, 300);
   }
 
   MdiForm* mdi = nullptr;
@@ -77,17 +77,17 @@ TEST_F(KeysTyped, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
   box->setObjectName("wizardBox");
   wizard->Show();
   wizard->activateWindow();
-  ASSERT_TRUE(test::fSettled([&] { return wizard->isActiveWindow(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->isActiveWindow(); }));
   QTest::mouseClick(box, Qt::LeftButton);
   mdi->setEnabled(false);
   wizard->setEnabled(true);
-  ASSERT_TRUE(test::fSettled([&] { return box->hasFocus(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
   for (int which : {0, 1}) {
     SCOPED_TRACE(which == 0 ? "the menu bar" : "the client area");
     pressesOnTheMain(which);
-    EXPECT_TRUE(test::fSettled([&] { return wizard->isActiveWindow(); })) << "the wizard has the activation back";
-    QWidget* landed = test::fKeyLandsIn('7');
-    EXPECT_EQ(landed, box) << "the typed 7 landed in " << test::fWidgetName(landed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wizard->isActiveWindow(); })) << "the wizard has the activation back";
+    const test::TypedKey k = test::typeKey(Qt::Key_7);
+    EXPECT_TRUE(test::controlTook(k, box)) << k;
   }
   EXPECT_EQ(box->text(), QStringLiteral("77"));
   EXPECT_EQ(childBox->text(), QString()) << "nothing typed in the main window's child";
@@ -136,14 +136,14 @@ TEST_F(KeysTyped, AChildWindowsCloseCancelledGivesTheKeysBackToTheBoxTheUserWasI
   w->Show();
   w->ZOrder();
   QTest::mouseClick(w->first, Qt::LeftButton);
-  ASSERT_TRUE(test::fSettled([&] { return w->first->hasFocus(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->first->hasFocus(); }));
   auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_TRUE(sub);
   EXPECT_FALSE(sub->close());
   ASSERT_TRUE(w->isVisible()) << "the window stays";
-  test::fSettled([&] { return mdi->isActiveWindow() && !QApplication::activeModalWidget(); });
-  QWidget* landed = test::fKeyLandsIn('k');
-  EXPECT_EQ(landed, w->first) << "the typed k landed in " << test::fWidgetName(landed);
+  (void)QTest::qWaitFor([&] { return mdi->isActiveWindow() && !QApplication::activeModalWidget(); });
+  const test::TypedKey k = test::typeKey(Qt::Key_K);
+  EXPECT_TRUE(test::controlTook(k, w->first)) << k;
   EXPECT_EQ(w->second->text(), QString());
   EXPECT_EQ(mdi->ActiveForm(), w);
 }

@@ -16,13 +16,11 @@
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
-#include "tests/platform_qt/key_lands.h"
+#include "tests/platform_qt/typed_key.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
 namespace {
-
-using test::fSettled;
 
 class MenuKeys : public ::testing::Test {
 protected:
@@ -44,7 +42,7 @@ protected:
     mdi->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
     QTest::mouseClick(boxA, Qt::LeftButton);
-    ASSERT_TRUE(fSettled([&] { return boxA->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxA->hasFocus(); }));
   }
   void TearDown() override {
     sMenusClose();
@@ -86,8 +84,8 @@ TEST_F(MenuKeys, OneEscapeLeavesTheTitleLitTheSecondGivesTheKeysBack) {
   key(Qt::Key_Escape);
   QCoreApplication::processEvents();
   EXPECT_EQ(bar()->activeAction(), nullptr);
-  QWidget* landed = test::fKeyLandsIn('4');
-  EXPECT_EQ(landed, boxA) << "the typed 4 landed in " << test::fWidgetName(landed);
+  const test::TypedKey k = test::typeKey(Qt::Key_4);
+  EXPECT_TRUE(test::controlTook(k, boxA)) << k;
 }
 
 // Alt+minus opens the active child window's window menu.
