@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "platform/dialogs.h"
+#include "platform/qt/classic_style.h"
 #include "platform/qt/form.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
@@ -172,22 +173,35 @@ TEST_F(KeysTyped, AChildWindowsCloseCancelledGivesTheKeysBackToTheBoxTheUserWasI
   EXPECT_EQ(mdi->ActiveForm(), w);
 }
 
-// Alt+F, Escape: the menu goes, its title stays lit with the keys on the
-// bar; Down opens it again, a second Escape gives the keys back to the box.
+// Alt+F, Escape: the menu goes, its title stays lit (drawn so, in the
+// programs' style) with the keys on the bar; Down opens it again, a second
+// Escape gives the keys back to the box with nothing lit.
 TEST_F(KeysTyped, OneEscapeLeavesTheTitleLitTheSecondGivesTheKeysBack) {
+  sAppStyleSET();
+  // The pixels of the title drawn in the highlight colour.
+  const auto litPixels = [&] {
+    const QImage img = bar()->grab(bar()->actionGeometry(file->action())).toImage();
+    const QColor highlight = bar()->palette().highlight().color();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == highlight;
+    return n;
+  };
   key(Qt::Key_F, Qt::AltModifier);
   ASSERT_TRUE(file->menu()->isVisible());
+  const int open = litPixels();
+  ASSERT_GT(open, 0);
   key(Qt::Key_Escape);
-  QCoreApplication::processEvents();
   EXPECT_FALSE(QApplication::activePopupWidget());
-  EXPECT_EQ(bar()->activeAction(), file->action()) << "the title stays lit";
+  EXPECT_EQ(bar()->activeAction(), file->action());
   EXPECT_EQ(QApplication::focusWidget(), bar());
+  EXPECT_EQ(litPixels(), open) << "the title is drawn lit as with its menu open";
   key(Qt::Key_Down);
   EXPECT_TRUE(file->menu()->isVisible()) << "Down opens the lit menu";
   key(Qt::Key_Escape);
   key(Qt::Key_Escape);
-  QCoreApplication::processEvents();
   EXPECT_EQ(bar()->activeAction(), nullptr);
+  EXPECT_EQ(litPixels(), 0);
   const test::TypedKey k = test::typeKey(Qt::Key_4);
   EXPECT_TRUE(test::controlTook(k, childBox)) << k;
 }
@@ -227,6 +241,7 @@ TEST_F(KeysTyped, AMinimisedChildsIconPressedAfterItsMenuWentByEscapeOpensItAgai
     QCoreApplication::sendEvent(sub, &leave);
   }
 }
+
 
 }  // namespace
 }  // namespace hm
