@@ -1816,7 +1816,7 @@ TEST_F(Desktop, AMinimisedChildsIconOpensItsWindowMenuAgainAfterEscape) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
   m.activateWindow();
   ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow(); }));
-  auto* sub = qobject_cast<QMdiSubWindow*>(r->parentWidget());
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(r->parentWidget());
   ASSERT_TRUE(sub);
   sub->showMinimized();
   ASSERT_TRUE(waitFor([&] { return sub->isMinimized(); }));
@@ -1830,13 +1830,18 @@ TEST_F(Desktop, AMinimisedChildsIconOpensItsWindowMenuAgainAfterEscape) {
   const QPoint icon =
       sub->mapToGlobal(sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarSysMenu, sub).center());
   xdotool({"mousemove", "--sync", QString::number(icon.x()), QString::number(icon.y())});
-  const auto menuUp = [sub] { return QApplication::activePopupWidget() == sub->systemMenu(); };
+  const auto menuUp = [&sub] { return sub && QApplication::activePopupWidget() == sub->systemMenu(); };
   for (int press = 0; press < 2; ++press) {
     SCOPED_TRACE(press == 0 ? "the first press" : "the press after Escape");
-    xdotool({"click", "1"});
+    // Two presses on the icon within the double-click time close the window.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    // The menu opens on the press, as the user holds the button.
+    xdotool({"mousedown", "1"});
     EXPECT_TRUE(waitFor(menuUp, 3000)) << "the window menu opens";
+    xdotool({"mouseup", "1"});
     keys({"Escape"});
     ASSERT_TRUE(waitFor([] { return !QApplication::activePopupWidget(); }));
+    ASSERT_TRUE(sub) << "the window is still there";
   }
   if (r) r->Unload();
   flushDeletes();
