@@ -243,6 +243,9 @@ void frmSinki::ComOkCan_Click(int index) {
 }
 
 void frmSinki::Form_Unload(int& cancel) {
+  // はい to the question keeps the settings as a record to be saved: the
+  // close or command that closed the dialog asks to save it next.
+  const bool asked = result == 0;
   if (result == 0) {
     const MsgAnswer a = MsgBox("設定内容を保存しますか？", MsgButtons::YesNoCancel, MsgIcon::None, "年間実績の設定");
     if (a == MsgAnswer::Cancel) {
@@ -264,6 +267,7 @@ void frmSinki::Form_Unload(int& cancel) {
     return;
   }
   sNenSinkiBuild(static_cast<int>(Val(Trim(txtNendo->text().toStdString()))), path, gNen.st.obiDefault == 1);
+  if (asked) gNen.st.modified = 1;
   subNenMenuEnable();
   if (fmdiNenkan* main = fmdiNenkan::instance()) main->setCaption(std::string(kNenCaption) + " (新規)");
   if (Form* r = fFormLoad("frmReport")) r->Show();

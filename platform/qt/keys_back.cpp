@@ -93,6 +93,14 @@ public:
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
       if (fKeysControl(now)) holders_[now->window()] = now;
+      // Not the focus Qt moves inside a child window while it changes its
+      // state: between normal and maximised it hides itself for a moment,
+      // and the focus goes on to its next control.
+      if (QMdiSubWindow* sub = fChildWindowOf(now); sub && !changing_.contains(sub) && fKeysControl(now) &&
+                                                    sub->widget() && sub->widget()->isAncestorOf(now)) {
+        childHolders_[sub] = now;
+        watch(sub);
+      }
       noteUser(QApplication::activeWindow());
     });
   }
@@ -100,6 +108,13 @@ public:
   QWidget* holder(const QWidget* window) const {
     QWidget* h = holders_.value(window).data();
     return h && h->window() == window ? h : nullptr;
+  }
+
+  // The control of the child window that had the keys last, when it is
+  // still there to take them.
+  QWidget* childHolder(const QMdiSubWindow* sub) const {
+    QWidget* h = childHolders_.value(sub).data();
+    return fUsable(h) && sub->widget() && sub->widget()->isAncestorOf(h) ? h : nullptr;
   }
 
 protected:
@@ -116,6 +131,9 @@ protected:
         break;
       case QEvent::Hide:
         if (fTaker(w)) gone(w);
+        break;
+      case QEvent::WindowStateChange:
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) stateChanging(sub);
         break;
       case QEvent::FocusIn: {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
@@ -171,7 +189,27 @@ private:
     bool sent = false;
   };
 
+  // A child window restored, maximised or minimised (its buttons, the ones
+  // at the right of the menu bar, its window menu, the program): once Qt has
+  // done with the change, the window in front has the keys at the control
+  // that had them before it, not at the one Qt moved them on to.
+  void stateChanging(QMdiSubWindow* sub) {
+    changing_.insert(sub);
+    watch(sub);
+    QPointer<QMdiSubWindow> s(sub);
+    QTimer::singleShot(0, this, [this, s, key = static_cast<const QObject*>(sub)] {
+      changing_.remove(key);
+      if (!s || !s->mdiArea() || s->mdiArea()->activeSubWindow() != s || s->isMinimized() || !s->isActiveWindow())
+        return;
+      QWidget* h = childHolder(s);
+      QWidget* now = QApplication::focusWidget();
+      if (h && now != h && (!now || now == s || s->isAncestorOf(now))) h->setFocus(Qt::OtherFocusReason);
+    });
+  }
+
   void forget(const QObject* o) {
+    childHolders_.remove(o);
+    changing_.remove(o);
     takers_.remove(o);
     underOf_.remove(o);
     kept_.remove(o);
@@ -342,6 +380,8 @@ private:
 
   QPointer<QWidget> user_;
   QHash<const QObject*, QPointer<QWidget>> holders_;
+  QHash<const QObject*, QPointer<QWidget>> childHolders_;
+  QSet<const QObject*> changing_;
   QHash<const QObject*, std::shared_ptr<Taken>> takers_;
   QHash<const QObject*, QPointer<QWidget>> underOf_;
   QHash<const QObject*, Kept> kept_;
@@ -402,23 +442,36 @@ void sKeysKeep(QWidget* view, QWidget* control, bool sent) {
   if (gWatch && view) gWatch->keep(view, control, sent);
 }
 
+void sChildSwitch(QMdiSubWindow* to, bool restore) {
+  QPointer<QMdiSubWindow> s(to);
+  if (!s || !s->mdiArea() || !fUsable(s)) return;
+  // A command of the window left: its entries are left first (an in-cell
+  // editor's too, which the focus going to a window with no control would
+  // not tell), and a refusal keeps the keys in the box with no switch.
+  if (QMdiSubWindow* left = s->mdiArea()->activeSubWindow(); left && left != s && !fWindowEntryLeave(left)) return;
+  if (!s || !s->mdiArea() || !fUsable(s)) return;
+  s->mdiArea()->setActiveSubWindow(s);
+  if (s && restore && s->isMinimized()) s->showNormal();
+  if (!s) return;
+  // The window drawn active has the keys: Qt leaves them where they were
+  // when the window gone to has no control that takes them, and a window
+  // with none (時間割情報) takes them itself, where Alt, F10 and Ctrl+F6
+  // go on from.
+  QWidget* view = s->widget();
+  QWidget* f = gWatch ? gWatch->childHolder(s) : nullptr;
+  if (!f) f = view ? view->focusWidget() : nullptr;
+  if (!fUsable(f) || !view->isAncestorOf(f)) f = view ? fFirstFocusOf(view) : nullptr;
+  if (!fUsable(f)) f = s;
+  if (f && QApplication::focusWidget() != f) f->setFocus(Qt::OtherFocusReason);
+}
+
 void sChildActivate(QMdiSubWindow* sub) {
   QPointer<QMdiSubWindow> s(sub);
   // After the menu's going: Qt gives the focus back to the control the menu
   // took it from as the menu closes, which would leave the keys in a box of
   // the child window now behind.
   QTimer::singleShot(0, qApp, [s] {
-    if (!s || !s->mdiArea() || !fUsable(s)) return;
-    // The window chosen is a command of the one left: its entries are left
-    // first, and a refusal keeps the keys in the box with no switch.
-    if (QMdiSubWindow* left = s->mdiArea()->activeSubWindow(); left && left != s && !fWindowEntryLeave(left)) return;
-    if (!s || !s->mdiArea() || !fUsable(s)) return;
-    s->mdiArea()->setActiveSubWindow(s);
-    QWidget* view = s->widget();
-    QWidget* f = view ? view->focusWidget() : nullptr;
-    if (!fUsable(f) || !view->isAncestorOf(f)) f = view ? fFirstFocusOf(view) : nullptr;
-    if (!fUsable(f)) f = s;
-    if (QApplication::focusWidget() != f) f->setFocus(Qt::OtherFocusReason);
+    if (s) sChildSwitch(s, true);
   });
 }
 

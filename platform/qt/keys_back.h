@@ -41,10 +41,16 @@ QWidget* fKeysHolder(const QWidget* window);
 // Also asked when a window is enabled again.
 void sKeysBack(QWidget* window);
 
-// A child window the user chose (from the ウィンドウ menu) comes to the front
-// with the activation, once the menu it was chosen from has gone, and its
-// control has the keys: the one it had last, else its first one, else the
-// window itself. The box left is told its leaving as any focus change.
+// The switch to another child window (Ctrl+F6, Ctrl+Tab, 次のウィンドウ, a
+// window chosen from ウィンドウ): a command of the window left, whose
+// entries are left first (a refusal stops it with the keys in the box); then
+// `to` comes to the front with the activation and its control has the keys:
+// the one it had last, else its first one, else the window itself. With
+// `restore` (the window chosen from the list) an icon is restored first.
+void sChildSwitch(QMdiSubWindow* to, bool restore = false);
+
+// A child window the user chose from the ウィンドウ menu: the switch, once
+// the menu it was chosen from has gone; an icon chosen is restored.
 void sChildActivate(QMdiSubWindow* sub);
 
 // A window (a top-level one or a child window's view) is disabled for a

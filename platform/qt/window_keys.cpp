@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/qt/form.h"
+#include "platform/qt/keys_back.h"
 #include "platform/qt/message_loop.h"
 
 namespace hm {
@@ -82,6 +84,19 @@ QMenuBar* fMenuBarOf(QWidget* window) {
   auto* bar = qobject_cast<QMenuBar*>(main->menuWidget());
   return bar && bar->isVisible() && !bar->actions().isEmpty() ? bar : nullptr;
 }
+
+// Whether an entry of the menus (a submenu's too) that can be chosen now has
+// the key as its shortcut.
+bool fMenuNames(const QMenu* menu, const QKeySequence& keys);
+bool fMenuNames(const QList<QAction*>& actions, const QKeySequence& keys) {
+  for (const QAction* a : actions) {
+    if (!a->isVisible() || !a->isEnabled() || a->isSeparator()) continue;
+    if (a->menu() ? fMenuNames(a->menu(), keys) : a->shortcuts().contains(keys)) return true;
+  }
+  return false;
+}
+bool fMenuNames(const QMenu* menu, const QKeySequence& keys) { return fMenuNames(menu->actions(), keys); }
+bool fMenuNames(const QMenuBar* bar, const QKeySequence& keys) { return bar && fMenuNames(bar->actions(), keys); }
 
 // Puts the menu bar into its keyboard mode (first menu lit, none open), as
 // Alt pressed and let go alone does: the bar watches its window for that.
@@ -171,6 +186,10 @@ private:
     auto* main = qobject_cast<QMainWindow*>(w->window());
     auto* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
     if (!area || !area->activeSubWindow()) return nullptr;
+    // A menu entry of the program that names the key as its own (harumonen's
+    // 終了 Ctrl+F4) has it first.
+    const Qt::KeyboardModifiers named = k->modifiers() & ~Qt::KeypadModifier;
+    if (fMenuNames(fMenuBarOf(main), QKeySequence(QKeyCombination(named, Qt::Key(key))))) return nullptr;
     if (key == Qt::Key_F4 && !fChildClosable(area->activeSubWindow())) return nullptr;
     return area;
   }
@@ -349,13 +368,17 @@ bool fChildClosable(const QMdiSubWindow* sub) {
 }
 
 void sChildWindowNext(QMdiArea* area, bool forward) {
-  if (!area) return;
-  // A command of the window left: its entries are left first (an in-cell
-  // editor's too, which no control of a window with none would take the
-  // keys from); a refusal keeps the keys in the box and the switch stops.
-  if (!fWindowEntryLeave(area->activeSubWindow())) return;
-  if (forward) area->activateNextSubWindow();
-  else area->activatePreviousSubWindow();
+  if (!area || !area->activeSubWindow()) return;
+  // The next one in the area's order, round the end, as Qt takes it.
+  const QList<QMdiSubWindow*> order = area->subWindowList(area->activationOrder());
+  const qsizetype n = order.size(), at = order.indexOf(area->activeSubWindow());
+  for (qsizetype step = 1; step < n; ++step) {
+    QMdiSubWindow* w = order.at(((at + (forward ? step : -step)) % n + n) % n);
+    if (!w->isHidden() && w->isEnabled()) {
+      sChildSwitch(w);
+      return;
+    }
+  }
 }
 
 void sReturnOwn(QWidget* box) {

@@ -3,92 +3,44 @@
 // 帯スライドのオプション's 日数 and 開始の番号 against the main window's close
 // (キャンセル; はい and 名前を付けて保存), 名前を付けて保存, 開く (which closes
 // the window), a menu command, the window's own closes and another window
-// taking the activation. Each row has its own main window: an accepted entry
-// is in the settings store (read back from the store); a refused one gives
-// one message and nothing is closed, saved, run or switched.
-#include <gtest/gtest.h>
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <QTest>
+// taking the activation; 印刷設定's letter count against the main window's
+// close answered いいえ or asking nothing (the timetable not changed), which
+// ends the program with the window still open. Each row has its
+// own main window: an accepted entry is in the settings store (read back from
+// the store); a refused one gives one message and nothing is closed, saved,
+// run or switched.
 #include <filesystem>
-#include <functional>
 
-#include "bandslide/obislidewin.h"
-#include "mainwin/formopen.h"
-#include "platform/qt/menus.h"
+#include "common/globals.h"
 #include "platform/settings.h"
-#include "tests/bandslide/obiwin_fixture.h"
-#include "tests/platform_qt/leave_roads.h"
+#include "tests/bandslide/slide_rows.h"
 
 namespace hm::obi {
 namespace {
 
 using test::Road;
 
-struct SlideEntry {
-  const char* name;
-  QLineEdit* (*box)(frmMOption&);
-  const char* typed;
-  std::function<bool()> stored;
-  const char* refusal;
-};
-
-const SlideEntry kSlideEntries[] = {
-    {"Days", [](frmMOption& w) { return w.Text2[0]; }, "12",
-     [] { return GetSetting(kAppName, "OBI", "Day", "") == "12"; }, nullptr},
-    {"StartRefused", [](frmMOption& w) { return w.Text1; }, "31",
-     [] { return GetSetting(kAppName, "OBI", "Start", "") != "31"; }, "開始の番号は、帯の範囲内で指定してください"},
-};
-
 struct SlideRow {
   const SlideEntry* entry;
   Road road;
+  // The main close's answer (はい is followed by 名前を付けて保存) and whether
+  // the timetable is changed, so that the close asks at all.
+  MsgAnswer closeAnswer = MsgAnswer::Yes;
+  bool changed = true;
 };
 
-class SlideLeaveFirst : public ObiWinFixture, public ::testing::WithParamInterface<SlideRow> {
-protected:
-  void SetUp() override {
-    ObiWinFixture::SetUp();
-    setDialogService(&boxes);
-    Main(golden());
-    flushAll();
-  }
-  test::RowBoxes boxes;
-  static void flushAll() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-};
+class SlideLeaveFirst : public SlideRows, public ::testing::WithParamInterface<SlideRow> {};
 
 TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   const SlideEntry& e = *GetParam().entry;
   const Road road = GetParam().road;
-  QPointer<mdi2010> main = mdi2010::instance();
-  ASSERT_TRUE(main);
-  main->resize(1200, 860);
-  main->activateWindow();
-  QApplication::setActiveWindow(main);
-  Form* info = fFormFind("frmAutoReport");
-  ASSERT_TRUE(info && info->isVisible()) << "the status window beside the settings";
-  main->menu("menuketuO").Click();
-  flushAll();
-  QPointer<frmMOption> w = qobject_cast<frmMOption*>(fFormFind("frmMOption"));
-  ASSERT_TRUE(w && w->isVisible());
-  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-  QPointer<QMdiSubWindow> other = qobject_cast<QMdiSubWindow*>(info->parentWidget());
-  ASSERT_TRUE(sub && other);
-  sub->move(0, 0);
-  other->move(main->mdiArea()->width() - other->width(), main->mdiArea()->height() - other->height());
-  main->mdiArea()->setActiveSubWindow(sub);
-  QLineEdit* box = e.box(*w);
-  test::roadTypeInto(box, e.typed);
+  const bool changed = GetParam().changed;
+  openTyped(e);
   if (HasFatalFailure()) return;
   const bool refused = e.refusal != nullptr;
   boxes.texts.clear();
   boxes.answer = MsgAnswer::Cancel;
-  gObi.EditState = 1;
+  gObi.EditState = changed ? 1 : 0;
   int menuRan = 0;
   main->menus().item("menuMKHelp")->Click = [&menuRan] { ++menuRan; };
   bool closed = false, switched = false, saved = false;
@@ -97,9 +49,9 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   switch (road) {
     case Road::CloseCancel: EXPECT_FALSE(main->close()); break;
     case Road::CloseYesSave:
-      boxes.answer = MsgAnswer::Yes;
+      boxes.answer = GetParam().closeAnswer;
       closed = main->close();
-      saved = true;
+      saved = changed && boxes.answer == MsgAnswer::Yes;
       break;
     case Road::Save:
       test::roadKey(Qt::Key_F, Qt::AltModifier);
@@ -139,10 +91,11 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   }
   EXPECT_TRUE(e.stored()) << "the entry is stored";
   for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
-  if (road == Road::CloseCancel || road == Road::CloseYesSave) EXPECT_FALSE(boxes.titles.empty()) << "the close question";
+  if (road == Road::CloseCancel || road == Road::CloseYesSave)
+    EXPECT_EQ(boxes.titles.empty(), !changed) << "the close question, only for a changed timetable";
   if (road == Road::CloseCancel) EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
   if (road == Road::CloseYesSave) EXPECT_TRUE(closed) << "the program ends";
-  if (saved) EXPECT_TRUE(std::filesystem::exists(savedAs)) << "the file is written";
+  EXPECT_EQ(std::filesystem::exists(savedAs), saved) << "the file is written by a save only";
   if (road == Road::Menu) EXPECT_EQ(menuRan, 1);
   if (closed) EXPECT_FALSE(w && w->isVisible()) << "the window closes";
   if (switched) EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
@@ -155,12 +108,18 @@ std::vector<SlideRow> slideRows() {
                       Road::CloseBox, Road::WindowMenu, Road::CtrlF4, Road::Caption, Road::Press, Road::CtrlF6,
                       Road::CtrlTab, Road::WindowList})
       r.push_back({&e, road});
+  r.push_back({&kPrintLetters, Road::CloseYesSave, MsgAnswer::No});
+  r.push_back({&kPrintLetters, Road::CloseYesSave, MsgAnswer::Yes, false});
   return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(BandSlide, SlideLeaveFirst, ::testing::ValuesIn(slideRows()),
                          [](const ::testing::TestParamInfo<SlideRow>& i) {
-                           return std::string(i.param.entry->name) + "_" + test::roadName(i.param.road);
+                           const SlideRow& row = i.param;
+                           std::string road = test::roadName(row.road);
+                           if (!row.changed) road = "MainCloseUnchanged";
+                           else if (row.road == Road::CloseYesSave && row.closeAnswer == MsgAnswer::No) road = "MainCloseNo";
+                           return std::string(row.entry->name) + "_" + road;
                          });
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
-#include "tests/platform_qt/quit_request.h"
+#include "tests/platform_qt/main_window_again.h"
 
 namespace hm::obi {
 

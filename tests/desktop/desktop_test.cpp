@@ -13,7 +13,8 @@
 // the boxes that store and refresh every view as they are left (the detail
 // sheets', the option window's) let the keys and clicks send the focus on,
 // each entry staying on the record it was typed for, an entry still in its
-// box is stored before the close question asks, an entry left for another
+// box is stored before the close question asks (an option's number typed
+// after a save too, which makes the close ask), an entry left for another
 // child window's caption is saved and a lesson ID typed in its cell is stored
 // when the table closes by Ctrl+F4 or its close box, and 開く chosen by its
 // keys during a run is refused with the busy message.
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionTitleBar>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +44,7 @@
 
 #include "common/filecmd.h"
 #include "common/hmeread.h"
+#include "common/hmewrite.h"
 #include "common/kantan/kantan.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
@@ -773,7 +776,8 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
 // The keys in a box of the room sheet, a click or a right-click on a tile of
 // the room list: the box's leaving redraws the tiles, which disables every
 // other window for a moment; the sheet is enabled again, and its 閉じる
-// closes it.
+// closes it. The right-click's pop-up menu comes at once, the tiles laid out
+// anew under the pointer notwithstanding.
 TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
   sMasterInit();
   school(6);
@@ -803,10 +807,22 @@ TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
         if (QWidget* top = QApplication::widgetAt(c); top && (top == tile || tile->isAncestorOf(top))) at = c;
       }
     ASSERT_FALSE(at.isNull()) << "no tile in sight";
+    // The pop-up menu runs its own loop: Escape shuts it once it is up.
+    bool menuCame = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (menuCame || !qobject_cast<QMenu*>(QApplication::activePopupWidget())) return;
+      menuCame = true;
+      keys({"Escape"});
+    });
+    poll.start();
     xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
     xdotool({"click", button});
     QTest::qWait(600);
+    poll.stop();
     if (QApplication::activePopupWidget()) keys({"Escape"});
+    EXPECT_EQ(menuCame, button[0] == '3') << "the first right-click opens the tile's menu";
     EXPECT_TRUE(waitFor([&] { return w && w->isEnabled(); })) << "the sheet stays disabled";
     if (!w) continue;
     pointerClick(w->Command1);
@@ -1451,6 +1467,64 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   r->Unload();
 }
 
+// オプション（駒入れ・手直し）: 一日の授業時間を制限する ticked and saved, then a
+// new number typed into its box and the main window's close box: the close
+// asks (the box's leaving marks the timetable changed before the question),
+// キャンセル keeps the program, and the next save puts the number in the file.
+TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
+  sOptionsInit();
+  school(6);
+  gOpt.OPTMAX = -5;
+  gUi.GuideFlg[kGuideFlgOption] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  QTemporaryDir folder;
+  gData.DataFolder = folder.path().toStdString() + "/";
+  gData.DataName = "opt.hme";
+  const QString file = folder.filePath("opt.hme");
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  sFormOpen("frmOption");
+  QPointer<frmOption> w = qobject_cast<frmOption*>(fFormFind("frmOption"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
+  QTest::qWait(300);
+  QCheckBox* tick = w->Check[kCheckJIKAN];
+  QLineEdit* day = w->Text[kBoxDAY];
+  const auto closeBox = [&m] {
+    const QRect f = m.frameGeometry();
+    const int caption = m.geometry().top() - f.top();
+    xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
+    xdotool({"click", "1"});
+  };
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
+  const std::vector<RoadStep> steps = {
+      {"the tick", [&] { return m.isActiveWindow(); },
+       [&] { return pointerClick(tick, QPoint(6, tick->height() / 2)), true; }},
+      {"ファイル by its keys", [&] { return tick->isChecked() && day->isEnabled(); },
+       [] { return keys({"alt+f"}), true; }},
+      {"ファイル open", [&] { return menuUp() != nullptr; }, [&] { return downTo(menuUp(), "上書き保存"); }},
+      {"上書き保存 lit", [] { return true; }, [] { return keys({"Return"}), true; }},
+      {"saved", [&] { return !menuUp() && QFileInfo::exists(file) && gData.DataChanged == 0; },
+       [&] { return pointerClick(day), true; }},
+      {"typed over", [&] { return day->hasFocus(); }, [] { return keys({"ctrl+a", "2"}), true; }},
+      {"the close box", [&] { return day->text() == "2"; }, [&] { return closeBox(), true; }},
+      {"the question", [&] { return modalBoxText() == question; }, [] { return keys({"Escape"}), true; }},
+      {"キャンセル", [&] { return modalBoxText().isEmpty(); }, [] { return QTest::qWait(300), true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(steps, where, 20000))
+      << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; main shown " << m.isVisible();
+  EXPECT_TRUE(m.isVisible()) << "キャンセル keeps the program";
+  EXPECT_EQ(gOpt.OPTMAX, 2);
+  EXPECT_EQ(gData.DataChanged, 1);
+  ASSERT_EQ(fDataSave(file.toStdString()), 0);
+  gOpt.OPTMAX = 0;
+  ASSERT_EQ(fDataLoad(file.toStdString()), 0);
+  EXPECT_EQ(gOpt.OPTMAX, 2) << "the file holds the number";
+}
+
 // The close box on an MDI child window's own caption, in the widget's pixels.
 QRect childCloseBox(QMdiSubWindow* sub) {
   QStyleOptionTitleBar opt;
@@ -1555,6 +1629,85 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsStoredWhenTheTableIsClosedByItsFrameOrK
     EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.view()), id);
     if (w) w->Unload();
     flushDeletes();
+  }
+}
+
+// A button of a child window's caption (its minimise button, its window
+// menu's icon).
+QRect childCaptionButton(QMdiSubWindow* sub, QStyle::SubControl button) {
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = static_cast<int>(sub->windowState());
+  opt.subControls = QStyle::SC_All;
+  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, sub);
+}
+
+// 授業の設定: "ZQ9" typed into the first row's 授業ID editor, then the window
+// minimised by its own button, and again by its window menu's 最小化, then
+// ファイル > 上書き保存 by its keys: the timetable is marked changed as the
+// window goes, and the written file holds the ID.
+TEST_F(Desktop, ALessonIdTypedInItsCellIsSavedAfterItsWindowIsMinimised) {
+  sEditorsInit();
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/golden.hme";
+  ASSERT_TRUE(QFile::copy(QString::fromUtf8(HM_TEST_DATA "/golden.hme"), QString::fromStdString(path)));
+  mdi2018& m = shownMain();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  for (const char* how : {"its button", "its window menu"}) {
+    SCOPED_TRACE(how);
+    const bool button = how[4] == 'b';
+    const std::string id = button ? "ZQ9" : "ZQ8";
+    ASSERT_EQ(fDataLoad(path), 0);
+    ASSERT_EQ(gData.DataChanged, 0);
+    gData.DataFolder = dir.path().toStdString() + "/";
+    gData.DataName = "golden.hme";
+    gData.AppState = kAppLoaded;
+    m.activateWindow();
+    m.subMenuSET();
+    m.menu("menuJyugyo").Click();
+    QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+    QTest::qWait(300);
+    QWidget* vp = w->grdJyu->viewport();
+    QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    QMenu* file = m.menus().item("menuFile")->action()->menu();
+    const std::vector<RoadStep> road = {
+        {"the ID cell", [] { return true; },
+         [&] {
+           QTest::qWait(QApplication::doubleClickInterval() + 50);
+           return pointerClick(vp, w->grdJyu->cellRect(1, 1).center()), true;
+         }},
+        {"the cell current", [&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; },
+         [] { return keys({"Return"}), true; }},
+        {"the editor", [&] { return w->TextName->hasFocus(); },
+         [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", QString::fromStdString(id)}), true; }},
+        {"typed", [&] { return w->TextName->text() == QString::fromStdString(id); },
+         [&] {
+           pointerClick(sub, childCaptionButton(sub, button ? QStyle::SC_TitleBarMinButton : QStyle::SC_TitleBarSysMenu)
+                                 .center());
+           return true;
+         }},
+        {"minimised", [&] { return sub->isMinimized() || (!button && menuUp()); },
+         [&] { return sub->isMinimized() || (downTo(menuUp(), "最小化(&N)") && (keys({"Return"}), true)); }},
+        {"an icon", [&] { return sub->isMinimized() && !menuUp(); }, [] { return true; }},
+        {"marked changed", [] { return gData.DataChanged != 0; },
+         [&] { return pointerClick(m.menuBar(), m.menuBar()->actionGeometry(file->menuAction()).center()), true; }},
+        {"ファイル open", [&] { return file->isVisible(); },
+         [&] { return pointerClick(file, file->actionGeometry(m.menus().item("menuSave")->action()).center()), true; }},
+        {"the file written", [] { return gData.DataChanged == 0; }, [] { return true; }},
+    };
+    std::string where;
+    EXPECT_TRUE(runRoad(road, where, 15000)) << "stopped at: " << where << "; box " << modalBoxText().toStdString();
+    if (w) w->Unload();
+    flushDeletes();
+    ASSERT_EQ(fDataLoad(path), 0);
+    EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.view()), id) << "the file holds the ID";
   }
 }
 

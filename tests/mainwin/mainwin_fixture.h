@@ -28,7 +28,7 @@
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
-#include "tests/platform_qt/quit_request.h"
+#include "tests/platform_qt/main_window_again.h"
 
 namespace hm::test {
 
@@ -95,6 +95,7 @@ protected:
   // A main window as the start-up creates it.
   mdi2018& makeMain() {
     main = new mdi2018;
+    sWindowKeysFirst();
     return *main;
   }
   void closeAll() {

@@ -5,12 +5,17 @@
 // entry is in the settings store once the program is gone; はい to 新規's
 // save question writes the file with the entry before the new timetable
 // begins. (キャンセル and the close's はい, and 新規's いいえ, are rows of
-// leave_first_test.cpp.)
+// leave_first_test.cpp.) The print windows that write what they hold only
+// as they close are still open when いいえ ends the program: their entries
+// are in the settings store too.
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "common/hmeread.h"
+#include "print/fmdcprnsettei2.h"
+#include "print/core/gakujiset.h"
+#include "print/fmdcprnsettei3.h"
 #include "tests/rules/leave_fixture.h"
 
 namespace hm::test {
@@ -61,6 +66,35 @@ TEST_P(LeaveAnswers, EachAnswerKeepsOrDiscardsWhatItsQuestionNames) {
   }
 }
 
+// The field ticked by the row: its place in the order is stored under its number.
+int gGakujiTicked = 0;
+bool gakujiKept() {
+  const std::string v = settingOf("GAKUJI" + gOut.gstrCSVReg, std::to_string(gGakujiTicked).c_str());
+  return v != "<none>" && v != "0";
+}
+
+// HTML出力設定 & 出力's home page and a field ticked in 学事システム用の時間割出力の設定:
+// held by the window until it closes.
+const Entry kHeldEntries[] = {
+    {"HtmlHome", [](LeaveWindows&) { return shown("fmdcPrnSettei2"); },
+     [](LeaveWindows& t, Form* f) { t.typeInto(as<fmdcPrnSettei2>(f)->Text1, "top.html"); },
+     [] { return settingOf("HTML", "home") == "top.html"; }, nullptr, false, "閉じる",
+     [] { return settingOf("HTML", "home") == "top.html"; }},
+    {"GakujiField", [](LeaveWindows&) { return shown("fmdcPrnSettei3"); },
+     [](LeaveWindows&, Form* f) {
+       auto* w = as<fmdcPrnSettei3>(f);
+       gGakujiTicked = 1;
+       while (gGakujiTicked <= kGakujiFieldCount && w->chkSenPrn2[static_cast<std::size_t>(gGakujiTicked)]->isChecked())
+         ++gGakujiTicked;
+       ASSERT_LE(gGakujiTicked, kGakujiFieldCount);
+       QCheckBox* c = w->chkSenPrn2[static_cast<std::size_t>(gGakujiTicked)];
+       QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+       QCoreApplication::processEvents();
+       ASSERT_TRUE(c->isChecked());
+     },
+     [] { return gakujiKept(); }, nullptr, false, "閉じる", [] { return gakujiKept(); }},
+};
+
 std::vector<AnswerRow> answerRows() {
   std::vector<AnswerRow> r;
   for (const Entry& e : kEntries) {
@@ -68,6 +102,7 @@ std::vector<AnswerRow> answerRows() {
     r.push_back({&e, Road::CloseYesSave, MsgAnswer::No});
     r.push_back({&e, Road::Command, MsgAnswer::Yes});
   }
+  for (const Entry& e : kHeldEntries) r.push_back({&e, Road::CloseYesSave, MsgAnswer::No});
   return r;
 }
 

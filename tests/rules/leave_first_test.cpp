@@ -8,9 +8,6 @@
 // switched.
 #include <gtest/gtest.h>
 
-#include <QFile>
-
-#include "common/hmeread.h"
 #include "tests/rules/leave_fixture.h"
 
 namespace hm::test {
@@ -31,53 +28,13 @@ TEST_P(LeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   QWidget* box = openAndType(e, w, sub, other);
   if (HasFatalFailure() || !box) return;
   if (!sub && road >= Road::CloseBox) GTEST_SKIP() << "a top-level window";
-  const bool refused = e.refusal != nullptr;
   boxes.texts.clear();
   boxes.file = path();
   gData.DataChanged = 1;
   Walked did;
   walk(road, e, w, sub, other, did);
   if (HasFatalFailure()) return;
-  const std::vector<std::string> messages = entryMessages();
-  if (refused) {
-    EXPECT_EQ(messages, std::vector<std::string>{e.refusal});
-    EXPECT_TRUE(e.stored()) << "the refused entry is not stored";
-    EXPECT_TRUE(w && w->isVisible()) << "the window stays";
-    EXPECT_TRUE(main && main->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), box) << "the keys stay in the box";
-    if (sub) EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub.data()) << "no other window takes over";
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path()))) << "nothing is saved";
-    EXPECT_EQ(did.menuRan, 0) << "the command does not run";
-    EXPECT_FALSE(fFormFind("frmsinki")) << "no new timetable begun";
-    return;
-  }
-  EXPECT_TRUE(e.stored()) << "the entry is stored";
-  for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
-  if (road == Road::CloseCancel || road == Road::CloseYesSave) {
-    ASSERT_FALSE(boxes.titles.empty());
-    EXPECT_EQ(boxes.titles[0], "終了の確認");
-    EXPECT_EQ(did.closed, road == Road::CloseYesSave);
-  }
-  if (road == Road::Menu) EXPECT_EQ(did.menuRan, 1);
-  if (did.closed && road != Road::CloseYesSave) EXPECT_FALSE(w && w->isVisible()) << "the window closes";
-  if (road == Road::CloseCancel) EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
-  // An option or print entry outlives its window in the settings store.
-  if (e.kept && (!w || !w->isVisible())) EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
-  if (did.switched) {
-    EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
-    // Item by item as the user found it: the save after the switch holds the entry.
-    roadKey(Qt::Key_F, Qt::AltModifier);
-    ASSERT_TRUE(roadChoose(QString::fromUtf8("上書き保存")));
-    roadMenusClose();
-    did.saved = true;
-  }
-  if (did.saved) {
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(path()))) << "the file is written";
-    if (e.inFile) {
-      ASSERT_EQ(fDataLoad(path()), 0);
-      EXPECT_TRUE(e.stored()) << "the file holds the entry";
-    }
-  }
+  expectWalked(road, e, w, sub, other, box, did);
 }
 
 std::vector<Row> rows() {

@@ -194,6 +194,57 @@ protected:
     flushDeletes();
   }
 
+  // What a road walked from the user in the box must find: a refused entry
+  // gives one message and nothing is closed, saved, run or switched; an
+  // accepted one is stored, read back from the written file where the file
+  // holds it.
+  void expectWalked(Road road, const Entry& e, QPointer<Form>& w, QPointer<QMdiSubWindow>& sub,
+                    QPointer<QMdiSubWindow>& other, QWidget* box, Walked& did) {
+    const bool refused = e.refusal != nullptr;
+    const std::vector<std::string> messages = entryMessages();
+    if (refused) {
+      EXPECT_EQ(messages, std::vector<std::string>{e.refusal});
+      EXPECT_TRUE(e.stored()) << "the refused entry is not stored";
+      EXPECT_TRUE(w && w->isVisible()) << "the window stays";
+      EXPECT_TRUE(main && main->isVisible());
+      EXPECT_EQ(QApplication::focusWidget(), box) << "the keys stay in the box";
+      if (sub) EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub.data()) << "no other window takes over";
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(path()))) << "nothing is saved";
+      EXPECT_EQ(did.menuRan, 0) << "the command does not run";
+      EXPECT_FALSE(fFormFind("frmsinki")) << "no new timetable begun";
+      return;
+    }
+    EXPECT_TRUE(e.stored()) << "the entry is stored";
+    for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
+    if (road == Road::CloseCancel || road == Road::CloseYesSave) {
+      ASSERT_FALSE(boxes.titles.empty());
+      EXPECT_EQ(boxes.titles[0], "終了の確認");
+      EXPECT_EQ(did.closed, road == Road::CloseYesSave);
+    }
+    if (road == Road::Menu) EXPECT_EQ(did.menuRan, 1);
+    if (did.closed && road != Road::CloseYesSave) EXPECT_FALSE(w && w->isVisible()) << "the window closes";
+    if (road == Road::CloseCancel) EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
+    // An option or print entry outlives its window in the settings store
+    // (a minimised window is still open: its controls are hidden, its frame is not).
+    const bool gone = !w || !(sub ? sub->isVisible() : w->isVisible());
+    if (e.kept && gone) EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
+    if (did.switched) {
+      EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
+      // Item by item as the user found it: the save after the switch holds the entry.
+      roadKey(Qt::Key_F, Qt::AltModifier);
+      ASSERT_TRUE(roadChoose(QString::fromUtf8("上書き保存")));
+      roadMenusClose();
+      did.saved = true;
+    }
+    if (did.saved) {
+      ASSERT_TRUE(QFile::exists(QString::fromStdString(path()))) << "the file is written";
+      if (e.inFile) {
+        ASSERT_EQ(fDataLoad(path()), 0);
+        EXPECT_TRUE(e.stored()) << "the file holds the entry";
+      }
+    }
+  }
+
   // The messages of the road other than the close question: those about the entry.
   std::vector<std::string> entryMessages() const {
     std::vector<std::string> m;
@@ -243,6 +294,16 @@ inline void optionDay(LeaveWindows& t, frmOption* w, const char* typed) {
 
 inline int gUnitsChosen = 0;
 
+// A member row's cell of 選択・合同・展開・TT授業の設定, pressed and opened by
+// a double click, as the user opens its editor or its list.
+inline void memberCell(frmSJyugyo* w, int row, int col) {
+  QWidget* vp = w->grdSJyu->viewport();
+  const QPoint at = w->grdSJyu->cellRect(row, col).center();
+  QTest::mouseClick(vp, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(vp, Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+}
+
 inline const Entry kEntries[] = {
     {"ClassShortName", [](LeaveWindows&) { return openSheet(SheetKind::Class, "frmClassS"); },
      [](LeaveWindows& t, Form* f) { t.typeInto(as<frmSheetS>(f)->txtName[1], "R1x"); },
@@ -287,10 +348,42 @@ inline const Entry kEntries[] = {
     {"GroupShortName", [](LeaveWindows&) { return shown("frmSJyugyo"); },
      [](LeaveWindows& t, Form* f) { t.typeInto(as<frmSJyugyo>(f)->TextRY1, "RY1"); },
      [] { return Trim(gData.SJyugyoTbl[1].Ryaku1.view()) == "RY1"; }, nullptr, true, "閉じる"},
+    {"GroupMemberId", [](LeaveWindows&) { return shown("frmSJyugyo"); },
+     [](LeaveWindows&, Form* f) {
+       auto* w = as<frmSJyugyo>(f);
+       memberCell(w, 1, 1);
+       ASSERT_TRUE(w->TextName->isVisible());
+       ASSERT_EQ(QApplication::focusWidget(), w->TextName);
+       QTest::keyClick(w->TextName, Qt::Key_A, Qt::ControlModifier);
+       QTest::keyClicks(w->TextName, "M1x");
+     },
+     [] { return Trim(gData.SJyugyoTbl[1].TextA[1].view()) == "M1x"; }, nullptr, true, "閉じる"},
+    {"GroupMemberTeacherList", [](LeaveWindows&) { return shown("frmSJyugyo"); },
+     [](LeaveWindows&, Form* f) {
+       auto* w = as<frmSJyugyo>(f);
+       memberCell(w, 1, 2);
+       ASSERT_TRUE(w->comboT->isVisible());
+       ASSERT_EQ(QApplication::focusWidget(), w->comboT);
+       QTest::keyClick(w->comboT, Qt::Key_Up);
+       ASSERT_EQ(w->comboT->ListIndex(), 0);
+     },
+     [] { return gData.SJyugyoTbl[1].Rows[1].Teach == 0; }, nullptr, true, "閉じる"},
+    {"GroupUnitsList", [](LeaveWindows&) { return shown("frmSJyugyo"); },
+     [](LeaveWindows&, Form* f) {
+       auto* w = as<frmSJyugyo>(f);
+       QTest::mouseClick(w->ComboN, Qt::LeftButton, {}, QPoint(4, w->ComboN->height() / 2));
+       QCoreApplication::processEvents();
+       ASSERT_EQ(QApplication::focusWidget(), w->ComboN);
+       QTest::keyClick(w->ComboN, Qt::Key_Down);
+       gUnitsChosen = w->ComboN->ListIndex();
+       ASSERT_NE(gUnitsChosen, gData.SJyugyoTbl[1].KomaCnt);
+     },
+     [] { return gData.SJyugyoTbl[1].KomaCnt == gUnitsChosen; }, nullptr, true, "閉じる"},
     {"OptionPeriods", [](LeaveWindows&) { return shown("frmOption"); },
      [](LeaveWindows& t, Form* f) { optionDay(t, as<frmOption>(f), "3"); },
-     [] { return gOpt.OPTMAX == 3; }, nullptr, true, "閉じる",
-     [] { return settingOf("OPTION", "OPTMAX") == "3"; }},
+     // The number box keeps its option in memory and in the timetable file:
+     // its key reaches the settings only with its check box or a set's save.
+     [] { return gOpt.OPTMAX == 3; }, nullptr, true, "閉じる"},
     {"OptionPeriodsRefused", [](LeaveWindows&) { return shown("frmOption"); },
      [](LeaveWindows& t, Form* f) { optionDay(t, as<frmOption>(f), "9"); },
      [] { return gOpt.OPTMAX != 9 && gOpt.OPTMAX != -9; }, kPeriodsRefused, true, "閉じる"},

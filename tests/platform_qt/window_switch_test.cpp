@@ -1,0 +1,276 @@
+// Where a typed key lands after the user goes from child window to child
+// window: Ctrl+F6 and Ctrl+Tab, a window chosen from ウィンドウ (one with no
+// control, a minimised one, one that was maximised), a maximised window
+// restored by the restore button at the right of the menu bar. The key is
+// typed to the program's active window as the window system sends it, and
+// read back from the boxes: the window drawn active is the one that took it,
+// at the control that had the keys there, or, with no control (時間割情報),
+// the window itself, where no box changes. Offscreen, real key and pointer
+// events on a real main window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "platform/qt/form.h"
+#include "platform/qt/mdi_form.h"
+#include "platform/qt/menus.h"
+#include "platform/qt/twips.h"
+#include "platform/qt/window_rules.h"
+#include "tests/platform_qt/qt_app.h"
+
+namespace hm::child_keys {
+namespace {
+
+bool settle(const std::function<bool()>& done, int ms = 2000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// The texts of every box, and the window drawn active.
+struct Seen {
+  QString first, second, other;
+  Form* active = nullptr;
+  bool operator==(const Seen&) const = default;
+};
+
+std::string said(const Seen& s) {
+  const auto name = [](Form* f) { return f ? f->ClassName() : std::string("none"); };
+  return "first '" + s.first.toStdString() + "', second '" + s.second.toStdString() + "', other '" +
+         s.other.toStdString() + "', active " + name(s.active);
+}
+
+void PrintTo(const Seen& s, std::ostream* os) { *os << said(s); }
+
+class ChildKeys : public ::testing::Test {
+protected:
+  void SetUp() override {
+    test::ensureQtApp();
+    Twips::setDpiOverride(96);
+    mdi = new MdiForm("mdi2018");
+    mdi->resize(900, 640);
+    MenuItem* file = mdi->menus().addMenu("menuFile", "ファイル(&F)");
+    mdi->menus().addItem(file, "menuOpen", "開く");
+    MenuItem* window = mdi->menus().addMenu("menuWindow", "ウィンドウ(&W)");
+    window->setWindowList(mdi->mdiArea());
+    mdi->Show();
+    info = new Form("frmAutoReport");
+    new QLabel(QStringLiteral("時間割情報"), info);
+    info->Move(0, 0, 3000, 1500);
+    sheet = new Form("frmRoomS");
+    first = new QLineEdit(sheet);
+    second = new QLineEdit(sheet);
+    Twips::place(first, 120, 120, 1500, 300);
+    Twips::place(second, 120, 600, 1500, 300);
+    sheet->Move(3200, 0, 3000, 1500);
+    other = new Form("frmPrnSettei");
+    otherBox = new QLineEdit(other);
+    other->Move(0, 2000, 3000, 1500);
+    for (Form* f : {info, other, sheet}) f->Show();
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+  }
+  void TearDown() override {
+    sMenusClose();
+    delete mdi;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Twips::setDpiOverride(0);
+  }
+
+  // A key as the window system sends it: to the program's active window,
+  // which hands it to whatever has the keys there.
+  static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* to = QApplication::activePopupWidget();
+    if (!to) to = QApplication::activeModalWidget();
+    if (!to) to = QApplication::activeWindow();
+    ASSERT_TRUE(to && to->windowHandle());
+    QTest::keyClick(to->windowHandle(), k, mods);
+    QCoreApplication::processEvents();
+  }
+  static void type(char c) {
+    QWidget* to = QApplication::activeWindow();
+    ASSERT_TRUE(to && to->windowHandle());
+    QTest::keyClick(to->windowHandle(), c);
+    QCoreApplication::processEvents();
+  }
+  QMdiSubWindow* frameOf(Form* f) const { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); }
+
+  // The user in the sheet's second box, "4" typed, the sheet in front.
+  void inTheSecondBox() {
+    sheet->ZOrder();
+    ASSERT_TRUE(settle([&] { return mdi->ActiveForm() == sheet; }));
+    QTest::mouseClick(second, Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return second->hasFocus(); }));
+    second->clear();
+    type('4');
+    ASSERT_EQ(second->text(), QStringLiteral("4"));
+  }
+
+  Seen seen() const { return {first->text(), second->text(), otherBox->text(), mdi->ActiveForm()}; }
+  // A 9 typed after the road lands where the cell says, and nowhere else.
+  void typedLands(const Seen& want) {
+    settle([] { return false; }, 50);
+    type('9');
+    EXPECT_EQ(seen(), want);
+    // The window drawn active holds the keys: its control, or itself.
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_TRUE(want.active);
+    EXPECT_TRUE(f && (f == frameOf(want.active) || frameOf(want.active)->isAncestorOf(f)))
+        << "keys on " << (f ? f->metaObject()->className() : "nothing");
+  }
+
+  MdiForm* mdi = nullptr;
+  Form* info = nullptr;
+  Form* sheet = nullptr;
+  Form* other = nullptr;
+  QLineEdit* first = nullptr;
+  QLineEdit* second = nullptr;
+  QLineEdit* otherBox = nullptr;
+};
+
+TEST_F(ChildKeys, TheWindowGoneToByCtrlF6OrCtrlTabTakesTheTypedKey) {
+  struct Row {
+    const char* road;
+    std::function<void()> go;
+  };
+  const Row rows[] = {
+      {"Ctrl+F6", [] { key(Qt::Key_F6, Qt::ControlModifier); }},
+      {"Ctrl+Tab", [] { key(Qt::Key_Tab, Qt::ControlModifier); }},
+      {"the window menu's 次のウィンドウ",
+       [this] {
+         QMenu* menu = frameOf(sheet)->systemMenu();
+         ASSERT_TRUE(menu);
+         menu->actions().last()->trigger();
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.road);
+    // 時間割情報 next: a window with no control takes the keys itself.
+    other->Hide();
+    otherBox->clear();
+    info->ZOrder();
+    ASSERT_TRUE(settle([&] { return mdi->ActiveForm() == info; }));
+    inTheSecondBox();
+    frameOf(info)->lower();
+    r.go();
+    typedLands({"", "4", "", info});
+    // With a control in the window gone to, the key goes to it.
+    other->Show();
+    otherBox->clear();
+    inTheSecondBox();
+    other->ZOrder();
+    QTest::mouseClick(otherBox, Qt::LeftButton);
+    sheet->ZOrder();
+    QTest::mouseClick(second, Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return second->hasFocus(); }));
+    frameOf(other)->lower();
+    r.go();
+    typedLands({"", "4", "9", other});
+  }
+}
+
+TEST_F(ChildKeys, AfterCtrlF6ToAWindowWithNoControlEachRoadBringsTheSheetBack) {
+  struct Row {
+    const char* road;
+    std::function<void()> back;
+    QString first, second;
+  };
+  const Row rows[] = {
+      {"ウィンドウ → the sheet", [] { key(Qt::Key_W, Qt::AltModifier), key(Qt::Key_2); }, "", "49"},
+      {"a press on the sheet's box", [this] { QTest::mouseClick(first, Qt::LeftButton); }, "9", "4"},
+      {"Ctrl+F6 again", [] { key(Qt::Key_F6, Qt::ControlModifier); }, "", "49"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.road);
+    other->Hide();
+    inTheSecondBox();
+    first->clear();
+    key(Qt::Key_F6, Qt::ControlModifier);
+    ASSERT_TRUE(settle([&] { return mdi->ActiveForm() == info; }));
+    r.back();
+    typedLands({r.first, r.second, "", sheet});
+  }
+}
+
+TEST_F(ChildKeys, AChildWindowRestoredOrChosenFromTheWindowListKeepsTheKeysAtItsControl) {
+  struct Row {
+    const char* road;
+    std::function<void()> go;
+  };
+  const Row rows[] = {
+      {"maximised, restored by the menu bar's button",
+       [&] {
+         sheet->setWindowState(WindowStateMaximized);
+         ASSERT_TRUE(settle([&] { return frameOf(sheet)->isMaximized(); }));
+         QWidget* corner = mdi->menuBar()->cornerWidget(Qt::TopRightCorner);
+         ASSERT_TRUE(corner && corner->isVisible());
+         // The restore button: the middle one of minimise, restore, close.
+         QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(corner->width() / 2, corner->height() / 2));
+         ASSERT_TRUE(settle([&] { return fWindowNormal(frameOf(sheet)); }));
+       }},
+      {"maximised, ウィンドウ → 時間割情報, ウィンドウ → the sheet",
+       [this] {
+         sheet->setWindowState(WindowStateMaximized);
+         ASSERT_TRUE(settle([&] { return frameOf(sheet)->isMaximized(); }));
+         key(Qt::Key_W, Qt::AltModifier), key(Qt::Key_1);
+         ASSERT_TRUE(settle([&] { return mdi->ActiveForm() == info; }));
+         key(Qt::Key_W, Qt::AltModifier), key(Qt::Key_2);
+         ASSERT_TRUE(settle([&] { return mdi->ActiveForm() == sheet; }));
+       }},
+      {"minimised, ウィンドウ → the sheet",
+       [this] {
+         sheet->setWindowState(WindowStateMinimized);
+         ASSERT_TRUE(settle([&] { return mdi->ActiveForm() != sheet || frameOf(sheet)->isMinimized(); }));
+         key(Qt::Key_W, Qt::AltModifier), key(Qt::Key_2);
+         ASSERT_TRUE(settle([&] { return !frameOf(sheet)->isMinimized(); })) << "the sheet is still an icon";
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.road);
+    if (!other->Visible()) other->Show();
+    inTheSecondBox();
+    first->clear();
+    otherBox->clear();
+    r.go();
+    typedLands({"", "49", "", sheet});
+    sheet->setWindowState(WindowStateNormal);
+  }
+}
+
+// A menu entry that names a child window key as its own (harumonen's 終了
+// Ctrl+F4) has it first: the entry runs, the child window stays open. The
+// keys no entry names stay the child windows'.
+TEST_F(ChildKeys, AMenuEntryThatNamesCtrlF4HasItBeforeTheChildWindows) {
+  int ended = 0;
+  MenuItem* end = mdi->menus().addItem(mdi->menus().item("menuFile"), "menuEnd", "終了(&X)");
+  end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+  end->Click = [&] { ++ended; };
+  inTheSecondBox();
+  key(Qt::Key_F4, Qt::ControlModifier);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(sheet->Visible());
+  frameOf(other)->lower();
+  key(Qt::Key_F6, Qt::ControlModifier);
+  typedLands({"", "4", "9", other});
+  EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
+}  // namespace hm::child_keys
