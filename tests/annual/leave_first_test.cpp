@@ -228,9 +228,9 @@ public:
   }
   // What the file holds, read into the tables.
   static void readBack(const std::string& file) {
-    // The windows closed on the road go first: the reader's message comes
-    // over the window the user sees.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The windows closed on the road still wait to be freed, and the one the
+    // platform last activated may be one of them: the reader's message
+    // (残り駒) comes up over a shown window all the same.
     gNen.st.workPath = file;
     subNenFileRead();
     EXPECT_FALSE(gNen.st.workPath.empty()) << "the file reads";
