@@ -12,7 +12,10 @@
 //     closes, also while another window that holds the user keeps the main
 //     window disabled;
 //   - a control that Qt moved the focus away from while a modal window was up
-//     (hidden or disabled for a moment) does not get it back.
+//     (hidden or disabled for a moment) does not get it back;
+//   - a window disabled while another holds the user (the main window under
+//     a wizard) takes the activation the window manager gives it on a press,
+//     and no key does anything there: it hands it back to that other window.
 // Every taker passes here: a popup (a menu, a combo's or a cell editor's
 // list) and a modal window (a message box, a dialog) are watched from their
 // showing to their hiding; the menu bar, when it leaves its keyboard mode with

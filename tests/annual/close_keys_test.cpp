@@ -23,7 +23,7 @@
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
-#include "tests/platform_qt/key_lands.h"
+#include "tests/platform_qt/typed_key.h"
 #include "tests/platform_qt/shown_boxes.h"
 
 namespace hm::nen {
@@ -54,19 +54,19 @@ TEST(NenCloseKeys, TheSettingsDialogKeptByACancelledMainCloseHasTheKeysBack) {
   QPointer<frmSinki> s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   ASSERT_TRUE(s && s->isVisible());
   s->activateWindow();
-  ASSERT_TRUE(test::fSettled([&] { return s->isActiveWindow(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return s->isActiveWindow(); }));
   QTest::mouseClick(s->txtNendo, Qt::LeftButton, {}, QPoint(4, s->txtNendo->height() / 2));
-  ASSERT_TRUE(test::fSettled([&] { return s->txtNendo->hasFocus(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return s->txtNendo->hasFocus(); }));
   // The press on the main window's close box gives it the activation.
   main->activateWindow();
-  ASSERT_TRUE(test::fSettled([&] { return main->isActiveWindow(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }));
   boxes.texts.clear();
   EXPECT_FALSE(main->close());
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"設定内容を保存しますか？"});
   ASSERT_TRUE(s && s->isVisible()) << "the dialog stays";
-  test::fSettled([&] { return s->isActiveWindow(); });
-  QWidget* landed = test::fKeyLandsIn('5');
-  EXPECT_EQ(landed, s->txtNendo) << "the typed 5 landed in " << test::fWidgetName(landed);
+  (void)QTest::qWaitFor([&] { return s->isActiveWindow(); });
+  const test::TypedKey k = test::typeKey(Qt::Key_5);
+  EXPECT_TRUE(test::controlTook(k, s->txtNendo)) << k;
   EXPECT_TRUE(s->isActiveWindow());
 
   for (const FormInfo& f : loadedForms())

@@ -1958,5 +1958,55 @@ TEST_F(Desktop, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
   EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
 }
 
+// A minimised child window's icon pressed opens its window menu; pressed
+// again right after Escape closed that menu, the pointer left on the icon,
+// it opens it again.
+TEST_F(Desktop, AMinimisedChildsIconOpensItsWindowMenuAgainAfterEscape) {
+  sMasterInit();
+  school(6);
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  // The fixture's probe button lies where the icons line up.
+  probe->hide();
+  sSheetStartSET(SheetKind::Room, 1);
+  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_TRUE(r);
+  r->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
+  m.activateWindow();
+  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow(); }));
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(r->parentWidget());
+  ASSERT_TRUE(sub);
+  sub->showMinimized();
+  ASSERT_TRUE(waitFor([&] { return sub->isMinimized(); }));
+  QTest::qWait(300);
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = sub->windowState();
+  opt.subControls = QStyle::SC_All;
+  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+  const QPoint icon =
+      sub->mapToGlobal(sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarSysMenu, sub).center());
+  xdotool({"mousemove", "--sync", QString::number(icon.x()), QString::number(icon.y())});
+  const auto menuUp = [&sub] { return sub && QApplication::activePopupWidget() == sub->systemMenu(); };
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE(press == 0 ? "the first press" : "the press after Escape");
+    // Two presses on the icon within the double-click time close the window.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    // The menu opens on the press, as the user holds the button.
+    xdotool({"mousedown", "1"});
+    EXPECT_TRUE(waitFor(menuUp, 3000)) << "the window menu opens";
+    xdotool({"mouseup", "1"});
+    keys({"Escape"});
+    ASSERT_TRUE(waitFor([] { return !QApplication::activePopupWidget(); }));
+    ASSERT_TRUE(sub) << "the window is still there";
+  }
+  if (r) r->Unload();
+  flushDeletes();
+}
+
 }  // namespace
 }  // namespace hm::test
