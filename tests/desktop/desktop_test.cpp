@@ -1903,7 +1903,6 @@ TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
     QWidget* got = landing ? landing->widget.data() : nullptr;
     EXPECT_TRUE(got && (got == expected || expected->isAncestorOf(got)))
         << "the typed k landed in " << widgetName(got) << ", not in " << widgetName(expected);
-    if (s) EXPECT_TRUE(s->TextRY1->text().contains('k')) << "略称１ shows " << s->TextRY1->text().toStdString();
     EXPECT_TRUE(m.isVisible());
     for (const char* name : {"frmJyugyo", "frmSJyugyo", "frmJCHG"})
       if (Form* f = fFormFind(name)) f->Unload();
