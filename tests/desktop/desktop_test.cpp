@@ -17,7 +17,10 @@
 // after a save too, which makes the close ask), an entry left for another
 // child window's caption is saved and a lesson ID typed in its cell is stored
 // when the table closes by Ctrl+F4 or its close box, and 開く chosen by its
-// keys during a run is refused with the busy message.
+// keys during a run is refused with the busy message. A key typed after a
+// cancelled main close lands where the user was, one typed after a press on
+// the main window under the easy lesson wizard lands in the wizard, and a
+// minimised child's icon opens its window menu again right after Escape.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
