@@ -247,12 +247,11 @@ void frmSinki::Form_Unload(int& cancel) {
   // close or command that closed the dialog asks to save it next.
   const bool asked = result == 0;
   if (result == 0) {
-    const MsgAnswer a = MsgBox("設定内容を保存しますか？", MsgButtons::YesNoCancel, MsgIcon::None, "年間実績の設定");
-    if (a == MsgAnswer::Cancel) {
+    result = fNenCloseAsk("設定内容を保存しますか？", "年間実績の設定");
+    if (result == 0) {
       cancel = 1;
       return;
     }
-    result = a == MsgAnswer::Yes ? 1 : 2;
   }
   if (result == 2) return;
   bool focusYear = true;

@@ -136,14 +136,11 @@ void frmKikanRange::Form_Unload(int& cancel) {
       if (!calc) return;
       result = 1;
     } else {
-      const MsgAnswer a = MsgBox(t.question, MsgButtons::YesNoCancel, MsgIcon::None, t.title);
-      // Cancel keeps the period chosen, which the record would save, open
-      // in its window; a range window's Cancel runs nothing, as No.
-      if (calc && a == MsgAnswer::Cancel) {
+      result = fNenCloseAsk(t.question, t.title);
+      if (result == 0) {
         cancel = 1;
         return;
       }
-      result = a == MsgAnswer::Yes ? 1 : 2;
     }
   }
   if (result != 1) return;

@@ -103,10 +103,9 @@ bool sNenDayClose(NenDayEdit& ed, const std::string& memo) {
   if (!dayValid(ed.day)) return true;
   const int d = ed.day;
   if (ed.closeMode == 0 && ed.modified) {
-    const MsgAnswer a = MsgBox("設定内容を保存しますか？", MsgButtons::YesNoCancel, MsgIcon::None, "カレンダ設定");
-    // Cancel throws nothing away: the user goes on with the day's entries.
-    if (a == MsgAnswer::Cancel) return false;
-    ed.closeMode = a == MsgAnswer::Yes ? 1 : 2;
+    const int mode = fNenCloseAsk("設定内容を保存しますか？", "カレンダ設定");
+    if (mode == 0) return false;
+    ed.closeMode = mode;
   }
   if (ed.closeMode == 2) {
     gNen.jissekiWork[d] = gNen.jisseki[d];

@@ -228,9 +228,9 @@ public:
   }
   // What the file holds, read into the tables.
   static void readBack(const std::string& file) {
-    // The windows closed on the road go first: the reader's message comes
-    // over the window the user sees.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The windows closed on the road still wait to be freed, and the one the
+    // platform last activated may be one of them: the reader's message
+    // (残り駒) comes up over a shown window all the same.
     gNen.st.workPath = file;
     subNenFileRead();
     EXPECT_FALSE(gNen.st.workPath.empty()) << "the file reads";
@@ -383,6 +383,86 @@ void periodRoad(NenLeaveFirst& t, MsgAnswer answer) {
   EXPECT_EQ(t.dlg.messages().size(), taken ? 1u : 0u) << "the close asks to save the period";
   NenLeaveFirst::readBack(t.path());
   EXPECT_EQ(gNen.head.kikan.EndDay, taken ? "20" : endBefore);
+}
+
+// A range window opened by its menu entry (授業実績 > index), end day 20
+// chosen with the keys in the end day's list, then closed by its close box
+// (or the main window's) with the answer given: はい runs the window's work over the range, いいえ
+// closes it with nothing done, キャンセル keeps it with the choice and the
+// keys in the list.
+// 授業実績 > 行事や休業の設定: the month view and, modal over it, the range
+// window of the calendar with "m8" typed in its メモ, then its close box with
+// the answer given: いいえ closes it with the days as they were, キャンセル
+// keeps it with the memo and the keys in メモ.
+void calendarRangeRoad(NenLeaveFirst& t, MsgAnswer answer) {
+  const int d = fNenDayIndex(2024, {2024, 4, 1});
+  const std::string memoBefore = Trim(gNen.calendarWork[d].memo);
+  bool ran = false;
+  QTimer steps;
+  steps.setInterval(5);
+  QObject::connect(&steps, &QTimer::timeout, [&] {
+    QPointer<frmCalChilSet> w = qobject_cast<frmCalChilSet*>(fFormFind("frmCalChilSet"));
+    if (!w || !w->isVisible()) return;
+    steps.stop();
+    ran = true;
+    test::roadTypeInto(w->txtGyoji[0], "m8");
+    t.dlg.shown.clear();
+    t.dlg.msgAnswers = {answer};
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.dlg.messages(), std::vector<std::string>{"指定期間のカレンダに設定しますか？"});
+    if (answer == MsgAnswer::Cancel) {
+      ASSERT_TRUE(w && w->isVisible()) << "the window stays";
+      EXPECT_EQ(w->txtGyoji[0]->text(), QStringLiteral("m8"));
+      const test::TypedKey k = test::typeKey();
+      EXPECT_TRUE(test::controlTook(k, w->txtGyoji[0])) << k;
+      w->ComOkCancel[1]->click();
+    }
+    EXPECT_FALSE(w && w->isLoaded()) << "the window closes";
+  });
+  steps.start();
+  t.main->fmdiJissekiItem_Click(3);
+  steps.stop();
+  EXPECT_TRUE(ran) << "the window came up";
+  EXPECT_EQ(Trim(gNen.calendarWork[d].memo), memoBefore) << "nothing set on the days";
+}
+
+constexpr const char* kInputQuestion = "指定期間に授業実績データを一括して登録しますか？";
+
+void rangeRoad(NenLeaveFirst& t, int menuIndex, const char* className, const char* question, MsgAnswer answer,
+               bool mainClose = false) {
+  t.main->fmdiJissekiItem_Click(menuIndex);
+  QPointer<frmKikanRange> k = qobject_cast<frmKikanRange*>(fFormFind(className));
+  ASSERT_TRUE(k && k->isVisible());
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(k->parentWidget());
+  ASSERT_TRUE(sub);
+  t.mainActive();
+  t.main->mdiArea()->setActiveSubWindow(sub);
+  k->hinichi[1]->setFocus();
+  k->hinichi[1]->setCurrentIndex(19);
+  QCoreApplication::processEvents();
+  const int d = fNenDayIndex(2024, {2024, 4, 8});
+  ASSERT_EQ(gNen.jisseki[d].entryCount, 0);
+  t.dlg.shown.clear();
+  t.dlg.msgAnswers = {answer};
+  if (mainClose) EXPECT_FALSE(t.main->close()) << "the program stays";
+  else sub->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(t.dlg.messages(), std::vector<std::string>{question});
+  if (answer == MsgAnswer::Cancel) {
+    ASSERT_TRUE(k && k->isVisible()) << "the window stays";
+    EXPECT_EQ(k->hinichi[1]->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(gNen.st.modified, 0);
+    t.windowManagerBack();
+    const test::TypedKey key = test::typeKey(Qt::Key_Down);
+    EXPECT_TRUE(test::controlTook(key, k->hinichi[1])) << key;
+    return;
+  }
+  EXPECT_FALSE(k && k->isLoaded()) << "the window closes";
+  const bool ran = answer == MsgAnswer::Yes;
+  EXPECT_EQ(gNen.st.modified, ran ? 1 : 0);
+  EXPECT_EQ(gNen.jisseki[d].entryCount > 0, ran) << "the lessons of 2024/4/8 are filled in";
+  EXPECT_EQ(fFormFind("frmCalSet") != nullptr, ran) << "the month view after the work";
 }
 
 const NenRow kRows[] = {
@@ -662,6 +742,32 @@ const NenRow kRows[] = {
     {"Day_NextDayCancel", [](NenLeaveFirst& t) { dayRoad(t, true, MsgAnswer::Cancel); }},
     {"Day_NextDayNo", [](NenLeaveFirst& t) { dayRoad(t, true, MsgAnswer::No); }},
     {"Day_NextDayYes", [](NenLeaveFirst& t) { dayRoad(t, true, MsgAnswer::Yes); }},
+
+    // ---- The range windows with end day 20 chosen ----
+    // 授業実績一括入力 by each answer of its question; the other three share
+    // its close, so キャンセル is asked of each, and of the main close.
+    {"Range_InputCloseBoxYes",
+     [](NenLeaveFirst& t) { rangeRoad(t, 12, "frmKikan2", kInputQuestion, MsgAnswer::Yes); }},
+    {"Range_InputCloseBoxNo", [](NenLeaveFirst& t) { rangeRoad(t, 12, "frmKikan2", kInputQuestion, MsgAnswer::No); }},
+    {"Range_InputCloseBoxCancel",
+     [](NenLeaveFirst& t) { rangeRoad(t, 12, "frmKikan2", kInputQuestion, MsgAnswer::Cancel); }},
+    {"Range_InputMainCloseCancel",
+     [](NenLeaveFirst& t) { rangeRoad(t, 12, "frmKikan2", kInputQuestion, MsgAnswer::Cancel, true); }},
+    {"Range_HolidayCloseBoxCancel",
+     [](NenLeaveFirst& t) {
+       rangeRoad(t, 1, "frmKikan3", "指定期間に休業を一括して設定しますか？", MsgAnswer::Cancel);
+     }},
+    {"Range_ResetCloseBoxCancel",
+     [](NenLeaveFirst& t) {
+       rangeRoad(t, 2, "frmKikan4", "指定期間の休業を一括解除しカレンダーの初期状態にしてよいですか？", MsgAnswer::Cancel);
+     }},
+    {"Range_DeleteCloseBoxCancel",
+     [](NenLeaveFirst& t) {
+       rangeRoad(t, 13, "frmKikan5", "指定期間の授業と行事の実績データを一括して削除しますか？", MsgAnswer::Cancel);
+     }},
+
+    {"CalendarRange_CloseBoxNo", [](NenLeaveFirst& t) { calendarRangeRoad(t, MsgAnswer::No); }},
+    {"CalendarRange_CloseBoxCancel", [](NenLeaveFirst& t) { calendarRangeRoad(t, MsgAnswer::Cancel); }},
 
     // ---- 計算期間 with end day 20 chosen ----
     // Opened by 実績集計 > 計算期間の指定, it is modal. O K and the close box's

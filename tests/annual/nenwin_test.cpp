@@ -405,11 +405,14 @@ TEST_F(NenWin, BulkInputOverAReversedRangeThenTheMonthView) {
   h->ComOkCancel[0]->click();
   EXPECT_EQ(dlg.messages().back(), "期間の指定で未入力の部分があります");
   EXPECT_TRUE(fFormFind("frmKikan3"));
-  // The close box after a change asks; Cancel acts as No.
-  dlg.msgAnswers = {MsgAnswer::Cancel};
+  // The close box after a change asks; Cancel keeps the window, No closes
+  // it with nothing done.
+  dlg.msgAnswers = {MsgAnswer::Cancel, MsgAnswer::No};
   const auto before = gNen.calendar;
   h->Unload();
   EXPECT_EQ(dlg.messages().back(), "指定期間に休業を一括して設定しますか？");
+  EXPECT_TRUE(fFormFind("frmKikan3"));
+  h->Unload();
   EXPECT_FALSE(fFormFind("frmKikan3"));
   EXPECT_EQ(gNen.calendar[d].status, before[d].status);
 }

@@ -10,10 +10,12 @@
 // the store); a refused one gives one message and nothing is closed, saved,
 // run or switched.
 #include <filesystem>
+#include <optional>
 
 #include "common/globals.h"
 #include "platform/settings.h"
 #include "tests/bandslide/slide_rows.h"
+#include "tests/platform_qt/typed_key.h"
 
 namespace hm::obi {
 namespace {
@@ -23,9 +25,10 @@ using test::Road;
 struct SlideRow {
   const SlideEntry* entry;
   Road road;
-  // The main close's answer (はい is followed by 名前を付けて保存) and whether
-  // the timetable is changed, so that the close asks at all.
-  MsgAnswer closeAnswer = MsgAnswer::Yes;
+  // The answer of the road's question where it is not the road's own (the
+  // close's いいえ, 開く's はい) and whether the timetable is changed, so that
+  // the close asks at all.
+  std::optional<MsgAnswer> answer = std::nullopt;
   bool changed = true;
 };
 
@@ -49,7 +52,7 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   switch (road) {
     case Road::CloseCancel: EXPECT_FALSE(main->close()); break;
     case Road::CloseYesSave:
-      boxes.answer = GetParam().closeAnswer;
+      boxes.answer = GetParam().answer.value_or(MsgAnswer::Yes);
       closed = main->close();
       saved = changed && boxes.answer == MsgAnswer::Yes;
       break;
@@ -61,11 +64,15 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
       break;
     case Road::Command:
       // 開く closes every child window once its save question is answered.
-      boxes.answer = MsgAnswer::No;
+      // はい saves under the name asked first (the save dialog's answer),
+      // then the open dialog gives the file to open.
+      boxes.answer = GetParam().answer.value_or(MsgAnswer::No);
+      if (boxes.answer == MsgAnswer::Yes) boxes.files = {savedAs};
       boxes.file = golden();
       test::roadKey(Qt::Key_F, Qt::AltModifier);
       if (!test::roadChoose(QString::fromUtf8("開く"))) ASSERT_TRUE(refused);
       closed = true;
+      saved = boxes.answer == MsgAnswer::Yes;
       break;
     case Road::Menu:
       test::roadKey(Qt::Key_E, Qt::AltModifier);
@@ -83,10 +90,11 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
     EXPECT_TRUE(e.stored()) << "the refused entry is not stored";
     EXPECT_TRUE(w && w->isVisible()) << "the window stays";
     EXPECT_TRUE(main && main->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), box) << "the keys stay in the box";
     EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub.data()) << "no other window takes over";
     EXPECT_EQ(menuRan, 0) << "the command does not run";
     EXPECT_FALSE(std::filesystem::exists(savedAs)) << "nothing is saved";
+    const test::TypedKey k = test::typeKey();
+    EXPECT_TRUE(test::controlTook(k, box)) << "the keys stay in the box: " << k;
     return;
   }
   EXPECT_TRUE(e.stored()) << "the entry is stored";
@@ -96,6 +104,7 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   if (road == Road::CloseCancel) EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
   if (road == Road::CloseYesSave) EXPECT_TRUE(closed) << "the program ends";
   EXPECT_EQ(std::filesystem::exists(savedAs), saved) << "the file is written by a save only";
+  if (road == Road::CloseYesSave && !saved) EXPECT_TRUE(closed) << "いいえ, or no question, ends the program";
   if (road == Road::Menu) EXPECT_EQ(menuRan, 1);
   if (closed) EXPECT_FALSE(w && w->isVisible()) << "the window closes";
   if (switched) EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
@@ -110,16 +119,19 @@ std::vector<SlideRow> slideRows() {
       r.push_back({&e, road});
   r.push_back({&kPrintLetters, Road::CloseYesSave, MsgAnswer::No});
   r.push_back({&kPrintLetters, Road::CloseYesSave, MsgAnswer::Yes, false});
+  // The other answers of the questions met: the close's いいえ, 開く's はい.
+  r.push_back({&kSlideEntries[0], Road::CloseYesSave, MsgAnswer::No});
+  r.push_back({&kSlideEntries[0], Road::Command, MsgAnswer::Yes});
   return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(BandSlide, SlideLeaveFirst, ::testing::ValuesIn(slideRows()),
                          [](const ::testing::TestParamInfo<SlideRow>& i) {
-                           const SlideRow& row = i.param;
-                           std::string road = test::roadName(row.road);
-                           if (!row.changed) road = "MainCloseUnchanged";
-                           else if (row.road == Road::CloseYesSave && row.closeAnswer == MsgAnswer::No) road = "MainCloseNo";
-                           return std::string(row.entry->name) + "_" + road;
+                           const char* answered = !i.param.answer                      ? ""
+                                                  : *i.param.answer == MsgAnswer::Yes ? "_Yes"
+                                                                                      : "_No";
+                           return std::string(i.param.entry->name) + "_" + test::roadName(i.param.road) + answered +
+                                  (i.param.changed ? "" : "_Unchanged");
                          });
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "common/filecmd.h"
 #include "common/hmeread.h"
@@ -82,6 +83,7 @@
 #include "setup/setupinit.h"
 #include "tests/master/room_entries.h"
 #include "tests/master/tile_pages.h"
+#include "tests/platform_qt/typed_key.h"
 
 namespace hm::test {
 namespace {
@@ -1731,6 +1733,11 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   ASSERT_TRUE(r);
   r->Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+  // The user was in the sheet's 同時収容数 before.
+  QTest::qWait(300);
+  pointerClick(r->Text2);
+  ASSERT_TRUE(waitFor([&] { return r->Text2->hasFocus(); }));
+  const QString before2 = r->Text2->text();
   m.menu("menuInsatuS").Click();
   QPointer<fmdcPrnSettei> p = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
   ASSERT_TRUE(p);
@@ -1738,10 +1745,7 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   QLineEdit* left = p->TextLetter;
   const QString before = left->text();
   auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
-  auto keysIn = [](QWidget* w) {
-    QWidget* f = QApplication::focusWidget();
-    return w && f && w->isAncestorOf(f);
-  };
+  std::optional<ControlTexts> texts;
   // The sheet's entry by its number, as the user reads it in the menu.
   auto sheetEntry = [&] {
     for (QAction* a : menuUp()->actions())
@@ -1753,9 +1757,12 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
        [&] { return pointerClick(left), true; }},
       {"its box", [&] { return left->hasFocus(); }, [] { return keys({"alt+w"}), true; }},
       {"ウィンドウ open", [&] { return menuUp() != nullptr; }, sheetEntry},
-      {"the sheet active, the keys on its control",
-       [&] { return !menuUp() && m.ActiveForm() == r && keysIn(r); }, [] { return keys({"x"}), true; }},
-      {"its list by a click", [] { return true; }, [&] { return pointerClick(r->Combo2), true; }},
+      {"the sheet active", [&] { return !menuUp() && m.ActiveForm() == r; },
+       [&] { return texts.emplace(), xdotool({"type", "--delay", "60", "7"}), true; }},
+      // Read back where it went: the box the user was in took the 7.
+      {"the 7 typed in the sheet's box", [&] { return r && controlTook(texts->changed(), r->Text2); },
+       [] { return keys({"BackSpace"}), true; }},
+      {"the 7 taken back", [&] { return r->Text2->text() == before2; }, [&] { return pointerClick(r->Combo2), true; }},
       {"the list open", [&] { return r->Combo2->view()->isVisible(); }, [] { return keys({"Escape"}), true; }},
       {"back on the combo",
        [&] {
@@ -1765,9 +1772,10 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   };
   std::string where;
   EXPECT_TRUE(runRoad(road, where, 15000))
-      << "stopped at: " << where << "; active " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none")
-      << "; keys on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
-  EXPECT_EQ(left->text(), before) << "the letter went into the box behind";
+      << "stopped at: " << where << "; active " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none") << "; "
+      << (texts ? texts->changed() : TypedKey{}) << "; keys on "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+  EXPECT_EQ(left->text(), before) << "the 7 went into the box behind";
   if (r) r->Unload();
   if (p) p->Unload();
   flushDeletes();

@@ -47,9 +47,15 @@ public:
     titles.push_back(req.title);
     return answer;
   }
-  std::string fileDialog(const FileDialogRequest&) override { return file; }
+  std::string fileDialog(const FileDialogRequest&) override {
+    if (files.empty()) return file;
+    std::string f = files.front();
+    files.erase(files.begin());
+    return f;
+  }
   MsgAnswer answer = MsgAnswer::Cancel;
   std::string file;
+  std::vector<std::string> files;  // the dialogs' files in turn, before file
   std::vector<std::string> titles;
 };
 

@@ -12,14 +12,18 @@
 //                                             // user sees active took it
 // The character stays where it went, as the user's would: type it after the
 // road's own assertions on the entry, or undo it by typeKey(Qt::Key_Backspace).
+// On the desktop, with real keys: ControlTexts before; xdotool type; then
+// before.changed() is read back the same way.
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <QWindow>
@@ -90,35 +94,57 @@ inline QString nameOf(const QWidget* w) {
 
 }  // namespace typed_key_detail
 
+// The text of every control, to read back what a key typed since changed:
+// typeKey's own, or a desktop run's real key (xdotool type).
+class ControlTexts {
+public:
+  ControlTexts() {
+    using namespace typed_key_detail;
+    for (QWidget* w : QApplication::allWidgets())
+      if (textControl(w) == w) texts_.insert(w, textOf(w));
+  }
+  // The control whose text changed since (its control and texts set), if any.
+  TypedKey changed() const {
+    TypedKey k;
+    k.sent = true;
+    const QWidgetList all = QApplication::allWidgets();
+    const QSet<QWidget*> now(all.cbegin(), all.cend());
+    for (auto it = texts_.cbegin(); it != texts_.cend(); ++it) {
+      QWidget* w = it.key();
+      if (!now.contains(w)) continue;
+      if (const QString t = typed_key_detail::textOf(w); t != it.value()) {
+        k.control = w;
+        k.before = it.value();
+        k.after = t;
+        break;
+      }
+    }
+    return k;
+  }
+
+private:
+  QHash<QWidget*, QString> texts_;
+};
+
 // One key as the platform sends it: to the window that has the activation.
 inline TypedKey typeKey(Qt::Key key = Qt::Key_9, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   using namespace typed_key_detail;
   // What the road left queued (a focus given once a menu has gone) is done
   // before the user's next key.
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  QHash<QWidget*, QString> before;
-  for (QWidget* w : QApplication::allWidgets())
-    if (textControl(w) == w) before.insert(w, textOf(w));
-  TypedKey k;
+  const ControlTexts before;
   FirstReceiver first;
   qApp->installEventFilter(&first);
+  bool sent = false;
   if (QWindow* to = QGuiApplication::focusWindow()) {
-    k.sent = true;
+    sent = true;
     QTest::keyClick(to, key, mods);
     QCoreApplication::processEvents();
   }
   qApp->removeEventFilter(&first);
+  TypedKey k = before.changed();
+  k.sent = sent;
   k.receiver = first.got;
-  for (auto it = before.cbegin(); it != before.cend(); ++it) {
-    QWidget* w = it.key();
-    if (!QApplication::allWidgets().contains(w)) continue;
-    if (const QString now = textOf(w); now != it.value()) {
-      k.control = w;
-      k.before = it.value();
-      k.after = now;
-      break;
-    }
-  }
   return k;
 }
 

@@ -38,6 +38,7 @@
 #include "print/fmdcprnsetteit.h"
 #include "tests/common/school_builder.h"
 #include "tests/platform_qt/leave_roads.h"
+#include "tests/platform_qt/typed_key.h"
 #include "tests/platform_qt/shown_boxes.h"
 #include "tests/print/prnwin_fixture.h"
 #include "views/grids/tenall.h"
@@ -207,11 +208,12 @@ protected:
       EXPECT_TRUE(e.stored()) << "the refused entry is not stored";
       EXPECT_TRUE(w && w->isVisible()) << "the window stays";
       EXPECT_TRUE(main && main->isVisible());
-      EXPECT_EQ(QApplication::focusWidget(), box) << "the keys stay in the box";
       if (sub) EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub.data()) << "no other window takes over";
       EXPECT_FALSE(QFile::exists(QString::fromStdString(path()))) << "nothing is saved";
       EXPECT_EQ(did.menuRan, 0) << "the command does not run";
       EXPECT_FALSE(fFormFind("frmsinki")) << "no new timetable begun";
+      const TypedKey k = typeKey();
+      EXPECT_TRUE(controlTook(k, box)) << "the keys stay in the box: " << k;
       return;
     }
     EXPECT_TRUE(e.stored()) << "the entry is stored";
