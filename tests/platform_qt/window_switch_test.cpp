@@ -1,12 +1,11 @@
 // Where a typed key lands after the user goes from child window to child
-// window: Ctrl+F6 and Ctrl+Tab, a window chosen from ウィンドウ (one with no
-// control, a minimised one, one that was maximised), a maximised window
-// restored by the restore button at the right of the menu bar. The key is
-// typed to the program's active window as the window system sends it, and
-// read back from the boxes: the window drawn active is the one that took it,
-// at the control that had the keys there, or, with no control (時間割情報),
-// the window itself, where no box changes. Offscreen, real key and pointer
-// events on a real main window.
+// window: a window chosen from ウィンドウ (a minimised one, one that was
+// maximised), a maximised window restored by the restore button at the right
+// of the menu bar. The key is typed to the program's active window as the
+// window system sends it, and read back from the boxes: the window drawn
+// active took it, at the control that had the keys there. Offscreen, real key
+// and pointer events on a real main window. (Ctrl+F6 and Ctrl+Tab to a window
+// with no control show only with a window manager: the desktop run's.)
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -144,70 +143,6 @@ protected:
   QLineEdit* second = nullptr;
   QLineEdit* otherBox = nullptr;
 };
-
-TEST_F(ChildKeys, TheWindowGoneToByCtrlF6OrCtrlTabTakesTheTypedKey) {
-  struct Row {
-    const char* road;
-    std::function<void()> go;
-  };
-  const Row rows[] = {
-      {"Ctrl+F6", [] { key(Qt::Key_F6, Qt::ControlModifier); }},
-      {"Ctrl+Tab", [] { key(Qt::Key_Tab, Qt::ControlModifier); }},
-      {"the window menu's 次のウィンドウ",
-       [this] {
-         QMenu* menu = frameOf(sheet)->systemMenu();
-         ASSERT_TRUE(menu);
-         menu->actions().last()->trigger();
-       }},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.road);
-    // 時間割情報 next: a window with no control takes the keys itself.
-    other->Hide();
-    otherBox->clear();
-    info->ZOrder();
-    ASSERT_TRUE(settle([&] { return mdi->ActiveForm() == info; }));
-    inTheSecondBox();
-    frameOf(info)->lower();
-    r.go();
-    typedLands({"", "4", "", info});
-    // With a control in the window gone to, the key goes to it.
-    other->Show();
-    otherBox->clear();
-    inTheSecondBox();
-    other->ZOrder();
-    QTest::mouseClick(otherBox, Qt::LeftButton);
-    sheet->ZOrder();
-    QTest::mouseClick(second, Qt::LeftButton);
-    ASSERT_TRUE(settle([&] { return second->hasFocus(); }));
-    frameOf(other)->lower();
-    r.go();
-    typedLands({"", "4", "9", other});
-  }
-}
-
-TEST_F(ChildKeys, AfterCtrlF6ToAWindowWithNoControlEachRoadBringsTheSheetBack) {
-  struct Row {
-    const char* road;
-    std::function<void()> back;
-    QString first, second;
-  };
-  const Row rows[] = {
-      {"ウィンドウ → the sheet", [] { key(Qt::Key_W, Qt::AltModifier), key(Qt::Key_2); }, "", "49"},
-      {"a press on the sheet's box", [this] { QTest::mouseClick(first, Qt::LeftButton); }, "9", "4"},
-      {"Ctrl+F6 again", [] { key(Qt::Key_F6, Qt::ControlModifier); }, "", "49"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.road);
-    other->Hide();
-    inTheSecondBox();
-    first->clear();
-    key(Qt::Key_F6, Qt::ControlModifier);
-    ASSERT_TRUE(settle([&] { return mdi->ActiveForm() == info; }));
-    r.back();
-    typedLands({r.first, r.second, "", sheet});
-  }
-}
 
 TEST_F(ChildKeys, AChildWindowRestoredOrChosenFromTheWindowListKeepsTheKeysAtItsControl) {
   struct Row {
