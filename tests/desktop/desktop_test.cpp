@@ -1785,6 +1785,49 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
   flushDeletes();
 }
 
+// 授業の設定 maximised with the 授業ID editor open over its first row, restored
+// by the button at the right of the menu bar: the editor keeps the keys and
+// the letters typed after go on into it.
+TEST_F(Desktop, TheLessonTableRestoredKeepsTheKeysInItsOpenIdEditor) {
+  sEditorsInit();
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  m.activateWindow();
+  m.subMenuSET();
+  m.menu("menuJyugyo").Click();
+  QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_TRUE(sub);
+  sub->showMaximized();
+  QWidget* corner = nullptr;
+  ASSERT_TRUE(waitFor([&] {
+    corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
+    return sub->isMaximized() && corner && corner->isVisible();
+  }));
+  QTest::qWait(300);
+  QWidget* vp = w->grdJyu->viewport();
+  pointerClick(vp, w->grdJyu->cellRect(1, 1).center());
+  ASSERT_TRUE(waitFor([&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; }));
+  keys({"Return"});
+  ASSERT_TRUE(waitFor([&] { return w->TextName->hasFocus(); }));
+  keys({"ctrl+a"});
+  xdotool({"type", "--delay", "60", "ZQ"});
+  ASSERT_TRUE(waitFor([&] { return w->TextName->text() == "ZQ"; }));
+  // The middle one of minimise, restore and close.
+  pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
+  ASSERT_TRUE(waitFor([&] { return !sub->isMaximized(); }));
+  QTest::qWait(300);
+  xdotool({"type", "--delay", "60", "7"});
+  QTest::qWait(300);
+  EXPECT_TRUE(w->TextName->isVisible());
+  EXPECT_EQ(w->TextName->text().toStdString(), "ZQ7") << "keys on "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  if (w) w->Unload();
+  flushDeletes();
+}
+
 // ＡＩ一覧表示 opened again by its key while another child window is in front
 // (the window is built disabled and shown before it is enabled): the keys are
 // on one of its controls, so Alt+W drops the ウィンドウ menu at once. Also
