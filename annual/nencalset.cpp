@@ -322,12 +322,13 @@ void frmCalChilSet::ComOkCancel_Click(int index) {
 }
 
 void frmCalChilSet::Form_Unload(int& cancel) {
-  (void)cancel;
-  if (result == 0)
-    result = MsgBox("指定期間のカレンダに設定しますか？", MsgButtons::YesNoCancel, MsgIcon::None, "カレンダ設定入力") ==
-                     MsgAnswer::Yes
-                 ? 1
-                 : 2;
+  if (result == 0) {
+    result = fNenCloseAsk("指定期間のカレンダに設定しますか？", "カレンダ設定入力");
+    if (result == 0) {
+      cancel = 1;
+      return;
+    }
+  }
   if (result != 1) return;
   NenCalChilValues v;
   for (int code : {0, 3, 5, 6, 9})

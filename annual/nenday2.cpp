@@ -261,8 +261,7 @@ void frmCalChilSet2::Command2_Click(int index) {
 }
 
 void frmCalChilSet2::ComCal_Click(int index) {
-  sNenDayStep(ed, index == 1, txtGyoji->text().toStdString());
-  fill();
+  if (sNenDayStep(ed, index == 1, txtGyoji->text().toStdString())) fill();
 }
 
 void frmCalChilSet2::cmd5_Click() {
@@ -389,8 +388,7 @@ bool frmCalChilSet2::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmCalChilSet2::Form_Unload(int& cancel) {
-  (void)cancel;
-  sNenDayClose(ed, txtGyoji->text().toStdString());
+  if (!sNenDayClose(ed, txtGyoji->text().toStdString())) cancel = 1;
 }
 
 }  // namespace hm::nen

@@ -243,13 +243,15 @@ void frmSinki::ComOkCan_Click(int index) {
 }
 
 void frmSinki::Form_Unload(int& cancel) {
+  // はい to the question keeps the settings as a record to be saved: the
+  // close or command that closed the dialog asks to save it next.
+  const bool asked = result == 0;
   if (result == 0) {
-    const MsgAnswer a = MsgBox("設定内容を保存しますか？", MsgButtons::YesNoCancel, MsgIcon::None, "年間実績の設定");
-    if (a == MsgAnswer::Cancel) {
+    result = fNenCloseAsk("設定内容を保存しますか？", "年間実績の設定");
+    if (result == 0) {
       cancel = 1;
       return;
     }
-    result = a == MsgAnswer::Yes ? 1 : 2;
   }
   if (result == 2) return;
   bool focusYear = true;
@@ -264,6 +266,7 @@ void frmSinki::Form_Unload(int& cancel) {
     return;
   }
   sNenSinkiBuild(static_cast<int>(Val(Trim(txtNendo->text().toStdString()))), path, gNen.st.obiDefault == 1);
+  if (asked) gNen.st.modified = 1;
   subNenMenuEnable();
   if (fmdiNenkan* main = fmdiNenkan::instance()) main->setCaption(std::string(kNenCaption) + " (新規)");
   if (Form* r = fFormLoad("frmReport")) r->Show();

@@ -43,7 +43,10 @@ void sNenDayListFill(QComboBox* list, int m) {
   for (const std::string& t : fNenDayTexts(m)) list->addItem(QString::fromStdString(t));
 }
 
-frmKikanRange::frmKikanRange(NenKikanKind kind) : Form(textsOf(kind).className), kind_(kind) {
+// 計算期間 is a dialog of the main window, shown modally: no command runs
+// while the period is being chosen. The range windows are child windows.
+frmKikanRange::frmKikanRange(NenKikanKind kind)
+    : Form(textsOf(kind).className, kind == NenKikanKind::Calc ? Kind::Dialog : Kind::Child), kind_(kind) {
   const KikanTexts& t = textsOf(kind);
   setCaption(t.caption);
   sHelpTopicSET(this, t.help);
@@ -124,7 +127,6 @@ void frmKikanRange::ComOkCancel_Click(int index) {
 }
 
 void frmKikanRange::Form_Unload(int& cancel) {
-  (void)cancel;
   const KikanTexts& t = textsOf(kind_);
   const bool calc = kind_ == NenKikanKind::Calc;
   if (result == 0) {
@@ -134,7 +136,11 @@ void frmKikanRange::Form_Unload(int& cancel) {
       if (!calc) return;
       result = 1;
     } else {
-      result = MsgBox(t.question, MsgButtons::YesNoCancel, MsgIcon::None, t.title) == MsgAnswer::Yes ? 1 : 2;
+      result = fNenCloseAsk(t.question, t.title);
+      if (result == 0) {
+        cancel = 1;
+        return;
+      }
     }
   }
   if (result != 1) return;

@@ -1,6 +1,6 @@
 #pragma once
-// The date-range windows of harumonen: 計算期間 (frmKikan), which only
-// stores the calculation period, 授業実績一括入力 (frmKikan2),
+// The date-range windows of harumonen: 計算期間 (frmKikan), a modal dialog
+// that only stores the calculation period, 授業実績一括入力 (frmKikan2),
 // 休業一括入力 (frmKikan3), 休業一括解除 (frmKikan4) and 授業実績一括解除
 // (frmKikan5). One layout and one closing rule; each runs its operation over
 // the range while it closes and then shows the month view.

@@ -39,7 +39,7 @@ void subNenFormCenter(Form& form) {
 bool subNenFormAllUnload() {
   for (const FormInfo& f : loadedForms()) {
     if (f.className == "fmdiNenkan" || f.className == "frmReport") continue;
-    // A window that keeps itself open (年間実績の設定's キャンセル) stops
+    // A window that keeps itself open (its close question's キャンセル) stops
     // the command that wanted it closed.
     if (!unloadForm(f.id) && isFormLoaded(f.id)) return false;
     DoEvents();

@@ -380,6 +380,8 @@ void mdi2010::MDIForm_Unload(int& cancel) {
   SaveSetting(kAppName, "Rect", "left", twipsText(Left()));
   SaveSetting(kAppName, "Rect", "height", twipsText(Height()));
   SaveSetting(kAppName, "Rect", "width", twipsText(Width()));
+  // 終了 closes 印刷設定 itself first; the close box leaves it open.
+  prnSetteiOpenSave();
   Hide();
   DoEvents();
   if (QCoreApplication::instance()) QCoreApplication::exit(0);

@@ -51,6 +51,14 @@ int subFormsUnloadExcept(const std::string& keep) {
   });
 }
 
+bool fChildWindowsStay() {
+  for (const FormInfo& f : loadedForms())
+    if (f.className != kMainFormName && f.className != kToolMainFormName && f.className != kStatusForm &&
+        isFormLoaded(f.id))
+      return true;
+  return false;
+}
+
 int subFormsUnloadHidden(const std::string& keep) {
   return walk([&keep](const FormInfo& f) {
     if (f.className != kStatusForm && f.className != keep && !f.visible) unloadForm(f.id);

@@ -18,6 +18,9 @@ int subFormsUnload();
 int subFormsUnloadSakusei();
 // Every window except the main window, the status window and the named one.
 int subFormsUnloadExcept(const std::string& keep);
+// True when a window other than the main window and the status window is
+// still loaded: one whose own close handling refused.
+bool fChildWindowsStay();
 // Only hidden windows, except the main window, the status window and the named one.
 int subFormsUnloadHidden(const std::string& keep);
 void subNokoriPrnUnload();

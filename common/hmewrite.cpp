@@ -39,6 +39,8 @@ public:
   int build();
   // Every table holds at least its element 0 and element count.
   bool sized() const;
+  // The OPTION: lines alone.
+  int option();
 
 private:
   LineOut line() { return LineOut(out_); }
@@ -48,7 +50,6 @@ private:
 
   void header();
   void head();
-  int option();
   void classes();
   void rooms();
   void subjects();
@@ -467,6 +468,12 @@ int fHmeText(bool forBackup, std::string& text) {
   // they stand and changes nothing (the reader repairs its copy on reading).
   if (!forBackup && b.sized()) sSaveNormalise();
   return b.build();
+}
+
+std::string fHmeOptionText() {
+  std::string text;
+  HmeBuilder(text, false).option();
+  return text;
 }
 
 bool fDataSaveBusy() { return gSaveGuard; }

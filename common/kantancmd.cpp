@@ -90,7 +90,14 @@ void sKantanTest() {
 void sKantanNendo() {
   const int16_t mode = gUndo.ItteMode;
   gUndo.ItteMode = kItteOff;
+  // A window that keeps itself open (its own question answered キャンセル)
+  // stops the year change, as it stops 新規 and 開く: the change would
+  // rewrite the classes under it.
   subFormsUnloadExcept(kMainFormName);
+  if (fChildWindowsStay()) {
+    gUndo.ItteMode = mode;
+    return;
+  }
   NendoCHG();
   gUndo.ItteMode = mode;
   sKomaGridSET();

@@ -178,6 +178,9 @@ void frmJyugyo::grdJyu_MouseUp(int button, int, double, double y) {
     JyuGridMute mute(grdJyu);
     grdJyu->setRow(clicked);
   }
+  // The row the menu acts on is the current row the user sees: its
+  // highlight and its teacher's and class's labels, before the menu opens.
+  grdJyu_SelChange();
   gUi.PopLessonRow = static_cast<int16_t>(clicked);
   // The pop-up's entries act on that row and redraw the table themselves.
   if (mdi2018* m = mdi2018::instance())

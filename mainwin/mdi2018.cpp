@@ -10,6 +10,7 @@
 #include "common/autobackup.h"
 #include "common/autoreport.h"
 #include "common/childwin.h"
+#include "common/print/prnsettings.h"
 #include "common/print/pvfile.h"
 #include "common/globals.h"
 #include "common/itte.h"
@@ -176,6 +177,8 @@ void mdi2018::MDIForm_Unload(int& cancel) {
   SaveSetting(kAppName, "Rect", "left", twipsText(Left()));
   SaveSetting(kAppName, "Rect", "height", twipsText(Height()));
   SaveSetting(kAppName, "Rect", "width", twipsText(Width()));
+  // 終了 closes the print settings windows itself first; the close box leaves them open.
+  prnSetteiOpenSave();
   sPreViewKill();
   Hide();
   DoEvents();

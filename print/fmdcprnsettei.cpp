@@ -44,6 +44,7 @@ fmdcPrnSettei::fmdcPrnSettei() : Form("fmdcPrnSettei"), tool_(gEdition.tool) {
   if (tool_) applyToolEdition();
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("PicPreView_Paint", [this] { PicPreView_Paint(); });
+  publish(kSetteiKeepProc, [] { prnSetteiSave(); });
   Form_Load();
 }
 

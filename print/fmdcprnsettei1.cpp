@@ -46,6 +46,7 @@ fmdcPrnSettei1::fmdcPrnSettei1() : Form("fmdcPrnSettei1") {
   build();
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("sPVSet", [this] { sPVSet(); });
+  publish(kSetteiKeepProc, [] { prnSetteiSave(); });
   Form_Load();
 }
 

@@ -60,6 +60,7 @@ void saveNow(const char* key, int value) { SaveSettingInt(kAppName, "Print" + gO
 fmdcPrnSettei2::fmdcPrnSettei2() : Form("fmdcPrnSettei2") {
   setCaption("HTML出力設定 & 出力");
   build();
+  publish(kSetteiKeepProc, [this] { SetteiKeep(); });
   Form_Load();
 }
 
@@ -270,12 +271,16 @@ void fmdcPrnSettei2::comPrnSetOK_Click(int index) {
   if (index == 0 || index == 2) Unload();
 }
 
-void fmdcPrnSettei2::Form_Unload(int& cancel) {
-  (void)cancel;
+void fmdcPrnSettei2::SetteiKeep() {
   // The home page box is the way to change the page the output links back to.
   gPrnSet.HtmlHome = Text1->text().toStdString();
   htmSetteiSave();
   prnSetteiSave();
+}
+
+void fmdcPrnSettei2::Form_Unload(int& cancel) {
+  (void)cancel;
+  SetteiKeep();
   if (pressed == 2) {
     const int f = familyOf(gPrnSet.PrnBANGO);
     gPrnWin.TaisyoCaption = kTarget[f][0];

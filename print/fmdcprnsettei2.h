@@ -51,6 +51,8 @@ public:
   std::array<std::array<QLabel*, 4>, 3> txtItem{};
   std::array<QPushButton*, 3> comPrnSetOK{};
   int pressed = 0;  // 2 after "HTML 出力"
+  // Writes the home page and the sets, as the close does.
+  void SetteiKeep();
 
 protected:
   void Form_Unload(int& cancel) override;

@@ -56,6 +56,7 @@ fmdcPrnSettei3::fmdcPrnSettei3() : Form("fmdcPrnSettei3") {
     connect(c, &QCheckBox::clicked, this, [this, k] { chkSenPrn2_Click(k); });
     t->installEventFilter(this);
   }
+  publish(kSetteiKeepProc, [this] { SetteiKeep(); });
 
   // Load.
   Move(0, 0, 8400, 4100);
@@ -186,10 +187,14 @@ void fmdcPrnSettei3::comPrnSetOK_Click(int index) {
   }
 }
 
-void fmdcPrnSettei3::Form_Unload(int& cancel) {
-  (void)cancel;
+void fmdcPrnSettei3::SetteiKeep() {
   sGakujiModelStore(model);
   sGakujiChoiceSave();
+}
+
+void fmdcPrnSettei3::Form_Unload(int& cancel) {
+  (void)cancel;
+  SetteiKeep();
 }
 
 }  // namespace hm

@@ -24,6 +24,8 @@ public:
   void chkSenPrn2_Click(int k);
   void txtSenPrin_GotFocus(int k);
   void txtSenPrin_LostFocus(int k);
+  // Writes the chosen fields and their order, as the close does.
+  void SetteiKeep();
 
   std::array<QPushButton*, 5> comPrnSetOK{};
   std::array<QPushButton*, 12> comSenPrn2{};

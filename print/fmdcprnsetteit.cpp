@@ -71,6 +71,7 @@ fmdcPrnSetteiT::fmdcPrnSetteiT() : Form("fmdcPrnSetteiT") {
   connect(TextCMT, &QLineEdit::returnPressed, this, [this] { TextCMT_LostFocus(); });
   sReturnOwn(TextCMT);
   publish("CheckDATE_Off", [this] { CheckDATE_Off(); });
+  publish(kSetteiKeepProc, [] { prnSetteiSave(); });
 
   // Load.
   Move(0, 0, 4000, 4400);

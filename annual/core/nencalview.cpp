@@ -86,6 +86,7 @@ void sNenCalWorkOpen(int calendarMode) {
   for (int d = 0; d <= kNenDayMax && d < static_cast<int>(n.calendar.size()); ++d) n.calendarWork[d] = n.calendar[d];
   n.st.calWorkMode = static_cast<int16_t>(std::max(calendarMode, 0));
   n.st.calWorkOpen = true;
+  n.st.calWorkSaved = false;
 }
 
 void sNenCalDayPrepare(int d, bool recordMode) {
@@ -102,14 +103,21 @@ void sNenCalWorkTake() {
   NenData& n = gNen;
   if (!n.st.calWorkOpen) return;
   subNenPointer(11);
+  // After a save that wrote them, only a change since counts as one.
+  bool changed = !n.st.calWorkSaved;
   for (int d = 0; d <= kNenDayMax && d < static_cast<int>(n.calendarWork.size()) && d < static_cast<int>(n.calendar.size());
-       ++d)
+       ++d) {
+    if (!changed && !(n.calendar[d] == n.calendarWork[d])) changed = true;
     n.calendar[d] = n.calendarWork[d];
+  }
   if (n.st.calWorkMode == 1)
     for (int d = 0; d <= kNenDayMax && d < static_cast<int>(n.jissekiWork.size()) && d < static_cast<int>(n.jisseki.size());
-         ++d)
-      if (!n.jissekiWork[d].source.empty()) n.jisseki[d] = n.jissekiWork[d];
-  n.st.modified = 1;
+         ++d) {
+      if (n.jissekiWork[d].source.empty()) continue;
+      if (!changed && !(n.jisseki[d] == n.jissekiWork[d])) changed = true;
+      n.jisseki[d] = n.jissekiWork[d];
+    }
+  if (changed) n.st.modified = 1;
   subNenPointer(0);
 }
 

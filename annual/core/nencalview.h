@@ -43,7 +43,8 @@ void sNenCalDayPrepare(int d, bool recordMode);
 // What the open view holds goes into the record: the working calendar (and
 // in calendar mode 1 the working lesson records that carry a source), and the
 // record is marked modified. Nothing when no view is open. The view's close
-// and every save take it, so a save writes what the open view shows.
+// and every save take it, so a save writes what the open view shows; after a
+// save only a change made since marks the record modified.
 void sNenCalWorkTake();
 // Closing: the calendar month remembered; unless cancelled the working
 // copies are taken (above).

@@ -81,12 +81,14 @@ struct NenDayRec {
   std::string memo;     // 12 characters
   std::string event;    // 12 characters
   std::array<int16_t, 17> status{};  // [0] the day, [1..8] the periods
+  friend bool operator==(const NenDayRec&, const NenDayRec&) = default;
 };
 
 struct JissekiEntry {
   int16_t cls = 0;
   std::array<int16_t, 17> teacher{};  // [1..8]
   std::array<int16_t, 17> subject{};  // [1..8]
+  friend bool operator==(const JissekiEntry&, const JissekiEntry&) = default;
 };
 
 struct JissekiDayRec {
@@ -98,6 +100,7 @@ struct JissekiDayRec {
   // Element e belongs to class e of the record's class list; sized to the
   // entries in use (0..entryCount) when the day is filled or read.
   std::vector<JissekiEntry> entries;
+  friend bool operator==(const JissekiDayRec&, const JissekiDayRec&) = default;
 };
 
 // The record's own name lists (elements 1..count) and the maps from the
@@ -181,6 +184,9 @@ struct NenState {
   // The month view's working copies are open, with the view's calendar mode.
   bool calWorkOpen = false;
   int16_t calWorkMode = 0;
+  // What the open view holds was written by a save: its close marks the
+  // record modified only when something changed since.
+  bool calWorkSaved = false;
   NenPrintFont font;
   int16_t obiDefault = 0;  // Obiflg
   // Output choices, 1 chosen: by class, subject, teacher number and by month.

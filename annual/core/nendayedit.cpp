@@ -99,18 +99,19 @@ void sNenGyojiSET(NenDayEdit& ed, int pa, int pb, int ca, int cb, bool clearFirs
   subNenPointer(0);
 }
 
-void sNenDayClose(NenDayEdit& ed, const std::string& memo) {
-  if (!dayValid(ed.day)) return;
+bool sNenDayClose(NenDayEdit& ed, const std::string& memo) {
+  if (!dayValid(ed.day)) return true;
   const int d = ed.day;
-  if (ed.closeMode == 0 && ed.modified)
-    ed.closeMode = MsgBox("設定内容を保存しますか？", MsgButtons::YesNoCancel, MsgIcon::None, "カレンダ設定") == MsgAnswer::Yes
-                       ? 1
-                       : 2;
+  if (ed.closeMode == 0 && ed.modified) {
+    const int mode = fNenCloseAsk("設定内容を保存しますか？", "カレンダ設定");
+    if (mode == 0) return false;
+    ed.closeMode = mode;
+  }
   if (ed.closeMode == 2) {
     gNen.jissekiWork[d] = gNen.jisseki[d];
-    return;
+    return true;
   }
-  if (!ed.modified) return;
+  if (!ed.modified) return true;
   subNenPointer(11);
   JissekiDayRec& rec = gNen.jissekiWork[d];
   rec.source = gNen.head.ttPath;
@@ -127,18 +128,22 @@ void sNenDayClose(NenDayEdit& ed, const std::string& memo) {
       }
   }
   gNen.jisseki[d] = rec;
+  // Written straight into the record: the month view's close marks it.
+  gNen.st.calWorkSaved = false;
   gNen.calendarWork[d].memo = FixLen(Trim(memo), kNenMemoLen);
   subNenPointer(0);
+  return true;
 }
 
-void sNenDayStep(NenDayEdit& ed, bool next, const std::string& memo) {
+bool sNenDayStep(NenDayEdit& ed, bool next, const std::string& memo) {
   ed.closeMode = 0;
-  sNenDayClose(ed, memo);
+  if (!sNenDayClose(ed, memo)) return false;
   int d = ed.day;
   if (!next && d > 1) --d;
   if (next && d < 365) ++d;
   else if (next && d == 365 && dayValid(366) && gNen.calendarWork[366].day != 0) d = 366;
   sNenDayOpen(ed, d);
+  return true;
 }
 
 }  // namespace hm

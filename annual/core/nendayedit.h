@@ -37,12 +37,14 @@ void sNenGyojiSET(NenDayEdit& ed, int pa, int pb, int ca, int cb, bool clearFirs
 // The event subject of day d in the working calendar, appended when missing.
 int fNenEventSubject(int d);
 
-// The closing routine; `memo` is the memo box's text. Cancel at the question
-// acts as No: the window closes without saving.
-void sNenDayClose(NenDayEdit& ed, const std::string& memo);
+// The closing routine; `memo` is the memo box's text. False when the user
+// answered Cancel at the question: nothing is saved or discarded, the window
+// stays open with its entries (No discards them).
+bool sNenDayClose(NenDayEdit& ed, const std::string& memo);
 
 // "▲"/"▼": the closing routine, then the previous or next day (day 366
-// only when it exists), opened afresh.
-void sNenDayStep(NenDayEdit& ed, bool next, const std::string& memo);
+// only when it exists), opened afresh. False when Cancel at the question
+// keeps the day shown as it is.
+bool sNenDayStep(NenDayEdit& ed, bool next, const std::string& memo);
 
 }  // namespace hm

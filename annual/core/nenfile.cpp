@@ -563,6 +563,8 @@ bool fncNenFileSave(const std::string& fileName) {
   if (err != 0) return false;
   st.recordFile = name;
   st.modified = 0;
+  // The open month view's copies are in the file now.
+  if (st.calWorkOpen) st.calWorkSaved = true;
   return true;
 }
 

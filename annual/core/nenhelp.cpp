@@ -25,6 +25,15 @@ void subNenProgress(bool reset) {
   if (nenUi().progressStep) nenUi().progressStep(reset);
 }
 
+int fNenCloseAsk(const std::string& question, const std::string& title) {
+  // キャンセル throws nothing away: the user goes on with the entries.
+  switch (MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::None, title)) {
+    case MsgAnswer::Yes: return 1;
+    case MsgAnswer::No: return 2;
+    default: return 0;
+  }
+}
+
 void subNenPointer(int16_t code) {
   // The count is the platform's hourglass depth, which the shared failure
   // dialogues of the file readers lower too.

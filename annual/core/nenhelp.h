@@ -21,6 +21,11 @@ bool fncNenFileExist(std::string_view path);
 // `fileName` preset. "" when cancelled.
 std::string subNenFileDlg(int16_t kind, const std::string& fileName = "");
 
+// The question of a window that takes its entries as it closes, asked with
+// はい, いいえ and キャンセル: 1 take them (はい), 2 close without them (いいえ),
+// 0 keep the window open with the entries as they are (キャンセル).
+int fNenCloseAsk(const std::string& question, const std::string& title);
+
 // Opens "harumonen.hlp" from the folder kept by the timetable builder's
 // settings at a topic (0 = contents).
 void subNenHelp(int16_t topic);

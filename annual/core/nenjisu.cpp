@@ -233,10 +233,15 @@ void sNenKikanTake(NenRange r) {
   subNenPointer(11);
   sNenRangeOrder(r);
   CalcPeriod& k = gNen.head.kikan;
+  const CalcPeriod before = k;
   k.StartMonth = gNen.head.months[std::clamp(r.startMonth, 1, 12)].label;
   k.StartDay = fNenDayText(r.startDay);
   k.EndMonth = gNen.head.months[std::clamp(r.endMonth, 1, 12)].label;
   k.EndDay = fNenDayText(r.endDay);
+  // The period is saved in the record's header: a new one is a change to save.
+  if (k.StartMonth != before.StartMonth || k.StartDay != before.StartDay || k.EndMonth != before.EndMonth ||
+      k.EndDay != before.EndDay)
+    gNen.st.modified = 1;
   subNenPointer(0);
 }
 

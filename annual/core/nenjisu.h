@@ -69,7 +69,8 @@ std::string fNenKikanLabel();
 // The lists of the calculation period window as the stored texts give them;
 // a month that matches no label is position 0 (nothing chosen).
 NenRange fNenKikanPreset();
-// Stores a chosen period (a reversed one exchanged) as the four texts only.
+// Stores a chosen period (a reversed one exchanged) as the four texts; a
+// period other than the stored one marks the record modified.
 void sNenKikanTake(NenRange r);
 
 // Hours in tenths shown with one decimal, "#,##0.0" or "###0.0" (no

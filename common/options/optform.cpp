@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/gridtext.h"
 #include "common/helpers.h"
+#include "common/options/optmark.h"
 #include "common/runui.h"
 #include "platform/settings.h"
 
@@ -186,6 +187,7 @@ void sOptFormLoad(OptForm& f) {
 
 bool fOptCheckClick(OptForm& f, OptCtl c, bool ticked) {
   if (c < 0 || c >= kOptCheckCount) return false;
+  const OptFileWatch mark;
   const CheckDef& d = kChecks[c];
   if (d.form == Form::Band) {
     if (ticked) return obiTick(f);
@@ -225,6 +227,7 @@ bool fOptCheckClick(OptForm& f, OptCtl c, bool ticked) {
 
 void sOptSikoClick(OptForm& f, int16_t v) {
   if (std::find(kSikoButtons.begin(), kSikoButtons.end(), v) == kSikoButtons.end()) return;
+  const OptFileWatch mark;
   f.Siko = v;
   fOptUserValue(gOpt.SIKO) = v;
   saveOption("SIKO", v);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/globals.h"
+#include "common/options/optmark.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -75,11 +76,15 @@ OptBoxResult fOptBoxCHK(OptForm& f, OptBox b) {
     refuse(rangeMessage(b));
     return OptBoxResult::Refused;
   }
+  const OptFileWatch mark;
   // The time limit follows its check box: typed while the box is unticked it
   // is kept for the next tick without switching the limit on.
   if (b == kBoxTRY && !f.Checked[kCheckTryLIMIT]) n = static_cast<int16_t>(-n);
   gOpt.*d.member = n;
-  if (b == kBox1JKN) SaveSetting(kAppName, "OPTION", "OPT1JKN", std::to_string(n));
+  // Its key is written at once, as a tick writes it: an entry left in memory
+  // alone would be lost with the program (a close answered いいえ, a file
+  // never saved) while the window showed it stored.
+  SaveSetting(kAppName, "OPTION", fOptCheckKey(d.check), std::to_string(n));
   return OptBoxResult::Stored;
 }
 

@@ -16,7 +16,7 @@ enum class OptBoxResult { Skipped, Refused, Stored };
 // with a message titled "入力エラー" and the option keeps its value (the
 // caller selects the text and gives the box the focus). Otherwise the option
 // takes the number rounded half to even, with the sign of its check box;
-// Text1JKN also writes its key. Disabled TextRen and TextTRY are skipped.
+// the option's key is written at once. Disabled TextRen and TextTRY are skipped.
 OptBoxResult fOptBoxCHK(OptForm& f, OptBox b);
 
 // Esc in box b: the box shows the option's magnitude again. Returns the

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/options/optmark.h"
 #include "common/optset.h"
 #include "common/refresh.h"
 #include "platform/dialogs.h"
@@ -45,6 +46,7 @@ double fOptSetFontPoints(const std::string& name) {
 OptSetResult sOptSetSelect(int i, bool windowVisible) {
   OptSetResult r;
   if (i < 0 || i > 4) return r;
+  const OptFileWatch mark;
   if (i == 4) SaveSetting(kAppName, "USER", "gstrPRVOptReg", gOpt.gstrOptReg);
   sOptSetSave();
   setCurrent(std::to_string(i));
@@ -71,6 +73,7 @@ OptSetResult sOptSetSelect(int i, bool windowVisible) {
 OptSetResult sOptSetDblClick(int i) {
   if (i >= 1 && i <= 3) return askName();
   if (i != 4) return {};
+  const OptFileWatch mark;
   // The released options are dropped, not saved anywhere.
   setCurrent(GetSetting(kAppName, "USER", "gstrPRVOptReg", "0"));
   sOptSetLoad();

@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/options/optmark.h"
 #include "platform/settings.h"
 
 namespace hm {
@@ -101,6 +102,7 @@ void sOptVLoad(OptVForm& f) {
 
 bool fOptVCheckClick(OptVForm& f, OptVCtl c, bool ticked) {
   if (c < 0 || c >= kOptVCheckCount) return false;
+  const OptFileWatch mark;
   OptionData& o = gOpt;
   switch (c) {
     case kVCheckItteVA:

@@ -10,6 +10,7 @@
 #include "common/print/orient.h"
 #include "common/recent.h"
 #include "common/tiletext.h"
+#include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -280,6 +281,10 @@ void htmSetteiSave() {
   Writer h("HTML");
   h.text("Size", gPrnSet.HtmlSize);
   h.text("home", gPrnSet.HtmlHome);
+}
+
+void prnSetteiOpenSave() {
+  for (const FormInfo& f : loadedForms()) callForm(f.id, kSetteiKeepProc);
 }
 
 }  // namespace hm

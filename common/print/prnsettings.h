@@ -85,6 +85,12 @@ void prnSetteiLoad(bool applyPrinter);
 void prnSetteiSave();
 // Writes HTML Size and home.
 void htmSetteiSave();
+// The procedure a print settings window publishes that writes what it holds
+// into the settings store, as its close does.
+inline constexpr const char* kSetteiKeepProc = "SetteiKeep";
+// For a main window's close: every loaded window's kSetteiKeepProc. The
+// windows still open end with the process without their own close.
+void prnSetteiOpenSave();
 
 // The text forms of the store: "True"/"False", and a font size as "10" or "10.5".
 std::string fBoolText(bool v);

@@ -44,7 +44,10 @@ NokoriPasses& passes() {
   return p;
 }
 
-bool busy() { return gData.BusyState != kBusyIdle || fRunActive(); }
+// A run holding the tables refuses through the edit gate, with its busy
+// message, as every command that rewrites the tables; any other busy state
+// (a wizard or dialog holding the busy mark) quietly.
+bool busy() { return !fEditAllowed() || gData.BusyState != kBusyIdle || fRunActive(); }
 
 void say(const std::string& text, const char* title) { MsgBox(text, MsgButtons::OK, MsgIcon::None, title); }
 

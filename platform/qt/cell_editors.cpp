@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <algorithm>
@@ -18,8 +19,11 @@ namespace hm {
 namespace {
 
 // The window a control belongs to: its Form (also a child window inside the
-// main window), else its top-level window.
+// main window, whose frame is the Form's own: a press on its caption's
+// buttons gives the frame the focus), else its top-level window.
 const QWidget* formOf(const QWidget* w) {
+  if (auto* sub = qobject_cast<const QMdiSubWindow*>(w); sub && qobject_cast<const Form*>(sub->widget()))
+    return sub->widget();
   for (const QWidget* p = w; p; p = p->parentWidget())
     if (qobject_cast<const Form*>(p)) return p;
   return w->window();

@@ -62,6 +62,22 @@ class ClassicStyle : public QProxyStyle {
     return QProxyStyle::styleHint(hint, opt, w, ret);
   }
 
+  // The menu bar in its keyboard mode (Alt alone, F10, a menu closed by its
+  // Escape) shows its current title lit, as the classic bar does, until the
+  // bar gives the keys back. Fusion lights only a title whose menu is open,
+  // and the bar then held the keys with nothing lit. Only the bar that has
+  // the keys: a title under the pointer stays as it is.
+  void drawControl(ControlElement e, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+    if (e == CE_MenuBarItem && (opt->state & State_Selected) && !(opt->state & State_Sunken) && w && w->hasFocus())
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
+        QStyleOptionMenuItem lit = *item;
+        lit.state |= State_Sunken;
+        QProxyStyle::drawControl(e, &lit, p, w);
+        return;
+      }
+    QProxyStyle::drawControl(e, opt, p, w);
+  }
+
   // A titled frame's title stands at the frame's top, one line of its face
   // high, as in the classic frames. Fusion's stands a pixel lower in a place
   // two pixels higher, so its foot met a first control that the layouts set

@@ -55,11 +55,33 @@ bool FormTable::value(const std::string& name, std::string& out) const {
 
 namespace {
 
+// A press on a child window's caption acts on the part of it under the
+// pointer, which Qt notes only as the pointer moves over it. A menu opened
+// over the caption takes the pointer from it, and Qt forgets the part: with
+// the pointer left on a minimised child's icon after its window menu went by
+// Escape, the next press on the icon opened nothing. The part is noted
+// again where the press is, before the press acts.
+class CaptionPress : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress) return false;
+    const auto* press = static_cast<QMouseEvent*>(e);
+    QMouseEvent move(QEvent::MouseMove, press->position(), press->scenePosition(), press->globalPosition(), Qt::NoButton,
+                     Qt::NoButton, press->modifiers());
+    QCoreApplication::sendEvent(o, &move);
+    return false;
+  }
+};
+
 // A child window's own window menu, as the classic child windows have it:
 // restore, move, size, minimise, maximise, 閉じる (Ctrl+F4), 次のウィンドウ
 // (Ctrl+F6). No stay-on-top entry, and no key of its own: the child
 // windows' keys are the main window's (window_keys).
 void sChildMenuSET(QMdiSubWindow* sub) {
+  sub->installEventFilter(new CaptionPress(sub));
   QMenu* menu = sub->systemMenu();
   if (!menu) return;
   static const char* const kTexts[] = {"元のサイズに戻す(&R)", "移動(&M)", "サイズ変更(&S)", "最小化(&N)", "最大化(&X)",
@@ -267,6 +289,7 @@ void Form::closeEvent(QCloseEvent* e) {
   // Closed by its frame, its window menu or its keys: the entry still in its
   // box is left first, an in-cell editor's as Enter takes it; a refusal (its
   // one message) keeps the window open.
+  CloseKeys keys(!byCode_);
   if (!byCode_ && !fWindowEntryLeave(this)) {
     e->ignore();
     return;
@@ -277,6 +300,8 @@ void Form::closeEvent(QCloseEvent* e) {
   closing_ = false;
   if (cancel != 0) {
     e->ignore();
+    sCloseKept(this);
+    keys.cancelled();
     return;
   }
   unregisterForm(this);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/cell_editors.h"
 #include "platform/qt/first_focus.h"
 #include "platform/qt/focus_back.h"
 #include "platform/qt/message_loop.h"
@@ -127,6 +128,7 @@ protected:
         break;
       case QEvent::WindowActivate:
         noteUser(w);
+        if (w->isWindow() && !w->isEnabled() && !fTaker(w)) handBack(w);
         break;
       case QEvent::Hide:
         if (fTaker(w)) gone(w);
@@ -173,6 +175,9 @@ protected:
   }
 
 public:
+  // The window the user works in (see noteUser), when it can take the keys.
+  QWidget* user() const { return fUsable(user_) ? user_.data() : nullptr; }
+
   void keep(QWidget* view, QWidget* control, bool sent) {
     Kept& k = kept_[view];
     k.back.keep(control);
@@ -322,6 +327,24 @@ private:
     if (w && w->isWindow() && w->isEnabled() && !fTaker(w)) user_ = w;
   }
 
+  // A window disabled while another holds the user (the main window under a
+  // wizard or 提案の表示) was activated by a press on it: the window manager
+  // gives the activation to the window pressed, where no key does anything.
+  // It hands the activation back to the window that holds the user, as a
+  // modal dialog's owner hands it to the dialog. Once the activation is
+  // done, and only while the window is still disabled: one disabled for a
+  // moment (its own load, a refresh) is enabled again by then.
+  void handBack(QWidget* disabled) {
+    QPointer<QWidget> w(disabled);
+    QTimer::singleShot(0, this, [this, w] {
+      if (!w || w->isEnabled() || !w->isActiveWindow()) return;
+      if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+      QWidget* to = user();
+      if (!to || to == w || fTaker(to)) return;
+      to->activateWindow();
+    });
+  }
+
   void taken(QWidget* taker) {
     if (takers_.contains(taker)) return;
     QWidget* under = fUnder(taker);
@@ -398,6 +421,44 @@ private:
 
 QPointer<KeysBackWatch> gWatch;
 
+// The closes under way, the outermost first, and the top-level window that
+// kept itself open when one of them asked it to close.
+int gCloseDepth = 0;
+QPointer<QWidget> gCloseKept;
+
+// An in-cell editor that its leaving committed and hid gives the keys to the
+// grid it was laid over, at the cell it edited.
+QWidget* fEditorGridOf(QWidget* c) {
+  for (QWidget* p = c; p && !p->isWindow(); p = p->parentWidget()) {
+    if (auto* t = qobject_cast<CellText*>(p)) return t->Grid;
+    if (auto* b = qobject_cast<CellCombo*>(p)) return b->Grid;
+  }
+  return nullptr;
+}
+
+void sCloseBack(QWidget* window, QWidget* control, QWidget* kept) {
+  if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+  QWidget* w = window;
+  QWidget* c = control;
+  if (fUsable(kept) && kept != window) {
+    w = kept;
+    c = kept->focusWidget();
+    if (!fUsable(c) || !kept->isAncestorOf(c)) c = fFirstFocusOf(kept);
+  }
+  if (!fUsable(w)) return;
+  if (c && !fUsable(c)) c = fEditorGridOf(c);
+  if (!w->isActiveWindow()) {
+    QWindow* shown = QGuiApplication::focusWindow();
+    if (shown && shown == w->windowHandle()) QApplication::setActiveWindow(w);
+    else w->activateWindow();
+  }
+  if (fUsable(c) && c->window() == w) {
+    if (fFocusOf(w) != c) c->setFocus(Qt::ActiveWindowFocusReason);
+  } else {
+    sKeysBack(w);
+  }
+}
+
 }  // namespace
 
 void sKeysBackSET() {
@@ -440,6 +501,41 @@ void sChildActivate(QMdiSubWindow* sub) {
   QTimer::singleShot(0, qApp, [s] {
     if (s) sChildSwitch(s, true);
   });
+}
+
+CloseKeys::CloseKeys(bool begun) {
+  if (!begun) return;
+  sKeysBackSET();
+  if (gCloseDepth++ > 0) {
+    counted_ = true;
+    return;
+  }
+  counted_ = outer_ = true;
+  gCloseKept = nullptr;
+  QWidget* w = QApplication::activeWindow();
+  // Pressed while disabled under the window that holds the user, the main
+  // window's close box is no going to the main window.
+  if (!w || !w->isEnabled() || fTaker(w)) w = gWatch ? gWatch->user() : nullptr;
+  window_ = w;
+  if (!w) return;
+  QWidget* f = fFocusOf(w);
+  control_ = fKeysControl(f) && f->window() == w ? f : fKeysHolder(w);
+}
+
+CloseKeys::~CloseKeys() {
+  if (counted_) --gCloseDepth;
+  if (outer_) gCloseKept = nullptr;
+}
+
+void CloseKeys::cancelled() {
+  if (!outer_ || !window_) return;
+  // After the question's own way back, which gives the keys to where they
+  // were when it came up: the leaving had moved them already.
+  QTimer::singleShot(0, qApp, [w = window_, c = control_, kept = gCloseKept] { sCloseBack(w, c, kept); });
+}
+
+void sCloseKept(QWidget* window) {
+  if (gCloseDepth > 0 && window && window->isWindow()) gCloseKept = window;
 }
 
 QWidget* fKeysHolder(const QWidget* window) { return gWatch && window ? gWatch->holder(window) : nullptr; }

@@ -12,13 +12,17 @@
 //     closes, also while another window that holds the user keeps the main
 //     window disabled;
 //   - a control that Qt moved the focus away from while a modal window was up
-//     (hidden or disabled for a moment) does not get it back.
+//     (hidden or disabled for a moment) does not get it back;
+//   - a window disabled while another holds the user (the main window under
+//     a wizard) takes the activation the window manager gives it on a press,
+//     and no key does anything there: it hands it back to that other window.
 // Every taker passes here: a popup (a menu, a combo's or a cell editor's
 // list) and a modal window (a message box, a dialog) are watched from their
 // showing to their hiding; the menu bar, when it leaves its keyboard mode with
 // nothing to go back to. A new case is a new kind of taker here, never a
 // window's own road. A window enabled again is one of them (sKeysKeep).
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 namespace hm {
@@ -57,5 +61,35 @@ void sChildActivate(QMdiSubWindow* sub);
 // over the windows being enabled brings a child window to the front, and Qt
 // then skips the one after it, left disabled for good.
 void sKeysKeep(QWidget* view, QWidget* control, bool sent);
+
+// A close the user asked for (a window's close box, window menu or keys, the
+// main window's close) notes, as it begins, the window the user is in and
+// the control that has the keys: the close's leaving may move them (略称１'s
+// leaving gives them to 略称２, an in-cell editor's commit hides the editor)
+// and its question takes them. Cancelled (a question answered キャンセル),
+// the activation and the keys go back there once the question has gone: to
+// that control, or to the grid a committed in-cell editor was laid over;
+// to a top-level window that kept itself open when the close asked it (its
+// own question answered キャンセル) and its control, where the press on the
+// main window's close box took the activation from. Only the outermost of
+// closes inside each other notes and gives back; `begun` false (the
+// program's own unload, whose handler places the keys itself) notes nothing.
+class CloseKeys {
+public:
+  explicit CloseKeys(bool begun = true);
+  ~CloseKeys();
+  CloseKeys(const CloseKeys&) = delete;
+  CloseKeys& operator=(const CloseKeys&) = delete;
+  void cancelled();
+
+private:
+  bool counted_ = false;
+  bool outer_ = false;
+  QPointer<QWidget> window_;
+  QPointer<QWidget> control_;
+};
+
+// A window asked to close by a close under way kept itself open.
+void sCloseKept(QWidget* window);
 
 }  // namespace hm

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/qt/frame_size.h"
+#include "platform/qt/keys_back.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/message_loop.h"
 #include "platform/qt/twips.h"
@@ -201,6 +202,7 @@ void MdiForm::closeEvent(QCloseEvent* e) {
   }
   // The entry still in its box is left before the close asks or saves; a
   // refusal keeps the program open.
+  CloseKeys keys;
   if (!fPendingEntryLeave()) {
     e->ignore();
     return;
@@ -209,6 +211,7 @@ void MdiForm::closeEvent(QCloseEvent* e) {
   MDIForm_Unload(cancel);
   if (cancel != 0) {
     e->ignore();
+    keys.cancelled();
     return;
   }
   unregisterForm(this);

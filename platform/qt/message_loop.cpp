@@ -19,6 +19,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
+#include <functional>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -65,6 +67,12 @@ std::vector<QPointer<QWidget>> gDue;
 // The box fPendingEntryLeave has just left and given the focus back to: its
 // entry is stored until it takes input again.
 QPointer<QWidget> gLeftBox;
+// The child window being minimised once its entry has been left.
+QPointer<QMdiSubWindow> gMinimising;
+// The press whose way told the leaving of a box in another window, and the
+// control that holds the pointer for that press's release.
+const QEvent* gPressTold = nullptr;
+QPointer<QWidget> gPressHeld;
 
 // The child window a control is in, or its window.
 const QWidget* fOwnWindow(const QWidget* w) {
@@ -201,6 +209,13 @@ struct DepthHold {
 bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   if (!receiver->isWidgetType() || qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver)) return false;
   if (e == gHeldFocusOut) return false;
+  // A box of a child window going to an icon: its entry was left before the
+  // window went (sMinimisedLeave), and Qt's focus-out as the box hides is
+  // no second leaving.
+  if (gMinimising && gMinimising->isAncestorOf(static_cast<QWidget*>(receiver))) {
+    receiver->event(e);
+    return true;
+  }
   Qt::FocusReason r = e->reason();
   // A combo's list that opens for the first time takes the focus with no
   // pop-up reason (Qt builds the list's window on the way): it is a list
@@ -299,6 +314,47 @@ void sPressVoid(QObject* receiver, const QMouseEvent* press) {
   }
 }
 
+bool fEntriesLeave(const QWidget* within);
+void sFrontWith(QWidget* control);
+
+// A press whose leaving of the box in the window left stored goes on to its
+// control, its release included. The leaving's refresh of every view may
+// have hidden and shown that control again (a tile list lays its tiles out
+// anew), and Qt drops a release whose press's control was hidden meanwhile:
+// a right-click's menu, which opens on the release, would not come. The
+// control holds the pointer until the release.
+void sPressHold(QObject* target) {
+  auto* w = qobject_cast<QWidget*>(target);
+  if (!w || !w->isVisible() || !w->isEnabled() || QGuiApplication::mouseButtons() == Qt::NoButton) return;
+  if (QWidget::mouseGrabber() || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+  w->grabMouse();
+  gPressHeld = w;
+}
+
+// A child window minimised (by its caption's button, its window menu, the
+// program) is still the user's window: the box that holds its entry loses
+// the keys as it goes, and is left there and then, while it is still shown,
+// as Tab would leave it. A refusal (its one message) brings the window back
+// as it was with the keys in the box.
+bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
+  QPointer<QMdiSubWindow> going = sub;
+  const bool stored = fEntriesLeave(sub);
+  QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
+  if (!going) return true;
+  const QPointer<QMdiSubWindow> outer = gMinimising;
+  gMinimising = going;
+  bool taken = false;
+  {
+    const DepthHold hold(gGeometryDepth);
+    taken = deliver();
+  }
+  gMinimising = outer;
+  if (stored || !going) return taken;
+  going->setWindowState(was);
+  if (refused && going->isAncestorOf(refused)) sFrontWith(refused);
+  return taken;
+}
+
 }  // namespace
 
 HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) { installEventFilter(this); }
@@ -311,7 +367,10 @@ HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) 
 bool HmApplication::eventFilter(QObject* watched, QEvent* event) {
   // The press took the focus to another window of the program: the control
   // left there is told now, before the control pressed has the press.
-  if (event == gPress && !gDue.empty() && !gCaptionPress) sDueTell();
+  if (event == gPress && !gDue.empty() && !gCaptionPress) {
+    sDueTell();
+    gPressTold = event;
+  }
   // Taken: it goes on to no parent either.
   if (event == gPress && gModalShown != gPressModals) {
     event->accept();
@@ -356,11 +415,23 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     if (now && now->hasFocus()) sUnleftOn(now, r);
     return taken;
   }
+  if (t == QEvent::WindowStateChange && receiver != gMinimising)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(receiver); sub && sub->mdiArea()) {
+      const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+      if (!(was & Qt::WindowMinimized) && (sub->windowState() & Qt::WindowMinimized))
+        return sMinimisedLeave(sub, was, [&] { return QApplication::notify(receiver, event); });
+    }
   if (fGeometryEvent(t)) {
     const DepthHold hold(gGeometryDepth);
     return QApplication::notify(receiver, event);
   }
   if (t == QEvent::WindowBlocked) ++gModalShown;
+  // The release of a press held for its control reaches it (the control
+  // routed it there), and the pointer is free again before its handler runs.
+  if (gPressHeld && (t == QEvent::MouseButtonPress || (t == QEvent::MouseButtonRelease && receiver == gPressHeld))) {
+    gPressHeld->releaseMouse();
+    gPressHeld = nullptr;
+  }
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return QApplication::notify(receiver, event);
   const DepthHold hold(gPressDepth);
   const QEvent* outerPress = gPress;
@@ -382,6 +453,8 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     if (!gDue.empty()) sDueTell();
     if (t == QEvent::MouseButtonPress && gModalShown != gPressModals && target)
       sPressVoid(target, static_cast<QMouseEvent*>(event));
+    else if (gPressTold == event && target) sPressHold(target);
+    if (gPressTold == event) gPressTold = nullptr;
   }
   gPress = outerPress;
   gPressModals = outerModals;

@@ -38,10 +38,17 @@ QString lines(const std::string& s) {
 }
 
 // The window a dialog comes up over; an open menu is closed first, as it
-// would keep the keys and the pointer from the dialog.
+// would keep the keys and the pointer from the dialog. The platform's word
+// that a window was activated can come after the window closed (a dialog
+// given the activation back as its question went, then closed by the
+// answer): a closed window is hidden and waits to be freed, and a dialog
+// made its child would be freed with it while still open. The dialog comes
+// up over the nearest shown window it belongs to, or over none.
 QWidget* parentWindow() {
   sMenusClose();
-  return QApplication::activeWindow();
+  QWidget* w = QApplication::activeWindow();
+  while (w && !w->isVisible()) w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+  return w;
 }
 
 // Qt's file list takes its sizes and dates from the machine's locale (C or

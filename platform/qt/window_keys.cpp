@@ -137,6 +137,16 @@ void sScrollIntoView(QWidget* w, const QWidget* from) {
   if (dy != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
 }
 
+// The main window's active child window, when it shows a window menu.
+QMdiSubWindow* fMenuChildOf(const QWidget* w) {
+  auto* main = qobject_cast<QMainWindow*>(w->window());
+  auto* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+  QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+  if (!sub || !sub->isVisible() || !sub->systemMenu()) return nullptr;
+  const Qt::WindowFlags f = sub->windowFlags();
+  return !(f & Qt::CustomizeWindowHint) || (f & Qt::WindowSystemMenuHint) ? sub : nullptr;
+}
+
 class WindowKeys : public QObject {
 public:
   explicit WindowKeys(QObject* parent) : QObject(parent) {
@@ -198,9 +208,12 @@ private:
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     if (QApplication::activePopupWidget() || k == passing_) return false;
     // An Alt letter that no menu and no access key took comes here as a
-    // typed letter: it types nothing.
+    // typed letter: it types nothing. Alt+minus opens the active child
+    // window's window menu, as on the classic platform.
     if ((mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier)) && !k->text().isEmpty() &&
         k->text().at(0).isPrint()) {
+      if (k->key() == Qt::Key_Minus && !k->isAutoRepeat())
+        if (QMdiSubWindow* sub = fMenuChildOf(w)) sub->showSystemMenu();
       k->accept();
       return true;
     }

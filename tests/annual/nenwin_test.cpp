@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
@@ -404,11 +405,14 @@ TEST_F(NenWin, BulkInputOverAReversedRangeThenTheMonthView) {
   h->ComOkCancel[0]->click();
   EXPECT_EQ(dlg.messages().back(), "期間の指定で未入力の部分があります");
   EXPECT_TRUE(fFormFind("frmKikan3"));
-  // The close box after a change asks; Cancel acts as No.
-  dlg.msgAnswers = {MsgAnswer::Cancel};
+  // The close box after a change asks; Cancel keeps the window, No closes
+  // it with nothing done.
+  dlg.msgAnswers = {MsgAnswer::Cancel, MsgAnswer::No};
   const auto before = gNen.calendar;
   h->Unload();
   EXPECT_EQ(dlg.messages().back(), "指定期間に休業を一括して設定しますか？");
+  EXPECT_TRUE(fFormFind("frmKikan3"));
+  h->Unload();
   EXPECT_FALSE(fFormFind("frmKikan3"));
   EXPECT_EQ(gNen.calendar[d].status, before[d].status);
 }
@@ -775,10 +779,10 @@ TEST_F(NenWin, CalculationPeriodWindowAsksOnlyAfterAChange) {
 }
 
 
-// The calculation period and the range windows are child windows: each opens
-// by its menu centred in the main window's client area (at 0.97 of its
-// height), whatever the main window's size; the new-record dialog, a window
-// of its own, centred on the screen.
+// The range windows are child windows: each opens by its menu centred in the
+// main window's client area (at 0.97 of its height), whatever the main
+// window's size; the new-record dialog and 計算期間, windows of their own,
+// centred on the screen.
 TEST_F(NenWin, RangeWindowsStandCentredInTheClientArea) {
   makeMain();
   newRecord();
@@ -790,7 +794,6 @@ TEST_F(NenWin, RangeWindowsStandCentredInTheClientArea) {
     std::function<void(fmdiNenkan&)> open;
   };
   const Road roads[] = {
-      {"frmKikan", [](fmdiNenkan& m) { m.fmdiSyukeiItem_Click(0); }},
       {"frmKikan2", [](fmdiNenkan& m) { m.fmdiJissekiItem_Click(12); }},
       {"frmKikan3", [](fmdiNenkan& m) { m.fmdiJissekiItem_Click(1); }},
       {"frmKikan4", [](fmdiNenkan& m) { m.fmdiJissekiItem_Click(2); }},
@@ -810,10 +813,21 @@ TEST_F(NenWin, RangeWindowsStandCentredInTheClientArea) {
       ASSERT_FALSE(fFormFind(r.window));
     }
   }
+  const ScreenTwips screen = screenTwips();
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* k = qobject_cast<frmKikanRange*>(fFormFind("frmKikan"));
+    if (!k) return;
+    seen = true;
+    EXPECT_NEAR(k->Left(), centred(screen.width, k->Width(), 1), 15);
+    EXPECT_NEAR(k->Top(), centred(screen.height, k->Height(), 0.97), 15);
+    k->ComOkCancel[1]->click();
+  });
+  main->fmdiSyukeiItem_Click(0);
+  EXPECT_TRUE(seen);
   main->fmdiFileItem_Click(0);
   auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   ASSERT_TRUE(s);
-  const ScreenTwips screen = screenTwips();
   EXPECT_NEAR(s->Left(), centred(screen.width, s->Width(), 1), 15);
   EXPECT_NEAR(s->Top(), centred(screen.height, s->Height(), 0.97), 15);
 }

@@ -31,6 +31,7 @@
 #include "platform/settings.h"
 #include "tests/bandslide/obiwin_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
+#include "views/lessons/jdetail.h"
 
 namespace hm::obi {
 namespace {
@@ -354,6 +355,49 @@ TEST_F(ObiSlideWin, CommandsChosenDuringTheSlideAreRefused) {
   EXPECT_TRUE(done) << "the slide never yielded";
   EXPECT_TRUE(fs::exists(path));
   EXPECT_EQ(m->Caption(), "ハルモのルカノ時間割  帯スライドツール slid.hme");
+}
+
+// The slide refuses what would change the tables, not what only shows them:
+// a class detail line's double click, Return or Space brings its record up
+// in the view-only lesson table, with no busy message.
+TEST_F(ObiSlideWin, ADetailLineShowsItsLessonDuringTheSlide) {
+  mdi2010* m = mdi2010::instance();
+  frmsasikae* w = openPlan();
+  ASSERT_TRUE(w);
+  m->menu("menuCJyugyo").Click();
+  callForms("frmClassJA", "Picture1_DblClick", {int32_t{1}});
+  auto* detail = static_cast<JDetailWindow*>(fFormFind("frmClassJS"));
+  ASSERT_TRUE(detail);
+  ASSERT_GE(detail->grdJyu->Rows(), 2);
+  const std::vector<std::pair<const char*, int>> roads = {{"double click", 0}, {"Return", 13}, {"Space", 32}};
+  bool done = false;
+  setDoEventsHook([&] {
+    sMessageLoopTurn();
+    if (done || !gObi.sliding) return;
+    done = true;
+    for (const auto& [name, key] : roads) {
+      SCOPED_TRACE(name);
+      if (Form* t = fFormFind("frmJyugyo")) t->Unload();
+      if (Form* t = fFormFind("frmSJyugyo")) t->Unload();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      dlg.shown.clear();
+      detail->grdJyu->setRow(1);
+      detail->grdJyu->setCol(0);
+      if (key == 0) {
+        detail->grdJyu_DblClick();
+      } else {
+        int k = key;
+        detail->grdJyu_KeyPress(k);
+      }
+      EXPECT_EQ(dlg.messages(), std::vector<std::string>{});
+      EXPECT_TRUE(fFormFind("frmJyugyo") || fFormFind("frmSJyugyo")) << "the line's record comes up";
+    }
+    dlg.shown.clear();
+  });
+  dlg.fileAnswers = {(dir / "slid.hme").string()};
+  w->Command1_Click(0);
+  setDoEventsHook([] { sMessageLoopTurn(); });
+  EXPECT_TRUE(done) << "the slide never yielded";
 }
 
 }  // namespace

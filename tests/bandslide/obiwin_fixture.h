@@ -21,6 +21,7 @@
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "tests/platform_qt/main_window_again.h"
 
 namespace hm::obi {
 
@@ -51,6 +52,8 @@ protected:
       if (f.className != "mdi2010") unloadForm(f.id);
     delete mdi2010::instance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A main window closed by the test asked the application to quit.
+    test::sQuitRequestClear();
     setDoEventsHook(nullptr);
     setDialogService(nullptr);
     setSettingsStore(nullptr);

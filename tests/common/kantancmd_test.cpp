@@ -118,6 +118,30 @@ TEST_F(KantanCmd, YearChangeRunsWithoutUndo) {
   EXPECT_EQ(gUndo.ItteMode, kItteUnlimited);
 }
 
+// A window that keeps itself open (基本設定の変更 answered キャンセル) stops
+// the year change before its first question; the status window stays open
+// and stops nothing.
+TEST_F(KantanCmd, YearChangeStopsWhenAWindowStaysOpen) {
+  masters();
+  gData.ClassTbl[1].Name = "1-1";
+  gData.ClassTbl[1].Gakunen = "１年";
+  StubForm status("frmAutoReport");
+  {
+    StubForm basic("frmsinki");
+    basic.refuseUnload = true;
+    dialogs.inputAnswers = {"0"};
+    sKantanNendo();
+    EXPECT_TRUE(basic.loaded());
+    EXPECT_TRUE(dialogs.shown.empty()) << "no question of the year change";
+    EXPECT_EQ(dialogs.inputAnswers.size(), 1u);
+    EXPECT_EQ(gUndo.ItteMode, kItteUnlimited);
+  }
+  dialogs.inputAnswers = {""};
+  sKantanNendo();
+  EXPECT_TRUE(status.loaded());
+  EXPECT_EQ(dialogs.inputAnswers.size(), 0u) << "with the status window alone the year change asks";
+}
+
 TEST_F(KantanCmd, NameDialogsKeepTheProgramBusyOnlyWhileOpen) {
   sJNameOpen(false);
   EXPECT_EQ(shown, (std::vector<std::string>{"frmJName"}));

@@ -13,7 +13,8 @@
 // the boxes that store and refresh every view as they are left (the detail
 // sheets', the option window's) let the keys and clicks send the focus on,
 // each entry staying on the record it was typed for, an entry still in its
-// box is stored before the close question asks, an entry left for another
+// box is stored before the close question asks (an option's number typed
+// after a save too, which makes the close ask), an entry left for another
 // child window's caption is saved and a lesson ID typed in its cell is stored
 // when the table closes by Ctrl+F4 or its close box, and 開く chosen by its
 // keys during a run is refused with the busy message.
@@ -33,14 +34,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionTitleBar>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "common/filecmd.h"
 #include "common/hmeread.h"
+#include "common/hmewrite.h"
 #include "common/kantan/kantan.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
@@ -67,6 +72,7 @@
 #include "editors/editorsinit.h"
 #include "editors/frmjsel.h"
 #include "editors/frmjyugyo.h"
+#include "editors/frmsjyugyo.h"
 #include "setup/frmsetteiwz2.h"
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
@@ -74,6 +80,7 @@
 #include "setup/setupinit.h"
 #include "tests/master/room_entries.h"
 #include "tests/master/tile_pages.h"
+#include "tests/platform_qt/typed_key.h"
 
 namespace hm::test {
 namespace {
@@ -944,7 +951,8 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
 // The keys in a box of the room sheet, a click or a right-click on a tile of
 // the room list: the box's leaving redraws the tiles, which disables every
 // other window for a moment; the sheet is enabled again, and its 閉じる
-// closes it.
+// closes it. The right-click's pop-up menu comes at once, the tiles laid out
+// anew under the pointer notwithstanding.
 TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
   sMasterInit();
   school(6);
@@ -974,10 +982,22 @@ TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
         if (QWidget* top = QApplication::widgetAt(c); top && (top == tile || tile->isAncestorOf(top))) at = c;
       }
     ASSERT_FALSE(at.isNull()) << "no tile in sight";
+    // The pop-up menu runs its own loop: Escape shuts it once it is up.
+    bool menuCame = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (menuCame || !qobject_cast<QMenu*>(QApplication::activePopupWidget())) return;
+      menuCame = true;
+      keys({"Escape"});
+    });
+    poll.start();
     xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
     xdotool({"click", button});
     QTest::qWait(600);
+    poll.stop();
     if (QApplication::activePopupWidget()) keys({"Escape"});
+    EXPECT_EQ(menuCame, button[0] == '3') << "the first right-click opens the tile's menu";
     EXPECT_TRUE(waitFor([&] { return w && w->isEnabled(); })) << "the sheet stays disabled";
     if (!w) continue;
     pointerClick(w->Command1);
@@ -1622,6 +1642,64 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   r->Unload();
 }
 
+// オプション（駒入れ・手直し）: 一日の授業時間を制限する ticked and saved, then a
+// new number typed into its box and the main window's close box: the close
+// asks (the box's leaving marks the timetable changed before the question),
+// キャンセル keeps the program, and the next save puts the number in the file.
+TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
+  sOptionsInit();
+  school(6);
+  gOpt.OPTMAX = -5;
+  gUi.GuideFlg[kGuideFlgOption] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  QTemporaryDir folder;
+  gData.DataFolder = folder.path().toStdString() + "/";
+  gData.DataName = "opt.hme";
+  const QString file = folder.filePath("opt.hme");
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  sFormOpen("frmOption");
+  QPointer<frmOption> w = qobject_cast<frmOption*>(fFormFind("frmOption"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
+  QTest::qWait(300);
+  QCheckBox* tick = w->Check[kCheckJIKAN];
+  QLineEdit* day = w->Text[kBoxDAY];
+  const auto closeBox = [&m] {
+    const QRect f = m.frameGeometry();
+    const int caption = m.geometry().top() - f.top();
+    xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
+    xdotool({"click", "1"});
+  };
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
+  const std::vector<RoadStep> steps = {
+      {"the tick", [&] { return m.isActiveWindow(); },
+       [&] { return pointerClick(tick, QPoint(6, tick->height() / 2)), true; }},
+      {"ファイル by its keys", [&] { return tick->isChecked() && day->isEnabled(); },
+       [] { return keys({"alt+f"}), true; }},
+      {"ファイル open", [&] { return menuUp() != nullptr; }, [&] { return downTo(menuUp(), "上書き保存"); }},
+      {"上書き保存 lit", [] { return true; }, [] { return keys({"Return"}), true; }},
+      {"saved", [&] { return !menuUp() && QFileInfo::exists(file) && gData.DataChanged == 0; },
+       [&] { return pointerClick(day), true; }},
+      {"typed over", [&] { return day->hasFocus(); }, [] { return keys({"ctrl+a", "2"}), true; }},
+      {"the close box", [&] { return day->text() == "2"; }, [&] { return closeBox(), true; }},
+      {"the question", [&] { return modalBoxText() == question; }, [] { return keys({"Escape"}), true; }},
+      {"キャンセル", [&] { return modalBoxText().isEmpty(); }, [] { return QTest::qWait(300), true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(steps, where, 20000))
+      << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; main shown " << m.isVisible();
+  EXPECT_TRUE(m.isVisible()) << "キャンセル keeps the program";
+  EXPECT_EQ(gOpt.OPTMAX, 2);
+  EXPECT_EQ(gData.DataChanged, 1);
+  ASSERT_EQ(fDataSave(file.toStdString()), 0);
+  gOpt.OPTMAX = 0;
+  ASSERT_EQ(fDataLoad(file.toStdString()), 0);
+  EXPECT_EQ(gOpt.OPTMAX, 2) << "the file holds the number";
+}
+
 // The close box on an MDI child window's own caption, in the widget's pixels.
 QRect childCloseBox(QMdiSubWindow* sub) {
   QStyleOptionTitleBar opt;
@@ -1667,7 +1745,10 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsSavedAfterAPressOnAnotherWindowsCaption) 
        [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", "3"}), true; }},
       {"the other caption", [&] { return box->text() == "3"; },
        [&] { return pointerClick(caption, QPoint(caption->width() / 2, 8)), true; }},
-      {"時間割情報 active", [&] { return info->isActiveWindow() || m.ActiveForm() == info; }, [] { return keys({"alt+f"}), true; }},
+      {"時間割情報 active", [&] { return info->isActiveWindow() || m.ActiveForm() == info; }, [] { return true; }},
+      // Read before any command: the switch stored it, not the save after it.
+      {"the entry stored by the switch", [&] { return gData.RoomTbl[1].Syuyou == 3 && !std::filesystem::exists(path); },
+       [] { return keys({"alt+f"}), true; }},
       {"ファイル open", [&] { return menuUp() != nullptr; }, [&] { return downTo(menuUp(), "上書き保存"); }},
       {"上書き保存 lit", [] { return true; }, [] { return keys({"Return"}), true; }},
       {"the file written", [&] { return std::filesystem::exists(path) && gData.DataChanged == 0; }, [] { return true; }},
@@ -1726,6 +1807,85 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsStoredWhenTheTableIsClosedByItsFrameOrK
   }
 }
 
+// A button of a child window's caption (its minimise button, its window
+// menu's icon).
+QRect childCaptionButton(QMdiSubWindow* sub, QStyle::SubControl button) {
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = static_cast<int>(sub->windowState());
+  opt.subControls = QStyle::SC_All;
+  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, sub);
+}
+
+// 授業の設定: "ZQ9" typed into the first row's 授業ID editor, then the window
+// minimised by its own button, and again by its window menu's 最小化, then
+// ファイル > 上書き保存 by its keys: the timetable is marked changed as the
+// window goes, and the written file holds the ID.
+TEST_F(Desktop, ALessonIdTypedInItsCellIsSavedAfterItsWindowIsMinimised) {
+  sEditorsInit();
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/golden.hme";
+  ASSERT_TRUE(QFile::copy(QString::fromUtf8(HM_TEST_DATA "/golden.hme"), QString::fromStdString(path)));
+  mdi2018& m = shownMain();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  for (const char* how : {"its button", "its window menu"}) {
+    SCOPED_TRACE(how);
+    const bool button = how[4] == 'b';
+    const std::string id = button ? "ZQ9" : "ZQ8";
+    ASSERT_EQ(fDataLoad(path), 0);
+    ASSERT_EQ(gData.DataChanged, 0);
+    gData.DataFolder = dir.path().toStdString() + "/";
+    gData.DataName = "golden.hme";
+    gData.AppState = kAppLoaded;
+    m.activateWindow();
+    m.subMenuSET();
+    m.menu("menuJyugyo").Click();
+    QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+    QTest::qWait(300);
+    QWidget* vp = w->grdJyu->viewport();
+    QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    QMenu* file = m.menus().item("menuFile")->action()->menu();
+    const std::vector<RoadStep> road = {
+        {"the ID cell", [] { return true; },
+         [&] {
+           QTest::qWait(QApplication::doubleClickInterval() + 50);
+           return pointerClick(vp, w->grdJyu->cellRect(1, 1).center()), true;
+         }},
+        {"the cell current", [&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; },
+         [] { return keys({"Return"}), true; }},
+        {"the editor", [&] { return w->TextName->hasFocus(); },
+         [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", QString::fromStdString(id)}), true; }},
+        {"typed", [&] { return w->TextName->text() == QString::fromStdString(id); },
+         [&] {
+           pointerClick(sub, childCaptionButton(sub, button ? QStyle::SC_TitleBarMinButton : QStyle::SC_TitleBarSysMenu)
+                                 .center());
+           return true;
+         }},
+        {"minimised", [&] { return sub->isMinimized() || (!button && menuUp()); },
+         [&] { return sub->isMinimized() || (downTo(menuUp(), "最小化(&N)") && (keys({"Return"}), true)); }},
+        {"an icon", [&] { return sub->isMinimized() && !menuUp(); }, [] { return true; }},
+        {"marked changed", [] { return gData.DataChanged != 0; },
+         [&] { return pointerClick(m.menuBar(), m.menuBar()->actionGeometry(file->menuAction()).center()), true; }},
+        {"ファイル open", [&] { return file->isVisible(); },
+         [&] { return pointerClick(file, file->actionGeometry(m.menus().item("menuSave")->action()).center()), true; }},
+        {"the file written", [] { return gData.DataChanged == 0; }, [] { return true; }},
+    };
+    std::string where;
+    EXPECT_TRUE(runRoad(road, where, 15000)) << "stopped at: " << where << "; box " << modalBoxText().toStdString();
+    if (w) w->Unload();
+    flushDeletes();
+    ASSERT_EQ(fDataLoad(path), 0);
+    EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.view()), id) << "the file holds the ID";
+  }
+}
+
 // ウィンドウ → a child window, by its keys, with the keys in 印刷設定's
 // 最長…文字まで: the chosen window comes to the front with the activation and
 // its control has the keys, so the next letter goes there, not into the box
@@ -1743,6 +1903,11 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   ASSERT_TRUE(r);
   r->Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+  // The user was in the sheet's 同時収容数 before.
+  QTest::qWait(300);
+  pointerClick(r->Text2);
+  ASSERT_TRUE(waitFor([&] { return r->Text2->hasFocus(); }));
+  const QString before2 = r->Text2->text();
   m.menu("menuInsatuS").Click();
   QPointer<fmdcPrnSettei> p = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
   ASSERT_TRUE(p);
@@ -1750,10 +1915,7 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   QLineEdit* left = p->TextLetter;
   const QString before = left->text();
   auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
-  auto keysIn = [](QWidget* w) {
-    QWidget* f = QApplication::focusWidget();
-    return w && f && w->isAncestorOf(f);
-  };
+  std::optional<ControlTexts> texts;
   // The sheet's entry by its number, as the user reads it in the menu.
   auto sheetEntry = [&] {
     for (QAction* a : menuUp()->actions())
@@ -1765,9 +1927,12 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
        [&] { return pointerClick(left), true; }},
       {"its box", [&] { return left->hasFocus(); }, [] { return keys({"alt+w"}), true; }},
       {"ウィンドウ open", [&] { return menuUp() != nullptr; }, sheetEntry},
-      {"the sheet active, the keys on its control",
-       [&] { return !menuUp() && m.ActiveForm() == r && keysIn(r); }, [] { return keys({"x"}), true; }},
-      {"its list by a click", [] { return true; }, [&] { return pointerClick(r->Combo2), true; }},
+      {"the sheet active", [&] { return !menuUp() && m.ActiveForm() == r; },
+       [&] { return texts.emplace(), xdotool({"type", "--delay", "60", "7"}), true; }},
+      // Read back where it went: the box the user was in took the 7.
+      {"the 7 typed in the sheet's box", [&] { return r && controlTook(texts->changed(), r->Text2); },
+       [] { return keys({"BackSpace"}), true; }},
+      {"the 7 taken back", [&] { return r->Text2->text() == before2; }, [&] { return pointerClick(r->Combo2), true; }},
       {"the list open", [&] { return r->Combo2->view()->isVisible(); }, [] { return keys({"Escape"}), true; }},
       {"back on the combo",
        [&] {
@@ -1777,9 +1942,10 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   };
   std::string where;
   EXPECT_TRUE(runRoad(road, where, 15000))
-      << "stopped at: " << where << "; active " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none")
-      << "; keys on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
-  EXPECT_EQ(left->text(), before) << "the letter went into the box behind";
+      << "stopped at: " << where << "; active " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none") << "; "
+      << (texts ? texts->changed() : TypedKey{}) << "; keys on "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+  EXPECT_EQ(left->text(), before) << "the 7 went into the box behind";
   if (r) r->Unload();
   if (p) p->Unload();
   flushDeletes();
@@ -1880,6 +2046,182 @@ TEST_F(Desktop, TheOverviewOpenedAgainByItsKeyHasTheKeys) {
       if (Form* f = fFormFind(name)) f->Unload();
     flushDeletes();
   }
+}
+
+// The first widget a typed key reaches (the control that took it, or the
+// window when no control had the keys), caught from the moment it is made.
+struct KeyLanding : QObject {
+  KeyLanding() { qApp->installEventFilter(this); }
+  ~KeyLanding() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && !widget && o->isWidgetType()) widget = static_cast<QWidget*>(o);
+    return false;
+  }
+  QPointer<QWidget> widget;
+};
+std::string widgetName(const QWidget* w) {
+  if (!w) return "nothing";
+  std::string name = w->metaObject()->className();
+  if (!w->windowTitle().isEmpty()) name += " " + w->windowTitle().toStdString();
+  return name;
+}
+
+// The main window's close box on its caption, by the window manager.
+void mainCloseBox(QWidget& m) {
+  const QRect f = m.frameGeometry();
+  const int caption = m.geometry().top() - f.top();
+  xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
+  xdotool({"click", "1"});
+}
+
+// The main window's close box, 終了の確認 answered キャンセル by Escape, then a
+// letter typed: it lands where the user was before the close, in 略称１ (its
+// leaving gave the keys to 略称２) and in the lesson grid whose ID editor the
+// close committed.
+TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
+  sEditorsInit();
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  gData.AppState = kAppLoaded;
+  m.activateWindow();
+  m.subMenuSET();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
+  struct Family {
+    const char* menu;
+    const char* form;
+  };
+  for (const Family& fam : {Family{"menuSjyugyo", "frmSJyugyo"}, Family{"menuJyugyo", "frmJyugyo"}}) {
+    SCOPED_TRACE(fam.form);
+    m.menu(fam.menu).Click();
+    QPointer<Form> w = fFormFind(fam.form);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(waitForManager([&] { return w->isVisible() && m.isActiveWindow() && m.ActiveForm() == w; }));
+    QTest::qWait(300);
+    auto* s = qobject_cast<frmSJyugyo*>(w.data());
+    auto* j = qobject_cast<frmJyugyo*>(w.data());
+    QWidget* expected = s ? static_cast<QWidget*>(s->TextRY1) : static_cast<QWidget*>(j->grdJyu);
+    std::unique_ptr<KeyLanding> landing;
+    std::vector<RoadStep> road;
+    if (s) {
+      road.push_back({"略称１", [] { return true; }, [&] { return pointerClick(s->TextRY1, QPoint(6, s->TextRY1->height() / 2)), true; }});
+      road.push_back({"the keys in 略称１", [&] { return s->TextRY1->hasFocus(); }, [] { return true; }});
+    } else {
+      road.push_back({"the ID cell", [] { return true; },
+                      [&] {
+                        QTest::qWait(QApplication::doubleClickInterval() + 50);
+                        return pointerClick(j->grdJyu->viewport(), j->grdJyu->cellRect(1, 1).center()), true;
+                      }});
+      road.push_back({"the cell current", [&] { return j->grdJyu->hasFocus() && j->grdJyu->Row() == 1 && j->grdJyu->Col() == 1; },
+                      [] { return keys({"Return"}), true; }});
+      road.push_back({"the editor", [&] { return j->TextName->hasFocus(); }, [] { return true; }});
+    }
+    road.push_back({"the close box", [] { return true; }, [&] { return gData.DataChanged = 1, mainCloseBox(m), true; }});
+    road.push_back({"終了の確認 up", [&] { return activeBoxText() == question; }, [] { return keys({"Escape"}), true; }});
+    road.push_back({"the question gone", [&] { return modalBoxText().isEmpty() && m.isActiveWindow(); },
+                    [&] { return QTest::qWait(400), landing = std::make_unique<KeyLanding>(), keys({"k"}), true; }});
+    road.push_back({"the key landed", [&] { return landing && landing->widget; }, [] { return true; }});
+    std::string where;
+    EXPECT_TRUE(runRoad(road, where, 20000)) << "stopped at: " << where;
+    QWidget* got = landing ? landing->widget.data() : nullptr;
+    EXPECT_TRUE(got && (got == expected || expected->isAncestorOf(got)))
+        << "the typed k landed in " << widgetName(got) << ", not in " << widgetName(expected);
+    if (s) EXPECT_TRUE(s->TextRY1->text().contains('k')) << "略称１ shows " << s->TextRY1->text().toStdString();
+    EXPECT_TRUE(m.isVisible());
+    for (const char* name : {"frmJyugyo", "frmSJyugyo", "frmJCHG"})
+      if (Form* f = fFormFind(name)) f->Unload();
+    QTest::qWait(200);
+    flushDeletes();
+  }
+}
+
+// 簡単授業設定 up, the main window disabled behind it: a press on the main
+// window's menu bar or client area gives it the activation (the window
+// manager's), which goes back to the wizard, and the next key lands there.
+TEST_F(Desktop, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  sKantanKeepStart();
+  sFormOpen("frmSetteiWZ2");
+  QPointer<frmSetteiWZ2> w = qobject_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
+  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow(); }));
+  QTest::qWait(300);
+  ASSERT_FALSE(m.isEnabled());
+  QMenuBar* bar = m.menuBar();
+  // Points of the main window outside the wizard.
+  const QPoint barAt = bar->mapToGlobal(bar->actionGeometry(bar->actions().first()).center());
+  const QRect wf = w->frameGeometry();
+  QPoint clientAt = m.mapToGlobal(QPoint(m.width() - 20, m.height() - 60));
+  if (wf.contains(clientAt)) clientAt = m.mapToGlobal(QPoint(20, m.height() - 60));
+  for (const QPoint at : {barAt, clientAt}) {
+    SCOPED_TRACE(at == barAt ? "the menu bar" : "the client area");
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    xdotool({"click", "1"});
+    // The activation the press gave, and the way back from it.
+    QTest::qWait(600);
+    EXPECT_TRUE(waitForManager([&] { return w && w->isActiveWindow(); })) << "the wizard is active again";
+    KeyLanding landing;
+    keys({"shift"});
+    EXPECT_TRUE(waitFor([&] { return landing.widget != nullptr; }, 3000));
+    QWidget* got = landing.widget;
+    EXPECT_TRUE(got && w && (got == w || w->isAncestorOf(got))) << "the key landed in " << widgetName(got);
+  }
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  if (w) w->ComMAE->click();
+  EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
+}
+
+// A minimised child window's icon pressed opens its window menu; pressed
+// again right after Escape closed that menu, the pointer left on the icon,
+// it opens it again.
+TEST_F(Desktop, AMinimisedChildsIconOpensItsWindowMenuAgainAfterEscape) {
+  sMasterInit();
+  school(6);
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  // The fixture's probe button lies where the icons line up.
+  probe->hide();
+  sSheetStartSET(SheetKind::Room, 1);
+  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_TRUE(r);
+  r->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
+  m.activateWindow();
+  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow(); }));
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(r->parentWidget());
+  ASSERT_TRUE(sub);
+  sub->showMinimized();
+  ASSERT_TRUE(waitFor([&] { return sub->isMinimized(); }));
+  QTest::qWait(300);
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = sub->windowState();
+  opt.subControls = QStyle::SC_All;
+  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+  const QPoint icon =
+      sub->mapToGlobal(sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarSysMenu, sub).center());
+  xdotool({"mousemove", "--sync", QString::number(icon.x()), QString::number(icon.y())});
+  const auto menuUp = [&sub] { return sub && QApplication::activePopupWidget() == sub->systemMenu(); };
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE(press == 0 ? "the first press" : "the press after Escape");
+    // Two presses on the icon within the double-click time close the window.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    // The menu opens on the press, as the user holds the button.
+    xdotool({"mousedown", "1"});
+    EXPECT_TRUE(waitFor(menuUp, 3000)) << "the window menu opens";
+    xdotool({"mouseup", "1"});
+    keys({"Escape"});
+    ASSERT_TRUE(waitFor([] { return !QApplication::activePopupWidget(); }));
+    ASSERT_TRUE(sub) << "the window is still there";
+  }
+  if (r) r->Unload();
+  flushDeletes();
 }
 
 }  // namespace

@@ -229,6 +229,37 @@ TEST_F(JyugyoWindow, CurrentRowAboveTheViewHighlightsTheTopRow) {
   EXPECT_EQ(w->lblT[0]->text().toStdString(), "佐藤先生の授業");
 }
 
+// A right-click on another row makes it the current row before the menu
+// opens, highlight and labels with it: the row 行削除 and 行編集 act on is the
+// row the user sees.
+TEST_F(JyugyoWindow, ARightClickShowsItsRowAsCurrentBeforeTheMenu) {
+  masters();
+  for (int i = 0; i < 4; ++i) b.addLesson(i < 2 ? 1 : 2, 1, 1, i < 2 ? 1 : 2, {1});
+  ASSERT_TRUE(openFromTheMenu());
+  QTest::mouseClick(vp(), Qt::LeftButton, {}, at(2, 1));
+  ASSERT_EQ(w->grdJyu->Row(), 2);
+  ASSERT_EQ(w->lblT[0]->text().toStdString(), "山田先生の授業");
+  int row = 0;
+  bool lit = false, otherLit = true;
+  std::string teacher, cls;
+  Menus::setPopupChooser([&](MenuItem*) -> MenuItem* {
+    row = w->grdJyu->Row();
+    lit = back(4, 1) == kHighlight;
+    otherLit = back(2, 1) == kHighlight;
+    teacher = w->lblT[0]->text().toStdString();
+    cls = w->lblC[0]->text().toStdString();
+    return nullptr;
+  });
+  QTest::mouseClick(vp(), Qt::RightButton, {}, at(4, 3));
+  Menus::setPopupChooser(nullptr);
+  EXPECT_EQ(gUi.PopLessonRow, 4);
+  EXPECT_EQ(row, 4);
+  EXPECT_TRUE(lit) << "the clicked row is highlighted";
+  EXPECT_FALSE(otherLit) << "the row selected before is not";
+  EXPECT_EQ(teacher, "佐藤先生の授業");
+  EXPECT_NE(cls.find("1B"), std::string::npos) << cls;
+}
+
 TEST_F(JyugyoWindow, GridMaintenanceKeepsTheirContracts) {
   masters();
   for (int i = 0; i < 5; ++i) b.addLesson(1, 1, 1, 1, {1});

@@ -3,6 +3,7 @@
 // last, the window tried as a new user would from the main window's menu.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -311,6 +312,39 @@ TEST_F(SJyugyoCommands, AFullShortName2ShowsWhole) {
   w->ComboS->setListIndex(1);
   ASSERT_EQ(w->TextRY2->text().trimmed().toStdString(), "1年体育1");
   test::expectTextsFit(w, "short names");
+}
+
+// The short-name boxes show their names padded to their fields; what the
+// user can type into them is what the commit stores: a letter typed after
+// the blanks is not taken, a name typed over is taken only as far as the
+// field holds, half- and full-width alike.
+TEST_F(SJyugyoCommands, AShortNameBoxTakesNoMoreThanItsFieldHolds) {
+  gData.SJyugyoTbl[1].Ryaku1 = "1英TT";
+  gData.SJyugyoTbl[1].Ryaku2 = "英語ＴＴ";
+  open();
+  w->ComboS->setListIndex(1);
+  struct Case {
+    int which;
+    bool over;  // the whole text typed over, else End and one letter
+    const char* typed;
+  };
+  const Case cases[] = {{1, false, "Z"}, {2, false, "Z"}, {1, true, "ABCDEFGHIJKLMNOPQRST"}, {2, true, "体育体育体育体育体育"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    CellText* box = c.which == 1 ? w->TextRY1 : w->TextRY2;
+    box->setFocus();
+    QTest::keyClick(box, c.over ? Qt::Key_A : Qt::Key_End, c.over ? Qt::ControlModifier : Qt::NoModifier);
+    // Key by key with its text, as an input method gives wide characters.
+    for (QChar ch : QString::fromUtf8(c.typed)) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(box, &press);
+    }
+    const std::string shown = Trim(box->Text());
+    QTest::keyClick(box, Qt::Key_Return);
+    const SJyugyoRec& g = gData.SJyugyoTbl[1];
+    EXPECT_EQ(Trim(c.which == 1 ? g.Ryaku1.view() : g.Ryaku2.view()), shown);
+    if (!c.over) EXPECT_EQ(shown, c.which == 1 ? "1英TT" : "英語ＴＴ");
+  }
 }
 
 TEST_F(SJyugyoCommands, AddingAGroupAndDecliningRemovesItAgain) {

@@ -26,6 +26,7 @@
 #include "options/optionsinit.h"
 #include "tests/mainwin/mainwin_fixture.h"
 #include "views/lessons/frmjohov.h"
+#include "views/grids/frmtenall2.h"
 #include "views/lessons/jdetail.h"
 #include "views/viewsinit.h"
 
@@ -176,11 +177,14 @@ TEST_F(RunGate, NoEditorOpensAndNoViewCommitsWhileARunGoesOn) {
        [&] { EXPECT_FALSE(sJViewItemCommit(0, 1, 4, gData.JyugyoTbl[1].Teach == 1 ? 2 : 1)); }},
       {"detail line: the units' commit", [&] { EXPECT_FALSE(sJViewTaniCommit(1, gData.JyugyoTbl[1].KomaCnt + 1)); }},
       {"関連情報のグラフィック表示: a class's tile", [&] { static_cast<frmJohoV*>(fFormFind("frmJohoV"))->Tile_DblClick(1, 1); }},
+      {"overview: 残り駒処理", [&] { static_cast<frmTenall2*>(fFormFind("frmTenall2"))->Command4->click(); }},
+      {"overview: 赤駒自動振替", [&] { static_cast<frmTenall2*>(fFormFind("frmTenall2"))->Command12->click(); }},
   };
   runWith(w, [&] {
     detail = classDetail(w);
     ASSERT_NE(detail, nullptr) << "the detail window is a view and opens during the run";
     ASSERT_TRUE(sFormOpen("frmJohoV"));
+    ASSERT_TRUE(sFormOpen("frmTenall2"));
     const std::vector<int> atStart = lessonsNow();
     for (const Road& r : roads) {
       SCOPED_TRACE(r.name);

@@ -28,15 +28,9 @@
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "tests/platform_qt/main_window_again.h"
 
 namespace hm::test {
-
-// A close of the main window in an earlier test asked the application to
-// quit; that request ends every modal loop at once until a main loop has run.
-inline void sQuitRequestClear() {
-  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-  QCoreApplication::exec();
-}
 
 inline void ensureQtApp() {
   if (QApplication::instance()) return;
@@ -101,6 +95,7 @@ protected:
   // A main window as the start-up creates it.
   mdi2018& makeMain() {
     main = new mdi2018;
+    sWindowKeysFirst();
     return *main;
   }
   void closeAll() {

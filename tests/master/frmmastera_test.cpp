@@ -18,6 +18,7 @@
 #include "platform/qt/menus.h"
 #include "platform/text.h"
 #include "tests/master/master_fixture.h"
+#include "tests/platform_qt/shown_boxes.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm {
@@ -172,6 +173,68 @@ TEST_F(TileList, RightClickRemembersTheTileAndThePage) {
   EXPECT_EQ(opened, "popupClass");
   EXPECT_EQ(gUi.PopClassNo, 2);
   EXPECT_EQ(gUi.PopPageTop, 1);
+}
+
+// A right-click on a tile while the open room sheet holds an entry: the
+// press takes the keys to the list, the sheet's box is left there and then,
+// and a leaving that stored lets the press go on to its tile, whose release
+// opens the pop-up menu at once. A refused entry keeps the press from the
+// tile: its one message, no menu, the keys back in the box.
+TEST_F(TileList, ARightClickAfterAPendingEntryOpensThePopUpUnlessTheEntryIsRefused) {
+  for (int i = 1; i <= 2; ++i) gData.RoomTbl[addRoom()].Name = std::to_string(i) + "-1教室";
+  main = new mdi2018;
+  main->resize(1400, 900);
+  main->show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  gUi.GuideFlg[17] = 1;
+  test::ShownBoxes boxes;
+  ScopedDialogService scope(&boxes);
+  frmMasterA* w = list("frmRoomA");
+  ASSERT_NE(w, nullptr);
+  std::string opened;
+  Menus::setPopupChooser([&](MenuItem* m) -> MenuItem* {
+    opened = m->Name();
+    return nullptr;
+  });
+  for (const char* typed : {"5", "abc"}) {
+    SCOPED_TRACE(typed);
+    sSheetStartSET(SheetKind::Room, 2);
+    auto* sheet = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+    ASSERT_NE(sheet, nullptr);
+    sheet->Show();
+    sheet->Move(0, 0);
+    w->Move(sheet->Width() + 100, 0);
+    sheet->ZOrder();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(sheet->Text2, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), sheet->Text2);
+    QTest::keyClick(sheet->Text2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(sheet->Text2, typed);
+    opened.clear();
+    boxes.texts.clear();
+    // By way of the main window, as the pointer's press and release reach
+    // the tile (the release goes where the press went).
+    QWidget* tile = w->Picture1[1];
+    const QPoint at = main->mapFromGlobal(tile->mapToGlobal(QPoint(tile->width() / 2, tile->height() / 2)));
+    QTest::mouseClick(main->windowHandle(), Qt::RightButton, {}, at);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QWidget::mouseGrabber()) << "the pointer is free after the release";
+    if (std::string(typed) == "5") {
+      EXPECT_EQ(gData.RoomTbl[2].Syuyou, 5);
+      EXPECT_TRUE(boxes.texts.empty());
+      EXPECT_EQ(opened, "popupRoom") << "the first right-click opens the menu";
+      EXPECT_EQ(gUi.PopRoomNo, 1);
+    } else {
+      EXPECT_EQ(boxes.texts, std::vector<std::string>{"同時収容数は数字で入力してください"});
+      EXPECT_EQ(opened, "") << "the refused entry keeps the press from the tile";
+      EXPECT_EQ(QApplication::focusWidget(), sheet->Text2);
+      sheet->Text2->setText(" 5");
+    }
+    sheet->Unload();
+    QCoreApplication::processEvents();
+  }
+  Menus::setPopupChooser(nullptr);
 }
 
 int inkedColours(const QImage& img) {

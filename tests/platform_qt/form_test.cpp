@@ -26,6 +26,7 @@
 #include "platform/qt/twips.h"
 #include "platform/qt/window_rules.h"
 #include "tests/platform_qt/qt_app.h"
+#include "tests/platform_qt/typed_key.h"
 
 namespace hm {
 namespace {
@@ -627,10 +628,9 @@ TEST_F(FormTest, AWindowDisabledWhileTheFocusIsHandedOnGivesItWhereItWasSent) {
     c.move();
     QCoreApplication::processEvents();
     EXPECT_TRUE(a->isEnabled() && b->isEnabled()) << c.what;
-    EXPECT_TRUE(c.to->hasFocus()) << c.what;
-    QTest::keyClicks(QApplication::focusWidget(), "x");
+    const test::TypedKey k = test::typeKey(Qt::Key_X);
+    EXPECT_TRUE(test::controlTook(k, c.to)) << c.what << ": " << k;
     EXPECT_EQ(left->text().toStdString(), "2") << c.what;
-    EXPECT_EQ(c.to->text().toStdString(), "x") << c.what;
   }
   refresh.windows = {a, b};
   // Another program's window taking the activation is no hand-over: the box

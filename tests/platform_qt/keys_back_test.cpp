@@ -1,9 +1,10 @@
 // The keys' way back, as one table: each thing that takes the keys and goes
 // away (a menu, a message box, a dialog, the menu bar's keyboard mode, a
 // child window chosen, closed or arranged, a cancelled close's question over
-// the main window disabled under a set-up dialog), and which window is
-// active and which control has the keys after it. Real key events reach a real main
-// window with child windows and a menu bar, offscreen. (A list's window takes
+// the main window disabled under a set-up dialog), and where the user's next
+// key lands after it: a character typed as the platform sends it, read back
+// from the control it went into, or the window that took it. Real key events
+// reach a real main window with child windows and a menu bar, offscreen. (A list's window takes
 // the offscreen activation with it, which only a window manager gives back:
 // the lists are the desktop run's.)
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/twips.h"
 #include "tests/platform_qt/qt_app.h"
+#include "tests/platform_qt/typed_key.h"
 
 namespace hm {
 namespace {
@@ -72,6 +74,8 @@ protected:
     info->Move(0, 0, 3000, 1500);
     a = new Form("frmRoomS");
     boxA = new QLineEdit(a);
+    boxA2 = new QLineEdit(a);
+    boxA2->move(0, 40);
     a->Move(3200, 0, 3000, 1500);
     b = new Form("frmPrnSettei");
     boxB = new QLineEdit(b);
@@ -110,6 +114,7 @@ protected:
   Form* a = nullptr;
   Form* b = nullptr;
   QLineEdit* boxA = nullptr;
+  QLineEdit* boxA2 = nullptr;  // the next box of a's, after Tab
   QLineEdit* boxB = nullptr;
 };
 
@@ -118,10 +123,24 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
     const char* gone;
     std::function<void()> road;  // from the user in a's box
     std::function<Form*()> active;
-    std::function<QWidget*()> keys;
+    std::function<QWidget*()> keys;  // the control the key goes into, else null: the active window takes it
   };
   const auto inA = [this] { return a; };
   const auto theBox = [this] { return static_cast<QWidget*>(boxA); };
+  // A box whose leaving refreshes every view (the tile lists' refresh): the
+  // main window disabled and enabled again, with its child windows, while Qt
+  // hands the focus on.
+  struct Refresh : QObject {
+    MdiForm* main = nullptr;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() != QEvent::FocusOut) return false;
+      main->setEnabled(false);
+      QCoreApplication::processEvents();
+      main->setEnabled(true);
+      return false;
+    }
+  } refresh;
+  refresh.main = mdi;
   const Row rows[] = {
       {"a menu by Escape", [] { key(Qt::Key_F, Qt::AltModifier), key(Qt::Key_Escape), key(Qt::Key_Escape); }, inA,
        theBox},
@@ -159,13 +178,56 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
          b->parentWidget()->hide();
        },
        inA, theBox},
+      {"the user's window disabled and enabled again (a refresh of its view)",
+       [this] {
+         a->setEnabled(false);
+         QCoreApplication::processEvents();
+         a->setEnabled(true);
+       },
+       inA, theBox},
+      {"the main window disabled and enabled again with its child windows",
+       [this] {
+         mdi->setEnabled(false);
+         QCoreApplication::processEvents();
+         mdi->setEnabled(true);
+       },
+       inA, theBox},
+      {"Tab in a box whose leaving refreshes every view",
+       [&] {
+         boxA->installEventFilter(&refresh);
+         key(Qt::Key_Tab);
+         boxA->removeEventFilter(&refresh);
+       },
+       inA, [this] { return static_cast<QWidget*>(boxA2); }},
+      {"the user's window disabled and enabled again right after a dialog of its own went",
+       [this] {
+         QWidget dialog;
+         dialog.show();
+         dialog.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+         dialog.hide();
+         a->setEnabled(false);
+         a->setEnabled(true);
+         mdi->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+       },
+       inA, theBox},
+      {"a press on another window's box whose leaving refreshes every view, then back on the first",
+       [&] {
+         boxA->installEventFilter(&refresh);
+         QTest::mouseClick(boxB, Qt::LeftButton);
+         boxA->removeEventFilter(&refresh);
+         QCoreApplication::processEvents();
+         QTest::mouseClick(boxA, Qt::LeftButton);
+       },
+       inA, theBox},
       {"the menu bar's keyboard mode over a window with no control",
        [this] {
          info->ZOrder();
          ASSERT_TRUE(settle([&] { return mdi->ActiveForm() == info; }));
          key(Qt::Key_F10), key(Qt::Key_F10);
        },
-       [this] { return info; }, [this] { return info->parentWidget(); }},
+       [this] { return info; }, [] { return static_cast<QWidget*>(nullptr); }},
   };
   // A set-up dialog that holds the user, the main window disabled under it
   // (the easy lesson setting), its close box pressed.
@@ -178,8 +240,10 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
     ASSERT_TRUE(settle([&] { return setup->isActiveWindow() && boxS->hasFocus(); }));
     mdi->setEnabled(false);
     setup->setEnabled(true);
-    mdi->activateWindow();
-    ASSERT_TRUE(settle([&] { return mdi->isActiveWindow(); }));
+    // The press gives the main window the activation, and its close box's
+    // question comes up before the activation has gone back to the dialog.
+    QApplication::setActiveWindow(mdi);
+    ASSERT_TRUE(mdi->isActiveWindow());
     MsgBox("現在の編集内容をファイルに保存しますか", MsgButtons::YesNoCancel);
   };
   for (const Row& r : rows) {
@@ -190,11 +254,14 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
     }
     inTheBox();
     r.road();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(settle([&] { return mdi->ActiveForm() == r.active() && QApplication::focusWidget() == r.keys(); }))
-        << "active " << (mdi->ActiveForm() ? mdi->ActiveForm()->ClassName() : "none") << ", keys on "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
-    EXPECT_TRUE(mdi->isActiveWindow());
+    if (HasFatalFailure()) return;
+    settle([] { return !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); });
+    const test::TypedKey k = test::typeKey();
+    if (QWidget* box = r.keys())
+      EXPECT_TRUE(test::controlTook(k, box)) << k;
+    else
+      EXPECT_TRUE(test::windowTook(k, r.active())) << k;
+    EXPECT_EQ(mdi->ActiveForm(), r.active()) << "the window drawn active";
     settle([] {
       sMenusClose();
       return !QApplication::activePopupWidget() && !QApplication::activeModalWidget();
@@ -204,10 +271,10 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
     SCOPED_TRACE("a message box over the main window disabled under a dialog");
     inTheBox();
     overADisabledMain();
-    EXPECT_TRUE(settle([&] { return setup->isActiveWindow() && boxS->hasFocus(); }))
-        << "active " << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none")
-        << ", keys on "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    settle([] { return !QApplication::activeModalWidget(); });
+    const test::TypedKey k = test::typeKey();
+    EXPECT_TRUE(test::controlTook(k, boxS)) << k;
+    EXPECT_TRUE(setup->isActiveWindow());
     mdi->setEnabled(true);
     setup->Unload();
   }

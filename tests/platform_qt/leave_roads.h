@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -30,6 +31,7 @@ enum class Road {
   Caption,       // a press on the caption of another child window
   Press,         // a press inside another child window
   CtrlF6,        // Ctrl+F6
+  CtrlTab,       // Ctrl+Tab
   WindowList,    // ウィンドウ > the other window
   Command,       // a command that closes the child windows (ファイル > 新規)
 };
@@ -45,9 +47,15 @@ public:
     titles.push_back(req.title);
     return answer;
   }
-  std::string fileDialog(const FileDialogRequest&) override { return file; }
+  std::string fileDialog(const FileDialogRequest&) override {
+    if (files.empty()) return file;
+    std::string f = files.front();
+    files.erase(files.begin());
+    return f;
+  }
   MsgAnswer answer = MsgAnswer::Cancel;
   std::string file;
+  std::vector<std::string> files;  // the dialogs' files in turn, before file
   std::vector<std::string> titles;
 };
 
@@ -66,6 +74,7 @@ inline const char* roadName(Road r) {
     case Road::Caption: return "OtherCaption";
     case Road::Press: return "OtherPress";
     case Road::CtrlF6: return "CtrlF6";
+    case Road::CtrlTab: return "CtrlTab";
     case Road::WindowList: return "WindowMenuOther";
     case Road::Command: return "CommandClosingIt";
   }
@@ -123,14 +132,81 @@ inline void roadPressFrame(QMdiSubWindow* sub, QPoint at) {
   QCoreApplication::processEvents();
 }
 
-// The close box on a child window's own caption.
-inline QRect roadCloseBox(QMdiSubWindow* sub) {
+// A button on a child window's own caption (its close box, its minimise or
+// maximise button).
+inline QRect roadCaptionButton(QMdiSubWindow* sub, QStyle::SubControl button) {
   QStyleOptionTitleBar opt;
   opt.initFrom(sub);
   opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = static_cast<int>(sub->windowState());
   opt.subControls = QStyle::SC_All;
   opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, sub);
+}
+
+inline QRect roadCloseBox(QMdiSubWindow* sub) { return roadCaptionButton(sub, QStyle::SC_TitleBarCloseButton); }
+
+// A press and release on a button of a child window's caption (its minimise
+// or maximise button). The caption lights the button the pointer moves onto;
+// a pointer already there (the last row's press) would move nothing, so the
+// move is sent to the caption itself.
+inline void roadCaptionClick(QMdiSubWindow* sub, QStyle::SubControl button) {
+  const QRect r = roadCaptionButton(sub, button);
+  ASSERT_FALSE(r.isEmpty());
+  QMouseEvent move(QEvent::MouseMove, r.center(), sub->mapToGlobal(r.center()), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(sub, &move);
+  QTest::mousePress(sub, Qt::LeftButton, {}, r.center());
+  QCoreApplication::processEvents();
+  QTest::mouseRelease(sub, Qt::LeftButton, {}, r.center());
+  QCoreApplication::processEvents();
+}
+
+// The user's window state before a road: maximised by its caption's button,
+// minimised by its caption's button or by its window menu's 最小化.
+enum class WinState { Maximised, Minimised, MinimisedByMenu };
+
+inline const char* winStateName(WinState s) {
+  switch (s) {
+    case WinState::Maximised: return "Maximised";
+    case WinState::Minimised: return "Minimised";
+    case WinState::MinimisedByMenu: return "MinimisedByMenu";
+  }
+  return "";
+}
+
+inline void roadWinState(QMdiSubWindow* sub, WinState s) {
+  switch (s) {
+    case WinState::Maximised: roadCaptionClick(sub, QStyle::SC_TitleBarMaxButton); break;
+    case WinState::Minimised: roadCaptionClick(sub, QStyle::SC_TitleBarMinButton); break;
+    case WinState::MinimisedByMenu:
+      sub->showSystemMenu();
+      QCoreApplication::processEvents();
+      // The toolkit's entry is untranslated where no translation is loaded.
+      EXPECT_TRUE(roadChoose(QString::fromUtf8("最小化"), "Minimize"));
+      break;
+  }
+  roadMenusClose();
+  QCoreApplication::processEvents();
+}
+
+// What the state leaves behind. A refused entry is refused as the box loses
+// the keys (the press on the caption's button, the window going to an icon):
+// its one message, the window stays or comes back as it was, never an icon,
+// and the keys are in the box; the road then meets the entry as it stands.
+// An accepted one says nothing, and the window is in the state asked.
+inline void roadWinStateExpect(QMdiSubWindow* sub, WinState s, QWidget* box, const char* refusal,
+                               const std::vector<std::string>& messages) {
+  if (refusal) {
+    EXPECT_EQ(messages, std::vector<std::string>{refusal});
+    EXPECT_FALSE(sub->isMinimized()) << "the window comes back";
+    EXPECT_EQ(QApplication::focusWidget(), box) << "the keys are back in the box";
+    EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub);
+    return;
+  }
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
+  if (s == WinState::Maximised) EXPECT_TRUE(sub->isMaximized());
+  else EXPECT_TRUE(sub->isMinimized());
 }
 
 // A child window wider than the workspace (印刷設定 at the first start's
@@ -173,6 +249,10 @@ inline bool roadChild(Road road, QWidget* w, QMdiSubWindow* sub, QMdiSubWindow* 
       // The pointer stays where it was pressed: the release lands there, also
       // when the press moved the window under it.
       const QPoint pointer = sub->mapToGlobal(r.center());
+      // From off the button, as a user's pointer comes to it: a pointer a
+      // row before left over the same spot would hover it already.
+      QTest::mouseMove(sub, QPoint(sub->width() / 2, sub->height() / 2));
+      QCoreApplication::processEvents();
       QTest::mouseMove(sub, r.center());
       QTest::mousePress(sub, Qt::LeftButton, {}, r.center());
       QCoreApplication::processEvents();
@@ -204,6 +284,10 @@ inline bool roadChild(Road road, QWidget* w, QMdiSubWindow* sub, QMdiSubWindow* 
     }
     case Road::CtrlF6:
       roadKey(Qt::Key_F6, Qt::ControlModifier);
+      switched = true;
+      return true;
+    case Road::CtrlTab:
+      roadKey(Qt::Key_Tab, Qt::ControlModifier);
       switched = true;
       return true;
     case Road::WindowList:

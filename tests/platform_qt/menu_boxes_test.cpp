@@ -31,6 +31,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/window_keys.h"
 #include "tests/platform_qt/qt_app.h"
+#include "tests/platform_qt/typed_key.h"
 
 namespace hm {
 namespace {
@@ -342,9 +343,8 @@ TEST_F(MenuBoxes, AfterABusyMenuEscapeGivesTheKeysBackToTheBox) {
   key(Qt::Key_Escape);
   ASSERT_TRUE(settle([&] { return !QApplication::activePopupWidget(); }));
   key(Qt::Key_Escape);
-  EXPECT_TRUE(settle([&] { return box->hasFocus(); })) << "focus on "
-      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
-  key(Qt::Key_C);
+  const test::TypedKey k = test::typeKey(Qt::Key_C);
+  EXPECT_TRUE(test::controlTook(k, box)) << k;
   EXPECT_EQ(box->text(), "abc");
 }
 

@@ -96,5 +96,40 @@ TEST(MsgBox, EscAnswersCancelOrOKAndLeavesAYesNoQuestionUp) {
   EXPECT_EQ(a, MsgAnswer::No);
 }
 
+// The platform's word that a window was activated may come after the window
+// closed, so Qt holds a closed window, hidden and waiting to be freed, as the
+// active one. A box asked then comes up over the nearest shown window it
+// belongs to (a dialog's owner), or over none; made the closed window's child
+// it would be freed with it while still up.
+TEST(MsgBox, ComesUpOverAShownWindowNeverOverAClosedOne) {
+  test::ensureQtApp();
+  QWidget owner;
+  owner.show();
+  for (const bool owned : {true, false}) {
+    SCOPED_TRACE(owned ? "a dialog of a window" : "a window of its own");
+    QPointer<QWidget> closed = new QWidget(owned ? &owner : nullptr, owned ? Qt::Dialog : Qt::Window);
+    closed->setAttribute(Qt::WA_DeleteOnClose);
+    closed->show();
+    QApplication::setActiveWindow(closed);
+    QCoreApplication::processEvents();
+    closed->close();
+    ASSERT_TRUE(closed && !closed->isVisible());
+    QApplication::setActiveWindow(closed);
+    QWidget* over = closed;
+    QPointer<QMessageBox> up;
+    const MsgAnswer a = sAskWhileUp({"よろしいですか", MsgButtons::OK, MsgIcon::None, "確認", 1}, [&](QMessageBox* box) {
+      over = box->parentWidget();
+      up = box;
+      // Its deferred deletion comes while the box is up (Qt's loop delivers
+      // it there when the window was closed deeper in than the box opened).
+      delete closed.data();
+      ASSERT_TRUE(up) << "the box went with the closed window";
+      QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(over, owned ? &owner : nullptr);
+    EXPECT_EQ(a, MsgAnswer::OK);
+  }
+}
+
 }  // namespace
 }  // namespace hm

@@ -1,7 +1,7 @@
 #pragma once
 // A dialog service that shows every message box as the programs do, a real
 // modal box over the active window, and answers it with its default button
-// (Return) once it is up and active. Showing it does to the window under it
+// (Return, or the key set in answerKey) once it is up and active. Showing it does to the window under it
 // what it does for a user: the window loses the activation and its focused
 // control a FocusOut, and gets it back when the box is answered. The texts
 // are kept in order.
@@ -26,7 +26,7 @@ public:
     // Each call answers one box: the one in front, once it is up and active.
     auto* answer = new QTimer;
     answer->setInterval(5);
-    QObject::connect(answer, &QTimer::timeout, answer, [answer] {
+    QObject::connect(answer, &QTimer::timeout, answer, [answer, key = answerKey] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box || !box->isVisible()) return;
       // A box shown as another one goes away may come up inactive here.
@@ -36,7 +36,7 @@ public:
       }
       answer->stop();
       answer->deleteLater();
-      QTest::keyClick(box->focusWidget() ? box->focusWidget() : static_cast<QWidget*>(box), Qt::Key_Return);
+      QTest::keyClick(box->focusWidget() ? box->focusWidget() : static_cast<QWidget*>(box), key);
     });
     answer->start();
     QPointer<QWidget> before = QApplication::activeWindow();
@@ -51,6 +51,7 @@ public:
   bool colorDialog(int32_t&) override { return false; }
 
   std::vector<std::string> texts;
+  Qt::Key answerKey = Qt::Key_Return;
 
 private:
   QtDialogs real_;

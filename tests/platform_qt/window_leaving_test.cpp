@@ -25,6 +25,7 @@
 #include "platform/qt/message_loop.h"
 #include "platform/qt/twips.h"
 #include "tests/platform_qt/qt_app.h"
+#include "tests/platform_qt/typed_key.h"
 #include "tests/platform_qt/shown_boxes.h"
 
 namespace hm {
@@ -177,7 +178,10 @@ TEST_F(WindowLeaving, TheFocusGoingToAnotherChildWindowIsTheBoxsLeaving) {
       } else {
         EXPECT_EQ(boxes.texts, std::vector<std::string>{kRefused});
         EXPECT_EQ(area()->activeSubWindow(), a->sub());
-        EXPECT_EQ(QApplication::focusWidget(), a->box);
+        {
+          const test::TypedKey k = test::typeKey();
+          EXPECT_TRUE(test::controlTook(k, a->box)) << "the keys stay in the box: " << k;
+        }
         a->box->setText(QStringLiteral("0"));
       }
     }
@@ -230,7 +234,10 @@ TEST_F(WindowLeaving, EveryCloseOfAChildWindowLeavesItsBoxFirst) {
       if (std::string(typed) == "abc") {
         EXPECT_EQ(boxes.texts, std::vector<std::string>{kRefused});
         ASSERT_TRUE(a && a->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), a->box);
+        {
+          const test::TypedKey k = test::typeKey();
+          EXPECT_TRUE(test::controlTook(k, a->box)) << "the keys stay in the box: " << k;
+        }
       } else {
         EXPECT_TRUE(boxes.texts.empty());
         EXPECT_EQ(stored, 3);
@@ -298,7 +305,10 @@ TEST_F(WindowLeaving, ACommandLeavesEveryWindowsPendingEntry) {
       EXPECT_FALSE(goOn);
       EXPECT_EQ(boxes.texts, std::vector<std::string>{kRefused});
       EXPECT_EQ(QApplication::activeWindow(), d.data());
-      EXPECT_EQ(QApplication::focusWidget(), d->box);
+      {
+        const test::TypedKey k = test::typeKey();
+        EXPECT_TRUE(test::controlTook(k, d->box)) << "the keys stay in the box: " << k;
+      }
       d->box->setText(QStringLiteral("0"));
     }
   }
@@ -318,13 +328,54 @@ TEST_F(WindowLeaving, AModalBoxAndAnotherProgramAreNoLeaving) {
   QApplication::setActiveWindow(mdi);
   settled();
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"お知らせ"});
-  EXPECT_EQ(QApplication::focusWidget(), a->box);
+  const test::TypedKey k = test::typeKey();
+  EXPECT_TRUE(test::controlTook(k, a->box)) << k;
+  test::typeKey(Qt::Key_Backspace);
   EXPECT_EQ(a->box->text(), "abc");
   // The next switch to another window is its leaving.
   b->ZOrder();
   settled();
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"お知らせ", kRefused}));
   EXPECT_EQ(area()->activeSubWindow(), a->sub());
+}
+
+// A child window the program minimises (as its caption's button and its
+// window menu do) leaves its box as it goes, while the box is still shown,
+// and once only: a stored entry lets it go to an icon; a refused one gives
+// its one message and the window comes back as it was, maximised too, with
+// the keys in the box. A box whose entry is pending nowhere else (the window
+// an icon) leaves nothing for the next command.
+TEST_F(WindowLeaving, AChildWindowMinimisedLeavesItsBoxAsItGoes) {
+  ScopedDialogService scope(&boxes);
+  for (const int before : {WindowStateNormal, WindowStateMaximized}) {
+    for (const char* typed : {"3", "abc"}) {
+      SCOPED_TRACE(std::to_string(before) + " " + typed);
+      a->setWindowState(before);
+      a->ZOrder();
+      a->box->setFocus();
+      ASSERT_TRUE(settle([&] { return a->box->hasFocus(); }));
+      boxes.texts.clear();
+      type(a, typed);
+      a->setWindowState(WindowStateMinimized);
+      settled();
+      if (std::string(typed) == "3") {
+        EXPECT_TRUE(boxes.texts.empty());
+        EXPECT_EQ(a->stored, 3);
+        EXPECT_EQ(a->WindowState(), WindowStateMinimized);
+        a->stored = 0;
+        EXPECT_TRUE(fPendingEntryLeave());
+        EXPECT_EQ(a->stored, 0) << "left once";
+      } else {
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{kRefused});
+        EXPECT_EQ(a->WindowState(), before) << "the window comes back as it was";
+        EXPECT_EQ(QApplication::focusWidget(), a->box);
+        EXPECT_EQ(area()->activeSubWindow(), a->sub());
+        a->box->setText(QStringLiteral("0"));
+      }
+      a->setWindowState(WindowStateNormal);
+      settled();
+    }
+  }
 }
 
 }  // namespace

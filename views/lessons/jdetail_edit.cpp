@@ -86,8 +86,10 @@ void JDetailWindow::grdJyu_DblClick() {
   QPointer<JDetailWindow> self(this);
   const int C = grdJyu->Col(), R = grdJyu->Row();
   if (grdJyu->Rows() < 2) return;
-  // Every line opens its record's editor: the edit gate decides first.
-  if (!fEditAllowed()) return;
+  // A line opens its record's editor, where the tables can be changed: the
+  // edit gate decides first. The tool's earlier form only shows the record in
+  // its view-only table, which a slide under way leaves untouched.
+  if (!early_ && !fEditAllowed()) return;
   DoEvents();
   if (!self || R < 1 || R >= grdJyu->Rows()) return;
   const int16_t G = fJCellNo(grdJyu->TextMatrix(R, 7));

@@ -422,9 +422,21 @@ TEST_F(NenDayOps, DayWindowSavesClearsAndSteps) {
   EXPECT_TRUE(sNenImport(d, 1, 6, 1, 2, false));
   gNen.jissekiWork[d].entries[1].subject[1] = 3;
   ed.modified = true, ed.clear = false;
-  dlg.msgAnswers = {MsgAnswer::Cancel};  // the close box: Cancel acts as No
-  sNenDayClose(ed, "");
+  // The close box: Cancel keeps the day as the user left it, saved nowhere;
+  // No discards it. The same at ▼: Cancel stays on the day.
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(sNenDayClose(ed, ""));
   EXPECT_EQ(dlg.shown.back().text, "設定内容を保存しますか？");
+  EXPECT_EQ(ed.closeMode, 0);
+  EXPECT_EQ(gNen.jissekiWork[d].entries[1].subject[1], 3);
+  EXPECT_EQ(gNen.jisseki[d].entries[1].subject[1], before.entries[1].subject[1]);
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(sNenDayStep(ed, true, "m"));
+  EXPECT_EQ(ed.day, d);
+  EXPECT_TRUE(ed.modified);
+  EXPECT_EQ(gNen.jissekiWork[d].entries[1].subject[1], 3);
+  dlg.msgAnswers = {MsgAnswer::No};
+  EXPECT_TRUE(sNenDayClose(ed, ""));
   EXPECT_EQ(gNen.jisseki[d].entries[1].subject[1], before.entries[1].subject[1]);
   EXPECT_EQ(gNen.jissekiWork[d].entries[1].subject[1], before.entries[1].subject[1]);
 

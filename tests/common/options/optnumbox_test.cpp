@@ -65,9 +65,12 @@ TEST_F(OptBoxTest, EntriesAreCheckedAsTypedAndRoundedHalfToEven) {
   f.BoxText[kBoxDAY] = "３";
   fOptBoxCHK(f, kBoxDAY);
   EXPECT_EQ(f.BoxText[kBoxDAY], "3");  // written back half-width
-  // Only the free-period box writes its key.
+  // Each box writes its key as it stores, a refusal none: the entry
+  // outlives the program whatever the close's answer.
   EXPECT_EQ(get("OPTION", "OPT1JKN"), "5");
-  EXPECT_EQ(get("OPTION", "OPTMAX"), "<none>");
+  EXPECT_EQ(get("OPTION", "OPTMAX"), "3");
+  EXPECT_EQ(get("OPTION", "OBIFLG"), "29");
+  EXPECT_EQ(get("OPTION", "OPTTRYLIMIT"), "<none>");
 }
 
 TEST_F(OptBoxTest, TheTimeLimitFollowsItsCheckBox) {
