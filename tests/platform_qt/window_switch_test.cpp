@@ -29,6 +29,7 @@
 #include "platform/qt/twips.h"
 #include "platform/qt/window_rules.h"
 #include "tests/platform_qt/qt_app.h"
+#include "tests/platform_qt/typed_key.h"
 
 namespace hm::child_keys {
 namespace {
@@ -42,21 +43,6 @@ bool settle(const std::function<bool()>& done, int ms = 2000) {
   }
   return true;
 }
-
-// The texts of every box, and the window drawn active.
-struct Seen {
-  QString first, second, other;
-  Form* active = nullptr;
-  bool operator==(const Seen&) const = default;
-};
-
-std::string said(const Seen& s) {
-  const auto name = [](Form* f) { return f ? f->ClassName() : std::string("none"); };
-  return "first '" + s.first.toStdString() + "', second '" + s.second.toStdString() + "', other '" +
-         s.other.toStdString() + "', active " + name(s.active);
-}
-
-void PrintTo(const Seen& s, std::ostream* os) { *os << said(s); }
 
 class ChildKeys : public ::testing::Test {
 protected:
@@ -103,12 +89,6 @@ protected:
     QTest::keyClick(to->windowHandle(), k, mods);
     QCoreApplication::processEvents();
   }
-  static void type(char c) {
-    QWidget* to = QApplication::activeWindow();
-    ASSERT_TRUE(to && to->windowHandle());
-    QTest::keyClick(to->windowHandle(), c);
-    QCoreApplication::processEvents();
-  }
   QMdiSubWindow* frameOf(Form* f) const { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); }
 
   // The user in the sheet's second box, "4" typed, the sheet in front.
@@ -118,21 +98,15 @@ protected:
     QTest::mouseClick(second, Qt::LeftButton);
     ASSERT_TRUE(settle([&] { return second->hasFocus(); }));
     second->clear();
-    type('4');
-    ASSERT_EQ(second->text(), QStringLiteral("4"));
+    ASSERT_TRUE(test::controlTook(test::typeKey(Qt::Key_4), second));
   }
 
-  Seen seen() const { return {first->text(), second->text(), otherBox->text(), mdi->ActiveForm()}; }
-  // A 9 typed after the road lands where the cell says, and nowhere else.
-  void typedLands(const Seen& want) {
-    settle([] { return false; }, 50);
-    type('9');
-    EXPECT_EQ(seen(), want);
-    // The window drawn active holds the keys: its control, or itself.
-    QWidget* f = QApplication::focusWidget();
-    ASSERT_TRUE(want.active);
-    EXPECT_TRUE(f && (f == frameOf(want.active) || frameOf(want.active)->isAncestorOf(f)))
-        << "keys on " << (f ? f->metaObject()->className() : "nothing");
+  // A 9 typed after the road goes into the control, in the window drawn
+  // active.
+  void typedLands(const QWidget* control, Form* active) {
+    const test::TypedKey k = test::typeKey();
+    EXPECT_TRUE(test::controlTook(k, control)) << k;
+    EXPECT_EQ(mdi->ActiveForm(), active);
   }
 
   MdiForm* mdi = nullptr;
@@ -184,7 +158,8 @@ TEST_F(ChildKeys, AChildWindowRestoredOrChosenFromTheWindowListKeepsTheKeysAtIts
     first->clear();
     otherBox->clear();
     r.go();
-    typedLands({"", "49", "", sheet});
+    typedLands(second, sheet);
+    EXPECT_TRUE(first->text().isEmpty());
     sheet->setWindowState(WindowStateNormal);
   }
 }
@@ -203,7 +178,7 @@ TEST_F(ChildKeys, AMenuEntryThatNamesCtrlF4HasItBeforeTheChildWindows) {
   EXPECT_TRUE(sheet->Visible());
   frameOf(other)->lower();
   key(Qt::Key_F6, Qt::ControlModifier);
-  typedLands({"", "4", "9", other});
+  typedLands(otherBox, other);
   EXPECT_EQ(ended, 1);
 }
 
