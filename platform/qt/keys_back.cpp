@@ -134,8 +134,12 @@ protected:
         if (fTaker(w)) gone(w);
         break;
       case QEvent::WindowStateChange:
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) stateChanging(sub);
-        else if (w->isWindow() && !fTaker(w)) iconChange(w, static_cast<QWindowStateChangeEvent*>(e)->oldState());
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+          // Between normal, maximised and minimised; not the activation a
+          // child window's state carries too.
+          const Qt::WindowStates sized = Qt::WindowMinimized | Qt::WindowMaximized;
+          if ((static_cast<QWindowStateChangeEvent*>(e)->oldState() ^ sub->windowState()) & sized) stateChanging(sub);
+        } else if (w->isWindow() && !fTaker(w)) iconChange(w, static_cast<QWindowStateChangeEvent*>(e)->oldState());
         break;
       case QEvent::FocusIn: {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
