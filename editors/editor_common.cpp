@@ -49,8 +49,9 @@ void sEditorSizeLoad(Form& f, FlexGrid& grid, const char* section, double fallba
 }
 
 void sEditorSizeSave(const Form& f, const FlexGrid& grid, const char* section) {
-  SaveSetting(kAppName, section, "MeW", std::to_string(static_cast<long>(f.Width())));
-  SaveSetting(kAppName, section, "MeH", std::to_string(static_cast<long>(f.Height())));
+  // Closed maximised, it opens again at its normal size.
+  SaveSetting(kAppName, section, "MeW", std::to_string(static_cast<long>(f.NormalWidth())));
+  SaveSetting(kAppName, section, "MeH", std::to_string(static_cast<long>(f.NormalHeight())));
   for (int c = 0; c < kJyuCols; ++c)
     SaveSetting(kAppName, section, colKey(c), std::to_string(std::lround(grid.ColWidth(c))));
 }

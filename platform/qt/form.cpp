@@ -190,6 +190,16 @@ void Form::Move(double left, double top, double width, double height) {
   sFitVisible(frame());
 }
 
+double Form::NormalWidth() const {
+  if (!sub_ || fWindowNormal(sub_) || !normalSize_.isValid()) return Width();
+  return Twips::fromPixels(normalSize_.width());
+}
+
+double Form::NormalHeight() const {
+  if (!sub_ || fWindowNormal(sub_) || !normalSize_.isValid()) return Height();
+  return Twips::fromPixels(normalSize_.height());
+}
+
 void Form::setLeft(double twips) { Move(twips, Top()); }
 void Form::setTop(double twips) { Move(Left(), twips); }
 void Form::setWidth(double twips) { Move(Left(), Top(), twips); }
@@ -302,6 +312,9 @@ void Form::closeEvent(QCloseEvent* e) {
 
 void Form::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  // The state changes before the size does, on the way to maximised or
+  // minimised and back.
+  if (sub_ && fWindowNormal(sub_)) normalSize_ = sub_->size();
   Form_Resize();
 }
 

@@ -64,6 +64,11 @@ public:
   void setWidth(double twips);
   void setHeight(double twips);
   void Move(double left, double top, double width = -1, double height = -1);
+  // The whole size of a child window in the normal state: its own while it is
+  // normal, the one it goes back to while it is maximised or minimised (the
+  // size a window stores for its next opening).
+  double NormalWidth() const;
+  double NormalHeight() const;
   // The inner area, in twips.
   double ScaleWidth() const;
   double ScaleHeight() const;
@@ -139,6 +144,8 @@ private:
   bool byCode_ = false;
   QMdiSubWindow* sub_ = nullptr;
   FrameSize frameSize_;
+  // A child window's size when it was last in the normal state, in pixels.
+  QSize normalSize_;
   // The control of the window that had the focus last: the one to have it
   // back when the window is enabled again.
   QPointer<QWidget> lastFocus_;

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <memory>
 #include <vector>
 
@@ -133,7 +134,12 @@ protected:
         if (fTaker(w)) gone(w);
         break;
       case QEvent::WindowStateChange:
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) stateChanging(sub);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+          // Between normal, maximised and minimised; not the activation a
+          // child window's state carries too.
+          const Qt::WindowStates sized = Qt::WindowMinimized | Qt::WindowMaximized;
+          if ((static_cast<QWindowStateChangeEvent*>(e)->oldState() ^ sub->windowState()) & sized) stateChanging(sub);
+        } else if (w->isWindow() && !fTaker(w)) iconChange(w, static_cast<QWindowStateChangeEvent*>(e)->oldState());
         break;
       case QEvent::FocusIn: {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
@@ -207,7 +213,32 @@ private:
     });
   }
 
+  // A window minimised and brought back (its icon, its activation, Alt+Tab)
+  // gives the activation to the window the user was in when it went, a
+  // window of its own over it (harumonen's 年間実績の設定 over the main
+  // window), as the classic platform gives it to the owner's last active
+  // window; that window's control has the keys.
+  void iconChange(QWidget* w, Qt::WindowStates was) {
+    if (w->isMinimized() && !(was & Qt::WindowMinimized)) {
+      wentFrom_[w] = user_;
+      watch(w);
+      return;
+    }
+    if (!(was & Qt::WindowMinimized) || w->isMinimized()) return;
+    QPointer<QWidget> owned = wentFrom_.take(w);
+    if (!owned || owned == w || !owned->parentWidget() || owned->parentWidget()->window() != w) return;
+    QPointer<QWidget> self(w);
+    QTimer::singleShot(0, this, [self, owned] {
+      if (!self || !owned || !fUsable(owned) || owned->isMinimized() || QApplication::activeModalWidget()) return;
+      if (QWidget* active = QApplication::activeWindow(); active && active != self) return;
+      owned->activateWindow();
+      QApplication::setActiveWindow(owned);
+      sKeysBack(owned);
+    });
+  }
+
   void forget(const QObject* o) {
+    wentFrom_.remove(o);
     childHolders_.remove(o);
     changing_.remove(o);
     takers_.remove(o);
@@ -382,6 +413,7 @@ private:
   QHash<const QObject*, QPointer<QWidget>> holders_;
   QHash<const QObject*, QPointer<QWidget>> childHolders_;
   QSet<const QObject*> changing_;
+  QHash<const QObject*, QPointer<QWidget>> wentFrom_;
   QHash<const QObject*, std::shared_ptr<Taken>> takers_;
   QHash<const QObject*, QPointer<QWidget>> underOf_;
   QHash<const QObject*, Kept> kept_;

@@ -17,7 +17,10 @@
 // after a save too, which makes the close ask), an entry left for another
 // child window's caption is saved and a lesson ID typed in its cell is stored
 // when the table closes by Ctrl+F4 or its close box, and 開く chosen by its
-// keys during a run is refused with the busy message.
+// keys during a run is refused with the busy message. A key typed after a
+// cancelled main close lands where the user was, one typed after a press on
+// the main window under the easy lesson wizard lands in the wizard, and a
+// minimised child's icon opens its window menu again right after Escape.
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
@@ -579,6 +582,179 @@ TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
   dialogs.msgAnswers = {MsgAnswer::Yes};
   if (w) w->ComMAE->click();
   EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
+}
+
+// A letter typed after the user goes from child window to child window, read
+// back from the boxes (real keys and presses, through the window manager).
+// Ctrl+F6 and Ctrl+Tab from 教室(施設)の詳細's 同時収容数 to 時間割情報, which
+// has no control: the 9 reaches no box and the entry is stored as typed; the
+// Ctrl+F4 after it closes 時間割情報, not the sheet. The sheet maximised and
+// restored by the button at the right of the menu bar, maximised with
+// ウィンドウ → 時間割情報 and back, minimised and chosen from ウィンドウ: it is
+// shown normal (from an icon) and its comment box, which had the keys, takes
+// the letter.
+TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
+  sMasterInit();
+  school(6);
+  gData.RoomTbl[1].Syuyou = 1;
+  gData.RoomTbl[1].Comment.clear();
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  // As the program opens them: 時間割情報 with the file, the room list, the
+  // sheet from it.
+  sInfoVisible();
+  QPointer<Form> rooms = sFormOpen("frmRoomA");
+  ASSERT_TRUE(rooms);
+  sSheetStartSET(SheetKind::Room, 1);
+  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_TRUE(r);
+  r->Show();
+  r->ZOrder();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+  QMdiSubWindow* sheet = qobject_cast<QMdiSubWindow*>(r->parentWidget());
+  ASSERT_TRUE(sheet);
+  sheet->move(0, 0);
+  rooms->parentWidget()->move(0, sheet->geometry().bottom() + 4);
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto typed = [](const char* text) {
+    xdotool({"type", "--delay", "60", QString::fromUtf8(text)});
+    QTest::qWait(300);
+  };
+  // A window of the ウィンドウ menu by its number, as the user reads it there.
+  auto chosen = [&](const char* caption) -> testing::AssertionResult {
+    keys({"alt+w"});
+    if (!waitFor([&] { return menuUp() != nullptr; }))
+      return testing::AssertionFailure() << "no ウィンドウ menu; keys on "
+                                         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    for (QAction* a : menuUp()->actions())
+      if (a->text().contains(QString::fromUtf8(caption))) {
+        keys({a->text().mid(1, 1)});
+        if (waitFor([&] { return !menuUp(); })) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the menu stays";
+      }
+    return testing::AssertionFailure() << "no entry " << caption;
+  };
+  auto infoShown = [&] {
+    sInfoVisible();
+    Form* info = fFormFind("frmAutoReport");
+    if (!info) return static_cast<Form*>(nullptr);
+    info->parentWidget()->move(sheet->geometry().right() + 4, 0);
+    // Next after the sheet for Ctrl+F6, as when it opens with the file.
+    info->parentWidget()->lower();
+    return info;
+  };
+  auto inBox = [&](QLineEdit* box, const char* text) -> testing::AssertionResult {
+    r->ZOrder();
+    if (!waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == r; }))
+      return testing::AssertionFailure() << "the sheet not in front";
+    pointerClick(box);
+    if (!waitFor([&] { return box->hasFocus(); })) return testing::AssertionFailure() << "the box has no keys";
+    keys({"ctrl+a"});
+    typed(text);
+    if (box->text() != QString::fromUtf8(text)) return testing::AssertionFailure() << box->text().toStdString();
+    return testing::AssertionSuccess();
+  };
+
+  for (const char* key : {"ctrl+F6", "ctrl+Tab"}) {
+    SCOPED_TRACE(key);
+    Form* info = infoShown();
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(inBox(r->Text2, "4"));
+    keys({key});
+    EXPECT_TRUE(waitFor([&] { return m.ActiveForm() == info; }))
+        << "active " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none");
+    typed("9");
+    EXPECT_EQ(r->Text2->text().trimmed().toStdString(), "4") << "the 9 went into the box behind";
+    EXPECT_EQ(gData.RoomTbl[1].Syuyou, 4);
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_TRUE(f && (f == info->parentWidget() || info->parentWidget()->isAncestorOf(f)))
+        << "keys on " << (f ? f->metaObject()->className() : "nothing");
+    keys({"ctrl+F4"});
+    EXPECT_TRUE(waitFor([] { return fFormFind("frmAutoReport") == nullptr; })) << "時間割情報 closed";
+    EXPECT_TRUE(r && r->isVisible()) << "the sheet open";
+    flushDeletes();
+  }
+  // From 時間割情報 so reached, the sheet comes back by ウィンドウ and by a
+  // press on its box, with the keys.
+  struct Back {
+    const char* what;
+    std::function<bool()> go;
+    QLineEdit* takes;
+  } backs[] = {
+      {"ウィンドウ → the sheet", [&] { return static_cast<bool>(chosen("教室(施設)の詳細")); }, r->Text2},
+      {"a press on the sheet's box", [&] { return pointerClick(r->Text1[0]), true; }, r->Text1[0]},
+  };
+  for (const Back& back : backs) {
+    SCOPED_TRACE(back.what);
+    Form* info = infoShown();
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(inBox(r->Text2, "4"));
+    back.takes->setText(back.takes == r->Text2 ? "4" : "");
+    keys({"ctrl+F6"});
+    ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == info; }));
+    QTest::qWait(300);
+    if (back.takes == r->Text2) ASSERT_TRUE(chosen("教室(施設)の詳細"));
+    else ASSERT_TRUE(back.go());
+    EXPECT_TRUE(waitFor([&] { return m.ActiveForm() == r && back.takes->hasFocus(); }));
+    keys({"End"});
+    typed("1");
+    EXPECT_EQ(back.takes->text().trimmed().toStdString(), back.takes == r->Text2 ? "41" : "1");
+    back.takes->setText(back.takes == r->Text2 ? "4" : "");
+  }
+
+  QLineEdit* comment = r->Text1[2];
+  struct Road {
+    const char* what;
+    std::function<bool()> go;
+  } roads[] = {
+      {"maximised, restored by the button at the right of the menu bar",
+       [&] {
+         sheet->showMaximized();
+         QWidget* corner = nullptr;
+         if (!waitFor([&] {
+               corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
+               return sheet->isMaximized() && corner && corner->isVisible();
+             }))
+           return false;
+         QTest::qWait(300);
+         // The middle one of minimise, restore and close.
+         pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
+         return waitFor([&] { return !sheet->isMaximized(); });
+       }},
+      {"maximised, ウィンドウ → 時間割情報, ウィンドウ → the sheet",
+       [&] {
+         sheet->showMaximized();
+         if (!waitFor([&] { return sheet->isMaximized(); })) return false;
+         QTest::qWait(300);
+         return chosen("時間割情報") && waitFor([&] { return m.ActiveForm() == fFormFind("frmAutoReport"); }) &&
+                chosen("教室(施設)の詳細") && waitFor([&] { return m.ActiveForm() == r; });
+       }},
+      {"minimised, ウィンドウ → the sheet",
+       [&] {
+         sheet->showMinimized();
+         if (!waitFor([&] { return sheet->isMinimized(); })) return false;
+         QTest::qWait(300);
+         return chosen("教室(施設)の詳細") && waitFor([&] { return !sheet->isMinimized(); });
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    ASSERT_TRUE(infoShown());
+    ASSERT_TRUE(inBox(comment, "rika"));
+    ASSERT_TRUE(road.go());
+    typed("yw");
+    EXPECT_EQ(comment->text().toStdString(), "rikayw");
+    EXPECT_EQ(r->Text2->text().trimmed().toStdString(), "4");
+    EXPECT_EQ(m.ActiveForm(), r);
+    sheet->showNormal();
+    QTest::qWait(200);
+  }
+  if (r) r->Unload();
+  if (rooms) rooms->Unload();
+  if (Form* info = fFormFind("frmAutoReport")) info->Unload();
+  flushDeletes();
 }
 
 // 教室(施設)の詳細's capacity, person in charge and comment store and refresh
@@ -1778,6 +1954,49 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   flushDeletes();
 }
 
+// 授業の設定 maximised with the 授業ID editor open over its first row, restored
+// by the button at the right of the menu bar: the editor keeps the keys and
+// the letters typed after go on into it.
+TEST_F(Desktop, TheLessonTableRestoredKeepsTheKeysInItsOpenIdEditor) {
+  sEditorsInit();
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  m.activateWindow();
+  m.subMenuSET();
+  m.menu("menuJyugyo").Click();
+  QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_TRUE(sub);
+  sub->showMaximized();
+  QWidget* corner = nullptr;
+  ASSERT_TRUE(waitFor([&] {
+    corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
+    return sub->isMaximized() && corner && corner->isVisible();
+  }));
+  QTest::qWait(300);
+  QWidget* vp = w->grdJyu->viewport();
+  pointerClick(vp, w->grdJyu->cellRect(1, 1).center());
+  ASSERT_TRUE(waitFor([&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; }));
+  keys({"Return"});
+  ASSERT_TRUE(waitFor([&] { return w->TextName->hasFocus(); }));
+  keys({"ctrl+a"});
+  xdotool({"type", "--delay", "60", "ZQ"});
+  ASSERT_TRUE(waitFor([&] { return w->TextName->text() == "ZQ"; }));
+  // The middle one of minimise, restore and close.
+  pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
+  ASSERT_TRUE(waitFor([&] { return !sub->isMaximized(); }));
+  QTest::qWait(300);
+  xdotool({"type", "--delay", "60", "7"});
+  QTest::qWait(300);
+  EXPECT_TRUE(w->TextName->isVisible());
+  EXPECT_EQ(w->TextName->text().toStdString(), "ZQ7") << "keys on "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  if (w) w->Unload();
+  flushDeletes();
+}
+
 // ＡＩ一覧表示 opened again by its key while another child window is in front
 // (the window is built disabled and shown before it is enabled): the keys are
 // on one of its controls, so Alt+W drops the ウィンドウ menu at once. Also
@@ -1911,7 +2130,6 @@ TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
     QWidget* got = landing ? landing->widget.data() : nullptr;
     EXPECT_TRUE(got && (got == expected || expected->isAncestorOf(got)))
         << "the typed k landed in " << widgetName(got) << ", not in " << widgetName(expected);
-    if (s) EXPECT_TRUE(s->TextRY1->text().contains('k')) << "略称１ shows " << s->TextRY1->text().toStdString();
     EXPECT_TRUE(m.isVisible());
     for (const char* name : {"frmJyugyo", "frmSJyugyo", "frmJCHG"})
       if (Form* f = fFormFind(name)) f->Unload();

@@ -322,6 +322,29 @@ TEST_F(JyugyoWindow, SizeSettingsAreRaisedOnLoadAndWrittenInOrderOnClose) {
   EXPECT_EQ(GetSetting(kAppName, "JSIZE", "COLW10"), "250");
 }
 
+// Closed by its close box while maximised, the table opens again at the
+// size it had in the normal state, not as large as the workspace.
+TEST_F(JyugyoWindow, ClosedMaximisedItOpensAgainAtItsNormalSize) {
+  masters();
+  SaveSetting(kAppName, "JSIZE", "MeW", "8200");
+  SaveSetting(kAppName, "JSIZE", "MeH", "5000");
+  ASSERT_TRUE(openFromTheMenu());
+  const double width = w->Width(), height = w->Height();
+  w->setWindowState(WindowStateMaximized);
+  ASSERT_EQ(w->WindowState(), WindowStateMaximized);
+  ASSERT_GT(w->Width(), width + 100);
+  ASSERT_TRUE(w->parentWidget()->close());
+  EXPECT_NEAR(std::stod(GetSetting(kAppName, "JSIZE", "MeW")), width, 20);
+  EXPECT_NEAR(std::stod(GetSetting(kAppName, "JSIZE", "MeH")), height, 20);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  main->menu("menuJyugyo").Click();
+  w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->WindowState(), WindowStateNormal);
+  EXPECT_NEAR(w->Width(), width, 20);
+  EXPECT_NEAR(w->Height(), height, 20);
+}
+
 TEST_F(JyugyoWindow, EditorsCommitWithEnterEscAndLeaving) {
   masters();
   const int16_t j = b.addLesson(1, 1, 1, 1, {1, 1});
