@@ -158,6 +158,15 @@ public:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
+    // A workspace watches the application's keys too and takes Ctrl+Tab
+    // for its own switch; one made after these keys (a main window made
+    // again) would have it first. Polished as it is first shown, before any
+    // key reaches it: these keys go first again.
+    if (e->type() == QEvent::Polish && qobject_cast<QMdiArea*>(w)) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      QCoreApplication::instance()->installEventFilter(this);
+      return false;
+    }
     if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)
       if (QMdiArea* area = fChildKeyArea(w, static_cast<QKeyEvent*>(e))) {
         // Before the menus' shortcuts: the main window's child windows have

@@ -52,7 +52,6 @@ class SlideRows : public ObiWinFixture {
     ObiWinFixture::SetUp();
     setDialogService(&boxes);
     Main(golden());
-    test::sWindowKeysFirst();
     flushAll();
   }
   static void flushAll() {

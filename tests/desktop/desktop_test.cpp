@@ -1583,7 +1583,7 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
         {"typed over", [&] { return box->hasFocus(); },
          [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", road.typed}), true; }},
         {"the close box", [&] { return box->text() == QString::fromUtf8(road.typed); }, [&] { return closeBox(), true; }},
-        {"the box up", [&] { return modalBoxText() == road.message; }, [] { return keys({"Escape"}), true; }},
+        {"the box up", [&] { return activeBoxText() == road.message; }, [] { return keys({"Escape"}), true; }},
         // キャンセル shows the information window; the sheet keeps the
         // activation and its box the keys.
         {"back in the box",
@@ -1592,7 +1592,7 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
         {"still there", [&] { return box->hasFocus() && m.ActiveForm() == r; }, [] { return true; }},
     };
     std::string where;
-    EXPECT_TRUE(runRoad(steps, where, 15000))
+    EXPECT_TRUE(runRoad(steps, where, kManagerMs))
         << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; focus "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none") << " "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->windowTitle().toStdString() : "");
@@ -1688,7 +1688,7 @@ TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
        [&] { return pointerClick(day), true; }},
       {"typed over", [&] { return day->hasFocus(); }, [] { return keys({"ctrl+a", "2"}), true; }},
       {"the close box", [&] { return day->text() == "2"; }, [&] { return closeBox(), true; }},
-      {"the question", [&] { return modalBoxText() == question; }, [] { return keys({"Escape"}), true; }},
+      {"the question", [&] { return activeBoxText() == question; }, [] { return keys({"Escape"}), true; }},
       {"キャンセル", [&] { return modalBoxText().isEmpty(); }, [] { return QTest::qWait(300), true; }},
   };
   std::string where;

@@ -95,7 +95,6 @@ protected:
   // A main window as the start-up creates it.
   mdi2018& makeMain() {
     main = new mdi2018;
-    sWindowKeysFirst();
     return *main;
   }
   void closeAll() {

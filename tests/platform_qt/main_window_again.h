@@ -14,16 +14,4 @@ inline void sQuitRequestClear() {
   QCoreApplication::exec();
 }
 
-// The program's window keys (Ctrl+F4, Ctrl+F6, Ctrl+Tab) were set up once,
-// with the first main window, after its workspace; a workspace made after
-// them would take Ctrl+Tab first (it watches the application's keys too), as
-// in no program with one main window.
-inline void sWindowKeysFirst() {
-  QCoreApplication* app = QCoreApplication::instance();
-  QObject* keys = app ? app->findChild<QObject*>(QStringLiteral("hmWindowKeys"), Qt::FindDirectChildrenOnly) : nullptr;
-  if (!keys) return;
-  app->removeEventFilter(keys);
-  app->installEventFilter(keys);
-}
-
 }  // namespace hm::test

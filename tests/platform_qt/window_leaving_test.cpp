@@ -90,6 +90,10 @@ protected:
     test::ensureQtApp();
     sAppStyleSET();
     Twips::setDpiOverride(96);
+    makeWindows();
+  }
+  // The main window and its two child windows, the keys in the first one's box.
+  void makeWindows() {
     mdi = new MdiForm("mdi2018");
     mdi->resize(1000, 700);
     mdi->Show();
@@ -185,6 +189,27 @@ TEST_F(WindowLeaving, TheFocusGoingToAnotherChildWindowIsTheBoxsLeaving) {
         a->box->setText(QStringLiteral("0"));
       }
     }
+  }
+}
+
+// A main window made again in one run, its workspace made after the window
+// keys the first one set up (the workspace watches the application's keys
+// too): Ctrl+Tab is still the program's switch, done at the press as Ctrl+F6
+// is, not the workspace's own, which waits for Ctrl to be let go.
+TEST_F(WindowLeaving, CtrlTabIsTheProgramsSwitchInAMainWindowMadeAgain) {
+  delete mdi;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  makeWindows();
+  for (BoxForm* to : {b.data(), a.data()}) {
+    QWidget* from = QApplication::focusWidget();
+    ASSERT_TRUE(from);
+    QTest::keyPress(from, Qt::Key_Tab, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area()->activeSubWindow(), to->sub()) << "switched at the press";
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : mdi, Qt::Key_Tab, Qt::ControlModifier);
+    settled();
+    EXPECT_EQ(area()->activeSubWindow(), to->sub());
+    EXPECT_TRUE(settle([&] { return to->box->hasFocus(); })) << "the keys in its box";
   }
 }
 
