@@ -24,6 +24,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/qt/form.h"
+#include "platform/qt/keys_back.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/qt_dialogs.h"
@@ -277,6 +278,49 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
     EXPECT_TRUE(setup->isActiveWindow());
     mdi->setEnabled(true);
     setup->Unload();
+  }
+}
+
+// The main window disabled and enabled again while the focus was on its way
+// to a box of a child window behind the user's (a box left, whose leaving
+// refreshes every view, handing it over): Qt enables the child windows one
+// after another in their stacking order, and that box taking the keys brings
+// its window to the front. No other child window may be left disabled, and
+// the key goes into that box.
+TEST_F(KeysBack, AFocusSentBehindLeavesNoChildWindowDisabledWhenTheMainWindowIsEnabledAgain) {
+  struct Row {
+    const char* where;  // the window sent to, in the stacking order
+    std::function<void()> order;
+  };
+  const Row rows[] = {
+      {"between the others", [] {}},  // info, b, a
+      {"at the back",
+       [this] {
+         info->ZOrder();
+         a->ZOrder();
+       }},  // b, info, a
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.where);
+    r.order();
+    inTheBox();
+    mdi->setEnabled(false);
+    // What the window records when it is disabled in the middle of a
+    // hand-over to its box.
+    sKeysKeep(b, boxB, true);
+    mdi->setEnabled(true);
+    for (Form* f : {info, a, b})
+      EXPECT_TRUE(f->parentWidget()->isEnabled() && f->isEnabled()) << f->objectName().toStdString();
+    EXPECT_TRUE(boxA->isEnabled() && boxA2->isEnabled() && boxB->isEnabled());
+    const test::TypedKey k = test::typeKey();
+    EXPECT_TRUE(test::controlTook(k, boxB)) << k;
+    EXPECT_EQ(mdi->ActiveForm(), b);
+    if (HasFailure()) {
+      // The next row starts with every window enabled.
+      mdi->setEnabled(false);
+      mdi->setEnabled(true);
+      QCoreApplication::processEvents();
+    }
   }
 }
 
