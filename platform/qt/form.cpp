@@ -270,6 +270,7 @@ void Form::ZOrder() {
   if (sub_) {
     if (QMdiArea* area = sub_->mdiArea()) area->setActiveSubWindow(sub_);
     sSubWindowRaise(sub_);
+    sChildFront(sub_);
     return;
   }
   raise();

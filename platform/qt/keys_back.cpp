@@ -73,6 +73,19 @@ QWidget* fBackTo(QWidget* window) {
   return fFirstFocusOf(front->widget());
 }
 
+// Nothing but the windows kept on top is drawn over the child window.
+bool fInFront(QMdiSubWindow* sub) {
+  QMdiArea* area = sub->mdiArea();
+  if (!area) return false;
+  const QList<QMdiSubWindow*> order = area->subWindowList(QMdiArea::StackingOrder);
+  for (auto it = order.rbegin(); it != order.rend() && *it != sub; ++it)
+    if ((*it)->isVisible() && !(*it)->isMinimized() && !((*it)->windowFlags() & Qt::WindowStaysOnTopHint)) return false;
+  return true;
+}
+
+// The child window in front has the activation and its control the keys.
+void sChildFrontKeys(QMdiSubWindow* s);
+
 struct Taken {
   QPointer<QWidget> window;  // the window under the taker: the one the user was in
   QPointer<QWidget> holder;  // its control that had the keys
@@ -182,6 +195,15 @@ public:
   // The window the user works in (see noteUser), when it can take the keys.
   QWidget* user() const { return fUsable(user_) ? user_.data() : nullptr; }
 
+  // The child window brought to the front last while it could not take the
+  // activation, for the main window's enabling again; one brought to the
+  // front once it could takes its place.
+  void front(QMdiSubWindow* sub) {
+    QWidget* main = sub->window();
+    watch(main);
+    fronts_[main] = sub->isEnabled() ? nullptr : sub;
+  }
+
   void keep(QWidget* view, QWidget* control, bool sent) {
     Kept& k = kept_[view];
     k.back.keep(control);
@@ -244,6 +266,7 @@ private:
     takers_.remove(o);
     underOf_.remove(o);
     kept_.remove(o);
+    fronts_.remove(o);
     enabling_.remove(o);
     disabledSubs_.remove(o);
     watched_.remove(o);
@@ -284,8 +307,16 @@ private:
     }
     QPointer<QWidget> window = view->window();
     QPointer<QWidget> v(view);
-    QTimer::singleShot(0, this, [window, v] {
+    QTimer::singleShot(0, this, [this, window, v] {
+      // Brought to the front while disabled: drawn there, but Qt activated
+      // none; the keys are still with the one the user was in, behind it.
+      // Only this enabling: a later one finds the order as the user left it.
+      QPointer<QMdiSubWindow> f = window ? fronts_.take(window) : nullptr;
       if (!window || !window->isActiveWindow()) return;
+      if (fUsable(f) && !f->isMinimized() && fInFront(f) && f->mdiArea()->activeSubWindow() != f) {
+        sChildFrontKeys(f);
+        return;
+      }
       // Given to the child window itself while it was disabled (it had no
       // control for them then), the keys go on to its control now.
       if (v && fChildView(v) && QApplication::focusWidget() == v->parentWidget()) {
@@ -417,6 +448,7 @@ private:
   QHash<const QObject*, std::shared_ptr<Taken>> takers_;
   QHash<const QObject*, QPointer<QWidget>> underOf_;
   QHash<const QObject*, Kept> kept_;
+  QHash<const QObject*, QPointer<QMdiSubWindow>> fronts_;
   QSet<const QObject*> enabling_;
   QSet<const QObject*> disabledSubs_;
   QSet<const QObject*> watched_;
@@ -484,7 +516,18 @@ void sChildSwitch(QMdiSubWindow* to, bool restore) {
   if (!s || !s->mdiArea() || !fUsable(s)) return;
   s->mdiArea()->setActiveSubWindow(s);
   if (s && restore && s->isMinimized()) s->showNormal();
-  if (!s) return;
+  if (s) sChildFrontKeys(s);
+}
+
+void sChildFront(QMdiSubWindow* sub) {
+  sKeysBackSET();
+  if (gWatch && sub && sub->mdiArea()) gWatch->front(sub);
+}
+
+namespace {
+
+void sChildFrontKeys(QMdiSubWindow* s) {
+  if (s->mdiArea() && s->mdiArea()->activeSubWindow() != s) s->mdiArea()->setActiveSubWindow(s);
   // The window drawn active has the keys: Qt leaves them where they were
   // when the window gone to has no control that takes them, and a window
   // with none (時間割情報) takes them itself, where Alt, F10 and Ctrl+F6
@@ -496,6 +539,8 @@ void sChildSwitch(QMdiSubWindow* to, bool restore) {
   if (!fUsable(f)) f = s;
   if (f && QApplication::focusWidget() != f) f->setFocus(Qt::OtherFocusReason);
 }
+
+}  // namespace
 
 void sChildActivate(QMdiSubWindow* sub) {
   QPointer<QMdiSubWindow> s(sub);

@@ -49,6 +49,13 @@ void sKeysBack(QWidget* window);
 // `restore` (the window chosen from the list) an icon is restored first.
 void sChildSwitch(QMdiSubWindow* to, bool restore = false);
 
+// A child window the program brings to the front (`Form::ZOrder`). While it
+// is disabled with the main window (a run's progress, a set-up dialog holding
+// the user) Qt gives it no activation; once the main window is enabled again,
+// the one brought to the front last has it and its control has the keys, as
+// in the switch.
+void sChildFront(QMdiSubWindow* sub);
+
 // A child window the user chose from the ウィンドウ menu: the switch, once
 // the menu it was chosen from has gone; an icon chosen is restored.
 void sChildActivate(QMdiSubWindow* sub);

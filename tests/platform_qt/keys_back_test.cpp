@@ -324,5 +324,21 @@ TEST_F(KeysBack, AFocusSentBehindLeavesNoChildWindowDisabledWhenTheMainWindowIsE
   }
 }
 
+// A child window the program brings to the front while the main window is
+// disabled (a run's progress, a set-up dialog holding the user) is drawn in
+// front without the activation: Qt activates no disabled window. Once the
+// main window is enabled again, that window has the activation and the keys.
+TEST_F(KeysBack, AChildWindowBroughtToTheFrontWhileTheMainWindowIsDisabledHasTheKeysOnceItIsEnabled) {
+  inTheBox();
+  mdi->setEnabled(false);
+  b->ZOrder();
+  QCoreApplication::processEvents();
+  mdi->setEnabled(true);
+  QCoreApplication::processEvents();
+  const test::TypedKey k = test::typeKey();
+  EXPECT_TRUE(test::controlTook(k, boxB)) << k;
+  EXPECT_EQ(mdi->ActiveForm(), b);
+}
+
 }  // namespace
 }  // namespace hm
