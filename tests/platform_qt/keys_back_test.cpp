@@ -35,15 +35,7 @@
 namespace hm {
 namespace {
 
-bool settle(const std::function<bool()>& done, int ms = 2000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using test::settle;
 
 // Qt's own message boxes, answered by Return once they are up.
 class ReturnAnsweredBoxes : public QtDialogs {

@@ -75,15 +75,7 @@ struct LeaveCheck : QObject {
   }
 };
 
-bool settle(const std::function<bool()>& done, int ms = 2000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using test::settle;
 
 class MenuBoxes : public ::testing::Test {
 protected:

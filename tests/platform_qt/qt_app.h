@@ -2,6 +2,8 @@
 // One application object, the programs' own, for the widget tests of this
 // executable (offscreen).
 #include <QApplication>
+#include <QElapsedTimer>
+#include <functional>
 
 #include "platform/qt/message_loop.h"
 
@@ -14,6 +16,17 @@ inline void ensureQtApp() {
   static char* argv[] = {name, nullptr};
   // Never destroyed: at exit Qt's own globals may already be gone.
   new HmApplication(argc, argv);
+}
+
+// Turns the loop until done() holds, at most ms: false if it never did.
+inline bool settle(const std::function<bool()>& done, int ms = 2000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
 }
 
 }  // namespace hm::test

@@ -63,15 +63,7 @@ public:
   int stored = 0;
 };
 
-bool settle(const std::function<bool()>& done, int ms = 2000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using test::settle;
 
 // Where a press on a child window's frame lands: its caption's label or one
 // of its buttons.

@@ -34,15 +34,7 @@
 namespace hm::child_keys {
 namespace {
 
-bool settle(const std::function<bool()>& done, int ms = 2000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using test::settle;
 
 class ChildKeys : public ::testing::Test {
 protected:
