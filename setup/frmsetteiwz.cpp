@@ -1,4 +1,5 @@
 #include "setup/frmsetteiwz.h"
+#include "common/childwin.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -53,6 +54,7 @@ void selFocus(QLineEdit* e) {
 }  // namespace
 
 frmSetteiWZ::frmSetteiWZ() : Form("frmSetteiWZ", Kind::Dialog) {
+  publishValue(kEntriesAtCloseValue, [this] { return w_.ExitCode == kMeisyoExitOpen ? "1" : "0"; });
   setCaption("簡単設定");
   buildClass();
   buildLesson();

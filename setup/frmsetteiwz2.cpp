@@ -1,4 +1,5 @@
 #include "setup/frmsetteiwz2.h"
+#include "common/childwin.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -76,6 +77,7 @@ long daysSince(std::time_t t) {
 }  // namespace
 
 frmSetteiWZ2::frmSetteiWZ2() : Form("frmSetteiWZ2", Kind::Dialog) {
+  publishValue(kEntriesAtCloseValue, [] { return gKantanN.EndMode == 1 ? "1" : "0"; });
   setCaption("簡単授業設定");
   setWindowFlags(windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
   buildControls();

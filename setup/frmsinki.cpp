@@ -1,4 +1,5 @@
 #include "setup/frmsinki.h"
+#include "common/childwin.h"
 
 #include <QKeyEvent>
 
@@ -32,6 +33,8 @@ constexpr double kFormHeight = 6148;
 
 frmsinki::frmsinki() : Form("frmsinki", Kind::Child) {
   buildControls();
+  // The frame applies only as the window closes: the main close asks first.
+  publishValue(kEntriesAtCloseValue, [this] { return f_.ExitCode == kSinkiExitOpen ? "1" : "0"; });
 
   // Load.
   SinkiForm& f = f_;
