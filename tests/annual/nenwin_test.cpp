@@ -249,6 +249,8 @@ TEST_F(NenWin, NewRecordChecksInOrder) {
   s->ComOkCan[1]->click();
   EXPECT_FALSE(fFormFind("frmSinki"));
   newRecord();
+  EXPECT_EQ(gNen.st.modified, 1) << "the record built by O K is one to save";
+  dlg.msgAnswers = {MsgAnswer::No};  // 新規作成's save question
   main->fmdiFileItem_Click(0);
   s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   ASSERT_TRUE(s);
@@ -825,6 +827,7 @@ TEST_F(NenWin, RangeWindowsStandCentredInTheClientArea) {
   });
   main->fmdiSyukeiItem_Click(0);
   EXPECT_TRUE(seen);
+  dlg.msgAnswers = {MsgAnswer::No};  // 新規作成's save question
   main->fmdiFileItem_Click(0);
   auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   ASSERT_TRUE(s);
@@ -1242,6 +1245,31 @@ TEST_P(NenCloseNewRecord, CancelInTheNewRecordDialogKeepsTheProgramOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, NenCloseNewRecord, ::testing::Values("abc", "2025"));
+
+// A record built by the dialog's O K is one to save: the main window's close
+// asks (キャンセル keeps the program and the record), and はい saves it
+// under a name asked for, as after はい to the dialog's own question.
+TEST_F(NenWin, ARecordBuiltByOKIsAskedForByTheMainClose) {
+  makeMain();
+  newRecord();
+  ASSERT_FALSE(fFormFind("frmSinki"));
+  ASSERT_EQ(gNen.head.year, 2024);
+  dlg.shown.clear();
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(dlg.messages(), std::vector<std::string>{"現在の内容をファイルに保存しますか？"});
+  ASSERT_TRUE(main && main->isVisible());
+  const std::string record = (dir / "ok.hmj").string();
+  dlg.msgAnswers = {MsgAnswer::Yes};
+  dlg.fileAnswers = {record};
+  EXPECT_TRUE(main->close());
+  EXPECT_TRUE(dlg.fileAnswers.empty()) << "名前を付けて保存 asked for the name";
+  ASSERT_TRUE(fs::exists(record));
+  gNen.head.year = 0;
+  gNen.st.workPath = record;
+  subNenFileRead();
+  EXPECT_EQ(gNen.head.year, 2024) << "the file holds the record";
+}
 
 // 新規作成 empties the record's file name: the caption no longer names the
 // file, also when the dialog is cancelled, and 上書き保存 asks for a name.
