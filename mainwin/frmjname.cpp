@@ -1,8 +1,8 @@
 #include "mainwin/frmjname.h"
-#include "common/childwin.h"
 
 #include <QMdiSubWindow>
 
+#include "common/childwin.h"
 #include "common/globals.h"
 #include "common/kantancmd.h"
 #include "mainwin/formpos.h"

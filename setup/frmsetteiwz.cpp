@@ -1,10 +1,10 @@
 #include "setup/frmsetteiwz.h"
-#include "common/childwin.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 
+#include "common/childwin.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
 #include "common/helpers.h"

@@ -1,8 +1,8 @@
 #include "setup/frmsetteiwz1.h"
-#include "common/childwin.h"
 
 #include <QApplication>
 
+#include "common/childwin.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
 #include "common/helpers.h"

@@ -1,10 +1,10 @@
 #include "setup/frmsetteiwz2.h"
-#include "common/childwin.h"
 
 #include <QTimer>
 #include <algorithm>
 #include <utility>
 
+#include "common/childwin.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/junlist.h"

@@ -1,8 +1,8 @@
 #include "setup/frmsinki.h"
-#include "common/childwin.h"
 
 #include <QKeyEvent>
 
+#include "common/childwin.h"
 #include "common/filecmd.h"
 #include "common/globals.h"
 #include "common/helpers.h"
