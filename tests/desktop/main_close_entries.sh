@@ -6,6 +6,8 @@
 #    window's own question first; キャンセル keeps the program, the window and
 #    the keys in the box ("9" typed lands there); はい then applies the frame,
 #    the file's question follows and its はい saves the name "…Z29".
+#    The same with 時間割名の変更 and its own question: "Q7", then "8" after
+#    キャンセル, are in the name the file holds.
 # 2. キャンパスセットオプション's 先生欄が空白の授業…も駒入れする ticked: the
 #    close asks the file's question (the file holds the tick in teacher 0's
 #    line), and its はい saves it.
@@ -79,6 +81,24 @@ answer "設定変更の終了" "the second close" Return
 save_at_close "$w/c.hme" "the frame applied"
 grep -q "Z29" "$w/c.hme" || failed "c.hme does not hold the name typed before and after キャンセル: $(iconv -f cp932 -t utf-8 "$w/c.hme" | sed -n 4p)"
 echo "ok: the close asked the frame window's question, キャンセル kept the entry and the keys, はい saved it"
+
+# 設定と表示 ▸ 基本設定の変更 ▸ 時間割名変更: the keys in 新しい時間割名.
+start_on e.hme
+menu_keys e Down Down Down Down Down Right
+sleep 0.3
+xdotool key --delay 40 Down Down Return End
+xdotool type --delay 20 Q7
+xdotool key alt+F4
+wait_other_named 1 "時間割名の変更" ||
+  failed "the close did not ask 「時間割名を変更しますか」 (boxes: $(other_windows | wc -l), alive: $(prog_alive && echo yes || echo no))"
+answer "時間割名の変更" "the main close" Escape
+prog_check || failed "キャンセル did not keep the program"
+xdotool type --delay 20 8
+xdotool key alt+F4
+answer "時間割名の変更" "the second close" Return
+save_at_close "$w/f.hme" "the name taken"
+grep -q "Q78" "$w/f.hme" || failed "f.hme does not hold the name typed before and after キャンセル: $(iconv -f cp932 -t utf-8 "$w/f.hme" | sed -n 4p)"
+echo "ok: the close asked the name window's question, キャンセル kept the entry and the keys, はい saved it"
 
 # 2. 設定と表示 ▸ オプション ▸ キャンパスセットオプション, its first tick.
 start_on b.hme
