@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -215,9 +217,43 @@ bool CellText::event(QEvent* e) {
   return QLineEdit::event(e);
 }
 
+void CellText::setPaddedField(int chars) {
+  field_ = chars;
+  // Also caps what a paste from the context menu brings.
+  setMaxLength(chars);
+}
+
+void CellText::insertPadded(const QString& typed) {
+  const QString t = text();
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int len = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+  const QString rest = t.left(start) + t.mid(start + len);
+  int nameEnd = static_cast<int>(rest.size());
+  while (nameEnd > 0 && rest[nameEnd - 1] == u' ') --nameEnd;
+  QString name = rest.left(nameEnd);
+  const int at = std::min(start, nameEnd);
+  const QString put = typed.left(std::max(0, field_ - nameEnd));
+  if (put.isEmpty()) return;  // the name fills the field
+  name.insert(at, put);
+  const int padding = std::min(static_cast<int>(rest.size()) - nameEnd, field_ - static_cast<int>(name.size()));
+  // One step of the box's own undo, as a typed character is.
+  selectAll();
+  insert(name + QString(std::max(0, padding), u' '));
+  setCursorPosition(at + static_cast<int>(put.size()));
+}
+
 void CellText::keyPressEvent(QKeyEvent* e) {
   QString typed;
   if (!filterKey(KeyPress, e, typed)) {
+    e->accept();
+    return;
+  }
+  const bool command = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const QString letters = !typed.isEmpty() ? typed : command ? QString() : e->text();
+  const bool printable =
+      !letters.isEmpty() && std::all_of(letters.begin(), letters.end(), [](QChar c) { return c.isPrint(); });
+  if (field_ > 0 && (printable || e->matches(QKeySequence::Paste))) {
+    insertPadded(printable ? letters : QApplication::clipboard()->text().split(u'\n').value(0).remove(u'\r'));
     e->accept();
     return;
   }
@@ -227,6 +263,16 @@ void CellText::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QLineEdit::keyPressEvent(e);
+}
+
+void CellText::inputMethodEvent(QInputMethodEvent* e) {
+  // A committed word of an input method goes in as typed letters do.
+  if (field_ > 0 && e->preeditString().isEmpty() && !e->commitString().isEmpty() && e->replacementLength() == 0) {
+    insertPadded(e->commitString());
+    e->accept();
+    return;
+  }
+  QLineEdit::inputMethodEvent(e);
 }
 
 void CellText::focusOutEvent(QFocusEvent* e) {
