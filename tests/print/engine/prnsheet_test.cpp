@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "common/komagrid.h"
 #include "print/engine/prnjikan.h"
 #include "print/engine/prnoutput.h"
+#include "platform/text_fit.h"
 #include "tests/common/school_builder.h"
 #include "tests/print/engine/prnengine_fixture.h"
 
@@ -277,6 +279,56 @@ TEST_F(PrnJikanTest, APreviewOfFourAPageStopsAtTheFifthSheet) {
   EXPECT_TRUE(has("C6"));
   EXPECT_TRUE(has(" 2 ページ"));
   EXPECT_EQ(gPrnRun.LastPage, 2);
+}
+
+// Every text of a cell stays between the cell's rules, also in the last
+// day's column, whose right rule is the sheet's frame: the star of a fixed
+// piece, a lesson ID of two wide and two narrow characters, names cut to
+// 最長 3 文字まで. A text is set smaller first (not below 7 pt) and kept
+// whole where that is enough; only then is it cut at its end.
+TEST_F(PrnJikanTest, CellTextsStayInsideTheirCells) {
+  gPrnSet.Letters = 3;
+  gPrnSet.PRNStar = 1;
+  TimetableData& d = gData;
+  for (int16_t j = 1; j <= d.JyugyoCnt; ++j) {
+    JyugyoRec& les = d.JyugyoTbl[j];
+    les.Jid = les.KomaCnt > 2 ? "国語1A" : "学活1組A";
+    for (int k = 1; k <= les.KomaCnt; ++k) SchoolBuilder::placeJ(j, k, les.Day[k], les.Period[k], k % 2 == 1);
+  }
+  d.LessonTbl[d.JyugyoTbl[1].Lesson].Name = "国語総合";
+  d.TeachTbl[tea].Name = "山田太郎";
+  d.RoomTbl[room].Name = "理科室ＡＢ";
+  sKomaGridSET();
+  const double size = 12;
+  gPrnSet.FontSize = size;
+  prnClsJikan(prn.page, 1);
+
+  std::vector<double> rules;  // the sheet's column rules
+  double top = 1e9, bottom = -1e9;
+  for (const auto& it : prn.page.items)
+    if (it.op == RecordingPrintTarget::Op::Line && it.x1 == it.x2) {
+      rules.push_back(it.x1);
+      top = std::min({top, it.y1, it.y2});
+      bottom = std::max({bottom, it.y1, it.y2});
+    }
+  std::sort(rules.begin(), rules.end());
+  rules.erase(std::unique(rules.begin(), rules.end()), rules.end());
+  ASSERT_EQ(rules.size(), 7u);  // the period column and five days
+  int cells = 0;
+  std::set<std::string> seen;
+  for (const auto& it : prn.page.items) {
+    if (it.op != RecordingPrintTarget::Op::Text || it.x1 <= rules[1] || it.y1 <= top || it.y1 >= bottom) continue;
+    SCOPED_TRACE(it.text);
+    prn.page.FontSize = it.fontSize;
+    const double right = it.x1 + prn.page.TextWidth(it.text);
+    const double rule = *std::upper_bound(rules.begin(), rules.end(), it.x1);
+    EXPECT_LE(right, rule) << "past the rule at " << rule;
+    if (it.text != "☆") EXPECT_GE(it.fontSize, std::min(size, kFitFontFloor) - 1e-9);
+    ++cells;
+    seen.insert(it.text);
+  }
+  EXPECT_GT(cells, 22 * 4);
+  for (const char* whole : {"国語1A", "学活1", "国語総", "山田太", "理科室"}) EXPECT_TRUE(seen.count(whole)) << whole;
 }
 
 TEST_F(PrnJikanTest, SwapPrintsShowOnlyTheChangedSlots) {
