@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/print/prnsettings.h"
 #include "platform/text.h"
+#include "platform/text_fit.h"
 
 namespace hm {
 
@@ -51,6 +52,14 @@ int prnSmallText(PrintTarget& target, std::string& text) {
   const int rc = target.Print(text, PrintEnd::Semicolon);
   target.FontSize = s;
   text.clear();
+  return rc;
+}
+
+int prnCellText(PrintTarget& t, const std::string& text, double cellRight) {
+  const double size = t.FontSize;
+  const std::string shown = fFontToFit(t, text, cellRight - kPrnCellInset - t.CurrentX);
+  const int rc = t.Print(shown);
+  t.FontSize = size;
   return rc;
 }
 

@@ -11,7 +11,6 @@
 #include "common/print/prnsettings.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
-#include "platform/text_fit.h"
 #include "print/engine/prncell.h"
 #include "print/engine/prncmp.h"
 #include "print/engine/prndayhead.h"
@@ -77,16 +76,10 @@ private:
   bool print(const std::string& s, PrintEnd end = PrintEnd::NewLine) {
     return f_.step([&] { return t_.Print(s, end); });
   }
-  // A line of a cell: the text set into what the cell has left right of the
-  // pen, as inset from its right rule as the line is from its left one.
+  // A line of a cell, set into the cell.
   bool cellPrint(const std::string& s, double cellRight) {
-    const double size = t_.FontSize;
-    const std::string shown = fFontToFit(t_, s, cellRight - kCellInset - t_.CurrentX);
-    const bool ok = print(shown);
-    t_.FontSize = size;
-    return ok;
+    return f_.step([&] { return prnCellText(t_, s, cellRight); });
   }
-  static constexpr double kCellInset = 10;
   void at(double x, double y) {
     t_.CurrentX = x;
     t_.CurrentY = y;
@@ -270,7 +263,7 @@ bool SheetRun::slot(int e, int d, int q) {
   const bool blackIds = k_.swap() && k_.entity == kPrnRoom;
   const double cellRight = x0 + (d + 1) * cw_;
   for (int k = 1; k <= n_; ++k) {
-    at(x0 + d * cw_ + kCellInset, y0 + q * rh_ + k * R + 20 + off_);
+    at(x0 + d * cw_ + kPrnCellInset, y0 + q * rh_ + k * R + 20 + off_);
     if (!f_.step([&] { return prnSmallText(t_, star); })) return false;
     if (!filled) continue;
     // The swap prints put the lesson ID last on its line.

@@ -303,30 +303,10 @@ TEST_F(PrnJikanTest, CellTextsStayInsideTheirCells) {
   gPrnSet.FontSize = size;
   prnClsJikan(prn.page, 1);
 
-  std::vector<double> rules;  // the sheet's column rules
-  double top = 1e9, bottom = -1e9;
-  for (const auto& it : prn.page.items)
-    if (it.op == RecordingPrintTarget::Op::Line && it.x1 == it.x2) {
-      rules.push_back(it.x1);
-      top = std::min({top, it.y1, it.y2});
-      bottom = std::max({bottom, it.y1, it.y2});
-    }
-  std::sort(rules.begin(), rules.end());
-  rules.erase(std::unique(rules.begin(), rules.end()), rules.end());
-  ASSERT_EQ(rules.size(), 7u);  // the period column and five days
   int cells = 0;
+  EXPECT_EQ(fTextsPastTheirRules(prn.page, 1, std::min(size, kFitFontFloor), &cells), std::vector<std::string>{});
   std::set<std::string> seen;
-  for (const auto& it : prn.page.items) {
-    if (it.op != RecordingPrintTarget::Op::Text || it.x1 <= rules[1] || it.y1 <= top || it.y1 >= bottom) continue;
-    SCOPED_TRACE(it.text);
-    prn.page.FontSize = it.fontSize;
-    const double right = it.x1 + prn.page.TextWidth(it.text);
-    const double rule = *std::upper_bound(rules.begin(), rules.end(), it.x1);
-    EXPECT_LE(right, rule) << "past the rule at " << rule;
-    if (it.text != "☆") EXPECT_GE(it.fontSize, std::min(size, kFitFontFloor) - 1e-9);
-    ++cells;
-    seen.insert(it.text);
-  }
+  for (const auto& it : prn.page.items) seen.insert(it.text);
   EXPECT_GT(cells, 22 * 4);
   for (const char* whole : {"国語1A", "学活1", "国語総", "山田太", "理科室"}) EXPECT_TRUE(seen.count(whole)) << whole;
 }
