@@ -228,14 +228,19 @@ void CellText::insertPadded(const QString& typed) {
   const int start = hasSelectedText() ? selectionStart() : cursorPosition();
   const int len = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
   const QString rest = t.left(start) + t.mid(start + len);
-  int nameEnd = static_cast<int>(rest.size());
-  while (nameEnd > 0 && rest[nameEnd - 1] == u' ') --nameEnd;
-  QString name = rest.left(nameEnd);
-  const int at = std::min(start, nameEnd);
-  const QString put = typed.left(std::max(0, field_ - nameEnd));
+  const auto blanksEnd = [](const QString& s) {
+    int n = static_cast<int>(s.size());
+    while (n > 0 && s[n - 1] == u' ') --n;
+    return n;
+  };
+  // Typed at the very end (End), a letter goes right after the name rather
+  // than after the padding; elsewhere it goes where the cursor is.
+  const int at = start >= rest.size() ? blanksEnd(rest) : start;
+  const QString tail = rest.mid(at).left(blanksEnd(rest.mid(at)));
+  const QString put = typed.left(std::max<int>(0, field_ - at - static_cast<int>(tail.size())));
   if (put.isEmpty()) return;  // the name fills the field
-  name.insert(at, put);
-  const int padding = std::min(static_cast<int>(rest.size()) - nameEnd, field_ - static_cast<int>(name.size()));
+  const QString name = rest.left(at) + put + tail;
+  const int padding = std::min(static_cast<int>(rest.size() - at - tail.size()), field_ - static_cast<int>(name.size()));
   // One step of the box's own undo, as a typed character is.
   selectAll();
   insert(name + QString(std::max(0, padding), u' '));
