@@ -27,13 +27,15 @@ std::string fTextCut(const Target& s, const std::string& text, double room) {
 }
 
 // Sets the target's font smaller until the text is no wider than room (in
-// the target's units), but not below kFitFontFloor, and returns the text to
-// print: cut at its end where it still does not fit at that size (its first
-// character always stays). A text that fits keeps the font it has.
+// the target's units), but not below floorSize (kFitFontFloor in the
+// target's own points), and returns the text to print: cut at its end where
+// it still does not fit at that size (its first character always stays). A
+// text that fits keeps the font it has.
 template <class Target>
-[[nodiscard]] std::string fFontToFit(Target& s, const std::string& text, double room) {
+[[nodiscard]] std::string fFontToFit(Target& s, const std::string& text, double room,
+                                     double floorSize = kFitFontFloor) {
   if (room <= 0) return text;
-  const double floor = std::min<double>(s.FontSize, kFitFontFloor);
+  const double floor = std::min<double>(s.FontSize, floorSize);
   // Letters do not scale quite in proportion at small sizes: measure again.
   for (int k = 0; k < 4; ++k) {
     const double w = s.TextWidth(text);

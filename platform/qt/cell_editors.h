@@ -84,8 +84,8 @@ public:
   // more characters than the field holds (half- or full-width alike). The
   // padding is no part of the name: a typed character goes in while the name
   // is shorter than the field, a blank of the padding giving way to it, and
-  // one typed in the padding goes right after the name. Only a character
-  // past the field is refused.
+  // one typed at the very end (End) goes right after the name. Only a
+  // character past the field is refused.
   void setPaddedField(int chars);
 
   std::function<void(int& key)> KeyPress;

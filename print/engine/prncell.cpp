@@ -57,7 +57,10 @@ int prnSmallText(PrintTarget& target, std::string& text) {
 
 int prnCellText(PrintTarget& t, const std::string& text, double cellRight) {
   const double size = t.FontSize;
-  const std::string shown = fFontToFit(t, text, cellRight - kPrnCellInset - t.CurrentX);
+  // 7 pt on the paper: a preview's picture sets its sizes in the same
+  // proportion to the printer's as every other size of the print.
+  const double floor = t.ScaleHeight() > 0 ? kFitFontFloor * t.Height() / t.ScaleHeight() : kFitFontFloor;
+  const std::string shown = fFontToFit(t, text, cellRight - kPrnCellInset - t.CurrentX, floor);
   const int rc = t.Print(shown);
   t.FontSize = size;
   return rc;

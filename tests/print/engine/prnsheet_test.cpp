@@ -299,12 +299,12 @@ TEST_F(PrnJikanTest, CellTextsStayInsideTheirCells) {
   d.TeachTbl[tea].Name = "山田太郎";
   d.RoomTbl[room].Name = "理科室ＡＢ";
   sKomaGridSET();
-  const double size = 12;
-  gPrnSet.FontSize = size;
+  gPrnSet.FontSize = 12;
   prnClsJikan(prn.page, 1);
-
   int cells = 0;
-  EXPECT_EQ(fTextsPastTheirRules(prn.page, 1, std::min(size, kFitFontFloor), &cells), std::vector<std::string>{});
+  // 7 pt on the paper, in the target's own points.
+  const double floor = kFitFontFloor * prn.page.Height() / prn.page.ScaleHeight();
+  EXPECT_EQ(fTextsPastTheirRules(prn.page, 1, floor, &cells), std::vector<std::string>{});
   std::set<std::string> seen;
   for (const auto& it : prn.page.items) seen.insert(it.text);
   EXPECT_GT(cells, 22 * 4);
