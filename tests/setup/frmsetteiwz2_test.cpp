@@ -412,6 +412,7 @@ TEST_F(SetteiWZ2Win, UnitsTypedPastALessonsPiecesAreRefusedAndTheBoxKeepsTheKeys
   const Case cases[] = {
       {"34", "Return", true},      {"３４", "Return", true}, {"33②", "Return", true}, {"32.6", "Return", true},
       {"34", "Tab", true},         {"34", "次へ", true},     {"34", "scroll", true},  {"34", "another cell", true},
+      {"34", "close", true},
       {"32", "Return", false},     {"3②", "Return", false},
   };
   for (const Case& c : cases) {
@@ -427,6 +428,7 @@ TEST_F(SetteiWZ2Win, UnitsTypedPastALessonsPiecesAreRefusedAndTheBoxKeepsTheKeys
     else if (road == "Tab") key(w->ComboN, Qt::Key_Tab);
     else if (road == "次へ") w->ComTugi->click();
     else if (road == "scroll") w->grdJyu_Scroll();
+    else if (road == "close") w->close();
     else edit(w, 1, 8);
     QCoreApplication::processEvents();
     if (!c.refused) {
@@ -437,6 +439,7 @@ TEST_F(SetteiWZ2Win, UnitsTypedPastALessonsPiecesAreRefusedAndTheBoxKeepsTheKeys
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "単位数は１～３２の範囲で指定してください");
     EXPECT_EQ(w->grdJyu->TextMatrix(1, 4), before);
+    ASSERT_EQ(fFormFind("frmSetteiWZ2"), w) << "the window closed";
     EXPECT_EQ(w->Caption(), caption) << "the page went on";
     EXPECT_FALSE(w->textID->isVisible()) << "another editor opened";
     ASSERT_TRUE(w->ComboN->isVisible());
