@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QStyleOptionComboBox>
@@ -240,7 +240,8 @@ void CellText::insertPadded(const QString& typed) {
   const QString put = typed.left(std::max<int>(0, field_ - at - static_cast<int>(tail.size())));
   if (put.isEmpty()) return;  // the name fills the field
   const QString name = rest.left(at) + put + tail;
-  const int padding = std::min(static_cast<int>(rest.size() - at - tail.size()), field_ - static_cast<int>(name.size()));
+  const int padding =
+      std::min(static_cast<int>(rest.size() - at - tail.size()), field_ - static_cast<int>(name.size()));
   // One step of the box's own undo, as a typed character is.
   selectAll();
   insert(name + QString(std::max(0, padding), u' '));

@@ -333,8 +333,8 @@ TEST_F(SJyugyoCommands, AShortNameBoxTakesNoMoreThanItsFieldHolds) {
     const char* shown;
   };
   const Case cases[] = {
-      {1, "1英TT", 4, "Z", "1英TTZ"},  // right after the name
-      {1, "1英TT", 4, " Z", "1英TT Z"},  // a blank typed is the name's
+      {1, "1英TT", 4, "Z", "1英TTZ"},     // right after the name
+      {1, "1英TT", 4, " Z", "1英TT Z"},   // a blank typed is the name's
       {1, "1英TT", kEnd, "Z", "1英TTZ"},  // in the padding
       {1, "1英TT", 1, "Q", "1Q英TT"},
       {2, "英語ＴＴ", kEnd, "体", "英語ＴＴ体"},

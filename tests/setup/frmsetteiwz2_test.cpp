@@ -410,10 +410,9 @@ TEST_F(SetteiWZ2Win, UnitsTypedPastALessonsPiecesAreRefusedAndTheBoxKeepsTheKeys
     bool refused;
   };
   const Case cases[] = {
-      {"34", "Return", true},      {"３４", "Return", true}, {"33②", "Return", true}, {"32.6", "Return", true},
-      {"34", "Tab", true},         {"34", "次へ", true},     {"34", "scroll", true},  {"34", "another cell", true},
-      {"34", "close", true},
-      {"32", "Return", false},     {"3②", "Return", false},
+      {"34", "Return", true}, {"３４", "Return", true}, {"33②", "Return", true}, {"32.6", "Return", true},
+      {"34", "Tab", true},    {"34", "次へ", true},     {"34", "scroll", true},  {"34", "another cell", true},
+      {"34", "close", true},  {"32", "Return", false},  {"3②", "Return", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " by " + c.road);

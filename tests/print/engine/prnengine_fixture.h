@@ -21,7 +21,7 @@ namespace hm {
 // to their right or are set below minSize (a fixed piece's star aside), each
 // with where it ends; checked counts the texts looked at.
 inline std::vector<std::string> fTextsPastTheirRules(RecordingPrintTarget& page, std::size_t firstColumn,
-                                                    double minSize, int* checked = nullptr) {
+                                                     double minSize, int* checked = nullptr) {
   std::vector<double> rules;
   double top = 1e18, bottom = -1e18;
   for (const auto& it : page.items)

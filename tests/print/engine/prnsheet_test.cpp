@@ -308,7 +308,8 @@ TEST_F(PrnJikanTest, CellTextsStayInsideTheirCells) {
   std::set<std::string> seen;
   for (const auto& it : prn.page.items) seen.insert(it.text);
   EXPECT_GT(cells, 22 * 4);
-  for (const char* whole : {"国語1A", "学活1", "国語総", "山田太", "理科室"}) EXPECT_TRUE(seen.count(whole)) << whole;
+  for (const char* whole : {"国語1A", "学活1", "国語総", "山田太", "理科室"})
+    EXPECT_TRUE(seen.count(whole)) << whole;
 }
 
 TEST_F(PrnJikanTest, SwapPrintsShowOnlyTheChangedSlots) {
