@@ -457,6 +457,44 @@ TEST_F(NenWin, MonthViewTakesItsChangesOnlyWithoutCancel) {
 }
 
 
+// The month view's texts stay inside their day boxes: a memo too long for
+// the box at the picture's font (振り替え休日 on 2026/5/6) is set smaller and
+// shown whole; an event name too long even at 7 pt is cut at its end.
+TEST(NenCalDraw, EachTextStaysInsideItsDayBox) {
+  gNen = NenData{};
+  gNen.head.year = 2026;
+  gNen.head.days = 5;
+  gNen.head.periods = 6;
+  for (int t = 1; t <= 5; ++t) gNen.week.weekday[t] = static_cast<int16_t>(t - 1);
+  sNenRecordClear();
+  subNenCalendarMake(2026);
+  sNenCalWorkOpen(0);
+  const int d = fNenDayIndex(2026, {2026, 5, 6});
+  ASSERT_EQ(Trim(gNen.calendarWork[d].memo), "振り替え休日");
+  const std::string event = "全校避難訓練と防災講話の日";
+  gNen.calendarWork[d].event = FixLen(event, 12);
+  gNen.calendarWork[d].length = 9;
+  NenMonthGrid grid{};
+  sNenMonthGrid(2, grid);
+  RecordingSurface s;
+  const double size = s.FontSize;
+  sNenCalBoxesDraw(s, fNenMonthBoxes(grid, false));
+  bool memoWhole = false, eventCut = false;
+  for (const RecordingSurface::Item& it : s.itemsOf(RecordingSurface::Op::Text)) {
+    SCOPED_TRACE(it.text);
+    s.FontSize = it.fontSize;
+    const double left = std::floor(it.x1 / 1000) * 1000 + 20;
+    EXPECT_GE(it.x1, left);
+    EXPECT_LE(it.x1 + s.TextWidth(it.text), left + 900) << "past the box";
+    EXPECT_GE(it.fontSize, std::min(size * 0.9, kFitFontFloor) - 1e-9);
+    memoWhole = memoWhole || it.text == "振り替え休日";
+    eventCut = eventCut || (!it.text.empty() && it.text != Left(event, 12) && Left(event, Len(it.text)) == it.text);
+  }
+  EXPECT_TRUE(memoWhole);
+  EXPECT_TRUE(eventCut);
+  gNen = NenData{};
+}
+
 TEST_F(NenWin, HolidayAndEventSettingWritesTheWorkingCalendar) {
   makeMain();
   newRecord();
