@@ -237,7 +237,10 @@ void MenuItem::fillWindowList() {
   for (QMdiSubWindow* w : windows) {
     if (!w->isVisible()) continue;
     if (n == 0) windowActions_.push_back(menu_->addSeparator());
-    QAction* a = menu_->addAction(QString("&%1 %2").arg(++n).arg(w->windowTitle()));
+    // A caption's own "&" is a letter there, not the entry's access key.
+    QString caption = w->windowTitle();
+    caption.replace(u'&', QStringLiteral("&&"));
+    QAction* a = menu_->addAction(QString("&%1 %2").arg(++n).arg(caption));
     a->setCheckable(true);
     a->setChecked(w == windowArea_->activeSubWindow());
     QPointer<QMdiSubWindow> target(w);

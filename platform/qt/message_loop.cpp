@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -67,6 +68,12 @@ std::vector<QPointer<QWidget>> gDue;
 // The box fPendingEntryLeave has just left and given the focus back to: its
 // entry is stored until it takes input again.
 QPointer<QWidget> gLeftBox;
+// The leavings of boxes being told now (their handlers running).
+int gBoxLeavingDepth = 0;
+// The message boxes up, innermost last: whether each came up about an entry
+// (while a box was being left, or from a box that holds the keys: a
+// refusal on its leaving or its Return).
+std::vector<bool> gMessagesUp;
 // The child window being minimised once its entry has been left.
 QPointer<QMdiSubWindow> gMinimising;
 // The press whose way told the leaving of a box in another window, and the
@@ -316,6 +323,7 @@ void sPressVoid(QObject* receiver, const QMouseEvent* press) {
 
 bool fEntriesLeave(const QWidget* within);
 void sFrontWith(QWidget* control);
+void sRefusedSelect(QWidget* box);
 
 // A press whose leaving of the box in the window left stored goes on to its
 // control, its release included. The leaving's refresh of every view may
@@ -351,7 +359,11 @@ bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::functi
   gMinimising = outer;
   if (stored || !going) return taken;
   going->setWindowState(was);
-  if (refused && going->isAncestorOf(refused)) sFrontWith(refused);
+  // Its hiding as the window went dropped the refused text's selection.
+  if (refused && going->isAncestorOf(refused)) {
+    sFrontWith(refused);
+    sRefusedSelect(refused);
+  }
   return taken;
 }
 
@@ -403,7 +415,17 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   }
   if (t == QEvent::FocusOut && fFocusOutHeld(receiver, static_cast<QFocusEvent*>(event))) return true;
   // Told: its entry is no longer pending.
-  if (t == QEvent::FocusOut && receiver->isWidgetType()) sUnleftForget(static_cast<QWidget*>(receiver));
+  if (t == QEvent::FocusOut && receiver->isWidgetType()) {
+    auto* box = static_cast<QWidget*>(receiver);
+    sUnleftForget(box);
+    QPointer<QWidget> left = box;
+    int notEntry = 0;
+    const DepthHold hold(fEntryBox(box) ? gBoxLeavingDepth : notEntry);
+    const bool taken = QApplication::notify(receiver, event);
+    // The leaving's handler gave the keys back to the box: it refused.
+    if (left && left->hasFocus()) sRefusedSelect(left);
+    return taken;
+  }
   if (gLeftBox && (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::InputMethod ||
                    t == QEvent::MouseButtonPress || t == QEvent::Wheel) &&
       receiver->isWidgetType() && (receiver == gLeftBox || gLeftBox->isAncestorOf(static_cast<QWidget*>(receiver))))
@@ -491,6 +513,15 @@ void sFrontWith(QWidget* control) {
   if (window->isActiveWindow() && QApplication::focusWidget() != control) control->setFocus(Qt::OtherFocusReason);
 }
 
+// A refused box has the keys back with its whole text selected, so that the
+// next key replaces the refused text (the handler may have selected it, but
+// the box's own focus-out, which runs after the handler, drops the selection).
+void sRefusedSelect(QWidget* box) {
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+  else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) spin->selectAll();
+  else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+}
+
 // Leaves the box there and then as Tab would leave it: its check and its
 // store run. False when it refused (its message shown, the keys back in it).
 bool fBoxLeave(QPointer<QWidget> box) {
@@ -532,6 +563,7 @@ bool fBoxLeave(QPointer<QWidget> box) {
     // one does not happen.
     if (refused && box->isVisible()) sFrontWith(box);
   }
+  if (refused && box) sRefusedSelect(box);
   gEntryLeaving = outerLeaving;
   if (!refused && box && box->hasFocus()) gLeftBox = box;
   return !refused;
@@ -588,7 +620,11 @@ bool fStillPending(const QWidget* p, const QWidget* within) {
 // left: the one the menu bar holds, the focused one, and each window's box
 // that lost the keys with no leaving told.
 bool fEntriesLeave(const QWidget* within) {
-  if (!qApp || QThread::currentThread() != qApp->thread() || gEntryLeaving) return true;
+  if (!qApp || QThread::currentThread() != qApp->thread()) return true;
+  // A road met while a leaving's message is up (typed ahead, queued in its
+  // loop) does not go on under it: the entry is still the one refused.
+  if (fLeavingMessageUp()) return false;
+  if (gEntryLeaving) return true;
   const auto inside = [within](const QWidget* w) { return !within || w == within || within->isAncestorOf(w); };
   // A leaving held for the menu bar is not held past the command: it is the
   // one given now.
@@ -612,6 +648,20 @@ bool fEntriesLeave(const QWidget* within) {
 }
 
 }  // namespace
+
+bool fLeavingMessageUp() {
+  return std::find(gMessagesUp.begin(), gMessagesUp.end(), true) != gMessagesUp.end();
+}
+
+MessageUp::MessageUp() {
+  if (!qApp || QThread::currentThread() != qApp->thread()) return;
+  counted_ = true;
+  gMessagesUp.push_back(gEntryLeaving || gBoxLeavingDepth > 0 || fEntryBox(fEntryHolder()));
+}
+
+MessageUp::~MessageUp() {
+  if (counted_ && !gMessagesUp.empty()) gMessagesUp.pop_back();
+}
 
 bool fPendingEntryLeave() { return fEntriesLeave(nullptr); }
 
