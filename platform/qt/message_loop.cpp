@@ -68,8 +68,10 @@ std::vector<QPointer<QWidget>> gDue;
 // The box fPendingEntryLeave has just left and given the focus back to: its
 // entry is stored until it takes input again.
 QPointer<QWidget> gLeftBox;
-// The leavings of boxes being told now (their handlers running).
+// The leavings of boxes being told now (their handlers running), and the
+// boxes, innermost last.
 int gBoxLeavingDepth = 0;
+std::vector<QPointer<QWidget>> gLeavingBoxes;
 // The message boxes up, innermost last: whether each came up about an entry
 // (while a box was being left, or from a box that holds the keys: a
 // refusal on its leaving or its Return).
@@ -346,6 +348,20 @@ void sPressHold(QObject* target) {
 // as it was with the keys in the box.
 bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
   QPointer<QMdiSubWindow> going = sub;
+  // Under an entry's message the window comes back as it was: in front,
+  // its control holding the keys that the message gives back.
+  const bool underMessage = fLeavingMessageUp();
+  QPointer<QWidget> holder = sub->widget() ? sub->widget()->focusWidget() : nullptr;
+  // The box whose message it is, when it is this window's: the window keeps
+  // it as its control through the going and the coming back.
+  if (underMessage && !gLeavingBoxes.empty()) {
+    QWidget* leaving = gLeavingBoxes.back();
+    if (leaving && sub->isAncestorOf(leaving) && leaving->isVisible()) {
+      holder = leaving;
+      leaving->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  const bool wasActive = sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
   const bool stored = fEntriesLeave(sub);
   QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
   if (!going) return true;
@@ -359,6 +375,11 @@ bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::functi
   gMinimising = outer;
   if (stored || !going) return taken;
   going->setWindowState(was);
+  if (underMessage) {
+    if (QMdiArea* area = going->mdiArea(); area && wasActive) area->setActiveSubWindow(going);
+    if (holder && going->isAncestorOf(holder)) holder->setFocus(Qt::OtherFocusReason);
+    return taken;
+  }
   // Its hiding as the window went dropped the refused text's selection.
   if (refused && going->isAncestorOf(refused)) {
     sFrontWith(refused);
@@ -419,11 +440,22 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     auto* box = static_cast<QWidget*>(receiver);
     sUnleftForget(box);
     QPointer<QWidget> left = box;
+    // The box holds its window's keys (the window may have lost the
+    // activation to the leaving's message meanwhile).
+    const auto holds = [&left] {
+      if (!left) return false;
+      const QWidget* window = left->window();
+      return left->hasFocus() || (!window->isActiveWindow() && window->focusWidget() == left);
+    };
+    const bool held = holds();
+    const bool entry = fEntryBox(box);
     int notEntry = 0;
-    const DepthHold hold(fEntryBox(box) ? gBoxLeavingDepth : notEntry);
+    const DepthHold hold(entry ? gBoxLeavingDepth : notEntry);
+    if (entry) gLeavingBoxes.emplace_back(box);
     const bool taken = QApplication::notify(receiver, event);
+    if (entry) gLeavingBoxes.pop_back();
     // The leaving's handler gave the keys back to the box: it refused.
-    if (left && left->hasFocus()) sRefusedSelect(left);
+    if (!held && holds()) sRefusedSelect(left);
     return taken;
   }
   if (gLeftBox && (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::InputMethod ||
