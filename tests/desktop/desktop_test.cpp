@@ -1535,6 +1535,67 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
 }
 
 
+// "abc" in the room sheet's 同時収容数, then, typed ahead of the program (one
+// batch of keys while it is busy): ウィンドウ > 時間割情報, ウィンドウ > the sheet,
+// Return, ウィンドウ > 時間割情報. The first choice's leaving refuses; nothing
+// chosen after it is switched to under the refusal, Return answers the
+// message, and the keys are back in the sheet's box, the sheet in front.
+TEST_F(Desktop, WindowsChosenAheadOfARefusalWaitForItsAnswer) {
+  sMasterInit();
+  school(6);
+  gData.RoomTbl[1].Syuyou = 1;
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  sSheetStartSET(SheetKind::Room, 1);
+  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_TRUE(r);
+  r->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
+  sInfoVisible();
+  Form* info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info);
+  r->parentWidget()->move(info->parentWidget()->geometry().right() + 4, 0);
+  QLineEdit* box = r->Text2;
+  const QString refused = QString::fromUtf8("同時収容数は数字で入力してください");
+  // The window list numbers the windows as they were opened: the sheet 1, 時間割情報 2.
+  bool otherUnder = false;
+  QTimer under;
+  QObject::connect(&under, &QTimer::timeout, [&] {
+    if (!modalBoxText().isEmpty() && m.ActiveForm() != r) otherUnder = true;
+  });
+  under.start(20);
+  const std::vector<RoadStep> steps = {
+      {"the sheet's box", [&] { return r && r->isVisible() && m.isActiveWindow(); },
+       [&] { return pointerClick(box), true; }},
+      {"typed over", [&] { return box->hasFocus(); },
+       [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", "abc"}), true; }},
+      // One xdotool call while this loop waits: the keys arrive together.
+      {"typed ahead", [&] { return box->text() == "abc"; },
+       [] { return keys({"alt+w", "2", "alt+w", "1", "Return", "alt+w", "2"}), true; }},
+      {"the refusal up, the sheet in front", [&] { return activeBoxText() == refused && m.ActiveForm() == r; },
+       [] { return keys({"Return"}), true; }},
+      {"back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus() && m.ActiveForm() == r; },
+       [] { return xdotool({"type", "Z"}), true; }},
+      {"Z in the box", [&] { return box->text() == "Z" || box->text() == "abcZ"; }, [] { return true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(steps, where, kManagerMs))
+      << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; text " << box->text().toStdString()
+      << "; active " << (m.ActiveForm() ? m.ActiveForm()->objectName().toStdString() : "none");
+  EXPECT_FALSE(otherUnder) << "another window came to the front under the refusal";
+  EXPECT_EQ(gData.RoomTbl[1].Syuyou, 1);
+  under.stop();
+  if (r) {
+    r->Text2->setText("1");
+    r->Unload();
+  }
+  flushDeletes();
+}
+
 // The close box of the main window clicked with 3 typed into the room
 // sheet's 同時収容数: the entry is stored before the close question asks,
 // and キャンセル (Escape) keeps it; a click on the sheet's caption brings the
