@@ -508,7 +508,9 @@ void sKeysKeep(QWidget* view, QWidget* control, bool sent) {
 
 void sChildSwitch(QMdiSubWindow* to, bool restore) {
   QPointer<QMdiSubWindow> s(to);
-  if (!s || !s->mdiArea() || !fUsable(s)) return;
+  // Typed ahead of a refusal's message: the switch is dropped, the keys
+  // stay with the message and then with the refused box.
+  if (!s || !s->mdiArea() || !fUsable(s) || fLeavingMessageUp()) return;
   // A command of the window left: its entries are left first (an in-cell
   // editor's too, which the focus going to a window with no control would
   // not tell), and a refusal keeps the keys in the box with no switch.

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -67,6 +68,14 @@ std::vector<QPointer<QWidget>> gDue;
 // The box fPendingEntryLeave has just left and given the focus back to: its
 // entry is stored until it takes input again.
 QPointer<QWidget> gLeftBox;
+// The leavings of boxes being told now (their handlers running), and the
+// boxes, innermost last.
+int gBoxLeavingDepth = 0;
+std::vector<QPointer<QWidget>> gLeavingBoxes;
+// The message boxes up, innermost last: whether each came up about an entry
+// (while a box was being left, or from a box that holds the keys: a
+// refusal on its leaving or its Return).
+std::vector<bool> gMessagesUp;
 // The child window being minimised once its entry has been left.
 QPointer<QMdiSubWindow> gMinimising;
 // The press whose way told the leaving of a box in another window, and the
@@ -316,6 +325,7 @@ void sPressVoid(QObject* receiver, const QMouseEvent* press) {
 
 bool fEntriesLeave(const QWidget* within);
 void sFrontWith(QWidget* control);
+void sRefusedSelect(QWidget* box);
 
 // A press whose leaving of the box in the window left stored goes on to its
 // control, its release included. The leaving's refresh of every view may
@@ -338,6 +348,20 @@ void sPressHold(QObject* target) {
 // as it was with the keys in the box.
 bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
   QPointer<QMdiSubWindow> going = sub;
+  // Under an entry's message the window comes back as it was: in front,
+  // its control holding the keys that the message gives back.
+  const bool underMessage = fLeavingMessageUp();
+  QPointer<QWidget> holder = sub->widget() ? sub->widget()->focusWidget() : nullptr;
+  // The box whose message it is, when it is this window's: the window keeps
+  // it as its control through the going and the coming back.
+  if (underMessage && !gLeavingBoxes.empty()) {
+    QWidget* leaving = gLeavingBoxes.back();
+    if (leaving && sub->isAncestorOf(leaving) && leaving->isVisible()) {
+      holder = leaving;
+      leaving->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  const bool wasActive = sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
   const bool stored = fEntriesLeave(sub);
   QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
   if (!going) return true;
@@ -351,7 +375,16 @@ bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::functi
   gMinimising = outer;
   if (stored || !going) return taken;
   going->setWindowState(was);
-  if (refused && going->isAncestorOf(refused)) sFrontWith(refused);
+  if (underMessage) {
+    if (QMdiArea* area = going->mdiArea(); area && wasActive) area->setActiveSubWindow(going);
+    if (holder && going->isAncestorOf(holder)) holder->setFocus(Qt::OtherFocusReason);
+    return taken;
+  }
+  // Its hiding as the window went dropped the refused text's selection.
+  if (refused && going->isAncestorOf(refused)) {
+    sFrontWith(refused);
+    sRefusedSelect(refused);
+  }
   return taken;
 }
 
@@ -403,7 +436,28 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   }
   if (t == QEvent::FocusOut && fFocusOutHeld(receiver, static_cast<QFocusEvent*>(event))) return true;
   // Told: its entry is no longer pending.
-  if (t == QEvent::FocusOut && receiver->isWidgetType()) sUnleftForget(static_cast<QWidget*>(receiver));
+  if (t == QEvent::FocusOut && receiver->isWidgetType()) {
+    auto* box = static_cast<QWidget*>(receiver);
+    sUnleftForget(box);
+    QPointer<QWidget> left = box;
+    // The box holds its window's keys (the window may have lost the
+    // activation to the leaving's message meanwhile).
+    const auto holds = [&left] {
+      if (!left) return false;
+      const QWidget* window = left->window();
+      return left->hasFocus() || (!window->isActiveWindow() && window->focusWidget() == left);
+    };
+    const bool held = holds();
+    const bool entry = fEntryBox(box);
+    int notEntry = 0;
+    const DepthHold hold(entry ? gBoxLeavingDepth : notEntry);
+    if (entry) gLeavingBoxes.emplace_back(box);
+    const bool taken = QApplication::notify(receiver, event);
+    if (entry) gLeavingBoxes.pop_back();
+    // The leaving's handler gave the keys back to the box: it refused.
+    if (!held && holds()) sRefusedSelect(left);
+    return taken;
+  }
   if (gLeftBox && (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::InputMethod ||
                    t == QEvent::MouseButtonPress || t == QEvent::Wheel) &&
       receiver->isWidgetType() && (receiver == gLeftBox || gLeftBox->isAncestorOf(static_cast<QWidget*>(receiver))))
@@ -491,6 +545,15 @@ void sFrontWith(QWidget* control) {
   if (window->isActiveWindow() && QApplication::focusWidget() != control) control->setFocus(Qt::OtherFocusReason);
 }
 
+// A refused box has the keys back with its whole text selected, so that the
+// next key replaces the refused text (the handler may have selected it, but
+// the box's own focus-out, which runs after the handler, drops the selection).
+void sRefusedSelect(QWidget* box) {
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+  else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) spin->selectAll();
+  else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+}
+
 // Leaves the box there and then as Tab would leave it: its check and its
 // store run. False when it refused (its message shown, the keys back in it).
 bool fBoxLeave(QPointer<QWidget> box) {
@@ -532,6 +595,7 @@ bool fBoxLeave(QPointer<QWidget> box) {
     // one does not happen.
     if (refused && box->isVisible()) sFrontWith(box);
   }
+  if (refused && box) sRefusedSelect(box);
   gEntryLeaving = outerLeaving;
   if (!refused && box && box->hasFocus()) gLeftBox = box;
   return !refused;
@@ -588,7 +652,11 @@ bool fStillPending(const QWidget* p, const QWidget* within) {
 // left: the one the menu bar holds, the focused one, and each window's box
 // that lost the keys with no leaving told.
 bool fEntriesLeave(const QWidget* within) {
-  if (!qApp || QThread::currentThread() != qApp->thread() || gEntryLeaving) return true;
+  if (!qApp || QThread::currentThread() != qApp->thread()) return true;
+  // A road met while a leaving's message is up (typed ahead, queued in its
+  // loop) does not go on under it: the entry is still the one refused.
+  if (fLeavingMessageUp()) return false;
+  if (gEntryLeaving) return true;
   const auto inside = [within](const QWidget* w) { return !within || w == within || within->isAncestorOf(w); };
   // A leaving held for the menu bar is not held past the command: it is the
   // one given now.
@@ -612,6 +680,20 @@ bool fEntriesLeave(const QWidget* within) {
 }
 
 }  // namespace
+
+bool fLeavingMessageUp() {
+  return std::find(gMessagesUp.begin(), gMessagesUp.end(), true) != gMessagesUp.end();
+}
+
+MessageUp::MessageUp() {
+  if (!qApp || QThread::currentThread() != qApp->thread()) return;
+  counted_ = true;
+  gMessagesUp.push_back(gEntryLeaving || gBoxLeavingDepth > 0 || fEntryBox(fEntryHolder()));
+}
+
+MessageUp::~MessageUp() {
+  if (counted_ && !gMessagesUp.empty()) gMessagesUp.pop_back();
+}
 
 bool fPendingEntryLeave() { return fEntriesLeave(nullptr); }
 

@@ -53,7 +53,9 @@
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
 #include "views/grids/frmtenall2.h"
+#include "views/grids/gridshare.h"
 #include "views/viewsinit.h"
+#include "proposals/proposalsinit.h"
 #include "mainwin/qtrunui.h"
 #include "common/sheetopen.h"
 #include "common/runui.h"
@@ -1533,6 +1535,67 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
 }
 
 
+// "abc" in the room sheet's 同時収容数, then, typed ahead of the program (one
+// batch of keys while it is busy): ウィンドウ > 時間割情報, ウィンドウ > the sheet,
+// Return, ウィンドウ > 時間割情報. The first choice's leaving refuses; nothing
+// chosen after it is switched to under the refusal, Return answers the
+// message, and the keys are back in the sheet's box, the sheet in front.
+TEST_F(Desktop, WindowsChosenAheadOfARefusalWaitForItsAnswer) {
+  sMasterInit();
+  school(6);
+  gData.RoomTbl[1].Syuyou = 1;
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  sSheetStartSET(SheetKind::Room, 1);
+  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_TRUE(r);
+  r->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
+  sInfoVisible();
+  Form* info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info);
+  r->parentWidget()->move(info->parentWidget()->geometry().right() + 4, 0);
+  QLineEdit* box = r->Text2;
+  const QString refused = QString::fromUtf8("同時収容数は数字で入力してください");
+  // The window list numbers the windows as they were opened: the sheet 1, 時間割情報 2.
+  bool otherUnder = false;
+  QTimer under;
+  QObject::connect(&under, &QTimer::timeout, [&] {
+    if (!modalBoxText().isEmpty() && m.ActiveForm() != r) otherUnder = true;
+  });
+  under.start(20);
+  const std::vector<RoadStep> steps = {
+      {"the sheet's box", [&] { return r && r->isVisible() && m.isActiveWindow(); },
+       [&] { return pointerClick(box), true; }},
+      {"typed over", [&] { return box->hasFocus(); },
+       [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", "abc"}), true; }},
+      // One xdotool call while this loop waits: the keys arrive together.
+      {"typed ahead", [&] { return box->text() == "abc"; },
+       [] { return keys({"alt+w", "2", "alt+w", "1", "Return", "alt+w", "2"}), true; }},
+      {"the refusal up, the sheet in front", [&] { return activeBoxText() == refused && m.ActiveForm() == r; },
+       [] { return keys({"Return"}), true; }},
+      {"back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus() && m.ActiveForm() == r; },
+       [] { return xdotool({"type", "Z"}), true; }},
+      {"Z in the box", [&] { return box->text() == "Z" || box->text() == "abcZ"; }, [] { return true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(steps, where, kManagerMs))
+      << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; text " << box->text().toStdString()
+      << "; active " << (m.ActiveForm() ? m.ActiveForm()->objectName().toStdString() : "none");
+  EXPECT_FALSE(otherUnder) << "another window came to the front under the refusal";
+  EXPECT_EQ(gData.RoomTbl[1].Syuyou, 1);
+  under.stop();
+  if (r) {
+    r->Text2->setText("1");
+    r->Unload();
+  }
+  flushDeletes();
+}
+
 // The close box of the main window clicked with 3 typed into the room
 // sheet's 同時収容数: the entry is stored before the close question asks,
 // and キャンセル (Escape) keeps it; a click on the sheet's caption brings the
@@ -2174,6 +2237,80 @@ TEST_F(Desktop, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
   dialogs.msgAnswers = {MsgAnswer::Yes};
   if (w) w->ComMAE->click();
   EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
+}
+
+// 提案の表示 up from the overview grid's pop-up, the main window disabled
+// behind it: a press on the main window's menu bar or client area gives it
+// the manager's activation, which goes back to 提案の表示: the window the
+// manager draws active is the one with the keys, and the next key lands there.
+TEST_F(Desktop, APressOnTheMainWindowUnderTheProposalsLeavesTheActivationWithThem) {
+  sViewsInit();
+  sProposalsInit();
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  m.menu("menuITIRAN").Click();
+  auto* g = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  ASSERT_TRUE(g);
+  g->Option1[1]->click();
+  // The column of the first piece of class 1 placed by the run.
+  int col = 0;
+  for (int c = 1; c <= gTenall.XMAX && !col; ++c) {
+    const auto& no = gData.KomaSlotNoC[1][slotIndex(gGrid.dayOf(c), gGrid.periodOf(c))];
+    if (no.SlotStat[1] >= 10 && no.SlotStat[1] <= 13) col = c;
+  }
+  ASSERT_GT(col, 0);
+  Menus::setPopupChooser([&](MenuItem* e) -> MenuItem* { return e->Name() == "popITIRAN" ? &m.menu("pop1Huri") : nullptr; });
+  const double x = col * gTenall.Xdiff + gTenall.Xdiff / 2.0, y = 1.5 * gTenall.Ydiff;
+  g->Pic1_MouseDown(2, 0, x, y);
+  g->Pic1_MouseUp(2, 0, x, y);
+  Menus::setPopupChooser(nullptr);
+  QPointer<Form> w = fFormFind("frmTEIAN");
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
+  const QString own = QString::number(w->winId());
+  const auto drawnActive = [&] { return w && xdotool({"getactivewindow"}) == own; };
+  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && drawnActive(); }));
+  ASSERT_FALSE(m.isEnabled());
+  QMenuBar* bar = m.menuBar();
+  const QPoint barAt = bar->mapToGlobal(bar->actionGeometry(bar->actions().first()).center());
+  const QRect wf = w->frameGeometry();
+  QPoint clientAt = m.mapToGlobal(QPoint(m.width() - 20, m.height() - 60));
+  if (wf.contains(clientAt)) clientAt = m.mapToGlobal(QPoint(20, m.height() - 60));
+  // The caption, away from its buttons and from 提案の表示.
+  QPoint captionAt(m.frameGeometry().left() + 200, (m.frameGeometry().top() + m.geometry().top()) / 2);
+  if (wf.contains(captionAt)) captionAt.setX(m.frameGeometry().right() - 300);
+  const std::pair<const char*, QPoint> presses[] = {{"the menu bar", barAt}, {"the client area", clientAt}, {"the caption", captionAt}};
+  // The activations the manager gives the main window.
+  struct Activations : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::WindowActivate) ++count;
+      return false;
+    }
+  } activations;
+  m.installEventFilter(&activations);
+  for (const auto& [where, at] : presses) {
+    SCOPED_TRACE(where);
+    const int before = activations.count;
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    xdotool({"click", "1"});
+    // The activation the press gave, and the way back from it.
+    EXPECT_TRUE(waitForManager([&] { return activations.count > before; })) << "the press activates the main window";
+    EXPECT_TRUE(waitForManager([&] { return w && w->isActiveWindow() && drawnActive(); }))
+        << "提案の表示 is drawn active again; the manager's active window is " << xdotool({"getactivewindow"}).toStdString()
+        << ", the main window " << m.winId();
+    KeyLanding landing;
+    keys({"shift"});
+    EXPECT_TRUE(waitFor([&] { return landing.widget != nullptr; }, 3000));
+    QWidget* got = landing.widget;
+    EXPECT_TRUE(got && w && (got == w || w->isAncestorOf(got))) << "the key landed in " << widgetName(got);
+  }
+  m.removeEventFilter(&activations);
+  if (w) w->Unload();
+  EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
+  for (const char* name : {"frmTenall2"})
+    if (Form* f = fFormFind(name)) f->Unload();
+  flushDeletes();
 }
 
 // A minimised child window's icon pressed opens its window menu; pressed
