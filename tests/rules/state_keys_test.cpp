@@ -1,0 +1,145 @@
+// A change of a child window's state (maximised, restored by the menu bar's
+// button or the window menu, minimised and restored), a switch away and back
+// and a save are no Tab: the entry typed into the group editor's short-name
+// boxes is kept (never refilled from the record over it), and the user's next
+// key lands in the box the user was in, not in the one a Tab would go to.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+
+#include "platform/qt/window_rules.h"
+#include "tests/platform_qt/typed_key.h"
+#include "tests/rules/leave_fixture.h"
+
+namespace hm::test {
+namespace {
+
+class StateKeys : public LeaveWindows {};
+
+using Walk = void (*)(mdi2018& main, QMdiSubWindow* sub, QMdiSubWindow* other);
+
+// The state the window is put in before the user types (none: normal), and
+// the road taken after.
+struct StateRoad {
+  const char* name;
+  Walk before;
+  Walk go;
+};
+
+void maximised(mdi2018&, QMdiSubWindow* sub, QMdiSubWindow*) {
+  ASSERT_FALSE(sub->isMaximized());
+  roadCaptionClick(sub, QStyle::SC_TitleBarMaxButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sub->isMaximized(); }));
+}
+
+const StateRoad kStateRoads[] = {
+    {"maximised", nullptr, maximised},
+    {"typed maximised, restored by the menu bar's button", maximised,
+     [](mdi2018& main, QMdiSubWindow* sub, QMdiSubWindow*) {
+       QWidget* corner = main.menuBar()->cornerWidget(Qt::TopRightCorner);
+       ASSERT_TRUE(corner && corner->isVisible());
+       // The middle one of minimise, restore and close.
+       QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(corner->width() / 2, corner->height() / 2));
+       ASSERT_TRUE(QTest::qWaitFor([&] { return !sub->isMaximized(); }));
+     }},
+    {"typed maximised, Alt+minus, 元のサイズに戻す", maximised,
+     [](mdi2018&, QMdiSubWindow* sub, QMdiSubWindow*) {
+       roadKey(Qt::Key_Minus, Qt::AltModifier);
+       ASSERT_TRUE(roadChoose(QString::fromUtf8("元のサイズに戻す"), "Restore"));
+       ASSERT_TRUE(QTest::qWaitFor([&] { return !sub->isMaximized(); }));
+     }},
+    {"minimised and restored by the caption's buttons", nullptr,
+     [](mdi2018&, QMdiSubWindow* sub, QMdiSubWindow*) {
+       roadCaptionClick(sub, QStyle::SC_TitleBarMinButton);
+       ASSERT_TRUE(QTest::qWaitFor([&] { return sub->isMinimized(); }));
+       roadCaptionClick(sub, QStyle::SC_TitleBarNormalButton);
+       ASSERT_TRUE(QTest::qWaitFor([&] { return !sub->isMinimized(); }));
+     }},
+    {"Ctrl+F6 and back", nullptr,
+     [](mdi2018& main, QMdiSubWindow* sub, QMdiSubWindow* other) {
+       roadKey(Qt::Key_F6, Qt::ControlModifier);
+       ASSERT_TRUE(QTest::qWaitFor([&] { return main.mdiArea()->activeSubWindow() == other; }));
+       roadKey(Qt::Key_F6, Qt::ControlModifier);
+       ASSERT_TRUE(QTest::qWaitFor([&] { return main.mdiArea()->activeSubWindow() == sub; }));
+     }},
+    {"ウィンドウ and back", nullptr,
+     [](mdi2018& main, QMdiSubWindow* sub, QMdiSubWindow* other) {
+       roadKey(Qt::Key_W, Qt::AltModifier);
+       ASSERT_TRUE(roadChoose(other->windowTitle()));
+       ASSERT_TRUE(QTest::qWaitFor([&] { return main.mdiArea()->activeSubWindow() == other; }));
+       roadKey(Qt::Key_W, Qt::AltModifier);
+       ASSERT_TRUE(roadChoose(sub->windowTitle()));
+       ASSERT_TRUE(QTest::qWaitFor([&] { return main.mdiArea()->activeSubWindow() == sub; }));
+     }},
+    {"上書き保存", nullptr,
+     [](mdi2018&, QMdiSubWindow*, QMdiSubWindow*) {
+       roadKey(Qt::Key_F, Qt::AltModifier);
+       ASSERT_TRUE(roadChoose(QString::fromUtf8("上書き保存")));
+     }},
+};
+
+TEST_F(StateKeys, AStateChangeASwitchOrASaveKeepsTheGroupEditorsEntryAndTheKeysInItsBox) {
+  struct Box {
+    const char* name;
+    QWidget* (*of)(frmSJyugyo&);
+    const char* typed;  // nullptr: the user only went into the box
+    std::string (*stored)();
+  } boxes_[] = {
+      {"略称１", [](frmSJyugyo& w) -> QWidget* { return w.TextRY1; }, "Q1",
+       [] { return Trim(gData.SJyugyoTbl[1].Ryaku1.view()); }},
+      {"略称２", [](frmSJyugyo& w) -> QWidget* { return w.TextRY2; }, "Q2",
+       [] { return Trim(gData.SJyugyoTbl[1].Ryaku2.view()); }},
+      {"選択授業名", [](frmSJyugyo& w) -> QWidget* { return w.ComboS; }, nullptr, nullptr},
+  };
+  QPointer<Form> f = shown("frmSJyugyo");
+  ASSERT_TRUE(f);
+  auto* w = as<frmSJyugyo>(f);
+  QPointer<QMdiSubWindow> sub = frameOf(w), other = frameOf(info);
+  ASSERT_TRUE(sub && other);
+  boxes.file = path();
+  for (const Box& b : boxes_)
+    for (const StateRoad& road : kStateRoads) {
+      SCOPED_TRACE(std::string(b.name) + ", " + road.name);
+      if (!fWindowNormal(sub)) sub->showNormal();
+      main->mdiArea()->setActiveSubWindow(sub);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return fWindowNormal(sub) && main->mdiArea()->activeSubWindow() == sub; }));
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      if (road.before) road.before(*main, sub, other);
+      if (HasFatalFailure()) return;
+      QWidget* box = b.of(*w);
+      if (b.typed) {
+        typeInto(box, b.typed);
+      } else {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()); }));
+      }
+      if (HasFatalFailure()) return;
+      gData.DataChanged = 1;
+      road.go(*main, sub, other);
+      if (HasFatalFailure()) return;
+      roadMenusClose();
+      if (b.typed) {
+        EXPECT_EQ(Trim(typed_key_detail::textOf(box).toStdString()), b.typed) << "the box keeps the entry";
+      }
+      // End and Backspace change the text of whichever box has the keys (a
+      // letter would be refused by a short name's full field).
+      typeKey(Qt::Key_End);
+      const TypedKey k = typeKey(Qt::Key_Backspace);
+      EXPECT_TRUE(controlTook(k, box)) << k;
+      EXPECT_EQ(main->ActiveForm(), w);
+      if (!b.typed) {
+        // The group's name as it was: the Backspace renames nothing.
+        w->ComboS->setEditText(QString::fromUtf8("選択A"));
+        continue;
+      }
+      // What the box holds is what the save writes.
+      const std::string now = Trim(typed_key_detail::textOf(box).toStdString());
+      roadKey(Qt::Key_F, Qt::AltModifier);
+      ASSERT_TRUE(roadChoose(QString::fromUtf8("上書き保存")));
+      roadMenusClose();
+      EXPECT_EQ(b.stored(), now) << "the save holds the box's text";
+    }
+}
+
+}  // namespace
+}  // namespace hm::test
