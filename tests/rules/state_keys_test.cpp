@@ -82,12 +82,12 @@ TEST_F(StateKeys, AStateChangeASwitchOrASaveKeepsTheGroupEditorsEntryAndTheKeysI
   struct Box {
     const char* name;
     QWidget* (*of)(frmSJyugyo&);
-    const char* typed;  // nullptr: the user only went into the box
+    const char* typed;  // with the road's number; nullptr: the user only went into the box
     std::string (*stored)();
   } boxes_[] = {
-      {"略称１", [](frmSJyugyo& w) -> QWidget* { return w.TextRY1; }, "Q1",
+      {"略称１", [](frmSJyugyo& w) -> QWidget* { return w.TextRY1; }, "Q",
        [] { return Trim(gData.SJyugyoTbl[1].Ryaku1.view()); }},
-      {"略称２", [](frmSJyugyo& w) -> QWidget* { return w.TextRY2; }, "Q2",
+      {"略称２", [](frmSJyugyo& w) -> QWidget* { return w.TextRY2; }, "P",
        [] { return Trim(gData.SJyugyoTbl[1].Ryaku2.view()); }},
       {"選択授業名", [](frmSJyugyo& w) -> QWidget* { return w.ComboS; }, nullptr, nullptr},
   };
@@ -107,8 +107,10 @@ TEST_F(StateKeys, AStateChangeASwitchOrASaveKeepsTheGroupEditorsEntryAndTheKeysI
       if (road.before) road.before(*main, sub, other);
       if (HasFatalFailure()) return;
       QWidget* box = b.of(*w);
+      // Each row's own entry: the record may hold the one before.
+      const std::string typed = b.typed ? std::string(b.typed) + std::to_string(&road - kStateRoads) : "";
       if (b.typed) {
-        typeInto(box, b.typed);
+        typeInto(box, typed.c_str());
       } else {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
         ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()); }));
@@ -119,7 +121,7 @@ TEST_F(StateKeys, AStateChangeASwitchOrASaveKeepsTheGroupEditorsEntryAndTheKeysI
       if (HasFatalFailure()) return;
       roadMenusClose();
       if (b.typed) {
-        EXPECT_EQ(Trim(typed_key_detail::textOf(box).toStdString()), b.typed) << "the box keeps the entry";
+        EXPECT_EQ(Trim(typed_key_detail::textOf(box).toStdString()), typed) << "the box keeps the entry";
       }
       // End and Backspace change the text of whichever box has the keys (a
       // letter would be refused by a short name's full field).
