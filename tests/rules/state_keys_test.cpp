@@ -142,6 +142,62 @@ TEST_F(StateKeys, AStateChangeASwitchOrASaveKeepsTheGroupEditorsEntryAndTheKeysI
       EXPECT_EQ(b.stored(), now) << "the save holds the box's text";
     }
 }
+// 先生の詳細 with the keys in 校務, maximised and restored by the menu bar's
+// button: every later return to the sheet (Ctrl+F6, ウィンドウ, Ctrl+Shift+F6,
+// a press on its caption) gives 校務 the keys again.
+TEST_F(StateKeys, TheTeacherSheetRestoredFromMaximisedTakesTheKeysBackOnEveryReturn) {
+  QPointer<Form> f = openSheet(SheetKind::Teach, "frmTeachS");
+  ASSERT_TRUE(f);
+  auto* w = as<frmSheetS>(f);
+  QPointer<QMdiSubWindow> sub = frameOf(w), other = frameOf(info);
+  ASSERT_TRUE(sub && other);
+  main->mdiArea()->setActiveSubWindow(sub);
+  QLineEdit* koumu = w->Text1[0];
+  ASSERT_TRUE(koumu);
+  typeInto(koumu, "k");
+  if (HasFatalFailure()) return;
+  roadCaptionClick(sub, QStyle::SC_TitleBarMaxButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sub->isMaximized(); }));
+  QWidget* corner = main->menuBar()->cornerWidget(Qt::TopRightCorner);
+  ASSERT_TRUE(corner && corner->isVisible());
+  QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(corner->width() / 2, corner->height() / 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sub->isMaximized(); }));
+  {
+    const TypedKey k = typeKey(Qt::Key_M);
+    EXPECT_TRUE(controlTook(k, koumu)) << "restored: " << k;
+  }
+  const struct {
+    const char* road;
+    std::function<void()> away, back;
+  } returns[] = {
+      {"Ctrl+F6", [] { roadKey(Qt::Key_F6, Qt::ControlModifier); }, [] { roadKey(Qt::Key_F6, Qt::ControlModifier); }},
+      {"ウィンドウ",
+       [&] {
+         roadKey(Qt::Key_W, Qt::AltModifier);
+         ASSERT_TRUE(roadChoose(other->windowTitle()));
+       },
+       [&] {
+         roadKey(Qt::Key_W, Qt::AltModifier);
+         ASSERT_TRUE(roadChoose(sub->windowTitle()));
+       }},
+      {"Ctrl+Shift+F6", [] { roadKey(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); },
+       [] { roadKey(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); }},
+      {"Ctrl+F6, a press on the sheet's caption", [] { roadKey(Qt::Key_F6, Qt::ControlModifier); },
+       [&] { roadPressFrame(sub, QPoint(sub->width() / 2, sub->widget()->geometry().top() / 2)); }},
+  };
+  for (const auto& r : returns) {
+    SCOPED_TRACE(r.road);
+    r.away();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() == other; }));
+    r.back();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() == sub; }));
+    const TypedKey k = typeKey(Qt::Key_M);
+    EXPECT_TRUE(controlTook(k, koumu)) << k;
+    EXPECT_EQ(main->ActiveForm(), w);
+  }
+}
 
 }  // namespace
 }  // namespace hm::test
