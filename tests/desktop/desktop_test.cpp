@@ -2150,6 +2150,81 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
   EXPECT_EQ(Trim(gData.SJyugyoTbl[group].Ryaku1.view()), last) << "the file holds the box's text";
 }
 
+// 先生の詳細 with the keys in 校務: "k" typed, the sheet maximised by its
+// caption's button and restored by the button at the right of the menu bar,
+// then each return to it after 時間割情報 (Ctrl+F6, ウィンドウ, Ctrl+Shift+F6)
+// gives 校務 the keys: the letter typed after each lands there.
+TEST_F(Desktop, TheTeacherSheetRestoredFromMaximisedHasTheKeysInItsBoxOnEveryReturn) {
+  sMasterInit();
+  school(6);
+  gData.TeachTbl[1].Koumu.clear();
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  sInfoVisible();
+  QPointer<Form> info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info);
+  sSheetStartSET(SheetKind::Teach, 1);
+  QPointer<frmSheetS> t = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+  ASSERT_TRUE(t);
+  t->Show();
+  t->ZOrder();
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(t->parentWidget());
+  ASSERT_TRUE(sub);
+  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }));
+  QLineEdit* koumu = t->Text1[0];
+  ASSERT_TRUE(koumu);
+  pointerClick(koumu, QPoint(6, koumu->height() / 2));
+  ASSERT_TRUE(waitFor([&] { return koumu->hasFocus(); }));
+  xdotool({"type", "--delay", "60", "k"});
+  ASSERT_TRUE(waitFor([&] { return koumu->text() == "k"; }));
+  pointerClick(sub, roadCaptionButton(sub, QStyle::SC_TitleBarMaxButton).center());
+  QWidget* corner = nullptr;
+  ASSERT_TRUE(waitForManager([&] {
+    corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
+    return sub->isMaximized() && corner && corner->isVisible();
+  }));
+  // The middle one of minimise, restore and close.
+  pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
+  ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto chosen = [&](const QString& caption) {
+    keys({"alt+w"});
+    if (!waitFor([&] { return menuUp() != nullptr; })) return false;
+    for (QAction* a : menuUp()->actions())
+      if (a->text().contains(caption)) {
+        keys({a->text().mid(1, 1)});
+        return waitFor([&] { return !menuUp(); });
+      }
+    return false;
+  };
+  const struct {
+    const char* road;
+    std::function<bool()> away, back;
+  } returns[] = {
+      {"Ctrl+F6", [] { return keys({"ctrl+F6"}), true; }, [] { return keys({"ctrl+F6"}), true; }},
+      {"ウィンドウ", [&] { return chosen(info->windowTitle()); }, [&] { return chosen(t->windowTitle()); }},
+      {"Ctrl+Shift+F6", [] { return keys({"ctrl+shift+F6"}), true; }, [] { return keys({"ctrl+shift+F6"}), true; }},
+  };
+  QString expected = "k";
+  for (const auto& r : returns) {
+    SCOPED_TRACE(r.road);
+    ASSERT_TRUE(r.away());
+    ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == info; }));
+    ASSERT_TRUE(r.back());
+    ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == t; }));
+    expected += "m";
+    xdotool({"type", "--delay", "60", "m"});
+    EXPECT_TRUE(waitFor([&] { return koumu->text() == expected; }))
+        << "校務 holds \"" << koumu->text().toStdString() << "\"; keys on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    expected = koumu->text();
+  }
+  if (t) t->Unload();
+  if (info) info->Unload();
+  flushDeletes();
+}
+
 // ＡＩ一覧表示 opened again by its key while another child window is in front
 // (the window is built disabled and shown before it is enabled): the keys are
 // on one of its controls, so Alt+W drops the ウィンドウ menu at once. Also
