@@ -227,9 +227,17 @@ bool Form::Visible() const { return frame()->isVisible(); }
 void Form::Show(bool modal) {
   if (!isLoaded()) return;
   if (sub_) {
+    // Opened while the child window in front is maximised, it opens
+    // maximised too, as the classic workspace keeps its maximised mode; its
+    // normal rectangle is where it would open beside that window restored.
+    QMdiArea* area = sub_->mdiArea();
+    QMdiSubWindow* front = area ? area->activeSubWindow() : nullptr;
+    const bool maximised = !sub_->isVisible() && front && front != sub_ && front->isVisible() && front->isMaximized();
+    if (maximised) front->showNormal();
     sub_->show();
     QWidget::show();
     sFitVisible(sub_);
+    if (maximised) sub_->showMaximized();
     return;
   }
   if (!modal) {

@@ -7,6 +7,7 @@
 
 #include <QMenuBar>
 
+#include "common/childwin.h"
 #include "platform/qt/window_rules.h"
 #include "tests/platform_qt/typed_key.h"
 #include "tests/rules/leave_fixture.h"
@@ -197,6 +198,96 @@ TEST_F(StateKeys, TheTeacherSheetRestoredFromMaximisedTakesTheKeysBackOnEveryRet
     EXPECT_TRUE(controlTook(k, koumu)) << k;
     EXPECT_EQ(main->ActiveForm(), w);
   }
+}
+
+// A window closed while maximised, by its own close (Ctrl+F4) or by the
+// program closing every child window (開く, a recent file), opens again at
+// its normal rectangle inside the workspace, with the focus where a fresh
+// opening puts it; the same after a second such close.
+TEST_F(StateKeys, AWindowClosedMaximisedOpensAgainAtItsNormalRectangle) {
+  struct Family {
+    const char* name;
+    bool byProgram;
+  } families[] = {{"frmJyugyo", false}, {"frmRoomA", true}, {"frmJyugyo", true}};
+  const QRect room = main->mdiArea()->viewport()->rect();
+  for (const Family& fam : families) {
+    SCOPED_TRACE(std::string(fam.name) + (fam.byProgram ? ", closed with every child window" : ", Ctrl+F4"));
+    auto close = [&](QMdiSubWindow* frame) {
+      if (fam.byProgram) {
+        subFormsUnload();
+      } else {
+        main->mdiArea()->setActiveSubWindow(frame);
+        roadKey(Qt::Key_F4, Qt::ControlModifier);
+      }
+      flushDeletes();
+    };
+    // The opening after the same close made in the normal state is the fresh
+    // one: the program's close takes 時間割情報 with it.
+    QPointer<Form> f = shown(fam.name);
+    ASSERT_TRUE(f);
+    close(frameOf(f));
+    f = shown(fam.name);
+    ASSERT_TRUE(f);
+    QPointer<QMdiSubWindow> sub = frameOf(f);
+    ASSERT_TRUE(sub);
+    const QRect fresh = sub->geometry();
+    // Where a fresh opening puts the focus, by the control's kind and text
+    // (the window is made anew).
+    auto focusOf = [](const Form* w) {
+      const QWidget* c = w->focusWidget();
+      return c ? QString::fromLatin1(c->metaObject()->className()) + u' ' + c->property("text").toString() : QString();
+    };
+    const QString firstFocus = focusOf(f);
+    EXPECT_TRUE(room.contains(fresh)) << "opens inside the workspace";
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(round);
+      sub->showMaximized();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return sub->isMaximized(); }));
+      close(sub);
+      ASSERT_FALSE(fFormFind(fam.name)) << "closed";
+      f = shown(fam.name);
+      ASSERT_TRUE(f);
+      sub = frameOf(f);
+      ASSERT_TRUE(sub);
+      // Its opening puts it in the normal state, also where the close of
+      // the maximised window left 時間割情報 maximised.
+      EXPECT_FALSE(sub->isMaximized());
+      EXPECT_EQ(sub->geometry(), fresh) << "opens at its normal rectangle";
+      EXPECT_EQ(focusOf(f).toStdString(), firstFocus.toStdString()) << "the focus where a fresh opening puts it";
+    }
+    if (f) f->Unload();
+    flushDeletes();
+    // 時間割情報 again for the next family (the program's close took it).
+    if (!fFormFind("frmAutoReport")) sInfoVisible();
+    info = fFormFind("frmAutoReport");
+  }
+}
+
+// A child window shown while the one in front is maximised opens maximised
+// too, as the classic workspace keeps its maximised mode; restored, it lies
+// where it opens beside the other window restored.
+TEST_F(StateKeys, AChildWindowOpenedWhileAnotherIsMaximisedOpensMaximised) {
+  QPointer<QMdiSubWindow> other = frameOf(info);
+  ASSERT_TRUE(other);
+  QPointer<Form> first = openSheet(SheetKind::Room, "frmRoomS");
+  ASSERT_TRUE(first);
+  const QRect fresh = frameOf(first)->geometry();
+  first->Unload();
+  flushDeletes();
+  main->mdiArea()->setActiveSubWindow(other);
+  other->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return other->isMaximized(); }));
+  QPointer<Form> sheet = openSheet(SheetKind::Room, "frmRoomS");
+  ASSERT_TRUE(sheet);
+  QPointer<QMdiSubWindow> sub = frameOf(sheet);
+  ASSERT_TRUE(sub);
+  EXPECT_TRUE(sub->isMaximized());
+  EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub.data());
+  sub->showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sub->isMaximized(); }));
+  EXPECT_EQ(sub->geometry(), fresh);
+  sheet->Unload();
+  flushDeletes();
 }
 
 }  // namespace
