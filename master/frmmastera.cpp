@@ -454,10 +454,6 @@ void frmMasterA::Command1_Click() { Unload(); }
 void frmMasterA::Form_Unload(int& cancel) {
   (void)cancel;
   QPointer<frmMasterA> self(this);
-  // Its normal size, as it is before anything below changes its state: closed
-  // maximised (by the program's close of every window too), it opens again
-  // at that size, not at the workspace's.
-  const double normalW = NormalWidth(), normalH = NormalHeight();
   DoEvents();
   setWindowState(WindowStateNormal);
   if (kind_ == TileKind::Teacher) openFlag() = 0;
@@ -465,8 +461,8 @@ void frmMasterA::Form_Unload(int& cancel) {
   sFormUnload(kSheets[static_cast<int>(kind_)]);
   DoEvents();
   ViewGeom& g = gUi.View[kindDesign(kind_).view];
-  g.XF = fTileRound(normalW);
-  g.YF = fTileRound(normalH);
+  g.XF = fTileRound(Width());
+  g.YF = fTileRound(Height());
   const std::string v = kViewLetters[kindDesign(kind_).view];
   SaveSetting(kAppName, "SIZE", "ViewXp" + v, std::to_string(g.Xp));
   SaveSetting(kAppName, "SIZE", "ViewYp" + v, std::to_string(g.Yp));

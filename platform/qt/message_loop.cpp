@@ -374,15 +374,10 @@ bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::functi
   return taken;
 }
 
-// A child window maximised or restored (its caption's buttons, the ones at
-// the right of the menu bar, its window menu, the program) is left as a
-// command leaves it, before the change lays it out anew: its handlers refill
-// the boxes from the record as it is resized, so an entry not stored then
-// would be gone. The box keeps the keys (the leaving is no Tab), and Qt's
-// own focus-out as the window hides for a moment is no second leaving. An
-// editor laid over a grid's cell stays open with its entry and the keys:
-// the change is no end of its edit. A refusal (its one message) keeps the
-// window as it was with the keys in the box.
+// The boxes of a child window about to be maximised or restored are left as
+// a command leaves them, except an editor laid over a grid's cell: the change
+// is no end of its edit, and it stays open with its entry and the keys. False
+// when a box refused.
 bool fStateEntriesLeave(QMdiSubWindow* sub) {
   QPointer<QWidget> editor = QApplication::focusWidget();
   auto* text = qobject_cast<CellText*>(editor.data());
@@ -395,6 +390,13 @@ bool fStateEntriesLeave(QMdiSubWindow* sub) {
   return stored;
 }
 
+// A child window maximised or restored (its caption's buttons, the ones at
+// the right of the menu bar, its window menu, the program) is left before the
+// change lays it out anew: its handlers refill the boxes from the record as
+// it is resized, so an entry not stored then would be gone. The box keeps the
+// keys (the leaving is no Tab), and Qt's own focus-out as the window hides
+// for a moment is no second leaving. A refusal (its one message) keeps the
+// window as it was with the keys in the box.
 bool sStateLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
   QPointer<QMdiSubWindow> changing = sub;
   gStateLeaving = true;
