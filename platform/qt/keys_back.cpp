@@ -516,8 +516,16 @@ void sChildSwitch(QMdiSubWindow* to, bool restore) {
   // not tell), and a refusal keeps the keys in the box with no switch.
   if (QMdiSubWindow* left = s->mdiArea()->activeSubWindow(); left && left != s && !fWindowEntryLeave(left)) return;
   if (!s || !s->mdiArea() || !fUsable(s)) return;
+  // The control the user had there, as it was before the activation: the
+  // child window gives the focus back to a control of its own choosing as it
+  // is activated (one it noted while a change of its state hid it for a
+  // moment: after a restore with the keys in the last box, the button after
+  // it, on every return).
+  QPointer<QWidget> had = gWatch ? gWatch->childHolder(s) : nullptr;
   s->mdiArea()->setActiveSubWindow(s);
   if (s && restore && s->isMinimized()) s->showNormal();
+  if (s && had && fUsable(had) && s->isAncestorOf(had) && QApplication::focusWidget() != had)
+    had->setFocus(Qt::OtherFocusReason);
   if (s) sChildFrontKeys(s);
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/qt/cell_editors.h"
 
 namespace hm {
 
@@ -76,8 +77,11 @@ std::vector<QPointer<QWidget>> gLeavingBoxes;
 // (while a box was being left, or from a box that holds the keys: a
 // refusal on its leaving or its Return).
 std::vector<bool> gMessagesUp;
-// The child window being minimised once its entry has been left.
+// The child window being minimised once its entry has been left, or
+// maximised or restored (see sStateLeave).
 QPointer<QMdiSubWindow> gMinimising;
+// True while the boxes of a child window changing its state are left.
+bool gStateLeaving = false;
 // The press whose way told the leaving of a box in another window, and the
 // control that holds the pointer for that press's release.
 const QEvent* gPressTold = nullptr;
@@ -280,10 +284,9 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   return true;
 }
 
-// Whether a press on a child window's frame is on one of its caption's
-// buttons (close, minimise, maximise, restore, its menu): those act, and the
-// press leaves the box as a press on any control does.
-bool fCaptionButton(QMdiSubWindow* sub, const QMouseEvent* press) {
+// The part of a child window's caption a press is on (its close box, its
+// minimise, maximise or restore button, its menu; SC_None off the buttons).
+QStyle::SubControl fCaptionPart(QMdiSubWindow* sub, const QMouseEvent* press) {
   QStyleOptionTitleBar opt;
   opt.initFrom(sub);
   opt.titleBarFlags = sub->windowFlags();
@@ -293,7 +296,23 @@ bool fCaptionButton(QMdiSubWindow* sub, const QMouseEvent* press) {
   opt.rect = QRect(0, 0, sub->width(), height);
   const QStyle::SubControl hit =
       sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &opt, press->position().toPoint(), sub);
-  return hit != QStyle::SC_None && hit != QStyle::SC_TitleBarLabel;
+  return hit == QStyle::SC_TitleBarLabel ? QStyle::SC_None : hit;
+}
+
+// Whether a press on a child window's frame acts as a press on a control:
+// the close box and the window menu's button leave the box as any control's
+// press does. The caption itself, its edges and the buttons that change the
+// window's state do not: the change leaves the box itself as it comes
+// (sStateLeave, sMinimisedLeave), and a leaving at the press would let the
+// box's handler send the keys on to the next box as a Tab does.
+bool fCaptionButton(QMdiSubWindow* sub, const QMouseEvent* press) {
+  switch (fCaptionPart(sub, press)) {
+    case QStyle::SC_None:
+    case QStyle::SC_TitleBarMinButton:
+    case QStyle::SC_TitleBarMaxButton:
+    case QStyle::SC_TitleBarNormalButton: return false;
+    default: return true;
+  }
 }
 
 // A press on a child window's own frame moves the window or its edges: the
@@ -388,6 +407,53 @@ bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::functi
   return taken;
 }
 
+// The boxes of a child window about to be maximised or restored are left as
+// a command leaves them, except an editor laid over a grid's cell: the change
+// is no end of its edit, and it stays open with its entry and the keys. False
+// when a box refused.
+bool fStateEntriesLeave(QMdiSubWindow* sub) {
+  QPointer<QWidget> editor = QApplication::focusWidget();
+  auto* text = qobject_cast<CellText*>(editor.data());
+  auto* list = qobject_cast<CellCombo*>(editor.data());
+  if (!editor || !sub->isAncestorOf(editor) || !((text && text->Grid) || (list && list->Grid))) editor = nullptr;
+  const QPointer<QWidget> outerLeft = gLeftBox;
+  if (editor) gLeftBox = editor;
+  const bool stored = fEntriesLeave(sub);
+  if (editor && gLeftBox == editor) gLeftBox = outerLeft;
+  return stored;
+}
+
+// A child window maximised or restored (its caption's buttons, the ones at
+// the right of the menu bar, its window menu, the program) is left before the
+// change lays it out anew: its handlers refill the boxes from the record as
+// it is resized, so an entry not stored then would be gone. The box keeps the
+// keys (the leaving is no Tab), and Qt's own focus-out as the window hides
+// for a moment is no second leaving. A refusal (its one message) keeps the
+// window as it was with the keys in the box.
+bool sStateLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
+  QPointer<QMdiSubWindow> changing = sub;
+  gStateLeaving = true;
+  const bool stored = fStateEntriesLeave(sub);
+  gStateLeaving = false;
+  QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
+  if (!changing) return true;
+  const QPointer<QMdiSubWindow> outer = gMinimising;
+  gMinimising = changing;
+  bool taken = true;
+  if (stored) {
+    const DepthHold hold(gGeometryDepth);
+    taken = deliver();
+  } else {
+    // The change does not happen: the window was never laid out anew, and
+    // takes back its state with no change of its own (an override, which
+    // the child window does not act on).
+    changing->overrideWindowState(was);
+  }
+  gMinimising = outer;
+  if (!stored && changing && refused && changing->isAncestorOf(refused)) sFrontWith(refused);
+  return taken;
+}
+
 }  // namespace
 
 HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) { installEventFilter(this); }
@@ -429,9 +495,16 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   }
   if ((t == QEvent::FocusOut || t == QEvent::FocusIn) && gCaptionPress && receiver != gCaptionPress &&
       receiver->isWidgetType()) {
-    receiver->event(event);
-    if (t == QEvent::FocusOut) sUnleftNote(static_cast<QWidget*>(receiver));
-    else sUnleftOn(static_cast<QWidget*>(receiver), static_cast<QFocusEvent*>(event)->reason());
+    if (t == QEvent::FocusOut) {
+      // As when its window loses the activation: an in-cell editor, which
+      // hears of its leaving by its own focus-out, is not left either.
+      QFocusEvent quiet(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+      receiver->event(&quiet);
+      sUnleftNote(static_cast<QWidget*>(receiver));
+    } else {
+      receiver->event(event);
+    }
+    if (t == QEvent::FocusIn) sUnleftOn(static_cast<QWidget*>(receiver), static_cast<QFocusEvent*>(event)->reason());
     return true;
   }
   if (t == QEvent::FocusOut && fFocusOutHeld(receiver, static_cast<QFocusEvent*>(event))) return true;
@@ -474,6 +547,8 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
       const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
       if (!(was & Qt::WindowMinimized) && (sub->windowState() & Qt::WindowMinimized))
         return sMinimisedLeave(sub, was, [&] { return QApplication::notify(receiver, event); });
+      if (!(was & Qt::WindowMinimized) && ((was ^ sub->windowState()) & Qt::WindowMaximized))
+        return sStateLeave(sub, was, [&] { return QApplication::notify(receiver, event); });
     }
   if (fGeometryEvent(t)) {
     const DepthHold hold(gGeometryDepth);
@@ -494,6 +569,23 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   gPressModals = gModalShown;
   bool taken = false;
   auto* caption = qobject_cast<QMdiSubWindow*>(receiver);
+  if (caption && !gCaptionPress && t == QEvent::MouseButtonPress && caption->mdiArea() &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    // A press on a button that changes the window's state leaves its boxes
+    // there and then, before the press goes on to the caption: a refusal
+    // takes the press.
+    const QStyle::SubControl part = fCaptionPart(caption, static_cast<QMouseEvent*>(event));
+    const bool toIcon = part == QStyle::SC_TitleBarMinButton && !caption->isMinimized();
+    const bool sized = (part == QStyle::SC_TitleBarMaxButton || part == QStyle::SC_TitleBarNormalButton) &&
+                       !caption->isMinimized();
+    QPointer<QMdiSubWindow> pressed = caption;
+    if ((toIcon && !fEntriesLeave(caption)) || (sized && !fStateEntriesLeave(caption)) || !pressed) {
+      gPress = outerPress;
+      gPressModals = outerModals;
+      event->accept();
+      return true;
+    }
+  }
   if (caption && !gCaptionPress && !fCaptionButton(caption, static_cast<QMouseEvent*>(event))) {
     QPointer<QWidget> before = QApplication::focusWidget();
     gCaptionPress = caption;
@@ -563,7 +655,10 @@ bool fBoxLeave(QPointer<QWidget> box) {
   const bool outerLeaving = gEntryLeaving;
   gEntryLeaving = true;
   bool refused = false;
-  if (box->hasFocus() && window->isActiveWindow()) {
+  const bool hadKeys = box->hasFocus() && window->isActiveWindow();
+  // Inside a change of its window's state the box is told where it is: the
+  // focus moves no more there (the child window keeps it on the box).
+  if (hadKeys && !gStateLeaving) {
     // The focus goes to a stand-in beside the box as Tab would take it away:
     // the box's check and store run, and a refusal gives the focus back to
     // the box. Else the box has it back at once (a control that stores and
@@ -597,6 +692,19 @@ bool fBoxLeave(QPointer<QWidget> box) {
   }
   if (refused && box) sRefusedSelect(box);
   gEntryLeaving = outerLeaving;
+  // No Tab took the user away: a handler that sends the keys on to the next
+  // box of its window as it is left (略称１ to 略称２) leaves them in the box
+  // the user was in, which stays its window's control. A box that hid itself
+  // (an in-cell editor committed) gives them where its handler put them. The
+  // box the keys pass through on their way back is not left: it was never
+  // the user's.
+  if (!refused && hadKeys && box && box->isVisible() && box->isEnabled() && window && window->isActiveWindow()) {
+    QPointer<QWidget> now = QApplication::focusWidget();
+    if (now && now != box && !box->isAncestorOf(now) && fOwnWindow(now) == fOwnWindow(box) && !fPassingTo(now)) {
+      box->setFocus(Qt::ActiveWindowFocusReason);
+      if (now) sUnleftForget(now);
+    }
+  }
   if (!refused && box && box->hasFocus()) gLeftBox = box;
   return !refused;
 }

@@ -85,6 +85,7 @@
 #include "setup/setupinit.h"
 #include "tests/master/room_entries.h"
 #include "tests/master/tile_pages.h"
+#include "tests/platform_qt/leave_roads.h"
 #include "tests/platform_qt/typed_key.h"
 
 namespace hm::test {
@@ -2017,10 +2018,11 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   flushDeletes();
 }
 
-// 授業の設定 maximised with the 授業ID editor open over its first row, restored
-// by the button at the right of the menu bar: the editor keeps the keys and
-// the letters typed after go on into it.
-TEST_F(Desktop, TheLessonTableRestoredKeepsTheKeysInItsOpenIdEditor) {
+// 授業の設定 with its 授業ID editor open: "ZQ" typed, then the window
+// maximised by its caption's button, or (maximised before) restored by the
+// button at the right of the menu bar. The editor stays open with the keys:
+// the 7 typed after lands in it.
+TEST_F(Desktop, TheLessonTableMaximisedOrRestoredKeepsTheKeysInItsOpenIdEditor) {
   sEditorsInit();
   mdi2018& m = shownMain();
   ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
@@ -2032,31 +2034,257 @@ TEST_F(Desktop, TheLessonTableRestoredKeepsTheKeysInItsOpenIdEditor) {
   ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_TRUE(sub);
-  sub->showMaximized();
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore ? "restored by the menu bar's button" : "maximised by the caption's button");
+    QWidget* corner = nullptr;
+    if (restore) {
+      sub->showMaximized();
+      ASSERT_TRUE(waitForManager([&] {
+        corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
+        return sub->isMaximized() && corner && corner->isVisible();
+      }));
+    } else {
+      sub->showNormal();
+      ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized() && w->grdJyu->isVisible(); }));
+    }
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QWidget* vp = w->grdJyu->viewport();
+    pointerClick(vp, w->grdJyu->cellRect(1, 1).center());
+    ASSERT_TRUE(waitFor([&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; }));
+    keys({"Return"});
+    ASSERT_TRUE(waitFor([&] { return w->TextName->hasFocus(); }));
+    keys({"ctrl+a"});
+    xdotool({"type", "--delay", "60", "ZQ"});
+    ASSERT_TRUE(waitFor([&] { return w->TextName->text() == "ZQ"; }));
+    if (restore) {
+      // The middle one of minimise, restore and close.
+      pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
+      ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));
+    } else {
+      pointerClick(sub, roadCaptionButton(sub, QStyle::SC_TitleBarMaxButton).center());
+      ASSERT_TRUE(waitForManager([&] { return sub->isMaximized(); }));
+    }
+    xdotool({"type", "--delay", "60", "7"});
+    EXPECT_TRUE(waitFor([&] { return w->TextName->text() == "ZQ7"; }))
+        << "editor " << (w->TextName->isVisible() ? "open" : "closed") << " with \"" << w->TextName->text().toStdString()
+        << "\"; keys on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    EXPECT_TRUE(w->TextName->isVisible());
+    keys({"Escape"});
+    ASSERT_TRUE(waitFor([&] { return !w->TextName->isVisible(); }));
+  }
+  if (w) w->Unload();
+  flushDeletes();
+}
+
+// 選択・合同・展開・TT授業の設定: "Q1" (then Q2…) typed over 略称１, then the window
+// maximised by its caption's button; (maximised before the typing) restored
+// by the button at the right of the menu bar or by Alt+minus and
+// 元のサイズに戻す; Ctrl+F6 twice; ウィンドウ to 時間割情報 and back; or
+// 上書き保存. The box still holds the entry (no refill from the record over it), the
+// End and BackSpace typed after change 略称１, not 略称２ (略称１'s leaving gives
+// the keys to 略称２ only on Tab), and the file saved last holds the box's text.
+TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAndASave) {
+  sEditorsInit();
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/school.hme";
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(HM_TEST_DATA) + "/golden.hme"), QString::fromStdString(path)));
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(path), 0);
+  gData.DataFolder = dir.path().toStdString() + "/";
+  gData.DataName = "school.hme";
+  gData.AppState = kAppLoaded;
+  m.activateWindow();
+  m.subMenuSET();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  sInfoVisible();
+  QPointer<Form> info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info);
+  m.menu("menuSjyugyo").Click();
+  QPointer<frmSJyugyo> s = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
+  ASSERT_TRUE(s);
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+  ASSERT_TRUE(sub);
+  ASSERT_TRUE(waitForManager([&] { return s->isVisible() && m.isActiveWindow() && m.ActiveForm() == s; }));
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto maximised = [&] {
+    if (!sub->isMaximized()) sub->showMaximized();
+    return waitForManager([&] { return sub->isMaximized() && m.menuBar()->cornerWidget(Qt::TopRightCorner); });
+  };
+  auto chosen = [&](const QString& caption) {
+    keys({"alt+w"});
+    if (!waitFor([&] { return menuUp() != nullptr; })) return false;
+    for (QAction* a : menuUp()->actions())
+      if (a->text().contains(caption)) {
+        keys({a->text().mid(1, 1)});
+        return waitFor([&] { return !menuUp(); });
+      }
+    return false;
+  };
+  struct Row {
+    const char* road;
+    bool maximisedFirst;
+    std::function<bool()> go;
+  };
+  const Row rows[] = {
+      {"maximised by the caption's button", false,
+       [&] {
+         pointerClick(sub, roadCaptionButton(sub, QStyle::SC_TitleBarMaxButton).center());
+         return waitForManager([&] { return sub->isMaximized(); });
+       }},
+      {"restored by the menu bar's button", true,
+       [&] {
+         QWidget* corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
+         if (!corner || !corner->isVisible()) return false;
+         // The middle one of minimise, restore and close.
+         pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
+         return waitForManager([&] { return !sub->isMaximized(); });
+       }},
+      {"Alt+minus, 元のサイズに戻す", true,
+       [&] {
+         keys({"alt+minus"});
+         if (!waitFor([&] { return menuUp() != nullptr; })) return false;
+         keys({"r"});
+         return waitForManager([&] { return !sub->isMaximized() && !menuUp(); });
+       }},
+      {"Ctrl+F6 twice", false,
+       [&] {
+         keys({"ctrl+F6"});
+         if (!waitFor([&] { return m.ActiveForm() == info; })) return false;
+         keys({"ctrl+F6"});
+         return waitFor([&] { return m.ActiveForm() == s; });
+       }},
+      {"ウィンドウ to 時間割情報 and back", false,
+       [&] {
+         return chosen(info->windowTitle()) && waitFor([&] { return m.ActiveForm() == info; }) &&
+                chosen(s->windowTitle()) && waitFor([&] { return m.ActiveForm() == s; });
+       }},
+      {"上書き保存", false,
+       [&] {
+         gData.DataChanged = 1;
+         keys({"alt+f"});
+         if (!waitFor([&] { return menuUp() != nullptr; })) return false;
+         while (menuUp() && !downTo(menuUp(), "上書き保存")) QTest::qWait(80);
+         keys({"Return"});
+         return waitFor([&] { return gData.DataChanged == 0 && !menuUp(); });
+       }},
+  };
+  QLineEdit* ry1 = s->TextRY1;
+  QLineEdit* ry2 = s->TextRY2;
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.road);
+    // Each row's own entry: the record may hold the one before.
+    const QString typed = QStringLiteral("Q%1").arg(++n);
+    if (row.maximisedFirst) ASSERT_TRUE(maximised());
+    else if (sub->isMaximized()) {
+      sub->showNormal();
+      ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));
+    }
+    pointerClick(ry1, QPoint(6, ry1->height() / 2));
+    ASSERT_TRUE(waitFor([&] { return ry1->hasFocus(); }));
+    keys({"ctrl+a"});
+    xdotool({"type", "--delay", "60", typed});
+    ASSERT_TRUE(waitFor([&] { return ry1->text() == typed; }));
+    const QString second = ry2->text().trimmed();
+    ASSERT_TRUE(row.go());
+    EXPECT_EQ(ry1->text().trimmed(), typed) << "the box keeps the entry";
+    const ControlTexts before;
+    keys({"End", "BackSpace"});
+    EXPECT_TRUE(waitFor([&] { return before.changed().control != nullptr; }));
+    const TypedKey k = before.changed();
+    EXPECT_TRUE(controlTook(k, ry1)) << k;
+    EXPECT_EQ(ry2->text().trimmed(), second);
+    EXPECT_EQ(m.ActiveForm(), s.data());
+  }
+  const std::string last = ry1->text().trimmed().toStdString();
+  const int16_t group = frmSJyugyo::mintSJyuNo;
+  gData.DataChanged = 1;
+  keys({"alt+f"});
+  ASSERT_TRUE(waitFor([&] { return menuUp() != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return downTo(menuUp(), "上書き保存"); }));
+  keys({"Return"});
+  ASSERT_TRUE(waitFor([&] { return gData.DataChanged == 0 && !menuUp(); }));
+  if (s) s->Unload();
+  if (info) info->Unload();
+  flushDeletes();
+  ASSERT_EQ(fDataLoad(path), 0);
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[group].Ryaku1.view()), last) << "the file holds the box's text";
+}
+
+// 先生の詳細 with the keys in 校務: "k" typed, the sheet maximised by its
+// caption's button and restored by the button at the right of the menu bar,
+// then each return to it after 時間割情報 (Ctrl+F6, ウィンドウ, Ctrl+Shift+F6)
+// gives 校務 the keys: the letter typed after each lands there.
+TEST_F(Desktop, TheTeacherSheetRestoredFromMaximisedHasTheKeysInItsBoxOnEveryReturn) {
+  sMasterInit();
+  school(6);
+  gData.TeachTbl[1].Koumu.clear();
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  sInfoVisible();
+  QPointer<Form> info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info);
+  sSheetStartSET(SheetKind::Teach, 1);
+  QPointer<frmSheetS> t = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+  ASSERT_TRUE(t);
+  t->Show();
+  t->ZOrder();
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(t->parentWidget());
+  ASSERT_TRUE(sub);
+  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }));
+  QLineEdit* koumu = t->Text1[0];
+  ASSERT_TRUE(koumu);
+  pointerClick(koumu, QPoint(6, koumu->height() / 2));
+  ASSERT_TRUE(waitFor([&] { return koumu->hasFocus(); }));
+  xdotool({"type", "--delay", "60", "k"});
+  ASSERT_TRUE(waitFor([&] { return koumu->text() == "k"; }));
+  pointerClick(sub, roadCaptionButton(sub, QStyle::SC_TitleBarMaxButton).center());
   QWidget* corner = nullptr;
-  ASSERT_TRUE(waitFor([&] {
+  ASSERT_TRUE(waitForManager([&] {
     corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
     return sub->isMaximized() && corner && corner->isVisible();
   }));
-  QTest::qWait(300);
-  QWidget* vp = w->grdJyu->viewport();
-  pointerClick(vp, w->grdJyu->cellRect(1, 1).center());
-  ASSERT_TRUE(waitFor([&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; }));
-  keys({"Return"});
-  ASSERT_TRUE(waitFor([&] { return w->TextName->hasFocus(); }));
-  keys({"ctrl+a"});
-  xdotool({"type", "--delay", "60", "ZQ"});
-  ASSERT_TRUE(waitFor([&] { return w->TextName->text() == "ZQ"; }));
   // The middle one of minimise, restore and close.
   pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
-  ASSERT_TRUE(waitFor([&] { return !sub->isMaximized(); }));
-  QTest::qWait(300);
-  xdotool({"type", "--delay", "60", "7"});
-  QTest::qWait(300);
-  EXPECT_TRUE(w->TextName->isVisible());
-  EXPECT_EQ(w->TextName->text().toStdString(), "ZQ7") << "keys on "
-      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
-  if (w) w->Unload();
+  ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto chosen = [&](const QString& caption) {
+    keys({"alt+w"});
+    if (!waitFor([&] { return menuUp() != nullptr; })) return false;
+    for (QAction* a : menuUp()->actions())
+      if (a->text().contains(caption)) {
+        keys({a->text().mid(1, 1)});
+        return waitFor([&] { return !menuUp(); });
+      }
+    return false;
+  };
+  const struct {
+    const char* road;
+    std::function<bool()> away, back;
+  } returns[] = {
+      {"Ctrl+F6", [] { return keys({"ctrl+F6"}), true; }, [] { return keys({"ctrl+F6"}), true; }},
+      {"ウィンドウ", [&] { return chosen(info->windowTitle()); }, [&] { return chosen(t->windowTitle()); }},
+      {"Ctrl+Shift+F6", [] { return keys({"ctrl+shift+F6"}), true; }, [] { return keys({"ctrl+shift+F6"}), true; }},
+  };
+  QString expected = "k";
+  for (const auto& r : returns) {
+    SCOPED_TRACE(r.road);
+    ASSERT_TRUE(r.away());
+    ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == info; }));
+    ASSERT_TRUE(r.back());
+    ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == t; }));
+    expected += "m";
+    xdotool({"type", "--delay", "60", "m"});
+    EXPECT_TRUE(waitFor([&] { return koumu->text() == expected; }))
+        << "校務 holds \"" << koumu->text().toStdString() << "\"; keys on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    expected = koumu->text();
+  }
+  if (t) t->Unload();
+  if (info) info->Unload();
   flushDeletes();
 }
 

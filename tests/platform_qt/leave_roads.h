@@ -214,6 +214,7 @@ inline void roadWinStateExpect(QMdiSubWindow* sub, WinState s, QWidget* box, con
   if (refusal) {
     EXPECT_EQ(messages, std::vector<std::string>{refusal});
     EXPECT_FALSE(sub->isMinimized()) << "the window comes back";
+    if (s == WinState::Maximised) EXPECT_FALSE(sub->isMaximized()) << "the window stays as it was";
     EXPECT_EQ(QApplication::focusWidget(), box) << "the keys are back in the box";
     EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub);
     roadRefusedTypeOver(box, true);
