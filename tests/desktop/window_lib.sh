@@ -142,6 +142,14 @@ main_caption_double_click() {
   xdotool mousemove $((mx + mw / 2)) $((my - ft / 2)) sleep 0.05 click --repeat 2 --delay 80 1
 }
 
+# A press on a button of the main window's caption, counted from the right:
+# 0 the close box, 1 maximise, 2 minimise (the manager's theme draws them
+# 16 px apart, the close box's middle 11 px in from the frame's right edge).
+main_caption_button() {
+  main_geometry
+  xdotool mousemove $((mx + mw + fr - 11 - 16 * $1)) $((my - ft / 2)) sleep 0.05 click 1
+}
+
 # Opens a menu of the menu bar by its access key and presses KEYS in it, as
 # Down Down Return: the first entry is selected when a menu is opened from
 # the keyboard, and Up from it wraps to the last.
