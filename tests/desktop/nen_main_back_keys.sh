@@ -13,25 +13,12 @@ annual="$1"
 # shellcheck source=window_lib.sh
 . "$here/window_lib.sh"
 
-probe="${HM_WINDOW_PROBE:-}"
-[ -f "$probe" ] || { echo "FAILED: no probe (HM_WINDOW_PROBE) to read the box"; exit 1; }
-probe_dir="$HOME/probe"
-mkdir -p "$probe_dir"
-
+probe_on
 setting="年間実績の設定"
 active_name() { xdotool getwindowname "$(xdotool getactivewindow 2>/dev/null)" 2>/dev/null; }
 wait_active() {
   for _ in $(seq "$wm_ticks"); do
     [ "$(active_name)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# Where the keys are, as the probe tells, and a wait until it tells LINE.
-keys_line() { cat "$probe_dir/$pid.keys" 2>/dev/null; }
-wait_keys() {
-  for _ in $(seq "$wm_ticks"); do
-    [ "$(keys_line)" = "$1" ] && return 0
     sleep 0.1
   done
   return 1
@@ -44,7 +31,7 @@ wait_minimised() {
   return 1
 }
 
-prog_start annual "時間割 年間実績" env LD_PRELOAD="$probe" HM_PROBE_DIR="$probe_dir" "$annual" || exit 1
+prog_start annual "時間割 年間実績" "${probe_cmd[@]}" "$annual" || exit 1
 # The start-up dialog's first button, 新規年間実績ファイルの作成, by Return.
 wait_active harumonen || failed "no start-up dialog"
 xdotool key Return
