@@ -117,6 +117,7 @@ public:
       }
       noteUser(QApplication::activeWindow());
     });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) { focusWent(now); });
   }
 
   QWidget* holder(const QWidget* window) const {
@@ -142,6 +143,10 @@ protected:
       case QEvent::WindowActivate:
         noteUser(w);
         if (w->isWindow() && !w->isEnabled() && !fTaker(w)) handBack(w);
+        if (w->isWindow()) handOn(w);
+        break;
+      case QEvent::MouseButtonPress:
+        if (e->spontaneous() && w->window() == user_) userQuiet_ = false;
         break;
       case QEvent::Hide:
         if (fTaker(w)) gone(w);
@@ -176,6 +181,7 @@ protected:
         break;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
+        if (e->type() == QEvent::KeyPress && e->spontaneous() && w->window() == user_) userQuiet_ = false;
         // The bar that leaves its keyboard mode (Escape, Alt) gives the focus
         // back to the control it took it from, when it knows one.
         if (auto* bar = qobject_cast<QMenuBar*>(w)) {
@@ -239,28 +245,64 @@ private:
   // gives the activation to the window the user was in when it went, a
   // window of its own over it (harumonen's 年間実績の設定 over the main
   // window), as the classic platform gives it to the owner's last active
-  // window; that window's control has the keys.
+  // window; that window's control has the keys. The window manager brings
+  // the window back, its own windows with it, and activates it, in any
+  // order: the activation is handed on once the window is back and active
+  // and the window it goes to is back too, and again on each activation of
+  // the window until the manager has given the activation elsewhere.
   void iconChange(QWidget* w, Qt::WindowStates was) {
     if (w->isMinimized() && !(was & Qt::WindowMinimized)) {
-      wentFrom_[w] = user_;
-      watch(w);
+      backTo_.remove(w);
+      // A press on its caption's minimise button activates the window just
+      // before it goes: the user was in the window before it.
+      QWidget* from = user_ == w && userQuiet_ ? prevUser_.data() : user_.data();
+      if (fOwnedBy(from, w)) {
+        wentFrom_[w] = from;
+        watch(w);
+      }
       return;
     }
     if (!(was & Qt::WindowMinimized) || w->isMinimized()) return;
-    QPointer<QWidget> owned = wentFrom_.take(w);
-    if (!owned || owned == w || !owned->parentWidget() || owned->parentWidget()->window() != w) return;
-    QPointer<QWidget> self(w);
-    QTimer::singleShot(0, this, [self, owned] {
-      if (!self || !owned || !fUsable(owned) || owned->isMinimized() || QApplication::activeModalWidget()) return;
-      if (QWidget* active = QApplication::activeWindow(); active && active != self) return;
-      owned->activateWindow();
-      QApplication::setActiveWindow(owned);
-      sKeysBack(owned);
-    });
+    if (QPointer<QWidget> owned = wentFrom_.take(w)) backTo_[w] = owned;
+    handOn(w);
+    // The window handed to, brought back after the one it is owned by.
+    if (QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr; backTo_.value(owner) == w)
+      handOn(owner);
+  }
+
+  static bool fOwnedBy(const QWidget* owned, const QWidget* w) {
+    return owned && owned != w && owned->parentWidget() && owned->parentWidget()->window() == w;
+  }
+
+  void handOn(QWidget* w) {
+    auto it = backTo_.find(w);
+    if (it == backTo_.end()) return;
+    QWidget* owned = it->data();
+    if (!fOwnedBy(owned, w)) {
+      backTo_.erase(it);
+      return;
+    }
+    if (w->isMinimized() || !w->isActiveWindow() || !fUsable(owned) || owned->isMinimized()) return;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+    owned->activateWindow();
+    QApplication::setActiveWindow(owned);
+    sKeysBack(owned);
+  }
+
+  // The window manager gave the activation to another window than the one
+  // brought back: to the one handed to, or the user went elsewhere.
+  void focusWent(QWindow* now) {
+    if (!now) return;
+    for (auto it = backTo_.begin(); it != backTo_.end();) {
+      auto* w = static_cast<const QWidget*>(it.key());
+      if (!w->isMinimized() && w->windowHandle() != now) it = backTo_.erase(it);
+      else ++it;
+    }
   }
 
   void forget(const QObject* o) {
     wentFrom_.remove(o);
+    backTo_.remove(o);
     childHolders_.remove(o);
     changing_.remove(o);
     takers_.remove(o);
@@ -359,7 +401,10 @@ private:
   // The window the user works in: the last enabled window of the program
   // that was active, other than a taker.
   void noteUser(QWidget* w) {
-    if (w && w->isWindow() && w->isEnabled() && !fTaker(w)) user_ = w;
+    if (!w || !w->isWindow() || !w->isEnabled() || fTaker(w) || w == user_) return;
+    prevUser_ = user_;
+    user_ = w;
+    userQuiet_ = true;
   }
 
   // A window disabled while another holds the user (the main window under a
@@ -441,10 +486,15 @@ private:
   }
 
   QPointer<QWidget> user_;
+  // The window the user was in before, and whether nothing was typed or
+  // pressed in user_ since it became the user's.
+  QPointer<QWidget> prevUser_;
+  bool userQuiet_ = false;
   QHash<const QObject*, QPointer<QWidget>> holders_;
   QHash<const QObject*, QPointer<QWidget>> childHolders_;
   QSet<const QObject*> changing_;
   QHash<const QObject*, QPointer<QWidget>> wentFrom_;
+  QHash<const QObject*, QPointer<QWidget>> backTo_;
   QHash<const QObject*, std::shared_ptr<Taken>> takers_;
   QHash<const QObject*, QPointer<QWidget>> underOf_;
   QHash<const QObject*, Kept> kept_;

@@ -39,6 +39,7 @@
 #include <QStyleOptionTitleBar>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -191,6 +192,48 @@ void pointerClick(QWidget* w, QPoint at) {
   xdotool({"click", "1"});
 }
 void pointerClick(QWidget* w) { pointerClick(w, w->rect().center()); }
+
+// The condition holds all through ms milliseconds of the event loop: a state
+// that has to stay (a window kept in front), asked once it has come.
+bool holdsFor(const std::function<bool()>& done, int ms = 300) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    if (!done()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return done();
+}
+
+// The keys with a text the program took, each counted once (Qt hands a
+// press a control leaves on to its parents, the same event again).
+struct KeysTaken : QObject {
+  KeysTaken() { qApp->installEventFilter(this); }
+  ~KeysTaken() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && o->isWidgetType()) {
+      const auto* k = static_cast<QKeyEvent*>(e);
+      if (!k->text().isEmpty() && k->timestamp() != last_) {
+        last_ = k->timestamp();
+        ++count;
+      }
+    }
+    return false;
+  }
+  int count = 0;
+
+private:
+  quint64 last_ = 0;
+};
+
+// Text typed on the display (xdotool type), as a user's; true once the
+// program has taken each of its keys, wherever they went.
+bool typeTaken(const char* text) {
+  KeysTaken taken;
+  const QString t = QString::fromUtf8(text);
+  xdotool({"type", "--delay", "60", t});
+  return waitFor([&] { return taken.count >= t.size(); });
+}
 
 class Desktop : public PrnWinTest {
 protected:
@@ -512,8 +555,10 @@ TEST_F(Desktop, TheTitlesWindowOpensInFrontOfThePrintSettingsNotBehindTheStatusW
   ASSERT_TRUE(waitFor([&] { return p->comPrnSetOK[5]->isVisible(); }));
   pointerClick(p->comPrnSetOK[5]);
   ASSERT_TRUE(waitFor([] { return fFormFind("fmdcPrnSetteiT") != nullptr; }));
-  QTest::qWait(300);
-  EXPECT_EQ(shownChildren(), (std::vector<std::string>{"frmAutoReport", "fmdcPrnSettei", "fmdcPrnSetteiT"}));
+  const std::vector<std::string> order{"frmAutoReport", "fmdcPrnSettei", "fmdcPrnSetteiT"};
+  const auto inFront = [&] { return shownChildren() == order && m.ActiveForm() == fFormFind("fmdcPrnSetteiT"); };
+  EXPECT_TRUE(waitForManager(inFront) && holdsFor(inFront));
+  EXPECT_EQ(shownChildren(), order);
   EXPECT_EQ(m.ActiveForm(), fFormFind("fmdcPrnSetteiT"));
 }
 
@@ -542,7 +587,8 @@ TEST_F(Desktop, ClosingTheTextWindowLeavesTheOverviewInFront) {
   ASSERT_TRUE(waitFor([&] { return w->comPrnSetOK[0]->isVisible(); }));
   pointerClick(w->comPrnSetOK[0]);
   ASSERT_TRUE(waitFor([] { return fFormFind("fmdcPrnSettei1") == nullptr; }));
-  QTest::qWait(300);
+  const auto inFront = [&] { return shownChildren() == before && m.ActiveForm() == g; };
+  EXPECT_TRUE(waitForManager(inFront) && holdsFor(inFront));
   EXPECT_EQ(shownChildren(), before);
   EXPECT_EQ(m.ActiveForm(), g);
 }
@@ -621,10 +667,7 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
   sheet->move(0, 0);
   rooms->parentWidget()->move(0, sheet->geometry().bottom() + 4);
   auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
-  auto typed = [](const char* text) {
-    xdotool({"type", "--delay", "60", QString::fromUtf8(text)});
-    QTest::qWait(300);
-  };
+  auto typed = [](const char* text) { typeTaken(text); };
   // A window of the ウィンドウ menu by its number, as the user reads it there.
   auto chosen = [&](const char* caption) -> testing::AssertionResult {
     keys({"alt+w"});
@@ -791,10 +834,7 @@ TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) 
   ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
   QTest::qWait(300);
   auto focusOn = [](QWidget* w) { return waitFor([w] { return w->hasFocus(); }, 2000); };
-  auto type = [](const char* text) {
-    xdotool({"type", "--delay", "60", QString::fromUtf8(text)});
-    QTest::qWait(150);
-  };
+  auto type = [](const char* text) { typeTaken(text); };
   // A click on the box, its text selected and typed over.
   auto retype = [&](QLineEdit* e, const char* text) {
     pointerClick(e);
@@ -943,8 +983,8 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
       keys({"ctrl+a", "1"});
       pointerClick(to);
       EXPECT_TRUE(waitFor([&] { return to->hasFocus(); })) << k.sheet << " box " << i + 1;
-      keys({"ctrl+a", "2"});
-      QTest::qWait(150);
+      keys({"ctrl+a"});
+      typeTaken("2");
       EXPECT_EQ(from->text().toStdString(), "1") << k.sheet << " box " << i;
       EXPECT_EQ(to->text().toStdString(), "2") << k.sheet << " box " << i + 1;
     }
@@ -1041,8 +1081,8 @@ TEST_F(Desktop, TheOptionWindowsNumberBoxesLetAClickTakeTheFocusWithTheRoomListO
   keys({"ctrl+a", "4"});
   pointerClick(free);
   EXPECT_TRUE(waitFor([&] { return free->hasFocus(); }));
-  keys({"ctrl+a", "1"});
-  QTest::qWait(200);
+  keys({"ctrl+a"});
+  typeTaken("1");
   EXPECT_EQ(day->text().toStdString(), "4");
   EXPECT_EQ(free->text().toStdString(), "1");
   EXPECT_EQ(gOpt.OPTMAX, 4);
@@ -2452,9 +2492,13 @@ TEST_F(Desktop, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
   for (const QPoint at : {barAt, clientAt}) {
     SCOPED_TRACE(at == barAt ? "the menu bar" : "the client area");
     xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    // The activation the press gives the main window, and the way back from it.
+    bool moved = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* now) { moved = moved || !w || now != w->windowHandle(); });
     xdotool({"click", "1"});
-    // The activation the press gave, and the way back from it.
-    QTest::qWait(600);
+    waitFor([&] { return moved; });
+    QObject::disconnect(watch);
     EXPECT_TRUE(waitForManager([&] { return w && w->isActiveWindow(); })) << "the wizard is active again";
     KeyLanding landing;
     keys({"shift"});

@@ -56,7 +56,7 @@ dialog=$(wait_window "ファイル名を指定") || failed "the file dialog"
 xdotool windowactivate --sync "$dialog" type --delay 10 "$school"
 xdotool key Return
 guide=$(wait_window "ＡＩ手直し") || failed "the guide"
-sleep 0.5
+wait_until framed "$guide" || failed "the guide was not framed"
 read -r x y w h < <(geometry_of "$guide")
 xdotool mousemove $((x + w - 52)) $((y + h - 24)) sleep 0.05 click 1
 step "時間割を指定して開く and OK on the guide"

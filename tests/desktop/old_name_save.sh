@@ -93,8 +93,8 @@ xdotool key Return
 wait_others 2 || failed "no question the second time"
 xdotool key y
 wait_others 0 || failed "Yes did not end the save"
-sleep 0.5
-[ "$(sum "$w/school.v2.hme")" != "$taken_sum" ] || failed "Yes did not write school.v2.hme"
+written() { [ "$(sum "$w/school.v2.hme")" != "$taken_sum" ]; }
+wait_until written || failed "Yes did not write school.v2.hme"
 echo "ok: Yes wrote school.v2.hme"
 
 xdotool windowactivate --sync "$main"

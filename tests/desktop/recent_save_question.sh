@@ -49,7 +49,8 @@ xdotool windowactivate --sync "$main" 2>/dev/null
 menu_keys f Up Return
 for _ in $(seq 50); do prog_alive || break; sleep 0.1; done
 prog_alive && failed "終了 did not end the program"
-prog_start builder "ハルモのルカノ" "$builder" "$w/a.hme" || failed "the start with a.hme"
+probe_on
+prog_start builder "ハルモのルカノ" "${probe_cmd[@]}" "$builder" "$w/a.hme" || failed "the start with a.hme"
 answer_all
 caption_ends a.hme || failed "the caption after the start: $(xdotool getwindowname "$main")"
 
@@ -58,12 +59,14 @@ xdotool windowactivate --sync "$main" 2>/dev/null
 menu_keys e Down Down Down Down Down Right
 sleep 0.3
 xdotool key --delay 40 Down Down Return
-sleep 1.5
+# Its window up with the keys in its box, 新しい時間割名.
+wait_keys "ok QLineEdit in *" || failed "時間割名変更 gave no box the keys: $(keys_line)"
 xdotool key ctrl+a
 xdotool type --delay 20 "keptname"
+wait_keys "ok QLineEdit in *: keptname" || failed "keptname typed into 新しい時間割名: $(keys_line)"
 xdotool key Return
-sleep 1
-[ "$(other_windows | wc -l)" -eq 0 ] || failed "a window is left after 時間割名変更: \"$(xdotool getwindowname "$(other_windows | head -n1)")\""
+none_left() { [ "$(other_windows | wc -l)" -eq 0 ]; }
+wait_until none_left || failed "a window is left after 時間割名変更: \"$(xdotool getwindowname "$(other_windows | head -n1)")\""
 
 # ファイル ▸ the second recent file (b.hme, just above 終了).
 xdotool windowactivate --sync "$main" 2>/dev/null

@@ -99,7 +99,6 @@ rect() { grep -A5 '^\[rect\]' "$ini" | grep -E '^(top|left|width|height|state)='
 start "$builder" || exit 1
 caption_double_click
 wait_maximised yes || fail "the builder did not maximise"
-sleep 0.5
 close builder
 grep -q '^state=2' "$ini" || fail "the maximised builder stored $(rect)"
 maxed=$(rect)
@@ -113,8 +112,7 @@ start "$builder" || exit 1
 maximised || fail "the builder opened normal after the tool"
 caption_double_click
 wait_maximised no || fail "the builder did not go back to normal"
-sleep 1
-on_screen || fail "the restored builder is not on the screen"
+wait_until on_screen || fail "the restored builder is not on the screen"
 close builder
 normal=$(rect)
 grep -q '^state=0' "$ini" || fail "the normal builder stored $normal"
@@ -168,12 +166,12 @@ minimise_road() {
   wait_viewable no || fail "$1: did not minimise"
   xdotool windowactivate "$win" 2>/dev/null
   wait_viewable yes || fail "$1: did not come back"
-  maximised || fail "$1: not maximised again after the restore"
+  wait_maximised yes || fail "$1: not maximised again after the restore"
   sleep 0.3
   caption_double_click
   wait_maximised no || fail "$1: did not go back to normal"
-  sleep 1
 }
+frame_is() { [ "$(frame)" = "$1" ]; }
 
 # Started maximised, minimised, restored and shown normal: the window takes
 # the normal rectangle it had before, place and size, whatever the manager did
@@ -187,7 +185,7 @@ for k in 1 2 3 4 5 6; do
   else name="the tool, minimise run $k"; start "$tool" "$file"; fi || exit 1
   maximised || fail "$name opened normal"
   minimise_road "$name"
-  [ "$(frame)" = "$was" ] || fail "$name: shown normal at $(frame), not at $was"
+  wait_until frame_is "$was" || fail "$name: shown normal at $(frame), not at $was"
   close "$name"
   [ "$(rect)" = "$normal" ] || fail "$name stored $(rect), not $normal"
   sed -i '/^\[rect\]/,/^\[/ s/^state=.*/state=2/' "$ini"
@@ -204,7 +202,7 @@ if [ -n "$annual" ]; then
     wait_maximised yes || fail "$name: did not maximise"
     sleep 0.3
     minimise_road "$name"
-    [ "$(frame)" = "$was" ] || fail "$name: shown normal at $(frame), not at $was"
+    wait_until frame_is "$was" || fail "$name: shown normal at $(frame), not at $was"
     close "$name"
   done
 fi

@@ -17,10 +17,8 @@ overview_start "$builder" "$file"
 xdotool mousemove $((vx + 95)) $((vy + 53)) sleep 0.05 click 1
 wait_other_named 1 "$naming" || failed "デザイン1 clicked asked no name"
 xdotool type abc
-sleep 0.2
 xdotool key Return
-sleep 1
-[ "$(other_named "$naming")" -eq 0 ] || failed "the name's Return did not close the question"
+wait_other_named 0 "$naming" || failed "the name's Return did not close the question"
 xdotool key Down
 wait_other_named 1 "$naming" || failed "Down after the size option did not go on to デザイン2 (the keys were not on the option)"
 echo "ok: the size option kept the keys"

@@ -58,35 +58,35 @@ prog_start annual "年間実績" "$annual" || fail_all "harumonen's start"
 annual_pid=$pid annual_main=$main annual_log=$log
 find_dialog
 [ -n "$dialog" ] || fail_all "no start-up dialog"
-sleep 1.5
-above "$dialog" "$annual_main" || fail_all "the start-up dialog opened under harumonen's main window"
+wait_until above "$dialog" "$annual_main" || fail_all "the start-up dialog opened under harumonen's main window"
 echo "ok: the start-up dialog opens above harumonen's main window"
 
 # A click on the main window's client area, at its lower left, away from the
 # centred dialog.
 main_geometry
 xdotool mousemove $((mx + 30)) $((my + mh - 30)) sleep 0.05 click 1
-sleep 1.5
-above "$dialog" "$annual_main" || fail_all "a click on harumonen's main window put it over the start-up dialog"
+# Once the click has activated harumonen, the dialog stays in front through a tick of its timer.
+active_is() { local a; a=$(xdotool getactivewindow 2>/dev/null); for w; do [ "$a" = "$w" ] && return 0; done; return 1; }
+wait_until active_is "$annual_main" "$dialog" || fail_all "the click on harumonen's main window activated neither it nor the dialog"
+holds_for 15 above "$dialog" "$annual_main" || fail_all "a click on harumonen's main window put it over the start-up dialog"
 echo "ok: a click on the main window leaves the dialog in front of it"
 
 prog_start builder "ハルモのルカノ" "$builder" || fail_all "the builder's start"
 builder_pid=$pid builder_main=$main
-# Three ticks of the dialog's timer.
-sleep 3.5
-above "$builder_main" "$dialog" || fail_all "harumonen's start-up dialog stands over the builder started after it"
+# Up in front, and there through three ticks of the dialog's timer.
+wait_until above "$builder_main" "$dialog" && holds_for 35 above "$builder_main" "$dialog" ||
+  fail_all "harumonen's start-up dialog stands over the builder started after it"
 echo "ok: the builder started after it stands over the dialog"
 main_geometry
 xdotool mousemove $((mx + mw / 2)) $((my + mh - 30)) sleep 0.05 click 1
-sleep 2.5
-above "$builder_main" "$dialog" || fail_all "harumonen's start-up dialog came over the builder the user clicked in"
+wait_until active_is "$builder_main" && holds_for 25 above "$builder_main" "$dialog" ||
+  fail_all "harumonen's start-up dialog came over the builder the user clicked in"
 echo "ok: the dialog's timer leaves it under the builder's window"
 
 pid=$annual_pid main=$annual_main log=$annual_log
 timeout 3 xdotool windowactivate --sync "$annual_main" 2>/dev/null
-sleep 1.5
-above "$annual_main" "$builder_main" || fail_all "harumonen's main window did not come to the front"
-above "$dialog" "$annual_main" || fail_all "the start-up dialog stayed behind harumonen's main window brought to the front"
+wait_until above "$annual_main" "$builder_main" || fail_all "harumonen's main window did not come to the front"
+wait_until above "$dialog" "$annual_main" || fail_all "the start-up dialog stayed behind harumonen's main window brought to the front"
 echo "ok: harumonen's main window brought to the front brings the dialog with it"
 prog_check || fail_all "harumonen at the end"
 stop_all
@@ -127,8 +127,7 @@ annual_pid=$pid annual_main=$main annual_log=$log
 [ -n "$answered" ] || fail_all "harumonen told nothing of the remaining pieces"
 find_dialog
 [ -n "$dialog" ] || fail_all "no start-up dialog after the record"
-sleep 1.5
-above "$dialog" "$annual_main" || fail_all "the start-up dialog opened under harumonen's main window (with a record)"
+wait_until above "$dialog" "$annual_main" || fail_all "the start-up dialog opened under harumonen's main window (with a record)"
 echo "ok: with a record, the start-up dialog opens above harumonen's main window"
 
 # Back in harumonen (by the window manager, as from a task bar), then a
@@ -139,9 +138,10 @@ for phase in 0 1 2 3 4 5 6 7; do
   sleep "0.$((phase * 125))"
   builder_geometry
   xdotool mousemove $((mx + mw - 120)) $((my - ft / 2)) sleep 0.05 click 1
-  # A tick and the moment the program still counts itself active after it.
-  sleep 1.3
-  above "$box" "$dialog" && above "$builder_main" "$dialog" ||
+  # Once the builder is in front, through a tick and the moment the program
+  # still counts itself active after it.
+  both_above() { above "$box" "$dialog" && above "$builder_main" "$dialog"; }
+  wait_until both_above && holds_for 13 both_above ||
     fail_all "harumonen's start-up dialog stands over the builder's バージョン情報 after a click on the builder's caption (try $((phase + 1)))"
 done
 echo "ok: each click on the builder's caption brings the builder and its box above the dialog"

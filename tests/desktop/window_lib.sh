@@ -18,6 +18,55 @@ read -r sw sh < <(xdotool getdisplaygeometry)
 # soon as its condition holds.
 wm_ticks=$((${WM_WAIT:-20} * 10))
 
+# Waits until COMMAND holds, with the manager's room (wm_ticks): true as soon
+# as it does; only the last try's output is shown.
+wait_until() {
+  for _ in $(seq "$wm_ticks"); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+# COMMAND holds all through TENTHS tenths of a second: a state that has to
+# stay (a window kept above another while a timer ticks).
+holds_for() {
+  local n=$1
+  shift
+  for _ in $(seq "$n"); do
+    "$@" || return 1
+    sleep 0.1
+  done
+  "$@"
+}
+# What the display does not show, told by the probe HM_WINDOW_PROBE names (a
+# library the test command gives) loaded into a program started by
+#   prog_start NAME MATCH "${probe_cmd[@]}" PROGRAM [ARGS...]
+# once probe_on has set probe_cmd: keys_line is its line for the program
+# (where the keys are, a line box's text; see probe/window_probe.cpp), and
+# wait_keys PATTERN waits until that line matches the pattern (as case's).
+probe="${HM_WINDOW_PROBE:-}"
+[ -f "$probe" ] || probe=""
+probe_dir="$HOME/probe"
+probe_cmd=()
+probe_on() {
+  [ -n "$probe" ] || { echo "FAILED: no probe (HM_WINDOW_PROBE) to read the program's keys"; exit 1; }
+  mkdir -p "$probe_dir"
+  probe_cmd=(env LD_PRELOAD="$probe" HM_PROBE_DIR="$probe_dir")
+}
+keys_line() { cat "$probe_dir/$pid.keys" 2>/dev/null; }
+wait_keys() {
+  local line
+  for _ in $(seq "$wm_ticks"); do
+    line=$(keys_line)
+    # shellcheck disable=SC2254
+    case $line in $1) return 0 ;; esac
+    sleep 0.1
+  done
+  return 1
+}
+# The window is framed by the manager.
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; }
+
 main_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1; }
 
 # Starts a program with its output in a log of its own and waits until its
@@ -140,6 +189,14 @@ prog_stop() {
 main_caption_double_click() {
   main_geometry
   xdotool mousemove $((mx + mw / 2)) $((my - ft / 2)) sleep 0.05 click --repeat 2 --delay 80 1
+}
+
+# A press on a button of the main window's caption, counted from the right:
+# 0 the close box, 1 maximise, 2 minimise (the manager's theme draws them
+# 16 px apart, the close box's middle 11 px in from the frame's right edge).
+main_caption_button() {
+  main_geometry
+  xdotool mousemove $((mx + mw + fr - 11 - 16 * $1)) $((my - ft / 2)) sleep 0.05 click 1
 }
 
 # Opens a menu of the menu bar by its access key and presses KEYS in it, as

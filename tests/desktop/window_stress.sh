@@ -406,21 +406,32 @@ keys_check() {
 }
 
 # The program's file changed only where a save command ran or a question to
-# save was shown since it last changed: the commands the probe wrote.
+# save was shown since it last changed: the commands the probe wrote. The
+# probe writes a command's record once the command has run, after the file
+# it saved: the file is read first, then the records, and a file found
+# changed waits for the record of the save that wrote it.
 file_sum="" cmds_seen=0 save_asked=""
 file_reset() {
   file_sum=$(md5sum <"$prog_file" 2>/dev/null) cmds_seen=0 save_asked=""
 }
-file_check() {
-  local now cmds new
-  [ -n "$probe" ] || return 0
-  cmds="$probe_dir/$pid.cmds"
-  new=$(tail -n +"$((cmds_seen + 1))" "$cmds" 2>/dev/null)
+cmds_read() {
+  local new
+  new=$(tail -n +"$((cmds_seen + 1))" "$probe_dir/$pid.cmds" 2>/dev/null)
   [ -n "$new" ] && cmds_seen=$((cmds_seen + $(printf '%s\n' "$new" | wc -l)))
   case $new in *保存* | *保　存*) save_asked=1 ;; esac
+}
+file_check() {
+  local now
+  [ -n "$probe" ] || return 0
   now=$(md5sum <"$prog_file" 2>/dev/null)
+  cmds_read
   [ "$now" = "$file_sum" ] && return 0
   file_sum=$now
+  for _ in $(seq "$wm_ticks"); do
+    [ -n "$save_asked" ] && break
+    sleep 0.1
+    cmds_read
+  done
   [ -n "$save_asked" ] && { save_asked=""; return 0; }
   fail "$(basename "$prog_file") changed, though no save command ran and no question to save was shown"
   return 1

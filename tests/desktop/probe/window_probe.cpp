@@ -3,7 +3,9 @@
 // the keys and clicks ran. It writes into the folder HM_PROBE_DIR names:
 //   PID.keys   one line, rewritten when it changes: "inactive", "ok ..." or
 //              "nowhere: ..." when the program is active and no control of
-//              its active window has the keys (though one could take them)
+//              its active window has the keys (though one could take them);
+//              a line box with the keys is followed by its text, as
+//              "ok QLineEdit in 年間実績の設定: 2027"
 //   PID.cmds   a line for each menu or tool command run, each button
 //              pressed and each message box shown, in their order
 // The programs know nothing of it; without HM_PROBE_DIR it does nothing.
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -85,7 +88,11 @@ class Probe : public QObject {
     if (QApplication::activePopupWidget()) return QStringLiteral("ok a menu or list");
     QWidget* f = QApplication::focusWidget();
     const QString where = active->windowTitle();
-    if (f && f->window() == active) return "ok " + QLatin1String(f->metaObject()->className()) + " in " + where;
+    if (f && f->window() == active) {
+      const QString at = "ok " + QLatin1String(f->metaObject()->className()) + " in " + where;
+      auto* box = qobject_cast<QLineEdit*>(f);
+      return box ? at + ": " + box->text() : at;
+    }
     for (const QWidget* w : active->findChildren<QWidget*>())
       if (takesKeys(w)) {
         return "nowhere: " + where + " is active, the keys are " +
