@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -69,6 +70,10 @@ struct BoxSpot {
   std::string value;       // the distinctive value, as the box shows it
   BoxStore store = BoxStore::Nothing;
   std::string section, key;  // the settings key it writes
+  std::string keyValue;      // and what it writes there
+  std::string why;           // a box refused: the last message
+  std::string label;         // the caption beside it, for the reports
+  bool editable = false;     // a list that takes typed text
   std::string name() const {
     static const char* const k[] = {"Edit", "Spin", "List", "Check", "Option", "Area", "CellEdit", "CellList"};
     std::string n = k[static_cast<int>(kind)];
@@ -82,6 +87,8 @@ struct WindowSpot {
   Opening opening;
   std::vector<BoxSpot> boxes;
   std::string note;  // why no box: "modal", "no storing box"
+  bool child = true;   // a child window of the main window's workspace
+  bool canMax = true, canMin = true;  // its caption's buttons
 };
 
 struct RoadTable {
@@ -134,6 +141,26 @@ inline std::vector<FlexGrid*> gridsOf(QWidget* form) {
   return r;
 }
 
+// The caption the user reads for a box: the label at its left on its line,
+// else the nearest above it, else its tool tip.
+inline std::string labelOf(QWidget* box) {
+  QWidget* p = box->parentWidget();
+  if (auto* b = qobject_cast<QAbstractButton*>(box); b && !b->text().isEmpty()) return b->text().toStdString();
+  const QRect r = box->geometry();
+  QLabel* best = nullptr;
+  int bestD = 1 << 30;
+  for (QLabel* l : p ? p->findChildren<QLabel*>(Qt::FindDirectChildrenOnly) : QList<QLabel*>{}) {
+    if (!l->isVisible() || l->text().isEmpty()) continue;
+    const QRect g = l->geometry();
+    int d = 1 << 30;
+    if (g.right() <= r.left() + 4 && g.bottom() >= r.top() && g.top() <= r.bottom()) d = r.left() - g.right();
+    else if (g.bottom() <= r.top() + 4 && g.left() < r.right() && g.right() > r.left()) d = 1000 + r.top() - g.bottom();
+    if (d < bestD) bestD = d, best = l;
+  }
+  if (best) return best->text().simplified().toStdString();
+  return box->toolTip().toStdString();
+}
+
 inline QString textOf(QWidget* w) { return typed_key_detail::textOf(typed_key_detail::textControl(w) ? typed_key_detail::textControl(w) : w); }
 
 // What a box shows: its text, its choice, its tick.
@@ -165,7 +192,8 @@ public:
   }
   void write(const std::string& app, const std::string& section, const std::string& key,
              const std::string& value) override {
-    writes.push_back({section, key, value});
+    std::string was;
+    if (!under_.read(app, section, key, was) || was != value) writes.push_back({section, key, value});
     under_.write(app, section, key, value);
   }
   void remove(const std::string& app, const std::string& section, const std::string& key) override {
@@ -323,7 +351,16 @@ public:
   // The box given the value as the user gives it: a click into it, the text
   // typed over; a list's next choice by Down (Up at its end); a tick by
   // Space; an option group's next option by a click.
-  static void give(QWidget* box, BoxKind kind, const std::string& value) {
+  static void give(QWidget* box, BoxKind kind, const std::string& value, bool editable = false) {
+    if (editable) {
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+      QCoreApplication::processEvents();
+      QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+      QTest::keyClick(to, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(to, QString::fromStdString(value));
+      QCoreApplication::processEvents();
+      return;
+    }
     switch (kind) {
       case BoxKind::Edit:
       case BoxKind::Area:
@@ -371,6 +408,7 @@ public:
   // The values the generator tries in a text box, the distinctive first.
   static std::vector<std::string> candidates(QWidget* box) {
     const QString now = road_table_detail::textOf(box).trimmed();
+    if (qobject_cast<QComboBox*>(box)) return {"Qz", "Q", "2"};
     bool number = false;
     const int n = now.toInt(&number);
     std::vector<std::string> c;
@@ -405,7 +443,8 @@ public:
 namespace road_table_detail {
 
 // The windows a menu entry, then the buttons of the windows it opened, open.
-inline void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& via) {
+inline void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& via,
+                  bool direct = false) {
   RoadTableMaker m;
   m.up();
   ScriptedDialogs quiet;
@@ -413,6 +452,13 @@ inline void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
   std::set<int> before;
   for (const FormInfo& f : loadedForms()) before.insert(f.id);
   m.openBy(via);
+  // First the entries that open their window at once: a window reached on
+  // the way through another's question is reached there only if no entry
+  // opens it directly.
+  if (direct && !m.modalsSeen.empty()) {
+    m.down();
+    return;
+  }
   for (const std::string& modal : m.modalsSeen)
     if (seen.insert(modal).second) {
       Opening o = via;
@@ -464,6 +510,12 @@ inline void probe(WindowSpot& w) {
     m.down();
     return;
   }
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+    w.canMax = sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+    w.canMin = sub->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+  } else {
+    w.child = false;
+  }
   std::vector<BoxSpot> spots;
   for (BoxKind k : {BoxKind::Edit, BoxKind::Spin, BoxKind::List, BoxKind::Check, BoxKind::Option, BoxKind::Area}) {
     const int n = static_cast<int>(boxesOf(f, k).size());
@@ -505,6 +557,17 @@ inline void probe(WindowSpot& w) {
   for (BoxSpot& s : spots) {
     std::vector<std::string> tries = {"down", "up"};
     bool text = s.kind == BoxKind::Edit || s.kind == BoxKind::Area || s.kind == BoxKind::CellEdit;
+    {
+      // An editable list takes typed text as a box does.
+      RoadTableMaker e;
+      e.up();
+      ScriptedDialogs q;
+      ScopedDialogService s4(&q);
+      Form* ef = e.openBy(w.opening);
+      auto* c = ef ? qobject_cast<QComboBox*>(e.boxAt(ef, s)) : nullptr;
+      if (c && c->isEditable()) text = true, s.editable = true;
+      e.down();
+    }
     if (s.kind == BoxKind::Check || s.kind == BoxKind::Option) tries = {"next"};
     bool found = false;
     for (std::size_t t = 0; t < (text ? 5u : tries.size()) && !found; ++t) {
@@ -527,29 +590,46 @@ inline void probe(WindowSpot& w) {
         tries = c;
       }
       const std::string was = shownOf(box);
+      s.label = labelOf(box);
       const std::string file0 = p.savedBytes();
       WritesSeen seenWrites(p.store());
       setSettingsStore(&seenWrites);
-      RoadWindows::give(box, s.kind, tries[t]);
+      RoadWindows::give(box, s.kind, tries[t], s.editable);
       const std::string shown = shownOf(box);
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Tab);
       QCoreApplication::processEvents();
-      const bool refused = !q.messages().empty();
+      // A refusal is a message with OK alone; a beginner's guide is none.
+      std::string refusal;
+      for (const ScriptedDialogs::Shown& m : q.shown)
+        if (m.kind == "msgbox" && m.buttons == MsgButtons::OK && m.text.find("ガイドメッセージ") == std::string::npos)
+          refusal = m.text;
+      const bool refused = !refusal.empty();
+      s.why = refused ? refusal : shown == was ? "unchanged: " + shown : shown.empty() ? "empty" : "";
       if (!refused && shown != was && !shown.empty()) {
         found = true;
         s.value = text ? shown : tries[t];
         if (text) s.value = tries[t];
         // The settings key that took the value, else the file, else the
         // window's close (answered as Return answers its question).
+        // The last key written that changed: a window that writes all its
+        // keys at each change writes the box's own as the change's.
+        // The window's size and place, written as a change relays it out, are no entry.
+        const auto place = [](const std::string& k) {
+          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "Left", "Top", "Width", "Height"})
+            if (k.find(p) != std::string::npos) return true;
+          return false;
+        };
         for (const WritesSeen::Write& wr : seenWrites.writes)
-          if (s.key.empty()) s.section = wr.section, s.key = wr.key;
+          if (!place(wr.key)) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
         if (!s.key.empty()) s.store = BoxStore::Settings;
         else if (p.savedBytes() != file0) s.store = BoxStore::File;
         else {
           if (pf) pf->Unload();
           flushDeletes();
           s.store = (!seenWrites.writes.empty() || p.savedBytes() != file0) ? BoxStore::Held : BoxStore::Nothing;
-          if (!seenWrites.writes.empty()) s.section = seenWrites.writes[0].section, s.key = seenWrites.writes[0].key;
+          if (!seenWrites.writes.empty())
+            s.section = seenWrites.writes.back().section, s.key = seenWrites.writes.back().key,
+            s.keyValue = seenWrites.writes.back().value;
         }
       }
       setSettingsStore(&p.store());
@@ -580,6 +660,10 @@ inline const RoadTable& builderRoadTable() {
     for (const std::vector<QString>& e : entries) {
       // ファイル > 終了 ends the program, the recent files and the window list
       // open no window, ウィンドウ's entries switch.
+      if (e.front().startsWith(QString::fromUtf8("ウィンドウ")) || e.back() == QString::fromUtf8("終了")) continue;
+      reach(t, seen, todo, Opening{"", {OpenStep{e, {}, {}}}}, true);
+    }
+    for (const std::vector<QString>& e : entries) {
       if (e.front().startsWith(QString::fromUtf8("ウィンドウ")) || e.back() == QString::fromUtf8("終了")) continue;
       reach(t, seen, todo, Opening{"", {OpenStep{e, {}, {}}}});
     }
