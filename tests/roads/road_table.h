@@ -408,12 +408,22 @@ public:
   // The values the generator tries in a text box, the distinctive first.
   static std::vector<std::string> candidates(QWidget* box) {
     const QString now = road_table_detail::textOf(box).trimmed();
-    if (qobject_cast<QComboBox*>(box)) return {"Qz", "Q", "2"};
+    // An editable list takes the texts of its own entries.
+    if (auto* l = qobject_cast<QComboBox*>(box)) {
+      std::vector<std::string> c;
+      for (int i = 0; i < l->count(); ++i)
+        if (const QString t = l->itemText(i).trimmed(); t != now && !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() < 128; }))
+          c.push_back(t.toStdString());
+      c.push_back("Qz");
+      return c;
+    }
     bool number = false;
     const int n = now.toInt(&number);
     std::vector<std::string> c;
     if (number) c = {std::to_string(n > 2 ? n - 1 : n + 1), std::to_string(n + 1), "2", "1"};
     c.insert(c.end(), {"Qz", "Q", "2", "1", "3"});
+    // The keys typed are plain letters and digits.
+    std::erase_if(c, [](const std::string& v) { return !std::all_of(v.begin(), v.end(), [](char ch) { return ch > 0; }); });
     // Within the box's length.
     if (auto* e = qobject_cast<QLineEdit*>(box))
       for (std::string& v : c)
@@ -565,7 +575,7 @@ inline void probe(WindowSpot& w) {
       ScopedDialogService s4(&q);
       Form* ef = e.openBy(w.opening);
       auto* c = ef ? qobject_cast<QComboBox*>(e.boxAt(ef, s)) : nullptr;
-      if (c && c->isEditable()) text = true, s.editable = true;
+      if (c && c->isEditable() && s.kind == BoxKind::List) text = true, s.editable = true;
       e.down();
     }
     if (s.kind == BoxKind::Check || s.kind == BoxKind::Option) tries = {"next"};
@@ -596,16 +606,21 @@ inline void probe(WindowSpot& w) {
       setSettingsStore(&seenWrites);
       RoadWindows::give(box, s.kind, tries[t], s.editable);
       const std::string shown = shownOf(box);
+      QPointer<QWidget> given = box;
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Tab);
       QCoreApplication::processEvents();
+      // Left, the box shows what it took: a box that turns the value into
+      // another (a number box showing 1 for letters) took none of it.
+      const bool cellKind = s.kind == BoxKind::CellEdit || s.kind == BoxKind::CellList;
+      const bool kept = cellKind || !given || !given->isVisible() || shownOf(given) == shown;
       // A refusal is a message with OK alone; a beginner's guide is none.
       std::string refusal;
       for (const ScriptedDialogs::Shown& m : q.shown)
         if (m.kind == "msgbox" && m.buttons == MsgButtons::OK && m.text.find("ガイドメッセージ") == std::string::npos)
           refusal = m.text;
       const bool refused = !refusal.empty();
-      s.why = refused ? refusal : shown == was ? "unchanged: " + shown : shown.empty() ? "empty" : "";
-      if (!refused && shown != was && !shown.empty()) {
+      s.why = refused ? refusal : !kept ? "left, it shows " + (given ? shownOf(given) : std::string()) : shown == was ? "unchanged: " + shown : shown.empty() ? "empty" : "";
+      if (!refused && kept && shown != was && !shown.empty()) {
         found = true;
         s.value = text ? shown : tries[t];
         if (text) s.value = tries[t];
@@ -615,7 +630,7 @@ inline void probe(WindowSpot& w) {
         // keys at each change writes the box's own as the change's.
         // The window's size and place, written as a change relays it out, are no entry.
         const auto place = [](const std::string& k) {
-          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "Left", "Top", "Width", "Height"})
+          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Left", "Top", "Width", "Height"})
             if (k.find(p) != std::string::npos) return true;
           return false;
         };
@@ -627,9 +642,8 @@ inline void probe(WindowSpot& w) {
           if (pf) pf->Unload();
           flushDeletes();
           s.store = (!seenWrites.writes.empty() || p.savedBytes() != file0) ? BoxStore::Held : BoxStore::Nothing;
-          if (!seenWrites.writes.empty())
-            s.section = seenWrites.writes.back().section, s.key = seenWrites.writes.back().key,
-            s.keyValue = seenWrites.writes.back().value;
+          for (const WritesSeen::Write& wr : seenWrites.writes)
+            if (!place(wr.key)) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
         }
       }
       setSettingsStore(&p.store());

@@ -23,8 +23,8 @@ namespace {
 
 enum class GenRoad {
   Maximise,      // the caption's maximise button
-  RestoreBar,    // maximised, then the menu bar's restore button
-  RestoreMenu,   // maximised, then the window menu's 元のサイズに戻す
+  RestoreBar,    // typed in the maximised window, then the menu bar's restore button
+  RestoreMenu,   // typed in the maximised window, then the window menu's 元のサイズに戻す
   Minimise,      // the caption's minimise button, then ウィンドウ > the window
   MinimiseMenu,  // the window menu's 最小化, then ウィンドウ > the window
   CtrlF6,        // Ctrl+F6 to 時間割情報 and back
@@ -109,7 +109,6 @@ protected:
     switch (road) {
       case GenRoad::Maximise: roadWinState(sub, WinState::Maximised); break;
       case GenRoad::RestoreBar: {
-        roadWinState(sub, WinState::Maximised);
         QWidget* corner = main->menuBar()->cornerWidget(Qt::TopRightCorner);
         check(corner && corner->isVisible(), "the menu bar shows the restore button");
         if (corner)
@@ -119,7 +118,6 @@ protected:
         break;
       }
       case GenRoad::RestoreMenu:
-        roadWinState(sub, WinState::Maximised);
         sub->showSystemMenu();
         QCoreApplication::processEvents();
         check(roadChoose(QString::fromUtf8("元のサイズに戻す"), "Restore"), "the window menu's 元のサイズに戻す");
@@ -151,11 +149,13 @@ protected:
       case GenRoad::Save:
         roadKey(Qt::Key_F, Qt::AltModifier);
         saved = roadChoose(QString::fromUtf8("上書き保存"));
+        // A menu that does not open leaves the bar lit: the user's Escape.
+        if (!saved) roadKey(Qt::Key_Escape);
         break;
       case GenRoad::Command:
         main->menus().item("menuView")->Click = [&ran] { ++ran; };
         roadKey(Qt::Key_E, Qt::AltModifier);
-        roadChoose(QString::fromUtf8("情報表示"));
+        if (!roadChoose(QString::fromUtf8("情報表示"))) roadKey(Qt::Key_Escape);
         break;
       case GenRoad::CloseCancel:
       case GenRoad::CloseYes:
@@ -189,12 +189,17 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   other->move(main->mdiArea()->width() - other->width(), main->mdiArea()->height() - other->height());
   main->mdiArea()->setActiveSubWindow(sub);
   QCoreApplication::processEvents();
+  // The restore roads: the user types while the window is maximised.
+  const bool typedMaximised = cell.road == GenRoad::RestoreBar || cell.road == GenRoad::RestoreMenu;
+  if (typedMaximised) roadWinState(sub, WinState::Maximised);
   QPointer<QWidget> box = boxAt(w, bs);
   ASSERT_TRUE(box) << bs.name();
   give(box, bs.kind, bs.value, bs.editable);
   QPointer<QWidget> keys = QApplication::focusWidget();
   const std::string given = road_table_detail::shownOf(box);
-  ASSERT_TRUE(keys && w->isAncestorOf(keys)) << "the box has the keys";
+  ASSERT_TRUE(keys && w->isAncestorOf(keys))
+      << "the box has the keys as it is given its value; they are in "
+      << typed_key_detail::nameOf(keys).toStdString();
   const bool cellBox = bs.kind == BoxKind::CellEdit || bs.kind == BoxKind::CellList;
   QPointer<FlexGrid> grid = cellBox ? road_table_detail::gridsOf(w)[static_cast<std::size_t>(bs.grid)] : nullptr;
   boxes.texts.clear();
@@ -228,8 +233,11 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue,
           "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " +
               settingOf(bs.section, bs.key.c_str()) + ", not " + bs.keyValue);
-  if (cell.road == GenRoad::Command) check(busy ? ran == 0 : ran == 1, busy ? "the refused command does not run" : "the command runs");
-  if (cell.road == GenRoad::Save && !busy) check(saved, "ファイル > 上書き保存");
+  // A window that holds the menus while it is open (新規時間割) gives no
+  // command: the road is not taken, and the entry stays.
+  const bool held = ws.opening.window == "frmsinki";
+  if (cell.road == GenRoad::Command) check(busy || held ? ran == 0 : ran == 1, busy || held ? "the refused command does not run" : "the command runs");
+  if (cell.road == GenRoad::Save && !busy && !held) check(saved, "ファイル > 上書き保存");
   if (ends) {
     check(closed, "the program ends");
     const bool written = QFile::exists(QString::fromStdString(path()));
