@@ -74,6 +74,7 @@ struct BoxSpot {
   std::string why;           // a box refused: the last message
   std::string label;         // the caption beside it, for the reports
   bool editable = false;     // a list that takes typed text
+  bool inFile = false;       // left, it changes what the timetable file holds
   std::string name() const {
     static const char* const k[] = {"Edit", "Spin", "List", "Check", "Option", "Area", "CellEdit", "CellList"};
     std::string n = k[static_cast<int>(kind)];
@@ -575,7 +576,13 @@ inline void probe(WindowSpot& w) {
       ScopedDialogService s4(&q);
       Form* ef = e.openBy(w.opening);
       auto* c = ef ? qobject_cast<QComboBox*>(e.boxAt(ef, s)) : nullptr;
-      if (c && c->isEditable() && s.kind == BoxKind::List) text = true, s.editable = true;
+      // (one whose entries are all beyond the plain keys is chosen from, by Down)
+      bool plain = false;
+      for (int i = 0; c && i < c->count(); ++i) {
+        const QString t = c->itemText(i).trimmed();
+        plain = plain || (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() < 128; }));
+      }
+      if (c && c->isEditable() && plain && s.kind == BoxKind::List) text = true, s.editable = true;
       e.down();
     }
     if (s.kind == BoxKind::Check || s.kind == BoxKind::Option) tries = {"next"};
@@ -630,14 +637,15 @@ inline void probe(WindowSpot& w) {
         // keys at each change writes the box's own as the change's.
         // The window's size and place, written as a change relays it out, are no entry.
         const auto place = [](const std::string& k) {
-          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Left", "Top", "Width", "Height"})
+          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Left", "Top", "Width", "Height"})
             if (k.find(p) != std::string::npos) return true;
           return false;
         };
         for (const WritesSeen::Write& wr : seenWrites.writes)
           if (!place(wr.key)) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
+        s.inFile = p.savedBytes() != file0;
         if (!s.key.empty()) s.store = BoxStore::Settings;
-        else if (p.savedBytes() != file0) s.store = BoxStore::File;
+        else if (s.inFile) s.store = BoxStore::File;
         else {
           if (pf) pf->Unload();
           flushDeletes();
