@@ -637,7 +637,7 @@ inline void probe(WindowSpot& w) {
         // keys at each change writes the box's own as the change's.
         // The window's size and place, written as a change relays it out, are no entry.
         const auto place = [](const std::string& k) {
-          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Left", "Top", "Width", "Height"})
+          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top", "Width", "Height"})
             if (k.find(p) != std::string::npos) return true;
           return false;
         };
