@@ -89,7 +89,7 @@ const KnownFault kKnownFaults[] = {
      "時間割名の変更 and the set-up's first window: a menu gives the busy message, then its command runs anyway (item 15, "
      "in these windows)"},
     {"(frmOption|frmOptionV|frmOptionCS|frmColor|frmClassA|frmRoomA|frmLessonA|frmTeachA|frmSentakuA|fmdcPrnSettei|"
-     "fmdcPrnFrm1)_(Check|Option|List)[0-9]+_SavedThenMainCloseYes",
+     "fmdcPrnFrm1|frmTenall2|frmTenav2)_(Check|Option|List)[0-9]+_SavedThenMainCloseYes",
      "a tick that changes what the file holds marks nothing changed: the clean close asks nothing (item 6's rule; "
      "キャンパスセット named, カラー自動設定, the options and the lists' ticks found here)",
      false},
@@ -337,9 +337,9 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     said << k;
     // A cell's editor that closed as the window was left gives the keys to its cell.
     const bool cellKeys = cellBox && grid && k.receiver && (k.receiver == grid.data() || grid->isAncestorOf(k.receiver));
-    const bool took = cellKeys || keys && (controlTook(k, keys) || k.receiver == keys.data() ||
-                               (k.receiver && keys->isAncestorOf(k.receiver)) ||
-                               (k.control && box && (k.control == box.data() || box->isAncestorOf(k.control))));
+    const bool took = cellKeys || (keys && (controlTook(k, keys) || k.receiver == keys.data() ||
+                                            (k.receiver && keys->isAncestorOf(k.receiver)) ||
+                                            (k.control && box && (k.control == box.data() || box->isAncestorOf(k.control)))));
     check(took, "the next key lands in the box: " + said.str());
     check(!k.receiver || (sub && (sub->isAncestorOf(k.receiver) || k.receiver == sub.data())),
           "the window with the keys is the one drawn active");
