@@ -73,7 +73,8 @@ function(hm_test name)
   target_compile_definitions(${name} PRIVATE HM_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   if(A_SHARDS)
     # A table whose rows are made by a walk of the programs at its start:
-    # a few processes share the walk, each running its share of the rows.
+    # each process walks once and runs its share of the rows (one share:
+    # every process must make the same rows).
     math(EXPR last "${A_SHARDS} - 1")
     foreach(i RANGE ${last})
       add_test(NAME ${name}.${i} COMMAND ${name})

@@ -48,6 +48,7 @@ struct OpenStep {
 
 struct Opening {
   std::string window;
+  std::string family;  // the row's name: the class, with a number for a second mode of it
   std::vector<OpenStep> steps;
   bool modal = false;
 };
@@ -75,6 +76,7 @@ struct BoxSpot {
   std::string label;         // the caption beside it, for the reports
   bool editable = false;     // a list that takes typed text
   bool inFile = false;       // left, it changes what the timetable file holds
+  bool asks = false;         // held: the window's close asks whether to apply it
   std::string name() const {
     static const char* const k[] = {"Edit", "Spin", "List", "Check", "Option", "Area", "CellEdit", "CellList"};
     std::string n = k[static_cast<int>(kind)];
@@ -89,13 +91,16 @@ struct WindowSpot {
   std::vector<BoxSpot> boxes;
   std::string note;  // why no box: "modal", "no storing box"
   bool child = true;   // a child window of the main window's workspace
-  bool canMax = true, canMin = true;  // its caption's buttons
+  bool canMax = true, canMin = true, canClose = true;  // its caption's buttons
 };
 
 struct RoadTable {
   std::vector<WindowSpot> windows;
   std::vector<std::string> unreached;  // classes of the registry that no walk opened
 };
+
+// A caption with no close box (時間割名の変更 closes by its buttons only).
+inline bool closeBoxMissing(QMdiSubWindow* sub) { return roadCloseBox(sub).isEmpty(); }
 
 namespace road_table_detail {
 
@@ -474,14 +479,32 @@ inline void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
     if (seen.insert(modal).second) {
       Opening o = via;
       o.window = modal;
+      o.family = modal;
       o.modal = true;
       t.windows.push_back({o, {}, "modal"});
     }
   for (const FormInfo& f : loadedForms()) {
-    if (before.count(f.id) || !f.visible || seen.count(f.className)) continue;
+    if (before.count(f.id) || !f.visible) continue;
+    // A window of one class in another mode (新規時間割, 基本設定の変更 and
+    // 試験時間割's settings share theirs) is told by its caption: a family
+    // of its own.
+    QString title;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* form = qobject_cast<Form*>(w); form && form->isLoaded() && form->formId() == f.id)
+        title = form->windowTitle();
+    const std::string mode = f.className + "|" + title.toStdString();
+    if (seen.count(mode) || (seen.count(f.className) && title.isEmpty())) continue;
+    const bool again = seen.count(f.className) != 0;
     seen.insert(f.className);
+    seen.insert(mode);
     Opening o = via;
     o.window = f.className;
+    o.family = f.className;
+    if (again) {
+      int n = 1;
+      for (const Opening& d : todo) n += d.window == f.className;
+      o.family += "Mode" + std::to_string(n);
+    }
     todo.push_back(o);
   }
   m.down();
@@ -524,6 +547,7 @@ inline void probe(WindowSpot& w) {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
     w.canMax = sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
     w.canMin = sub->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+    w.canClose = !closeBoxMissing(sub);
   } else {
     w.child = false;
   }
@@ -647,8 +671,11 @@ inline void probe(WindowSpot& w) {
         if (!s.key.empty()) s.store = BoxStore::Settings;
         else if (s.inFile) s.store = BoxStore::File;
         else {
+          const std::size_t before = q.shown.size();
           if (pf) pf->Unload();
           flushDeletes();
+          for (std::size_t i = before; i < q.shown.size(); ++i)
+            s.asks = s.asks || (q.shown[i].kind == "msgbox" && q.shown[i].buttons != MsgButtons::OK);
           s.store = (!seenWrites.writes.empty() || p.savedBytes() != file0) ? BoxStore::Held : BoxStore::Nothing;
           for (const WritesSeen::Write& wr : seenWrites.writes)
             if (!place(wr.key)) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
@@ -683,18 +710,27 @@ inline const RoadTable& builderRoadTable() {
       // ファイル > 終了 ends the program, the recent files and the window list
       // open no window, ウィンドウ's entries switch.
       if (e.front().startsWith(QString::fromUtf8("ウィンドウ")) || e.back() == QString::fromUtf8("終了")) continue;
-      reach(t, seen, todo, Opening{"", {OpenStep{e, {}, {}}}}, true);
+      reach(t, seen, todo, Opening{"", "", {OpenStep{e, {}, {}}}}, true);
     }
     for (const std::vector<QString>& e : entries) {
       if (e.front().startsWith(QString::fromUtf8("ウィンドウ")) || e.back() == QString::fromUtf8("終了")) continue;
-      reach(t, seen, todo, Opening{"", {OpenStep{e, {}, {}}}});
+      reach(t, seen, todo, Opening{"", "", {OpenStep{e, {}, {}}}});
     }
     for (std::size_t i = 0; i < todo.size(); ++i) {
-      if (todo[i].steps.size() < 3) reachButtons(t, seen, todo, todo[i]);
+      // A copy: the walk adds to the list it comes from.
+      const Opening from = todo[i];
+      if (from.steps.size() < 3) reachButtons(t, seen, todo, from);
     }
     for (const Opening& o : todo) t.windows.push_back({o, {}, ""});
-    for (WindowSpot& w : t.windows)
-      if (!w.opening.modal) probe(w);
+    for (WindowSpot& w : t.windows) {
+      if (w.opening.modal) continue;
+      probe(w);
+      // The question is the window's: asked for one of its held entries, it
+      // is asked for each.
+      bool asks = false;
+      for (const BoxSpot& b : w.boxes) asks = asks || b.asks;
+      for (BoxSpot& b : w.boxes) b.asks = asks && b.store == BoxStore::Held;
+    }
     for (const std::string& n : fFormFactoryNames())
       if (!seen.count(n)) t.unreached.push_back(n);
     return t;

@@ -36,6 +36,11 @@ enum class GenRoad {
   CloseYes,      // the main window's close, はい (保存)
   CloseNo,       // the main window's close, いいえ
   CloseClean,    // the file just saved, the entry, the main window's close, はい
+  // A window that applies its entries as it closes: its own close box and
+  // its question answered.
+  OwnCloseYes,
+  OwnCloseNo,
+  OwnCloseCancel,
 };
 
 const char* genRoadName(GenRoad r) {
@@ -54,6 +59,9 @@ const char* genRoadName(GenRoad r) {
     case GenRoad::CloseYes: return "MainCloseYes";
     case GenRoad::CloseNo: return "MainCloseNo";
     case GenRoad::CloseClean: return "SavedThenMainCloseYes";
+    case GenRoad::OwnCloseYes: return "OwnCloseYes";
+    case GenRoad::OwnCloseNo: return "OwnCloseNo";
+    case GenRoad::OwnCloseCancel: return "OwnCloseCancel";
   }
   return "";
 }
@@ -61,7 +69,8 @@ const char* genRoadName(GenRoad r) {
 constexpr GenRoad kGenRoads[] = {GenRoad::Maximise,     GenRoad::RestoreBar, GenRoad::RestoreMenu, GenRoad::Minimise,
                                  GenRoad::MinimiseMenu, GenRoad::CtrlF6,     GenRoad::CtrlTab,     GenRoad::WindowList,
                                  GenRoad::Save,         GenRoad::Command,    GenRoad::CloseCancel, GenRoad::CloseYes,
-                                 GenRoad::CloseNo,      GenRoad::CloseClean};
+                                 GenRoad::CloseNo,      GenRoad::CloseClean, GenRoad::OwnCloseYes, GenRoad::OwnCloseNo,
+                                 GenRoad::OwnCloseCancel};
 
 // Cells that fail on the faults being mended now, by a pattern of their
 // names (window_box_road), each with what goes wrong. The boxes by their
@@ -81,13 +90,14 @@ const KnownFault kKnownFaults[] = {
      "(item 1)"},
     {"frmSJyugyo_(Edit1|List0)_(Maximise|RestoreBy.*|Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenuAwayAndBack|Save|Command)",
      "選択・合同・展開・TT授業の設定: after the road the keys are in another box than 略称１/選択授業名 (item 3)"},
-    {"frmsinki_.*_MainClose(Yes|No)",
-     "新規時間割: the main close ends the program without the window's question; its entries are lost (item 2)"},
+    {"frmsinki(Mode[23])?_.*_(MainClose(Yes|No)|SavedThenMainCloseYes)",
+     "新規時間割, 試験時間割's basic settings (Mode2), 基本設定の変更 (Mode3): the main close ends the program without the "
+     "window's question; its entries are lost (item 2)"},
     {"frmJName_Edit0_(SavedThenMainCloseYes|MainCloseYes)",
      "時間割名の変更: the main close does not ask for its entry, and はい saves without it (item 2)"},
-    {"(frmJName_Edit0|frmSetteiWZS_Option0)_Command",
-     "時間割名の変更 and the set-up's first window: a menu gives the busy message, then its command runs anyway (item 15, "
-     "in these windows)"},
+    {"(frmJName_Edit0|frmSetteiWZS_Option0|frmsinkiMode[23]_[A-Za-z]+[0-9]+)_Command",
+     "試験時間割's basic settings, 基本設定の変更, 時間割名の変更 and the set-up's first window: a menu gives the busy "
+     "message, then its command runs anyway (item 15)"},
     {"(frmOption|frmOptionV|frmOptionCS|frmColor|frmClassA|frmRoomA|frmLessonA|frmTeachA|frmSentakuA|fmdcPrnSettei|"
      "fmdcPrnFrm1|frmTenall2|frmTenav2)_(Check|Option|List)[0-9]+_SavedThenMainCloseYes",
      "a tick that changes what the file holds marks nothing changed: the clean close asks nothing (item 6's rule; "
@@ -108,7 +118,7 @@ const KnownFault kNewFindings[] = {
 };
 
 std::string cellName(const WindowSpot& w, const BoxSpot& b, GenRoad r) {
-  return w.opening.window + "_" + b.name() + "_" + genRoadName(r);
+  return w.opening.family + "_" + b.name() + "_" + genRoadName(r);
 }
 
 const KnownFault* knownFault(const std::string& cell) {
@@ -127,6 +137,7 @@ struct Cell {
 
 class RoadTable : public RoadWindows, public ::testing::WithParamInterface<Cell> {
 protected:
+  bool ownClosed = false;
   // What the cell found wrong, kept so that a known fault reports as known.
   std::vector<std::string> wrong;
   void check(bool ok, const std::string& what) {
@@ -199,6 +210,17 @@ protected:
         closed = main->close();
         saved = road == GenRoad::CloseYes;
         break;
+      case GenRoad::OwnCloseYes:
+      case GenRoad::OwnCloseNo:
+      case GenRoad::OwnCloseCancel: {
+        boxes.answer = road == GenRoad::OwnCloseYes  ? MsgAnswer::Yes
+                       : road == GenRoad::OwnCloseNo ? MsgAnswer::No
+                                                     : MsgAnswer::Cancel;
+        bool switched = false;
+        roadChild(Road::CloseBox, sub->widget(), sub, other, "", false, ownClosed, switched);
+        ownClosed = !sub || !sub->isVisible();
+        break;
+      }
     }
     roadMenusClose();
     QCoreApplication::processEvents();
@@ -260,7 +282,11 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // While the window holds the busy gate (a set-up under way), a menu is
   // refused with its one message: the road is not taken, the entry stays.
   bool busy = false;
+  const bool own0 = cell.road == GenRoad::OwnCloseYes || cell.road == GenRoad::OwnCloseNo ||
+                    cell.road == GenRoad::OwnCloseCancel;
   for (const std::string& m : entryMessages()) {
+    // The window's own question on its own close.
+    if (own0 && m.size() >= 18 && m.compare(m.size() - 18, 18, "終了しますか") == 0) continue;
     if (m == "駒入れの作業中は他の操作を行わないでください" && (cell.road == GenRoad::Save || cell.road == GenRoad::Command)) {
       busy = true;
       continue;
@@ -287,10 +313,10 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // its question came first (はい applies it).
   if (bs.store == BoxStore::Held && ends && !bs.key.empty())
     check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue, "the settings store holds the entry as the window closes");
+  const bool textBox = bs.kind == BoxKind::Edit || bs.kind == BoxKind::CellEdit;
   // 新規時間割 asks its own question; 時間割名の変更, applied by its button,
   // has none: its pending entry makes the close ask, and はい saves it.
   const bool appliesOnClose = ws.opening.window == "frmsinki";
-  const bool textBox = bs.kind == BoxKind::Edit || bs.kind == BoxKind::CellEdit;
   if (bs.store == BoxStore::Held && ws.opening.window == "frmJName" && textBox && ends && saved) {
     QFile f(QString::fromStdString(path()));
     check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
@@ -307,7 +333,20 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const bool held = ws.opening.window == "frmsinki";
   if (cell.road == GenRoad::Command) check(busy || held ? ran == 0 : ran == 1, busy || held ? "the refused command does not run" : "the command runs");
   if (cell.road == GenRoad::Save && !busy && !held) check(saved, "ファイル > 上書き保存");
-  if (ends) {
+  const bool own = cell.road == GenRoad::OwnCloseYes || cell.road == GenRoad::OwnCloseNo;
+  if (own) {
+    check(ownClosed, "the window closes");
+    check(!boxes.titles.empty(), "the window asks its question");
+    // はい applies the entry: the settings store, else the timetable saved now.
+    if (cell.road == GenRoad::OwnCloseYes && !bs.key.empty())
+      check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue, "はい applies the entry to the settings store");
+    if (cell.road == GenRoad::OwnCloseYes && bs.key.empty() && textBox) {
+      check(fDataSave(path()) == 0, "the timetable saves");
+      QFile f(QString::fromStdString(path()));
+      check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
+            "はい applies the entry: the saved file holds " + bs.value);
+    }
+  } else if (ends) {
     check(closed, "the program ends");
     const bool written = QFile::exists(QString::fromStdString(path()));
     check(written == saved, saved ? "はい writes the file" : "いいえ writes no file");
@@ -371,6 +410,8 @@ std::vector<Cell> cells() {
         const bool max = road == GenRoad::Maximise || road == GenRoad::RestoreBar || road == GenRoad::RestoreMenu;
         const bool min = road == GenRoad::Minimise || road == GenRoad::MinimiseMenu;
         if ((max && !w.canMax) || (min && !w.canMin)) continue;
+        const bool own = road == GenRoad::OwnCloseYes || road == GenRoad::OwnCloseNo || road == GenRoad::OwnCloseCancel;
+        if (own && (b.store != BoxStore::Held || !b.asks || !w.canClose)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }
@@ -442,7 +483,7 @@ TEST_P(RoadTableWindows, ReachedWithItsStoringBoxes) {
 std::vector<WindowRow> windowRows() {
   std::vector<WindowRow> r;
   const auto& t = builderRoadTable();
-  for (std::size_t i = 0; i < t.windows.size(); ++i) r.push_back({t.windows[i].opening.window, static_cast<int>(i)});
+  for (std::size_t i = 0; i < t.windows.size(); ++i) r.push_back({t.windows[i].opening.family, static_cast<int>(i)});
   for (const std::string& u : t.unreached) r.push_back({u, -1});
   return r;
 }
