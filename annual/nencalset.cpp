@@ -44,6 +44,31 @@ int periodCount() { return std::clamp<int>(gNen.head.periods, 1, 8); }
 
 }  // namespace
 
+void sNenCalBoxesDraw(DrawSurface& s, const std::vector<NenCalBox>& boxes) {
+  const double size = s.FontSize;
+  // Each text stays inside its box: a memo or an event name such as
+  // 振り替え休日 is set smaller rather than cut, and cut only below 7 pt.
+  const auto fitted = [&s, size](const std::string& text, double right, double of) {
+    s.FontSize = size * of;
+    s.Print(fFontToFit(s, text, right - s.CurrentX), false);
+    s.FontSize = size;
+  };
+  for (const NenCalBox& b : boxes) {
+    const double x = b.col * 1000 + 20, y = b.row * 700, right = b.col * 1000 + 920;
+    s.BoxFill(x, y + 470, right, y + 1100, b.color);
+    s.CurrentX = x;
+    s.CurrentY = y + 500;
+    fitted(b.dayText, right, 1.0);
+    if (!b.minutes.empty()) fitted(b.minutes, right, 0.9);
+    s.CurrentX = x;
+    s.CurrentY = y + 700;
+    fitted(b.memo, right, 1.0);
+    s.CurrentX = x;
+    s.CurrentY = y + 900;
+    fitted(b.event, right, 1.0);
+  }
+}
+
 frmCalSet::frmCalSet() : Form("frmCalSet") {
   Label1 = label(this, "年／月", 60, 180, 620, 240);
   ComCal[0] = button(this, "▲", 700, 120, 372, 276, QColor());
@@ -108,25 +133,7 @@ void frmCalSet::subpicCalenderDISP() {
   pic.Cls();
   DoEvents();
   for (int i = 0; i < 7; ++i) pic.PaintPicture(weekdayHeading(i), i * 1000 + 250, 20);
-  const double size = pic.FontSize;
-  for (const NenCalBox& b : fNenMonthBoxes(grid, recordMode())) {
-    const double x = b.col * 1000 + 20, y = b.row * 700;
-    pic.BoxFill(x, y + 470, b.col * 1000 + 920, y + 1100, b.color);
-    pic.CurrentX = x;
-    pic.CurrentY = y + 500;
-    pic.Print(b.dayText, b.minutes.empty());
-    if (!b.minutes.empty()) {
-      pic.FontSize = size * 0.9;
-      pic.Print(b.minutes);
-      pic.FontSize = size;
-    }
-    pic.CurrentX = x;
-    pic.CurrentY = y + 700;
-    pic.Print(b.memo);
-    pic.CurrentX = x;
-    pic.CurrentY = y + 900;
-    pic.Print(b.event);
-  }
+  sNenCalBoxesDraw(pic, fNenMonthBoxes(grid, recordMode()));
   pic.update();
   DoEvents();
 }

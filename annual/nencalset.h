@@ -15,6 +15,10 @@
 
 namespace hm::nen {
 
+// The day boxes of a month drawn on s at its font: the box, the day with
+// its minutes, the memo and the event name, each text inside its box.
+void sNenCalBoxesDraw(DrawSurface& s, const std::vector<NenCalBox>& boxes);
+
 class frmCalSet : public Form {
   Q_OBJECT
 public:

@@ -243,9 +243,8 @@ void frmSinki::ComOkCan_Click(int index) {
 }
 
 void frmSinki::Form_Unload(int& cancel) {
-  // はい to the question keeps the settings as a record to be saved: the
-  // close or command that closed the dialog asks to save it next.
-  const bool asked = result == 0;
+  // A record built, by O K or by はい to the question, is a record to be
+  // saved: the close or command that follows asks to save it.
   if (result == 0) {
     result = fNenCloseAsk("設定内容を保存しますか？", "年間実績の設定");
     if (result == 0) {
@@ -266,7 +265,7 @@ void frmSinki::Form_Unload(int& cancel) {
     return;
   }
   sNenSinkiBuild(static_cast<int>(Val(Trim(txtNendo->text().toStdString()))), path, gNen.st.obiDefault == 1);
-  if (asked) gNen.st.modified = 1;
+  gNen.st.modified = 1;
   subNenMenuEnable();
   if (fmdiNenkan* main = fmdiNenkan::instance()) main->setCaption(std::string(kNenCaption) + " (新規)");
   if (Form* r = fFormLoad("frmReport")) r->Show();

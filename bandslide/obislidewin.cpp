@@ -184,7 +184,7 @@ bool frmMOption::boxTest(QLineEdit* b) {
   if (b->text().toStdString() != r.shown) b->setText(q(r.shown));
   if (r.refusal.empty()) return true;
   MsgBox(r.refusal, MsgButtons::OK, MsgIcon::None, "harumoai_OB");
-  b->setFocus();
+  sTextSelFocus(*b);
   failed = true;
   return false;
 }

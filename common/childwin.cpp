@@ -59,6 +59,16 @@ bool fChildWindowsStay() {
   return false;
 }
 
+bool fEntryFormsUnload() {
+  for (const FormInfo& f : loadedForms()) {
+    std::string held;
+    if (!formProperty(f.id, kEntriesAtCloseValue, held) || held != "1") continue;
+    if (!unloadForm(f.id) && isFormLoaded(f.id)) return false;
+    DoEvents();
+  }
+  return true;
+}
+
 int subFormsUnloadHidden(const std::string& keep) {
   return walk([&keep](const FormInfo& f) {
     if (f.className != kStatusForm && f.className != keep && !f.visible) unloadForm(f.id);

@@ -21,6 +21,15 @@ int subFormsUnloadExcept(const std::string& keep);
 // True when a window other than the main window and the status window is
 // still loaded: one whose own close handling refused.
 bool fChildWindowsStay();
+// A window whose entries take effect only as it closes (its close asks
+// whether to apply them) or by its own button publishes this value, "1"
+// while it holds such entries. The main window's close box closes these
+// windows first, each through its own close handling and question, where
+// every other window ends with the process.
+inline constexpr const char* kEntriesAtCloseValue = "EntriesAtClose";
+// Closes those windows in load order; false when one kept itself open (its
+// question answered キャンセル), the others after it left open.
+bool fEntryFormsUnload();
 // Only hidden windows, except the main window, the status window and the named one.
 int subFormsUnloadHidden(const std::string& keep);
 void subNokoriPrnUnload();

@@ -473,6 +473,10 @@ int fHmeText(bool forBackup, std::string& text) {
 std::string fHmeOptionText() {
   std::string text;
   HmeBuilder(text, false).option();
+  // The blank teacher and room switches travel in the file as the 収容 of
+  // teacher 0 and room 0 (sSaveNormalise).
+  text += gOpt.GCSFLG > 0 ? "T10" : "T1";
+  text += gOpt.GCSFLG2 > 0 ? "R10" : "R1";
   return text;
 }
 

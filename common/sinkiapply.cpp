@@ -122,20 +122,23 @@ int16_t appendMaster(std::vector<Rec>& tbl, int16_t& cnt, const std::string& nam
 }  // namespace
 
 SinkiClose fSinkiUnload(SinkiForm& f) {
-  sUndoForget();
-  gUndo.ItteMode = f.SavedItteMode;
   if (f.ExitCode == kSinkiExitOpen) {
     static const char* const kAsk[3] = {"新規時間割の設定を有効にして終了しますか", "基本設定の変更を有効にして終了しますか",
                                         "試験時間割の基本設定を有効にして終了しますか"};
     static const char* const kTitle[3] = {"新規時間割の終了", "設定変更の終了", "試験時間割基本設定の終了"};
     const int m = std::clamp<int>(f.Mode, 0, 2);
     const MsgAnswer a = MsgBox(kAsk[m], MsgButtons::YesNoCancel, MsgIcon::None, kTitle[m]);
+    // キャンセル keeps the window and forgets nothing that could still be
+    // undone: the road that asked (a year change, the main close) stops.
     if (a == MsgAnswer::Cancel) {
+      gUndo.ItteMode = f.SavedItteMode;
       f.ExitCode = kSinkiExitOpen;
       return SinkiClose::Stay;
     }
     f.ExitCode = a == MsgAnswer::Yes ? kSinkiExitYes : kSinkiExitNo;
   }
+  sUndoForget();
+  gUndo.ItteMode = f.SavedItteMode;
   if (f.ExitCode == kSinkiExitCancel || f.ExitCode == kSinkiExitNo) {
     gData.AppState = f.AppStateAtOpen;
     callForms(kMainFormName, "subMenuSET");

@@ -20,8 +20,9 @@ namespace hm {
 enum class SinkiClose { Stay, Discarded, Applied };
 
 // The unload of the form by its exit code: 1 asks the closing question
-// (Cancel: Stay, the exit code back at 1), 2 and 7 discard (AppState as it
-// was at opening, BusyState 0), 0 and 6 apply.
+// (Cancel: Stay, the exit code back at 1, the undo mode back as saved and
+// the undo memory untouched), 2 and 7 discard (AppState as it was at
+// opening, BusyState 0), 0 and 6 apply; both empty the undo memory.
 SinkiClose fSinkiUnload(SinkiForm& f);
 
 // Applies the frame in f.Mode to the global data and the settings.

@@ -226,9 +226,10 @@ void frmSJyugyo::buildControls() {
   // The boxes show the short names padded to their fields: a character typed
   // beyond the field would be shown and then cut by the commit without a
   // word, so the boxes take no more than the field holds (the field counts
-  // characters, half- or full-width alike, as the box does).
-  TextRY1->setMaxLength(decltype(SJyugyoRec::Ryaku1)::kChars);
-  TextRY2->setMaxLength(decltype(SJyugyoRec::Ryaku2)::kChars);
+  // characters, half- or full-width alike, as the box does), the padding
+  // giving way to what is typed.
+  TextRY1->setPaddedField(decltype(SJyugyoRec::Ryaku1)::kChars);
+  TextRY2->setPaddedField(decltype(SJyugyoRec::Ryaku2)::kChars);
   // Fixed controls of the window, not cell editors.
   TextRY1->show();
   TextRY2->show();

@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 
+#include "common/childwin.h"
 #include "common/globals.h"
 #include "common/kantancmd.h"
 #include "mainwin/formpos.h"
@@ -43,6 +44,10 @@ frmJName::frmJName() : Form("frmJName") {
   for (int i = 0; i < 2; ++i) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   connect(Text1, &QLineEdit::returnPressed, this, [this] { Command1_Click(1); });
   sReturnOwn(Text1);
+  // A new name typed and not yet taken by 変　更: the main close asks first.
+  publishValue(kEntriesAtCloseValue, [this] {
+    return result_ == 0 && fJNameFit(Text1->text().toStdString()) != gData.JikanwariName ? "1" : "0";
+  });
 
   // Load.
   setHeight(2196);

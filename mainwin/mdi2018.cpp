@@ -151,6 +151,13 @@ void mdi2018::MDIForm_Unload(int& cancel) {
     cancel = 1;
     return;
   }
+  // A window whose entries apply only as it closes asks its own question
+  // first: its キャンセル keeps the program, and its はい applies them before
+  // the file's question below.
+  if (!fEntryFormsUnload()) {
+    cancel = 1;
+    return;
+  }
   if (gData.DataChanged != 0) {
     const MsgAnswer a = MsgBox("現在の編集内容をファイルに保存しますか", MsgButtons::YesNoCancel, MsgIcon::None, "終了の確認");
     bool keepOpen = a == MsgAnswer::Cancel;

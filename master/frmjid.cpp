@@ -407,7 +407,7 @@ bool frmJID::letterCheck(int j) {
   // showing it a second time.
   letterGuard_ = true;
   MsgBox(kLetterNMsg, MsgButtons::OK, MsgIcon::Exclamation, "入力エラー");
-  box->setFocus();
+  sTextSelFocus(*box);
   letterGuard_ = false;
   return false;
 }

@@ -695,7 +695,9 @@ void frmSheetS::Form_Paint() {
     comment = Trim(r.Comment);
     grade = r.Gakunen;
     if (!typing(Text1[0])) Text1[0]->setText(QString::fromStdString(Trim(r.Tantou)));
-    if (!typing(Text2)) Text2->setText(QString::fromStdString(Str(r.Syuyou)));
+    // The number as its box takes it, with no sign's blank: the same at the
+    // opening and after every refresh (a restore from maximised).
+    if (!typing(Text2)) Text2->setText(QString::fromStdString(Trim(Str(r.Syuyou))));
   } else if (kind_ == SheetKind::Teach) {
     const TeachRec& r = d.TeachTbl[iRecNo];
     names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};

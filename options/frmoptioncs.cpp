@@ -1,5 +1,6 @@
 #include "options/frmoptioncs.h"
 
+#include "common/options/optmark.h"
 #include "common/refresh.h"
 #include "mainwin/formopen.h"
 #include "platform/qt/twips.h"
@@ -91,6 +92,7 @@ void frmOptionCS::CSv3set() {
 }
 
 void frmOptionCS::Check_Click(OptCSCtl c) {
+  const OptFileWatch mark;
   const bool redraw = fOptCSCheckClick(f_, c, Check[c]->isChecked());
   syncControls();
   if (redraw) sOtherFormReDisp("frmOptionCS");

@@ -9,6 +9,7 @@
 #include "common/childwin.h"
 #include "common/edition.h"
 #include "common/globals.h"
+#include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -617,13 +618,14 @@ void fmdcPrnSettei::TextLetter_LostFocus() {
   const bool ok = fPrnLettersCheck(t);
   TextLetter->setText(qs(t));
   if (ok) PicPreView_Paint();
-  else TextLetter->setFocus();
+  else sTextSelFocus(*TextLetter);
 }
 
 void fmdcPrnSettei::TextKeiMulti_LostFocus() {
   std::string t = TextKeiMulti->text().toStdString();
-  if (!fPrnKeiMultiCheck(t)) TextKeiMulti->setFocus();
+  const bool ok = fPrnKeiMultiCheck(t);
   TextKeiMulti->setText(qs(t));
+  if (!ok) sTextSelFocus(*TextKeiMulti);
   PicPreView_Paint();
 }
 

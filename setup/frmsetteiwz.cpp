@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 
+#include "common/childwin.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -53,6 +54,7 @@ void selFocus(QLineEdit* e) {
 }  // namespace
 
 frmSetteiWZ::frmSetteiWZ() : Form("frmSetteiWZ", Kind::Dialog) {
+  publishValue(kEntriesAtCloseValue, [this] { return w_.ExitCode == kMeisyoExitOpen ? "1" : "0"; });
   setCaption("簡単設定");
   buildClass();
   buildLesson();

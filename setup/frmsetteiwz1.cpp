@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/childwin.h"
 #include "common/filedlg.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -25,6 +26,7 @@ constexpr double kFormHeight = 4200;
 }  // namespace
 
 SetteiWZ1Form::SetteiWZ1Form(const char* className, bool jikan) : Form(className, Kind::Dialog), jikan_(jikan) {
+  publishValue(kEntriesAtCloseValue, [this] { return w_.ExitCode == kMeisyoExitOpen ? "1" : "0"; });
   if (jikan)
     setWindowFlags((windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) |
                    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

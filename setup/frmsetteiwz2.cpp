@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/childwin.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/junlist.h"
@@ -76,6 +77,7 @@ long daysSince(std::time_t t) {
 }  // namespace
 
 frmSetteiWZ2::frmSetteiWZ2() : Form("frmSetteiWZ2", Kind::Dialog) {
+  publishValue(kEntriesAtCloseValue, [] { return gKantanN.EndMode == 1 ? "1" : "0"; });
   setCaption("簡単授業設定");
   setWindowFlags(windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
   buildControls();
@@ -332,7 +334,7 @@ void frmSetteiWZ2::sUpdateKantanN() {
 }
 
 void frmSetteiWZ2::ComTugi_Click() {
-  commitOpen();
+  if (!commitOpen()) return;
   sUpdateKantanN();
   if (fKantanNCHK(page_) != 0 &&
       MsgBox(std::string("未入力の項目があります。正しく処理できない可能性があります。") + "\r\r" +
@@ -350,7 +352,7 @@ void frmSetteiWZ2::ComTugi_Click() {
 }
 
 void frmSetteiWZ2::ComMAE_Click() {
-  commitOpen();
+  if (!commitOpen()) return;
   sUpdateKantanN();
   if (page_ != pages_.First && page_ != 0) {
     page_ = fKantanPageStep(pages_, page_, -1);
@@ -366,15 +368,14 @@ void frmSetteiWZ2::ComMAE_Click() {
 }
 
 void frmSetteiWZ2::Form_Unload(int& cancel) {
-  commitOpen();
-  if (!fKantanEnd()) cancel = 1;
+  if (!commitOpen() || !fKantanEnd()) cancel = 1;
 }
 
 // ---------------------------------------------------------------------------
 // Buttons
 
 void frmSetteiWZ2::Command1_Click() {
-  commitOpen();
+  if (!commitOpen()) return;
   sUpdateKantanN();
   KantanSetting& k = gKantanN;
   const std::string path = fFileDlg(-4, k.FileName);
@@ -387,7 +388,7 @@ void frmSetteiWZ2::Command1_Click() {
 }
 
 void frmSetteiWZ2::Command6_Click() {
-  commitOpen();
+  if (!commitOpen()) return;
   KantanSetting& k = gKantanN;
   const std::string start = GetSetting(kAppName, "Recent", "JFile", gData.AplPath + "*.hmx");
   const std::string path = fFileDlg(4, start);
@@ -424,7 +425,7 @@ void frmSetteiWZ2::Command3_Click() { masterAdd(true); }
 void frmSetteiWZ2::Command4_Click() { masterAdd(false); }
 
 void frmSetteiWZ2::masterAdd(bool subject) {
-  commitOpen();
+  if (!commitOpen()) return;
   const char* kind = subject ? "科目" : "先生";
   const std::string a = InputBox(std::string(kind) + "を追加します。追加登録する" + kind + "名を入力してください",
                                  std::string(kind) + "の追加", "");
@@ -446,7 +447,7 @@ void frmSetteiWZ2::masterAdd(bool subject) {
 void frmSetteiWZ2::Command5_Click() {
   ReentryGuard guard(wizardFlag_);
   if (!guard) return;
-  commitOpen();
+  if (!commitOpen()) return;
   sUpdateKantanN();
   // The pick dialogs take the grade and append rows to this grid
   // (sKantanPickRow); they store the page themselves before they close.

@@ -74,7 +74,9 @@ public:
   void comboT_KeyPress(int& key);
   void comboT_LostFocus();
   void ComboN_KeyPress(int& key);
-  void ComboN_LostFocus();
+  // False when it refused the typed units (its message shown, the keys back
+  // in the box).
+  bool ComboN_LostFocus();
   void TextName_KeyPress(int& key);
   void TextName_LostFocus();
   void textClass_KeyPress(int& key);
@@ -118,7 +120,8 @@ private:
                  const std::function<void()>& commit);
   // 科目追加 / 先生追加.
   void masterAdd(bool subject);
-  void commitOpen();
+  // Commits the open editor; false when it refused its entry.
+  bool commitOpen();
   void gridAt(int col, int row);
   void cellSet(int r, int c, const std::string& text, bool pinkRule);
   void cellNormal(int r, int c, const std::string& text);

@@ -4,6 +4,7 @@
 // focus or on Enter / Esc, and carries the units and the class split over to
 // every row of the same group. The rows reach the row table when the page is
 // stored.
+#include <QLineEdit>
 #include <functional>
 
 #include "common/globals.h"
@@ -70,13 +71,14 @@ void frmSetteiWZ2::placeEditor(QWidget* box) {
   box->show();
 }
 
-void frmSetteiWZ2::commitOpen() {
+bool frmSetteiWZ2::commitOpen() {
   if (comboL->isVisible()) comboL_LostFocus();
   if (comboT->isVisible()) comboT_LostFocus();
-  if (ComboN->isVisible()) ComboN_LostFocus();
+  if (ComboN->isVisible() && !ComboN_LostFocus()) return false;
   if (TextName->isVisible()) TextName_LostFocus();
   if (textID->isVisible()) textID_LostFocus();
   if (textClass->isVisible()) textClass_LostFocus();
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -84,7 +86,7 @@ void frmSetteiWZ2::commitOpen() {
 
 void frmSetteiWZ2::grdJyu_DblClick() {
   DoEvents();
-  commitOpen();
+  if (!commitOpen()) return;
   DoEvents();
   editRow_ = grdJyu->Row();
   const int r = editRow_;
@@ -220,20 +222,27 @@ void frmSetteiWZ2::comboT_KeyPress(int& key) {
 // ---------------------------------------------------------------------------
 // Units
 
-void frmSetteiWZ2::ComboN_LostFocus() {
+bool frmSetteiWZ2::ComboN_LostFocus() {
   const int c1 = grdJyu->Col(), r1 = grdJyu->Row(), r = editRow_;
   if (r >= 1 && r < grdJyu->Rows()) {
     const int idx = ComboN->ListIndex();
     const std::string typed = Trim(ComboN->Text());
     if (idx <= 0 && !typed.empty()) {
+      // A lesson holds at most 32 pieces: a larger number typed by hand is
+      // refused, not changed behind the user's back, and the box keeps the
+      // keys with its text selected so that the next key replaces it.
+      if (fKantanTaniOver(typed)) {
+        MsgBox(kKantanTaniOverMsg, MsgButtons::OK, MsgIcon::None, "入力エラー");
+        if (ComboN->isVisible()) {
+          if (QLineEdit* e = ComboN->lineEdit()) e->selectAll();
+          ComboN->setFocus();
+        }
+        return false;
+      }
       int16_t n = 0;
       const bool notAbove0 = IsNumeric(typed) && CInt(Val(typed), n) && n <= 0;
       if (!notAbove0) {
-        // A typed number beyond a lesson's 32 pieces is cut down (and logged).
-        std::string text;
-        if (Val(toNarrow(typed)) > 0) fKantanTani(typed, text);
-        else text = typed;
-        grdJyu->setTextMatrix(r, 4, text);
+        grdJyu->setTextMatrix(r, 4, typed);
         gKantanN.Changed = 1;
       }
     }
@@ -248,6 +257,7 @@ void frmSetteiWZ2::ComboN_LostFocus() {
   ComboN->hide();
   gridAt(c1, r1);
   DoEvents();
+  return true;
 }
 
 void frmSetteiWZ2::ComboN_KeyPress(int& key) {
@@ -255,7 +265,7 @@ void frmSetteiWZ2::ComboN_KeyPress(int& key) {
   const bool enter = key == 13;
   key = 0;
   if (enter) {
-    ComboN_LostFocus();
+    if (!ComboN_LostFocus()) return;
   } else {
     const std::string t = cell(editRow_, 4);
     const int i = t.empty() || Val(t) == 0 ? 0 : entryOf(*ComboN, t);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "common/childwin.h"
 #include "common/filecmd.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -32,6 +33,8 @@ constexpr double kFormHeight = 6148;
 
 frmsinki::frmsinki() : Form("frmsinki", Kind::Child) {
   buildControls();
+  // The frame applies only as the window closes: the main close asks first.
+  publishValue(kEntriesAtCloseValue, [this] { return f_.ExitCode == kSinkiExitOpen ? "1" : "0"; });
 
   // Load.
   SinkiForm& f = f_;

@@ -10,12 +10,6 @@
 
 namespace hm {
 
-namespace {
-
-std::string firstLine(const std::string& text) { return fncNenMojiLine(Trim(text), 5, 1); }
-
-}  // namespace
-
 void sNenMonthGrid(int m, NenMonthGrid& grid) {
   if (m < 1 || m > 12) return;
   for (auto& row : grid) row.fill(0);
@@ -54,8 +48,8 @@ std::vector<NenCalBox> fNenMonthBoxes(const NenMonthGrid& grid, bool recordMode)
       else b.color = dim ? RGB(224, 224, 224) : RGB(255, 255, 255);
       b.dayText = std::to_string(day.day) + "日 ";
       if (day.length != kNenLenNormal && day.length != kNenLenNormal10) b.minutes = std::to_string(day.length * 5) + "分";
-      b.memo = firstLine(day.memo);
-      b.event = firstLine(day.event);
+      b.memo = Trim(day.memo);
+      b.event = Trim(day.event);
       out.push_back(std::move(b));
     }
   return out;

@@ -21,7 +21,7 @@ struct NenCalBox {
   int32_t color = 0;              // RGB()
   std::string dayText;            // "5日 "
   std::string minutes;            // "45分" for a shortened day, else ""
-  std::string memo, event;        // first lines, five full-width characters
+  std::string memo, event;        // trimmed; the drawing sets them into the box
 };
 // What the view draws for every day of the grid; lesson-record mode shades
 // the days without lesson records in the record.

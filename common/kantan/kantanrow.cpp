@@ -57,6 +57,10 @@ int16_t fKantanTani(std::string_view field, std::string& text) {
   return c;
 }
 
+bool fKantanTaniOver(std::string_view field) {
+  return std::floor(leadingNumber(toNarrow(field)) + 0.5) > kMaxKoma;
+}
+
 int16_t fKantanBlockLen(int16_t tani, std::string_view text) {
   if (tani < 1) return 0;
   if (endsWith(text, "②")) return 2;

@@ -16,6 +16,11 @@ namespace hm {
 // 0..32 is clamped (a lesson holds at most 32 pieces), logged, and the text
 // follows the clamped value, keeping its block mark.
 int16_t fKantanTani(std::string_view field, std::string& text);
+// Whether a units field typed by hand names more pieces than a lesson holds
+// (its number, either width, rounds past 32): the editor refuses it.
+bool fKantanTaniOver(std::string_view field);
+// The refusal of such a field.
+inline constexpr const char* kKantanTaniOverMsg = "単位数は１～３２の範囲で指定してください";
 // 0 below one unit, 2 for a text ending in "②", 3 for "③", else 1.
 int16_t fKantanBlockLen(int16_t tani, std::string_view text);
 

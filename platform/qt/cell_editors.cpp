@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QStyleOptionComboBox>
@@ -215,9 +217,49 @@ bool CellText::event(QEvent* e) {
   return QLineEdit::event(e);
 }
 
+void CellText::setPaddedField(int chars) {
+  field_ = chars;
+  // Also caps what a paste from the context menu brings.
+  setMaxLength(chars);
+}
+
+void CellText::insertPadded(const QString& typed) {
+  const QString t = text();
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int len = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+  const QString rest = t.left(start) + t.mid(start + len);
+  const auto blanksEnd = [](const QString& s) {
+    int n = static_cast<int>(s.size());
+    while (n > 0 && s[n - 1] == u' ') --n;
+    return n;
+  };
+  // Typed at the very end (End), a letter goes right after the name rather
+  // than after the padding; elsewhere it goes where the cursor is.
+  const int at = start >= rest.size() ? blanksEnd(rest) : start;
+  const QString tail = rest.mid(at).left(blanksEnd(rest.mid(at)));
+  const QString put = typed.left(std::max<int>(0, field_ - at - static_cast<int>(tail.size())));
+  if (put.isEmpty()) return;  // the name fills the field
+  const QString name = rest.left(at) + put + tail;
+  const int padding =
+      std::min(static_cast<int>(rest.size() - at - tail.size()), field_ - static_cast<int>(name.size()));
+  // One step of the box's own undo, as a typed character is.
+  selectAll();
+  insert(name + QString(std::max(0, padding), u' '));
+  setCursorPosition(at + static_cast<int>(put.size()));
+}
+
 void CellText::keyPressEvent(QKeyEvent* e) {
   QString typed;
   if (!filterKey(KeyPress, e, typed)) {
+    e->accept();
+    return;
+  }
+  const bool command = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const QString letters = !typed.isEmpty() ? typed : command ? QString() : e->text();
+  const bool printable =
+      !letters.isEmpty() && std::all_of(letters.begin(), letters.end(), [](QChar c) { return c.isPrint(); });
+  if (field_ > 0 && (printable || e->matches(QKeySequence::Paste))) {
+    insertPadded(printable ? letters : QApplication::clipboard()->text().split(u'\n').value(0).remove(u'\r'));
     e->accept();
     return;
   }
@@ -227,6 +269,16 @@ void CellText::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QLineEdit::keyPressEvent(e);
+}
+
+void CellText::inputMethodEvent(QInputMethodEvent* e) {
+  // A committed word of an input method goes in as typed letters do.
+  if (field_ > 0 && e->preeditString().isEmpty() && !e->commitString().isEmpty() && e->replacementLength() == 0) {
+    insertPadded(e->commitString());
+    e->accept();
+    return;
+  }
+  QLineEdit::inputMethodEvent(e);
 }
 
 void CellText::focusOutEvent(QFocusEvent* e) {

@@ -80,6 +80,14 @@ public:
   double WidthTwips() const;
   void setWidthTwips(double twips);
 
+  // A box that shows a fixed-length field padded with blanks and takes no
+  // more characters than the field holds (half- or full-width alike). The
+  // padding is no part of the name: a typed character goes in while the name
+  // is shorter than the field, a blank of the padding giving way to it, and
+  // one typed at the very end (End) goes right after the name. Only a
+  // character past the field is refused.
+  void setPaddedField(int chars);
+
   std::function<void(int& key)> KeyPress;
   std::function<void()> LostFocus;
   QPointer<QWidget> Grid;
@@ -87,7 +95,13 @@ public:
 protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+
+private:
+  // Puts typed text in as the padded field takes it.
+  void insertPadded(const QString& typed);
+  int field_ = 0;
 };
 
 }  // namespace hm

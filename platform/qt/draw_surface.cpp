@@ -31,25 +31,6 @@ void DrawSurface::BoxFill(double x1, double y1, double x2, double y2, int32_t co
   CurrentY = y2;
 }
 
-std::string fFontToFit(DrawSurface& s, const std::string& text, double room) {
-  if (room <= 0) return text;
-  const double floor = std::min(s.FontSize, kFitFontFloor);
-  // Letters do not scale quite in proportion at small sizes: measure again.
-  for (int k = 0; k < 4; ++k) {
-    const double w = s.TextWidth(text);
-    if (w <= room || s.FontSize <= floor) break;
-    s.FontSize = std::max(floor, s.FontSize * room / w * (k == 0 ? 1.0 : 0.97));
-  }
-  return fTextCut(s, text, room);
-}
-
-std::string fTextCut(const DrawSurface& s, const std::string& text, double room) {
-  if (room <= 0 || s.TextWidth(text) <= room) return text;
-  int n = Len(text);
-  while (n > 1 && s.TextWidth(Left(text, n)) > room) --n;
-  return Left(text, n);
-}
-
 void DrawSurface::Circle(double x, double y, double radius, int32_t color) {
   doCircle(x, y, radius, resolve(color));
   CurrentX = x;

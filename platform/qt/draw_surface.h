@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_fit.h"
+
 namespace hm {
 
 // Colour argument meaning "the surface's ForeColor".
@@ -76,20 +78,7 @@ private:
   int32_t resolve(int32_t color) const { return color < 0 ? ForeColor : color; }
 };
 
-// The smallest size a text is set to so that it fits its room: about the
-// characters of 文字サイズ 小 in the lists and the overview (7 points).
-// Below it names are no longer read; a text its own layout rule already
-// sets smaller is not made smaller still.
-constexpr double kFitFontFloor = 7.0;
-
-// Sets the surface's font smaller until the text is no wider than room (in
-// the surface's units), but not below kFitFontFloor, and returns the text to
-// print: cut at its end where it still does not fit at that size (its first
-// character always stays). A text that fits keeps the font it has.
-[[nodiscard]] std::string fFontToFit(DrawSurface& s, const std::string& text, double room);
-// The text cut at its end to no wider than room at the surface's present
-// font, keeping at least its first character.
-std::string fTextCut(const DrawSurface& s, const std::string& text, double room);
+// fFontToFit and fTextCut (platform/text_fit.h) set a text into its room.
 
 // Records every primitive. Text is measured without fonts so that layouts
 // are the same on every machine: a half-width character is FontSize × 10

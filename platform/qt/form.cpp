@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <algorithm>
 
 #include "platform/qt/appfont.h"
@@ -61,19 +63,57 @@ namespace {
 // the pointer left on a minimised child's icon after its window menu went by
 // Escape, the next press on the icon opened nothing. The part is noted
 // again where the press is, before the press acts.
+//
+// A minimised child's caption clicked (pressed and let go where it was
+// pressed, not dragged) opens its window menu, as its icon does on the
+// classic platform.
 class CaptionPress : public QObject {
 public:
   using QObject::QObject;
 
 protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    auto* sub = qobject_cast<QMdiSubWindow*>(o);
+    if (e->type() == QEvent::MouseButtonRelease && sub && pressedOnCaption_) {
+      pressedOnCaption_ = false;
+      const auto* release = static_cast<QMouseEvent*>(e);
+      if (sub->isMinimized() && release->button() == Qt::LeftButton &&
+          (release->globalPosition().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance()) {
+        // Once Qt has done with the release, which would close a menu
+        // opened under it.
+        QPointer<QMdiSubWindow> s(sub);
+        QMetaObject::invokeMethod(
+            sub, [s] { if (s && s->isMinimized() && !QApplication::activePopupWidget()) s->showSystemMenu(); },
+            Qt::QueuedConnection);
+      }
+      return false;
+    }
     if (e->type() != QEvent::MouseButtonPress) return false;
     const auto* press = static_cast<QMouseEvent*>(e);
     QMouseEvent move(QEvent::MouseMove, press->position(), press->scenePosition(), press->globalPosition(), Qt::NoButton,
                      Qt::NoButton, press->modifiers());
     QCoreApplication::sendEvent(o, &move);
+    pressedOnCaption_ = sub && sub->isMinimized() && press->button() == Qt::LeftButton && onLabel(sub, press->position().toPoint());
+    pressAt_ = press->globalPosition().toPoint();
     return false;
   }
+
+private:
+  // The caption's text, not one of its buttons or its icon (which opens the
+  // menu itself).
+  static bool onLabel(QMdiSubWindow* sub, QPoint at) {
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.titleBarFlags = sub->windowFlags();
+    opt.titleBarState = static_cast<int>(sub->windowState());
+    opt.subControls = QStyle::SC_All;
+    opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+    const QStyle::SubControl hit = sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &opt, at, sub);
+    return hit == QStyle::SC_TitleBarLabel || (hit == QStyle::SC_None && opt.rect.contains(at));
+  }
+
+  bool pressedOnCaption_ = false;
+  QPoint pressAt_;
 };
 
 // A child window's own window menu, as the classic child windows have it:
@@ -227,9 +267,17 @@ bool Form::Visible() const { return frame()->isVisible(); }
 void Form::Show(bool modal) {
   if (!isLoaded()) return;
   if (sub_) {
+    // Opened while the child window in front is maximised, it opens
+    // maximised too, as the classic workspace keeps its maximised mode; its
+    // normal rectangle is where it would open beside that window restored.
+    QMdiArea* area = sub_->mdiArea();
+    QMdiSubWindow* front = area ? area->activeSubWindow() : nullptr;
+    const bool maximised = !sub_->isVisible() && front && front != sub_ && front->isVisible() && front->isMaximized();
+    if (maximised) front->showNormal();
     sub_->show();
     QWidget::show();
     sFitVisible(sub_);
+    if (maximised) sub_->showMaximized();
     return;
   }
   if (!modal) {

@@ -508,14 +508,24 @@ void sKeysKeep(QWidget* view, QWidget* control, bool sent) {
 
 void sChildSwitch(QMdiSubWindow* to, bool restore) {
   QPointer<QMdiSubWindow> s(to);
-  if (!s || !s->mdiArea() || !fUsable(s)) return;
+  // Typed ahead of a refusal's message: the switch is dropped, the keys
+  // stay with the message and then with the refused box.
+  if (!s || !s->mdiArea() || !fUsable(s) || fLeavingMessageUp()) return;
   // A command of the window left: its entries are left first (an in-cell
   // editor's too, which the focus going to a window with no control would
   // not tell), and a refusal keeps the keys in the box with no switch.
   if (QMdiSubWindow* left = s->mdiArea()->activeSubWindow(); left && left != s && !fWindowEntryLeave(left)) return;
   if (!s || !s->mdiArea() || !fUsable(s)) return;
+  // The control the user had there, as it was before the activation: the
+  // child window gives the focus back to a control of its own choosing as it
+  // is activated (one it noted while a change of its state hid it for a
+  // moment: after a restore with the keys in the last box, the button after
+  // it, on every return).
+  QPointer<QWidget> had = gWatch ? gWatch->childHolder(s) : nullptr;
   s->mdiArea()->setActiveSubWindow(s);
   if (s && restore && s->isMinimized()) s->showNormal();
+  if (s && had && fUsable(had) && s->isAncestorOf(had) && QApplication::focusWidget() != had)
+    had->setFocus(Qt::OtherFocusReason);
   if (s) sChildFrontKeys(s);
 }
 

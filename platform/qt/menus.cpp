@@ -37,6 +37,9 @@ struct HeldBoxes {
   std::vector<MsgBoxRequest> boxes;
   std::vector<std::shared_ptr<QKeyEvent>> keys;
   bool up = false;
+  // The control that had the keys when the menu opened by the pointer (the
+  // menu bar takes them by the menu's keys, and gives them back itself).
+  QPointer<QWidget> from;
 };
 HeldBoxes& heldBoxes() {
   static HeldBoxes held;
@@ -171,6 +174,8 @@ void MenuItem::onOpening() {
   h.item = this;
   h.boxes = std::move(held);
   h.keys.clear();
+  QWidget* f = QApplication::focusWidget();
+  h.from = f && !qobject_cast<QMenuBar*>(f) && !qobject_cast<QMenu*>(f) && !(f->window()->windowType() == Qt::Popup) ? f : nullptr;
   // Shown from the event loop, once Qt has finished opening the menu and
   // has delivered the input that came with the key that opened it.
   QTimer::singleShot(0, this, [this] { sHeldShow(); });
@@ -189,15 +194,52 @@ void MenuItem::sHeldShow() {
     QTimer::singleShot(0, this, [keys] {
       for (const auto& k : keys) sKeyToBox(k.get());
     });
-  // A menu opened by its keys has its first entry lit; one opened by the
-  // pointer has none (unless the pointer rests on one).
-  const bool keyboard = menu_ && menu_->isVisible() && menu_->activeAction();
+  const QPointer<QWidget> from = h.from;
+  h.from = nullptr;
   sMenusClose();
   QPointer<MenuItem> self(this);
   h.up = true;
   for (const MsgBoxRequest& req : held) dialogs().msgBox(req);
   h.up = false;
-  if (self) sReopen(keyboard);
+  // Opened by the pointer or by its keys, the menu comes back after its
+  // boxes with its first entry lit, as the keys light it.
+  if (self) sReopen(true);
+  if (self) sKeysBackOnEscape(from);
+}
+
+void MenuItem::sKeysBackOnEscape(const QPointer<QWidget>& from) {
+  QMenuBar* bar = owner_->bar_;
+  if (!bar || !menu_ || !menu_->isVisible()) return;
+  // The menu closed with no entry chosen and no other menu open (Escape, a
+  // click elsewhere): the keys go back to the control the user was in, not
+  // to the menu bar left lit, nor to nothing (the activation came back
+  // from the boxes while the menu was up).
+  auto chosen = std::make_shared<bool>(false);
+  auto choosing = std::make_shared<QMetaObject::Connection>(
+      connect(menu_, &QMenu::triggered, this, [chosen] { *chosen = true; }));
+  QPointer<QMenuBar> b = bar;
+  connect(
+      menu_, &QMenu::aboutToHide, this,
+      [b, from, chosen, choosing] {
+        // Once Qt has done with the key or the press that closed it.
+        QTimer::singleShot(0, b, [b, from, chosen, choosing] {
+          disconnect(*choosing);
+          if (!b || *chosen || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+          // Escape leaves the bar's keyboard mode: the keys go back to the
+          // control the bar took them from.
+          if (b->hasFocus()) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(b, &esc);
+          }
+          if (b->activeAction()) b->setActiveAction(nullptr);
+          if (from && from->isVisible() && from->isEnabled() && from->window() == b->window() &&
+              QApplication::focusWidget() != from) {
+            if (!from->window()->isActiveWindow()) from->window()->activateWindow();
+            from->setFocus(Qt::OtherFocusReason);
+          }
+        });
+      },
+      Qt::SingleShotConnection);
 }
 
 void MenuItem::sReopen(bool keyboard) {
@@ -237,7 +279,10 @@ void MenuItem::fillWindowList() {
   for (QMdiSubWindow* w : windows) {
     if (!w->isVisible()) continue;
     if (n == 0) windowActions_.push_back(menu_->addSeparator());
-    QAction* a = menu_->addAction(QString("&%1 %2").arg(++n).arg(w->windowTitle()));
+    // A caption's own "&" is a letter there, not the entry's access key.
+    QString caption = w->windowTitle();
+    caption.replace(u'&', QStringLiteral("&&"));
+    QAction* a = menu_->addAction(QString("&%1 %2").arg(++n).arg(caption));
     a->setCheckable(true);
     a->setChecked(w == windowArea_->activeSubWindow());
     QPointer<QMdiSubWindow> target(w);

@@ -14,6 +14,7 @@
 // Keys typed ahead of the box go to it (Return is its OK), never to the menu:
 // no entry is chosen and no other menu opens while the box is held or up.
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,6 +77,9 @@ private:
   // Shows the boxes held for this menu's opening, then opens it again.
   void sHeldShow();
   void sReopen(bool keyboard);
+  // The menu back after its boxes, closed with nothing chosen, gives the keys
+  // back to the control they were in (from; the bar's own when null).
+  void sKeysBackOnEscape(const QPointer<QWidget>& from);
   // What an opening does: the window list, and the handler unless it has
   // run for this opening already. The program runs it itself for a pop-up,
   // before it shows.

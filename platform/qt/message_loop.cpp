@@ -20,10 +20,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/qt/cell_editors.h"
 
 namespace hm {
 
@@ -67,8 +69,19 @@ std::vector<QPointer<QWidget>> gDue;
 // The box fPendingEntryLeave has just left and given the focus back to: its
 // entry is stored until it takes input again.
 QPointer<QWidget> gLeftBox;
-// The child window being minimised once its entry has been left.
+// The leavings of boxes being told now (their handlers running), and the
+// boxes, innermost last.
+int gBoxLeavingDepth = 0;
+std::vector<QPointer<QWidget>> gLeavingBoxes;
+// The message boxes up, innermost last: whether each came up about an entry
+// (while a box was being left, or from a box that holds the keys: a
+// refusal on its leaving or its Return).
+std::vector<bool> gMessagesUp;
+// The child window being minimised once its entry has been left, or
+// maximised or restored (see sStateLeave).
 QPointer<QMdiSubWindow> gMinimising;
+// True while the boxes of a child window changing its state are left.
+bool gStateLeaving = false;
 // The press whose way told the leaving of a box in another window, and the
 // control that holds the pointer for that press's release.
 const QEvent* gPressTold = nullptr;
@@ -271,10 +284,9 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   return true;
 }
 
-// Whether a press on a child window's frame is on one of its caption's
-// buttons (close, minimise, maximise, restore, its menu): those act, and the
-// press leaves the box as a press on any control does.
-bool fCaptionButton(QMdiSubWindow* sub, const QMouseEvent* press) {
+// The part of a child window's caption a press is on (its close box, its
+// minimise, maximise or restore button, its menu; SC_None off the buttons).
+QStyle::SubControl fCaptionPart(QMdiSubWindow* sub, const QMouseEvent* press) {
   QStyleOptionTitleBar opt;
   opt.initFrom(sub);
   opt.titleBarFlags = sub->windowFlags();
@@ -284,7 +296,23 @@ bool fCaptionButton(QMdiSubWindow* sub, const QMouseEvent* press) {
   opt.rect = QRect(0, 0, sub->width(), height);
   const QStyle::SubControl hit =
       sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &opt, press->position().toPoint(), sub);
-  return hit != QStyle::SC_None && hit != QStyle::SC_TitleBarLabel;
+  return hit == QStyle::SC_TitleBarLabel ? QStyle::SC_None : hit;
+}
+
+// Whether a press on a child window's frame acts as a press on a control:
+// the close box and the window menu's button leave the box as any control's
+// press does. The caption itself, its edges and the buttons that change the
+// window's state do not: the change leaves the box itself as it comes
+// (sStateLeave, sMinimisedLeave), and a leaving at the press would let the
+// box's handler send the keys on to the next box as a Tab does.
+bool fCaptionButton(QMdiSubWindow* sub, const QMouseEvent* press) {
+  switch (fCaptionPart(sub, press)) {
+    case QStyle::SC_None:
+    case QStyle::SC_TitleBarMinButton:
+    case QStyle::SC_TitleBarMaxButton:
+    case QStyle::SC_TitleBarNormalButton: return false;
+    default: return true;
+  }
 }
 
 // A press on a child window's own frame moves the window or its edges: the
@@ -316,6 +344,7 @@ void sPressVoid(QObject* receiver, const QMouseEvent* press) {
 
 bool fEntriesLeave(const QWidget* within);
 void sFrontWith(QWidget* control);
+void sRefusedSelect(QWidget* box);
 
 // A press whose leaving of the box in the window left stored goes on to its
 // control, its release included. The leaving's refresh of every view may
@@ -338,6 +367,20 @@ void sPressHold(QObject* target) {
 // as it was with the keys in the box.
 bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
   QPointer<QMdiSubWindow> going = sub;
+  // Under an entry's message the window comes back as it was: in front,
+  // its control holding the keys that the message gives back.
+  const bool underMessage = fLeavingMessageUp();
+  QPointer<QWidget> holder = sub->widget() ? sub->widget()->focusWidget() : nullptr;
+  // The box whose message it is, when it is this window's: the window keeps
+  // it as its control through the going and the coming back.
+  if (underMessage && !gLeavingBoxes.empty()) {
+    QWidget* leaving = gLeavingBoxes.back();
+    if (leaving && sub->isAncestorOf(leaving) && leaving->isVisible()) {
+      holder = leaving;
+      leaving->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  const bool wasActive = sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
   const bool stored = fEntriesLeave(sub);
   QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
   if (!going) return true;
@@ -351,7 +394,63 @@ bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::functi
   gMinimising = outer;
   if (stored || !going) return taken;
   going->setWindowState(was);
-  if (refused && going->isAncestorOf(refused)) sFrontWith(refused);
+  if (underMessage) {
+    if (QMdiArea* area = going->mdiArea(); area && wasActive) area->setActiveSubWindow(going);
+    if (holder && going->isAncestorOf(holder)) holder->setFocus(Qt::OtherFocusReason);
+    return taken;
+  }
+  // Its hiding as the window went dropped the refused text's selection.
+  if (refused && going->isAncestorOf(refused)) {
+    sFrontWith(refused);
+    sRefusedSelect(refused);
+  }
+  return taken;
+}
+
+// The boxes of a child window about to be maximised or restored are left as
+// a command leaves them, except an editor laid over a grid's cell: the change
+// is no end of its edit, and it stays open with its entry and the keys. False
+// when a box refused.
+bool fStateEntriesLeave(QMdiSubWindow* sub) {
+  QPointer<QWidget> editor = QApplication::focusWidget();
+  auto* text = qobject_cast<CellText*>(editor.data());
+  auto* list = qobject_cast<CellCombo*>(editor.data());
+  if (!editor || !sub->isAncestorOf(editor) || !((text && text->Grid) || (list && list->Grid))) editor = nullptr;
+  const QPointer<QWidget> outerLeft = gLeftBox;
+  if (editor) gLeftBox = editor;
+  const bool stored = fEntriesLeave(sub);
+  if (editor && gLeftBox == editor) gLeftBox = outerLeft;
+  return stored;
+}
+
+// A child window maximised or restored (its caption's buttons, the ones at
+// the right of the menu bar, its window menu, the program) is left before the
+// change lays it out anew: its handlers refill the boxes from the record as
+// it is resized, so an entry not stored then would be gone. The box keeps the
+// keys (the leaving is no Tab), and Qt's own focus-out as the window hides
+// for a moment is no second leaving. A refusal (its one message) keeps the
+// window as it was with the keys in the box.
+bool sStateLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
+  QPointer<QMdiSubWindow> changing = sub;
+  gStateLeaving = true;
+  const bool stored = fStateEntriesLeave(sub);
+  gStateLeaving = false;
+  QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
+  if (!changing) return true;
+  const QPointer<QMdiSubWindow> outer = gMinimising;
+  gMinimising = changing;
+  bool taken = true;
+  if (stored) {
+    const DepthHold hold(gGeometryDepth);
+    taken = deliver();
+  } else {
+    // The change does not happen: the window was never laid out anew, and
+    // takes back its state with no change of its own (an override, which
+    // the child window does not act on).
+    changing->overrideWindowState(was);
+  }
+  gMinimising = outer;
+  if (!stored && changing && refused && changing->isAncestorOf(refused)) sFrontWith(refused);
   return taken;
 }
 
@@ -396,14 +495,42 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   }
   if ((t == QEvent::FocusOut || t == QEvent::FocusIn) && gCaptionPress && receiver != gCaptionPress &&
       receiver->isWidgetType()) {
-    receiver->event(event);
-    if (t == QEvent::FocusOut) sUnleftNote(static_cast<QWidget*>(receiver));
-    else sUnleftOn(static_cast<QWidget*>(receiver), static_cast<QFocusEvent*>(event)->reason());
+    if (t == QEvent::FocusOut) {
+      // As when its window loses the activation: an in-cell editor, which
+      // hears of its leaving by its own focus-out, is not left either.
+      QFocusEvent quiet(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+      receiver->event(&quiet);
+      sUnleftNote(static_cast<QWidget*>(receiver));
+    } else {
+      receiver->event(event);
+    }
+    if (t == QEvent::FocusIn) sUnleftOn(static_cast<QWidget*>(receiver), static_cast<QFocusEvent*>(event)->reason());
     return true;
   }
   if (t == QEvent::FocusOut && fFocusOutHeld(receiver, static_cast<QFocusEvent*>(event))) return true;
   // Told: its entry is no longer pending.
-  if (t == QEvent::FocusOut && receiver->isWidgetType()) sUnleftForget(static_cast<QWidget*>(receiver));
+  if (t == QEvent::FocusOut && receiver->isWidgetType()) {
+    auto* box = static_cast<QWidget*>(receiver);
+    sUnleftForget(box);
+    QPointer<QWidget> left = box;
+    // The box holds its window's keys (the window may have lost the
+    // activation to the leaving's message meanwhile).
+    const auto holds = [&left] {
+      if (!left) return false;
+      const QWidget* window = left->window();
+      return left->hasFocus() || (!window->isActiveWindow() && window->focusWidget() == left);
+    };
+    const bool held = holds();
+    const bool entry = fEntryBox(box);
+    int notEntry = 0;
+    const DepthHold hold(entry ? gBoxLeavingDepth : notEntry);
+    if (entry) gLeavingBoxes.emplace_back(box);
+    const bool taken = QApplication::notify(receiver, event);
+    if (entry) gLeavingBoxes.pop_back();
+    // The leaving's handler gave the keys back to the box: it refused.
+    if (!held && holds()) sRefusedSelect(left);
+    return taken;
+  }
   if (gLeftBox && (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::InputMethod ||
                    t == QEvent::MouseButtonPress || t == QEvent::Wheel) &&
       receiver->isWidgetType() && (receiver == gLeftBox || gLeftBox->isAncestorOf(static_cast<QWidget*>(receiver))))
@@ -420,6 +547,8 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
       const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
       if (!(was & Qt::WindowMinimized) && (sub->windowState() & Qt::WindowMinimized))
         return sMinimisedLeave(sub, was, [&] { return QApplication::notify(receiver, event); });
+      if (!(was & Qt::WindowMinimized) && ((was ^ sub->windowState()) & Qt::WindowMaximized))
+        return sStateLeave(sub, was, [&] { return QApplication::notify(receiver, event); });
     }
   if (fGeometryEvent(t)) {
     const DepthHold hold(gGeometryDepth);
@@ -440,6 +569,23 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   gPressModals = gModalShown;
   bool taken = false;
   auto* caption = qobject_cast<QMdiSubWindow*>(receiver);
+  if (caption && !gCaptionPress && t == QEvent::MouseButtonPress && caption->mdiArea() &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    // A press on a button that changes the window's state leaves its boxes
+    // there and then, before the press goes on to the caption: a refusal
+    // takes the press.
+    const QStyle::SubControl part = fCaptionPart(caption, static_cast<QMouseEvent*>(event));
+    const bool toIcon = part == QStyle::SC_TitleBarMinButton && !caption->isMinimized();
+    const bool sized = (part == QStyle::SC_TitleBarMaxButton || part == QStyle::SC_TitleBarNormalButton) &&
+                       !caption->isMinimized();
+    QPointer<QMdiSubWindow> pressed = caption;
+    if ((toIcon && !fEntriesLeave(caption)) || (sized && !fStateEntriesLeave(caption)) || !pressed) {
+      gPress = outerPress;
+      gPressModals = outerModals;
+      event->accept();
+      return true;
+    }
+  }
   if (caption && !gCaptionPress && !fCaptionButton(caption, static_cast<QMouseEvent*>(event))) {
     QPointer<QWidget> before = QApplication::focusWidget();
     gCaptionPress = caption;
@@ -491,6 +637,15 @@ void sFrontWith(QWidget* control) {
   if (window->isActiveWindow() && QApplication::focusWidget() != control) control->setFocus(Qt::OtherFocusReason);
 }
 
+// A refused box has the keys back with its whole text selected, so that the
+// next key replaces the refused text (the handler may have selected it, but
+// the box's own focus-out, which runs after the handler, drops the selection).
+void sRefusedSelect(QWidget* box) {
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+  else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) spin->selectAll();
+  else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+}
+
 // Leaves the box there and then as Tab would leave it: its check and its
 // store run. False when it refused (its message shown, the keys back in it).
 bool fBoxLeave(QPointer<QWidget> box) {
@@ -500,7 +655,10 @@ bool fBoxLeave(QPointer<QWidget> box) {
   const bool outerLeaving = gEntryLeaving;
   gEntryLeaving = true;
   bool refused = false;
-  if (box->hasFocus() && window->isActiveWindow()) {
+  const bool hadKeys = box->hasFocus() && window->isActiveWindow();
+  // Inside a change of its window's state the box is told where it is: the
+  // focus moves no more there (the child window keeps it on the box).
+  if (hadKeys && !gStateLeaving) {
     // The focus goes to a stand-in beside the box as Tab would take it away:
     // the box's check and store run, and a refusal gives the focus back to
     // the box. Else the box has it back at once (a control that stores and
@@ -532,7 +690,21 @@ bool fBoxLeave(QPointer<QWidget> box) {
     // one does not happen.
     if (refused && box->isVisible()) sFrontWith(box);
   }
+  if (refused && box) sRefusedSelect(box);
   gEntryLeaving = outerLeaving;
+  // No Tab took the user away: a handler that sends the keys on to the next
+  // box of its window as it is left (略称１ to 略称２) leaves them in the box
+  // the user was in, which stays its window's control. A box that hid itself
+  // (an in-cell editor committed) gives them where its handler put them. The
+  // box the keys pass through on their way back is not left: it was never
+  // the user's.
+  if (!refused && hadKeys && box && box->isVisible() && box->isEnabled() && window && window->isActiveWindow()) {
+    QPointer<QWidget> now = QApplication::focusWidget();
+    if (now && now != box && !box->isAncestorOf(now) && fOwnWindow(now) == fOwnWindow(box) && !fPassingTo(now)) {
+      box->setFocus(Qt::ActiveWindowFocusReason);
+      if (now) sUnleftForget(now);
+    }
+  }
   if (!refused && box && box->hasFocus()) gLeftBox = box;
   return !refused;
 }
@@ -588,7 +760,11 @@ bool fStillPending(const QWidget* p, const QWidget* within) {
 // left: the one the menu bar holds, the focused one, and each window's box
 // that lost the keys with no leaving told.
 bool fEntriesLeave(const QWidget* within) {
-  if (!qApp || QThread::currentThread() != qApp->thread() || gEntryLeaving) return true;
+  if (!qApp || QThread::currentThread() != qApp->thread()) return true;
+  // A road met while a leaving's message is up (typed ahead, queued in its
+  // loop) does not go on under it: the entry is still the one refused.
+  if (fLeavingMessageUp()) return false;
+  if (gEntryLeaving) return true;
   const auto inside = [within](const QWidget* w) { return !within || w == within || within->isAncestorOf(w); };
   // A leaving held for the menu bar is not held past the command: it is the
   // one given now.
@@ -612,6 +788,20 @@ bool fEntriesLeave(const QWidget* within) {
 }
 
 }  // namespace
+
+bool fLeavingMessageUp() {
+  return std::find(gMessagesUp.begin(), gMessagesUp.end(), true) != gMessagesUp.end();
+}
+
+MessageUp::MessageUp() {
+  if (!qApp || QThread::currentThread() != qApp->thread()) return;
+  counted_ = true;
+  gMessagesUp.push_back(gEntryLeaving || gBoxLeavingDepth > 0 || fEntryBox(fEntryHolder()));
+}
+
+MessageUp::~MessageUp() {
+  if (counted_ && !gMessagesUp.empty()) gMessagesUp.pop_back();
+}
 
 bool fPendingEntryLeave() { return fEntriesLeave(nullptr); }
 

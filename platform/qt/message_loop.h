@@ -43,6 +43,23 @@ bool fPendingEntryLeave();
 // The same for one window (a child window or a top-level one) and the
 // windows inside it: its close leaves its own box first.
 bool fWindowEntryLeave(const QWidget* window);
+// True while a message about an entry is up (a refusal waiting for its
+// answer: shown as a box was left, or from a box that holds the keys): no
+// road (a switch, a state change, a save, a close, a command) goes on under
+// it, typed ahead or queued in its loop; fPendingEntryLeave and
+// fWindowEntryLeave answer false then.
+bool fLeavingMessageUp();
+// Held by the message box for as long as it is up.
+class MessageUp {
+public:
+  MessageUp();
+  ~MessageUp();
+  MessageUp(const MessageUp&) = delete;
+  MessageUp& operator=(const MessageUp&) = delete;
+
+private:
+  bool counted_ = false;
+};
 // True while fPendingEntryLeave leaves a box.
 bool fEntryLeaving();
 // Whether a focus-out is one the platform tells a control itself (its

@@ -18,6 +18,7 @@
 
 #include "platform/qt/appfont.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/message_loop.h"
 #include "platform/qt/window_rules.h"
 
 #include <sstream>
@@ -155,7 +156,10 @@ std::vector<MsgBoxButton> sMsgBoxBuild(QMessageBox& box, const MsgBoxRequest& re
 MsgAnswer QtDialogs::msgBox(const MsgBoxRequest& req) {
   QMessageBox box(parentWindow());
   const std::vector<MsgBoxButton> btns = sMsgBoxBuild(box, req, defaultTitle_);
-  box.exec();
+  {
+    const MessageUp up;
+    box.exec();
+  }
   for (const MsgBoxButton& b : btns)
     if (box.clickedButton() == b.button) return b.answer;
   for (const MsgBoxButton& b : btns)

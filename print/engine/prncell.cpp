@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/print/prnsettings.h"
 #include "platform/text.h"
+#include "platform/text_fit.h"
 
 namespace hm {
 
@@ -51,6 +52,17 @@ int prnSmallText(PrintTarget& target, std::string& text) {
   const int rc = target.Print(text, PrintEnd::Semicolon);
   target.FontSize = s;
   text.clear();
+  return rc;
+}
+
+int prnCellText(PrintTarget& t, const std::string& text, double cellRight) {
+  const double size = t.FontSize;
+  // 7 pt on the paper: a preview's picture sets its sizes in the same
+  // proportion to the printer's as every other size of the print.
+  const double floor = t.ScaleHeight() > 0 ? kFitFontFloor * t.Height() / t.ScaleHeight() : kFitFontFloor;
+  const std::string shown = fFontToFit(t, text, cellRight - kPrnCellInset - t.CurrentX, floor);
+  const int rc = t.Print(shown);
+  t.FontSize = size;
   return rc;
 }
 

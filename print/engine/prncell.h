@@ -17,6 +17,12 @@ namespace hm {
 std::string prnStarMark(int stat);
 // Prints text at size ÷ 2.25 without ending the line and empties it.
 int prnSmallText(PrintTarget& target, std::string& text);
+// Prints a line of a cell at the pen, set into what the cell has left up to
+// kPrnCellInset before its right rule at cellRight: smaller down to 7 pt on
+// the paper, then cut at its end (fFontToFit); the font size is given back
+// after.
+int prnCellText(PrintTarget& target, const std::string& text, double cellRight);
+inline constexpr double kPrnCellInset = 10;
 // "\"#RRGGBB\"" of a colour 0x00BBGGRR.
 std::string htmColorCode(int32_t color);
 

@@ -76,6 +76,10 @@ private:
   bool print(const std::string& s, PrintEnd end = PrintEnd::NewLine) {
     return f_.step([&] { return t_.Print(s, end); });
   }
+  // A line of a cell, set into the cell.
+  bool cellPrint(const std::string& s, double cellRight) {
+    return f_.step([&] { return prnCellText(t_, s, cellRight); });
+  }
   void at(double x, double y) {
     t_.CurrentX = x;
     t_.CurrentY = y;
@@ -257,8 +261,9 @@ bool SheetRun::slot(int e, int d, int q) {
   const int L = std::max<int>(p.Letters, 1);
   const double R = R_;
   const bool blackIds = k_.swap() && k_.entity == kPrnRoom;
+  const double cellRight = x0 + (d + 1) * cw_;
   for (int k = 1; k <= n_; ++k) {
-    at(x0 + d * cw_ + 10, y0 + q * rh_ + k * R + 20 + off_);
+    at(x0 + d * cw_ + kPrnCellInset, y0 + q * rh_ + k * R + 20 + off_);
     if (!f_.step([&] { return prnSmallText(t_, star); })) return false;
     if (!filled) continue;
     // The swap prints put the lesson ID last on its line.
@@ -271,7 +276,7 @@ bool SheetRun::slot(int e, int d, int q) {
       if (les) {
         if (it == Item::Id) {
           if (!blackIds) prnColorCell(t_, les->Class, les->Room, les->Lesson, les->Teach);
-          ok = print(fncMojiLine(std::string(les->Jid.view()), L, 1));
+          ok = cellPrint(fncMojiLine(std::string(les->Jid.view()), L, 1), cellRight);
         } else {
           const int ent = entityOf(it);
           const int idx = it == Item::Subject ? les->Lesson
@@ -279,25 +284,25 @@ bool SheetRun::slot(int e, int d, int q) {
                           : it == Item::Class  ? les->Class
                                                : les->Room;
           prnColorOf(t_, ent, idx);
-          ok = print(fncMojiLine(cellName(ent, idx, p.Ryaku), L, 1));
+          ok = cellPrint(fncMojiLine(cellName(ent, idx, p.Ryaku), L, 1), cellRight);
         }
       } else if (grp) {
         const SRow* sr = row ? &grp->Rows[static_cast<std::size_t>(row)] : nullptr;
         if (it == Item::Id) {
           if (sr) {
             if (!blackIds) prnColorCell(t_, sr->Class, sr->Room, sr->Lesson, sr->Teach);
-            ok = print(fncMojiLine(std::string(grp->TextA[static_cast<std::size_t>(row)].view()), L, 1));
+            ok = cellPrint(fncMojiLine(std::string(grp->TextA[static_cast<std::size_t>(row)].view()), L, 1), cellRight);
           }
         } else if (p.Senflg == 1) {
           ok = f_.step([&] { return prnSenUchiwake(t_, static_cast<int>(R + 40), x, entityOf(it), m, k_.entity, e); });
         } else if (it == Item::Subject) {
           prnColorSen(t_, x);
-          ok = print(fncMojiLine(cellName(5, x, p.Ryaku), L, 1));
+          ok = cellPrint(fncMojiLine(cellName(5, x, p.Ryaku), L, 1), cellRight);
         } else if (sr) {
           const int ent = entityOf(it);
           const int idx = fSRowField(*sr, ent);
           prnColorOf(t_, ent, idx);
-          ok = print(fncMojiLine(cellName(ent, idx, p.Ryaku), L, 1));
+          ok = cellPrint(fncMojiLine(cellName(ent, idx, p.Ryaku), L, 1), cellRight);
         }
       }
       if (!ok) return false;

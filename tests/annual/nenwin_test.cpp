@@ -249,6 +249,8 @@ TEST_F(NenWin, NewRecordChecksInOrder) {
   s->ComOkCan[1]->click();
   EXPECT_FALSE(fFormFind("frmSinki"));
   newRecord();
+  EXPECT_EQ(gNen.st.modified, 1) << "the record built by O K is one to save";
+  dlg.msgAnswers = {MsgAnswer::No};  // 新規作成's save question
   main->fmdiFileItem_Click(0);
   s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   ASSERT_TRUE(s);
@@ -454,6 +456,44 @@ TEST_F(NenWin, MonthViewTakesItsChangesOnlyWithoutCancel) {
   EXPECT_NE(gNen.calendar[40].memo, "変更");
 }
 
+
+// The month view's texts stay inside their day boxes: a memo too long for
+// the box at the picture's font (振り替え休日 on 2026/5/6) is set smaller and
+// shown whole; an event name too long even at 7 pt is cut at its end.
+TEST(NenCalDraw, EachTextStaysInsideItsDayBox) {
+  gNen = NenData{};
+  gNen.head.year = 2026;
+  gNen.head.days = 5;
+  gNen.head.periods = 6;
+  for (int t = 1; t <= 5; ++t) gNen.week.weekday[t] = static_cast<int16_t>(t - 1);
+  sNenRecordClear();
+  subNenCalendarMake(2026);
+  sNenCalWorkOpen(0);
+  const int d = fNenDayIndex(2026, {2026, 5, 6});
+  ASSERT_EQ(Trim(gNen.calendarWork[d].memo), "振り替え休日");
+  const std::string event = "全校避難訓練と防災講話の日";
+  gNen.calendarWork[d].event = FixLen(event, 12);
+  gNen.calendarWork[d].length = 9;
+  NenMonthGrid grid{};
+  sNenMonthGrid(2, grid);
+  RecordingSurface s;
+  const double size = s.FontSize;
+  sNenCalBoxesDraw(s, fNenMonthBoxes(grid, false));
+  bool memoWhole = false, eventCut = false;
+  for (const RecordingSurface::Item& it : s.itemsOf(RecordingSurface::Op::Text)) {
+    SCOPED_TRACE(it.text);
+    s.FontSize = it.fontSize;
+    const double left = std::floor(it.x1 / 1000) * 1000 + 20;
+    EXPECT_GE(it.x1, left);
+    EXPECT_LE(it.x1 + s.TextWidth(it.text), left + 900) << "past the box";
+    EXPECT_GE(it.fontSize, std::min(size * 0.9, kFitFontFloor) - 1e-9);
+    memoWhole = memoWhole || it.text == "振り替え休日";
+    eventCut = eventCut || (!it.text.empty() && it.text != Left(event, 12) && Left(event, Len(it.text)) == it.text);
+  }
+  EXPECT_TRUE(memoWhole);
+  EXPECT_TRUE(eventCut);
+  gNen = NenData{};
+}
 
 TEST_F(NenWin, HolidayAndEventSettingWritesTheWorkingCalendar) {
   makeMain();
@@ -825,6 +865,7 @@ TEST_F(NenWin, RangeWindowsStandCentredInTheClientArea) {
   });
   main->fmdiSyukeiItem_Click(0);
   EXPECT_TRUE(seen);
+  dlg.msgAnswers = {MsgAnswer::No};  // 新規作成's save question
   main->fmdiFileItem_Click(0);
   auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   ASSERT_TRUE(s);
@@ -1242,6 +1283,31 @@ TEST_P(NenCloseNewRecord, CancelInTheNewRecordDialogKeepsTheProgramOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, NenCloseNewRecord, ::testing::Values("abc", "2025"));
+
+// A record built by the dialog's O K is one to save: the main window's close
+// asks (キャンセル keeps the program and the record), and はい saves it
+// under a name asked for, as after はい to the dialog's own question.
+TEST_F(NenWin, ARecordBuiltByOKIsAskedForByTheMainClose) {
+  makeMain();
+  newRecord();
+  ASSERT_FALSE(fFormFind("frmSinki"));
+  ASSERT_EQ(gNen.head.year, 2024);
+  dlg.shown.clear();
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(dlg.messages(), std::vector<std::string>{"現在の内容をファイルに保存しますか？"});
+  ASSERT_TRUE(main && main->isVisible());
+  const std::string record = (dir / "ok.hmj").string();
+  dlg.msgAnswers = {MsgAnswer::Yes};
+  dlg.fileAnswers = {record};
+  EXPECT_TRUE(main->close());
+  EXPECT_TRUE(dlg.fileAnswers.empty()) << "名前を付けて保存 asked for the name";
+  ASSERT_TRUE(fs::exists(record));
+  gNen.head.year = 0;
+  gNen.st.workPath = record;
+  subNenFileRead();
+  EXPECT_EQ(gNen.head.year, 2024) << "the file holds the record";
+}
 
 // 新規作成 empties the record's file name: the caption no longer names the
 // file, also when the dialog is cancelled, and 上書き保存 asks for a name.

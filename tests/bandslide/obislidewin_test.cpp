@@ -77,6 +77,7 @@ TEST_F(ObiSlideWin, SettingsWindowTestsAndStoresEachBox) {
   EXPECT_EQ(dlg.shown[0].title, "harumoai_OB");
   EXPECT_TRUE(w->failed);
   EXPECT_EQ(w->focusWidget(), w->Text1);
+  EXPECT_EQ(w->Text1->selectedText(), QStringLiteral("31")) << "the refused text is selected, the next key replaces it";
   type(*w, w->Text1, "30");
   EXPECT_FALSE(w->failed);
   EXPECT_EQ(gObi.obi.Start, 30);

@@ -3,6 +3,7 @@
 
 #include "common/datainit.h"
 #include "common/filecmd.h"
+#include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/obino.h"
 #include "common/shiken.h"
@@ -231,8 +232,22 @@ TEST_F(Sinki, TheClosingQuestion) {
   EXPECT_EQ(f.ExitCode, kSinkiExitOpen);
   EXPECT_EQ(dialogs.shown.at(0).title, "新規時間割の終了");
   EXPECT_EQ(gUndo.ItteMode, kItteLimited);
+  // A step remembered meanwhile: a second キャンセル (a year change or the
+  // main close stopped by it) forgets nothing; the closing itself does.
+  SchoolBuilder b(5, 6);
+  b.addClass();
+  sItteStepOpen();
+  sItteKiokuCls(1);
+  const int32_t depth = gUndo.ItteDepth;
+  ASSERT_GT(depth, 0);
+  dialogs.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_EQ(fSinkiUnload(f), SinkiClose::Stay);
+  EXPECT_EQ(gUndo.ItteDepth, depth);
+  EXPECT_EQ(gUndo.ItteMode, kItteLimited);
   dialogs.msgAnswers = {MsgAnswer::No};
   EXPECT_EQ(fSinkiUnload(f), SinkiClose::Discarded);
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+  EXPECT_EQ(gUndo.ItteMode, kItteLimited);
   EXPECT_EQ(gData.AppState, kAppLoaded);
   EXPECT_EQ(gData.BusyState, kBusyIdle);
 }

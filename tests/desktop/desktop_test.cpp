@@ -53,7 +53,9 @@
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
 #include "views/grids/frmtenall2.h"
+#include "views/grids/gridshare.h"
 #include "views/viewsinit.h"
+#include "proposals/proposalsinit.h"
 #include "mainwin/qtrunui.h"
 #include "common/sheetopen.h"
 #include "common/runui.h"
@@ -83,6 +85,7 @@
 #include "setup/setupinit.h"
 #include "tests/master/room_entries.h"
 #include "tests/master/tile_pages.h"
+#include "tests/platform_qt/leave_roads.h"
 #include "tests/platform_qt/typed_key.h"
 
 namespace hm::test {
@@ -1533,6 +1536,67 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
 }
 
 
+// "abc" in the room sheet's 同時収容数, then, typed ahead of the program (one
+// batch of keys while it is busy): ウィンドウ > 時間割情報, ウィンドウ > the sheet,
+// Return, ウィンドウ > 時間割情報. The first choice's leaving refuses; nothing
+// chosen after it is switched to under the refusal, Return answers the
+// message, and the keys are back in the sheet's box, the sheet in front.
+TEST_F(Desktop, WindowsChosenAheadOfARefusalWaitForItsAnswer) {
+  sMasterInit();
+  school(6);
+  gData.RoomTbl[1].Syuyou = 1;
+  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  sSheetStartSET(SheetKind::Room, 1);
+  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  ASSERT_TRUE(r);
+  r->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
+  sInfoVisible();
+  Form* info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info);
+  r->parentWidget()->move(info->parentWidget()->geometry().right() + 4, 0);
+  QLineEdit* box = r->Text2;
+  const QString refused = QString::fromUtf8("同時収容数は数字で入力してください");
+  // The window list numbers the windows as they were opened: the sheet 1, 時間割情報 2.
+  bool otherUnder = false;
+  QTimer under;
+  QObject::connect(&under, &QTimer::timeout, [&] {
+    if (!modalBoxText().isEmpty() && m.ActiveForm() != r) otherUnder = true;
+  });
+  under.start(20);
+  const std::vector<RoadStep> steps = {
+      {"the sheet's box", [&] { return r && r->isVisible() && m.isActiveWindow(); },
+       [&] { return pointerClick(box), true; }},
+      {"typed over", [&] { return box->hasFocus(); },
+       [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", "abc"}), true; }},
+      // One xdotool call while this loop waits: the keys arrive together.
+      {"typed ahead", [&] { return box->text() == "abc"; },
+       [] { return keys({"alt+w", "2", "alt+w", "1", "Return", "alt+w", "2"}), true; }},
+      {"the refusal up, the sheet in front", [&] { return activeBoxText() == refused && m.ActiveForm() == r; },
+       [] { return keys({"Return"}), true; }},
+      {"back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus() && m.ActiveForm() == r; },
+       [] { return xdotool({"type", "Z"}), true; }},
+      {"Z in the box", [&] { return box->text() == "Z" || box->text() == "abcZ"; }, [] { return true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(steps, where, kManagerMs))
+      << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; text " << box->text().toStdString()
+      << "; active " << (m.ActiveForm() ? m.ActiveForm()->objectName().toStdString() : "none");
+  EXPECT_FALSE(otherUnder) << "another window came to the front under the refusal";
+  EXPECT_EQ(gData.RoomTbl[1].Syuyou, 1);
+  under.stop();
+  if (r) {
+    r->Text2->setText("1");
+    r->Unload();
+  }
+  flushDeletes();
+}
+
 // The close box of the main window clicked with 3 typed into the room
 // sheet's 同時収容数: the entry is stored before the close question asks,
 // and キャンセル (Escape) keeps it; a click on the sheet's caption brings the
@@ -1954,10 +2018,11 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   flushDeletes();
 }
 
-// 授業の設定 maximised with the 授業ID editor open over its first row, restored
-// by the button at the right of the menu bar: the editor keeps the keys and
-// the letters typed after go on into it.
-TEST_F(Desktop, TheLessonTableRestoredKeepsTheKeysInItsOpenIdEditor) {
+// 授業の設定 with its 授業ID editor open: "ZQ" typed, then the window
+// maximised by its caption's button, or (maximised before) restored by the
+// button at the right of the menu bar. The editor stays open with the keys:
+// the 7 typed after lands in it.
+TEST_F(Desktop, TheLessonTableMaximisedOrRestoredKeepsTheKeysInItsOpenIdEditor) {
   sEditorsInit();
   mdi2018& m = shownMain();
   ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
@@ -1969,31 +2034,257 @@ TEST_F(Desktop, TheLessonTableRestoredKeepsTheKeysInItsOpenIdEditor) {
   ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_TRUE(sub);
-  sub->showMaximized();
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore ? "restored by the menu bar's button" : "maximised by the caption's button");
+    QWidget* corner = nullptr;
+    if (restore) {
+      sub->showMaximized();
+      ASSERT_TRUE(waitForManager([&] {
+        corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
+        return sub->isMaximized() && corner && corner->isVisible();
+      }));
+    } else {
+      sub->showNormal();
+      ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized() && w->grdJyu->isVisible(); }));
+    }
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QWidget* vp = w->grdJyu->viewport();
+    pointerClick(vp, w->grdJyu->cellRect(1, 1).center());
+    ASSERT_TRUE(waitFor([&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; }));
+    keys({"Return"});
+    ASSERT_TRUE(waitFor([&] { return w->TextName->hasFocus(); }));
+    keys({"ctrl+a"});
+    xdotool({"type", "--delay", "60", "ZQ"});
+    ASSERT_TRUE(waitFor([&] { return w->TextName->text() == "ZQ"; }));
+    if (restore) {
+      // The middle one of minimise, restore and close.
+      pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
+      ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));
+    } else {
+      pointerClick(sub, roadCaptionButton(sub, QStyle::SC_TitleBarMaxButton).center());
+      ASSERT_TRUE(waitForManager([&] { return sub->isMaximized(); }));
+    }
+    xdotool({"type", "--delay", "60", "7"});
+    EXPECT_TRUE(waitFor([&] { return w->TextName->text() == "ZQ7"; }))
+        << "editor " << (w->TextName->isVisible() ? "open" : "closed") << " with \"" << w->TextName->text().toStdString()
+        << "\"; keys on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    EXPECT_TRUE(w->TextName->isVisible());
+    keys({"Escape"});
+    ASSERT_TRUE(waitFor([&] { return !w->TextName->isVisible(); }));
+  }
+  if (w) w->Unload();
+  flushDeletes();
+}
+
+// 選択・合同・展開・TT授業の設定: "Q1" (then Q2…) typed over 略称１, then the window
+// maximised by its caption's button; (maximised before the typing) restored
+// by the button at the right of the menu bar or by Alt+minus and
+// 元のサイズに戻す; Ctrl+F6 twice; ウィンドウ to 時間割情報 and back; or
+// 上書き保存. The box still holds the entry (no refill from the record over it), the
+// End and BackSpace typed after change 略称１, not 略称２ (略称１'s leaving gives
+// the keys to 略称２ only on Tab), and the file saved last holds the box's text.
+TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAndASave) {
+  sEditorsInit();
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/school.hme";
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(HM_TEST_DATA) + "/golden.hme"), QString::fromStdString(path)));
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(path), 0);
+  gData.DataFolder = dir.path().toStdString() + "/";
+  gData.DataName = "school.hme";
+  gData.AppState = kAppLoaded;
+  m.activateWindow();
+  m.subMenuSET();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  sInfoVisible();
+  QPointer<Form> info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info);
+  m.menu("menuSjyugyo").Click();
+  QPointer<frmSJyugyo> s = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
+  ASSERT_TRUE(s);
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+  ASSERT_TRUE(sub);
+  ASSERT_TRUE(waitForManager([&] { return s->isVisible() && m.isActiveWindow() && m.ActiveForm() == s; }));
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto maximised = [&] {
+    if (!sub->isMaximized()) sub->showMaximized();
+    return waitForManager([&] { return sub->isMaximized() && m.menuBar()->cornerWidget(Qt::TopRightCorner); });
+  };
+  auto chosen = [&](const QString& caption) {
+    keys({"alt+w"});
+    if (!waitFor([&] { return menuUp() != nullptr; })) return false;
+    for (QAction* a : menuUp()->actions())
+      if (a->text().contains(caption)) {
+        keys({a->text().mid(1, 1)});
+        return waitFor([&] { return !menuUp(); });
+      }
+    return false;
+  };
+  struct Row {
+    const char* road;
+    bool maximisedFirst;
+    std::function<bool()> go;
+  };
+  const Row rows[] = {
+      {"maximised by the caption's button", false,
+       [&] {
+         pointerClick(sub, roadCaptionButton(sub, QStyle::SC_TitleBarMaxButton).center());
+         return waitForManager([&] { return sub->isMaximized(); });
+       }},
+      {"restored by the menu bar's button", true,
+       [&] {
+         QWidget* corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
+         if (!corner || !corner->isVisible()) return false;
+         // The middle one of minimise, restore and close.
+         pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
+         return waitForManager([&] { return !sub->isMaximized(); });
+       }},
+      {"Alt+minus, 元のサイズに戻す", true,
+       [&] {
+         keys({"alt+minus"});
+         if (!waitFor([&] { return menuUp() != nullptr; })) return false;
+         keys({"r"});
+         return waitForManager([&] { return !sub->isMaximized() && !menuUp(); });
+       }},
+      {"Ctrl+F6 twice", false,
+       [&] {
+         keys({"ctrl+F6"});
+         if (!waitFor([&] { return m.ActiveForm() == info; })) return false;
+         keys({"ctrl+F6"});
+         return waitFor([&] { return m.ActiveForm() == s; });
+       }},
+      {"ウィンドウ to 時間割情報 and back", false,
+       [&] {
+         return chosen(info->windowTitle()) && waitFor([&] { return m.ActiveForm() == info; }) &&
+                chosen(s->windowTitle()) && waitFor([&] { return m.ActiveForm() == s; });
+       }},
+      {"上書き保存", false,
+       [&] {
+         gData.DataChanged = 1;
+         keys({"alt+f"});
+         if (!waitFor([&] { return menuUp() != nullptr; })) return false;
+         while (menuUp() && !downTo(menuUp(), "上書き保存")) QTest::qWait(80);
+         keys({"Return"});
+         return waitFor([&] { return gData.DataChanged == 0 && !menuUp(); });
+       }},
+  };
+  QLineEdit* ry1 = s->TextRY1;
+  QLineEdit* ry2 = s->TextRY2;
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.road);
+    // Each row's own entry: the record may hold the one before.
+    const QString typed = QStringLiteral("Q%1").arg(++n);
+    if (row.maximisedFirst) ASSERT_TRUE(maximised());
+    else if (sub->isMaximized()) {
+      sub->showNormal();
+      ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));
+    }
+    pointerClick(ry1, QPoint(6, ry1->height() / 2));
+    ASSERT_TRUE(waitFor([&] { return ry1->hasFocus(); }));
+    keys({"ctrl+a"});
+    xdotool({"type", "--delay", "60", typed});
+    ASSERT_TRUE(waitFor([&] { return ry1->text() == typed; }));
+    const QString second = ry2->text().trimmed();
+    ASSERT_TRUE(row.go());
+    EXPECT_EQ(ry1->text().trimmed(), typed) << "the box keeps the entry";
+    const ControlTexts before;
+    keys({"End", "BackSpace"});
+    EXPECT_TRUE(waitFor([&] { return before.changed().control != nullptr; }));
+    const TypedKey k = before.changed();
+    EXPECT_TRUE(controlTook(k, ry1)) << k;
+    EXPECT_EQ(ry2->text().trimmed(), second);
+    EXPECT_EQ(m.ActiveForm(), s.data());
+  }
+  const std::string last = ry1->text().trimmed().toStdString();
+  const int16_t group = frmSJyugyo::mintSJyuNo;
+  gData.DataChanged = 1;
+  keys({"alt+f"});
+  ASSERT_TRUE(waitFor([&] { return menuUp() != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return downTo(menuUp(), "上書き保存"); }));
+  keys({"Return"});
+  ASSERT_TRUE(waitFor([&] { return gData.DataChanged == 0 && !menuUp(); }));
+  if (s) s->Unload();
+  if (info) info->Unload();
+  flushDeletes();
+  ASSERT_EQ(fDataLoad(path), 0);
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[group].Ryaku1.view()), last) << "the file holds the box's text";
+}
+
+// 先生の詳細 with the keys in 校務: "k" typed, the sheet maximised by its
+// caption's button and restored by the button at the right of the menu bar,
+// then each return to it after 時間割情報 (Ctrl+F6, ウィンドウ, Ctrl+Shift+F6)
+// gives 校務 the keys: the letter typed after each lands there.
+TEST_F(Desktop, TheTeacherSheetRestoredFromMaximisedHasTheKeysInItsBoxOnEveryReturn) {
+  sMasterInit();
+  school(6);
+  gData.TeachTbl[1].Koumu.clear();
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  sInfoVisible();
+  QPointer<Form> info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info);
+  sSheetStartSET(SheetKind::Teach, 1);
+  QPointer<frmSheetS> t = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+  ASSERT_TRUE(t);
+  t->Show();
+  t->ZOrder();
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(t->parentWidget());
+  ASSERT_TRUE(sub);
+  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }));
+  QLineEdit* koumu = t->Text1[0];
+  ASSERT_TRUE(koumu);
+  pointerClick(koumu, QPoint(6, koumu->height() / 2));
+  ASSERT_TRUE(waitFor([&] { return koumu->hasFocus(); }));
+  xdotool({"type", "--delay", "60", "k"});
+  ASSERT_TRUE(waitFor([&] { return koumu->text() == "k"; }));
+  pointerClick(sub, roadCaptionButton(sub, QStyle::SC_TitleBarMaxButton).center());
   QWidget* corner = nullptr;
-  ASSERT_TRUE(waitFor([&] {
+  ASSERT_TRUE(waitForManager([&] {
     corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
     return sub->isMaximized() && corner && corner->isVisible();
   }));
-  QTest::qWait(300);
-  QWidget* vp = w->grdJyu->viewport();
-  pointerClick(vp, w->grdJyu->cellRect(1, 1).center());
-  ASSERT_TRUE(waitFor([&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; }));
-  keys({"Return"});
-  ASSERT_TRUE(waitFor([&] { return w->TextName->hasFocus(); }));
-  keys({"ctrl+a"});
-  xdotool({"type", "--delay", "60", "ZQ"});
-  ASSERT_TRUE(waitFor([&] { return w->TextName->text() == "ZQ"; }));
   // The middle one of minimise, restore and close.
   pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
-  ASSERT_TRUE(waitFor([&] { return !sub->isMaximized(); }));
-  QTest::qWait(300);
-  xdotool({"type", "--delay", "60", "7"});
-  QTest::qWait(300);
-  EXPECT_TRUE(w->TextName->isVisible());
-  EXPECT_EQ(w->TextName->text().toStdString(), "ZQ7") << "keys on "
-      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
-  if (w) w->Unload();
+  ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));
+  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto chosen = [&](const QString& caption) {
+    keys({"alt+w"});
+    if (!waitFor([&] { return menuUp() != nullptr; })) return false;
+    for (QAction* a : menuUp()->actions())
+      if (a->text().contains(caption)) {
+        keys({a->text().mid(1, 1)});
+        return waitFor([&] { return !menuUp(); });
+      }
+    return false;
+  };
+  const struct {
+    const char* road;
+    std::function<bool()> away, back;
+  } returns[] = {
+      {"Ctrl+F6", [] { return keys({"ctrl+F6"}), true; }, [] { return keys({"ctrl+F6"}), true; }},
+      {"ウィンドウ", [&] { return chosen(info->windowTitle()); }, [&] { return chosen(t->windowTitle()); }},
+      {"Ctrl+Shift+F6", [] { return keys({"ctrl+shift+F6"}), true; }, [] { return keys({"ctrl+shift+F6"}), true; }},
+  };
+  QString expected = "k";
+  for (const auto& r : returns) {
+    SCOPED_TRACE(r.road);
+    ASSERT_TRUE(r.away());
+    ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == info; }));
+    ASSERT_TRUE(r.back());
+    ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == t; }));
+    expected += "m";
+    xdotool({"type", "--delay", "60", "m"});
+    EXPECT_TRUE(waitFor([&] { return koumu->text() == expected; }))
+        << "校務 holds \"" << koumu->text().toStdString() << "\"; keys on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    expected = koumu->text();
+  }
+  if (t) t->Unload();
+  if (info) info->Unload();
   flushDeletes();
 }
 
@@ -2174,6 +2465,80 @@ TEST_F(Desktop, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
   dialogs.msgAnswers = {MsgAnswer::Yes};
   if (w) w->ComMAE->click();
   EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
+}
+
+// 提案の表示 up from the overview grid's pop-up, the main window disabled
+// behind it: a press on the main window's menu bar or client area gives it
+// the manager's activation, which goes back to 提案の表示: the window the
+// manager draws active is the one with the keys, and the next key lands there.
+TEST_F(Desktop, APressOnTheMainWindowUnderTheProposalsLeavesTheActivationWithThem) {
+  sViewsInit();
+  sProposalsInit();
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  m.menu("menuITIRAN").Click();
+  auto* g = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
+  ASSERT_TRUE(g);
+  g->Option1[1]->click();
+  // The column of the first piece of class 1 placed by the run.
+  int col = 0;
+  for (int c = 1; c <= gTenall.XMAX && !col; ++c) {
+    const auto& no = gData.KomaSlotNoC[1][slotIndex(gGrid.dayOf(c), gGrid.periodOf(c))];
+    if (no.SlotStat[1] >= 10 && no.SlotStat[1] <= 13) col = c;
+  }
+  ASSERT_GT(col, 0);
+  Menus::setPopupChooser([&](MenuItem* e) -> MenuItem* { return e->Name() == "popITIRAN" ? &m.menu("pop1Huri") : nullptr; });
+  const double x = col * gTenall.Xdiff + gTenall.Xdiff / 2.0, y = 1.5 * gTenall.Ydiff;
+  g->Pic1_MouseDown(2, 0, x, y);
+  g->Pic1_MouseUp(2, 0, x, y);
+  Menus::setPopupChooser(nullptr);
+  QPointer<Form> w = fFormFind("frmTEIAN");
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
+  const QString own = QString::number(w->winId());
+  const auto drawnActive = [&] { return w && xdotool({"getactivewindow"}) == own; };
+  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && drawnActive(); }));
+  ASSERT_FALSE(m.isEnabled());
+  QMenuBar* bar = m.menuBar();
+  const QPoint barAt = bar->mapToGlobal(bar->actionGeometry(bar->actions().first()).center());
+  const QRect wf = w->frameGeometry();
+  QPoint clientAt = m.mapToGlobal(QPoint(m.width() - 20, m.height() - 60));
+  if (wf.contains(clientAt)) clientAt = m.mapToGlobal(QPoint(20, m.height() - 60));
+  // The caption, away from its buttons and from 提案の表示.
+  QPoint captionAt(m.frameGeometry().left() + 200, (m.frameGeometry().top() + m.geometry().top()) / 2);
+  if (wf.contains(captionAt)) captionAt.setX(m.frameGeometry().right() - 300);
+  const std::pair<const char*, QPoint> presses[] = {{"the menu bar", barAt}, {"the client area", clientAt}, {"the caption", captionAt}};
+  // The activations the manager gives the main window.
+  struct Activations : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::WindowActivate) ++count;
+      return false;
+    }
+  } activations;
+  m.installEventFilter(&activations);
+  for (const auto& [where, at] : presses) {
+    SCOPED_TRACE(where);
+    const int before = activations.count;
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    xdotool({"click", "1"});
+    // The activation the press gave, and the way back from it.
+    EXPECT_TRUE(waitForManager([&] { return activations.count > before; })) << "the press activates the main window";
+    EXPECT_TRUE(waitForManager([&] { return w && w->isActiveWindow() && drawnActive(); }))
+        << "提案の表示 is drawn active again; the manager's active window is " << xdotool({"getactivewindow"}).toStdString()
+        << ", the main window " << m.winId();
+    KeyLanding landing;
+    keys({"shift"});
+    EXPECT_TRUE(waitFor([&] { return landing.widget != nullptr; }, 3000));
+    QWidget* got = landing.widget;
+    EXPECT_TRUE(got && w && (got == w || w->isAncestorOf(got))) << "the key landed in " << widgetName(got);
+  }
+  m.removeEventFilter(&activations);
+  if (w) w->Unload();
+  EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
+  for (const char* name : {"frmTenall2"})
+    if (Form* f = fFormFind(name)) f->Unload();
+  flushDeletes();
 }
 
 // A minimised child window's icon pressed opens its window menu; pressed

@@ -3,6 +3,7 @@
 // last, the window tried as a new user would from the main window's menu.
 #include <gtest/gtest.h>
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
@@ -315,36 +316,67 @@ TEST_F(SJyugyoCommands, AFullShortName2ShowsWhole) {
 }
 
 // The short-name boxes show their names padded to their fields; what the
-// user can type into them is what the commit stores: a letter typed after
-// the blanks is not taken, a name typed over is taken only as far as the
-// field holds, half- and full-width alike.
+// user can type into them is what the commit stores. The padding gives way
+// to typed letters: a letter typed after the name, inside it or in the
+// padding goes in while the name is shorter than its field, the display
+// staying padded; only a letter past the field is refused, half- and
+// full-width alike.
 TEST_F(SJyugyoCommands, AShortNameBoxTakesNoMoreThanItsFieldHolds) {
-  gData.SJyugyoTbl[1].Ryaku1 = "1英TT";
-  gData.SJyugyoTbl[1].Ryaku2 = "英語ＴＴ";
   open();
   w->ComboS->setListIndex(1);
+  constexpr int kAll = -1, kEnd = -2;
   struct Case {
     int which;
-    bool over;  // the whole text typed over, else End and one letter
+    const char* stored;
+    int at;  // the cursor before the letters, or the whole text selected, or End
     const char* typed;
+    const char* shown;
   };
-  const Case cases[] = {{1, false, "Z"}, {2, false, "Z"}, {1, true, "ABCDEFGHIJKLMNOPQRST"}, {2, true, "体育体育体育体育体育"}};
+  const Case cases[] = {
+      {1, "1英TT", 4, "Z", "1英TTZ"},     // right after the name
+      {1, "1英TT", 4, " Z", "1英TT Z"},   // a blank typed is the name's
+      {1, "1英TT", kEnd, "Z", "1英TTZ"},  // in the padding
+      {1, "1英TT", 1, "Q", "1Q英TT"},
+      {2, "英語ＴＴ", kEnd, "体", "英語ＴＴ体"},
+      {2, "英語ＴＴ", 2, "体育体育体", "英語体育体育ＴＴ"},  // as far as the field holds
+      {1, "1英TT", kAll, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"},
+      {2, "英語ＴＴ", kAll, "体育体育体育体育体育", "体育体育体育体育"},
+      {2, "体育体育体育体育", kEnd, "Z", "体育体育体育体育"},  // a full name takes nothing more
+      {2, "体育体育体育体育", 3, "Z", "体育体育体育体育"},
+      {1, "ABCDEFGHIJKLMNOP", 16, "Z", "ABCDEFGHIJKLMNOP"},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(std::string(c.stored) + " + " + c.typed);
+    SJyugyoRec& g = gData.SJyugyoTbl[1];
     CellText* box = c.which == 1 ? w->TextRY1 : w->TextRY2;
+    const int field = c.which == 1 ? 16 : 8;
+    if (c.which == 1) g.Ryaku1 = c.stored;
+    else g.Ryaku2 = c.stored;
+    box->setTextU8(c.which == 1 ? g.Ryaku1.str() : g.Ryaku2.str());  // as the drawing shows it
+    ASSERT_EQ(box->text().size(), field);
     box->setFocus();
-    QTest::keyClick(box, c.over ? Qt::Key_A : Qt::Key_End, c.over ? Qt::ControlModifier : Qt::NoModifier);
+    if (c.at == kAll) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    else if (c.at == kEnd) QTest::keyClick(box, Qt::Key_End);
+    else box->setCursorPosition(c.at);
     // Key by key with its text, as an input method gives wide characters.
     for (QChar ch : QString::fromUtf8(c.typed)) {
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
       QApplication::sendEvent(box, &press);
     }
-    const std::string shown = Trim(box->Text());
+    EXPECT_EQ(Trim(box->Text()), c.shown);
+    EXPECT_EQ(box->text().size(), field) << "the display stays padded";
     QTest::keyClick(box, Qt::Key_Return);
-    const SJyugyoRec& g = gData.SJyugyoTbl[1];
-    EXPECT_EQ(Trim(c.which == 1 ? g.Ryaku1.view() : g.Ryaku2.view()), shown);
-    if (!c.over) EXPECT_EQ(shown, c.which == 1 ? "1英TT" : "英語ＴＴ");
+    EXPECT_EQ(Trim(c.which == 1 ? g.Ryaku1.view() : g.Ryaku2.view()), c.shown);
   }
+  // A word an input method commits goes in the same way.
+  gData.SJyugyoTbl[1].Ryaku2 = "英語";
+  w->TextRY2->setTextU8(gData.SJyugyoTbl[1].Ryaku2.str());
+  w->TextRY2->setFocus();
+  w->TextRY2->setCursorPosition(2);
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("ＴＴ体育体育"));
+  QApplication::sendEvent(w->TextRY2, &commit);
+  EXPECT_EQ(Trim(w->TextRY2->Text()), "英語ＴＴ体育体育");
 }
 
 TEST_F(SJyugyoCommands, AddingAGroupAndDecliningRemovesItAgain) {

@@ -152,6 +152,9 @@ TEST_F(JidWindow, CountBoxKeys) {
   QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(w->LetterN, 3);
+  // The refused count is selected: the next key replaces it.
+  QTest::keyClick(box, Qt::Key_4);
+  EXPECT_EQ(box->text(), "4");
 }
 
 TEST_F(JidWindow, NewUserComposesSubjectAndClassForAllGroups) {

@@ -419,7 +419,13 @@ TEST_F(SheetWin, RoomSheetOpensWithItsFieldsAndFits) {
     w->Show();
     QCoreApplication::processEvents();
     EXPECT_EQ(w->Caption(), "教室(施設)の詳細（理科室)");
-    EXPECT_EQ(w->Text2->text().toStdString(), " 1");
+    EXPECT_EQ(w->Text2->text().toStdString(), "1");
+    // The same after a maximise and a restore, which refill the box.
+    w->setWindowState(WindowStateMaximized);
+    QCoreApplication::processEvents();
+    w->setWindowState(WindowStateNormal);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Text2->text().toStdString(), "1") << "restored";
     EXPECT_EQ(w->Frame3->isVisible(), mode == 1);
     const std::pair<QWidget*, const char*> tips[] = {
         {w->Frame2, "右の時間割をクリックして設定"},

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/hmewrite.h"
+#include "options/frmoptioncs.h"
 #include "options/frmoptionv.h"
 #include "tests/options/options_fixture.h"
 
@@ -29,6 +30,9 @@ TEST_F(OptionChanged, AChangeToWhatTheFileHoldsMarksTheTimetableChanged) {
   sFormOpen("frmOptionV");
   auto* v = qobject_cast<frmOptionV*>(fFormFind("frmOptionV"));
   ASSERT_TRUE(v);
+  sFormOpen("frmOptionCS");
+  auto* cs = qobject_cast<frmOptionCS*>(fFormFind("frmOptionCS"));
+  ASSERT_TRUE(cs);
   auto tick = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
   struct Case {
     const char* name;
@@ -47,6 +51,10 @@ TEST_F(OptionChanged, AChangeToWhatTheFileHoldsMarksTheTimetableChanged) {
       {"the time limit's box (settings only)", [&] { enter(w->Text[kBoxTRY], "45"); }, false},
       {"授業数の表示 in 表示＆その他", [&] { tick(v->Check[kVCheckLCNT]); }, true},
       {"連動 in 表示＆その他 (settings only)", [&] { tick(v->Check[kVCheckRENDO]); }, false},
+      // Carried by the file's teacher 0 and room 0 lines.
+      {"キャンパスセット: 先生欄が空白の授業も駒入れする", [&] { tick(cs->Check[kCSCheckTNULL]); }, true},
+      {"キャンパスセット: 教室欄が空白の授業も駒入れする", [&] { tick(cs->Check[kCSCheckRNULL]); }, true},
+      {"キャンパスセット: 関連情報表示を一覧形式で (settings only)", [&] { tick(cs->Check[kCSCheckv3]); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSemaphore>
+#include <QStyleOptionTitleBar>
+#include <QMenu>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -142,6 +144,31 @@ TEST_F(FormTest, ChildWindowGeometryAndStateInTwips) {
   EXPECT_EQ(mdi->ActiveForm(), a);
   a->setCaption("ＡＩ一覧表示");
   EXPECT_EQ(a->Caption(), "ＡＩ一覧表示");
+}
+
+// A minimised child window's caption clicked opens its window menu, as its
+// icon does; a drag of it opens nothing.
+TEST_F(FormTest, AMinimisedChildsCaptionClickedOpensItsWindowMenu) {
+  auto* a = new SheetForm(1);
+  a->Move(1500, 300, 6000, 4500);
+  a->Show();
+  auto* sub = qobject_cast<QMdiSubWindow*>(a->parentWidget());
+  ASSERT_TRUE(sub);
+  a->setWindowState(WindowStateMinimized);
+  ASSERT_TRUE(test::settle([&] { return sub->isMinimized(); }));
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = static_cast<int>(sub->windowState());
+  opt.subControls = QStyle::SC_All;
+  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+  const QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarLabel, sub);
+  ASSERT_FALSE(label.isEmpty());
+  QTest::mouseClick(sub, Qt::LeftButton, {}, label.center());
+  EXPECT_TRUE(test::settle([&] { return sub->systemMenu() && sub->systemMenu()->isVisible(); })) << "the window menu opens";
+  if (QWidget* p = QApplication::activePopupWidget()) p->close();
+  QCoreApplication::processEvents();
+  a->Unload();
 }
 
 // A window outside the main window's area keeps its size through moves and

@@ -21,12 +21,14 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "platform/dialogs.h"
 #include "platform/qt/form.h"
 #include "platform/qt/keys_back.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/message_loop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/twips.h"
 #include "tests/platform_qt/qt_app.h"
@@ -330,6 +332,101 @@ TEST_F(KeysBack, AChildWindowBroughtToTheFrontWhileTheMainWindowIsDisabledHasThe
   const test::TypedKey k = test::typeKey();
   EXPECT_TRUE(test::controlTook(k, boxB)) << k;
   EXPECT_EQ(mdi->ActiveForm(), b);
+}
+
+// Qt's own message boxes; once one is up, the road typed ahead of it (queued
+// in its loop) is met, then Return answers it.
+class RoadUnderTheBox : public QtDialogs {
+public:
+  MsgAnswer msgBox(const MsgBoxRequest& req) override {
+    texts.push_back(req.text);
+    QTimer::singleShot(0, &context, [this] {
+      // Met once: without the rule, the road's own leaving refuses again under it.
+      if (auto r = std::exchange(road, nullptr)) r();
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+    });
+    return QtDialogs::msgBox(req);
+  }
+  std::function<void()> road;
+  std::vector<std::string> texts;
+  QObject context;
+};
+
+// A box whose leaving refuses "abc", as the sheets' number boxes do: its
+// message, then the box takes the keys back with its text selected.
+struct RefusingBox : QObject {
+  QLineEdit* box = nullptr;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut && box->text() == QStringLiteral("abc")) {
+      MsgBox("同時収容数は数字で入力してください");
+      box->selectAll();
+      box->setFocus();
+    }
+    return false;
+  }
+};
+
+// While a refusal is up, no road typed ahead goes on under it: a switch, a
+// minimise, a command or the window's close met in the message's loop is
+// dropped. Return answers the message, and the keys are back in the refused
+// box, the window in front as it was.
+TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
+  RoadUnderTheBox under;
+  ScopedDialogService shown{&under};
+  RefusingBox refusing;
+  refusing.box = boxA;
+  boxA->installEventFilter(&refusing);
+  const auto frame = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
+  struct Start {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const Start starts[] = {
+      {"ウィンドウ > 時間割情報", [&] { sChildActivate(frame(info)); }},
+      {"Tab", [] { key(Qt::Key_Tab); }},
+  };
+  bool commandWent = false;
+  struct Road {
+    const char* name;
+    std::function<void()> go;
+    // Offscreen the main window keeps the activation under a message, so a
+    // minimise there moves the focus on from the box Tab has just left; on
+    // a desktop the message has the activation (the desktop run's).
+    bool afterTab = true;
+  };
+  const Road roads[] = {
+      {"ウィンドウ > the other window", [&] { sChildActivate(frame(b)); }},
+      {"Ctrl+F6 to the other window", [&] { sChildSwitch(frame(b)); }},
+      {"the minimise button", [&] { frame(a)->showMinimized(); }, false},
+      {"a command", [&] { commandWent = fPendingEntryLeave(); }},
+      {"the window's close", [&] { a->close(); }},
+  };
+  for (const Start& s : starts)
+    for (const Road& r : roads) {
+      if (!r.afterTab && std::string(s.name) == "Tab") continue;
+      SCOPED_TRACE(std::string(s.name) + ", then " + r.name);
+      inTheBox();
+      boxA->setText(QStringLiteral("abc"));
+      under.texts.clear();
+      under.road = r.go;
+      commandWent = false;
+      s.leave();
+      ASSERT_TRUE(settle([&] { return !under.texts.empty() && !QApplication::activeModalWidget(); }));
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      EXPECT_EQ(under.texts.size(), 1u) << "one message";
+      EXPECT_FALSE(commandWent);
+      EXPECT_TRUE(a->isVisible() && !frame(a)->isMinimized()) << "the window stays as it was";
+      EXPECT_EQ(mdi->ActiveForm(), a) << "no other window takes over";
+      const test::TypedKey k = test::typeKey(Qt::Key_7);
+      EXPECT_TRUE(test::controlTook(k, boxA)) << k;
+      EXPECT_EQ(boxA->text(), QStringLiteral("7")) << "the refused text was selected";
+      // The next row starts with every window as it was.
+      if (!a->isVisible()) a->Show();
+      frame(a)->showNormal();
+    }
+  boxA->removeEventFilter(&refusing);
+  boxA->clear();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform_qt/shown_boxes.h"
+#include "tests/platform_qt/typed_key.h"
 
 namespace hm::test {
 
@@ -190,6 +191,19 @@ inline void roadWinState(QMdiSubWindow* sub, WinState s) {
   QCoreApplication::processEvents();
 }
 
+// After a refusal the box has the keys with its whole text selected: the
+// user's next key replaces the refused text, not appended to it. again: the
+// refused text is typed back over the key, for a road that goes on from it.
+inline void roadRefusedTypeOver(QWidget* box, bool again = false) {
+  // Not a character of the refused texts, so that the key changes the text.
+  const TypedKey k = typeKey(Qt::Key_7);
+  EXPECT_TRUE(controlTook(k, box)) << "the keys stay in the box: " << k;
+  EXPECT_EQ(k.after.toStdString(), "7") << "the refused text is selected: " << k;
+  if (!again || !k.control) return;
+  QTest::keyClick(k.control, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(k.control, k.before);
+}
+
 // What the state leaves behind. A refused entry is refused as the box loses
 // the keys (the press on the caption's button, the window going to an icon):
 // its one message, the window stays or comes back as it was, never an icon,
@@ -200,8 +214,10 @@ inline void roadWinStateExpect(QMdiSubWindow* sub, WinState s, QWidget* box, con
   if (refusal) {
     EXPECT_EQ(messages, std::vector<std::string>{refusal});
     EXPECT_FALSE(sub->isMinimized()) << "the window comes back";
+    if (s == WinState::Maximised) EXPECT_FALSE(sub->isMaximized()) << "the window stays as it was";
     EXPECT_EQ(QApplication::focusWidget(), box) << "the keys are back in the box";
     EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub);
+    roadRefusedTypeOver(box, true);
     return;
   }
   EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);

@@ -340,6 +340,38 @@ TEST_F(MenuBoxes, AfterABusyMenuEscapeGivesTheKeysBackToTheBox) {
   EXPECT_EQ(box->text(), "abc");
 }
 
+// A busy menu opened by the pointer or by its keys comes back after the
+// message with its first entry lit, and one Escape gives the keys back to
+// the box the user was in: nothing is left lit with the keys nowhere.
+TEST_F(MenuBoxes, ABusyMenuBackAfterItsMessageGivesTheKeysBackOnEscape) {
+  file->Click = [] { MsgBox(kBusy, MsgButtons::OK, MsgIcon::Information); };
+  boxes.answerKey = Qt::Key_Return;
+  const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+      {"a click on ファイル",
+       [&] {
+         QMenuBar* bar = window->menuBar();
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->action()).center());
+       }},
+      {"Alt+F", [&] { key(Qt::Key_F, Qt::AltModifier); }},
+  };
+  for (const auto& [road, open] : roads) {
+    SCOPED_TRACE(road);
+    backToTheBox();
+    boxes.texts.clear();
+    box->setText("ab");
+    open();
+    ASSERT_TRUE(settle([&] { return !boxes.texts.empty() && !QApplication::activeModalWidget() && menuOpen(file); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(file->menu()->activeAction(), shinki->action()) << "the first entry is lit";
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(settle([&] { return !QApplication::activePopupWidget(); }));
+    const test::TypedKey k = test::typeKey(Qt::Key_C);
+    EXPECT_TRUE(test::controlTook(k, box)) << k;
+    EXPECT_EQ(box->text(), "abc");
+    EXPECT_FALSE(window->menuBar()->activeAction()) << "nothing is left lit on the menu bar";
+  }
+}
+
 // A control that Qt moved the focus from while a message was up (it was
 // disabled for a moment) has it back when the message goes, and shows it: the
 // next Space presses the button the user was on, not the next one.

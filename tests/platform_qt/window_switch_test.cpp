@@ -174,5 +174,24 @@ TEST_F(ChildKeys, AMenuEntryThatNamesCtrlF4HasItBeforeTheChildWindows) {
   EXPECT_EQ(ended, 1);
 }
 
+// A caption's "&" is one of its letters in the window list, as in the
+// caption itself, not the entry's access key (the entry's own is its number).
+TEST_F(ChildKeys, TheWindowListShowsACaptionsAmpersandAsItStands) {
+  other->setWindowTitle(QString::fromUtf8("HTML出力設定 &出力"));
+  key(Qt::Key_W, Qt::AltModifier);
+  QMenu* list = mdi->menus().item("menuWindow")->menu();
+  ASSERT_TRUE(settle([&] { return list->isVisible(); }));
+  QStringList shown;
+  for (QAction* a : list->actions()) {
+    if (a->isSeparator()) continue;
+    // As the menu draws it: "&&" is an "&", a single "&" underlines the next letter.
+    QString t = a->text();
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    shown << t;
+  }
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("3 HTML出力設定 &出力"))) << shown.join(u'|').toStdString();
+  key(Qt::Key_Escape);
+}
+
 }  // namespace
 }  // namespace hm::child_keys

@@ -243,11 +243,14 @@ TEST_F(PrnSetteiWin, ANumberBoxGivesOneMessageARefusal) {
     EXPECT_EQ(boxes.texts, std::vector<std::string>{c.message}) << "Return";
     EXPECT_EQ(gPrnSet.*c.stored, before);
     EXPECT_EQ(QApplication::focusWidget(), c.box);
+    // The next key replaces the refused text.
+    EXPECT_EQ(c.box->selectedText(), c.box->text()) << "Return: the refused text is selected";
     QTest::keyClick(c.box, Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.texts, (std::vector<std::string>{c.message, c.message})) << "Tab";
     EXPECT_EQ(gPrnSet.*c.stored, before);
     EXPECT_EQ(QApplication::focusWidget(), c.box);
+    EXPECT_EQ(c.box->selectedText(), c.box->text()) << "Tab: the refused text is selected";
     c.box->setText(QString::fromUtf8(c.good));
     QTest::keyClick(c.box, Qt::Key_Return);
     QTest::keyClick(c.box, Qt::Key_Tab);

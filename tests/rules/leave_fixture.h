@@ -212,8 +212,7 @@ protected:
       EXPECT_FALSE(QFile::exists(QString::fromStdString(path()))) << "nothing is saved";
       EXPECT_EQ(did.menuRan, 0) << "the command does not run";
       EXPECT_FALSE(fFormFind("frmsinki")) << "no new timetable begun";
-      const TypedKey k = typeKey();
-      EXPECT_TRUE(controlTook(k, box)) << "the keys stay in the box: " << k;
+      roadRefusedTypeOver(box);
       return;
     }
     EXPECT_TRUE(e.stored()) << "the entry is stored";

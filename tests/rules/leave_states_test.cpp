@@ -2,12 +2,13 @@
 // builder's window families with its window maximised, or minimised by its
 // own button or its window menu's 最小化, before the roads where the state can
 // change the outcome (the save, a menu command, the main window's close,
-// 新規, a switch to the other window). A
-// minimised window is still the user's: its box is left as it goes (the
-// entry stored, or refused with the window back and the keys in the box), and
-// the road takes what it holds.
+// 新規, a switch to the other window). A minimised or maximised window is
+// still the user's: its box is left as it goes (the entry stored, or refused
+// with the window as it was and the keys in the box; a grid's cell editor
+// stays open through a maximise), and the road takes what it holds.
 #include <gtest/gtest.h>
 
+#include "platform/qt/cell_editors.h"
 #include "tests/rules/leave_fixture.h"
 
 namespace hm::test {
@@ -33,7 +34,23 @@ TEST_P(LeaveStates, TheEntryOfAMaximisedOrMinimisedWindowIsTakenByTheRoad) {
   roadWinState(sub, row.state);
   if (HasFatalFailure()) return;
   roadWinStateExpect(sub, row.state, box, e.refusal, boxes.texts);
-  EXPECT_TRUE(e.stored()) << (e.refusal ? "the refused entry is not stored" : "the entry is stored as it goes");
+  // An editor laid over a grid's cell stays open with its entry and the
+  // keys through a maximise (the road takes the entry); every other box is
+  // left as its window's state changes.
+  auto* cellText = qobject_cast<CellText*>(box);
+  auto* cellList = qobject_cast<CellCombo*>(box);
+  if (row.state == WinState::Maximised && ((cellText && cellText->Grid) || (cellList && cellList->Grid))) {
+    EXPECT_TRUE(box->isVisible()) << "the editor stays open";
+    if (cellText) {
+      const TypedKey k = typeKey();
+      EXPECT_TRUE(controlTook(k, box)) << "the editor keeps the keys: " << k;
+      if (k.control) typeKey(Qt::Key_Backspace);
+    } else {
+      EXPECT_EQ(QApplication::focusWidget(), box) << "the list keeps the keys";
+    }
+  } else {
+    EXPECT_TRUE(e.stored()) << (e.refusal ? "the refused entry is not stored" : "the entry is stored as it goes");
+  }
   boxes.texts.clear();
   boxes.file = path();
   gData.DataChanged = 1;

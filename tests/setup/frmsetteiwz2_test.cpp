@@ -394,6 +394,63 @@ TEST_F(SetteiWZ2Win, TabInACellsEditorEndsTheEditAsEnterAndKeepsTheGrid) {
   QTest::keyClick(w->textClass, Qt::Key_Escape);
 }
 
+// A lesson holds at most 32 pieces: units typed past that are refused with
+// the limit named, on every way out of the box, and the box keeps the keys
+// with its text selected, so that the next key replaces it. What fits is
+// taken as typed.
+TEST_F(SetteiWZ2Win, UnitsTypedPastALessonsPiecesAreRefusedAndTheBoxKeepsTheKeys) {
+  school();
+  frmSetteiWZ2* w = openActive();
+  ASSERT_NE(w, nullptr);
+  load(w, {"１年:英語:先生Ｃ:3:::"});
+  const std::string caption = w->Caption();
+  struct Case {
+    const char* typed;
+    const char* road;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"34", "Return", true}, {"３４", "Return", true}, {"33②", "Return", true}, {"32.6", "Return", true},
+      {"34", "Tab", true},    {"34", "次へ", true},     {"34", "scroll", true},  {"34", "another cell", true},
+      {"34", "close", true},  {"32", "Return", false},  {"3②", "Return", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " by " + c.road);
+    const std::string before = w->grdJyu->TextMatrix(1, 4);
+    w->grdJyu->setFocus();
+    edit(w, 1, 4);
+    ASSERT_TRUE(w->ComboN->isVisible());
+    w->ComboN->setEditText(QString::fromUtf8(c.typed));
+    dialogs.shown.clear();
+    const std::string road = c.road;
+    if (road == "Return") key(w->ComboN, Qt::Key_Return);
+    else if (road == "Tab") key(w->ComboN, Qt::Key_Tab);
+    else if (road == "次へ") w->ComTugi->click();
+    else if (road == "scroll") w->grdJyu_Scroll();
+    else if (road == "close") w->close();
+    else edit(w, 1, 8);
+    QCoreApplication::processEvents();
+    if (!c.refused) {
+      EXPECT_TRUE(dialogs.shown.empty());
+      EXPECT_EQ(w->grdJyu->TextMatrix(1, 4), c.typed);
+      continue;
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "単位数は１～３２の範囲で指定してください");
+    EXPECT_EQ(w->grdJyu->TextMatrix(1, 4), before);
+    ASSERT_EQ(fFormFind("frmSetteiWZ2"), w) << "the window closed";
+    EXPECT_EQ(w->Caption(), caption) << "the page went on";
+    EXPECT_FALSE(w->textID->isVisible()) << "another editor opened";
+    ASSERT_TRUE(w->ComboN->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->ComboN);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+    EXPECT_EQ(w->ComboN->currentText().toStdString(), "4") << "the refused text was not selected";
+    key(w->ComboN, Qt::Key_Return);
+    EXPECT_FALSE(w->ComboN->isVisible());
+    EXPECT_EQ(w->grdJyu->TextMatrix(1, 4), "4");
+  }
+}
+
 TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {
   school();
   frmSetteiWZ2* w = open();
@@ -450,13 +507,6 @@ TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {
   expectTextsFit(w, "units editor on 未設定");
   key(w->ComboN, Qt::Key_Escape);
   EXPECT_EQ(w->grdJyu->TextMatrix(3, 4), "3");
-  // A typed number past a lesson's 32 pieces is cut down and logged.
-  edit(w, 3, 4);
-  w->ComboN->setEditText("40");
-  key(w->ComboN, Qt::Key_Return);
-  EXPECT_EQ(w->grdJyu->TextMatrix(3, 4), "32");
-  EXPECT_NE(sLogText().find("単位数「40」"), std::string::npos);
-
   // Class splits: a join without a group name is refused with a message,
   // full-width digits are taken in half width, an emptied split of a
   // group's second row takes the first row's.

@@ -296,7 +296,7 @@ bool fPrnListCell(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, int 
             continue;
           }
         }
-        if (!f.step([&] { return t.Print(text); })) return false;
+        if (!f.step([&] { return prnCellText(t, text, x + z.W); })) return false;
       }
     }
     t.FontBold = ps.FontBold;
@@ -339,7 +339,7 @@ bool fPrnListItemCell(PrnFrame& f, PrintTarget& t, const PrnListKind& k, int e, 
           prnColorOf(t, ent, idx);
           text = cellName(ent, idx, z.letters);
         }
-        if (!f.step([&] { return t.Print(text); })) return false;
+        if (!f.step([&] { return prnCellText(t, text, x + z.W); })) return false;
       }
     t.FontBold = ps.FontBold;
     t.FontItalic = ps.FontItalic;

@@ -50,7 +50,7 @@ TEST_F(NenCalView, MonthGridRowsAndTheMissingLeapDay) {
   EXPECT_EQ(fNenCalCaptionPrefix(first, 5), "2025/3/1 （土）");
 }
 
-TEST_F(NenCalView, BoxesShowColoursMinutesAndFirstLines) {
+TEST_F(NenCalView, BoxesShowColoursMinutesAndTexts) {
   const int d = fNenDayIndex(2024, {2024, 5, 3});  // a holiday (憲法記念日)
   const int e = d + 10;
   gNen.calendarWork[e].length = 9;
@@ -73,7 +73,7 @@ TEST_F(NenCalView, BoxesShowColoursMinutesAndFirstLines) {
   const NenCalBox b = boxOf(e, true);
   EXPECT_EQ(b.minutes, "45分");
   EXPECT_EQ(b.color, RGB(224, 224, 0));
-  EXPECT_EQ(b.memo, "避難訓練の");
+  EXPECT_EQ(b.memo, "避難訓練のある日");  // whole: the drawing sets it into the box
   EXPECT_EQ(boxOf(e + 1, true).color, RGB(224, 224, 224));
 }
 

@@ -3,6 +3,7 @@
 // its defaults (Letters 3, 10 pt, margins 15/10 mm), a scripted printer
 // "LBP", the run state back to its start, the windows the engine opens
 // recorded, and the kind table's entries given back after the test.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,40 @@
 #include "tests/common/print/print_fixture.h"
 
 namespace hm {
+
+// The texts drawn in the columns of a ruled table (its vertical rules, from
+// the rule firstColumn on, within their height) that run past the next rule
+// to their right or are set below minSize (a fixed piece's star aside), each
+// with where it ends; checked counts the texts looked at.
+inline std::vector<std::string> fTextsPastTheirRules(RecordingPrintTarget& page, std::size_t firstColumn,
+                                                     double minSize, int* checked = nullptr) {
+  std::vector<double> rules;
+  double top = 1e18, bottom = -1e18;
+  for (const auto& it : page.items)
+    if (it.op == RecordingPrintTarget::Op::Line && it.x1 == it.x2) {
+      rules.push_back(it.x1);
+      top = std::min({top, it.y1, it.y2});
+      bottom = std::max({bottom, it.y1, it.y2});
+    }
+  std::sort(rules.begin(), rules.end());
+  rules.erase(std::unique(rules.begin(), rules.end()), rules.end());
+  std::vector<std::string> out;
+  if (rules.size() <= firstColumn + 1) return {"no table"};
+  const double size = page.FontSize;
+  for (const auto& it : page.items) {
+    if (it.op != RecordingPrintTarget::Op::Text || it.text.empty() || it.x1 <= rules[firstColumn] ||
+        it.x1 >= rules.back() || it.y1 <= top || it.y1 >= bottom)
+      continue;
+    page.FontSize = it.fontSize;
+    const double right = it.x1 + page.TextWidth(it.text);
+    const double rule = *std::upper_bound(rules.begin(), rules.end(), it.x1);
+    if (right > rule) out.push_back(it.text + " ends at " + std::to_string(right) + " past " + std::to_string(rule));
+    if (it.text != "☆" && it.fontSize < minSize - 1e-9) out.push_back(it.text + " at " + std::to_string(it.fontSize));
+    if (checked) ++*checked;
+  }
+  page.FontSize = size;
+  return out;
+}
 
 class PrnEngineTest : public PrintTest {
 protected:

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "common/komagrid.h"
 #include "print/engine/prnjikan.h"
 #include "print/engine/prnoutput.h"
+#include "platform/text_fit.h"
 #include "tests/common/school_builder.h"
 #include "tests/print/engine/prnengine_fixture.h"
 
@@ -277,6 +279,37 @@ TEST_F(PrnJikanTest, APreviewOfFourAPageStopsAtTheFifthSheet) {
   EXPECT_TRUE(has("C6"));
   EXPECT_TRUE(has(" 2 ページ"));
   EXPECT_EQ(gPrnRun.LastPage, 2);
+}
+
+// Every text of a cell stays between the cell's rules, also in the last
+// day's column, whose right rule is the sheet's frame: the star of a fixed
+// piece, a lesson ID of two wide and two narrow characters, names cut to
+// 最長 3 文字まで. A text is set smaller first (not below 7 pt) and kept
+// whole where that is enough; only then is it cut at its end.
+TEST_F(PrnJikanTest, CellTextsStayInsideTheirCells) {
+  gPrnSet.Letters = 3;
+  gPrnSet.PRNStar = 1;
+  TimetableData& d = gData;
+  for (int16_t j = 1; j <= d.JyugyoCnt; ++j) {
+    JyugyoRec& les = d.JyugyoTbl[j];
+    les.Jid = les.KomaCnt > 2 ? "国語1A" : "学活1組A";
+    for (int k = 1; k <= les.KomaCnt; ++k) SchoolBuilder::placeJ(j, k, les.Day[k], les.Period[k], k % 2 == 1);
+  }
+  d.LessonTbl[d.JyugyoTbl[1].Lesson].Name = "国語総合";
+  d.TeachTbl[tea].Name = "山田太郎";
+  d.RoomTbl[room].Name = "理科室ＡＢ";
+  sKomaGridSET();
+  gPrnSet.FontSize = 12;
+  prnClsJikan(prn.page, 1);
+  int cells = 0;
+  // 7 pt on the paper, in the target's own points.
+  const double floor = kFitFontFloor * prn.page.Height() / prn.page.ScaleHeight();
+  EXPECT_EQ(fTextsPastTheirRules(prn.page, 1, floor, &cells), std::vector<std::string>{});
+  std::set<std::string> seen;
+  for (const auto& it : prn.page.items) seen.insert(it.text);
+  EXPECT_GT(cells, 22 * 4);
+  for (const char* whole : {"国語1A", "学活1", "国語総", "山田太", "理科室"})
+    EXPECT_TRUE(seen.count(whole)) << whole;
 }
 
 TEST_F(PrnJikanTest, SwapPrintsShowOnlyTheChangedSlots) {

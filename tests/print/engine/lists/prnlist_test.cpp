@@ -12,6 +12,7 @@
 #include "print/engine/lists/prnlistgrid.h"
 #include "print/engine/prnrun.h"
 #include "tests/common/school_builder.h"
+#include "platform/text_fit.h"
 #include "tests/print/engine/prnengine_fixture.h"
 
 namespace hm {
@@ -428,6 +429,29 @@ TEST_F(PrnListPageTest, EveryLayoutHasItsTitleHeadingLabelsAndNames) {
     EXPECT_EQ(hourglassDepth(), 0) << l.title;
   }
   EXPECT_TRUE(dialogs.messages().empty());  // previews end silently
+}
+
+// The cells of a class list hold their texts as the sheets' cells do: the
+// star of a fixed piece, a lesson ID of two wide and two narrow characters,
+// names cut to 最長 3 文字まで, set smaller (not below 7 pt) rather than
+// run over the cell's rule.
+TEST_F(PrnListPageTest, CellTextsStayInsideTheirCells) {
+  gPrnSet.Letters = 3;
+  gPrnSet.PRNStar = 1;
+  TimetableData& d = gData;
+  for (int16_t j = 1; j <= d.JyugyoCnt; ++j) {
+    JyugyoRec& les = d.JyugyoTbl[j];
+    les.Jid = "国語1A";
+    for (int k = 1; k <= les.KomaCnt; ++k) SchoolBuilder::placeJ(j, k, les.Day[k], les.Period[k], true);
+  }
+  d.LessonTbl[d.JyugyoTbl[1].Lesson].Name = "国語総合";
+  d.TeachTbl[tea].Name = "山田太郎";
+  sKomaGridSET();
+  prnClsList(prn.page, 1);
+  int cells = 0;
+  EXPECT_EQ(fTextsPastTheirRules(prn.page, 1, kFitFontFloor, &cells), std::vector<std::string>{});
+  EXPECT_GT(cells, 22 * 3);
+  for (const char* whole : {"国語1A", "国語総", "山田太"}) EXPECT_TRUE(has(whole)) << whole;
 }
 
 TEST_F(PrnListPageTest, SecondLinesGroupsAndShrunkNames) {
