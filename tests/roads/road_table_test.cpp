@@ -85,16 +85,10 @@ struct KnownFault {
   bool strict = true;
 };
 const KnownFault kKnownFaults[] = {
-    {"frmSJyugyo_(Edit0|List1|List2)_RestoreBy(BarButton|WindowMenu)",
-     "選択・合同・展開・TT授業の設定, typed while maximised: the restore refills 略称２/授業タイプ/単位 from the record "
-     "(item 1)"},
-    {"frmSJyugyo_(Edit1|List0)_(Maximise|RestoreBy.*|Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenuAwayAndBack|Save|Command)",
-     "選択・合同・展開・TT授業の設定: after the road the keys are in another box than 略称１/選択授業名 (item 3)"},
-    {"frmsinki(Mode[23])?_.*_(MainClose(Yes|No)|SavedThenMainCloseYes)",
-     "新規時間割, 試験時間割's basic settings (Mode2), 基本設定の変更 (Mode3): the main close ends the program without the "
-     "window's question; its entries are lost (item 2)"},
-    {"frmJName_Edit0_(SavedThenMainCloseYes|MainCloseYes)",
-     "時間割名の変更: the main close does not ask for its entry, and はい saves without it (item 2)"},
+    {"frmSJyugyo_List0_(Maximise|RestoreBy.*|Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenuAwayAndBack|Save|Command)",
+     "選択・合同・展開・TT授業の設定: after the road the next key goes to the in-cell 単位 list, not 選択授業名 (item 3)"},
+    {"frmsinki_.*_(MainCloseYes|SavedThenMainCloseYes)",
+     "新規時間割: はい to the main close does not apply the window's entries (item 2)"},
     {"(frmJName_Edit0|frmSetteiWZS_Option0|frmsinkiMode[23]_[A-Za-z]+[0-9]+)_Command",
      "試験時間割's basic settings, 基本設定の変更, 時間割名の変更 and the set-up's first window: a menu gives the busy "
      "message, then its command runs anyway (item 15)"},
@@ -108,7 +102,7 @@ const KnownFault kKnownFaults[] = {
 // Cells that fail for causes the issue does not name, found by the table:
 // reported, and listed here until they are mended.
 const KnownFault kNewFindings[] = {
-    {"frmJyugyo_CellList0r1c[26]_(Maximise|Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenuAwayAndBack|Save|Command)",
+    {"frmJyugyo_CellList0r1c[26]_(Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenuAwayAndBack|Save|Command)",
      "授業の設定, an in-cell list open: after the road the next key goes to a button of the window (or its frame), "
      "not to the cell"},
     {"fmdcPrnSettei1_Option0_RestoreBy(BarButton|WindowMenu)",
@@ -147,7 +141,10 @@ protected:
   void walkTo(QMdiSubWindow* sub, QMdiSubWindow* other, GenRoad road, bool& closed, bool& saved, int& ran) {
     const auto windowMenuTo = [](QMdiSubWindow* to) {
       roadKey(Qt::Key_W, Qt::AltModifier);
-      return roadChoose(to->windowTitle());
+      // The list shows a caption's "&" as it stands: its entry doubles it.
+      QString doubled = to->windowTitle();
+      doubled.replace(u'&', QStringLiteral("&&"));
+      return roadChoose(to->windowTitle(), doubled);
     };
     switch (road) {
       case GenRoad::Maximise: roadWinState(sub, WinState::Maximised); break;
@@ -272,6 +269,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   QPointer<FlexGrid> grid = cellBox ? road_table_detail::gridsOf(w)[static_cast<std::size_t>(bs.grid)] : nullptr;
   boxes.texts.clear();
   boxes.titles.clear();
+  boxes.questions.clear();
   boxes.file = path();
   if (cell.road != GenRoad::CloseClean) gData.DataChanged = 1;
   bool closed = false, saved = false;
@@ -285,8 +283,12 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const bool own0 = cell.road == GenRoad::OwnCloseYes || cell.road == GenRoad::OwnCloseNo ||
                     cell.road == GenRoad::OwnCloseCancel;
   for (const std::string& m : entryMessages()) {
-    // The window's own question on its own close.
-    if (own0 && m.size() >= 18 && m.compare(m.size() - 18, 18, "終了しますか") == 0) continue;
+    // A question on a close road (the window's own, asked by its close or
+    // the main window's) is answered as the road says: no refusal.
+    const bool question = std::find(boxes.questions.begin(), boxes.questions.end(), m) != boxes.questions.end();
+    if (question && (own0 || cell.road == GenRoad::CloseCancel || cell.road == GenRoad::CloseYes ||
+                     cell.road == GenRoad::CloseNo || cell.road == GenRoad::CloseClean))
+      continue;
     if (m == "駒入れの作業中は他の操作を行わないでください" && (cell.road == GenRoad::Save || cell.road == GenRoad::Command)) {
       busy = true;
       continue;
@@ -311,7 +313,8 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // A window that applies its entries as it closes: once the program is
   // gone its key holds the entry, or, with nothing of its own in the store,
   // its question came first (はい applies it).
-  if (bs.store == BoxStore::Held && ends && !bs.key.empty())
+  // (いいえ to the window's question drops its changes.)
+  if (bs.store == BoxStore::Held && ends && cell.road != GenRoad::CloseNo && !bs.key.empty())
     check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue, "the settings store holds the entry as the window closes");
   const bool textBox = bs.kind == BoxKind::Edit || bs.kind == BoxKind::CellEdit;
   // 新規時間割 asks its own question; 時間割名の変更, applied by its button,
