@@ -87,8 +87,6 @@ struct KnownFault {
 const KnownFault kKnownFaults[] = {
     {"frmSJyugyo_List0_(Maximise|RestoreBy.*|Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenuAwayAndBack|Save|Command)",
      "選択・合同・展開・TT授業の設定: after the road the next key goes to the in-cell 単位 list, not 選択授業名 (item 3)"},
-    {"frmsinki_.*_(MainCloseYes|SavedThenMainCloseYes)",
-     "新規時間割: はい to the main close does not apply the window's entries (item 2)"},
     {"(frmJName_Edit0|frmSetteiWZS_Option0|frmsinkiMode[23]_[A-Za-z]+[0-9]+)_Command",
      "試験時間割's basic settings, 基本設定の変更, 時間割名の変更 and the set-up's first window: a menu gives the busy "
      "message, then its command runs anyway (item 15)"},
@@ -107,6 +105,9 @@ const KnownFault kNewFindings[] = {
      "not to the cell"},
     {"fmdcPrnSettei1_Option0_RestoreBy(BarButton|WindowMenu)",
      "テキストファイル(CSV)出力設定, maximised: choosing the first option turns the window normal"},
+    {"frmsinki_.*_MainCloseYes",
+     "新規時間割: はい to its question and to the main close's: the new timetable has nothing to save yet, and the "
+     "program stays (保存すべきデータがありません)"},
     {"frmSetteiWZS_Option0_(MainCloseYes|SavedThenMainCloseYes)",
      "the set-up's first window after 新規: はい to the main close says 保存すべきデータがありません and the program stays"},
 };
