@@ -85,8 +85,6 @@ struct KnownFault {
   bool strict = true;
 };
 const KnownFault kKnownFaults[] = {
-    {"frmSJyugyo_List0_(Maximise|RestoreBy.*|Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenuAwayAndBack|Save|Command)",
-     "選択・合同・展開・TT授業の設定: after the road the next key goes to the in-cell 単位 list, not 選択授業名 (item 3)"},
     {"(frmJName_Edit0|frmSetteiWZS_Option0|frmsinkiMode[23]_[A-Za-z]+[0-9]+)_Command",
      "試験時間割's basic settings, 基本設定の変更, 時間割名の変更 and the set-up's first window: a menu gives the busy "
      "message, then its command runs anyway (item 15)"},
