@@ -1,9 +1,14 @@
 // The band-slide tool's rule-B rows with the user's window state (the
 // builder's are tests/rules/leave_states_test.cpp): 帯スライドのオプション
 // maximised, or minimised by its own button or its window menu's 最小化, with
-// an entry in its box, before the main window's close and a menu command. The
+// an entry in its box, before the main window's close, a menu command and
+// the save. The
 // entry is stored as the window goes, or refused with the window back and the
 // keys in the box, and the road then meets it as it stands.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "tests/bandslide/slide_rows.h"
 
 namespace hm::obi {
@@ -18,7 +23,10 @@ struct SlideStateRow {
   Road road;
 };
 
-class SlideLeaveStates : public SlideRows, public ::testing::WithParamInterface<SlideStateRow> {};
+class SlideLeaveStates : public SlideRows, public ::testing::WithParamInterface<SlideStateRow> {
+protected:
+  QTemporaryDir dir;
+};
 
 TEST_P(SlideLeaveStates, TheEntryOfAMaximisedOrMinimisedWindowIsTakenByTheRoad) {
   const SlideStateRow& row = GetParam();
@@ -35,8 +43,13 @@ TEST_P(SlideLeaveStates, TheEntryOfAMaximisedOrMinimisedWindowIsTakenByTheRoad) 
   gObi.EditState = 1;
   int menuRan = 0;
   main->menus().item("menuMKHelp")->Click = [&menuRan] { ++menuRan; };
+  const QString saved = QDir(dir.path()).filePath(QStringLiteral("slide.hme"));
+  boxes.file = saved.toStdString();
   if (row.road == Road::CloseCancel) {
     EXPECT_FALSE(main->close());
+  } else if (row.road == Road::Save) {
+    test::roadKey(Qt::Key_F, Qt::AltModifier);
+    if (!test::roadChoose(QString::fromUtf8("名前を付けて保存"))) ASSERT_TRUE(e.refusal);
   } else {
     test::roadKey(Qt::Key_E, Qt::AltModifier);
     if (!test::roadChoose(QString::fromUtf8("マークヘルプ"))) ASSERT_TRUE(e.refusal);
@@ -51,12 +64,15 @@ TEST_P(SlideLeaveStates, TheEntryOfAMaximisedOrMinimisedWindowIsTakenByTheRoad) 
     EXPECT_TRUE(e.stored()) << "the refused entry is not stored";
     EXPECT_EQ(QApplication::focusWidget(), box) << "the keys stay in the box";
     EXPECT_EQ(menuRan, 0) << "the command does not run";
+    EXPECT_FALSE(QFile::exists(saved)) << "nothing is saved";
     return;
   }
   EXPECT_TRUE(e.stored());
   for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
   if (row.road == Road::CloseCancel)
     EXPECT_FALSE(boxes.titles.empty()) << "the close question";
+  else if (row.road == Road::Save)
+    EXPECT_TRUE(QFile::exists(saved)) << "the save writes the file";
   else
     EXPECT_EQ(menuRan, 1);
 }
@@ -65,7 +81,7 @@ std::vector<SlideStateRow> slideStateRows() {
   std::vector<SlideStateRow> r;
   for (const SlideEntry& e : kSlideEntries)
     for (WinState s : {WinState::Maximised, WinState::Minimised, WinState::MinimisedByMenu})
-      for (Road road : {Road::CloseCancel, Road::Menu}) r.push_back({&e, s, road});
+      for (Road road : {Road::CloseCancel, Road::Menu, Road::Save}) r.push_back({&e, s, road});
   return r;
 }
 

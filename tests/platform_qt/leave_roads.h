@@ -46,6 +46,7 @@ public:
     if (req.buttons == MsgButtons::OK) return ShownBoxes::msgBox(req);
     texts.push_back(req.text);
     titles.push_back(req.title);
+    questions.push_back(req.text);
     return answer;
   }
   std::string fileDialog(const FileDialogRequest&) override {
@@ -58,6 +59,7 @@ public:
   std::string file;
   std::vector<std::string> files;  // the dialogs' files in turn, before file
   std::vector<std::string> titles;
+  std::vector<std::string> questions;  // the texts of those with more than OK
 };
 
 // A window family's storing box: how the user opens the window and types

@@ -349,6 +349,9 @@ inline const Entry kEntries[] = {
     {"GroupShortName", [](LeaveWindows&) { return shown("frmSJyugyo"); },
      [](LeaveWindows& t, Form* f) { t.typeInto(as<frmSJyugyo>(f)->TextRY1, "RY1"); },
      [] { return Trim(gData.SJyugyoTbl[1].Ryaku1.view()) == "RY1"; }, nullptr, true, "閉じる"},
+    {"GroupShortName2", [](LeaveWindows&) { return shown("frmSJyugyo"); },
+     [](LeaveWindows& t, Form* f) { t.typeInto(as<frmSJyugyo>(f)->TextRY2, "R2"); },
+     [] { return Trim(gData.SJyugyoTbl[1].Ryaku2.view()) == "R2"; }, nullptr, true, "閉じる"},
     {"GroupMemberId", [](LeaveWindows&) { return shown("frmSJyugyo"); },
      [](LeaveWindows&, Form* f) {
        auto* w = as<frmSJyugyo>(f);
@@ -382,12 +385,18 @@ inline const Entry kEntries[] = {
      [] { return gData.SJyugyoTbl[1].KomaCnt == gUnitsChosen; }, nullptr, true, "閉じる"},
     {"OptionPeriods", [](LeaveWindows&) { return shown("frmOption"); },
      [](LeaveWindows& t, Form* f) { optionDay(t, as<frmOption>(f), "3"); },
-     // The number box keeps its option in memory and in the timetable file:
-     // its key reaches the settings only with its check box or a set's save.
-     [] { return gOpt.OPTMAX == 3; }, nullptr, true, "閉じる"},
+     // The number box writes its option's key as it is left, as a tick of
+     // its check box does, and the timetable file holds it too: read back
+     // from the settings store, not from memory.
+     [] { return settingOf("OPTION", "OPTMAX") == "3"; }, nullptr, true, "閉じる",
+     [] { return settingOf("OPTION", "OPTMAX") == "3"; }},
     {"OptionPeriodsRefused", [](LeaveWindows&) { return shown("frmOption"); },
      [](LeaveWindows& t, Form* f) { optionDay(t, as<frmOption>(f), "9"); },
-     [] { return gOpt.OPTMAX != 9 && gOpt.OPTMAX != -9; }, kPeriodsRefused, true, "閉じる"},
+     [] {
+       const std::string v = settingOf("OPTION", "OPTMAX");
+       return gOpt.OPTMAX != 9 && gOpt.OPTMAX != -9 && v != "9" && v != "-9";
+     },
+     kPeriodsRefused, true, "閉じる"},
     {"OptionBackupFolder", [](LeaveWindows&) { return shown("frmOptionV"); },
      [](LeaveWindows& t, Form* f) { t.typeInto(as<frmOptionV>(f)->TextSavePath, (t.dir.path() + "/b.hme").toUtf8().constData()); },
      [] { return QString::fromStdString(gOpt.SAVEPATH).endsWith("/b.hme"); }, nullptr, false, "閉じる",

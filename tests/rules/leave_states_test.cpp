@@ -1,11 +1,11 @@
 // The rule-B table with the user's window state: each storing box of the
 // builder's window families with its window maximised, or minimised by its
 // own button or its window menu's 最小化, before the roads where the state can
-// change the outcome (the save, a menu command, the main window's close). A
-// minimised or maximised window is still the user's: its box is left as it
-// goes (the entry stored, or refused with the window as it was and the keys
-// in the box; a grid's cell editor stays open through a maximise), and the
-// road takes what it holds.
+// change the outcome (the save, a menu command, the main window's close,
+// 新規, a switch to the other window). A minimised or maximised window is
+// still the user's: its box is left as it goes (the entry stored, or refused
+// with the window as it was and the keys in the box; a grid's cell editor
+// stays open through a maximise), and the road takes what it holds.
 #include <gtest/gtest.h>
 
 #include "platform/qt/cell_editors.h"
@@ -64,7 +64,10 @@ std::vector<StateRow> stateRows() {
   std::vector<StateRow> r;
   for (const Entry& e : kEntries)
     for (WinState s : {WinState::Maximised, WinState::Minimised, WinState::MinimisedByMenu})
-      for (Road road : {Road::Save, Road::Menu, Road::CloseYesSave}) r.push_back({&e, s, road});
+      // 新規 (the command closing every child window) and a switch to the
+      // other window meet the entry in its state too.
+      for (Road road : {Road::Save, Road::Menu, Road::CloseYesSave, Road::Command, Road::CtrlF6})
+        r.push_back({&e, s, road});
   return r;
 }
 

@@ -1,0 +1,497 @@
+// The generated road table of the builder: each storing box of each window
+// its menus and buttons open (tests/roads/road_table.h), crossed with the
+// roads that end an entry's stay in its box. Each cell gives the box a
+// distinctive value, takes the road, and finds the value still in the box,
+// in the settings store or in the written file; then a second key typed
+// lands in the box the user was in, in the window drawn active.
+//
+// The cells that fail on faults being mended are listed in kKnownFaults (the
+// window, the box, the road and what goes wrong): they report as known and
+// skip, and a listed cell that passes fails, so that its entry is cleared.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+
+#include "common/hmeread.h"
+#include "tests/roads/road_table.h"
+
+namespace hm::test {
+namespace {
+
+enum class GenRoad {
+  Maximise,      // the caption's maximise button
+  RestoreBar,    // typed in the maximised window, then the menu bar's restore button
+  RestoreMenu,   // typed in the maximised window, then the window menu's 元のサイズに戻す
+  Minimise,      // the caption's minimise button, then ウィンドウ > the window
+  MinimiseMenu,  // the window menu's 最小化, then ウィンドウ > the window
+  CtrlF6,        // Ctrl+F6 to 時間割情報 and back
+  CtrlTab,       // Ctrl+Tab there and back
+  WindowList,    // ウィンドウ > 時間割情報, ウィンドウ > the window
+  Save,          // ファイル > 上書き保存
+  Command,       // 表示 > 情報表示
+  CloseCancel,   // the main window's close, キャンセル
+  CloseYes,      // the main window's close, はい (保存)
+  CloseNo,       // the main window's close, いいえ
+  CloseClean,    // the file just saved, the entry, the main window's close, はい
+  // A window that applies its entries as it closes: its own close box and
+  // its question answered.
+  OwnCloseYes,
+  OwnCloseNo,
+  OwnCloseCancel,
+};
+
+const char* genRoadName(GenRoad r) {
+  switch (r) {
+    case GenRoad::Maximise: return "Maximise";
+    case GenRoad::RestoreBar: return "RestoreByBarButton";
+    case GenRoad::RestoreMenu: return "RestoreByWindowMenu";
+    case GenRoad::Minimise: return "MinimiseAndBack";
+    case GenRoad::MinimiseMenu: return "MinimiseByMenuAndBack";
+    case GenRoad::CtrlF6: return "CtrlF6AwayAndBack";
+    case GenRoad::CtrlTab: return "CtrlTabAwayAndBack";
+    case GenRoad::WindowList: return "WindowMenuAwayAndBack";
+    case GenRoad::Save: return "Save";
+    case GenRoad::Command: return "Command";
+    case GenRoad::CloseCancel: return "MainCloseCancel";
+    case GenRoad::CloseYes: return "MainCloseYes";
+    case GenRoad::CloseNo: return "MainCloseNo";
+    case GenRoad::CloseClean: return "SavedThenMainCloseYes";
+    case GenRoad::OwnCloseYes: return "OwnCloseYes";
+    case GenRoad::OwnCloseNo: return "OwnCloseNo";
+    case GenRoad::OwnCloseCancel: return "OwnCloseCancel";
+  }
+  return "";
+}
+
+constexpr GenRoad kGenRoads[] = {GenRoad::Maximise,     GenRoad::RestoreBar, GenRoad::RestoreMenu, GenRoad::Minimise,
+                                 GenRoad::MinimiseMenu, GenRoad::CtrlF6,     GenRoad::CtrlTab,     GenRoad::WindowList,
+                                 GenRoad::Save,         GenRoad::Command,    GenRoad::CloseCancel, GenRoad::CloseYes,
+                                 GenRoad::CloseNo,      GenRoad::CloseClean, GenRoad::OwnCloseYes, GenRoad::OwnCloseNo,
+                                 GenRoad::OwnCloseCancel};
+
+// Cells that fail on the faults being mended now, by a pattern of their
+// names (window_box_road), each with what goes wrong. The boxes by their
+// captions: frmSJyugyo Edit0 略称２, Edit1 略称１, List0 選択授業名, List1
+// 授業タイプ, List2 単位; frmJyugyo CellList0r1c2 and c6 the in-cell lists.
+struct KnownFault {
+  const char* cells;  // a regular expression over the cell's name
+  const char* what;
+  // The cells of the pattern fail together: one that passes means the fault
+  // is mended, and its entry goes. A loose pattern covers the ticks of a
+  // window family, of which the walk finds some changing the file.
+  bool strict = true;
+};
+const KnownFault kKnownFaults[] = {
+    {"(frmJName_Edit0|frmSetteiWZS_Option0|frmsinkiMode[23]_[A-Za-z]+[0-9]+)_Command",
+     "試験時間割's basic settings, 基本設定の変更, 時間割名の変更 and the set-up's first window: a menu gives the busy "
+     "message, then its command runs anyway (item 15)"},
+    {"(frmOption|frmOptionV|frmOptionCS|frmColor|frmClassA|frmRoomA|frmLessonA|frmTeachA|frmSentakuA|fmdcPrnSettei|"
+     "fmdcPrnFrm1|frmTenall2|frmTenav2)_(Check|Option|List)[0-9]+_SavedThenMainCloseYes",
+     "a tick that changes what the file holds marks nothing changed: the clean close asks nothing (item 6's rule; "
+     "キャンパスセット named, カラー自動設定, the options and the lists' ticks found here)",
+     false},
+};
+
+// Cells that fail for causes the issue does not name, found by the table:
+// reported, and listed here until they are mended.
+const KnownFault kNewFindings[] = {
+    {"frmJyugyo_CellList0r1c[26]_(Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenuAwayAndBack|Save|Command)",
+     "授業の設定, an in-cell list open: after the road the next key goes to a button of the window (or its frame), "
+     "not to the cell"},
+    {"fmdcPrnSettei1_Option0_RestoreBy(BarButton|WindowMenu)",
+     "テキストファイル(CSV)出力設定, maximised: choosing the first option turns the window normal"},
+    {"frmsinki_.*_MainCloseYes",
+     "新規時間割: はい to its question and to the main close's: the new timetable has nothing to save yet, and the "
+     "program stays (保存すべきデータがありません)"},
+    {"frmSetteiWZS_Option0_(MainCloseYes|SavedThenMainCloseYes)",
+     "the set-up's first window after 新規: はい to the main close says 保存すべきデータがありません and the program stays"},
+};
+
+std::string cellName(const WindowSpot& w, const BoxSpot& b, GenRoad r) {
+  return w.opening.family + "_" + b.name() + "_" + genRoadName(r);
+}
+
+const KnownFault* knownFault(const std::string& cell) {
+  for (const KnownFault& k : kKnownFaults)
+    if (std::regex_match(cell, std::regex(k.cells))) return &k;
+  for (const KnownFault& k : kNewFindings)
+    if (std::regex_match(cell, std::regex(k.cells))) return &k;
+  return nullptr;
+}
+
+struct Cell {
+  int window = 0;
+  int box = 0;
+  GenRoad road = GenRoad::Maximise;
+};
+
+class RoadTable : public RoadWindows, public ::testing::WithParamInterface<Cell> {
+protected:
+  bool ownClosed = false;
+  // What the cell found wrong, kept so that a known fault reports as known.
+  std::vector<std::string> wrong;
+  void check(bool ok, const std::string& what) {
+    if (!ok) wrong.push_back(what);
+  }
+
+  void walkTo(QMdiSubWindow* sub, QMdiSubWindow* other, GenRoad road, bool& closed, bool& saved, int& ran) {
+    const auto windowMenuTo = [](QMdiSubWindow* to) {
+      roadKey(Qt::Key_W, Qt::AltModifier);
+      // The list shows a caption's "&" as it stands: its entry doubles it.
+      QString doubled = to->windowTitle();
+      doubled.replace(u'&', QStringLiteral("&&"));
+      return roadChoose(to->windowTitle(), doubled);
+    };
+    switch (road) {
+      case GenRoad::Maximise: roadWinState(sub, WinState::Maximised); break;
+      case GenRoad::RestoreBar: {
+        QWidget* corner = main->menuBar()->cornerWidget(Qt::TopRightCorner);
+        check(corner && corner->isVisible(), "the menu bar shows the restore button");
+        if (corner)
+          QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(corner->width() / 2, corner->height() / 2));
+        QCoreApplication::processEvents();
+        check(!sub->isMaximized(), "the window is restored");
+        break;
+      }
+      case GenRoad::RestoreMenu:
+        sub->showSystemMenu();
+        QCoreApplication::processEvents();
+        check(roadChoose(QString::fromUtf8("元のサイズに戻す"), "Restore"), "the window menu's 元のサイズに戻す");
+        roadMenusClose();
+        QCoreApplication::processEvents();
+        check(!sub->isMaximized(), "the window is restored");
+        break;
+      case GenRoad::Minimise:
+      case GenRoad::MinimiseMenu:
+        roadWinState(sub, road == GenRoad::Minimise ? WinState::Minimised : WinState::MinimisedByMenu);
+        check(sub->isMinimized(), "the window is an icon");
+        check(windowMenuTo(sub), "ウィンドウ lists the window");
+        QCoreApplication::processEvents();
+        break;
+      case GenRoad::CtrlF6:
+      case GenRoad::CtrlTab: {
+        const Qt::Key k = road == GenRoad::CtrlF6 ? Qt::Key_F6 : Qt::Key_Tab;
+        roadKey(k, Qt::ControlModifier);
+        check(main->mdiArea()->activeSubWindow() != sub, "another window takes over");
+        // Round the open windows until the user's is in front again.
+        for (int i = 0; i < 8 && main->mdiArea()->activeSubWindow() != sub; ++i) roadKey(k, Qt::ControlModifier);
+        break;
+      }
+      case GenRoad::WindowList:
+        check(windowMenuTo(other), "ウィンドウ > 時間割情報");
+        check(main->mdiArea()->activeSubWindow() == other, "the other window takes over");
+        check(windowMenuTo(sub), "ウィンドウ > the window");
+        break;
+      case GenRoad::Save:
+        roadKey(Qt::Key_F, Qt::AltModifier);
+        saved = roadChoose(QString::fromUtf8("上書き保存"));
+        // A menu that does not open leaves the bar lit: the user's Escape.
+        if (!saved) roadKey(Qt::Key_Escape);
+        break;
+      case GenRoad::Command:
+        main->menus().item("menuView")->Click = [&ran] { ++ran; };
+        roadKey(Qt::Key_E, Qt::AltModifier);
+        if (!roadChoose(QString::fromUtf8("情報表示"))) roadKey(Qt::Key_Escape);
+        break;
+      case GenRoad::CloseCancel:
+      case GenRoad::CloseYes:
+      case GenRoad::CloseNo:
+      case GenRoad::CloseClean:
+        boxes.answer = road == GenRoad::CloseCancel ? MsgAnswer::Cancel
+                       : road == GenRoad::CloseNo   ? MsgAnswer::No
+                                                    : MsgAnswer::Yes;
+        closed = main->close();
+        saved = road == GenRoad::CloseYes;
+        break;
+      case GenRoad::OwnCloseYes:
+      case GenRoad::OwnCloseNo:
+      case GenRoad::OwnCloseCancel: {
+        boxes.answer = road == GenRoad::OwnCloseYes  ? MsgAnswer::Yes
+                       : road == GenRoad::OwnCloseNo ? MsgAnswer::No
+                                                     : MsgAnswer::Cancel;
+        bool switched = false;
+        roadChild(Road::CloseBox, sub->widget(), sub, other, "", false, ownClosed, switched);
+        ownClosed = !sub || !sub->isVisible();
+        break;
+      }
+    }
+    roadMenusClose();
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
+  const Cell& cell = GetParam();
+  const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(cell.window)];
+  const BoxSpot& bs = ws.boxes[static_cast<std::size_t>(cell.box)];
+  const std::string name = cellName(ws, bs, cell.road);
+  QPointer<Form> w = openBy(ws.opening);
+  ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
+  // The window's opening may have closed 時間割情報 (新規 closes every child window).
+  if (!fFormFind("frmAutoReport") || !fFormFind("frmAutoReport")->isVisible()) sInfoVisible();
+  info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info) << "時間割情報 beside the window";
+  QPointer<QMdiSubWindow> sub = frameOf(w), other = frameOf(info);
+  ASSERT_TRUE(sub && other);
+  sub->move(0, 0);
+  other->move(main->mdiArea()->width() - other->width(), main->mdiArea()->height() - other->height());
+  main->mdiArea()->setActiveSubWindow(sub);
+  QCoreApplication::processEvents();
+  // The clean close: the file saved as the window stands, nothing marked
+  // changed, before the user's entry.
+  if (cell.road == GenRoad::CloseClean) {
+    gData.DataChanged = 1;
+    roadKey(Qt::Key_F, Qt::AltModifier);
+    if (!roadChoose(QString::fromUtf8("上書き保存"))) GTEST_SKIP() << "the window holds the menus: no save before";
+    roadMenusClose();
+    flushDeletes();
+    QFile::remove(QString::fromStdString(path()));
+    main->mdiArea()->setActiveSubWindow(sub);
+  }
+  // The restore roads: the user types while the window is maximised.
+  const bool typedMaximised = cell.road == GenRoad::RestoreBar || cell.road == GenRoad::RestoreMenu;
+  if (typedMaximised) roadWinState(sub, WinState::Maximised);
+  QPointer<QWidget> box = boxAt(w, bs);
+  ASSERT_TRUE(box) << bs.name();
+  give(box, bs.kind, bs.value, bs.editable);
+  QPointer<QWidget> keys = QApplication::focusWidget();
+  const std::string given = road_table_detail::shownOf(box);
+  // A tick that opens a window of its own (the date of the prints) sends the
+  // keys there: no road of this window starts from it.
+  if (!keys || !w->isAncestorOf(keys))
+    GTEST_SKIP() << "the box sends the keys to " << typed_key_detail::nameOf(keys).toStdString()
+                 << " as it is given its value";
+  const bool cellBox = bs.kind == BoxKind::CellEdit || bs.kind == BoxKind::CellList;
+  QPointer<FlexGrid> grid = cellBox ? road_table_detail::gridsOf(w)[static_cast<std::size_t>(bs.grid)] : nullptr;
+  boxes.texts.clear();
+  boxes.titles.clear();
+  boxes.questions.clear();
+  boxes.file = path();
+  if (cell.road != GenRoad::CloseClean) gData.DataChanged = 1;
+  bool closed = false, saved = false;
+  int ran = 0;
+  walkTo(sub, other, cell.road, closed, saved, ran);
+  flushDeletes();
+
+  // While the window holds the busy gate (a set-up under way), a menu is
+  // refused with its one message: the road is not taken, the entry stays.
+  bool busy = false;
+  const bool own0 = cell.road == GenRoad::OwnCloseYes || cell.road == GenRoad::OwnCloseNo ||
+                    cell.road == GenRoad::OwnCloseCancel;
+  for (const std::string& m : entryMessages()) {
+    // A question on a close road (the window's own, asked by its close or
+    // the main window's) is answered as the road says: no refusal.
+    const bool question = std::find(boxes.questions.begin(), boxes.questions.end(), m) != boxes.questions.end();
+    if (question && (own0 || cell.road == GenRoad::CloseCancel || cell.road == GenRoad::CloseYes ||
+                     cell.road == GenRoad::CloseNo || cell.road == GenRoad::CloseClean))
+      continue;
+    if (m == "駒入れの作業中は他の操作を行わないでください" && (cell.road == GenRoad::Save || cell.road == GenRoad::Command)) {
+      busy = true;
+      continue;
+    }
+    // The school emptied by 新規 has nothing to save: the save says so.
+    if (m.rfind("保存すべきデータがありません", 0) == 0 && (cell.road == GenRoad::CloseYes || cell.road == GenRoad::Save)) {
+      saved = false;
+      continue;
+    }
+    check(false, "message: " + m);
+  }
+  const bool ends = cell.road == GenRoad::CloseYes || cell.road == GenRoad::CloseNo || cell.road == GenRoad::CloseClean;
+  // An entry that changes the file marks the timetable changed: the clean
+  // close asks, and はい writes it.
+  if (cell.road == GenRoad::CloseClean && bs.inFile) {
+    check(!boxes.titles.empty() && std::find(boxes.titles.begin(), boxes.titles.end(), "終了の確認") != boxes.titles.end(),
+          "the close asks for the entry the file holds");
+    saved = QFile::exists(QString::fromStdString(path()));
+    check(saved, "はい writes the file");
+  }
+  if (cell.road == GenRoad::CloseClean && !bs.inFile) saved = QFile::exists(QString::fromStdString(path()));
+  // A window that applies its entries as it closes: once the program is
+  // gone its key holds the entry, or, with nothing of its own in the store,
+  // its question came first (はい applies it).
+  // (いいえ to the window's question drops its changes.)
+  if (bs.store == BoxStore::Held && ends && cell.road != GenRoad::CloseNo && !bs.key.empty())
+    check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue, "the settings store holds the entry as the window closes");
+  const bool textBox = bs.kind == BoxKind::Edit || bs.kind == BoxKind::CellEdit;
+  // 新規時間割 asks its own question; 時間割名の変更, applied by its button,
+  // has none: its pending entry makes the close ask, and はい saves it.
+  const bool appliesOnClose = ws.opening.window == "frmsinki";
+  if (bs.store == BoxStore::Held && ws.opening.window == "frmJName" && textBox && ends && saved) {
+    QFile f(QString::fromStdString(path()));
+    check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
+          "はい saves the entry: the file holds " + bs.value);
+  }
+  if (bs.store == BoxStore::Held && bs.key.empty() && appliesOnClose && (ends || cell.road == GenRoad::CloseCancel))
+    check(!boxes.titles.empty() && boxes.titles[0] != "終了の確認", "the window's own question comes first");
+  if (bs.store == BoxStore::Settings)
+    check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue,
+          "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " +
+              settingOf(bs.section, bs.key.c_str()) + ", not " + bs.keyValue);
+  // A window that holds the menus while it is open (新規時間割) gives no
+  // command: the road is not taken, and the entry stays.
+  const bool held = ws.opening.window == "frmsinki";
+  if (cell.road == GenRoad::Command) check(busy || held ? ran == 0 : ran == 1, busy || held ? "the refused command does not run" : "the command runs");
+  if (cell.road == GenRoad::Save && !busy && !held) check(saved, "ファイル > 上書き保存");
+  const bool own = cell.road == GenRoad::OwnCloseYes || cell.road == GenRoad::OwnCloseNo;
+  if (own) {
+    check(ownClosed, "the window closes");
+    check(!boxes.titles.empty(), "the window asks its question");
+    // はい applies the entry: the settings store, else the timetable saved now.
+    if (cell.road == GenRoad::OwnCloseYes && !bs.key.empty())
+      check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue, "はい applies the entry to the settings store");
+    if (cell.road == GenRoad::OwnCloseYes && bs.key.empty() && textBox) {
+      check(fDataSave(path()) == 0, "the timetable saves");
+      QFile f(QString::fromStdString(path()));
+      check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
+            "はい applies the entry: the saved file holds " + bs.value);
+    }
+  } else if (ends) {
+    check(closed, "the program ends");
+    const bool written = QFile::exists(QString::fromStdString(path()));
+    check(written == saved, saved ? "はい writes the file" : "いいえ writes no file");
+    if (written && bs.store == BoxStore::File && (bs.kind == BoxKind::Edit || bs.kind == BoxKind::CellEdit)) {
+      QFile f(QString::fromStdString(path()));
+      check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
+            "the file holds " + bs.value);
+    }
+  } else {
+    check(!closed && w && w->isVisible(), "the window stays");
+    // The box shows the entry: a cell's editor, or the cell once it closed.
+    std::string now = box && box->isVisible() ? road_table_detail::shownOf(box) : "";
+    if (cellBox && (!box || !box->isVisible()) && grid)
+      now = Trim(grid->TextMatrix(bs.row, bs.col));
+    check(now == given || (cellBox && (now.find(given) != std::string::npos || now.empty())),
+          "the box shows \"" + given + "\", not \"" + now + "\"");
+    if (saved && bs.store == BoxStore::File && (bs.kind == BoxKind::Edit || bs.kind == BoxKind::CellEdit)) {
+      QFile f(QString::fromStdString(path()));
+      check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
+            "the written file holds " + bs.value);
+    }
+    // The user's next key: in the box the user was in, in the window drawn active.
+    check(sub && main->mdiArea()->activeSubWindow() == sub && sub->isActiveWindow(),
+          "the window drawn active is the user's");
+    const TypedKey k = typeKey(Qt::Key_7);
+    std::ostringstream said;
+    said << k;
+    // A cell's editor that closed as the window was left gives the keys to its cell.
+    const bool cellKeys = cellBox && grid && k.receiver && (k.receiver == grid.data() || grid->isAncestorOf(k.receiver));
+    const bool took = cellKeys || (keys && (controlTook(k, keys) || k.receiver == keys.data() ||
+                                            (k.receiver && keys->isAncestorOf(k.receiver)) ||
+                                            (k.control && box && (k.control == box.data() || box->isAncestorOf(k.control)))));
+    check(took, "the next key lands in the box: " + said.str());
+    check(!k.receiver || (sub && (sub->isAncestorOf(k.receiver) || k.receiver == sub.data())),
+          "the window with the keys is the one drawn active");
+  }
+  roadMenusClose();
+
+  const KnownFault* known = knownFault(name);
+  if (known) {
+    if (wrong.empty() && !known->strict) return;
+    if (wrong.empty()) FAIL() << "listed as a known fault, and it no longer fails: clear its entry (" << known->what << ")";
+    std::string all;
+    for (const std::string& s : wrong) all += "\n  " + s;
+    GTEST_SKIP() << "known fault: " << known->what << all;
+  }
+  for (const std::string& s : wrong) ADD_FAILURE() << s;
+}
+
+std::vector<Cell> cells() {
+  std::vector<Cell> r;
+  const auto& t = builderRoadTable();
+  for (std::size_t i = 0; i < t.windows.size(); ++i)
+    for (std::size_t j = 0; j < t.windows[i].boxes.size(); ++j) {
+      const BoxSpot& b = t.windows[i].boxes[j];
+      const WindowSpot& w = t.windows[i];
+      // A top-level window has no child-window roads; a caption without a
+      // maximise or minimise button, none of those.
+      if (b.store == BoxStore::Refused || !w.child) continue;  // rows of RoadTableWindows
+      for (GenRoad road : kGenRoads) {
+        const bool max = road == GenRoad::Maximise || road == GenRoad::RestoreBar || road == GenRoad::RestoreMenu;
+        const bool min = road == GenRoad::Minimise || road == GenRoad::MinimiseMenu;
+        if ((max && !w.canMax) || (min && !w.canMin)) continue;
+        const bool own = road == GenRoad::OwnCloseYes || road == GenRoad::OwnCloseNo || road == GenRoad::OwnCloseCancel;
+        if (own && (b.store != BoxStore::Held || !b.asks || !w.canClose)) continue;
+        r.push_back({static_cast<int>(i), static_cast<int>(j), road});
+      }
+    }
+  return r;
+}
+
+std::string safe(std::string s) {
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Builder, RoadTable, ::testing::ValuesIn(cells()),
+                         [](const ::testing::TestParamInfo<Cell>& i) {
+                           const auto& t = builderRoadTable();
+                           const WindowSpot& w = t.windows[static_cast<std::size_t>(i.param.window)];
+                           return safe(cellName(w, w.boxes[static_cast<std::size_t>(i.param.box)], i.param.road));
+                         });
+
+// The windows of the table, each a row: reached, its boxes each given a
+// value the box takes, or listed with the word for none.
+struct WindowRow {
+  std::string window;
+  int index;  // in the table, or -1 for a window of the registry no walk reached
+};
+
+class RoadTableWindows : public ::testing::TestWithParam<WindowRow> {};
+
+// Windows of the registry the walk does not reach yet: opened from a list's
+// double click or pop-up menu (the detail sheets and their lesson lists),
+// from a placed piece's pop-up menu, or by a command's choice list that the
+// small school of the table does not call for. Each is a row that reports
+// as known, and fails once it is reached, so that its entry is cleared.
+const char* const kNotYetReached[] = {
+    "fmdcNokoriPrn", "fmdcPrnFrm12", "fmdcPrnFrm3", "fmdcPrnFrm5", "fmdcPrnFrm6", "fmdcPrnSettei3", "frmAIC",
+    "frmAIR", "frmClassJS", "frmClassS", "frmClassT", "frmDateSet", "frmJClassDSEL", "frmJClassSEL",
+    "frmJLessonDSEL", "frmJLessonSEL", "frmJRoomSEL", "frmJSNenDSEL", "frmJTClassSEL", "frmJiTeachSEL",
+    "frmJohoV", "frmKClassSEL", "frmKLessonSEL", "frmKMKakikae", "frmKTeachSEL", "frmKidouCS", "frmLessonJS",
+    "frmLessonS", "frmMASKLessonSEL", "frmMClassSEL", "frmMTeachSEL", "frmMsg", "frmOClassSEL", "frmOLessonSEL",
+    "frmORoomSEL", "frmOTeachSEL", "frmPreView", "frmRSel", "frmRoomJS", "frmRoomS", "frmSClassSEL",
+    "frmSLessonSEL", "frmSRoomSEL", "frmTClassSEL", "frmTEIAN", "frmTSLessonSEL", "frmTSTeachSEL",
+    "frmTTeachSEL", "frmTeachJS", "frmTeachS", "frmTeianV", "frmTenav3", "frmTestV",
+    // 先生禁制一括設定 of the teacher list, reached on some walks only.
+    "frmTeachKA",
+};
+
+TEST_P(RoadTableWindows, ReachedWithItsStoringBoxes) {
+  const WindowRow& row = GetParam();
+  const bool listed = std::find_if(std::begin(kNotYetReached), std::end(kNotYetReached), [&](const char* n) {
+                        return row.window == n;
+                      }) != std::end(kNotYetReached);
+  if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
+  if (listed) std::printf("%s is reached now: its entry of kNotYetReached may go\n", row.window.c_str());
+  ASSERT_GE(row.index, 0) << row.window << ": no menu entry, pop-up entry or button reached it";
+  const WindowSpot& w = builderRoadTable().windows[static_cast<std::size_t>(row.index)];
+  if (!w.note.empty()) std::printf("%s: %s\n", row.window.c_str(), w.note.c_str());
+  if (!w.child) std::printf("%s: a top-level window, no child-window roads\n", row.window.c_str());
+  EXPECT_NE(w.note, "does not open again");
+  static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
+  for (const BoxSpot& b : w.boxes) {
+    std::printf("  %s 「%s」: %s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
+                b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.why.empty() ? "" : (" " + b.why).c_str());
+    // A box that took none of the generator's values (a list of one entry,
+    // an empty one) is listed with that word: it has no cells.
+    if (b.store == BoxStore::Refused) std::printf("    %s: no value taken (%s)\n", b.name().c_str(), b.why.c_str());
+  }
+}
+
+std::vector<WindowRow> windowRows() {
+  std::vector<WindowRow> r;
+  const auto& t = builderRoadTable();
+  for (std::size_t i = 0; i < t.windows.size(); ++i) r.push_back({t.windows[i].opening.family, static_cast<int>(i)});
+  for (const std::string& u : t.unreached) r.push_back({u, -1});
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Builder, RoadTableWindows, ::testing::ValuesIn(windowRows()),
+                         [](const ::testing::TestParamInfo<WindowRow>& i) { return safe(i.param.window); });
+
+}  // namespace
+}  // namespace hm::test
