@@ -18,6 +18,7 @@
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/first_focus.h"
 #include "platform/qt/focus_back.h"
+#include "platform/qt/keys_steps.h"
 #include "platform/qt/message_loop.h"
 
 namespace hm {
@@ -46,14 +47,6 @@ bool fKeysNowhere(QWidget* window) {
   return false;
 }
 
-bool fUsable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
-
-QMdiSubWindow* fChildWindowOf(QWidget* w) {
-  for (; w && !w->isWindow(); w = w->parentWidget())
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
-  return nullptr;
-}
-
 // A child window's own view (a Form), the one that is shown, hidden, disabled
 // and enabled as the window.
 bool fChildView(const QWidget* w) { return w->parentWidget() && qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
@@ -69,8 +62,7 @@ QWidget* fBackTo(QWidget* window) {
   QMdiArea* area = sub ? sub->mdiArea() : window->findChild<QMdiArea*>();
   QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr;
   if (!front || front == sub || !fUsable(front) || !front->widget()) return h;
-  if (QWidget* f = front->widget()->focusWidget(); fUsable(f) && front->widget()->isAncestorOf(f)) return f;
-  return fFirstFocusOf(front->widget());
+  return fControlOf(front->widget());
 }
 
 // Nothing but the windows kept on top is drawn over the child window.
@@ -284,9 +276,7 @@ private:
     }
     if (w->isMinimized() || !w->isActiveWindow() || !fUsable(owned) || owned->isMinimized()) return;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
-    owned->activateWindow();
-    QApplication::setActiveWindow(owned);
-    sKeysBack(owned);
+    sFrontWith(owned, nullptr, FrontWay::Now, Qt::ActiveWindowFocusReason);
   }
 
   // The window manager gave the activation to another window than the one
@@ -362,9 +352,7 @@ private:
       // Given to the child window itself while it was disabled (it had no
       // control for them then), the keys go on to its control now.
       if (v && fChildView(v) && QApplication::focusWidget() == v->parentWidget()) {
-        QWidget* f = v->focusWidget();
-        if (!fUsable(f) || !v->isAncestorOf(f)) f = fFirstFocusOf(v);
-        if (fUsable(f)) {
+        if (QWidget* f = fControlOf(v)) {
           f->setFocus(Qt::ActiveWindowFocusReason);
           return;
         }
@@ -421,7 +409,8 @@ private:
       if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
       QWidget* to = user();
       if (!to || to == w || fTaker(to)) return;
-      to->activateWindow();
+      // The activation given by the manager brings the keys with it.
+      sFrontWith(to, nullptr, FrontWay::Asked, Qt::ActiveWindowFocusReason, false);
     });
   }
 
@@ -528,21 +517,12 @@ void sCloseBack(QWidget* window, QWidget* control, QWidget* kept) {
   QWidget* c = control;
   if (fUsable(kept) && kept != window) {
     w = kept;
-    c = kept->focusWidget();
-    if (!fUsable(c) || !kept->isAncestorOf(c)) c = fFirstFocusOf(kept);
+    c = fControlOf(kept);
   }
   if (!fUsable(w)) return;
   if (c && !fUsable(c)) c = fEditorGridOf(c);
-  if (!w->isActiveWindow()) {
-    QWindow* shown = QGuiApplication::focusWindow();
-    if (shown && shown == w->windowHandle()) QApplication::setActiveWindow(w);
-    else w->activateWindow();
-  }
-  if (fUsable(c) && c->window() == w) {
-    if (fFocusOf(w) != c) c->setFocus(Qt::ActiveWindowFocusReason);
-  } else {
-    sKeysBack(w);
-  }
+  if (!fUsable(c) || c->window() != w) c = nullptr;
+  sFrontWith(w, c, FrontWay::Shown, Qt::ActiveWindowFocusReason);
 }
 
 }  // namespace
@@ -592,11 +572,8 @@ void sChildFrontKeys(QMdiSubWindow* s) {
   // when the window gone to has no control that takes them, and a window
   // with none (時間割情報) takes them itself, where Alt, F10 and Ctrl+F6
   // go on from.
-  QWidget* view = s->widget();
-  QWidget* f = gWatch ? gWatch->childHolder(s) : nullptr;
-  if (!f) f = view ? view->focusWidget() : nullptr;
-  if (!fUsable(f) || !view->isAncestorOf(f)) f = view ? fFirstFocusOf(view) : nullptr;
-  if (!fUsable(f)) f = s;
+  QWidget* f = fControlOf(s->widget(), gWatch ? gWatch->childHolder(s) : nullptr);
+  if (!f) f = s;
   if (f && QApplication::focusWidget() != f) f->setFocus(Qt::OtherFocusReason);
 }
 
