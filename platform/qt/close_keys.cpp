@@ -38,6 +38,8 @@ void sCloseBack(QWidget* window, QWidget* control, QWidget* kept) {
   if (!fUsable(w)) return;
   if (c && !fUsable(c)) c = fEditorGridOf(c);
   if (!fUsable(c) || c->window() != w) c = nullptr;
+  // Qt's activation only where the manager shows the window focused: the
+  // press on the main close box may have given the manager's to another.
   sFrontWith(w, c, FrontWay::Shown, Qt::ActiveWindowFocusReason);
 }
 

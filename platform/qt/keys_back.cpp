@@ -40,7 +40,8 @@ public:
     setObjectName(QStringLiteral("hmKeysBack"));
     qApp->installEventFilter(this);
     // After the holders' own: the control is noted before the window.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) { user.note(QApplication::activeWindow()); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget*) { user.note(QApplication::activeWindow()); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) { icons.focusWent(now); });
   }
 
@@ -186,12 +187,12 @@ void sKeysBack(QWidget* window) {
   // Ctrl+F6, Alt and F10 go on from. Else the window itself: the bar would
   // hold them with no menu lit, where Escape no longer gets out.
   auto* area = window->findChild<QMdiArea*>();
-  if (QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr;
-      fUsable(front) && front->window() == window) {
+  if (QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr; fUsable(front) && front->window() == window) {
     front->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }
-  if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()); bar && bar->window() == window) bar->clearFocus();
+  if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()); bar && bar->window() == window)
+    bar->clearFocus();
 }
 
 }  // namespace hm

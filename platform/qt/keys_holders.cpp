@@ -57,8 +57,8 @@ KeysHolders::KeysHolders(QObject* parent) : KeysPart(parent) {
     // Not the focus Qt moves inside a child window while it changes its
     // state: between normal and maximised it hides itself for a moment,
     // and the focus goes on to its next control.
-    if (QMdiSubWindow* sub = fChildWindowOf(now); sub && !changing_.contains(sub) && fKeysControl(now) &&
-                                                  sub->widget() && sub->widget()->isAncestorOf(now)) {
+    if (QMdiSubWindow* sub = fChildWindowOf(now);
+        sub && !changing_.contains(sub) && fKeysControl(now) && sub->widget() && sub->widget()->isAncestorOf(now)) {
       childHolders_[sub] = now;
       watch(sub);
     }
@@ -85,8 +85,7 @@ void KeysHolders::stateChanging(QMdiSubWindow* sub) {
   QPointer<QMdiSubWindow> s(sub);
   QTimer::singleShot(0, this, [this, s, key = static_cast<const QObject*>(sub)] {
     changing_.remove(key);
-    if (!s || !s->mdiArea() || s->mdiArea()->activeSubWindow() != s || s->isMinimized() || !s->isActiveWindow())
-      return;
+    if (!s || !s->mdiArea() || s->mdiArea()->activeSubWindow() != s || s->isMinimized() || !s->isActiveWindow()) return;
     QWidget* h = childHolder(s);
     QWidget* now = QApplication::focusWidget();
     if (h && now != h && (!now || now == s || s->isAncestorOf(now))) h->setFocus(Qt::OtherFocusReason);

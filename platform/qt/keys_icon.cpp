@@ -55,6 +55,8 @@ void IconHandBack::handOn(QWidget* w) {
   }
   if (w->isMinimized() || !w->isActiveWindow() || !fUsable(owned) || owned->isMinimized()) return;
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+  // Qt's activation at once: the manager has just activated the owner, and
+  // the keys go on only in an active window.
   sFrontWith(owned, nullptr, FrontWay::Now, Qt::ActiveWindowFocusReason);
 }
 
@@ -64,8 +66,10 @@ void IconHandBack::focusWent(QWindow* now) {
   if (!now) return;
   for (auto it = backTo_.begin(); it != backTo_.end();) {
     auto* w = static_cast<const QWidget*>(it.key());
-    if (!w->isMinimized() && w->windowHandle() != now) it = backTo_.erase(it);
-    else ++it;
+    if (!w->isMinimized() && w->windowHandle() != now)
+      it = backTo_.erase(it);
+    else
+      ++it;
   }
 }
 
@@ -83,7 +87,8 @@ void IconHandBack::handBack(QWidget* disabled) {
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
     QWidget* to = user_.user();
     if (!to || to == w || fTaker(to)) return;
-    // The activation given by the manager brings the keys with it.
+    // Asked of the manager only, and no keys given here: its activation
+    // brings them back with it, to the control the window had.
     sFrontWith(to, nullptr, FrontWay::Asked, Qt::ActiveWindowFocusReason, false);
   });
 }

@@ -394,6 +394,7 @@ bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::functi
   }
   // Its hiding as the window went dropped the refused text's selection.
   if (refused && going->isAncestorOf(refused)) {
+    // At once: the refused box has the keys before the next key is read.
     sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
     sRefusedSelect(refused);
   }
@@ -443,7 +444,8 @@ bool sStateLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<b
     changing->overrideWindowState(was);
   }
   gMinimising = outer;
-  if (!stored && changing && refused && changing->isAncestorOf(refused)) sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
+  if (!stored && changing && refused && changing->isAncestorOf(refused))
+    sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
   return taken;
 }
 
