@@ -22,7 +22,10 @@ namespace {
 
 // The window a control belongs to: its Form (also a child window inside the
 // main window, whose frame is the Form's own: a press on its caption's
-// buttons gives the frame the focus), else its top-level window.
+// buttons gives the frame the focus), else its top-level window. Not the
+// window the user sees (fOwnWindow): a Form laid inside another window (a
+// frame in place of another, two Forms in one window) is a window of its
+// own here, and going into it leaves the box.
 const QWidget* formOf(const QWidget* w) {
   if (auto* sub = qobject_cast<const QMdiSubWindow*>(w); sub && qobject_cast<const Form*>(sub->widget()))
     return sub->widget();

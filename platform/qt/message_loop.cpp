@@ -26,6 +26,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/qt/cell_editors.h"
+#include "platform/qt/keys_steps.h"
 
 namespace hm {
 
@@ -86,13 +87,6 @@ bool gStateLeaving = false;
 // control that holds the pointer for that press's release.
 const QEvent* gPressTold = nullptr;
 QPointer<QWidget> gPressHeld;
-
-// The child window a control is in, or its window.
-const QWidget* fOwnWindow(const QWidget* w) {
-  for (const QWidget* p = w; p; p = p->parentWidget())
-    if (p->isWindow() || qobject_cast<const QMdiSubWindow*>(p)) return p;
-  return nullptr;
-}
 
 // The focus goes to what takes it for a moment over the window the user is
 // in: the menu bar, a menu, a list, a modal box. No window of the program is
@@ -343,7 +337,6 @@ void sPressVoid(QObject* receiver, const QMouseEvent* press) {
 }
 
 bool fEntriesLeave(const QWidget* within);
-void sFrontWith(QWidget* control);
 void sRefusedSelect(QWidget* box);
 
 // A press whose leaving of the box in the window left stored goes on to its
@@ -401,7 +394,8 @@ bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::functi
   }
   // Its hiding as the window went dropped the refused text's selection.
   if (refused && going->isAncestorOf(refused)) {
-    sFrontWith(refused);
+    // At once: the refused box has the keys before the next key is read.
+    sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
     sRefusedSelect(refused);
   }
   return taken;
@@ -450,7 +444,8 @@ bool sStateLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<b
     changing->overrideWindowState(was);
   }
   gMinimising = outer;
-  if (!stored && changing && refused && changing->isAncestorOf(refused)) sFrontWith(refused);
+  if (!stored && changing && refused && changing->isAncestorOf(refused))
+    sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
   return taken;
 }
 
@@ -620,22 +615,6 @@ QWidget* fEntryHolder() {
   return w;
 }
 
-// The window a control is in (a child window, or the control itself when it
-// is one) comes to the front with the activation, and the control has the
-// keys.
-void sFrontWith(QWidget* control) {
-  for (QWidget* p = control; p; p = p->parentWidget())
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
-      if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
-      break;
-    }
-  QWidget* window = control->window();
-  if (!window->isActiveWindow()) {
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-  }
-  if (window->isActiveWindow() && QApplication::focusWidget() != control) control->setFocus(Qt::OtherFocusReason);
-}
 
 // A refused box has the keys back with its whole text selected, so that the
 // next key replaces the refused text (the handler may have selected it, but
@@ -688,7 +667,7 @@ bool fBoxLeave(QPointer<QWidget> box) {
     refused = box && window && window->focusWidget() == box && (!focusedBefore || gModalShown != modalsBefore);
     // A refused box keeps the keys in its window: the switch to another
     // one does not happen.
-    if (refused && box->isVisible()) sFrontWith(box);
+    if (refused && box->isVisible()) sFrontWith(box->window(), box, FrontWay::Now, Qt::OtherFocusReason);
   }
   if (refused && box) sRefusedSelect(box);
   gEntryLeaving = outerLeaving;
@@ -723,7 +702,7 @@ void sWentBack(const QPointer<QWidget>& went) {
   // Not a menu, a list or a modal box that had the keys for a moment, nor
   // while one is up.
   if (fPassingTo(went) || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
-  sFrontWith(went);
+  sFrontWith(went->window(), went, FrontWay::Now, Qt::OtherFocusReason);
 }
 
 void sDueTell() {

@@ -137,7 +137,9 @@ void sScrollIntoView(QWidget* w, const QWidget* from) {
   if (dy != 0) area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
 }
 
-// The main window's active child window, when it shows a window menu.
+// The main window's active child window, when it shows a window menu. Not
+// the window a control is in (fOwnWindow): Alt+minus on the main window's
+// own bars or grids opens the menu of the child window in front.
 QMdiSubWindow* fMenuChildOf(const QWidget* w) {
   auto* main = qobject_cast<QMainWindow*>(w->window());
   auto* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
