@@ -7,6 +7,8 @@
 // and back. Each cell gives the box its distinctive value, takes the road,
 // and finds the value still in the box or in the settings store; where the
 // window stays, a second key typed lands in the box the user was in.
+// (frmReport, 現在の設定状況, is open from the start, as the builder's
+// 時間割情報: the walk starts beside it.)
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -117,7 +119,7 @@ public:
 
 const hm::test::RoadTable& nenRoadTable() {
   static const hm::test::RoadTable table =
-      road_table_detail::walkProgram<NenRoadMaker>({"fmdiNenkan"});
+      road_table_detail::walkProgram<NenRoadMaker>({"fmdiNenkan", "frmReport"});
   return table;
 }
 
@@ -158,7 +160,9 @@ struct NenFinding {
   const char* what;
 };
 const NenFinding kNenFindings[] = {
-    {"$^", "none"},
+    {"frmSinki_Edit1_MainCloseYes",
+     "年間実績の設定's 時間割ファイル given a name that is no file: はい to the close refuses it "
+     "(入力された時間割ファイルが見つかりません) and the program stays; the generator has no valid value to type there"},
 };
 
 struct Cell {
@@ -238,8 +242,13 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
       check(false, "message: " + m);
   const bool own = cell.road == NenRoad::OwnCloseYes || cell.road == NenRoad::OwnCloseNo;
   const bool ends = cell.road == NenRoad::MainCloseYes || cell.road == NenRoad::MainCloseNo;
-  if (bs.store == BoxStore::Settings || (bs.store == BoxStore::Held && !bs.key.empty() &&
-                                          (cell.road == NenRoad::OwnCloseYes || cell.road == NenRoad::MainCloseYes))) {
+  // The main close closes the record's windows before its question (each
+  // left, its entry applied, as it closes): キャンセル then keeps the program
+  // without them.
+  const bool closedFirst = cell.road == NenRoad::MainCloseCancel && (!w || !w->isVisible());
+  if (bs.store == BoxStore::Settings ||
+      (bs.store == BoxStore::Held && !bs.key.empty() &&
+       (cell.road == NenRoad::OwnCloseYes || cell.road == NenRoad::MainCloseYes || closedFirst))) {
     const std::string now = GetSetting(kAppName, bs.section, bs.key, "<none>");
     check(now == bs.keyValue,
           "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " + now + ", not " + bs.keyValue);
@@ -249,6 +258,10 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     check(!boxes.questions.empty(), "the window asks its question");
   } else if (ends) {
     check(closed, "the program ends");
+  } else if (closedFirst) {
+    // With the record unchanged nothing is asked and the program ends.
+    check(boxes.questions.empty() ? closed : !closed && main && main->isVisible(),
+          boxes.questions.empty() ? "the unchanged record ends the program" : "キャンセル keeps the program");
   } else if (cell.road != NenRoad::Command || (w && w->isVisible())) {
     check(!closed && w && w->isVisible(), "the window stays");
     const std::string now = box && box->isVisible() ? road_table_detail::shownOf(box) : "";
@@ -313,8 +326,21 @@ struct WindowRow {
 
 class NenRoadTableWindows : public ::testing::TestWithParam<WindowRow> {};
 
+// Windows of harumonen's registry the walk does not reach yet, each a row
+// that reports as known and fails once it is reached, so that its entry is
+// cleared: the day window (a double click on a day of 授業実績入力's month),
+// the print target of a kind the print window chooses, the start-up window
+// (shown before the main window, by no road) and the progress message of a
+// long command.
+const char* const kNenNotYetReached[] = {"frmCalChilSet2", "fmdcPrnFrm6", "frmKidou", "frmMsg"};
+
 TEST_P(NenRoadTableWindows, ReachedWithItsStoringBoxes) {
   const WindowRow& row = GetParam();
+  const bool listed = std::find_if(std::begin(kNenNotYetReached), std::end(kNenNotYetReached), [&](const char* n) {
+                        return row.window == n;
+                      }) != std::end(kNenNotYetReached);
+  if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
+  if (listed) ADD_FAILURE() << row.window << " is reached now: clear its entry of kNenNotYetReached";
   ASSERT_GE(row.index, 0) << row.window << ": no menu entry, pop-up entry or button reached it";
   const WindowSpot& w = nenRoadTable().windows[static_cast<std::size_t>(row.index)];
   if (!w.note.empty()) std::printf("%s: %s\n", row.window.c_str(), w.note.c_str());
