@@ -118,11 +118,11 @@ enum class GenRoad {
   RestoreMenu,   // typed in the maximised window, then the window menu's 元のサイズに戻す
   Minimise,      // the caption's minimise button, then ウィンドウ > the window
   MinimiseMenu,  // the window menu's 最小化, then ウィンドウ > the window
-  CtrlF6,        // Ctrl+F6 to 時間割情報 and back
+  CtrlF6,        // Ctrl+F6 to the status window (時間割情報) and back
   CtrlTab,       // Ctrl+Tab there and back
   WindowList,    // ウィンドウ > 時間割情報, ウィンドウ > the window
-  Save,          // ファイル > 上書き保存
-  Command,       // 表示 > 情報表示
+  Save,          // ファイル's save: the builder's 上書き保存, the tool's 名前を付けて保存
+  Command,       // a plain command: the builder's 情報表示, the tool's マークヘルプ
   CloseCancel,   // the main window's close, キャンセル
   CloseYes,      // the main window's close, はい (保存)
   CloseNo,       // the main window's close, いいえ
