@@ -21,57 +21,6 @@
 namespace hm::test {
 namespace {
 
-enum class GenRoad {
-  Maximise,      // the caption's maximise button
-  RestoreBar,    // typed in the maximised window, then the menu bar's restore button
-  RestoreMenu,   // typed in the maximised window, then the window menu's 元のサイズに戻す
-  Minimise,      // the caption's minimise button, then ウィンドウ > the window
-  MinimiseMenu,  // the window menu's 最小化, then ウィンドウ > the window
-  CtrlF6,        // Ctrl+F6 to 時間割情報 and back
-  CtrlTab,       // Ctrl+Tab there and back
-  WindowList,    // ウィンドウ > 時間割情報, ウィンドウ > the window
-  Save,          // ファイル > 上書き保存
-  Command,       // 表示 > 情報表示
-  CloseCancel,   // the main window's close, キャンセル
-  CloseYes,      // the main window's close, はい (保存)
-  CloseNo,       // the main window's close, いいえ
-  CloseClean,    // the file just saved, the entry, the main window's close, はい
-  // A window that applies its entries as it closes: its own close box and
-  // its question answered.
-  OwnCloseYes,
-  OwnCloseNo,
-  OwnCloseCancel,
-};
-
-const char* genRoadName(GenRoad r) {
-  switch (r) {
-    case GenRoad::Maximise: return "Maximise";
-    case GenRoad::RestoreBar: return "RestoreByBarButton";
-    case GenRoad::RestoreMenu: return "RestoreByWindowMenu";
-    case GenRoad::Minimise: return "MinimiseAndBack";
-    case GenRoad::MinimiseMenu: return "MinimiseByMenuAndBack";
-    case GenRoad::CtrlF6: return "CtrlF6AwayAndBack";
-    case GenRoad::CtrlTab: return "CtrlTabAwayAndBack";
-    case GenRoad::WindowList: return "WindowMenuAwayAndBack";
-    case GenRoad::Save: return "Save";
-    case GenRoad::Command: return "Command";
-    case GenRoad::CloseCancel: return "MainCloseCancel";
-    case GenRoad::CloseYes: return "MainCloseYes";
-    case GenRoad::CloseNo: return "MainCloseNo";
-    case GenRoad::CloseClean: return "SavedThenMainCloseYes";
-    case GenRoad::OwnCloseYes: return "OwnCloseYes";
-    case GenRoad::OwnCloseNo: return "OwnCloseNo";
-    case GenRoad::OwnCloseCancel: return "OwnCloseCancel";
-  }
-  return "";
-}
-
-constexpr GenRoad kGenRoads[] = {GenRoad::Maximise,     GenRoad::RestoreBar, GenRoad::RestoreMenu, GenRoad::Minimise,
-                                 GenRoad::MinimiseMenu, GenRoad::CtrlF6,     GenRoad::CtrlTab,     GenRoad::WindowList,
-                                 GenRoad::Save,         GenRoad::Command,    GenRoad::CloseCancel, GenRoad::CloseYes,
-                                 GenRoad::CloseNo,      GenRoad::CloseClean, GenRoad::OwnCloseYes, GenRoad::OwnCloseNo,
-                                 GenRoad::OwnCloseCancel};
-
 // Cells that fail on the faults being mended now, by a pattern of their
 // names (window_box_road), each with what goes wrong. The boxes by their
 // captions: frmSJyugyo Edit0 略称２, Edit1 略称１, List0 選択授業名, List1
@@ -138,88 +87,11 @@ protected:
   }
 
   void walkTo(QMdiSubWindow* sub, QMdiSubWindow* other, GenRoad road, bool& closed, bool& saved, int& ran) {
-    const auto windowMenuTo = [](QMdiSubWindow* to) {
-      roadKey(Qt::Key_W, Qt::AltModifier);
-      // The list shows a caption's "&" as it stands: its entry doubles it.
-      QString doubled = to->windowTitle();
-      doubled.replace(u'&', QStringLiteral("&&"));
-      return roadChoose(to->windowTitle(), doubled);
-    };
-    switch (road) {
-      case GenRoad::Maximise: roadWinState(sub, WinState::Maximised); break;
-      case GenRoad::RestoreBar: {
-        QWidget* corner = main->menuBar()->cornerWidget(Qt::TopRightCorner);
-        check(corner && corner->isVisible(), "the menu bar shows the restore button");
-        if (corner)
-          QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(corner->width() / 2, corner->height() / 2));
-        QCoreApplication::processEvents();
-        check(!sub->isMaximized(), "the window is restored");
-        break;
-      }
-      case GenRoad::RestoreMenu:
-        sub->showSystemMenu();
-        QCoreApplication::processEvents();
-        check(roadChoose(QString::fromUtf8("元のサイズに戻す"), "Restore"), "the window menu's 元のサイズに戻す");
-        roadMenusClose();
-        QCoreApplication::processEvents();
-        check(!sub->isMaximized(), "the window is restored");
-        break;
-      case GenRoad::Minimise:
-      case GenRoad::MinimiseMenu:
-        roadWinState(sub, road == GenRoad::Minimise ? WinState::Minimised : WinState::MinimisedByMenu);
-        check(sub->isMinimized(), "the window is an icon");
-        check(windowMenuTo(sub), "ウィンドウ lists the window");
-        QCoreApplication::processEvents();
-        break;
-      case GenRoad::CtrlF6:
-      case GenRoad::CtrlTab: {
-        const Qt::Key k = road == GenRoad::CtrlF6 ? Qt::Key_F6 : Qt::Key_Tab;
-        roadKey(k, Qt::ControlModifier);
-        check(main->mdiArea()->activeSubWindow() != sub, "another window takes over");
-        // Round the open windows until the user's is in front again.
-        for (int i = 0; i < 8 && main->mdiArea()->activeSubWindow() != sub; ++i) roadKey(k, Qt::ControlModifier);
-        break;
-      }
-      case GenRoad::WindowList:
-        check(windowMenuTo(other), "ウィンドウ > 時間割情報");
-        check(main->mdiArea()->activeSubWindow() == other, "the other window takes over");
-        check(windowMenuTo(sub), "ウィンドウ > the window");
-        break;
-      case GenRoad::Save:
-        roadKey(Qt::Key_F, Qt::AltModifier);
-        saved = roadChoose(QString::fromUtf8("上書き保存"));
-        // A menu that does not open leaves the bar lit: the user's Escape.
-        if (!saved) roadKey(Qt::Key_Escape);
-        break;
-      case GenRoad::Command:
-        main->menus().item("menuView")->Click = [&ran] { ++ran; };
-        roadKey(Qt::Key_E, Qt::AltModifier);
-        if (!roadChoose(QString::fromUtf8("情報表示"))) roadKey(Qt::Key_Escape);
-        break;
-      case GenRoad::CloseCancel:
-      case GenRoad::CloseYes:
-      case GenRoad::CloseNo:
-      case GenRoad::CloseClean:
-        boxes.answer = road == GenRoad::CloseCancel ? MsgAnswer::Cancel
-                       : road == GenRoad::CloseNo   ? MsgAnswer::No
-                                                    : MsgAnswer::Yes;
-        closed = main->close();
-        saved = road == GenRoad::CloseYes;
-        break;
-      case GenRoad::OwnCloseYes:
-      case GenRoad::OwnCloseNo:
-      case GenRoad::OwnCloseCancel: {
-        boxes.answer = road == GenRoad::OwnCloseYes  ? MsgAnswer::Yes
-                       : road == GenRoad::OwnCloseNo ? MsgAnswer::No
-                                                     : MsgAnswer::Cancel;
-        bool switched = false;
-        roadChild(Road::CloseBox, sub->widget(), sub, other, "", false, ownClosed, switched);
-        ownClosed = !sub || !sub->isVisible();
-        break;
-      }
-    }
-    roadMenusClose();
-    QCoreApplication::processEvents();
+    RoadRun run{main, boxes, {QString::fromUtf8("上書き保存"), Qt::Key_E, QString::fromUtf8("情報表示"), "menuView"}};
+    run.ownClosed = ownClosed;
+    run.walk(sub, other, road);
+    closed = run.closed, saved = run.saved, ran = run.ran, ownClosed = run.ownClosed;
+    wrong.insert(wrong.end(), run.wrong.begin(), run.wrong.end());
   }
 };
 

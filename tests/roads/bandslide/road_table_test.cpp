@@ -1,0 +1,303 @@
+// The generated road table of the band-slide tool (the builder's is
+// tests/roads/road_table_test.cpp): each storing box of each window its
+// menus and the windows' buttons open, found by the walker of
+// tests/roads/road_walk.h, crossed with the child windows' roads and the
+// tool's save. Each cell gives the box its distinctive value, takes the road,
+// and finds the value still in the box or in the settings store; then a
+// second key typed lands in the box the user was in, in the window drawn
+// active. The hand-written rows (slide_rows.h) stay for the refusals and the
+// slide itself.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+
+#include "common/hmeread.h"
+#include "common/hmewrite.h"
+#include "common/print/orient.h"
+#include "common/print/prndlg.h"
+#include "common/print/prnsettings.h"
+#include "print/core/prnwinstate.h"
+#include "print/engine/prnrun.h"
+#include "platform/text.h"
+#include "tests/bandslide/obiwin_fixture.h"
+#include "tests/roads/road_walk.h"
+
+namespace hm::obi {
+namespace {
+
+using namespace hm::test;
+
+// The tool's main window on the golden school beside its status window.
+class ToolRoadBase : public ObiWinFixture {
+protected:
+  void SetUp() override {
+    ObiWinFixture::SetUp();
+    resetPrint();
+    setDialogService(&boxes);
+    Main(golden());
+    flushDeletes();
+    main = mdi2010::instance();
+    ASSERT_TRUE(main);
+    main->resize(1200, 860);
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+  }
+
+  void TearDown() override {
+    ObiWinFixture::TearDown();
+    resetPrint();
+  }
+  // Each walk starts from the print settings of a fresh start.
+  static void resetPrint() {
+    gPrnSet = PrintSettings{};
+    gTxtSet = TextSettings{};
+    gPrnDlg = PrnDlgState{};
+    gOrient = OrientState{};
+    gPrnRun = PrintRunState{};
+    gPrnWin = PrnWinState{};
+    gLoaded = LoadedCounts{};
+    gOut = OutputState{};
+  }
+
+public:
+  RowBoxes boxes;
+  QPointer<mdi2010> main;
+};
+
+class ToolRoadWindows : public RoadWalk<ToolRoadBase> {
+public:
+  QMainWindow* walkMain() override { return main; }
+  std::string savedBytes() override {
+    const std::string p = (dir / "probe.hme").string();
+    std::filesystem::remove(p);
+    if (fDataSave(p) != 0) return {};
+    QFile f(QString::fromStdString(p));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+  }
+};
+
+class ToolRoadMaker : public ToolRoadWindows {
+public:
+  void TestBody() override {}
+  void up() { SetUp(); }
+  void down() { TearDown(); }
+  MemorySettingsStore& store() { return settings; }
+};
+
+const hm::test::RoadTable& toolRoadTable() {
+  static const hm::test::RoadTable table =
+      road_table_detail::walkProgram<ToolRoadMaker>({"mdi2010", "frmAutoReport"}, [](const std::vector<QString>& e) {
+        // 帯スライドの実行と保存 ends the tool's work on the file: its rows are
+        // the hand-written slide rows.
+        return e.back() == QString::fromUtf8("帯スライドの実行と保存");
+      });
+  return table;
+}
+
+// The roads of the tool's child windows: the builder's, with the tool's save
+// (名前を付けて保存) and a command of its own (マークヘルプ).
+constexpr GenRoad kToolRoads[] = {GenRoad::Maximise, GenRoad::RestoreBar, GenRoad::RestoreMenu, GenRoad::Minimise,
+                                  GenRoad::MinimiseMenu, GenRoad::CtrlF6, GenRoad::CtrlTab, GenRoad::WindowList,
+                                  GenRoad::Save, GenRoad::Command, GenRoad::CloseCancel, GenRoad::CloseYes,
+                                  GenRoad::CloseNo};
+
+// Cells that fail for causes found by the table, by a pattern of their names
+// (window_box_road), each with what goes wrong, until they are mended. A
+// listed cell that passes fails, so that its entry is cleared.
+struct ToolFinding {
+  const char* cells;
+  const char* what;
+};
+const ToolFinding kToolFindings[] = {
+    {"$^", "none"},
+};
+
+struct Cell {
+  int window = 0;
+  int box = 0;
+  GenRoad road = GenRoad::Maximise;
+};
+
+std::string cellName(const WindowSpot& w, const BoxSpot& b, GenRoad r) {
+  return w.opening.family + "_" + b.name() + "_" + genRoadName(r);
+}
+
+class ToolRoadTable : public ToolRoadWindows, public ::testing::WithParamInterface<Cell> {};
+
+TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
+  const Cell& cell = GetParam();
+  const WindowSpot& ws = toolRoadTable().windows[static_cast<std::size_t>(cell.window)];
+  const BoxSpot& bs = ws.boxes[static_cast<std::size_t>(cell.box)];
+  const std::string name = cellName(ws, bs, cell.road);
+  QPointer<Form> w = openBy(ws.opening);
+  ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
+  Form* info = fFormFind("frmAutoReport");
+  ASSERT_TRUE(info && info->isVisible()) << "the status window beside the window";
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  QPointer<QMdiSubWindow> other = qobject_cast<QMdiSubWindow*>(info->parentWidget());
+  ASSERT_TRUE(sub && other);
+  sub->move(0, 0);
+  other->move(main->mdiArea()->width() - other->width(), main->mdiArea()->height() - other->height());
+  main->mdiArea()->setActiveSubWindow(sub);
+  QCoreApplication::processEvents();
+  if (cell.road == GenRoad::RestoreBar || cell.road == GenRoad::RestoreMenu) roadWinState(sub, WinState::Maximised);
+  QPointer<QWidget> box = boxAt(w, bs);
+  ASSERT_TRUE(box) << bs.name() << " of " << ws.opening.window << " opened by " << ws.opening.steps.size() << " steps";
+  give(box, bs.kind, bs.value, bs.editable);
+  QPointer<QWidget> keys = QApplication::focusWidget();
+  const std::string given = road_table_detail::shownOf(box);
+  if (!keys || !w->isAncestorOf(keys))
+    GTEST_SKIP() << "the box sends the keys to " << typed_key_detail::nameOf(keys).toStdString()
+                 << " as it is given its value";
+  const bool cellBox = bs.kind == BoxKind::CellEdit || bs.kind == BoxKind::CellList;
+  QPointer<FlexGrid> grid = cellBox ? road_table_detail::gridsOf(w)[static_cast<std::size_t>(bs.grid)] : nullptr;
+  boxes.texts.clear();
+  boxes.titles.clear();
+  boxes.questions.clear();
+  const std::string file = (dir / "road.hme").string();
+  boxes.file = file;
+  gObi.EditState = 1;
+  RoadRun run{main, boxes, {QString::fromUtf8("名前を付けて保存"), Qt::Key_E, QString::fromUtf8("マークヘルプ"), "menuMKHelp"}};
+  run.walk(sub, other, cell.road);
+  flushDeletes();
+  const bool ends = cell.road == GenRoad::CloseYes || cell.road == GenRoad::CloseNo;
+  const bool closeRoad = ends || cell.road == GenRoad::CloseCancel;
+  for (const std::string& m : boxes.texts) {
+    const bool question = std::find(boxes.questions.begin(), boxes.questions.end(), m) != boxes.questions.end();
+    if (!(question && closeRoad)) run.check(false, "message: " + m);
+  }
+  if (bs.store == BoxStore::Settings) {
+    const std::string now = GetSetting(kAppName, bs.section, bs.key, "<none>");
+    run.check(now == bs.keyValue,
+              "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " + now + ", not " + bs.keyValue);
+  }
+  if (cell.road == GenRoad::Command) run.check(run.ran == 1, "the command runs");
+  // The tool's save closes its windows first (each left as it closes): the
+  // entry is then in the store alone.
+  if (cell.road == GenRoad::Save) {
+    run.check(run.saved && QFile::exists(QString::fromStdString(file)), "ファイル > 名前を付けて保存 writes the file");
+    run.check(!w || !w->isVisible(), "the save closes the windows");
+  } else if (ends) {
+    run.check(run.closed, "the program ends");
+    const bool written = QFile::exists(QString::fromStdString(file));
+    run.check(written == (cell.road == GenRoad::CloseYes), written ? "いいえ writes no file" : "はい writes the file");
+  } else {
+    run.check(!run.closed && w && w->isVisible(), "the window stays");
+    std::string now = box && box->isVisible() ? road_table_detail::shownOf(box) : "";
+    if (cellBox && (!box || !box->isVisible()) && grid) now = Trim(grid->TextMatrix(bs.row, bs.col));
+    run.check(now == given || (cellBox && (now.find(given) != std::string::npos || now.empty())),
+              "the box shows \"" + given + "\", not \"" + now + "\"");
+    run.check(sub && main->mdiArea()->activeSubWindow() == sub && sub->isActiveWindow(),
+              "the window drawn active is the user's");
+    const TypedKey k = typeKey(Qt::Key_7);
+    std::ostringstream said;
+    said << k;
+    const bool cellKeys = cellBox && grid && k.receiver && (k.receiver == grid.data() || grid->isAncestorOf(k.receiver));
+    const bool took = cellKeys || (keys && (controlTook(k, keys) || k.receiver == keys.data() ||
+                                            (k.receiver && keys->isAncestorOf(k.receiver)) ||
+                                            (k.control && box && (k.control == box.data() || box->isAncestorOf(k.control)))));
+    run.check(took, "the next key lands in the box: " + said.str());
+    run.check(!k.receiver || (sub && (sub->isAncestorOf(k.receiver) || k.receiver == sub.data())),
+              "the window with the keys is the one drawn active");
+  }
+  roadMenusClose();
+  for (const ToolFinding& f : kToolFindings)
+    if (std::regex_match(name, std::regex(f.cells))) {
+      if (run.wrong.empty()) FAIL() << "listed as found, and it no longer fails: clear its entry (" << f.what << ")";
+      std::string all;
+      for (const std::string& s : run.wrong) all += "\n  " + s;
+      GTEST_SKIP() << "found: " << f.what << all;
+    }
+  for (const std::string& s : run.wrong) ADD_FAILURE() << s;
+}
+
+std::vector<Cell> cells() {
+  std::vector<Cell> r;
+  const auto& t = toolRoadTable();
+  for (std::size_t i = 0; i < t.windows.size(); ++i)
+    for (std::size_t j = 0; j < t.windows[i].boxes.size(); ++j) {
+      const BoxSpot& b = t.windows[i].boxes[j];
+      const WindowSpot& w = t.windows[i];
+      if (b.store == BoxStore::Refused || !w.child) continue;
+      for (GenRoad road : kToolRoads) {
+        const bool max = road == GenRoad::Maximise || road == GenRoad::RestoreBar || road == GenRoad::RestoreMenu;
+        const bool min = road == GenRoad::Minimise || road == GenRoad::MinimiseMenu;
+        if ((max && !w.canMax) || (min && !w.canMin)) continue;
+        r.push_back({static_cast<int>(i), static_cast<int>(j), road});
+      }
+    }
+  return r;
+}
+
+std::string safe(std::string s) {
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTable, ::testing::ValuesIn(cells()),
+                         [](const ::testing::TestParamInfo<Cell>& i) {
+                           const auto& t = toolRoadTable();
+                           const WindowSpot& w = t.windows[static_cast<std::size_t>(i.param.window)];
+                           return safe(cellName(w, w.boxes[static_cast<std::size_t>(i.param.box)], i.param.road));
+                         });
+
+// The tool's windows, each a row: reached, with its boxes, or listed with
+// the word for none; a window of the registry no walk reaches fails.
+struct WindowRow {
+  std::string window;
+  int index;
+};
+
+class ToolRoadTableWindows : public ::testing::TestWithParam<WindowRow> {};
+
+// Windows of the tool's registry the walk does not reach yet, each a row
+// that reports as known and fails once it is reached, so that its entry is
+// cleared:
+// - opened from a tile list's double click or pop-up menu: the detail sheets,
+//   the sorts, the choices and the lesson lists of the sheets;
+// - the print module's windows registered with it: the targets other than the
+//   first, chosen in 印刷設定 by the print's kind, the preview and the date,
+//   and the text and HTML output settings, which the tool's menus do not name.
+const char* const kToolNotYetReached[] = {
+    "frmClassS", "frmRoomS", "frmLessonS", "frmTeachS", "frmClassJS", "frmTeachJS", "frmCSort", "frmRSort",
+    "frmLSort", "frmTSort", "frmSSort", "frmSDelete", "frmSSelect", "frmAIC", "frmAIR", "frmAIT", "frmJID",
+    "frmColor", "frmDayHourSet", "frmSentakuA",
+    "fmdcPrnFrm2", "fmdcPrnFrm3", "fmdcPrnFrm5", "fmdcPrnFrm6", "fmdcPrnFrm12", "fmdcNokoriPrn", "frmDateSet",
+    "frmPreView", "fmdcPrnSettei1", "fmdcPrnSettei2", "fmdcPrnSettei3", "fmdcPrnSetteiT",
+};
+
+TEST_P(ToolRoadTableWindows, ReachedWithItsStoringBoxes) {
+  const WindowRow& row = GetParam();
+  const bool listed = std::find_if(std::begin(kToolNotYetReached), std::end(kToolNotYetReached), [&](const char* n) {
+                        return row.window == n;
+                      }) != std::end(kToolNotYetReached);
+  if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
+  if (listed) ADD_FAILURE() << row.window << " is reached now: clear its entry of kToolNotYetReached";
+  ASSERT_GE(row.index, 0) << row.window << ": no menu entry, pop-up entry or button reached it";
+  const WindowSpot& w = toolRoadTable().windows[static_cast<std::size_t>(row.index)];
+  if (!w.note.empty()) std::printf("%s: %s\n", row.window.c_str(), w.note.c_str());
+  EXPECT_NE(w.note, "does not open again");
+  static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
+  for (const BoxSpot& b : w.boxes)
+    std::printf("  %s 「%s」: %s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
+                b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.why.empty() ? "" : (" " + b.why).c_str());
+}
+
+std::vector<WindowRow> windowRows() {
+  std::vector<WindowRow> r;
+  const auto& t = toolRoadTable();
+  for (std::size_t i = 0; i < t.windows.size(); ++i) r.push_back({t.windows[i].opening.family, static_cast<int>(i)});
+  for (const std::string& u : t.unreached) r.push_back({u, -1});
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTableWindows, ::testing::ValuesIn(windowRows()),
+                         [](const ::testing::TestParamInfo<WindowRow>& i) { return safe(i.param.window); });
+
+}  // namespace
+}  // namespace hm::obi
