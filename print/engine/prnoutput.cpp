@@ -81,9 +81,21 @@ public:
   DispatchMark& operator=(const DispatchMark&) = delete;
 };
 
+// The settings window back after an output: one still open (the text
+// window whose own preview this was) comes to the front as it stands, its
+// window state kept (a maximised one stays maximised); a closed one opens.
+void settingsShow(const char* className) {
+  for (const FormInfo& f : loadedForms())
+    if (f.className == className && f.visible) {
+      formZOrder(f.id);
+      return;
+    }
+  fFormShow(className, false);
+}
+
 void showSettingsAgain() {
   DoEvents();
-  fFormShow(gPrnRun.TextOut == 1 ? kFrmPrnSettei1 : kFrmPrnSettei, false);
+  settingsShow(gPrnRun.TextOut == 1 ? kFrmPrnSettei1 : kFrmPrnSettei);
 }
 
 }  // namespace
@@ -157,7 +169,7 @@ void prnOutput() {
     const PrnWriteFn& w = p.FRAME != 0 ? e.htmlFrame : e.html;
     if (w) runQuietly(w);
     DoEvents();
-    fFormShow(kFrmPrnSettei2, false);
+    settingsShow(kFrmPrnSettei2);
     return;
   }
 

@@ -34,9 +34,6 @@ struct KnownFault {
   bool strict = true;
 };
 const KnownFault kKnownFaults[] = {
-    {"(frmJName_Edit0|frmSetteiWZS_Option0|frmsinkiMode[23]_[A-Za-z]+[0-9]+)_Command",
-     "試験時間割's basic settings, 基本設定の変更, 時間割名の変更 and the set-up's first window: a menu gives the busy "
-     "message, then its command runs anyway (item 15)"},
     {"(frmOption|frmOptionV|frmOptionCS|frmColor|frmClassA|frmRoomA|frmLessonA|frmTeachA|frmSentakuA|fmdcPrnSettei|"
      "fmdcPrnFrm1|frmTenall2|frmTenav2)_(Check|Option|List)[0-9]+_SavedThenMainCloseYes",
      "a tick that changes what the file holds marks nothing changed: the clean close asks nothing (item 6's rule; "
@@ -50,8 +47,6 @@ const KnownFault kNewFindings[] = {
     {"frmJyugyo_CellList0r1c[26]_(Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenuAwayAndBack|Save|Command)",
      "授業の設定, an in-cell list open: after the road the next key goes to a button of the window (or its frame), "
      "not to the cell"},
-    {"fmdcPrnSettei1_Option0_RestoreBy(BarButton|WindowMenu)",
-     "テキストファイル(CSV)出力設定, maximised: choosing the first option turns the window normal"},
     {"frmsinki_.*_MainCloseYes",
      "新規時間割: はい to its question and to the main close's: the new timetable has nothing to save yet, and the "
      "program stays (保存すべきデータがありません)"},
@@ -145,12 +140,23 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   if (cell.road != GenRoad::CloseClean) gData.DataChanged = 1;
   bool closed = false, saved = false;
   int ran = 0;
+  // A window that holds the busy mark (the frame and name dialogs, the
+  // set-up's first window) holds no run: the menus open after the busy
+  // message, and of their commands only 上書き保存 (and the undo pair) do
+  // nothing; 情報表示 and the other commands that do not ask it run. A
+  // window that disables the menus (新規時間割) gives no command at all.
+  const bool markedBusy = gData.BusyState != kBusyIdle;
+  const bool held = !main->menus().item("menuSettei")->Enabled();
+  if (cell.road == GenRoad::Save && markedBusy) QFile::remove(QString::fromStdString(path()));
   walkTo(sub, other, cell.road, closed, saved, ran);
   flushDeletes();
+  // 上書き保存 chosen under the busy mark wrote nothing.
+  const bool busySave = cell.road == GenRoad::Save && markedBusy && !held;
+  if (busySave) saved = false;
 
-  // While the window holds the busy gate (a set-up under way), a menu is
-  // refused with its one message: the road is not taken, the entry stays.
-  bool busy = false;
+  // While the window holds the busy mark, the menu's opening gives its one
+  // message; the entry stays.
+  int busy = 0;
   const bool own0 = cell.road == GenRoad::OwnCloseYes || cell.road == GenRoad::OwnCloseNo ||
                     cell.road == GenRoad::OwnCloseCancel;
   for (const std::string& m : entryMessages()) {
@@ -161,7 +167,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
                      cell.road == GenRoad::CloseNo || cell.road == GenRoad::CloseClean))
       continue;
     if (m == "駒入れの作業中は他の操作を行わないでください" && (cell.road == GenRoad::Save || cell.road == GenRoad::Command)) {
-      busy = true;
+      ++busy;
       continue;
     }
     // The school emptied by 新規 has nothing to save: the save says so.
@@ -202,11 +208,14 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue,
           "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " +
               settingOf(bs.section, bs.key.c_str()) + ", not " + bs.keyValue);
-  // A window that holds the menus while it is open (新規時間割) gives no
-  // command: the road is not taken, and the entry stays.
-  const bool held = ws.opening.window == "frmsinki";
-  if (cell.road == GenRoad::Command) check(busy || held ? ran == 0 : ran == 1, busy || held ? "the refused command does not run" : "the command runs");
-  if (cell.road == GenRoad::Save && !busy && !held) check(saved, "ファイル > 上書き保存");
+  if ((cell.road == GenRoad::Command || cell.road == GenRoad::Save) && !held)
+    check(busy == (markedBusy ? 1 : 0), markedBusy ? "the menu's opening gives the busy message once"
+                                                   : "no busy message without the busy mark");
+  if (cell.road == GenRoad::Command)
+    check(held ? ran == 0 : ran == 1, held ? "the disabled menu gives no command" : "the command runs");
+  if (busySave)
+    check(!QFile::exists(QString::fromStdString(path())), "上書き保存 under the busy mark writes nothing");
+  if (cell.road == GenRoad::Save && !markedBusy && !held) check(saved, "ファイル > 上書き保存");
   const bool own = cell.road == GenRoad::OwnCloseYes || cell.road == GenRoad::OwnCloseNo;
   if (own) {
     check(ownClosed, "the window closes");
