@@ -88,11 +88,6 @@ const KnownFault kKnownFaults[] = {
     {"(frmJName_Edit0|frmSetteiWZS_Option0|frmsinkiMode[23]_[A-Za-z]+[0-9]+)_Command",
      "試験時間割's basic settings, 基本設定の変更, 時間割名の変更 and the set-up's first window: a menu gives the busy "
      "message, then its command runs anyway (item 15)"},
-    {"(frmOption|frmOptionV|frmOptionCS|frmColor|frmClassA|frmRoomA|frmLessonA|frmTeachA|frmSentakuA|fmdcPrnSettei|"
-     "fmdcPrnFrm1|frmTenall2|frmTenav2)_(Check|Option|List)[0-9]+_SavedThenMainCloseYes",
-     "a tick that changes what the file holds marks nothing changed: the clean close asks nothing (item 6's rule; "
-     "キャンパスセット named, カラー自動設定, the options and the lists' ticks found here)",
-     false},
 };
 
 // Cells that fail for causes the issue does not name, found by the table:
