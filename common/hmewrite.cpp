@@ -477,6 +477,19 @@ std::string fHmeOptionText() {
   // teacher 0 and room 0 (sSaveNormalise).
   text += gOpt.GCSFLG > 0 ? "T10" : "T1";
   text += gOpt.GCSFLG2 > 0 ? "R10" : "R1";
+  // The colour switches travel as the Color of each table's element 0, and
+  // an automatic colouring changes the records' own colours.
+  const TimetableData& d = gData;
+  const auto colours = [&text](const char* tag, int32_t use, const auto& tbl, int cnt) {
+    text += tag + std::to_string(use);
+    for (int i = 1; i <= cnt && i < static_cast<int>(tbl.size()); ++i)
+      text += ',' + std::to_string(tbl[i].Color) + ':' + std::to_string(tbl[i].ColorNo);
+  };
+  colours("C", d.UseColorC, d.ClassTbl, d.ClassCnt);
+  colours("R", d.UseColorR, d.RoomTbl, d.RoomCnt);
+  colours("L", d.UseColorL, d.LessonTbl, d.LessonCnt);
+  colours("T", d.UseColorT, d.TeachTbl, d.TeachCnt);
+  colours("S", d.UseColorS, d.SJyugyoTbl, d.SJyugyoCnt);
   return text;
 }
 

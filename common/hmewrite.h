@@ -39,9 +39,10 @@ int fDataSave(const std::string& path);
 // table (text is then incomplete).
 int fHmeText(bool forBackup, std::string& text);
 
-// The OPTION: lines the file would hold for the options in memory, and the
-// two switches its teacher 0 and room 0 lines carry, as text to compare: the
-// options that are part of the timetable, not only of the settings store.
+// The OPTION: lines the file would hold for the options in memory, the two
+// switches its teacher 0 and room 0 lines carry, and the lists' colour
+// switches and colours, as text to compare: what the settings windows change
+// in the timetable, not only in the settings store.
 std::string fHmeOptionText();
 
 // True while fDataSave runs (its message box may be open).

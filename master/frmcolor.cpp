@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/names/namecolor.h"
+#include "common/options/optmark.h"
 #include "common/refresh.h"
 #include "mainwin/formopen.h"
 #include "platform/qt/twips.h"
@@ -87,18 +88,21 @@ void frmColor::Form_Paint() {
 
 void frmColor::Check_Click(int box) {
   if (!isEnabled()) return;
+  const OptFileWatch mark;
   switchOf(box) = Check[box]->isChecked() ? 1 : 0;
   sAllFormReDisp();
   DoEvents();
 }
 
 void frmColor::Option1_Click(int index) {
+  const OptFileWatch mark;
   gOpt.JidColorSrc = static_cast<int16_t>(index);
   if (index >= 1 && index <= 4 && switchOf(index) == 0) Check[index]->setChecked(true);
   sAllFormReDisp();
 }
 
 void frmColor::Command_Click(int kind, int index) {
+  const OptFileWatch mark;
   QPointer<frmColor> self(this);
   // The rule colours the records before the box is ticked: the tick repaints
   // an open tile list, whose own box would otherwise find every colour still

@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "common/komagrid.h"
 #include "common/names/namecolor.h"
+#include "common/options/optmark.h"
 #include "common/refresh.h"
 #include "common/renumber.h"
 #include "common/sheetopen.h"
@@ -136,6 +137,7 @@ void frmMasterA::CheckR_Click() {
 }
 
 void frmMasterA::Check2_Click() {
+  const OptFileWatch mark;
   if (!Check2->isChecked()) {
     colorOf(kind_) = 0;
   } else {

@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/komagrid.h"
+#include "common/options/optmark.h"
 #include "common/refresh.h"
 #include "common/renumber.h"
 #include "engine/edits/wizards/gyoji.h"
@@ -334,6 +335,7 @@ void frmSentakuA::Check4_Click() {
 }
 
 void frmSentakuA::Check2_Click() {
+  const OptFileWatch mark;
   if (Check2->isChecked()) {
     gData.UseColorS = 1;
     if (fSenColorAsk() &&

@@ -9,6 +9,7 @@
 #include "common/childwin.h"
 #include "common/edition.h"
 #include "common/globals.h"
+#include "common/options/optmark.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
@@ -583,6 +584,8 @@ void fmdcPrnSettei::chkItem_Click(int family, int item) {
 }
 
 void fmdcPrnSettei::Check_Click(QCheckBox* box) {
+  // カウントしない科目… is an option the file holds.
+  const OptFileWatch mark;
   PrintSettings& p = gPrnSet;
   const int16_t v = box->isChecked() ? 1 : 0;
   if (box == CheckSIZE) {

@@ -1,14 +1,15 @@
 #pragma once
 // The options the timetable file holds (its OPTION: lines: 試行方針, the
 // class and teacher conditions, the band timetable, the masks, the same-day
-// table, the lesson-ID numbering) are part of the timetable. A user's change
+// table, the lesson-ID numbering), and the colour switches and colours of the
+// lists, are part of the timetable. A user's change
 // to one of them, in whichever option window, marks the timetable changed,
 // so a close or a command that replaces the data asks before it is lost; a
 // change to an option kept only in the settings store marks nothing.
 //
 // OptFileWatch spans one user action (a click, a box's stored entry, a set
-// chosen): it notes the option lines at its start and marks DataChanged at
-// its end when they differ.
+// chosen): it notes those parts of the file at its start and marks
+// DataChanged at its end when they differ.
 #include <string>
 
 namespace hm {

@@ -63,5 +63,32 @@ TEST_F(ColorWindow, AutoWithTheListOpenColoursWithoutTheListsQuestion) {
   EXPECT_EQ(gUndo.ItteStep, 1);
 }
 
+// The switches and the colours are part of the timetable file: each step of
+// the window marks it changed, so that a close asks before they are lost.
+TEST_F(ColorWindow, EachStepMarksTheTimetableChanged) {
+  gData.ClassTbl[addClass()].Gakunen = "１年";
+  struct Step {
+    const char* what;
+    void (*take)(frmColor*);
+  };
+  const Step steps[] = {
+      {"a kind's tick", [](frmColor* w) { w->Check[2]->click(); }},
+      {"自動設定", [](frmColor* w) { w->Command[1][0]->click(); }},
+      {"全クリア", [](frmColor* w) { w->Command[1][1]->click(); }},
+      {"the lesson-ID colour source", [](frmColor* w) { w->Option1[4]->click(); }},
+  };
+  frmColor* w = open();
+  ASSERT_NE(w, nullptr);
+  // A step that changes nothing marks nothing.
+  gData.DataChanged = 0;
+  w->Command[2][1]->click();  // 全クリア of rooms: there is none
+  EXPECT_EQ(gData.DataChanged, 0);
+  for (const Step& s : steps) {
+    gData.DataChanged = 0;
+    s.take(w);
+    EXPECT_EQ(gData.DataChanged, 1) << s.what;
+  }
+}
+
 }  // namespace
 }  // namespace hm

@@ -39,7 +39,11 @@ public:
     if (fDataSave(p.toStdString()) != 0) return {};
     QFile f(p);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
+    // The first line holds the save's date and time: a second that turns
+    // between two saves is no change to what the file holds.
+    const std::string all = f.readAll().toStdString();
+    const std::size_t eol = all.find('\n');
+    return eol == std::string::npos ? all : all.substr(eol + 1);
   }
 };
 

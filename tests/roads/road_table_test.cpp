@@ -33,13 +33,8 @@ struct KnownFault {
   // window family, of which the walk finds some changing the file.
   bool strict = true;
 };
-const KnownFault kKnownFaults[] = {
-    {"(frmOption|frmOptionV|frmOptionCS|frmColor|frmClassA|frmRoomA|frmLessonA|frmTeachA|frmSentakuA|fmdcPrnSettei|"
-     "fmdcPrnFrm1|frmTenall2|frmTenav2)_(Check|Option|List)[0-9]+_SavedThenMainCloseYes",
-     "a tick that changes what the file holds marks nothing changed: the clean close asks nothing (item 6's rule; "
-     "キャンパスセット named, カラー自動設定, the options and the lists' ticks found here)",
-     false},
-};
+// None today: the faults the table found are mended.
+const std::vector<KnownFault> kKnownFaults = {};
 
 // Cells that fail for causes the issue does not name, found by the table:
 // reported, and listed here until they are mended.
