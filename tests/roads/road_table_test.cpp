@@ -98,9 +98,6 @@ const KnownFault kKnownFaults[] = {
 // Cells that fail for causes the issue does not name, found by the table:
 // reported, and listed here until they are mended.
 const KnownFault kNewFindings[] = {
-    {"frmJyugyo_CellList0r1c[26]_(Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenuAwayAndBack|Save|Command)",
-     "授業の設定, an in-cell list open: after the road the next key goes to a button of the window (or its frame), "
-     "not to the cell"},
     {"fmdcPrnSettei1_Option0_RestoreBy(BarButton|WindowMenu)",
      "テキストファイル(CSV)出力設定, maximised: choosing the first option turns the window normal"},
     {"frmsinki_.*_MainCloseYes",
