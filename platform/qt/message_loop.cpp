@@ -625,6 +625,31 @@ void sRefusedSelect(QWidget* box) {
   else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
 }
 
+// An in-cell editor that its leaving committed and hid lay over a cell of its
+// grid: the grid takes the keys at the cell it edited, as the lesson ID's
+// commit gives them itself. A list's commit hides it and gives them to no
+// one, and Qt then hands them on along the window's chain to a button or to
+// the window's frame. Not when the commit opened the next cell's editor, nor
+// when the keys have gone to another window meanwhile.
+QWidget* fCellEditorGrid(const QWidget* w) {
+  if (auto* t = qobject_cast<const CellText*>(w)) return t->Grid;
+  if (auto* c = qobject_cast<const CellCombo*>(w)) return c->Grid;
+  return nullptr;
+}
+
+void sCellEditorBack(const QWidget* box) {
+  QWidget* grid = fCellEditorGrid(box);
+  if (!grid || !grid->isVisible() || !grid->isEnabled()) return;
+  const QWidget* own = fOwnWindow(box);
+  const QWidget* holder = own ? own->focusWidget() : nullptr;
+  if (holder && (holder == grid || grid->isAncestorOf(holder) ||
+                 (holder->isVisible() && fCellEditorGrid(holder) == grid)))
+    return;
+  const QWidget* now = QApplication::focusWidget();
+  if (now && fOwnWindow(now) != own) return;
+  grid->setFocus(Qt::OtherFocusReason);
+}
+
 // Leaves the box there and then as Tab would leave it: its check and its
 // store run. False when it refused (its message shown, the keys back in it).
 bool fBoxLeave(QPointer<QWidget> box) {
@@ -670,6 +695,7 @@ bool fBoxLeave(QPointer<QWidget> box) {
     if (refused && box->isVisible()) sFrontWith(box->window(), box, FrontWay::Now, Qt::OtherFocusReason);
   }
   if (refused && box) sRefusedSelect(box);
+  if (!refused && box && !box->isVisible()) sCellEditorBack(box);
   gEntryLeaving = outerLeaving;
   // No Tab took the user away: a handler that sends the keys on to the next
   // box of its window as it is left (略称１ to 略称２) leaves them in the box

@@ -65,10 +65,6 @@ TEST_P(LeaveAnswers, EachAnswerKeepsOrDiscardsWhatItsQuestionNames) {
     bool inCell = false;
     for (FlexGrid* g : w->findChildren<FlexGrid*>())
       inCell = inCell || (cellEditor && k.receiver && (k.receiver == g || g->isAncestorOf(k.receiver)));
-    // Known: an in-cell list of 授業の設定 gives them to its window's frame.
-    if (n == "LessonUnitsList") {
-      if (!(controlTook(k, box) || inCell)) GTEST_SKIP() << "known: " << k;
-    }
     EXPECT_TRUE(controlTook(k, box) || inCell) << "the keys stay in the box: " << k;
     return;
   }
