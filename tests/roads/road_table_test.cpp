@@ -36,9 +36,8 @@ struct KnownFault {
 // None today: the faults the table found are mended.
 const std::vector<KnownFault> kKnownFaults = {};
 
-// Cells that fail for causes the issue does not name, found by the table:
-// reported, and listed here until they are mended.
-// None today: each finding is mended or its expectation corrected.
+// Cells that fail for causes the table itself found: reported, and listed
+// here until they are mended. None today: each finding is mended or its expectation corrected.
 const std::vector<KnownFault> kNewFindings = {};
 
 std::string cellName(const WindowSpot& w, const BoxSpot& b, GenRoad r) {
