@@ -346,6 +346,7 @@ TEST_P(RoadTableWindows, ReachedWithItsStoringBoxes) {
   if (listed) std::printf("%s is reached now: its entry of kNotYetReached may go\n", row.window.c_str());
   ASSERT_GE(row.index, 0) << row.window << ": no menu entry, pop-up entry or button reached it";
   const WindowSpot& w = builderRoadTable().windows[static_cast<std::size_t>(row.index)];
+  std::printf("%s: by %s\n", row.window.c_str(), describe(w.opening.steps).c_str());
   if (!w.note.empty()) std::printf("%s: %s\n", row.window.c_str(), w.note.c_str());
   if (!w.child) std::printf("%s: a top-level window, no child-window roads\n", row.window.c_str());
   EXPECT_NE(w.note, "does not open again");

@@ -25,12 +25,15 @@
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/mdi_form.h"
+#include "platform/qt/menus.h"
+#include "platform/qt/picture_box.h"
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -49,12 +52,38 @@
 namespace hm::test {
 
 // A step of a window's opening: a menu entry of the main window by the texts
-// of its menus from the bar, or a button of an open window by its caption.
+// of its menus from the bar, a button (or an option) of an open window by its
+// caption, or a press on one of its pointer surfaces (its grids and
+// pictures, in tree order): a double click, or a right click and an entry
+// of the pop-up menu it opens.
 struct OpenStep {
   std::vector<QString> menu;  // bar menu, submenus, entry; empty for a button
-  std::string window;         // the button's window
+  std::string window;         // the button's or the surface's window
   QString button;
+  int surface = -1;            // the pointer surface, else -1
+  QPoint at;                   // the press, in the surface's pixels
+  std::vector<QString> popup;  // the pop-up's entry by its texts; empty: a double click
+  bool inModal = false;        // the button is in a modal window the step before opened
 };
+
+// How a window is reached, for the reports.
+inline std::string describe(const std::vector<OpenStep>& steps) {
+  std::string r;
+  for (const OpenStep& s : steps) {
+    if (!r.empty()) r += " > ";
+    if (!s.menu.empty()) {
+      for (std::size_t i = 0; i < s.menu.size(); ++i) r += (i ? "/" : "") + s.menu[i].toStdString();
+    } else if (s.surface >= 0) {
+      r += s.window + " surface " + std::to_string(s.surface) + " at " + std::to_string(s.at.x()) + "," +
+           std::to_string(s.at.y());
+      if (s.popup.empty()) r += " double click";
+      for (const QString& e : s.popup) r += " [" + e.toStdString() + "]";
+    } else {
+      r += s.window + (s.inModal ? " (modal) " : " ") + "「" + s.button.toStdString() + "」";
+    }
+  }
+  return r;
+}
 
 struct Opening {
   std::string window;
@@ -355,6 +384,95 @@ inline std::string shownOf(QWidget* w) {
   return textOf(w).trimmed().toStdString();
 }
 
+// The pointer surfaces of a window: its grids (their cells' area) and its
+// pictures, shown and enabled, in tree order.
+inline std::vector<QWidget*> surfacesOf(QWidget* form) {
+  std::vector<QWidget*> r;
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    if (auto* g = qobject_cast<FlexGrid*>(w)) r.push_back(g->viewport());
+    else if (qobject_cast<PictureBox*>(w)) r.push_back(w);
+  }
+  return r;
+}
+
+// Where the walk presses on a surface: a grid's first body cells, the first
+// of its second body row; a picture's centre, or across a large one the
+// places its tiles and cells start.
+inline std::vector<QPoint> pointsOf(QWidget* surface) {
+  std::vector<QPoint> r;
+  if (auto* g = qobject_cast<FlexGrid*>(surface->parentWidget()); g && g->viewport() == surface) {
+    const int row = g->FixedRows();
+    for (int col = g->FixedCols(); col < std::min(g->Cols(), g->FixedCols() + 6); ++col)
+      if (row < g->Rows()) r.push_back(g->cellRect(row, col).center());
+    if (row + 1 < g->Rows() && g->FixedCols() < g->Cols()) r.push_back(g->cellRect(row + 1, g->FixedCols()).center());
+    std::erase_if(r, [&](const QPoint& p) { return !surface->rect().contains(p); });
+    return r;
+  }
+  const QSize z = surface->size();
+  if (z.width() < 160 || z.height() < 120) return {QPoint(z.width() / 2, z.height() / 2)};
+  for (double y : {0.04, 0.12, 0.3})
+    for (double x : {0.04, 0.12, 0.3, 0.6}) r.push_back(QPoint(static_cast<int>(x * z.width()), static_cast<int>(y * z.height())));
+  return r;
+}
+
+// The entries of a pop-up menu a user can choose, by their texts, each
+// submenu opened as it opens for the user.
+inline std::vector<std::vector<QString>> popupLeaves(QMenu* m, const std::vector<QString>& at = {}) {
+  std::vector<std::vector<QString>> r;
+  for (QAction* a : m->actions()) {
+    if (a->isSeparator() || a->text().isEmpty() || !a->isVisible() || !a->isEnabled()) continue;
+    std::vector<QString> p = at;
+    p.push_back(a->text());
+    if (a->menu()) {
+      emit a->menu()->aboutToShow();
+      QCoreApplication::processEvents();
+      for (auto& l : popupLeaves(a->menu(), p)) r.push_back(l);
+      emit a->menu()->aboutToHide();
+    } else {
+      r.push_back(p);
+    }
+  }
+  return r;
+}
+
+// The entry of an opened pop-up menu by its texts, or null.
+inline MenuItem* popupEntry(MenuItem* root, const std::vector<QString>& path) {
+  QMenu* m = root ? root->menu() : nullptr;
+  QAction* found = nullptr;
+  for (std::size_t i = 0; m && i < path.size(); ++i) {
+    found = nullptr;
+    for (QAction* a : m->actions())
+      if (a->text() == path[i] && a->isVisible() && a->isEnabled()) found = a;
+    if (!found) return nullptr;
+    if (i + 1 < path.size()) {
+      m = found->menu();
+      if (m) emit m->aboutToShow();
+      QCoreApplication::processEvents();
+    }
+  }
+  if (!found || !root->parent()) return nullptr;
+  for (MenuItem* e : root->parent()->findChildren<MenuItem*>())
+    if (e->action() == found) return e;
+  return nullptr;
+}
+
+// The classes of the windows shown while it is installed: a window shown
+// and gone again within a step (a dialog the walk closed, a run's message)
+// is reached there.
+class ShownForms : public QObject {
+public:
+  ShownForms() { qApp->installEventFilter(this); }
+  ~ShownForms() override { qApp->removeEventFilter(this); }
+  std::vector<std::string> classes;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show)
+      if (auto* f = qobject_cast<Form*>(o))
+        if (std::find(classes.begin(), classes.end(), f->ClassName()) == classes.end()) classes.push_back(f->ClassName());
+    return false;
+  }
+};
+
 }  // namespace road_table_detail
 
 // The settings written while it is installed, over the fixture's store.
@@ -398,10 +516,34 @@ protected:
       auto* f = qobject_cast<Form*>(m);
       // The toolkit's own dialogs (the font's, the printer's) are cancelled.
       if (auto* d = qobject_cast<QDialog*>(m); d && !f) d->reject();
-      if (!f) return;
-      modalsSeen.push_back(f->ClassName());
+      if (!f || *clickPending) return;
       QPointer<Form> p(f);
-      if (!f->Unload() && p) p->Hide();
+      // A step of the opening under way presses a button of this window:
+      // pressed from the window's own loop, so that a window it opens in
+      // turn is met here too.
+      if (!modalPending.empty() && modalPending.front().window == f->ClassName()) {
+        const QString caption = modalPending.front().button;
+        modalPending.erase(modalPending.begin());
+        *clickPending = true;
+        QTimer::singleShot(0, qApp, [pending = clickPending, p, caption] {
+          *pending = false;
+          if (QAbstractButton* b = p ? buttonOf(p, caption) : nullptr) QTest::mouseClick(b, Qt::LeftButton);
+        });
+        return;
+      }
+      modalsSeen.push_back(f->ClassName());
+      std::vector<QString>& caps = modalButtons[f->ClassName()];
+      if (caps.empty())
+        for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+          if (qobject_cast<QPushButton*>(b) && b->isVisible() && b->isEnabled() && !b->text().isEmpty())
+            caps.push_back(b->text());
+      // Closed from the window's own loop too: a window that opens the next
+      // of its chain as it closes waits there, and this watch meets it.
+      *clickPending = true;
+      QTimer::singleShot(0, qApp, [pending = clickPending, p] {
+        *pending = false;
+        if (p && !p->Unload() && p) p->Hide();
+      });
     });
     modalWatch.start();
   }
@@ -413,8 +555,16 @@ protected:
   // it: the walk goes on.
   QTimer modalWatch;
 
+  // The presses the opening under way makes in modal windows, in turn.
+  std::vector<OpenStep> modalPending;
+  // A press or a close waiting for the modal window's loop (shared: it may
+  // come after the walk's fixture is gone).
+  std::shared_ptr<bool> clickPending = std::make_shared<bool>(false);
+
 public:
   std::vector<std::string> modalsSeen;
+  // The buttons of each modal window met, by their captions.
+  std::map<std::string, std::vector<QString>> modalButtons;
   // The program's main window, whose menus the walk opens.
   virtual QMainWindow* walkMain() = 0;
   // The program's file as it would be saved now (empty when it cannot be).
@@ -422,9 +572,31 @@ public:
 
   // The window the opening's steps open, or null.
   Form* openBy(const Opening& op) {
-    for (const OpenStep& s : op.steps) {
+    for (std::size_t i = 0; i < op.steps.size(); ++i) {
+      const OpenStep& s = op.steps[i];
+      // The presses in the modal windows this step opens wait for them.
+      modalPending.clear();
+      while (i + 1 < op.steps.size() && op.steps[i + 1].inModal) modalPending.push_back(op.steps[++i]);
       if (!s.menu.empty()) {
         if (!trigger(s.menu)) return nullptr;
+      } else if (s.surface >= 0) {
+        Form* from = fFormFind(s.window);
+        const std::vector<QWidget*> ss = from ? road_table_detail::surfacesOf(from) : std::vector<QWidget*>{};
+        if (s.surface >= static_cast<int>(ss.size())) return nullptr;
+        QWidget* on = ss[static_cast<std::size_t>(s.surface)];
+        if (s.popup.empty()) {
+          QTest::mouseDClick(on, Qt::LeftButton, {}, s.at);
+        } else {
+          bool chose = false;
+          Menus::setPopupChooser([&](MenuItem* root) -> MenuItem* {
+            MenuItem* e = road_table_detail::popupEntry(root, s.popup);
+            chose = e != nullptr;
+            return e;
+          });
+          QTest::mouseClick(on, Qt::RightButton, {}, s.at);
+          Menus::setPopupChooser(nullptr);
+          if (!chose) return nullptr;
+        }
       } else {
         Form* from = fFormFind(s.window);
         QAbstractButton* b = from ? buttonOf(from, s.button) : nullptr;
@@ -433,14 +605,19 @@ public:
       }
       QCoreApplication::processEvents();
       flushDeletes();
+      // A modal window that did not come up: the opening does not hold.
+      if (!modalPending.empty()) return modalPending.clear(), nullptr;
     }
     Form* f = fFormFind(op.window);
     return f && f->isVisible() ? f : nullptr;
   }
 
+  // A push button by its caption, else an option.
   static QAbstractButton* buttonOf(Form* f, const QString& caption) {
     for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
       if (qobject_cast<QPushButton*>(b) && b->isVisible() && b->isEnabled() && b->text() == caption) return b;
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+      if (qobject_cast<QRadioButton*>(b) && b->isVisible() && b->isEnabled() && b->text() == caption) return b;
     return nullptr;
   }
 
@@ -623,6 +800,7 @@ void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
   ScopedDialogService scope(&quiet);
   std::set<int> before;
   for (const FormInfo& f : loadedForms()) before.insert(f.id);
+  ShownForms shown;
   m.openBy(via);
   // First the entries that open their window at once: a window reached on
   // the way through another's question is reached there only if no entry
@@ -638,6 +816,18 @@ void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
       o.family = modal;
       o.modal = true;
       t.windows.push_back({o, {}, "modal"});
+    }
+  // A window shown and gone within the step: reached there, as a modal one.
+  std::set<std::string> open;
+  for (const FormInfo& f : loadedForms())
+    if (f.visible) open.insert(f.className);
+  for (const std::string& c : shown.classes)
+    if (!open.count(c) && seen.insert(c).second) {
+      Opening o = via;
+      o.window = c;
+      o.family = c;
+      o.modal = true;
+      t.windows.push_back({o, {}, "shown and closed within its step"});
     }
   for (const FormInfo& f : loadedForms()) {
     if (before.count(f.id) || !f.visible) continue;
@@ -669,21 +859,135 @@ void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
 // The buttons of an opened window that open further windows.
 template <class Maker>
 void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
+  std::vector<QString> captions, options;
+  {
+    Maker m;
+    m.up();
+    ScriptedDialogs quiet;
+    ScopedDialogService scope(&quiet);
+    if (Form* f = m.openBy(op); f && static_cast<QWidget*>(f) != m.walkMain())
+      for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && !b->text().isEmpty()) {
+          if (qobject_cast<QPushButton*>(b)) captions.push_back(b->text());
+          else if (qobject_cast<QRadioButton*>(b) && !b->isChecked()) options.push_back(b->text());
+        }
+    m.down();
+  }
+  for (const QString& c : captions) {
+    Opening via = op;
+    via.steps.push_back({{}, op.window, c});
+    reach<Maker>(t, seen, todo, via);
+  }
+  // An option that the buttons read (the prints' kind): each option, then
+  // each button.
+  for (const QString& o : options)
+    for (const QString& c : captions) {
+      Opening via = op;
+      via.steps.push_back({{}, op.window, o});
+      via.steps.push_back({{}, op.window, c});
+      reach<Maker>(t, seen, todo, via);
+    }
+}
+
+// The buttons of a modal window that open further windows.
+template <class Maker>
+void reachModalButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
   std::vector<QString> captions;
   {
     Maker m;
     m.up();
     ScriptedDialogs quiet;
     ScopedDialogService scope(&quiet);
-    if (Form* f = m.openBy(op))
-      for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
-        if (qobject_cast<QPushButton*>(b) && b->isVisible() && b->isEnabled() && !b->text().isEmpty())
-          captions.push_back(b->text());
+    m.openBy(op);
+    captions = m.modalButtons[op.window];
     m.down();
   }
   for (const QString& c : captions) {
     Opening via = op;
-    via.steps.push_back({{}, op.window, c});
+    OpenStep s;
+    s.window = op.window;
+    s.button = c;
+    s.inModal = true;
+    via.steps.push_back(s);
+    reach<Maker>(t, seen, todo, via);
+  }
+}
+
+// The presses on an opened window's grids and pictures that open further
+// windows: each place's double click, and each entry of the pop-up menu its
+// right click opens.
+template <class Maker>
+void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
+  std::vector<OpenStep> doubles, popups;
+  std::set<std::string> menusMet;
+  // Every place of every surface, found in the first start.
+  std::vector<std::pair<int, QPoint>> places;
+  std::size_t next = 0;
+  for (int start = 0; start < 24; ++start) {
+    Maker m;
+    m.up();
+    ScriptedDialogs quiet;
+    ScopedDialogService scope(&quiet);
+    QPointer<Form> f = m.openBy(op);
+    if (!f || static_cast<QWidget*>(f.data()) == m.walkMain()) {
+      m.down();
+      return;
+    }
+    const auto surfaceAt = [&](int si) -> QWidget* {
+      const std::vector<QWidget*> ss = f ? surfacesOf(f) : std::vector<QWidget*>{};
+      return si < static_cast<int>(ss.size()) ? ss[static_cast<std::size_t>(si)] : nullptr;
+    };
+    if (start == 0) {
+      const std::vector<QWidget*> ss = surfacesOf(f);
+      for (std::size_t si = 0; si < ss.size(); ++si)
+        for (const QPoint& p : pointsOf(ss[si])) places.push_back({static_cast<int>(si), p});
+      // The right clicks first, with nothing chosen: the menus they open.
+      for (const auto& [si, p] : places) {
+        QWidget* on = surfaceAt(si);
+        if (!on) break;
+        Menus::setPopupChooser([&, si = si, p = p](MenuItem* root) -> MenuItem* {
+          if (root && root->menu() && menusMet.insert(root->Name()).second)
+            for (const std::vector<QString>& e : popupLeaves(root->menu()))
+              popups.push_back({{}, op.window, {}, si, p, e});
+          return nullptr;
+        });
+        QTest::mouseClick(on, Qt::RightButton, {}, p);
+        Menus::setPopupChooser(nullptr);
+        QCoreApplication::processEvents();
+        roadMenusClose();
+      }
+      m.down();
+      continue;
+    }
+    // The double clicks in turn; one that opens something starts the
+    // window again for the next.
+    bool opened = false;
+    for (; next < places.size() && !opened; ++next) {
+      QWidget* on = surfaceAt(places[next].first);
+      if (!on) break;
+      std::set<int> before;
+      for (const FormInfo& fi : loadedForms()) before.insert(fi.id);
+      const std::size_t modals = m.modalsSeen.size();
+      ShownForms shown;
+      QTest::mouseDClick(on, Qt::LeftButton, {}, places[next].second);
+      QCoreApplication::processEvents();
+      flushDeletes();
+      opened = m.modalsSeen.size() != modals || !f || !f->isVisible();
+      for (const std::string& c : shown.classes) opened = opened || c != op.window;
+      for (const FormInfo& fi : loadedForms()) opened = opened || (!before.count(fi.id) && fi.visible);
+      if (opened) doubles.push_back({{}, op.window, {}, places[next].first, places[next].second, {}});
+    }
+    m.down();
+    if (next >= places.size() || !opened) break;
+  }
+  for (const OpenStep& s : doubles) {
+    Opening via = op;
+    via.steps.push_back(s);
+    reach<Maker>(t, seen, todo, via);
+  }
+  for (const OpenStep& s : popups) {
+    Opening via = op;
+    via.steps.push_back(s);
     reach<Maker>(t, seen, todo, via);
   }
 }
@@ -872,10 +1176,25 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
   });
   for (const std::vector<QString>& e : entries) reach<Maker>(t, seen, todo, Opening{"", "", {OpenStep{e, {}, {}}}}, true);
   for (const std::vector<QString>& e : entries) reach<Maker>(t, seen, todo, Opening{"", "", {OpenStep{e, {}, {}}}});
-  for (std::size_t i = 0; i < todo.size(); ++i) {
-    // A copy: the walk adds to the list it comes from.
-    const Opening from = todo[i];
-    if (from.steps.size() < 3) reachButtons<Maker>(t, seen, todo, from);
+  // The windows there from the start have their buttons and surfaces too.
+  std::vector<Opening> starts;
+  for (const std::string& n : seen) starts.push_back(Opening{n, n, {}});
+  for (const Opening& o : starts) {
+    reachButtons<Maker>(t, seen, todo, o);
+    reachPointer<Maker>(t, seen, todo, o);
+  }
+  // The windows reached, and the modal ones met on the way, each walked
+  // once for what it opens in turn.
+  for (std::size_t i = 0, j = 0; i < todo.size() || j < t.windows.size();) {
+    if (i < todo.size()) {
+      // A copy: the walk adds to the list it comes from.
+      const Opening from = todo[i++];
+      if (from.steps.size() < 4) reachButtons<Maker>(t, seen, todo, from);
+      if (from.steps.size() < 4) reachPointer<Maker>(t, seen, todo, from);
+      continue;
+    }
+    const WindowSpot w = t.windows[j++];
+    if (w.note == "modal" && w.opening.steps.size() < 6) reachModalButtons<Maker>(t, seen, todo, w.opening);
   }
   for (const Opening& o : todo) t.windows.push_back({o, {}, ""});
   for (WindowSpot& w : t.windows) {
