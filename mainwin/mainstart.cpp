@@ -52,6 +52,11 @@ int sNamedFileRead(mdi2018& main, const std::string& path, bool& oldFormat) {
   return rc;
 }
 
+void sStartMenusShow(mdi2018& main) {
+  for (const char* n : {"menuOptionCS", "menuSjyugyoA", "menuHAZUSHIDH", "pop1Kakikae", "menuKantanG", "pop2komaDel"})
+    main.menu(n).setVisible(true);
+}
+
 bool sMainStart(const std::string& commandLine) {
   TimetableData& d = gData;
   QPointer<mdi2018> main;
@@ -98,8 +103,7 @@ bool sMainStart(const std::string& commandLine) {
   }
 
   prnSetteiLoad(false);
-  for (const char* n : {"menuOptionCS", "menuSjyugyoA", "menuHAZUSHIDH", "pop1Kakikae", "menuKantanG", "pop2komaDel"})
-    main->menu(n).setVisible(true);
+  sStartMenusShow(*main);
   main->show();
   if (Trim(commandLine).empty()) {
     if (Form* k = fFormLoad("frmKidouCS")) k->Show();

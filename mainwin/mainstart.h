@@ -13,6 +13,8 @@ class mdi2018;
 // older-format file on the command line could not be read); the main window
 // (mdi2018::instance()) is shown otherwise.
 bool sMainStart(const std::string& commandLine);
+// The entries the start-up shows that the menus' design hides.
+void sStartMenusShow(mdi2018& main);
 
 // Reads the timetable file at path as the start-up and the start-up dialog
 // do: folder, name and path of the open file set, the current format by the

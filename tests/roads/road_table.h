@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include "common/hmewrite.h"
+#include "mainwin/mainstart.h"
 #include "proposals/proposalsinit.h"
 #include "setup/setupinit.h"
 #include "tests/roads/road_walk.h"
@@ -29,6 +30,15 @@ protected:
     // The wizards and the proposals are windows of the program too.
     sSetupInit();
     sProposalsInit();
+    // The entries the program's start shows.
+    sStartMenusShow(*main);
+    // A piece placed as the user places it: the piece's commands have one.
+    SchoolBuilder::placeJ(lesson, 1, 1, 1);
+    sKomaGridSET();
+    // The class in a grade: the grades' commands (the exam timetable, the
+    // deletion by grade) offer it.
+    if (Trim(gNames.GakunenName[1]).empty()) gNames.GakunenName[1] = "1年";
+    gData.ClassTbl[1].Gakunen = gNames.GakunenName[1];
   }
 
 public:
@@ -54,6 +64,22 @@ public:
   void up() { SetUp(); }
   void down() { TearDown(); }
   MemorySettingsStore& store() { return settings; }
+  // The windows the program's start shows with no file named, on a fresh
+  // environment of its own.
+  std::vector<std::string> startWindows() {
+    PrnWinTest::SetUp();
+    std::vector<std::string> r;
+    {
+      road_table_detail::ShownForms shown;
+      sMainStart("");
+      main = mdi2018::instance();
+      QCoreApplication::processEvents();
+      r = shown.classes;
+    }
+    std::erase(r, std::string("mdi2018"));
+    PrnWinTest::TearDown();
+    return r;
+  }
 };
 
 // The builder's table, made once for the run.

@@ -319,22 +319,14 @@ struct WindowRow {
 
 class RoadTableWindows : public ::testing::TestWithParam<WindowRow> {};
 
-// Windows of the registry the walk does not reach yet: opened from a list's
-// double click or pop-up menu (the detail sheets and their lesson lists),
-// from a placed piece's pop-up menu, or by a command's choice list that the
-// small school of the table does not call for. Each is a row that reports
-// as known, and fails once it is reached, so that its entry is cleared.
+// Windows of the registry the walk does not reach yet, each with why: a row
+// that reports as known, and fails once it is reached, so that its entry
+// is cleared. Any other window no walk reaches fails.
 const char* const kNotYetReached[] = {
-    "fmdcNokoriPrn", "fmdcPrnFrm12", "fmdcPrnFrm3", "fmdcPrnFrm5", "fmdcPrnFrm6", "fmdcPrnSettei3", "frmAIC",
-    "frmAIR", "frmClassJS", "frmClassS", "frmClassT", "frmDateSet", "frmJClassDSEL", "frmJClassSEL",
-    "frmJLessonDSEL", "frmJLessonSEL", "frmJRoomSEL", "frmJSNenDSEL", "frmJTClassSEL", "frmJiTeachSEL",
-    "frmJohoV", "frmKClassSEL", "frmKLessonSEL", "frmKMKakikae", "frmKTeachSEL", "frmKidouCS", "frmLessonJS",
-    "frmLessonS", "frmMASKLessonSEL", "frmMClassSEL", "frmMTeachSEL", "frmMsg", "frmOClassSEL", "frmOLessonSEL",
-    "frmORoomSEL", "frmOTeachSEL", "frmPreView", "frmRSel", "frmRoomJS", "frmRoomS", "frmSClassSEL",
-    "frmSLessonSEL", "frmSRoomSEL", "frmTClassSEL", "frmTEIAN", "frmTSLessonSEL", "frmTSTeachSEL",
-    "frmTTeachSEL", "frmTeachJS", "frmTeachS", "frmTeianV", "frmTenav3", "frmTestV",
-    // 先生禁制一括設定 of the teacher list, reached on some walks only.
-    "frmTeachKA",
+    // 押し出す授業の指定: asked only when a piece is moved into a room slot of
+    // two or more seats that two or more lessons fill, with the campus
+    // option that asks it on.
+    "frmRSel",
 };
 
 TEST_P(RoadTableWindows, ReachedWithItsStoringBoxes) {
@@ -343,7 +335,7 @@ TEST_P(RoadTableWindows, ReachedWithItsStoringBoxes) {
                         return row.window == n;
                       }) != std::end(kNotYetReached);
   if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
-  if (listed) std::printf("%s is reached now: its entry of kNotYetReached may go\n", row.window.c_str());
+  if (listed) ADD_FAILURE() << row.window << " is reached now: clear its entry of kNotYetReached";
   ASSERT_GE(row.index, 0) << row.window << ": no menu entry, pop-up entry or button reached it";
   const WindowSpot& w = builderRoadTable().windows[static_cast<std::size_t>(row.index)];
   std::printf("%s: by %s\n", row.window.c_str(), describe(w.opening.steps).c_str());

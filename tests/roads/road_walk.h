@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,6 +37,7 @@
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/picture_box.h"
+#include "platform/qt/wrap_button.h"
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -64,6 +68,8 @@ struct OpenStep {
   QPoint at;                   // the press, in the surface's pixels
   std::vector<QString> popup;  // the pop-up's entry by its texts; empty: a double click
   bool inModal = false;        // the button is in a modal window the step before opened
+  bool single = false;         // a press on the surface: one click, not a double one
+  bool closes = false;         // the window's own close
 };
 
 // How a window is reached, for the reports.
@@ -76,8 +82,10 @@ inline std::string describe(const std::vector<OpenStep>& steps) {
     } else if (s.surface >= 0) {
       r += s.window + " surface " + std::to_string(s.surface) + " at " + std::to_string(s.at.x()) + "," +
            std::to_string(s.at.y());
-      if (s.popup.empty()) r += " double click";
+      if (s.popup.empty()) r += s.single ? " click" : " double click";
       for (const QString& e : s.popup) r += " [" + e.toStdString() + "]";
+    } else if (s.closes) {
+      r += s.window + " closed";
     } else {
       r += s.window + (s.inModal ? " (modal) " : " ") + "「" + s.button.toStdString() + "」";
     }
@@ -384,6 +392,16 @@ inline std::string shownOf(QWidget* w) {
   return textOf(w).trimmed().toStdString();
 }
 
+}  // namespace road_table_detail
+
+// A button's caption as the user reads it (a wrapping button draws its own).
+inline QString captionOf(QAbstractButton* b) {
+  if (auto* w = qobject_cast<WrapButton*>(b)) return w->caption();
+  return b->text();
+}
+
+namespace road_table_detail {
+
 // The pointer surfaces of a window: its grids (their cells' area) and its
 // pictures, shown and enabled, in tree order.
 inline std::vector<QWidget*> surfacesOf(QWidget* form) {
@@ -402,17 +420,17 @@ inline std::vector<QWidget*> surfacesOf(QWidget* form) {
 inline std::vector<QPoint> pointsOf(QWidget* surface) {
   std::vector<QPoint> r;
   if (auto* g = qobject_cast<FlexGrid*>(surface->parentWidget()); g && g->viewport() == surface) {
-    const int row = g->FixedRows();
-    for (int col = g->FixedCols(); col < std::min(g->Cols(), g->FixedCols() + 6); ++col)
-      if (row < g->Rows()) r.push_back(g->cellRect(row, col).center());
-    if (row + 1 < g->Rows() && g->FixedCols() < g->Cols()) r.push_back(g->cellRect(row + 1, g->FixedCols()).center());
+    for (int row = g->FixedRows(); row < std::min(g->Rows(), g->FixedRows() + 2); ++row)
+      for (int col = g->FixedCols(); col < std::min(g->Cols(), g->FixedCols() + 6); ++col)
+        r.push_back(g->cellRect(row, col).center());
     std::erase_if(r, [&](const QPoint& p) { return !surface->rect().contains(p); });
     return r;
   }
   const QSize z = surface->size();
   if (z.width() < 160 || z.height() < 120) return {QPoint(z.width() / 2, z.height() / 2)};
-  for (double y : {0.04, 0.12, 0.3})
-    for (double x : {0.04, 0.12, 0.3, 0.6}) r.push_back(QPoint(static_cast<int>(x * z.width()), static_cast<int>(y * z.height())));
+  // (the first cells of a timetable's picture are a few pixels wide)
+  for (double y : {0.02, 0.08, 0.2, 0.35, 0.6})
+    for (double x : {0.01, 0.04, 0.12, 0.3, 0.6}) r.push_back(QPoint(static_cast<int>(x * z.width()), static_cast<int>(y * z.height())));
   return r;
 }
 
@@ -510,7 +528,7 @@ class RoadWalk : public Base {
 protected:
   void SetUp() override {
     Base::SetUp();
-    modalWatch.setInterval(10);
+    modalWatch.setInterval(2);
     QObject::connect(&modalWatch, &QTimer::timeout, [this] {
       QWidget* m = QApplication::activeModalWidget();
       auto* f = qobject_cast<Form*>(m);
@@ -533,10 +551,20 @@ protected:
       }
       modalsSeen.push_back(f->ClassName());
       std::vector<QString>& caps = modalButtons[f->ClassName()];
+      std::vector<QString>& ticks = modalTicks[f->ClassName()];
       if (caps.empty())
         for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
-          if (qobject_cast<QPushButton*>(b) && b->isVisible() && b->isEnabled() && !b->text().isEmpty())
-            caps.push_back(b->text());
+          if (b->isVisible() && b->isEnabled() && !captionOf(b).isEmpty()) {
+            if (qobject_cast<QPushButton*>(b)) caps.push_back(captionOf(b));
+            // The first tick or option of each group.
+            const bool first = std::none_of(ticks.begin(), ticks.end(), [&](const QString& c) {
+              for (QAbstractButton* o : b->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+                if (captionOf(o) == c) return true;
+              return false;
+            });
+            if (first && (qobject_cast<QCheckBox*>(b) || (qobject_cast<QRadioButton*>(b) && !b->isChecked())))
+              ticks.push_back(captionOf(b));
+          }
       // Closed from the window's own loop too: a window that opens the next
       // of its chain as it closes waits there, and this watch meets it.
       *clickPending = true;
@@ -565,6 +593,8 @@ public:
   std::vector<std::string> modalsSeen;
   // The buttons of each modal window met, by their captions.
   std::map<std::string, std::vector<QString>> modalButtons;
+  // And its ticks and options, the first of each list.
+  std::map<std::string, std::vector<QString>> modalTicks;
   // The program's main window, whose menus the walk opens.
   virtual QMainWindow* walkMain() = 0;
   // The program's file as it would be saved now (empty when it cannot be).
@@ -584,7 +614,9 @@ public:
         const std::vector<QWidget*> ss = from ? road_table_detail::surfacesOf(from) : std::vector<QWidget*>{};
         if (s.surface >= static_cast<int>(ss.size())) return nullptr;
         QWidget* on = ss[static_cast<std::size_t>(s.surface)];
-        if (s.popup.empty()) {
+        if (s.popup.empty() && s.single) {
+          QTest::mouseClick(on, Qt::LeftButton, {}, s.at);
+        } else if (s.popup.empty()) {
           QTest::mouseDClick(on, Qt::LeftButton, {}, s.at);
         } else {
           bool chose = false;
@@ -597,6 +629,11 @@ public:
           Menus::setPopupChooser(nullptr);
           if (!chose) return nullptr;
         }
+      } else if (s.closes) {
+        Form* from = fFormFind(s.window);
+        if (!from) return nullptr;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(from->parentWidget())) sub->close();
+        else from->close();
       } else {
         Form* from = fFormFind(s.window);
         QAbstractButton* b = from ? buttonOf(from, s.button) : nullptr;
@@ -612,12 +649,14 @@ public:
     return f && f->isVisible() ? f : nullptr;
   }
 
-  // A push button by its caption, else an option.
+  // A push button by its caption, else an option or a tick.
   static QAbstractButton* buttonOf(Form* f, const QString& caption) {
     for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
-      if (qobject_cast<QPushButton*>(b) && b->isVisible() && b->isEnabled() && b->text() == caption) return b;
+      if (qobject_cast<QPushButton*>(b) && b->isVisible() && b->isEnabled() && captionOf(b) == caption) return b;
     for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
-      if (qobject_cast<QRadioButton*>(b) && b->isVisible() && b->isEnabled() && b->text() == caption) return b;
+      if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->isVisible() && b->isEnabled() &&
+          captionOf(b) == caption)
+        return b;
     return nullptr;
   }
 
@@ -790,9 +829,16 @@ public:
 
 namespace road_table_detail {
 
-// The windows a menu entry, then the buttons of the windows it opened, open.
+// The modal windows the last reach met, in turn.
+inline std::vector<std::string>& modalsMet() {
+  static std::vector<std::string> met;
+  return met;
+}
+
+// The windows a menu entry, then the buttons of the windows it opened, open;
+// true when the step showed any window beyond its own.
 template <class Maker>
-void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& via,
+bool reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& via,
                   bool direct = false) {
   Maker m;
   m.up();
@@ -805,9 +851,14 @@ void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
   // First the entries that open their window at once: a window reached on
   // the way through another's question is reached there only if no entry
   // opens it directly.
+  // What the step showed beyond the window it starts from.
+  const std::string from = via.steps.empty() ? std::string() : via.steps.back().window;
+  modalsMet() = m.modalsSeen;
+  bool showed = !m.modalsSeen.empty();
+  for (const std::string& c : shown.classes) showed = showed || c != from;
   if (direct && !m.modalsSeen.empty()) {
     m.down();
-    return;
+    return showed;
   }
   for (const std::string& modal : m.modalsSeen)
     if (seen.insert(modal).second) {
@@ -817,6 +868,12 @@ void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
       o.modal = true;
       t.windows.push_back({o, {}, "modal"});
     }
+  if (std::getenv("HM_ROADS_TRACE")) {
+    std::string met;
+    for (const std::string& c : shown.classes) met += " " + c;
+    for (const std::string& c : m.modalsSeen) met += " modal:" + c;
+    std::fprintf(stderr, "reach %s ->%s\n", describe(via.steps).c_str(), met.c_str());
+  }
   // A window shown and gone within the step: reached there, as a modal one.
   std::set<std::string> open;
   for (const FormInfo& f : loadedForms())
@@ -854,45 +911,98 @@ void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
     todo.push_back(o);
   }
   m.down();
+  return showed;
 }
 
 // The buttons of an opened window that open further windows.
 template <class Maker>
 void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
-  std::vector<QString> captions, options;
+  std::vector<QString> captions;
+  // The presses that open a window after another: an option the buttons
+  // read (the prints' kind), or a tick that enables a button (the date, the
+  // masks); and a tick that opens a window by itself.
+  std::vector<std::pair<QString, QString>> pairs;
+  std::vector<QString> ticks;
   {
     Maker m;
     m.up();
     ScriptedDialogs quiet;
     ScopedDialogService scope(&quiet);
-    if (Form* f = m.openBy(op); f && static_cast<QWidget*>(f) != m.walkMain())
+    QPointer<Form> f = m.openBy(op);
+    const auto pushes = [&] {
+      std::vector<QString> r;
+      for (QAbstractButton* b : f ? f->findChildren<QAbstractButton*>() : QList<QAbstractButton*>{})
+        if (qobject_cast<QPushButton*>(b) && b->isVisible() && b->isEnabled() && !captionOf(b).isEmpty()) r.push_back(captionOf(b));
+      return r;
+    };
+    if (f && static_cast<QWidget*>(f.data()) != m.walkMain()) {
+      captions = pushes();
+      std::vector<QString> options, checks;
       for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && !b->text().isEmpty()) {
-          if (qobject_cast<QPushButton*>(b)) captions.push_back(b->text());
-          else if (qobject_cast<QRadioButton*>(b) && !b->isChecked()) options.push_back(b->text());
+        if (b->isVisible() && b->isEnabled() && !captionOf(b).isEmpty()) {
+          if (qobject_cast<QRadioButton*>(b) && !b->isChecked()) options.push_back(captionOf(b));
+          if (qobject_cast<QCheckBox*>(b)) checks.push_back(captionOf(b));
         }
+      for (const QString& o : options) {
+        if (!f) break;
+        QAbstractButton* b = Maker::buttonOf(f, o);
+        if (!b) continue;  // disabled by an earlier press
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        QCoreApplication::processEvents();
+        for (const QString& c : pushes()) pairs.push_back({o, c});
+      }
+      for (const QString& c : checks) {
+        if (!f) break;
+        QAbstractButton* b = Maker::buttonOf(f, c);
+        if (!b) continue;
+        const std::vector<QString> was = pushes();
+        const std::size_t modals = m.modalsSeen.size();
+        ShownForms shown;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        QCoreApplication::processEvents();
+        if (!f || !f->isVisible()) break;
+        bool opened = m.modalsSeen.size() != modals;
+        for (const std::string& n : shown.classes) opened = opened || n != op.window;
+        if (opened) ticks.push_back(c);
+        for (const QString& p : pushes())
+          if (std::find(was.begin(), was.end(), p) == was.end()) pairs.push_back({c, p});
+        if (QAbstractButton* back = f ? Maker::buttonOf(f, c) : nullptr) {
+          QTest::mouseClick(back, Qt::LeftButton, {}, QPoint(6, back->height() / 2));
+          QCoreApplication::processEvents();
+        }
+      }
+    }
     m.down();
   }
+  // A button that opens a window by itself may open another after an
+  // option; one that opens none (閉じる, a size) is not tried after each.
+  std::set<QString> opens;
   for (const QString& c : captions) {
+    Opening via = op;
+    via.steps.push_back({{}, op.window, c});
+    if (reach<Maker>(t, seen, todo, via)) opens.insert(c);
+  }
+  std::erase_if(pairs, [&](const std::pair<QString, QString>& p) {
+    return std::find(captions.begin(), captions.end(), p.second) != captions.end() && !opens.count(p.second);
+  });
+  for (const QString& c : ticks) {
     Opening via = op;
     via.steps.push_back({{}, op.window, c});
     reach<Maker>(t, seen, todo, via);
   }
-  // An option that the buttons read (the prints' kind): each option, then
-  // each button.
-  for (const QString& o : options)
-    for (const QString& c : captions) {
-      Opening via = op;
-      via.steps.push_back({{}, op.window, o});
-      via.steps.push_back({{}, op.window, c});
-      reach<Maker>(t, seen, todo, via);
-    }
+  for (const auto& [first, c] : pairs) {
+    Opening via = op;
+    via.steps.push_back({{}, op.window, first});
+    via.steps.push_back({{}, op.window, c});
+    reach<Maker>(t, seen, todo, via);
+  }
 }
 
 // The buttons of a modal window that open further windows.
 template <class Maker>
-void reachModalButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
-  std::vector<QString> captions;
+void reachModalButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op,
+                       bool pairs = true) {
+  std::vector<QString> captions, ticks;
   {
     Maker m;
     m.up();
@@ -900,17 +1010,54 @@ void reachModalButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Op
     ScopedDialogService scope(&quiet);
     m.openBy(op);
     captions = m.modalButtons[op.window];
+    ticks = m.modalTicks[op.window];
     m.down();
   }
-  for (const QString& c : captions) {
-    Opening via = op;
+  const auto press = [&](const QString& c) {
     OpenStep s;
     s.window = op.window;
     s.button = c;
     s.inModal = true;
-    via.steps.push_back(s);
-    reach<Maker>(t, seen, todo, via);
+    return s;
+  };
+  // The chain goes on from each window a press opens: a window of a chain
+  // met first on another way is walked on this one too, once for each
+  // menu entry the way starts from.
+  static std::set<std::string> chained;
+  std::set<QString> opens;
+  const auto onward = [&](const Opening& via, const QString& c) {
+    const bool showed = reach<Maker>(t, seen, todo, via);
+    std::vector<std::string> next;
+    for (const std::string& n : modalsMet()) {
+      bool on = n != op.window;
+      for (const OpenStep& s : via.steps) on = on && !(s.inModal && s.window == n);
+      if (on && std::find(next.begin(), next.end(), n) == next.end()) next.push_back(n);
+    }
+    if (showed || !next.empty()) opens.insert(c);
+    for (const std::string& n : next) {
+      const std::string key = describe({via.steps.front()}) + "|" + n;
+      if (via.steps.size() >= 6 || !chained.insert(key).second) continue;
+      Opening o = via;
+      o.window = n;
+      reachModalButtons<Maker>(t, seen, todo, o, false);
+    }
+  };
+  for (const QString& c : captions) {
+    Opening via = op;
+    via.steps.push_back(press(c));
+    onward(via, c);
   }
+  // A choice the window's buttons need first (a class ticked before 次へ,
+  // the rooms asked for): the first tick of each group, then each button
+  // that leads on by itself; on the window's first way only.
+  for (const QString& k : pairs ? ticks : std::vector<QString>{})
+    for (const QString& c : captions) {
+      if (!opens.count(c)) continue;
+      Opening via = op;
+      via.steps.push_back(press(k));
+      via.steps.push_back(press(c));
+      onward(via, c);
+    }
 }
 
 // The presses on an opened window's grids and pictures that open further
@@ -918,9 +1065,17 @@ void reachModalButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Op
 // right click opens.
 template <class Maker>
 void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
-  std::vector<OpenStep> doubles, popups;
-  std::set<std::string> menusMet;
-  // Every place of every surface, found in the first start.
+  std::vector<OpenStep> presses;
+  // Each pop-up menu met: its entries, and the places it opened at (an
+  // entry may need the place of a piece, not of a heading).
+  struct Popup {
+    std::vector<std::vector<QString>> entries;
+    std::vector<std::pair<int, QPoint>> at;
+  };
+  std::map<std::string, Popup> popups;
+  std::vector<std::string> menuOrder;
+  // Every place of every surface, found in the first start; each is tried
+  // by a click, then by a double click.
   std::vector<std::pair<int, QPoint>> places;
   std::size_t next = 0;
   for (int start = 0; start < 24; ++start) {
@@ -946,9 +1101,13 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
         QWidget* on = surfaceAt(si);
         if (!on) break;
         Menus::setPopupChooser([&, si = si, p = p](MenuItem* root) -> MenuItem* {
-          if (root && root->menu() && menusMet.insert(root->Name()).second)
-            for (const std::vector<QString>& e : popupLeaves(root->menu()))
-              popups.push_back({{}, op.window, {}, si, p, e});
+          if (!root || !root->menu()) return nullptr;
+          Popup& u = popups[root->Name()];
+          if (u.at.empty()) {
+            menuOrder.push_back(root->Name());
+            u.entries = popupLeaves(root->menu());
+          }
+          u.at.push_back({si, p});
           return nullptr;
         });
         QTest::mouseClick(on, Qt::RightButton, {}, p);
@@ -959,36 +1118,77 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
       m.down();
       continue;
     }
-    // The double clicks in turn; one that opens something starts the
-    // window again for the next.
+    // The presses in turn; one that opens something starts the window
+    // again for the next.
     bool opened = false;
-    for (; next < places.size() && !opened; ++next) {
-      QWidget* on = surfaceAt(places[next].first);
+    for (; next < places.size() * 2 && !opened; ++next) {
+      const auto& [si, p] = places[next / 2];
+      const bool single = next % 2 == 0;
+      QWidget* on = surfaceAt(si);
       if (!on) break;
       std::set<int> before;
       for (const FormInfo& fi : loadedForms()) before.insert(fi.id);
       const std::size_t modals = m.modalsSeen.size();
       ShownForms shown;
-      QTest::mouseDClick(on, Qt::LeftButton, {}, places[next].second);
+      if (single) QTest::mouseClick(on, Qt::LeftButton, {}, p);
+      else QTest::mouseDClick(on, Qt::LeftButton, {}, p);
       QCoreApplication::processEvents();
       flushDeletes();
       opened = m.modalsSeen.size() != modals || !f || !f->isVisible();
       for (const std::string& c : shown.classes) opened = opened || c != op.window;
       for (const FormInfo& fi : loadedForms()) opened = opened || (!before.count(fi.id) && fi.visible);
-      if (opened) doubles.push_back({{}, op.window, {}, places[next].first, places[next].second, {}});
+      if (opened) {
+        OpenStep s{{}, op.window, {}, si, p, {}};
+        s.single = single;
+        presses.push_back(s);
+      }
     }
     m.down();
-    if (next >= places.size() || !opened) break;
+    if (next >= places.size() * 2 || !opened) break;
   }
-  for (const OpenStep& s : doubles) {
+  for (const OpenStep& s : presses) {
     Opening via = op;
     via.steps.push_back(s);
     reach<Maker>(t, seen, todo, via);
   }
-  for (const OpenStep& s : popups) {
-    Opening via = op;
-    via.steps.push_back(s);
-    reach<Maker>(t, seen, todo, via);
+  // Each entry chosen at the places its menu opened at, in one start, until
+  // one opens a window (an entry may need the place of a piece, not of a
+  // heading); that place is the entry's way.
+  for (const std::string& name : menuOrder) {
+    const Popup& u = popups[name];
+    for (const std::vector<QString>& e : u.entries) {
+      int found = -1;
+      {
+        Maker m;
+        m.up();
+        ScriptedDialogs quiet;
+        ScopedDialogService scope(&quiet);
+        QPointer<Form> f = m.openBy(op);
+        for (std::size_t i = 0; f && f->isVisible() && i < u.at.size() && found < 0; ++i) {
+          const std::vector<QWidget*> ss = surfacesOf(f);
+          if (u.at[i].first >= static_cast<int>(ss.size())) break;
+          std::set<int> before;
+          for (const FormInfo& fi : loadedForms()) before.insert(fi.id);
+          const std::size_t modals = m.modalsSeen.size();
+          ShownForms shown;
+          Menus::setPopupChooser([&](MenuItem* root) { return popupEntry(root, e); });
+          QTest::mouseClick(ss[static_cast<std::size_t>(u.at[i].first)], Qt::RightButton, {}, u.at[i].second);
+          Menus::setPopupChooser(nullptr);
+          QCoreApplication::processEvents();
+          flushDeletes();
+          bool opened = m.modalsSeen.size() != modals;
+          for (const std::string& c : shown.classes) opened = opened || c != op.window;
+          for (const FormInfo& fi : loadedForms()) opened = opened || (!before.count(fi.id) && fi.visible);
+          if (opened) found = static_cast<int>(i);
+        }
+        m.down();
+      }
+      if (found < 0) continue;
+      Opening via = op;
+      via.steps.push_back({{}, op.window, {}, u.at[static_cast<std::size_t>(found)].first,
+                           u.at[static_cast<std::size_t>(found)].second, e});
+      reach<Maker>(t, seen, todo, via);
+    }
   }
 }
 
@@ -1015,11 +1215,21 @@ void probe(WindowSpot& w) {
   }
   std::vector<BoxSpot> spots;
   for (BoxKind k : {BoxKind::Edit, BoxKind::Spin, BoxKind::List, BoxKind::Check, BoxKind::Option, BoxKind::Area}) {
-    const int n = static_cast<int>(boxesOf(f, k).size());
-    for (int i = 0; i < n; ++i) {
+    const std::vector<QWidget*> bs = boxesOf(f, k);
+    for (int i = 0; i < static_cast<int>(bs.size()); ++i) {
       BoxSpot s;
       s.kind = k;
       s.index = i;
+      // An editable list takes typed text as a box does (one whose entries
+      // are all beyond the plain keys is chosen from, by Down).
+      if (auto* c = qobject_cast<QComboBox*>(bs[static_cast<std::size_t>(i)]); c && c->isEditable()) {
+        bool plain = false;
+        for (int j = 0; j < c->count(); ++j) {
+          const QString t = c->itemText(j).trimmed();
+          plain = plain || (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() < 128; }));
+        }
+        s.editable = plain && k == BoxKind::List;
+      }
       spots.push_back(s);
     }
   }
@@ -1053,24 +1263,7 @@ void probe(WindowSpot& w) {
   }
   for (BoxSpot& s : spots) {
     std::vector<std::string> tries = {"down", "up"};
-    bool text = s.kind == BoxKind::Edit || s.kind == BoxKind::Area || s.kind == BoxKind::CellEdit;
-    {
-      // An editable list takes typed text as a box does.
-      Maker e;
-      e.up();
-      ScriptedDialogs q;
-      ScopedDialogService s4(&q);
-      Form* ef = e.openBy(w.opening);
-      auto* c = ef ? qobject_cast<QComboBox*>(e.boxAt(ef, s)) : nullptr;
-      // (one whose entries are all beyond the plain keys is chosen from, by Down)
-      bool plain = false;
-      for (int i = 0; c && i < c->count(); ++i) {
-        const QString t = c->itemText(i).trimmed();
-        plain = plain || (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() < 128; }));
-      }
-      if (c && c->isEditable() && plain && s.kind == BoxKind::List) text = true, s.editable = true;
-      e.down();
-    }
+    const bool text = s.kind == BoxKind::Edit || s.kind == BoxKind::Area || s.kind == BoxKind::CellEdit || s.editable;
     if (s.kind == BoxKind::Check || s.kind == BoxKind::Option) tries = {"next"};
     bool found = false;
     for (std::size_t t = 0; t < (text ? 5u : tries.size()) && !found; ++t) {
@@ -1078,7 +1271,7 @@ void probe(WindowSpot& w) {
       p.up();
       ScriptedDialogs q;
       ScopedDialogService s3(&q);
-      Form* pf = p.openBy(w.opening);
+      QPointer<Form> pf = p.openBy(w.opening);
       QWidget* box = pf ? p.boxAt(pf, s) : nullptr;
       if (!box) {
         p.down();
@@ -1105,7 +1298,14 @@ void probe(WindowSpot& w) {
       // Left, the box shows what it took: a box that turns the value into
       // another (a number box showing 1 for letters) took none of it.
       const bool cellKind = s.kind == BoxKind::CellEdit || s.kind == BoxKind::CellList;
-      const bool kept = cellKind || !given || !given->isVisible() || shownOf(given) == shown;
+      // A cell's editor closed as it was left: its cell shows what it took.
+      bool kept = !given || !given->isVisible() || shownOf(given) == shown;
+      if (cellKind && (!given || !given->isVisible()) && pf) {
+        const std::vector<FlexGrid*> gs = gridsOf(pf);
+        kept = s.grid < static_cast<int>(gs.size()) &&
+               QString::fromStdString(gs[static_cast<std::size_t>(s.grid)]->TextMatrix(s.row, s.col))
+                   .contains(QString::fromStdString(shown));
+      }
       // A refusal is a message with OK alone; a beginner's guide is none.
       std::string refusal;
       for (const ScriptedDialogs::Shown& m : q.shown)
@@ -1123,7 +1323,7 @@ void probe(WindowSpot& w) {
         // keys at each change writes the box's own as the change's.
         // The window's size and place, written as a change relays it out, are no entry.
         const auto place = [](const std::string& k) {
-          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top", "Width", "Height"})
+          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top", "Width", "Height", "COLW"})
             if (k.find(p) != std::string::npos) return true;
           return false;
         };
@@ -1174,8 +1374,14 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
     return e.front().startsWith(QString::fromUtf8("ウィンドウ")) || e.back() == QString::fromUtf8("終了") ||
            (skip && skip(e));
   });
+  QElapsedTimer clock;
+  clock.start();
+  const auto lap = [&](const char* what) {
+    if (std::getenv("HM_ROADS_TRACE")) std::fprintf(stderr, "walk %s: %lld ms\n", what, static_cast<long long>(clock.restart()));
+  };
   for (const std::vector<QString>& e : entries) reach<Maker>(t, seen, todo, Opening{"", "", {OpenStep{e, {}, {}}}}, true);
   for (const std::vector<QString>& e : entries) reach<Maker>(t, seen, todo, Opening{"", "", {OpenStep{e, {}, {}}}});
+  lap("menus");
   // The windows there from the start have their buttons and surfaces too.
   std::vector<Opening> starts;
   for (const std::string& n : seen) starts.push_back(Opening{n, n, {}});
@@ -1190,12 +1396,25 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
       // A copy: the walk adds to the list it comes from.
       const Opening from = todo[i++];
       if (from.steps.size() < 4) reachButtons<Maker>(t, seen, todo, from);
+      lap(("buttons of " + from.window).c_str());
       if (from.steps.size() < 4) reachPointer<Maker>(t, seen, todo, from);
+      lap(("presses of " + from.window).c_str());
+      // What the window's own close opens (the next window of a job).
+      if (from.steps.size() < 4) {
+        Opening via = from;
+        OpenStep s;
+        s.window = from.window;
+        s.closes = true;
+        via.steps.push_back(s);
+        reach<Maker>(t, seen, todo, via);
+      }
       continue;
     }
     const WindowSpot w = t.windows[j++];
     if (w.note == "modal" && w.opening.steps.size() < 6) reachModalButtons<Maker>(t, seen, todo, w.opening);
+    lap(("modal " + w.opening.window).c_str());
   }
+  lap("windows");
   for (const Opening& o : todo) t.windows.push_back({o, {}, ""});
   for (WindowSpot& w : t.windows) {
     if (w.opening.modal) continue;
@@ -1205,6 +1424,18 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
     bool asks = false;
     for (const BoxSpot& b : w.boxes) asks = asks || b.asks;
     for (BoxSpot& b : w.boxes) b.asks = asks && b.store == BoxStore::Held;
+  }
+  lap("boxes");
+  // The windows the program's own start shows (the start-up dialog): rows
+  // as the modal ones.
+  if constexpr (requires(Maker& m) { m.startWindows(); }) {
+    Maker m;
+    for (const std::string& c : m.startWindows())
+      if (seen.insert(c).second) {
+        Opening o{c, c, {}};
+        o.modal = true;
+        t.windows.push_back({o, {}, "shown by the program's start"});
+      }
   }
   for (const std::string& n : fFormFactoryNames())
     if (!seen.count(n)) t.unreached.push_back(n);
