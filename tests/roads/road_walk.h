@@ -24,6 +24,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,11 +53,11 @@
 
 namespace hm::test {
 
-// A step of a window's opening: a menu entry of the main window by the texts
-// of its menus from the bar, a button (or an option) of an open window by its
-// caption, or a press on one of its pointer surfaces (its grids and
-// pictures, in tree order): a double click, or a right click and an entry
-// of the pop-up menu it opens.
+// A step of a window's opening: the program's start, a menu entry of the
+// main window by the texts of its menus from the bar, a button (or an
+// option, a tick) of an open window by its caption, or a press on one of its
+// pointer surfaces (its grids and pictures, in tree order): a click, a
+// double click, or a right click and an entry of the pop-up menu it opens.
 struct OpenStep {
   std::vector<QString> menu;  // bar menu, submenus, entry; empty for a button
   std::string window;         // the button's or the surface's window
@@ -64,6 +66,8 @@ struct OpenStep {
   QPoint at;                   // the press, in the surface's pixels
   std::vector<QString> popup;  // the pop-up's entry by its texts; empty: a double click
   bool inModal = false;        // the button is in a modal window the step before opened
+  bool click = false;          // a press on the surface is a single click
+  bool start = false;          // the program started as the user starts it
 };
 
 // How a window is reached, for the reports.
@@ -71,12 +75,14 @@ inline std::string describe(const std::vector<OpenStep>& steps) {
   std::string r;
   for (const OpenStep& s : steps) {
     if (!r.empty()) r += " > ";
-    if (!s.menu.empty()) {
+    if (s.start) {
+      r += "the program's start";
+    } else if (!s.menu.empty()) {
       for (std::size_t i = 0; i < s.menu.size(); ++i) r += (i ? "/" : "") + s.menu[i].toStdString();
     } else if (s.surface >= 0) {
       r += s.window + " surface " + std::to_string(s.surface) + " at " + std::to_string(s.at.x()) + "," +
            std::to_string(s.at.y());
-      if (s.popup.empty()) r += " double click";
+      if (s.popup.empty()) r += s.click ? " click" : " double click";
       for (const QString& e : s.popup) r += " [" + e.toStdString() + "]";
     } else {
       r += s.window + (s.inModal ? " (modal) " : " ") + "「" + s.button.toStdString() + "」";
@@ -569,6 +575,10 @@ public:
   virtual QMainWindow* walkMain() = 0;
   // The program's file as it would be saved now (empty when it cannot be).
   virtual std::string savedBytes() = 0;
+  // The program started again as the user starts it, by its own start
+  // procedure: the windows it shows at once are reached there. False for a
+  // program whose fixture cannot.
+  virtual bool programStart() { return false; }
 
   // The window the opening's steps open, or null.
   Form* openBy(const Opening& op) {
@@ -577,7 +587,9 @@ public:
       // The presses in the modal windows this step opens wait for them.
       modalPending.clear();
       while (i + 1 < op.steps.size() && op.steps[i + 1].inModal) modalPending.push_back(op.steps[++i]);
-      if (!s.menu.empty()) {
+      if (s.start) {
+        if (!programStart()) return nullptr;
+      } else if (!s.menu.empty()) {
         if (!trigger(s.menu)) return nullptr;
       } else if (s.surface >= 0) {
         Form* from = fFormFind(s.window);
@@ -585,7 +597,8 @@ public:
         if (s.surface >= static_cast<int>(ss.size())) return nullptr;
         QWidget* on = ss[static_cast<std::size_t>(s.surface)];
         if (s.popup.empty()) {
-          QTest::mouseDClick(on, Qt::LeftButton, {}, s.at);
+          if (s.click) QTest::mouseClick(on, Qt::LeftButton, {}, s.at);
+          else QTest::mouseDClick(on, Qt::LeftButton, {}, s.at);
         } else {
           bool chose = false;
           Menus::setPopupChooser([&](MenuItem* root) -> MenuItem* {
@@ -618,6 +631,8 @@ public:
       if (qobject_cast<QPushButton*>(b) && b->isVisible() && b->isEnabled() && b->text() == caption) return b;
     for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
       if (qobject_cast<QRadioButton*>(b) && b->isVisible() && b->isEnabled() && b->text() == caption) return b;
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+      if (qobject_cast<QCheckBox*>(b) && b->isVisible() && b->isEnabled() && b->text() == caption) return b;
     return nullptr;
   }
 
@@ -859,7 +874,7 @@ void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
 // The buttons of an opened window that open further windows.
 template <class Maker>
 void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
-  std::vector<QString> captions, options;
+  std::vector<QString> captions, options, ticks;
   {
     Maker m;
     m.up();
@@ -870,6 +885,7 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
         if (b->isVisible() && b->isEnabled() && !b->text().isEmpty()) {
           if (qobject_cast<QPushButton*>(b)) captions.push_back(b->text());
           else if (qobject_cast<QRadioButton*>(b) && !b->isChecked()) options.push_back(b->text());
+          else if (qobject_cast<QCheckBox*>(b) && !b->isChecked() && ticks.empty()) ticks.push_back(b->text());
         }
     m.down();
   }
@@ -879,7 +895,9 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
     reach<Maker>(t, seen, todo, via);
   }
   // An option that the buttons read (the prints' kind): each option, then
-  // each button.
+  // each button. A window whose buttons want something ticked (the prints'
+  // choice of classes): its first tick, then each button.
+  options.insert(options.end(), ticks.begin(), ticks.end());
   for (const QString& o : options)
     for (const QString& c : captions) {
       Opening via = op;
@@ -914,11 +932,11 @@ void reachModalButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Op
 }
 
 // The presses on an opened window's grids and pictures that open further
-// windows: each place's double click, and each entry of the pop-up menu its
-// right click opens.
+// windows: each place's click, else its double click, and each entry of the
+// pop-up menu its right click opens.
 template <class Maker>
 void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
-  std::vector<OpenStep> doubles, popups;
+  std::vector<OpenStep> presses, popups;
   std::set<std::string> menusMet;
   // Every place of every surface, found in the first start.
   std::vector<std::pair<int, QPoint>> places;
@@ -959,28 +977,37 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
       m.down();
       continue;
     }
-    // The double clicks in turn; one that opens something starts the
-    // window again for the next.
+    // The clicks and double clicks in turn (a place whose click opens a
+    // window opens it on a double click too: that is left); one that opens
+    // something starts the window again for the next.
     bool opened = false;
-    for (; next < places.size() && !opened; ++next) {
-      QWidget* on = surfaceAt(places[next].first);
+    for (; next < 2 * places.size() && !opened; ++next) {
+      const auto& [si, at] = places[next / 2];
+      const bool click = next % 2 == 0;
+      QWidget* on = surfaceAt(si);
       if (!on) break;
       std::set<int> before;
       for (const FormInfo& fi : loadedForms()) before.insert(fi.id);
       const std::size_t modals = m.modalsSeen.size();
       ShownForms shown;
-      QTest::mouseDClick(on, Qt::LeftButton, {}, places[next].second);
+      if (click) QTest::mouseClick(on, Qt::LeftButton, {}, at);
+      else QTest::mouseDClick(on, Qt::LeftButton, {}, at);
       QCoreApplication::processEvents();
       flushDeletes();
       opened = m.modalsSeen.size() != modals || !f || !f->isVisible();
       for (const std::string& c : shown.classes) opened = opened || c != op.window;
       for (const FormInfo& fi : loadedForms()) opened = opened || (!before.count(fi.id) && fi.visible);
-      if (opened) doubles.push_back({{}, op.window, {}, places[next].first, places[next].second, {}});
+      if (opened) {
+        OpenStep s{{}, op.window, {}, si, at, {}};
+        s.click = click;
+        presses.push_back(s);
+        if (click) ++next;
+      }
     }
     m.down();
-    if (next >= places.size() || !opened) break;
+    if (next >= 2 * places.size() || !opened) break;
   }
-  for (const OpenStep& s : doubles) {
+  for (const OpenStep& s : presses) {
     Opening via = op;
     via.steps.push_back(s);
     reach<Maker>(t, seen, todo, via);
@@ -1174,6 +1201,10 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
     return e.front().startsWith(QString::fromUtf8("ウィンドウ")) || e.back() == QString::fromUtf8("終了") ||
            (skip && skip(e));
   });
+  // The windows the program's start shows, then the menus'.
+  OpenStep start;
+  start.start = true;
+  reach<Maker>(t, seen, todo, Opening{"", "", {start}});
   for (const std::vector<QString>& e : entries) reach<Maker>(t, seen, todo, Opening{"", "", {OpenStep{e, {}, {}}}}, true);
   for (const std::vector<QString>& e : entries) reach<Maker>(t, seen, todo, Opening{"", "", {OpenStep{e, {}, {}}}});
   // The windows there from the start have their buttons and surfaces too.
@@ -1209,6 +1240,47 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
   for (const std::string& n : fFormFactoryNames())
     if (!seen.count(n)) t.unreached.push_back(n);
   return t;
+}
+
+// A program's window rows: each window reached, then each class of its
+// registry that no walk reached (index -1).
+struct WindowRow {
+  std::string window;
+  int index;
+};
+
+inline std::vector<WindowRow> windowRows(const RoadTable& t) {
+  std::vector<WindowRow> r;
+  for (std::size_t i = 0; i < t.windows.size(); ++i) r.push_back({t.windows[i].opening.family, static_cast<int>(i)});
+  for (const std::string& u : t.unreached) r.push_back({u, -1});
+  return r;
+}
+
+// A row's or a cell's name as a test's name.
+inline std::string safe(std::string s) {
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s;
+}
+
+// A window row: how the window is reached, its note and its boxes, each
+// with where its entry goes; a class that no walk reached fails.
+inline void windowRowCheck(const RoadTable& t, const WindowRow& row) {
+  ASSERT_GE(row.index, 0) << row.window
+                          << ": no menu entry, pop-up entry, button, press or the program's start reached it";
+  const WindowSpot& w = t.windows[static_cast<std::size_t>(row.index)];
+  std::printf("%s: by %s\n", row.window.c_str(), describe(w.opening.steps).c_str());
+  if (!w.note.empty()) std::printf("%s: %s\n", row.window.c_str(), w.note.c_str());
+  if (!w.child) std::printf("%s: a top-level window, no child-window roads\n", row.window.c_str());
+  EXPECT_NE(w.note, "does not open again");
+  static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
+  for (const BoxSpot& b : w.boxes) {
+    std::printf("  %s 「%s」: %s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
+                b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.why.empty() ? "" : (" " + b.why).c_str());
+    // A box that took none of the generator's values (a list of one entry,
+    // an empty one) is listed with that word: it has no cells.
+    if (b.store == BoxStore::Refused) std::printf("    %s: no value taken (%s)\n", b.name().c_str(), b.why.c_str());
+  }
 }
 
 }  // namespace road_table_detail
