@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -522,7 +523,10 @@ protected:
       auto* f = qobject_cast<Form*>(m);
       // The toolkit's own dialogs (the font's, the printer's) are cancelled.
       if (auto* d = qobject_cast<QDialog*>(m); d && !f) d->reject();
-      if (!f || *clickPending) return;
+      // A modal window is met in the loop it waits in: one that takes the
+      // input without waiting (the preview) stays as a window of its own,
+      // whenever this watch comes round.
+      if (!f || *clickPending || QThread::currentThread()->loopLevel() == 0) return;
       QPointer<Form> p(f);
       // A step of the opening under way presses a button of this window:
       // pressed from the window's own loop, so that a window it opens in
