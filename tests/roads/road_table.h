@@ -43,6 +43,15 @@ protected:
 
 public:
   QMainWindow* walkMain() override { return main; }
+  // The program started as the user starts it, with no file named: its
+  // main window and the start-up dialog over it.
+  bool programStart() override {
+    closeAll();
+    sMainStart("");
+    main = mdi2018::instance();
+    QCoreApplication::processEvents();
+    return main;
+  }
   std::string savedBytes() override {
     const QString p = dir.path() + QStringLiteral("/probe.hme");
     QFile::remove(p);
@@ -64,22 +73,6 @@ public:
   void up() { SetUp(); }
   void down() { TearDown(); }
   MemorySettingsStore& store() { return settings; }
-  // The windows the program's start shows with no file named, on a fresh
-  // environment of its own.
-  std::vector<std::string> startWindows() {
-    PrnWinTest::SetUp();
-    std::vector<std::string> r;
-    {
-      road_table_detail::ShownForms shown;
-      sMainStart("");
-      main = mdi2018::instance();
-      QCoreApplication::processEvents();
-      r = shown.classes;
-    }
-    std::erase(r, std::string("mdi2018"));
-    PrnWinTest::TearDown();
-    return r;
-  }
 };
 
 // The builder's table, made once for the run.

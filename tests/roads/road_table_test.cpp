@@ -297,27 +297,17 @@ std::vector<Cell> cells() {
   return r;
 }
 
-std::string safe(std::string s) {
-  for (char& c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return s;
-}
-
 INSTANTIATE_TEST_SUITE_P(Builder, RoadTable, ::testing::ValuesIn(cells()),
                          [](const ::testing::TestParamInfo<Cell>& i) {
                            const auto& t = builderRoadTable();
                            const WindowSpot& w = t.windows[static_cast<std::size_t>(i.param.window)];
-                           return safe(cellName(w, w.boxes[static_cast<std::size_t>(i.param.box)], i.param.road));
+                           return road_table_detail::safe(cellName(w, w.boxes[static_cast<std::size_t>(i.param.box)], i.param.road));
                          });
 
 // The windows of the table, each a row: reached, its boxes each given a
-// value the box takes, or listed with the word for none.
-struct WindowRow {
-  std::string window;
-  int index;  // in the table, or -1 for a window of the registry no walk reached
-};
-
-class RoadTableWindows : public ::testing::TestWithParam<WindowRow> {};
+// value the box takes, or listed with the word for none; a window of the
+// registry no walk reaches fails.
+class RoadTableWindows : public ::testing::TestWithParam<road_table_detail::WindowRow> {};
 
 // Windows of the registry the walk does not reach yet, each with why: a row
 // that reports as known, and fails once it is reached, so that its entry
@@ -330,38 +320,19 @@ const char* const kNotYetReached[] = {
 };
 
 TEST_P(RoadTableWindows, ReachedWithItsStoringBoxes) {
-  const WindowRow& row = GetParam();
+  const road_table_detail::WindowRow& row = GetParam();
   const bool listed = std::find_if(std::begin(kNotYetReached), std::end(kNotYetReached), [&](const char* n) {
                         return row.window == n;
                       }) != std::end(kNotYetReached);
   if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
   if (listed) ADD_FAILURE() << row.window << " is reached now: clear its entry of kNotYetReached";
-  ASSERT_GE(row.index, 0) << row.window << ": no menu entry, pop-up entry or button reached it";
-  const WindowSpot& w = builderRoadTable().windows[static_cast<std::size_t>(row.index)];
-  std::printf("%s: by %s\n", row.window.c_str(), describe(w.opening.steps).c_str());
-  if (!w.note.empty()) std::printf("%s: %s\n", row.window.c_str(), w.note.c_str());
-  if (!w.child) std::printf("%s: a top-level window, no child-window roads\n", row.window.c_str());
-  EXPECT_NE(w.note, "does not open again");
-  static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
-  for (const BoxSpot& b : w.boxes) {
-    std::printf("  %s 「%s」: %s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
-                b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.why.empty() ? "" : (" " + b.why).c_str());
-    // A box that took none of the generator's values (a list of one entry,
-    // an empty one) is listed with that word: it has no cells.
-    if (b.store == BoxStore::Refused) std::printf("    %s: no value taken (%s)\n", b.name().c_str(), b.why.c_str());
-  }
+  road_table_detail::windowRowCheck(builderRoadTable(), row);
 }
 
-std::vector<WindowRow> windowRows() {
-  std::vector<WindowRow> r;
-  const auto& t = builderRoadTable();
-  for (std::size_t i = 0; i < t.windows.size(); ++i) r.push_back({t.windows[i].opening.family, static_cast<int>(i)});
-  for (const std::string& u : t.unreached) r.push_back({u, -1});
-  return r;
-}
-
-INSTANTIATE_TEST_SUITE_P(Builder, RoadTableWindows, ::testing::ValuesIn(windowRows()),
-                         [](const ::testing::TestParamInfo<WindowRow>& i) { return safe(i.param.window); });
+INSTANTIATE_TEST_SUITE_P(Builder, RoadTableWindows, ::testing::ValuesIn(road_table_detail::windowRows(builderRoadTable())),
+                         [](const ::testing::TestParamInfo<road_table_detail::WindowRow>& i) {
+                           return road_table_detail::safe(i.param.window);
+                         });
 
 }  // namespace
 }  // namespace hm::test

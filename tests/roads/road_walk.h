@@ -9,6 +9,8 @@
 // the entry went (the settings store, the file, or held by the window until
 // it closes). A program's table (the builder's tests/roads/road_table.h)
 // gives its fixture: its main window, its file as saved now, its store.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -23,8 +25,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -68,7 +72,8 @@ struct OpenStep {
   QPoint at;                   // the press, in the surface's pixels
   std::vector<QString> popup;  // the pop-up's entry by its texts; empty: a double click
   bool inModal = false;        // the button is in a modal window the step before opened
-  bool single = false;         // a press on the surface: one click, not a double one
+  bool click = false;          // a press on the surface is a single click
+  bool start = false;          // the program started as the user starts it
   bool closes = false;         // the window's own close
 };
 
@@ -77,12 +82,14 @@ inline std::string describe(const std::vector<OpenStep>& steps) {
   std::string r;
   for (const OpenStep& s : steps) {
     if (!r.empty()) r += " > ";
-    if (!s.menu.empty()) {
+    if (s.start) {
+      r += "the program's start";
+    } else if (!s.menu.empty()) {
       for (std::size_t i = 0; i < s.menu.size(); ++i) r += (i ? "/" : "") + s.menu[i].toStdString();
     } else if (s.surface >= 0) {
       r += s.window + " surface " + std::to_string(s.surface) + " at " + std::to_string(s.at.x()) + "," +
            std::to_string(s.at.y());
-      if (s.popup.empty()) r += s.single ? " click" : " double click";
+      if (s.popup.empty()) r += s.click ? " click" : " double click";
       for (const QString& e : s.popup) r += " [" + e.toStdString() + "]";
     } else if (s.closes) {
       r += s.window + " closed";
@@ -346,6 +353,14 @@ inline std::vector<QWidget*> boxesOf(QWidget* form, BoxKind kind) {
   return r;
 }
 
+// How many storing boxes the window shows now, of all kinds.
+inline int boxCount(QWidget* form) {
+  int n = 0;
+  for (BoxKind k : {BoxKind::Edit, BoxKind::Spin, BoxKind::List, BoxKind::Check, BoxKind::Option, BoxKind::Area})
+    n += static_cast<int>(boxesOf(form, k).size());
+  return n;
+}
+
 inline std::vector<FlexGrid*> gridsOf(QWidget* form) {
   std::vector<FlexGrid*> r;
   for (FlexGrid* g : form->findChildren<FlexGrid*>())
@@ -432,6 +447,24 @@ inline std::vector<QPoint> pointsOf(QWidget* surface) {
   for (double y : {0.02, 0.08, 0.2, 0.35, 0.6})
     for (double x : {0.01, 0.04, 0.12, 0.3, 0.6}) r.push_back(QPoint(static_cast<int>(x * z.width()), static_cast<int>(y * z.height())));
   return r;
+}
+
+// A double click as the user's hand makes it: the first press and release,
+// then the second press (the double click) and its release. The toolkit's
+// test double click alone brings no press, and a surface that takes its
+// place from the press (the slide plan's cell) would not know it.
+inline void userDoubleClick(QWidget* on, const QPoint& at) {
+  QPointer<QWidget> w(on);
+  QTest::mousePress(on, Qt::LeftButton, {}, at);
+  if (w) QTest::mouseRelease(on, Qt::LeftButton, {}, at);
+  if (w) QTest::mouseDClick(on, Qt::LeftButton, {}, at);
+}
+
+// A button pressed where the user presses it: a tick or an option on its
+// box (its middle may lie beyond its caption, where a click does nothing).
+inline void userPress(QAbstractButton* b) {
+  if (qobject_cast<QPushButton*>(b)) QTest::mouseClick(b, Qt::LeftButton);
+  else QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
 }
 
 // The entries of a pop-up menu a user can choose, by their texts, each
@@ -534,7 +567,10 @@ protected:
       auto* f = qobject_cast<Form*>(m);
       // The toolkit's own dialogs (the font's, the printer's) are cancelled.
       if (auto* d = qobject_cast<QDialog*>(m); d && !f) d->reject();
-      if (!f || *clickPending) return;
+      // A modal window is met in the loop it waits in: one that takes the
+      // input without waiting (the preview) stays as a window of its own,
+      // whenever this watch comes round.
+      if (!f || *clickPending || QThread::currentThread()->loopLevel() == 0) return;
       QPointer<Form> p(f);
       // A step of the opening under way presses a button of this window:
       // pressed from the window's own loop, so that a window it opens in
@@ -545,7 +581,7 @@ protected:
         *clickPending = true;
         QTimer::singleShot(0, qApp, [pending = clickPending, p, caption] {
           *pending = false;
-          if (QAbstractButton* b = p ? buttonOf(p, caption) : nullptr) QTest::mouseClick(b, Qt::LeftButton);
+          if (QAbstractButton* b = p ? buttonOf(p, caption) : nullptr) road_table_detail::userPress(b);
         });
         return;
       }
@@ -599,6 +635,10 @@ public:
   virtual QMainWindow* walkMain() = 0;
   // The program's file as it would be saved now (empty when it cannot be).
   virtual std::string savedBytes() = 0;
+  // The program started again as the user starts it, by its own start
+  // procedure: the windows it shows at once are reached there. False for a
+  // program whose fixture cannot.
+  virtual bool programStart() { return false; }
 
   // The window the opening's steps open, or null.
   Form* openBy(const Opening& op) {
@@ -607,17 +647,19 @@ public:
       // The presses in the modal windows this step opens wait for them.
       modalPending.clear();
       while (i + 1 < op.steps.size() && op.steps[i + 1].inModal) modalPending.push_back(op.steps[++i]);
-      if (!s.menu.empty()) {
+      if (s.start) {
+        if (!programStart()) return nullptr;
+      } else if (!s.menu.empty()) {
         if (!trigger(s.menu)) return nullptr;
       } else if (s.surface >= 0) {
         Form* from = fFormFind(s.window);
         const std::vector<QWidget*> ss = from ? road_table_detail::surfacesOf(from) : std::vector<QWidget*>{};
         if (s.surface >= static_cast<int>(ss.size())) return nullptr;
         QWidget* on = ss[static_cast<std::size_t>(s.surface)];
-        if (s.popup.empty() && s.single) {
+        if (s.popup.empty() && s.click) {
           QTest::mouseClick(on, Qt::LeftButton, {}, s.at);
         } else if (s.popup.empty()) {
-          QTest::mouseDClick(on, Qt::LeftButton, {}, s.at);
+          road_table_detail::userDoubleClick(on, s.at);
         } else {
           bool chose = false;
           Menus::setPopupChooser([&](MenuItem* root) -> MenuItem* {
@@ -638,7 +680,7 @@ public:
         Form* from = fFormFind(s.window);
         QAbstractButton* b = from ? buttonOf(from, s.button) : nullptr;
         if (!b) return nullptr;
-        QTest::mouseClick(b, Qt::LeftButton);
+        road_table_detail::userPress(b);
       }
       QCoreApplication::processEvents();
       flushDeletes();
@@ -829,6 +871,26 @@ public:
 
 namespace road_table_detail {
 
+// A button that leaves its window open with more boxes shown than before
+// (全て表示 of the detail sheets): the window in that state is a family of
+// its own, whose boxes are probed too. boxesBefore: the window's box count
+// before the press, else -1.
+inline void reachShownBoxes(std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& via,
+                            int boxesBefore) {
+  if (boxesBefore < 0 || via.steps.empty() || via.steps.back().button.isEmpty()) return;
+  const std::string& window = via.steps.back().window;
+  Form* w = fFormFind(window);
+  if (!w || !w->isVisible()) return;
+  const int now = boxCount(w);
+  if (now <= boxesBefore || !seen.insert(window + "|boxes " + std::to_string(now)).second) return;
+  Opening o = via;
+  o.window = window;
+  int n = 1;
+  for (const Opening& d : todo) n += d.window == window;
+  o.family = window + "Mode" + std::to_string(n);
+  todo.push_back(o);
+}
+
 // The modal windows the last reach met, in turn.
 inline std::vector<std::string>& modalsMet() {
   static std::vector<std::string> met;
@@ -839,7 +901,7 @@ inline std::vector<std::string>& modalsMet() {
 // true when the step showed any window beyond its own.
 template <class Maker>
 bool reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& via,
-                  bool direct = false) {
+                  bool direct = false, int boxesBefore = -1) {
   Maker m;
   m.up();
   ScriptedDialogs quiet;
@@ -910,6 +972,7 @@ bool reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
     }
     todo.push_back(o);
   }
+  reachShownBoxes(seen, todo, via, boxesBefore);
   m.down();
   return showed;
 }
@@ -923,6 +986,8 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
   // masks); and a tick that opens a window by itself.
   std::vector<std::pair<QString, QString>> pairs;
   std::vector<QString> ticks;
+  QString firstTick;
+  int boxes = -1;
   {
     Maker m;
     m.up();
@@ -937,17 +1002,21 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
     };
     if (f && static_cast<QWidget*>(f.data()) != m.walkMain()) {
       captions = pushes();
+      boxes = boxCount(f);
       std::vector<QString> options, checks;
       for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
         if (b->isVisible() && b->isEnabled() && !captionOf(b).isEmpty()) {
           if (qobject_cast<QRadioButton*>(b) && !b->isChecked()) options.push_back(captionOf(b));
           if (qobject_cast<QCheckBox*>(b)) checks.push_back(captionOf(b));
+          // A window whose buttons want something ticked first (the prints'
+          // choice of classes): its first tick, then each button.
+          if (qobject_cast<QCheckBox*>(b) && !b->isChecked() && firstTick.isEmpty()) firstTick = captionOf(b);
         }
       for (const QString& o : options) {
         if (!f) break;
         QAbstractButton* b = Maker::buttonOf(f, o);
         if (!b) continue;  // disabled by an earlier press
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        userPress(b);
         QCoreApplication::processEvents();
         for (const QString& c : pushes()) pairs.push_back({o, c});
       }
@@ -958,7 +1027,7 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
         const std::vector<QString> was = pushes();
         const std::size_t modals = m.modalsSeen.size();
         ShownForms shown;
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        userPress(b);
         QCoreApplication::processEvents();
         if (!f || !f->isVisible()) break;
         bool opened = m.modalsSeen.size() != modals;
@@ -967,7 +1036,7 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
         for (const QString& p : pushes())
           if (std::find(was.begin(), was.end(), p) == was.end()) pairs.push_back({c, p});
         if (QAbstractButton* back = f ? Maker::buttonOf(f, c) : nullptr) {
-          QTest::mouseClick(back, Qt::LeftButton, {}, QPoint(6, back->height() / 2));
+          userPress(back);
           QCoreApplication::processEvents();
         }
       }
@@ -980,11 +1049,13 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
   for (const QString& c : captions) {
     Opening via = op;
     via.steps.push_back({{}, op.window, c});
-    if (reach<Maker>(t, seen, todo, via)) opens.insert(c);
+    if (reach<Maker>(t, seen, todo, via, false, boxes)) opens.insert(c);
   }
   std::erase_if(pairs, [&](const std::pair<QString, QString>& p) {
     return std::find(captions.begin(), captions.end(), p.second) != captions.end() && !opens.count(p.second);
   });
+  if (!firstTick.isEmpty())
+    for (const QString& c : captions) pairs.push_back({firstTick, c});
   for (const QString& c : ticks) {
     Opening via = op;
     via.steps.push_back({{}, op.window, c});
@@ -1131,7 +1202,7 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
       const std::size_t modals = m.modalsSeen.size();
       ShownForms shown;
       if (single) QTest::mouseClick(on, Qt::LeftButton, {}, p);
-      else QTest::mouseDClick(on, Qt::LeftButton, {}, p);
+      else userDoubleClick(on, p);
       QCoreApplication::processEvents();
       flushDeletes();
       opened = m.modalsSeen.size() != modals || !f || !f->isVisible();
@@ -1139,7 +1210,7 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
       for (const FormInfo& fi : loadedForms()) opened = opened || (!before.count(fi.id) && fi.visible);
       if (opened) {
         OpenStep s{{}, op.window, {}, si, p, {}};
-        s.single = single;
+        s.click = single;
         presses.push_back(s);
       }
     }
@@ -1379,6 +1450,10 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
   const auto lap = [&](const char* what) {
     if (std::getenv("HM_ROADS_TRACE")) std::fprintf(stderr, "walk %s: %lld ms\n", what, static_cast<long long>(clock.restart()));
   };
+  // The windows the program's start shows, then the menus'.
+  OpenStep start;
+  start.start = true;
+  reach<Maker>(t, seen, todo, Opening{"", "", {start}});
   for (const std::vector<QString>& e : entries) reach<Maker>(t, seen, todo, Opening{"", "", {OpenStep{e, {}, {}}}}, true);
   for (const std::vector<QString>& e : entries) reach<Maker>(t, seen, todo, Opening{"", "", {OpenStep{e, {}, {}}}});
   lap("menus");
@@ -1426,20 +1501,50 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
     for (BoxSpot& b : w.boxes) b.asks = asks && b.store == BoxStore::Held;
   }
   lap("boxes");
-  // The windows the program's own start shows (the start-up dialog): rows
-  // as the modal ones.
-  if constexpr (requires(Maker& m) { m.startWindows(); }) {
-    Maker m;
-    for (const std::string& c : m.startWindows())
-      if (seen.insert(c).second) {
-        Opening o{c, c, {}};
-        o.modal = true;
-        t.windows.push_back({o, {}, "shown by the program's start"});
-      }
-  }
   for (const std::string& n : fFormFactoryNames())
     if (!seen.count(n)) t.unreached.push_back(n);
   return t;
+}
+
+// A program's window rows: each window reached, then each class of its
+// registry that no walk reached (index -1).
+struct WindowRow {
+  std::string window;
+  int index;
+};
+
+inline std::vector<WindowRow> windowRows(const RoadTable& t) {
+  std::vector<WindowRow> r;
+  for (std::size_t i = 0; i < t.windows.size(); ++i) r.push_back({t.windows[i].opening.family, static_cast<int>(i)});
+  for (const std::string& u : t.unreached) r.push_back({u, -1});
+  return r;
+}
+
+// A row's or a cell's name as a test's name.
+inline std::string safe(std::string s) {
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s;
+}
+
+// A window row: how the window is reached, its note and its boxes, each
+// with where its entry goes; a class that no walk reached fails.
+inline void windowRowCheck(const RoadTable& t, const WindowRow& row) {
+  ASSERT_GE(row.index, 0) << row.window
+                          << ": no menu entry, pop-up entry, button, press or the program's start reached it";
+  const WindowSpot& w = t.windows[static_cast<std::size_t>(row.index)];
+  std::printf("%s: by %s\n", row.window.c_str(), describe(w.opening.steps).c_str());
+  if (!w.note.empty()) std::printf("%s: %s\n", row.window.c_str(), w.note.c_str());
+  if (!w.child) std::printf("%s: a top-level window, no child-window roads\n", row.window.c_str());
+  EXPECT_NE(w.note, "does not open again");
+  static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
+  for (const BoxSpot& b : w.boxes) {
+    std::printf("  %s 「%s」: %s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
+                b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.why.empty() ? "" : (" " + b.why).c_str());
+    // A box that took none of the generator's values (a list of one entry,
+    // an empty one) is listed with that word: it has no cells.
+    if (b.store == BoxStore::Refused) std::printf("    %s: no value taken (%s)\n", b.name().c_str(), b.why.c_str());
+  }
 }
 
 }  // namespace road_table_detail

@@ -8,7 +8,8 @@
 // and finds the value still in the box or in the settings store; where the
 // window stays, a second key typed lands in the box the user was in.
 // (frmReport, 現在の設定状況, is open from the start, as the builder's
-// 時間割情報: the walk starts beside it.)
+// 時間割情報: the walk starts beside it. The start-up dialog is reached by
+// the program's own start, with no record.)
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -106,6 +107,20 @@ public:
     QFile f(QString::fromStdString(path()));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll().toStdString();
+  }
+  // The program started as the user starts it, with no record: its main
+  // window and the start window over it.
+  bool programStart() override {
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "fmdiNenkan") unloadForm(f.id);
+    delete main.data();
+    flushDeletes();
+    gNen = NenData{};
+    gNenTt = NenTtData{};
+    Main("");
+    main = fmdiNenkan::instance();
+    QCoreApplication::processEvents();
+    return main;
   }
 };
 
@@ -304,63 +319,23 @@ std::vector<Cell> cells() {
   return r;
 }
 
-std::string safe(std::string s) {
-  for (char& c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return s;
-}
-
 INSTANTIATE_TEST_SUITE_P(Annual, NenRoadTable, ::testing::ValuesIn(cells()),
                          [](const ::testing::TestParamInfo<Cell>& i) {
                            const auto& t = nenRoadTable();
                            const WindowSpot& w = t.windows[static_cast<std::size_t>(i.param.window)];
-                           return safe(cellName(w, w.boxes[static_cast<std::size_t>(i.param.box)], i.param.road));
+                           return road_table_detail::safe(cellName(w, w.boxes[static_cast<std::size_t>(i.param.box)], i.param.road));
                          });
 
 // harumonen's windows, each a row: reached, with its boxes, or listed with
 // the word for none; a window of the registry no walk reaches fails.
-struct WindowRow {
-  std::string window;
-  int index;
-};
+class NenRoadTableWindows : public ::testing::TestWithParam<road_table_detail::WindowRow> {};
 
-class NenRoadTableWindows : public ::testing::TestWithParam<WindowRow> {};
+TEST_P(NenRoadTableWindows, ReachedWithItsStoringBoxes) { road_table_detail::windowRowCheck(nenRoadTable(), GetParam()); }
 
-// Windows of harumonen's registry the walk does not reach yet, each a row
-// that reports as known and fails once it is reached, so that its entry is
-// cleared: the day window (a double click on a day of 授業実績入力's month),
-// the print target of a kind the print window chooses, the start-up window
-// (shown before the main window, by no road) and the progress message of a
-// long command.
-const char* const kNenNotYetReached[] = {"frmCalChilSet2", "fmdcPrnFrm6", "frmKidou", "frmMsg"};
-
-TEST_P(NenRoadTableWindows, ReachedWithItsStoringBoxes) {
-  const WindowRow& row = GetParam();
-  const bool listed = std::find_if(std::begin(kNenNotYetReached), std::end(kNenNotYetReached), [&](const char* n) {
-                        return row.window == n;
-                      }) != std::end(kNenNotYetReached);
-  if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
-  if (listed) ADD_FAILURE() << row.window << " is reached now: clear its entry of kNenNotYetReached";
-  ASSERT_GE(row.index, 0) << row.window << ": no menu entry, pop-up entry or button reached it";
-  const WindowSpot& w = nenRoadTable().windows[static_cast<std::size_t>(row.index)];
-  if (!w.note.empty()) std::printf("%s: %s\n", row.window.c_str(), w.note.c_str());
-  EXPECT_NE(w.note, "does not open again");
-  static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
-  for (const BoxSpot& b : w.boxes)
-    std::printf("  %s 「%s」: %s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
-                b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.why.empty() ? "" : (" " + b.why).c_str());
-}
-
-std::vector<WindowRow> windowRows() {
-  std::vector<WindowRow> r;
-  const auto& t = nenRoadTable();
-  for (std::size_t i = 0; i < t.windows.size(); ++i) r.push_back({t.windows[i].opening.family, static_cast<int>(i)});
-  for (const std::string& u : t.unreached) r.push_back({u, -1});
-  return r;
-}
-
-INSTANTIATE_TEST_SUITE_P(Annual, NenRoadTableWindows, ::testing::ValuesIn(windowRows()),
-                         [](const ::testing::TestParamInfo<WindowRow>& i) { return safe(i.param.window); });
+INSTANTIATE_TEST_SUITE_P(Annual, NenRoadTableWindows, ::testing::ValuesIn(road_table_detail::windowRows(nenRoadTable())),
+                         [](const ::testing::TestParamInfo<road_table_detail::WindowRow>& i) {
+                           return road_table_detail::safe(i.param.window);
+                         });
 
 }  // namespace
 }  // namespace hm::nen

@@ -264,11 +264,11 @@ class ToolRoadTableWindows : public ::testing::TestWithParam<WindowRow> {};
 //   first, chosen in 印刷設定 by the print's kind, the preview and the date,
 //   and the text and HTML output settings, which the tool's menus do not name.
 const char* const kToolNotYetReached[] = {
-    "frmClassS", "frmRoomS", "frmLessonS", "frmTeachS", "frmClassJS", "frmTeachJS", "frmCSort", "frmRSort",
-    "frmLSort", "frmTSort", "frmSSort", "frmSDelete", "frmSSelect", "frmAIC", "frmAIR", "frmAIT", "frmJID",
+    "frmCSort", "frmRSort",
+    "frmLSort", "frmTSort", "frmSSort", "frmSDelete", "frmSSelect", "frmAIR", "frmAIT", "frmJID",
     "frmColor", "frmDayHourSet", "frmSentakuA",
-    "fmdcPrnFrm2", "fmdcPrnFrm3", "fmdcPrnFrm5", "fmdcPrnFrm6", "fmdcPrnFrm12", "fmdcNokoriPrn", "frmDateSet",
-    "frmPreView", "fmdcPrnSettei1", "fmdcPrnSettei2", "fmdcPrnSettei3", "fmdcPrnSetteiT",
+    "fmdcPrnFrm6", "fmdcNokoriPrn", "frmDateSet",
+    "fmdcPrnSettei1", "fmdcPrnSettei2", "fmdcPrnSettei3", "fmdcPrnSetteiT",
 };
 
 TEST_P(ToolRoadTableWindows, ReachedWithItsStoringBoxes) {
