@@ -477,7 +477,9 @@ TEST_F(ObiWin, HelpOfTheSharedWindowsFollowsTheEdition) {
     return false;
   });
   auto load = [](const char* name) {
-    Form* f = fFormLoad(name);
+    // The remaining-piece print is the builder's alone: the tool's registry
+    // has no factory for it.
+    Form* f = std::string(name) == "fmdcNokoriPrn" ? new fmdcNokoriPrn : fFormLoad(name);
     EXPECT_TRUE(f) << name;
     return f;
   };

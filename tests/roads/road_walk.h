@@ -416,6 +416,24 @@ inline std::vector<QPoint> pointsOf(QWidget* surface) {
   return r;
 }
 
+// A double click as the user's hand makes it: the first press and release,
+// then the second press (the double click) and its release. The toolkit's
+// test double click alone brings no press, and a surface that takes its
+// place from the press (the slide plan's cell) would not know it.
+inline void userDoubleClick(QWidget* on, const QPoint& at) {
+  QPointer<QWidget> w(on);
+  QTest::mousePress(on, Qt::LeftButton, {}, at);
+  if (w) QTest::mouseRelease(on, Qt::LeftButton, {}, at);
+  if (w) QTest::mouseDClick(on, Qt::LeftButton, {}, at);
+}
+
+// A button pressed where the user presses it: a tick or an option on its
+// box (its middle may lie beyond its caption, where a click does nothing).
+inline void userPress(QAbstractButton* b) {
+  if (qobject_cast<QPushButton*>(b)) QTest::mouseClick(b, Qt::LeftButton);
+  else QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
 // The entries of a pop-up menu a user can choose, by their texts, each
 // submenu opened as it opens for the user.
 inline std::vector<std::vector<QString>> popupLeaves(QMenu* m, const std::vector<QString>& at = {}) {
@@ -527,7 +545,7 @@ protected:
         *clickPending = true;
         QTimer::singleShot(0, qApp, [pending = clickPending, p, caption] {
           *pending = false;
-          if (QAbstractButton* b = p ? buttonOf(p, caption) : nullptr) QTest::mouseClick(b, Qt::LeftButton);
+          if (QAbstractButton* b = p ? buttonOf(p, caption) : nullptr) road_table_detail::userPress(b);
         });
         return;
       }
@@ -585,7 +603,7 @@ public:
         if (s.surface >= static_cast<int>(ss.size())) return nullptr;
         QWidget* on = ss[static_cast<std::size_t>(s.surface)];
         if (s.popup.empty()) {
-          QTest::mouseDClick(on, Qt::LeftButton, {}, s.at);
+          road_table_detail::userDoubleClick(on, s.at);
         } else {
           bool chose = false;
           Menus::setPopupChooser([&](MenuItem* root) -> MenuItem* {
@@ -601,7 +619,7 @@ public:
         Form* from = fFormFind(s.window);
         QAbstractButton* b = from ? buttonOf(from, s.button) : nullptr;
         if (!b) return nullptr;
-        QTest::mouseClick(b, Qt::LeftButton);
+        road_table_detail::userPress(b);
       }
       QCoreApplication::processEvents();
       flushDeletes();
@@ -612,12 +630,14 @@ public:
     return f && f->isVisible() ? f : nullptr;
   }
 
-  // A push button by its caption, else an option.
+  // A push button by its caption, else an option, else a tick.
   static QAbstractButton* buttonOf(Form* f, const QString& caption) {
     for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
       if (qobject_cast<QPushButton*>(b) && b->isVisible() && b->isEnabled() && b->text() == caption) return b;
     for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
       if (qobject_cast<QRadioButton*>(b) && b->isVisible() && b->isEnabled() && b->text() == caption) return b;
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+      if (qobject_cast<QCheckBox*>(b) && b->isVisible() && b->isEnabled() && b->text() == caption) return b;
     return nullptr;
   }
 
@@ -889,6 +909,48 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
     }
 }
 
+// The buttons a tick brings to life (日付設定 after 曜日欄に日付も出力する):
+// each tick of the opened window pressed in one start, the push buttons it
+// enables noted, the tick taken back; then each tick and its button.
+template <class Maker>
+void reachTicks(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
+  std::vector<std::pair<QString, QString>> pairs;
+  {
+    Maker m;
+    m.up();
+    ScriptedDialogs quiet;
+    ScopedDialogService scope(&quiet);
+    QPointer<Form> f = m.openBy(op);
+    const auto live = [&] {
+      std::set<QString> r;
+      for (QPushButton* b : f ? f->findChildren<QPushButton*>() : QList<QPushButton*>{})
+        if (b->isVisible() && b->isEnabled() && !b->text().isEmpty()) r.insert(b->text());
+      return r;
+    };
+    std::vector<QPointer<QCheckBox>> ticks;
+    if (f && static_cast<QWidget*>(f.data()) != m.walkMain())
+      for (QCheckBox* c : f->findChildren<QCheckBox*>())
+        if (c->isVisible() && c->isEnabled() && !c->isChecked() && !c->text().isEmpty()) ticks.push_back(c);
+    for (const QPointer<QCheckBox>& c : ticks) {
+      if (!f || !f->isVisible() || !c || !c->isVisible() || !c->isEnabled() || c->isChecked()) continue;
+      const std::set<QString> before = live();
+      userPress(c);
+      QCoreApplication::processEvents();
+      for (const QString& b : live())
+        if (!before.count(b)) pairs.push_back({c->text(), b});
+      if (c && c->isChecked() && c->isEnabled()) userPress(c);
+      QCoreApplication::processEvents();
+    }
+    m.down();
+  }
+  for (const auto& [tick, button] : pairs) {
+    Opening via = op;
+    via.steps.push_back({{}, op.window, tick});
+    via.steps.push_back({{}, op.window, button});
+    reach<Maker>(t, seen, todo, via);
+  }
+}
+
 // The buttons of a modal window that open further windows.
 template <class Maker>
 void reachModalButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
@@ -969,7 +1031,7 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
       for (const FormInfo& fi : loadedForms()) before.insert(fi.id);
       const std::size_t modals = m.modalsSeen.size();
       ShownForms shown;
-      QTest::mouseDClick(on, Qt::LeftButton, {}, places[next].second);
+      userDoubleClick(on, places[next].second);
       QCoreApplication::processEvents();
       flushDeletes();
       opened = m.modalsSeen.size() != modals || !f || !f->isVisible();
@@ -1181,6 +1243,7 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
   for (const std::string& n : seen) starts.push_back(Opening{n, n, {}});
   for (const Opening& o : starts) {
     reachButtons<Maker>(t, seen, todo, o);
+    reachTicks<Maker>(t, seen, todo, o);
     reachPointer<Maker>(t, seen, todo, o);
   }
   // The windows reached, and the modal ones met on the way, each walked
@@ -1190,6 +1253,7 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
       // A copy: the walk adds to the list it comes from.
       const Opening from = todo[i++];
       if (from.steps.size() < 4) reachButtons<Maker>(t, seen, todo, from);
+      if (from.steps.size() < 4) reachTicks<Maker>(t, seen, todo, from);
       if (from.steps.size() < 4) reachPointer<Maker>(t, seen, todo, from);
       continue;
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <chrono>
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -89,12 +90,18 @@ public:
 };
 
 const hm::test::RoadTable& toolRoadTable() {
-  static const hm::test::RoadTable table =
-      road_table_detail::walkProgram<ToolRoadMaker>({"mdi2010", "frmAutoReport"}, [](const std::vector<QString>& e) {
-        // 帯スライドの実行と保存 ends the tool's work on the file: its rows are
-        // the hand-written slide rows.
-        return e.back() == QString::fromUtf8("帯スライドの実行と保存");
-      });
+  static const hm::test::RoadTable table = [] {
+    const auto t0 = std::chrono::steady_clock::now();
+    hm::test::RoadTable t =
+        road_table_detail::walkProgram<ToolRoadMaker>({"mdi2010", "frmAutoReport"}, [](const std::vector<QString>& e) {
+          // 帯スライドの実行と保存 ends the tool's work on the file: its rows
+          // are the hand-written slide rows.
+          return e.back() == QString::fromUtf8("帯スライドの実行と保存");
+        });
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("the tool's walk: %zu windows in %lld s\n", t.windows.size(), static_cast<long long>(s));
+    return t;
+  }();
   return table;
 }
 
@@ -255,31 +262,11 @@ struct WindowRow {
 
 class ToolRoadTableWindows : public ::testing::TestWithParam<WindowRow> {};
 
-// Windows of the tool's registry the walk does not reach yet, each a row
-// that reports as known and fails once it is reached, so that its entry is
-// cleared:
-// - opened from a tile list's double click or pop-up menu: the detail sheets,
-//   the sorts, the choices and the lesson lists of the sheets;
-// - the print module's windows registered with it: the targets other than the
-//   first, chosen in 印刷設定 by the print's kind, the preview and the date,
-//   and the text and HTML output settings, which the tool's menus do not name.
-const char* const kToolNotYetReached[] = {
-    "frmClassS", "frmRoomS", "frmLessonS", "frmTeachS", "frmClassJS", "frmTeachJS", "frmCSort", "frmRSort",
-    "frmLSort", "frmTSort", "frmSSort", "frmSDelete", "frmSSelect", "frmAIC", "frmAIR", "frmAIT", "frmJID",
-    "frmColor", "frmDayHourSet", "frmSentakuA",
-    "fmdcPrnFrm2", "fmdcPrnFrm3", "fmdcPrnFrm5", "fmdcPrnFrm6", "fmdcPrnFrm12", "fmdcNokoriPrn", "frmDateSet",
-    "frmPreView", "fmdcPrnSettei1", "fmdcPrnSettei2", "fmdcPrnSettei3", "fmdcPrnSetteiT",
-};
-
 TEST_P(ToolRoadTableWindows, ReachedWithItsStoringBoxes) {
   const WindowRow& row = GetParam();
-  const bool listed = std::find_if(std::begin(kToolNotYetReached), std::end(kToolNotYetReached), [&](const char* n) {
-                        return row.window == n;
-                      }) != std::end(kToolNotYetReached);
-  if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
-  if (listed) ADD_FAILURE() << row.window << " is reached now: clear its entry of kToolNotYetReached";
-  ASSERT_GE(row.index, 0) << row.window << ": no menu entry, pop-up entry or button reached it";
+  ASSERT_GE(row.index, 0) << row.window << ": no menu entry, pop-up entry, button, tick or press reached it";
   const WindowSpot& w = toolRoadTable().windows[static_cast<std::size_t>(row.index)];
+  std::printf("%s: by %s\n", row.window.c_str(), describe(w.opening.steps).c_str());
   if (!w.note.empty()) std::printf("%s: %s\n", row.window.c_str(), w.note.c_str());
   EXPECT_NE(w.note, "does not open again");
   static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
