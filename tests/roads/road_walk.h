@@ -338,6 +338,14 @@ inline std::vector<QWidget*> boxesOf(QWidget* form, BoxKind kind) {
   return r;
 }
 
+// How many storing boxes the window shows now, of all kinds.
+inline int boxCount(QWidget* form) {
+  int n = 0;
+  for (BoxKind k : {BoxKind::Edit, BoxKind::Spin, BoxKind::List, BoxKind::Check, BoxKind::Option, BoxKind::Area})
+    n += static_cast<int>(boxesOf(form, k).size());
+  return n;
+}
+
 inline std::vector<FlexGrid*> gridsOf(QWidget* form) {
   std::vector<FlexGrid*> r;
   for (FlexGrid* g : form->findChildren<FlexGrid*>())
@@ -811,9 +819,29 @@ public:
 namespace road_table_detail {
 
 // The windows a menu entry, then the buttons of the windows it opened, open.
+// A button that leaves its window open with more boxes shown than before
+// (全て表示 of the detail sheets): the window in that state is a family of
+// its own, whose boxes are probed too. boxesBefore: the window's box count
+// before the press, else -1.
+inline void reachShownBoxes(std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& via,
+                            int boxesBefore) {
+  if (boxesBefore < 0 || via.steps.empty() || via.steps.back().button.isEmpty()) return;
+  const std::string& window = via.steps.back().window;
+  Form* w = fFormFind(window);
+  if (!w || !w->isVisible()) return;
+  const int now = boxCount(w);
+  if (now <= boxesBefore || !seen.insert(window + "|boxes " + std::to_string(now)).second) return;
+  Opening o = via;
+  o.window = window;
+  int n = 1;
+  for (const Opening& d : todo) n += d.window == window;
+  o.family = window + "Mode" + std::to_string(n);
+  todo.push_back(o);
+}
+
 template <class Maker>
 void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& via,
-                  bool direct = false) {
+                  bool direct = false, int boxesBefore = -1) {
   Maker m;
   m.up();
   ScriptedDialogs quiet;
@@ -873,6 +901,7 @@ void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
     }
     todo.push_back(o);
   }
+  reachShownBoxes(seen, todo, via, boxesBefore);
   m.down();
 }
 
@@ -880,12 +909,15 @@ void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
 template <class Maker>
 void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
   std::vector<QString> captions, options;
+  int boxes = -1;
   {
     Maker m;
     m.up();
     ScriptedDialogs quiet;
     ScopedDialogService scope(&quiet);
-    if (Form* f = m.openBy(op); f && static_cast<QWidget*>(f) != m.walkMain())
+    Form* f = m.openBy(op);
+    if (f && static_cast<QWidget*>(f) != m.walkMain()) boxes = boxCount(f);
+    if (f && static_cast<QWidget*>(f) != m.walkMain())
       for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
         if (b->isVisible() && b->isEnabled() && !b->text().isEmpty()) {
           if (qobject_cast<QPushButton*>(b)) captions.push_back(b->text());
@@ -896,7 +928,7 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
   for (const QString& c : captions) {
     Opening via = op;
     via.steps.push_back({{}, op.window, c});
-    reach<Maker>(t, seen, todo, via);
+    reach<Maker>(t, seen, todo, via, false, boxes);
   }
   // An option that the buttons read (the prints' kind): each option, then
   // each button.

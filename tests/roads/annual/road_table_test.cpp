@@ -328,11 +328,9 @@ class NenRoadTableWindows : public ::testing::TestWithParam<WindowRow> {};
 
 // Windows of harumonen's registry the walk does not reach yet, each a row
 // that reports as known and fails once it is reached, so that its entry is
-// cleared: the day window (a double click on a day of 授業実績入力's month),
-// the print target of a kind the print window chooses, the start-up window
-// (shown before the main window, by no road) and the progress message of a
-// long command.
-const char* const kNenNotYetReached[] = {"frmCalChilSet2", "fmdcPrnFrm6", "frmKidou", "frmMsg"};
+// cleared: the print target of a kind the print window chooses and the
+// start-up window (shown before the main window, by no road).
+const char* const kNenNotYetReached[] = {"fmdcPrnFrm6", "frmKidou"};
 
 TEST_P(NenRoadTableWindows, ReachedWithItsStoringBoxes) {
   const WindowRow& row = GetParam();
