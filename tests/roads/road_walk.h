@@ -818,7 +818,6 @@ public:
 
 namespace road_table_detail {
 
-// The windows a menu entry, then the buttons of the windows it opened, open.
 // A button that leaves its window open with more boxes shown than before
 // (全て表示 of the detail sheets): the window in that state is a family of
 // its own, whose boxes are probed too. boxesBefore: the window's box count
@@ -839,6 +838,7 @@ inline void reachShownBoxes(std::set<std::string>& seen, std::vector<Opening>& t
   todo.push_back(o);
 }
 
+// The windows a menu entry, then the buttons of the windows it opened, open.
 template <class Maker>
 void reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& via,
                   bool direct = false, int boxesBefore = -1) {
