@@ -37,8 +37,14 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {};
 
 // Cells that fail for causes the table itself found: reported, and listed
-// here until they are mended. None today: each finding is mended or its expectation corrected.
-const std::vector<KnownFault> kNewFindings = {};
+// here until they are mended.
+const std::vector<KnownFault> kNewFindings = {
+    {"frm(Class|Lesson|Room|Teach)JS_CellList0r1c[234]_.*",
+     "the lesson detail views (reached by a tile's double click): a lesson row's in-cell list choice is shown "
+     "as 未設定 after a window switch, a save, a command or the main close's キャンセル, and the maximised view "
+     "shows no restore button on the menu bar",
+     false},
+};
 
 std::string cellName(const WindowSpot& w, const BoxSpot& b, GenRoad r) {
   return w.opening.family + "_" + b.name() + "_" + genRoadName(r);

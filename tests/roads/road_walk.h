@@ -1215,9 +1215,10 @@ void probe(WindowSpot& w) {
         // window's close (answered as Return answers its question).
         // The last key written that changed: a window that writes all its
         // keys at each change writes the box's own as the change's.
-        // The window's size and place, written as a change relays it out, are no entry.
+        // The window's size and place, written as a change relays it out, and
+        // its grids' column widths, are no entry.
         const auto place = [](const std::string& k) {
-          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top", "Width", "Height"})
+          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top", "Width", "Height", "COLW"})
             if (k.find(p) != std::string::npos) return true;
           return false;
         };
