@@ -463,9 +463,15 @@ void frmAutoReportObi::Form_Unload(int& cancel) {
 // ---------------------------------------------------------------------------
 
 void sObiWinInit() {
+  // The tool's registry holds the windows its commands open, no more: a
+  // window of the builder that the tool's editions never open (the sorts,
+  // the lesson-group picks, 授業ＩＤ設定, the colours, the text output and
+  // the title windows of the prints, the remaining-piece print, the teacher
+  // and room choices) has no factory here, so that no call by name brings
+  // it up in the tool.
   // The builder's tile lists and detail sheets, in the tool's edition by
   // the edition descriptor.
-  sMasterInit();
+  sMasterViewInit();
   // The per-class and per-teacher lesson views and their detail windows.
   setFormFactory("frmClassJA", [] { return static_cast<Form*>(new frmClassJA); });
   setFormFactory("frmTeachJA", [] { return static_cast<Form*>(new frmTeachJA); });
@@ -474,10 +480,11 @@ void sObiWinInit() {
   setViewOpener([](const std::string& className) { sFormOpen(className); });
   // The print settings, targets, dates and preview; windows the logic
   // opens by name (the print targets) open through the window registry.
-  sPrnWinInit();
+  sPrnTargetInit();
   sFormShowHookSET();
   // The subject and class choice of the class-and-teacher target window.
-  sChoiceChainInit();
+  for (int step : {kChainLesson, kChainClass})
+    setFormFactory(fChainStepDef(step).form, [step] { return static_cast<Form*>(new frmAIChoice(step)); });
   // The lesson tables, as views.
   setFormFactory("frmJyugyo", [] { return static_cast<Form*>(new frmJyugyo); });
   setFormFactory("frmSJyugyo", [] { return static_cast<Form*>(new frmSJyugyo); });

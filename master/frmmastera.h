@@ -94,7 +94,12 @@ private:
   ReentryFlag openFlag_, searchFlag_;
 };
 
-// Registers the four lists and the colour window with the main window's opener.
+// Registers the four lists and their detail sheets with the main window's
+// opener: all of the master windows the band-slide tool's build has.
+void sMasterViewInit();
+
+// The builder's: those of sMasterViewInit, the colour window, the sorts, the
+// lesson-group picks, 授業ＩＤ設定 and the lesson-group list.
 void sMasterInit();
 
 }  // namespace hm

@@ -478,6 +478,7 @@ void frmSheetS::toolLock() {
 }
 
 void frmSheetS::setIndex(int rec) {
+  if (rec != iRecNo) toolTick2_ = -1;
   iRecNo = rec;
   lblIndex->setText(QString::fromStdString(Str(rec)));
 }
@@ -715,7 +716,7 @@ void frmSheetS::Form_Paint() {
     for (int i = 1; i <= 4; ++i) {
       if (!Check[i]) continue;
       Check[i]->setEnabled(false);
-      Check[i]->setChecked(fLessonCond(iRecNo, i) != 0);
+      Check[i]->setChecked(tool_ && i == 2 && toolTick2_ >= 0 ? toolTick2_ == 1 : fLessonCond(iRecNo, i) != 0);
       Check[i]->setEnabled(true);
     }
   }
@@ -1170,6 +1171,7 @@ void frmSheetS::Check_Click(int which) {
   if (tool_) {
     // The one value the tool stores; the second box is ticked and kept nowhere.
     if (which == 1) sLessonNoCountPut(iRecNo, Check[1]->isChecked());
+    if (which == 2) toolTick2_ = Check[2]->isChecked() ? 1 : 0;
     return;
   }
   sLessonCondSet(iRecNo, which, Check[which]->isChecked() ? 1 : 0);

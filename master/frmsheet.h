@@ -141,6 +141,10 @@ private:
 
   SheetKind kind_;
   bool tool_ = false;
+  // The tool's second tick of the subject sheet, which stores nothing: as
+  // the user left it on this record (-1: the record's own value), so that a
+  // refresh (a maximise, a restore) shows it still.
+  int toolTick2_ = -1;
   int iRecNo = 0;
   int boxesRec_ = 0;  // the record the upper boxes were filled from
   double CellFont = 9;

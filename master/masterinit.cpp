@@ -9,10 +9,14 @@
 
 namespace hm {
 
-void sMasterInit() {
+void sMasterViewInit() {
   for (TileKind k : {TileKind::Class, TileKind::Room, TileKind::Subject, TileKind::Teacher})
     setFormFactory(fTileListName(k), [k] { return static_cast<Form*>(new frmMasterA(k)); });
   sSheetInit();
+}
+
+void sMasterInit() {
+  sMasterViewInit();
   setFormFactory("frmColor", [] { return static_cast<Form*>(new frmColor); });
   sSortInit();
   sSPickInit();

@@ -17,20 +17,24 @@
 
 namespace hm {
 
-void sPrnWinInit() {
+void sPrnTargetInit() {
   setFormFactory("fmdcPrnSettei", [] { return static_cast<Form*>(new fmdcPrnSettei); });
   setFormFactory("frmPreView", [] { return static_cast<Form*>(new frmPreView); });
-  setFormFactory("fmdcPrnSetteiT", [] { return static_cast<Form*>(new fmdcPrnSetteiT); });
   setFormFactory("frmDateSet", [] { return static_cast<Form*>(new frmDateSet); });
-  setFormFactory("fmdcNokoriPrn", [] { return static_cast<Form*>(new fmdcNokoriPrn); });
   setFormFactory("fmdcPrnFrm12", [] { return static_cast<Form*>(new fmdcPrnFrm12); });
   setFormFactory("fmdcPrnFrm3", [] { return static_cast<Form*>(new fmdcPrnFrm3); });
-  setFormFactory("fmdcPrnSettei1", [] { return static_cast<Form*>(new fmdcPrnSettei1); });
-  setFormFactory("fmdcPrnSettei2", [] { return static_cast<Form*>(new fmdcPrnSettei2); });
-  setFormFactory("fmdcPrnSettei3", [] { return static_cast<Form*>(new fmdcPrnSettei3); });
   setFormFactory("fmdcPrnFrm6", [] { return static_cast<Form*>(new fmdcPrnFrm6); });
   for (int which : {1, 2, 5})
     setFormFactory("fmdcPrnFrm" + std::to_string(which), [which] { return static_cast<Form*>(new fmdcPrnFrm(which)); });
+}
+
+void sPrnWinInit() {
+  sPrnTargetInit();
+  setFormFactory("fmdcPrnSetteiT", [] { return static_cast<Form*>(new fmdcPrnSetteiT); });
+  setFormFactory("fmdcNokoriPrn", [] { return static_cast<Form*>(new fmdcNokoriPrn); });
+  setFormFactory("fmdcPrnSettei1", [] { return static_cast<Form*>(new fmdcPrnSettei1); });
+  setFormFactory("fmdcPrnSettei2", [] { return static_cast<Form*>(new fmdcPrnSettei2); });
+  setFormFactory("fmdcPrnSettei3", [] { return static_cast<Form*>(new fmdcPrnSettei3); });
 }
 
 }  // namespace hm

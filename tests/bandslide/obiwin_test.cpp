@@ -25,6 +25,7 @@
 #include "editors/frmjyugyo.h"
 #include "editors/frmsjyugyo.h"
 #include "engine/edits/lessons/jyugyo_cell.h"
+#include "engine/edits/sheets/sheet_edit.h"
 #include "master/frmmastera.h"
 #include "master/frmsheet.h"
 #include "views/grids/frmtenall2.h"
@@ -210,6 +211,37 @@ TEST_F(ObiWin, QuittingAfterTheNoCountTickAsksNothing) {
   m->menuEnd_Click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(dlg.shown.size(), asked);
+}
+
+// The subject sheet's second tick stores nothing, yet stays as the user left
+// it while the sheet shows its record: a maximise or a restore redraws the
+// sheet from the record, and must not take the tick back. Another record
+// shows its own.
+TEST_F(ObiWin, TheSubjectSheetsSecondTickOutlivesTheWindowStates) {
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  m->menu("menuLesson").Click();
+  QCoreApplication::processEvents();
+  auto* list = static_cast<frmMasterA*>(fFormFind("frmLessonA"));
+  ASSERT_TRUE(list);
+  list->Picture1_DblClick(1);
+  auto* sheet = static_cast<frmSheetS*>(fFormFind("frmLessonS"));
+  ASSERT_TRUE(sheet);
+  const bool was = fLessonCond(1, 2) != 0;
+  ASSERT_EQ(sheet->Check[2]->isChecked(), was);
+  sheet->Check[2]->click();
+  for (int state : {WindowStateMaximized, WindowStateNormal, WindowStateMinimized, WindowStateNormal}) {
+    sheet->setWindowState(state);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet->Check[2]->isChecked(), !was) << "window state " << state;
+  }
+  EXPECT_EQ(fLessonCond(1, 2) != 0, was) << "the tick stores nothing";
+  EXPECT_EQ(gObi.EditState, 0);
+  sheet->Command4_Click();
+  EXPECT_EQ(sheet->Check[2]->isChecked(), fLessonCond(2, 2) != 0) << "the next record";
+  sheet->Command5_Click();
+  EXPECT_EQ(sheet->Check[2]->isChecked(), was) << "back on the first record, its own value";
 }
 
 // The lesson views of 内容表示 in the tool: no 検 索, no tips, and a left
@@ -477,7 +509,9 @@ TEST_F(ObiWin, HelpOfTheSharedWindowsFollowsTheEdition) {
     return false;
   });
   auto load = [](const char* name) {
-    Form* f = fFormLoad(name);
+    // The remaining-piece print is the builder's alone: the tool's registry
+    // has no factory for it.
+    Form* f = std::string(name) == "fmdcNokoriPrn" ? new fmdcNokoriPrn : fFormLoad(name);
     EXPECT_TRUE(f) << name;
     return f;
   };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <chrono>
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -89,12 +90,18 @@ public:
 };
 
 const hm::test::RoadTable& toolRoadTable() {
-  static const hm::test::RoadTable table =
-      road_table_detail::walkProgram<ToolRoadMaker>({"mdi2010", "frmAutoReport"}, [](const std::vector<QString>& e) {
-        // 帯スライドの実行と保存 ends the tool's work on the file: its rows are
-        // the hand-written slide rows.
-        return e.back() == QString::fromUtf8("帯スライドの実行と保存");
-      });
+  static const hm::test::RoadTable table = [] {
+    const auto t0 = std::chrono::steady_clock::now();
+    hm::test::RoadTable t =
+        road_table_detail::walkProgram<ToolRoadMaker>({"mdi2010", "frmAutoReport"}, [](const std::vector<QString>& e) {
+          // 帯スライドの実行と保存 ends the tool's work on the file: its rows
+          // are the hand-written slide rows.
+          return e.back() == QString::fromUtf8("帯スライドの実行と保存");
+        });
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("the tool's walk: %zu windows in %lld s\n", t.windows.size(), static_cast<long long>(s));
+    return t;
+  }();
   return table;
 }
 
@@ -233,71 +240,26 @@ std::vector<Cell> cells() {
   return r;
 }
 
-std::string safe(std::string s) {
-  for (char& c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return s;
-}
-
 INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTable, ::testing::ValuesIn(cells()),
                          [](const ::testing::TestParamInfo<Cell>& i) {
                            const auto& t = toolRoadTable();
                            const WindowSpot& w = t.windows[static_cast<std::size_t>(i.param.window)];
-                           return safe(cellName(w, w.boxes[static_cast<std::size_t>(i.param.box)], i.param.road));
+                           return test::road_table_detail::safe(cellName(w, w.boxes[static_cast<std::size_t>(i.param.box)], i.param.road));
                          });
 
 // The tool's windows, each a row: reached, with its boxes, or listed with
 // the word for none; a window of the registry no walk reaches fails.
-struct WindowRow {
-  std::string window;
-  int index;
-};
-
-class ToolRoadTableWindows : public ::testing::TestWithParam<WindowRow> {};
-
-// Windows of the tool's registry the walk does not reach yet, each a row
-// that reports as known and fails once it is reached, so that its entry is
-// cleared:
-// - opened from a tile list's double click or pop-up menu: the detail sheets,
-//   the sorts, the choices and the lesson lists of the sheets;
-// - the print module's windows registered with it: the targets other than the
-//   first, chosen in 印刷設定 by the print's kind, the preview and the date,
-//   and the text and HTML output settings, which the tool's menus do not name.
-const char* const kToolNotYetReached[] = {
-    "frmCSort", "frmRSort",
-    "frmLSort", "frmTSort", "frmSSort", "frmSDelete", "frmSSelect", "frmAIR", "frmAIT", "frmJID",
-    "frmColor", "frmDayHourSet", "frmSentakuA",
-    "fmdcPrnFrm6", "fmdcNokoriPrn", "frmDateSet",
-    "fmdcPrnSettei1", "fmdcPrnSettei2", "fmdcPrnSettei3", "fmdcPrnSetteiT",
-};
+class ToolRoadTableWindows : public ::testing::TestWithParam<test::road_table_detail::WindowRow> {};
 
 TEST_P(ToolRoadTableWindows, ReachedWithItsStoringBoxes) {
-  const WindowRow& row = GetParam();
-  const bool listed = std::find_if(std::begin(kToolNotYetReached), std::end(kToolNotYetReached), [&](const char* n) {
-                        return row.window == n;
-                      }) != std::end(kToolNotYetReached);
-  if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
-  if (listed) ADD_FAILURE() << row.window << " is reached now: clear its entry of kToolNotYetReached";
-  ASSERT_GE(row.index, 0) << row.window << ": no menu entry, pop-up entry or button reached it";
-  const WindowSpot& w = toolRoadTable().windows[static_cast<std::size_t>(row.index)];
-  if (!w.note.empty()) std::printf("%s: %s\n", row.window.c_str(), w.note.c_str());
-  EXPECT_NE(w.note, "does not open again");
-  static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
-  for (const BoxSpot& b : w.boxes)
-    std::printf("  %s 「%s」: %s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
-                b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.why.empty() ? "" : (" " + b.why).c_str());
+  test::road_table_detail::windowRowCheck(toolRoadTable(), GetParam());
 }
 
-std::vector<WindowRow> windowRows() {
-  std::vector<WindowRow> r;
-  const auto& t = toolRoadTable();
-  for (std::size_t i = 0; i < t.windows.size(); ++i) r.push_back({t.windows[i].opening.family, static_cast<int>(i)});
-  for (const std::string& u : t.unreached) r.push_back({u, -1});
-  return r;
-}
-
-INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTableWindows, ::testing::ValuesIn(windowRows()),
-                         [](const ::testing::TestParamInfo<WindowRow>& i) { return safe(i.param.window); });
+INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTableWindows,
+                         ::testing::ValuesIn(test::road_table_detail::windowRows(toolRoadTable())),
+                         [](const ::testing::TestParamInfo<test::road_table_detail::WindowRow>& i) {
+                           return test::road_table_detail::safe(i.param.window);
+                         });
 
 }  // namespace
 }  // namespace hm::obi
