@@ -56,7 +56,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ObiWin : public ObiWinFixture {};
+class ObiWin : public ObiWinFixture {
+protected:
+  // The golden timetable opened, and its first subject's sheet from the
+  // subject list by a double click.
+  frmSheetS* firstSubjectSheet() {
+    Main(golden());
+    mdi2010* m = mdi2010::instance();
+    if (!m) return nullptr;
+    m->menu("menuLesson").Click();
+    QCoreApplication::processEvents();
+    auto* list = static_cast<frmMasterA*>(fFormFind("frmLessonA"));
+    if (!list) return nullptr;
+    list->Picture1_DblClick(1);
+    return static_cast<frmSheetS*>(fFormFind("frmLessonS"));
+  }
+};
 
 TEST_F(ObiWin, StartsWithAQuotedPathSavesAsAndOpensAgain) {
   Main("\"" + golden() + "\"");
@@ -196,16 +211,9 @@ TEST_F(ObiWin, ListsAndSheetsOfTheViewMenuShowAndStoreOnlyTheNoCountTick) {
 }
 
 TEST_F(ObiWin, QuittingAfterTheNoCountTickAsksNothing) {
-  Main(golden());
-  mdi2010* m = mdi2010::instance();
-  ASSERT_TRUE(m);
-  m->menu("menuLesson").Click();
-  QCoreApplication::processEvents();
-  auto* list = static_cast<frmMasterA*>(fFormFind("frmLessonA"));
-  ASSERT_TRUE(list);
-  list->Picture1_DblClick(1);
-  auto* sheet = static_cast<frmSheetS*>(fFormFind("frmLessonS"));
+  frmSheetS* sheet = firstSubjectSheet();
   ASSERT_TRUE(sheet);
+  mdi2010* m = mdi2010::instance();
   sheet->Check[1]->click();
   const std::size_t asked = dlg.shown.size();
   m->menuEnd_Click();
@@ -218,15 +226,7 @@ TEST_F(ObiWin, QuittingAfterTheNoCountTickAsksNothing) {
 // sheet from the record, and must not take the tick back. Another record
 // shows its own.
 TEST_F(ObiWin, TheSubjectSheetsSecondTickOutlivesTheWindowStates) {
-  Main(golden());
-  mdi2010* m = mdi2010::instance();
-  ASSERT_TRUE(m);
-  m->menu("menuLesson").Click();
-  QCoreApplication::processEvents();
-  auto* list = static_cast<frmMasterA*>(fFormFind("frmLessonA"));
-  ASSERT_TRUE(list);
-  list->Picture1_DblClick(1);
-  auto* sheet = static_cast<frmSheetS*>(fFormFind("frmLessonS"));
+  frmSheetS* sheet = firstSubjectSheet();
   ASSERT_TRUE(sheet);
   const bool was = fLessonCond(1, 2) != 0;
   ASSERT_EQ(sheet->Check[2]->isChecked(), was);

@@ -524,6 +524,27 @@ public:
   }
 };
 
+// What one press shows: a window loaded, shown or met modal beyond the one
+// pressed in. Made before the press, asked after it.
+class PressWatch {
+public:
+  explicit PressWatch(const std::vector<std::string>& modalsSeen) : modals_(modalsSeen), count_(modalsSeen.size()) {
+    for (const FormInfo& f : loadedForms()) before_.insert(f.id);
+  }
+  bool opened(const std::string& own) const {
+    bool r = modals_.size() != count_;
+    for (const std::string& c : shown_.classes) r = r || c != own;
+    for (const FormInfo& f : loadedForms()) r = r || (!before_.count(f.id) && f.visible);
+    return r;
+  }
+
+private:
+  const std::vector<std::string>& modals_;
+  std::size_t count_;
+  std::set<int> before_;
+  ShownForms shown_;
+};
+
 }  // namespace road_table_detail
 
 // The settings written while it is installed, over the fixture's store.
@@ -1025,14 +1046,11 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
         QAbstractButton* b = Maker::buttonOf(f, c);
         if (!b) continue;
         const std::vector<QString> was = pushes();
-        const std::size_t modals = m.modalsSeen.size();
-        ShownForms shown;
+        const PressWatch watch(m.modalsSeen);
         userPress(b);
         QCoreApplication::processEvents();
         if (!f || !f->isVisible()) break;
-        bool opened = m.modalsSeen.size() != modals;
-        for (const std::string& n : shown.classes) opened = opened || n != op.window;
-        if (opened) ticks.push_back(c);
+        if (watch.opened(op.window)) ticks.push_back(c);
         for (const QString& p : pushes())
           if (std::find(was.begin(), was.end(), p) == was.end()) pairs.push_back({c, p});
         if (QAbstractButton* back = f ? Maker::buttonOf(f, c) : nullptr) {
@@ -1197,17 +1215,12 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
       const bool single = next % 2 == 0;
       QWidget* on = surfaceAt(si);
       if (!on) break;
-      std::set<int> before;
-      for (const FormInfo& fi : loadedForms()) before.insert(fi.id);
-      const std::size_t modals = m.modalsSeen.size();
-      ShownForms shown;
+      const PressWatch watch(m.modalsSeen);
       if (single) QTest::mouseClick(on, Qt::LeftButton, {}, p);
       else userDoubleClick(on, p);
       QCoreApplication::processEvents();
       flushDeletes();
-      opened = m.modalsSeen.size() != modals || !f || !f->isVisible();
-      for (const std::string& c : shown.classes) opened = opened || c != op.window;
-      for (const FormInfo& fi : loadedForms()) opened = opened || (!before.count(fi.id) && fi.visible);
+      opened = !f || !f->isVisible() || watch.opened(op.window);
       if (opened) {
         OpenStep s{{}, op.window, {}, si, p, {}};
         s.click = single;
@@ -1238,19 +1251,13 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
         for (std::size_t i = 0; f && f->isVisible() && i < u.at.size() && found < 0; ++i) {
           const std::vector<QWidget*> ss = surfacesOf(f);
           if (u.at[i].first >= static_cast<int>(ss.size())) break;
-          std::set<int> before;
-          for (const FormInfo& fi : loadedForms()) before.insert(fi.id);
-          const std::size_t modals = m.modalsSeen.size();
-          ShownForms shown;
+          const PressWatch watch(m.modalsSeen);
           Menus::setPopupChooser([&](MenuItem* root) { return popupEntry(root, e); });
           QTest::mouseClick(ss[static_cast<std::size_t>(u.at[i].first)], Qt::RightButton, {}, u.at[i].second);
           Menus::setPopupChooser(nullptr);
           QCoreApplication::processEvents();
           flushDeletes();
-          bool opened = m.modalsSeen.size() != modals;
-          for (const std::string& c : shown.classes) opened = opened || c != op.window;
-          for (const FormInfo& fi : loadedForms()) opened = opened || (!before.count(fi.id) && fi.visible);
-          if (opened) found = static_cast<int>(i);
+          if (watch.opened(op.window)) found = static_cast<int>(i);
         }
         m.down();
       }
