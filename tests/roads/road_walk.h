@@ -582,7 +582,7 @@ class RoadWalk : public Base {
 protected:
   void SetUp() override {
     Base::SetUp();
-    modalWatch.setInterval(2);
+    modalWatch.setInterval(10);
     QObject::connect(&modalWatch, &QTimer::timeout, [this] {
       QWidget* m = QApplication::activeModalWidget();
       auto* f = qobject_cast<Form*>(m);
