@@ -15,10 +15,13 @@ status=0
 [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DHM_HEADLESS_ONLY=ON -DHM_SANITIZE=ON -DHM_BUILD_BENCH=OFF
 # The sanitizer build compiles while the tests run, in the scheduler's idle
-# class: it takes only the time they leave (the desktop rows wait on a window
-# manager, the walks of the road tables run one to a core), never theirs.
+# class: it takes only the time they leave idle (the desktop rows mostly wait
+# on a window manager, and the longest road table ends alone), never theirs.
+# Where the idle class is not allowed, the lowest priority.
+idle=(chrt --idle 0)
+"${idle[@]}" true 2>/dev/null || idle=(nice -n 19)
 asan_log=build-asan/build.log
-chrt --idle 0 cmake --build build-asan -j"$jobs" >"$asan_log" 2>&1 &
+"${idle[@]}" cmake --build build-asan -j"$jobs" >"$asan_log" 2>&1 &
 asan_build=$!
 
 export QT_QPA_PLATFORM=offscreen
