@@ -585,6 +585,20 @@ class RoadWalk : public Base {
 protected:
   void SetUp() override {
     Base::SetUp();
+    // The tables read the boxes, the store, the file and where the keys
+    // go, never pixels: their windows are not painted, which took two
+    // thirds of a walk's time. What the user sees drawn is the desktop
+    // run's to check.
+    static const bool unpainted = [] {
+      struct NoPaint : QObject {
+        bool eventFilter(QObject*, QEvent* e) override {
+          return e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest;
+        }
+      };
+      qApp->installEventFilter(new NoPaint);
+      return true;
+    }();
+    (void)unpainted;
     modalWatch.setInterval(10);
     QObject::connect(&modalWatch, &QTimer::timeout, [this] {
       QWidget* m = QApplication::activeModalWidget();
