@@ -311,19 +311,12 @@ class RoadTableWindows : public ::testing::TestWithParam<road_table_detail::Wind
 
 // Windows of the registry the walk does not reach yet, each with why: a row
 // that reports as known, and fails once it is reached, so that its entry
-// is cleared. Any other window no walk reaches fails.
-const char* const kNotYetReached[] = {
-    // 押し出す授業の指定: asked only when a piece is moved into a room slot of
-    // two or more seats that two or more lessons fill, with the campus
-    // option that asks it on.
-    "frmRSel",
-};
+// is cleared. Any other window no walk reaches fails. None today.
+const std::vector<std::string> kNotYetReached = {};
 
 TEST_P(RoadTableWindows, ReachedWithItsStoringBoxes) {
   const road_table_detail::WindowRow& row = GetParam();
-  const bool listed = std::find_if(std::begin(kNotYetReached), std::end(kNotYetReached), [&](const char* n) {
-                        return row.window == n;
-                      }) != std::end(kNotYetReached);
+  const bool listed = std::find(kNotYetReached.begin(), kNotYetReached.end(), row.window) != kNotYetReached.end();
   if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
   if (listed) ADD_FAILURE() << row.window << " is reached now: clear its entry of kNotYetReached";
   road_table_detail::windowRowCheck(builderRoadTable(), row);
