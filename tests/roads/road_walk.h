@@ -1269,12 +1269,14 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
   }
   // A button that refuses until a place is chosen (採用 before a proposal
   // is clicked): each place clicked, then the button, in one start, until
-  // the button takes a place; that pair is a way if it opens a window.
+  // the button takes a place or opens a window; the pair is a way if the
+  // button took the place and opened one. (A button that opens a window as
+  // it refuses, 残り駒処理 with its message, is no chooser: one press ends it.)
   std::vector<std::vector<OpenStep>> chosen;
   for (const QString& c : refusing) {
     std::size_t at = 0;
-    bool took = false;
-    for (int start = 0; start < 24 && at < places.size() && !took; ++start) {
+    bool done = false;
+    for (int start = 0; start < 24 && at < places.size() && !done; ++start) {
       Maker m;
       m.up();
       ScriptedDialogs quiet;
@@ -1298,13 +1300,15 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
         userPress(b);
         QCoreApplication::processEvents();
         flushDeletes();
-        took = !refusedFrom(quiet.shown, said);
-        if (press.opened(op.window)) {
+        const bool took = !refusedFrom(quiet.shown, said);
+        const bool opened = press.opened(op.window);
+        if (took && opened) {
           OpenStep s{{}, op.window, {}, si, p, {}};
           s.click = true;
           chosen.push_back({s, OpenStep{{}, op.window, c}});
         }
-        again = took || !f || !f->isVisible();
+        done = took || opened;
+        again = done || !f || !f->isVisible();
       }
       m.down();
     }
