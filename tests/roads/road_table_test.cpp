@@ -37,8 +37,16 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {};
 
 // Cells that fail for causes the table itself found: reported, and listed
-// here until they are mended. None today: each finding is mended or its expectation corrected.
-const std::vector<KnownFault> kNewFindings = {};
+// here until they are mended. Both came with the school's second class and
+// its teachers, whose lists now offer a choice.
+const std::vector<KnownFault> kNewFindings = {
+    {"frm(ClassJS|TeachJS|LessonJS|RoomJS)(Mode[0-9]+)?_CellList0r1c[0-9]+_RestoreBy(BarButton|WindowMenu)",
+     "a choice in a sheet's in-cell list made while the window is maximised: the restore roads find the window "
+     "no longer maximised (no restore button on the menu bar, no 元のサイズに戻す)",
+     false},
+    {"frmRoomSMode2_Edit4_SavedThenMainCloseYes",
+     "the room sheet's fifth box, given after a save: the main close does not ask, and はい writes no file"},
+};
 
 std::string cellName(const WindowSpot& w, const BoxSpot& b, GenRoad r) {
   return w.opening.family + "_" + b.name() + "_" + genRoadName(r);
