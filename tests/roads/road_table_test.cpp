@@ -45,7 +45,7 @@ const std::vector<KnownFault> kNewFindings = {
      "no longer maximised (no restore button on the menu bar, no 元のサイズに戻す)",
      false},
     {"frmRoomSMode2_Edit4_SavedThenMainCloseYes",
-     "the room sheet's fifth box, given after a save: the main close does not ask, and はい writes no file"},
+     "the room sheet's 同時収容数 (reached by 次へ), given after a save: the main close does not ask, and はい writes no file"},
 };
 
 std::string cellName(const WindowSpot& w, const BoxSpot& b, GenRoad r) {
