@@ -8,15 +8,32 @@ export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 bash scripts/deps.sh
 bash scripts/build.sh
 jobs=$(nproc)
-export QT_QPA_PLATFORM=offscreen
 status=0
-(cd build && ctest --output-on-failure -j"$jobs") || status=1
 
 # -O1: the sanitizers' own recommended level; they instrument every access
 # and check as at -O0, and the tests run several times faster. Asserts stay on.
 [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DHM_HEADLESS_ONLY=ON -DHM_SANITIZE=ON -DHM_BUILD_BENCH=OFF
-cmake --build build-asan -j"$jobs"
+# The sanitizer build compiles while the tests run, in the scheduler's idle
+# class: it takes only the time they leave idle (the desktop rows mostly wait
+# on a window manager, and the longest road table ends alone), never theirs.
+# Where the idle class is not allowed, the lowest priority.
+idle=(chrt --idle 0)
+"${idle[@]}" true 2>/dev/null || idle=(nice -n 19)
+asan_log=build-asan/build.log
+"${idle[@]}" cmake --build build-asan -j"$jobs" >"$asan_log" 2>&1 &
+asan_build=$!
+
+export QT_QPA_PLATFORM=offscreen
+(cd build && ctest --output-on-failure -j"$jobs") || status=1
+
+asan_built=0
+wait "$asan_build" || asan_built=$?
+cat "$asan_log"
+if [ "$asan_built" -ne 0 ]; then
+  echo "the sanitizer build failed" >&2
+  exit 1
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$jobs") || status=1

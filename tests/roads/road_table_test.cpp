@@ -5,7 +5,7 @@
 // in the settings store or in the written file; then a second key typed
 // lands in the box the user was in, in the window drawn active.
 //
-// The cells that fail on faults being mended are listed in kKnownFaults (the
+// The cells that fail on faults being mended are listed in kFindings (the
 // window, the box, the road and what goes wrong): they report as known and
 // skip, and a listed cell that passes fails, so that its entry is cleared.
 #include <gtest/gtest.h>
@@ -21,25 +21,13 @@
 namespace hm::test {
 namespace {
 
-// Cells that fail on the faults being mended now, by a pattern of their
+// Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road), each with what goes wrong. The boxes by their
 // captions: frmSJyugyo Edit0 略称２, Edit1 略称１, List0 選択授業名, List1
 // 授業タイプ, List2 単位; frmJyugyo CellList0r1c2 and c6 the in-cell lists.
-struct KnownFault {
-  const char* cells;  // a regular expression over the cell's name
-  const char* what;
-  // The cells of the pattern fail together: one that passes means the fault
-  // is mended, and its entry goes. A loose pattern covers the ticks of a
-  // window family, of which the walk finds some changing the file.
-  bool strict = true;
-};
-// None today: the faults the table found are mended.
-const std::vector<KnownFault> kKnownFaults = {};
-
-// Cells that fail for causes the table itself found: reported, and listed
-// here until they are mended. Both came with the school's second class and
-// its teachers, whose lists now offer a choice.
-const std::vector<KnownFault> kNewFindings = {
+const std::vector<road_table_detail::Finding> kFindings = {
+    // Both came with the school's second class and its teachers, whose
+    // lists now offer a choice.
     {"frm(ClassJS|TeachJS|LessonJS|RoomJS)(Mode[0-9]+)?_CellList0r1c[0-9]+_RestoreBy(BarButton|WindowMenu)",
      "a choice in a sheet's in-cell list made while the window is maximised: the restore roads find the window "
      "no longer maximised (no restore button on the menu bar, no 元のサイズに戻す)",
@@ -48,23 +36,7 @@ const std::vector<KnownFault> kNewFindings = {
      "the room sheet's 同時収容数 (reached by 次へ), given after a save: the main close does not ask, and はい writes no file"},
 };
 
-std::string cellName(const WindowSpot& w, const BoxSpot& b, GenRoad r) {
-  return w.opening.family + "_" + b.name() + "_" + genRoadName(r);
-}
-
-const KnownFault* knownFault(const std::string& cell) {
-  for (const KnownFault& k : kKnownFaults)
-    if (std::regex_match(cell, std::regex(k.cells))) return &k;
-  for (const KnownFault& k : kNewFindings)
-    if (std::regex_match(cell, std::regex(k.cells))) return &k;
-  return nullptr;
-}
-
-struct Cell {
-  int window = 0;
-  int box = 0;
-  GenRoad road = GenRoad::Maximise;
-};
+using Cell = road_table_detail::TableCell<GenRoad>;
 
 class RoadTable : public RoadWindows, public ::testing::WithParamInterface<Cell> {
 protected:
@@ -86,9 +58,7 @@ protected:
 
 TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const Cell& cell = GetParam();
-  const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(cell.window)];
-  const BoxSpot& bs = ws.boxes[static_cast<std::size_t>(cell.box)];
-  const std::string name = cellName(ws, bs, cell.road);
+  const auto [ws, bs, name] = road_table_detail::spotsOf(builderRoadTable(), cell, genRoadName);
   QPointer<Form> w = openBy(ws.opening);
   ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
   // The window's opening may have closed 時間割情報 (新規 closes every child window).
@@ -244,43 +214,17 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     }
   } else if (!nothingToSave) {
     check(!closed && w && w->isVisible(), "the window stays");
-    // The box shows the entry: a cell's editor, or the cell once it closed.
-    std::string now = box && box->isVisible() ? road_table_detail::shownOf(box) : "";
-    if (cellBox && (!box || !box->isVisible()) && grid)
-      now = Trim(grid->TextMatrix(bs.row, bs.col));
-    check(now == given || (cellBox && (now.find(given) != std::string::npos || now.empty())),
-          "the box shows \"" + given + "\", not \"" + now + "\"");
     if (saved && bs.store == BoxStore::File && (bs.kind == BoxKind::Edit || bs.kind == BoxKind::CellEdit)) {
       QFile f(QString::fromStdString(path()));
       check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
             "the written file holds " + bs.value);
     }
-    // The user's next key: in the box the user was in, in the window drawn active.
-    check(sub && main->mdiArea()->activeSubWindow() == sub && sub->isActiveWindow(),
-          "the window drawn active is the user's");
-    const TypedKey k = typeKey(Qt::Key_7);
-    std::ostringstream said;
-    said << k;
-    // A cell's editor that closed as the window was left gives the keys to its cell.
-    const bool cellKeys = cellBox && grid && k.receiver && (k.receiver == grid.data() || grid->isAncestorOf(k.receiver));
-    const bool took = cellKeys || (keys && (controlTook(k, keys) || k.receiver == keys.data() ||
-                                            (k.receiver && keys->isAncestorOf(k.receiver)) ||
-                                            (k.control && box && (k.control == box.data() || box->isAncestorOf(k.control)))));
-    check(took, "the next key lands in the box: " + said.str());
-    check(!k.receiver || (sub && (sub->isAncestorOf(k.receiver) || k.receiver == sub.data())),
-          "the window with the keys is the one drawn active");
+    road_table_detail::checkStayed({bs, box, keys, grid, given}, sub,
+                                   sub && main->mdiArea()->activeSubWindow() == sub && sub->isActiveWindow(), true,
+                                   [&](bool ok, const std::string& what) { check(ok, what); });
   }
   roadMenusClose();
-
-  const KnownFault* known = knownFault(name);
-  if (known) {
-    if (wrong.empty() && !known->strict) return;
-    if (wrong.empty()) FAIL() << "listed as a known fault, and it no longer fails: clear its entry (" << known->what << ")";
-    std::string all;
-    for (const std::string& s : wrong) all += "\n  " + s;
-    GTEST_SKIP() << "known fault: " << known->what << all;
-  }
-  for (const std::string& s : wrong) ADD_FAILURE() << s;
+  road_table_detail::verdict(name, wrong, kFindings);
 }
 
 std::vector<Cell> cells() {
@@ -307,9 +251,7 @@ std::vector<Cell> cells() {
 
 INSTANTIATE_TEST_SUITE_P(Builder, RoadTable, ::testing::ValuesIn(cells()),
                          [](const ::testing::TestParamInfo<Cell>& i) {
-                           const auto& t = builderRoadTable();
-                           const WindowSpot& w = t.windows[static_cast<std::size_t>(i.param.window)];
-                           return road_table_detail::safe(cellName(w, w.boxes[static_cast<std::size_t>(i.param.box)], i.param.road));
+                           return road_table_detail::safe(road_table_detail::spotsOf(builderRoadTable(), i.param, genRoadName).name);
                          });
 
 // The windows of the table, each a row: reached, its boxes each given a

@@ -33,7 +33,10 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
+#include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1649,6 +1652,95 @@ inline void windowRowCheck(const RoadTable& t, const WindowRow& row) {
     if (b.store == BoxStore::Refused) std::printf("    %s: no value taken (%s)\n", b.name().c_str(), b.why.c_str());
   }
 }
+
+// A cell of a generated table: a box of a window crossed with a road.
+template <class Road>
+struct TableCell {
+  int window = 0;
+  int box = 0;
+  Road road{};
+};
+
+// A cell's window and box in its table, and its name (window_box_road).
+struct CellSpots {
+  const WindowSpot& window;
+  const BoxSpot& box;
+  std::string name;
+};
+
+template <class Road, class RoadName>
+CellSpots spotsOf(const RoadTable& t, const TableCell<Road>& c, RoadName&& roadName) {
+  const WindowSpot& w = t.windows[static_cast<std::size_t>(c.window)];
+  const BoxSpot& b = w.boxes[static_cast<std::size_t>(c.box)];
+  return {w, b, w.opening.family + "_" + b.name() + "_" + roadName(c.road)};
+}
+
+// Cells that fail for causes the table found, by a pattern of their names
+// (window_box_road), each with what goes wrong, until they are mended.
+struct Finding {
+  const char* cells;
+  const char* what;
+  // The cells of the pattern fail together: one that passes means the fault
+  // is mended, and its entry goes. A loose pattern covers a window family's
+  // boxes of which only some fail.
+  bool strict = true;
+};
+
+// A cell's verdict on what it found wrong: a listed cell reports as found
+// and skips, and fails once it finds nothing wrong, so that its entry is
+// cleared; any other cell fails on each thing found.
+inline void verdict(const std::string& cell, const std::vector<std::string>& wrong, std::span<const Finding> findings) {
+  for (const Finding& f : findings) {
+    if (!std::regex_match(cell, std::regex(f.cells))) continue;
+    if (wrong.empty() && !f.strict) return;
+    if (wrong.empty()) {
+      ADD_FAILURE() << "listed as found, and it no longer fails: clear its entry (" << f.what << ")";
+      return;
+    }
+    std::string all;
+    for (const std::string& s : wrong) all += "\n  " + s;
+    GTEST_SKIP() << "found: " << f.what << all;
+  }
+  for (const std::string& s : wrong) ADD_FAILURE() << s;
+}
+
+// A box whose window stays after the road: what the user gave it and where
+// the keys were.
+struct StayedBox {
+  const BoxSpot& spot;
+  QPointer<QWidget> box;
+  QPointer<QWidget> keys;   // the control that had the keys as the value was given
+  QPointer<FlexGrid> grid;  // a cell's grid; null for a box of its own
+  std::string given;        // the value as the box showed it
+};
+
+// The window stays: the box still shows the value (a cell whose editor
+// closed as the window was left shows it in the grid), and, with typeNext,
+// the user's next key lands in the box the user was in, inside frame (the
+// window as drawn: its child frame, or the window itself), which drawnActive
+// says is the window drawn active.
+template <class Check>
+void checkStayed(const StayedBox& s, QWidget* frame, bool drawnActive, bool typeNext, Check&& check) {
+  const bool cellBox = s.grid != nullptr;
+  std::string now = s.box && s.box->isVisible() ? shownOf(s.box) : "";
+  if (cellBox && (!s.box || !s.box->isVisible())) now = Trim(s.grid->TextMatrix(s.spot.row, s.spot.col));
+  check(now == s.given || (cellBox && (now.find(s.given) != std::string::npos || now.empty())),
+        "the box shows \"" + s.given + "\", not \"" + now + "\"");
+  if (!typeNext) return;
+  check(drawnActive, "the window drawn active is the user's");
+  const TypedKey k = typeKey(Qt::Key_7);
+  std::ostringstream said;
+  said << k;
+  // A cell's editor that closed as the window was left gives the keys to its cell.
+  const bool cellKeys = cellBox && k.receiver && (k.receiver == s.grid.data() || s.grid->isAncestorOf(k.receiver));
+  const bool took = cellKeys || (s.keys && (controlTook(k, s.keys) || k.receiver == s.keys.data() ||
+                                            (k.receiver && s.keys->isAncestorOf(k.receiver)) ||
+                                            (k.control && s.box && (k.control == s.box.data() || s.box->isAncestorOf(k.control)))));
+  check(took, "the next key lands in the box: " + said.str());
+  check(!k.receiver || (frame && (frame->isAncestorOf(k.receiver) || k.receiver == frame)),
+        "the window with the keys is the one drawn active");
+}
+
 
 }  // namespace road_table_detail
 

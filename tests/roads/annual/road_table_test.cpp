@@ -167,36 +167,20 @@ constexpr NenRoad kNenRoads[] = {NenRoad::SwitchAway,  NenRoad::Command,    NenR
                                  NenRoad::MainCloseYes, NenRoad::MainCloseNo, NenRoad::OwnCloseYes,
                                  NenRoad::OwnCloseNo,   NenRoad::OwnCloseCancel};
 
-// Cells that fail for causes found by the table, by a pattern of their names
-// (window_box_road), each with what goes wrong, until they are mended. A
-// listed cell that passes fails, so that its entry is cleared.
-struct NenFinding {
-  const char* cells;
-  const char* what;
-};
-const NenFinding kNenFindings[] = {
+// Cells that fail for causes found by the table, until they are mended.
+const std::vector<road_table_detail::Finding> kNenFindings = {
     {"frmSinki_Edit1_MainCloseYes",
      "年間実績の設定's 時間割ファイル given a name that is no file: はい to the close refuses it "
      "(入力された時間割ファイルが見つかりません) and the program stays; the generator has no valid value to type there"},
 };
 
-struct Cell {
-  int window = 0;
-  int box = 0;
-  NenRoad road = NenRoad::SwitchAway;
-};
-
-std::string cellName(const WindowSpot& w, const BoxSpot& b, NenRoad r) {
-  return w.opening.family + "_" + b.name() + "_" + nenRoadName(r);
-}
+using Cell = road_table_detail::TableCell<NenRoad>;
 
 class NenRoadTable : public NenRoadWindows, public ::testing::WithParamInterface<Cell> {};
 
 TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const Cell& cell = GetParam();
-  const WindowSpot& ws = nenRoadTable().windows[static_cast<std::size_t>(cell.window)];
-  const BoxSpot& bs = ws.boxes[static_cast<std::size_t>(cell.box)];
-  const std::string name = cellName(ws, bs, cell.road);
+  const auto [ws, bs, name] = road_table_detail::spotsOf(nenRoadTable(), cell, nenRoadName);
   QPointer<Form> w = openBy(ws.opening);
   ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
   w->activateWindow();
@@ -279,28 +263,11 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
           boxes.questions.empty() ? "the unchanged record ends the program" : "キャンセル keeps the program");
   } else if (cell.road != NenRoad::Command || (w && w->isVisible())) {
     check(!closed && w && w->isVisible(), "the window stays");
-    const std::string now = box && box->isVisible() ? road_table_detail::shownOf(box) : "";
-    check(now == given, "the box shows \"" + given + "\", not \"" + now + "\"");
-    if (cell.road != NenRoad::Command) {
-      check(w && w->isActiveWindow(), "the window drawn active is the user's");
-      const TypedKey k = typeKey(Qt::Key_7);
-      std::ostringstream said;
-      said << k;
-      const bool took = keys && (controlTook(k, keys) || k.receiver == keys.data() ||
-                                 (k.receiver && keys->isAncestorOf(k.receiver)) ||
-                                 (k.control && box && (k.control == box.data() || box->isAncestorOf(k.control))));
-      check(took, "the next key lands in the box: " + said.str());
-    }
+    road_table_detail::checkStayed({bs, box, keys, nullptr, given}, w ? w->window() : nullptr,
+                                   w && w->isActiveWindow(), cell.road != NenRoad::Command, check);
   }
   roadMenusClose();
-  for (const NenFinding& f : kNenFindings)
-    if (std::regex_match(name, std::regex(f.cells))) {
-      if (wrong.empty()) FAIL() << "listed as found, and it no longer fails: clear its entry (" << f.what << ")";
-      std::string all;
-      for (const std::string& s : wrong) all += "\n  " + s;
-      GTEST_SKIP() << "found: " << f.what << all;
-    }
-  for (const std::string& s : wrong) ADD_FAILURE() << s;
+  road_table_detail::verdict(name, wrong, kNenFindings);
 }
 
 std::vector<Cell> cells() {
@@ -321,9 +288,7 @@ std::vector<Cell> cells() {
 
 INSTANTIATE_TEST_SUITE_P(Annual, NenRoadTable, ::testing::ValuesIn(cells()),
                          [](const ::testing::TestParamInfo<Cell>& i) {
-                           const auto& t = nenRoadTable();
-                           const WindowSpot& w = t.windows[static_cast<std::size_t>(i.param.window)];
-                           return road_table_detail::safe(cellName(w, w.boxes[static_cast<std::size_t>(i.param.box)], i.param.road));
+                           return road_table_detail::safe(road_table_detail::spotsOf(nenRoadTable(), i.param, nenRoadName).name);
                          });
 
 // harumonen's windows, each a row: reached, with its boxes, or listed with

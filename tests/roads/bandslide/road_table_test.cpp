@@ -112,34 +112,16 @@ constexpr GenRoad kToolRoads[] = {GenRoad::Maximise, GenRoad::RestoreBar, GenRoa
                                   GenRoad::Save, GenRoad::Command, GenRoad::CloseCancel, GenRoad::CloseYes,
                                   GenRoad::CloseNo};
 
-// Cells that fail for causes found by the table, by a pattern of their names
-// (window_box_road), each with what goes wrong, until they are mended. A
-// listed cell that passes fails, so that its entry is cleared.
-struct ToolFinding {
-  const char* cells;
-  const char* what;
-};
-const ToolFinding kToolFindings[] = {
-    {"$^", "none"},
-};
+// Cells that fail for causes found by the table, until they are mended.
+const std::vector<road_table_detail::Finding> kToolFindings = {};
 
-struct Cell {
-  int window = 0;
-  int box = 0;
-  GenRoad road = GenRoad::Maximise;
-};
-
-std::string cellName(const WindowSpot& w, const BoxSpot& b, GenRoad r) {
-  return w.opening.family + "_" + b.name() + "_" + genRoadName(r);
-}
+using Cell = road_table_detail::TableCell<GenRoad>;
 
 class ToolRoadTable : public ToolRoadWindows, public ::testing::WithParamInterface<Cell> {};
 
 TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const Cell& cell = GetParam();
-  const WindowSpot& ws = toolRoadTable().windows[static_cast<std::size_t>(cell.window)];
-  const BoxSpot& bs = ws.boxes[static_cast<std::size_t>(cell.box)];
-  const std::string name = cellName(ws, bs, cell.road);
+  const auto [ws, bs, name] = road_table_detail::spotsOf(toolRoadTable(), cell, genRoadName);
   QPointer<Form> w = openBy(ws.opening);
   ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
   Form* info = fFormFind("frmAutoReport");
@@ -194,32 +176,12 @@ TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     run.check(written == (cell.road == GenRoad::CloseYes), written ? "いいえ writes no file" : "はい writes the file");
   } else {
     run.check(!run.closed && w && w->isVisible(), "the window stays");
-    std::string now = box && box->isVisible() ? road_table_detail::shownOf(box) : "";
-    if (cellBox && (!box || !box->isVisible()) && grid) now = Trim(grid->TextMatrix(bs.row, bs.col));
-    run.check(now == given || (cellBox && (now.find(given) != std::string::npos || now.empty())),
-              "the box shows \"" + given + "\", not \"" + now + "\"");
-    run.check(sub && main->mdiArea()->activeSubWindow() == sub && sub->isActiveWindow(),
-              "the window drawn active is the user's");
-    const TypedKey k = typeKey(Qt::Key_7);
-    std::ostringstream said;
-    said << k;
-    const bool cellKeys = cellBox && grid && k.receiver && (k.receiver == grid.data() || grid->isAncestorOf(k.receiver));
-    const bool took = cellKeys || (keys && (controlTook(k, keys) || k.receiver == keys.data() ||
-                                            (k.receiver && keys->isAncestorOf(k.receiver)) ||
-                                            (k.control && box && (k.control == box.data() || box->isAncestorOf(k.control)))));
-    run.check(took, "the next key lands in the box: " + said.str());
-    run.check(!k.receiver || (sub && (sub->isAncestorOf(k.receiver) || k.receiver == sub.data())),
-              "the window with the keys is the one drawn active");
+    road_table_detail::checkStayed({bs, box, keys, grid, given}, sub,
+                                   sub && main->mdiArea()->activeSubWindow() == sub && sub->isActiveWindow(), true,
+                                   [&](bool ok, const std::string& what) { run.check(ok, what); });
   }
   roadMenusClose();
-  for (const ToolFinding& f : kToolFindings)
-    if (std::regex_match(name, std::regex(f.cells))) {
-      if (run.wrong.empty()) FAIL() << "listed as found, and it no longer fails: clear its entry (" << f.what << ")";
-      std::string all;
-      for (const std::string& s : run.wrong) all += "\n  " + s;
-      GTEST_SKIP() << "found: " << f.what << all;
-    }
-  for (const std::string& s : run.wrong) ADD_FAILURE() << s;
+  road_table_detail::verdict(name, run.wrong, kToolFindings);
 }
 
 std::vector<Cell> cells() {
@@ -242,9 +204,7 @@ std::vector<Cell> cells() {
 
 INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTable, ::testing::ValuesIn(cells()),
                          [](const ::testing::TestParamInfo<Cell>& i) {
-                           const auto& t = toolRoadTable();
-                           const WindowSpot& w = t.windows[static_cast<std::size_t>(i.param.window)];
-                           return test::road_table_detail::safe(cellName(w, w.boxes[static_cast<std::size_t>(i.param.box)], i.param.road));
+                           return test::road_table_detail::safe(test::road_table_detail::spotsOf(toolRoadTable(), i.param, genRoadName).name);
                          });
 
 // The tool's windows, each a row: reached, with its boxes, or listed with
