@@ -26,12 +26,7 @@ namespace {
 // captions: frmSJyugyo Edit0 略称２, Edit1 略称１, List0 選択授業名, List1
 // 授業タイプ, List2 単位; frmJyugyo CellList0r1c2 and c6 the in-cell lists.
 const std::vector<road_table_detail::Finding> kFindings = {
-    // Both came with the school's second class and its teachers, whose
-    // lists now offer a choice.
-    {"frm(ClassJS|TeachJS|LessonJS|RoomJS)(Mode[0-9]+)?_CellList0r1c[0-9]+_RestoreBy(BarButton|WindowMenu)",
-     "a choice in a sheet's in-cell list made while the window is maximised: the restore roads find the window "
-     "no longer maximised (no restore button on the menu bar, no 元のサイズに戻す)",
-     false},
+    // It came with the school's second class and its teachers.
     {"frmRoomSMode2_Edit4_SavedThenMainCloseYes",
      "the room sheet's 同時収容数 (reached by 次へ), given after a save: the main close does not ask, and はい writes no file"},
 };
