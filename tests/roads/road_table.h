@@ -34,6 +34,32 @@ protected:
     sStartMenusShow(*main);
     // A piece placed as the user places it: the piece's commands have one.
     SchoolBuilder::placeJ(lesson, 1, 1, 1);
+    // Its room seats two, and two lessons of another class fill it on the
+    // second day's first period, with the campus option that asks which of
+    // them leaves on: the piece moved there (移動提案) asks 押し出す授業の指定.
+    gData.RoomTbl[1].Syuyou = 2;
+    const auto grow = [](auto& tbl, int16_t& cnt) {
+      if (static_cast<int>(tbl.size()) < ++cnt + 2) tbl.resize(static_cast<std::size_t>(cnt) + 2);
+      return cnt;
+    };
+    const int16_t pair = grow(gData.ClassTbl, gData.ClassCnt);
+    gData.ClassTbl[pair] = gData.ClassTbl[1];
+    gData.ClassTbl[pair].No = pair;
+    gData.ClassTbl[pair].Name = "1B";
+    gData.ClassTbl[pair].Syuyou = 2;
+    for (const char* name : {"鈴木", "佐藤"}) {
+      const int16_t t = grow(gData.TeachTbl, gData.TeachCnt);
+      gData.TeachTbl[t] = gData.TeachTbl[1];
+      gData.TeachTbl[t].No = t;
+      gData.TeachTbl[t].Name = name;
+      const int16_t j = grow(gData.JyugyoTbl, gData.JyugyoCnt);
+      gData.JyugyoTbl[j] = gData.JyugyoTbl[lesson];
+      gData.JyugyoTbl[j].No = j;
+      gData.JyugyoTbl[j].Class = pair;
+      gData.JyugyoTbl[j].Teach = t;
+      SchoolBuilder::placeJ(j, 1, 2, 1);
+    }
+    gOpt.IDOSEL = 1;
     sKomaGridSET();
     // The class in a grade: the grades' commands (the exam timetable, the
     // deletion by grade) offer it.

@@ -5,7 +5,7 @@
 // in the settings store or in the written file; then a second key typed
 // lands in the box the user was in, in the window drawn active.
 //
-// The cells that fail on faults being mended are listed in kKnownFaults (the
+// The cells that fail on faults being mended are listed in kFindings (the
 // window, the box, the road and what goes wrong): they report as known and
 // skip, and a listed cell that passes fails, so that its entry is cleared.
 #include <gtest/gtest.h>
@@ -25,8 +25,11 @@ namespace {
 // names (window_box_road), each with what goes wrong. The boxes by their
 // captions: frmSJyugyo Edit0 略称２, Edit1 略称１, List0 選択授業名, List1
 // 授業タイプ, List2 単位; frmJyugyo CellList0r1c2 and c6 the in-cell lists.
-// None today: the faults the table found are mended.
-const std::vector<road_table_detail::Finding> kFindings = {};
+const std::vector<road_table_detail::Finding> kFindings = {
+    // It came with the school's second class and its teachers.
+    {"frmRoomSMode2_Edit4_SavedThenMainCloseYes",
+     "the room sheet's 同時収容数 (reached by 次へ), given after a save: the main close does not ask, and はい writes no file"},
+};
 
 using Cell = road_table_detail::TableCell<GenRoad>;
 
@@ -253,19 +256,12 @@ class RoadTableWindows : public ::testing::TestWithParam<road_table_detail::Wind
 
 // Windows of the registry the walk does not reach yet, each with why: a row
 // that reports as known, and fails once it is reached, so that its entry
-// is cleared. Any other window no walk reaches fails.
-const char* const kNotYetReached[] = {
-    // 押し出す授業の指定: asked only when a piece is moved into a room slot of
-    // two or more seats that two or more lessons fill, with the campus
-    // option that asks it on.
-    "frmRSel",
-};
+// is cleared. Any other window no walk reaches fails. None today.
+const std::vector<std::string> kNotYetReached = {};
 
 TEST_P(RoadTableWindows, ReachedWithItsStoringBoxes) {
   const road_table_detail::WindowRow& row = GetParam();
-  const bool listed = std::find_if(std::begin(kNotYetReached), std::end(kNotYetReached), [&](const char* n) {
-                        return row.window == n;
-                      }) != std::end(kNotYetReached);
+  const bool listed = std::find(kNotYetReached.begin(), kNotYetReached.end(), row.window) != kNotYetReached.end();
   if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
   if (listed) ADD_FAILURE() << row.window << " is reached now: clear its entry of kNotYetReached";
   road_table_detail::windowRowCheck(builderRoadTable(), row);

@@ -540,6 +540,13 @@ public:
     for (const FormInfo& f : loadedForms()) r = r || (!before_.count(f.id) && f.visible);
     return r;
   }
+  // The classes of the windows shown beyond the one pressed in.
+  std::vector<std::string> shown(const std::string& own) const {
+    std::vector<std::string> r;
+    for (const std::string& c : shown_.classes)
+      if (c != own) r.push_back(c);
+    return r;
+  }
 
 private:
   const std::vector<std::string>& modals_;
@@ -935,11 +942,30 @@ inline std::vector<std::string>& modalsMet() {
   return met;
 }
 
+// The messages the last reach gave, in turn.
+inline std::vector<ScriptedDialogs::Shown>& messagesMet() {
+  static std::vector<ScriptedDialogs::Shown> met;
+  return met;
+}
+
+// Whether one of the messages from `from` on refuses (OK alone; a
+// beginner's guide is none).
+inline bool refusedFrom(const std::vector<ScriptedDialogs::Shown>& shown, std::size_t from) {
+  for (std::size_t i = from; i < shown.size(); ++i)
+    if (shown[i].kind == "msgbox" && shown[i].buttons == MsgButtons::OK &&
+        shown[i].text.find("ガイドメッセージ") == std::string::npos)
+      return true;
+  return false;
+}
+
 // The windows a menu entry, then the buttons of the windows it opened, open;
-// true when the step showed any window beyond its own.
+// true when the step showed any window beyond its own. again: a class met
+// once more in another mode than the one its caption tells (提案の表示 by
+// 移動提案 after 振替提案), with the mode's name: walked again.
 template <class Maker>
 bool reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& via,
-                  bool direct = false, int boxesBefore = -1) {
+                  bool direct = false, int boxesBefore = -1,
+                  const std::pair<std::string, std::string>& again = {}) {
   Maker m;
   m.up();
   ScriptedDialogs quiet;
@@ -954,6 +980,7 @@ bool reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
   // What the step showed beyond the window it starts from.
   const std::string from = via.steps.empty() ? std::string() : via.steps.back().window;
   modalsMet() = m.modalsSeen;
+  messagesMet() = quiet.shown;
   bool showed = !m.modalsSeen.empty();
   for (const std::string& c : shown.classes) showed = showed || c != from;
   if (direct && !m.modalsSeen.empty()) {
@@ -995,15 +1022,16 @@ bool reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
     for (QWidget* w : QApplication::allWidgets())
       if (auto* form = qobject_cast<Form*>(w); form && form->isLoaded() && form->formId() == f.id)
         title = form->windowTitle();
-    const std::string mode = f.className + "|" + title.toStdString();
-    if (seen.count(mode) || (seen.count(f.className) && title.isEmpty())) continue;
-    const bool again = seen.count(f.className) != 0;
+    std::string mode = f.className + "|" + title.toStdString();
+    if (f.className == again.first) mode += "|" + again.second;
+    if (seen.count(mode) || (seen.count(f.className) && title.isEmpty() && f.className != again.first)) continue;
+    const bool met = seen.count(f.className) != 0;
     seen.insert(f.className);
     seen.insert(mode);
     Opening o = via;
     o.window = f.className;
     o.family = f.className;
-    if (again) {
+    if (met) {
       int n = 1;
       for (const Opening& d : todo) n += d.window == f.className;
       o.family += "Mode" + std::to_string(n);
@@ -1015,10 +1043,13 @@ bool reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
   return showed;
 }
 
-// The buttons of an opened window that open further windows.
+// The buttons of an opened window that open further windows; returns the
+// buttons that by themselves only refuse (採用 before a proposal is chosen).
 template <class Maker>
-void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
-  std::vector<QString> captions;
+std::vector<QString> reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo,
+                                  const Opening& op) {
+  std::vector<QString> captions, refusing;
+  std::size_t opening = 0;  // the messages the window's opening gives
   // The presses that open a window after another: an option the buttons
   // read (the prints' kind), or a tick that enables a button (the date, the
   // masks); and a tick that opens a window by itself.
@@ -1032,6 +1063,7 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
     ScriptedDialogs quiet;
     ScopedDialogService scope(&quiet);
     QPointer<Form> f = m.openBy(op);
+    opening = quiet.shown.size();
     const auto pushes = [&] {
       std::vector<QString> r;
       for (QAbstractButton* b : f ? f->findChildren<QAbstractButton*>() : QList<QAbstractButton*>{})
@@ -1085,6 +1117,7 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
     Opening via = op;
     via.steps.push_back({{}, op.window, c});
     if (reach<Maker>(t, seen, todo, via, false, boxes)) opens.insert(c);
+    if (refusedFrom(messagesMet(), opening)) refusing.push_back(c);
   }
   std::erase_if(pairs, [&](const std::pair<QString, QString>& p) {
     return std::find(captions.begin(), captions.end(), p.second) != captions.end() && !opens.count(p.second);
@@ -1102,6 +1135,7 @@ void reachButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
     via.steps.push_back({{}, op.window, c});
     reach<Maker>(t, seen, todo, via);
   }
+  return refusing;
 }
 
 // The buttons of a modal window that open further windows.
@@ -1169,8 +1203,11 @@ void reachModalButtons(RoadTable& t, std::set<std::string>& seen, std::vector<Op
 // The presses on an opened window's grids and pictures that open further
 // windows: each place's double click, and each entry of the pop-up menu its
 // right click opens.
+// refusing: the window's buttons that refuse until a place is chosen, each
+// pressed after each click that opens nothing.
 template <class Maker>
-void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op) {
+void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo, const Opening& op,
+                  const std::vector<QString>& refusing = {}) {
   std::vector<OpenStep> presses;
   // Each pop-up menu met: its entries, and the places it opened at (an
   // entry may need the place of a piece, not of a heading).
@@ -1247,18 +1284,73 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
     m.down();
     if (next >= places.size() * 2 || !opened) break;
   }
+  // A button that refuses until a place is chosen (採用 before a proposal
+  // is clicked): each place clicked, then the button, in one start, until
+  // the button takes a place or opens a window; the pair is a way if the
+  // button took the place and opened one. (A button that opens a window as
+  // it refuses, 残り駒処理 with its message, is no chooser: one press ends it.)
+  std::vector<std::vector<OpenStep>> chosen;
+  for (const QString& c : refusing) {
+    std::size_t at = 0;
+    bool done = false;
+    for (int start = 0; start < 24 && at < places.size() && !done; ++start) {
+      Maker m;
+      m.up();
+      ScriptedDialogs quiet;
+      ScopedDialogService scope(&quiet);
+      QPointer<Form> f = m.openBy(op);
+      for (bool again = false; f && f->isVisible() && at < places.size() && !again; ++at) {
+        const auto& [si, p] = places[at];
+        const std::vector<QWidget*> ss = surfacesOf(f);
+        QWidget* on = si < static_cast<int>(ss.size()) ? ss[static_cast<std::size_t>(si)] : nullptr;
+        if (on) QTest::mouseClick(on, Qt::LeftButton, {}, p);
+        QCoreApplication::processEvents();
+        flushDeletes();
+        // (a click may show a window beside, as 提案の表示 its drawing)
+        QAbstractButton* b = on && f && f->isVisible() ? Maker::buttonOf(f, c) : nullptr;
+        if (!b) {
+          again = true;
+          continue;
+        }
+        const PressWatch press(m.modalsSeen);
+        const std::size_t said = quiet.shown.size();
+        userPress(b);
+        QCoreApplication::processEvents();
+        flushDeletes();
+        const bool took = !refusedFrom(quiet.shown, said);
+        const bool opened = press.opened(op.window);
+        if (took && opened) {
+          OpenStep s{{}, op.window, {}, si, p, {}};
+          s.click = true;
+          chosen.push_back({s, OpenStep{{}, op.window, c}});
+        }
+        done = took || opened;
+        again = done || !f || !f->isVisible();
+      }
+      m.down();
+    }
+  }
   for (const OpenStep& s : presses) {
     Opening via = op;
     via.steps.push_back(s);
     reach<Maker>(t, seen, todo, via);
   }
+  for (const std::vector<OpenStep>& pair : chosen) {
+    Opening via = op;
+    via.steps.insert(via.steps.end(), pair.begin(), pair.end());
+    reach<Maker>(t, seen, todo, via);
+  }
   // Each entry chosen at the places its menu opened at, in one start, until
   // one opens a window (an entry may need the place of a piece, not of a
-  // heading); that place is the entry's way.
+  // heading); that place is the entry's way. A window that an earlier
+  // entry of the same menu opened is that window in the entry's mode (振替提案
+  // and 移動提案 open 提案の表示 to swap and to push): walked again.
   for (const std::string& name : menuOrder) {
     const Popup& u = popups[name];
+    std::set<std::string> opened;
     for (const std::vector<QString>& e : u.entries) {
       int found = -1;
+      std::vector<std::string> shows;
       {
         Maker m;
         m.up();
@@ -1274,7 +1366,7 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
           Menus::setPopupChooser(nullptr);
           QCoreApplication::processEvents();
           flushDeletes();
-          if (watch.opened(op.window)) found = static_cast<int>(i);
+          if (watch.opened(op.window)) found = static_cast<int>(i), shows = watch.shown(op.window);
         }
         m.down();
       }
@@ -1282,7 +1374,10 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
       Opening via = op;
       via.steps.push_back({{}, op.window, {}, u.at[static_cast<std::size_t>(found)].first,
                            u.at[static_cast<std::size_t>(found)].second, e});
-      reach<Maker>(t, seen, todo, via);
+      std::pair<std::string, std::string> again;
+      for (const std::string& c : shows)
+        if (!opened.insert(c).second && again.first.empty()) again = {c, e.back().toStdString()};
+      reach<Maker>(t, seen, todo, via, false, -1, again);
     }
   }
 }
@@ -1485,8 +1580,8 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
   std::vector<Opening> starts;
   for (const std::string& n : seen) starts.push_back(Opening{n, n, {}});
   for (const Opening& o : starts) {
-    reachButtons<Maker>(t, seen, todo, o);
-    reachPointer<Maker>(t, seen, todo, o);
+    const std::vector<QString> refusing = reachButtons<Maker>(t, seen, todo, o);
+    reachPointer<Maker>(t, seen, todo, o, refusing);
   }
   // The windows reached, and the modal ones met on the way, each walked
   // once for what it opens in turn.
@@ -1494,9 +1589,10 @@ RoadTable walkProgram(std::set<std::string> seen, const std::function<bool(const
     if (i < todo.size()) {
       // A copy: the walk adds to the list it comes from.
       const Opening from = todo[i++];
-      if (from.steps.size() < 4) reachButtons<Maker>(t, seen, todo, from);
+      std::vector<QString> refusing;
+      if (from.steps.size() < 4) refusing = reachButtons<Maker>(t, seen, todo, from);
       lap(("buttons of " + from.window).c_str());
-      if (from.steps.size() < 4) reachPointer<Maker>(t, seen, todo, from);
+      if (from.steps.size() < 4) reachPointer<Maker>(t, seen, todo, from, refusing);
       lap(("presses of " + from.window).c_str());
       // What the window's own close opens (the next window of a job).
       if (from.steps.size() < 4) {

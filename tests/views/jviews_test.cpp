@@ -2,6 +2,8 @@
 // and the detail windows with their in-place editing.
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
@@ -180,6 +182,43 @@ TEST_F(JViewsTest, DetailSizesAreStoredAndCorrected) {
   ASSERT_TRUE(w->Unload());
   EXPECT_EQ(get("CSIZE", "COLW06"), "0");
   EXPECT_NE(get("CSIZE", "MeW"), "3000");
+}
+
+// The double click brings the line's editor up in front in its normal
+// state, then the detail window back: one the user maximised stays so, its
+// combo open over the cell, for a lesson line and a member line alike.
+TEST_F(JViewsTest, DoubleClickInAMaximisedDetailWindowKeepsItMaximised) {
+  main = new mdi2018;
+  main->resize(1280, 900);
+  main->show();
+  // The editors stand in as plain child windows: the views link none.
+  for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
+    setFormFactory(editor, [editor] { return new Form(editor); });
+  smallSchool(1);
+  addJyugyo(1, 1, 1, 1, {1});
+  addGroup({row(1, 1, 1, 1, {1})}, {1});
+  rebuild();
+  for (JKind k : {JKind::Class, JKind::Teach, JKind::Lesson, JKind::Room})
+    for (int line : {1, 2}) {
+      SCOPED_TRACE(std::string(fJKindInfo(k).detail) + " line " + std::to_string(line));
+      sJDetailOpen(k, 1);
+      JDetailWindow* w = details(fJKindInfo(k).detail).at(0);
+      w->setWindowState(WindowStateMaximized);
+      ASSERT_EQ(w->WindowState(), WindowStateMaximized);
+      ASSERT_EQ(w->grdJyu->Rows(), 3);
+      w->grdJyu->setRow(line);
+      w->grdJyu->setCol(2);
+      w->grdJyu_DblClick();
+      ASSERT_TRUE(fFormFind(w->grdJyu->TextMatrix(line, 7).empty() ? "frmJyugyo" : "frmSJyugyo"));
+      EXPECT_EQ(w->WindowState(), WindowStateMaximized);
+      EXPECT_EQ(main->mdiArea()->activeSubWindow(), w->parentWidget());
+      int esc = 27;
+      for (CellCombo* b : {w->comboR, w->comboL, w->comboT, w->comboC})
+        if (b && b->isVisible()) w->combo_KeyPress(b, esc);
+      ASSERT_TRUE(w->Unload());
+      for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
+        if (Form* f = fFormFind(editor)) f->Unload();
+    }
 }
 
 TEST_F(JViewsTest, UnitsOfAMemberLineAreRefusedOnTheDoubleClick) {

@@ -66,6 +66,10 @@ void JDetailWindow::openCombo(CellCombo* box, int16_t value) {
 
 void JDetailWindow::bringUpEditor(int16_t group, int16_t no) {
   QPointer<JDetailWindow> self(this);
+  // The editor comes up in front in its normal state, which takes the
+  // workspace out of its maximised mode: a window the user maximised comes
+  // back to the front maximised, as it was.
+  const bool maximised = WindowState() == WindowStateMaximized;
   if (group != 0) {
     if (sFormOpen("frmSJyugyo")) callForms("frmSJyugyo", "ComboS.ListIndex", {static_cast<int32_t>(group)});
   } else {
@@ -73,6 +77,7 @@ void JDetailWindow::bringUpEditor(int16_t group, int16_t no) {
   }
   if (!self) return;
   ZOrder();
+  if (maximised) setWindowState(WindowStateMaximized);
   DoEvents();
 }
 
