@@ -32,8 +32,6 @@ const std::vector<road_table_detail::Finding> kFindings = {
      "a choice in a sheet's in-cell list made while the window is maximised: the restore roads find the window "
      "no longer maximised (no restore button on the menu bar, no 元のサイズに戻す)",
      false},
-    {"frmRoomSMode2_Edit4_SavedThenMainCloseYes",
-     "the room sheet's 同時収容数 (reached by 次へ), given after a save: the main close does not ask, and はい writes no file"},
 };
 
 using Cell = road_table_detail::TableCell<GenRoad>;
@@ -59,7 +57,17 @@ protected:
 TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const Cell& cell = GetParam();
   const auto [ws, bs, name] = road_table_detail::spotsOf(builderRoadTable(), cell, genRoadName);
-  QPointer<Form> w = openBy(ws.opening);
+  // The opening's own questions answered as the walk that chose the value
+  // answered them (each box's default button): 次へ on the last room's
+  // sheet asks whether to add one, and はい shows the new room (capacity 1,
+  // given 2), いいえ the first room again, which seats two already: given 2,
+  // it would change nothing and the close rightly not ask.
+  QPointer<Form> w;
+  {
+    ScriptedDialogs opening;
+    ScopedDialogService asked(&opening);
+    w = openBy(ws.opening);
+  }
   ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
   // The window's opening may have closed 時間割情報 (新規 closes every child window).
   if (!fFormFind("frmAutoReport") || !fFormFind("frmAutoReport")->isVisible()) sInfoVisible();
