@@ -445,7 +445,9 @@ void rangeRoad(NenLeaveFirst& t, int menuIndex, const char* className, const cha
   ASSERT_EQ(gNen.jisseki[d].entryCount, 0);
   t.dlg.shown.clear();
   t.dlg.msgAnswers = {answer};
-  if (mainClose) EXPECT_FALSE(t.main->close()) << "the program stays";
+  if (mainClose) {
+    EXPECT_FALSE(t.main->close()) << "the program stays";
+  }
   else sub->close();
   QCoreApplication::processEvents();
   EXPECT_EQ(t.dlg.messages(), std::vector<std::string>{question});

@@ -1103,7 +1103,9 @@ TEST_F(NenWin, RetryOnceTheFolderTakesFilesSavesThePdf) {
   EXPECT_EQ(messages[messages.size() - 2], "ディスクに書き込みできません。");
   EXPECT_EQ(messages.back(), "印刷が終了しました");
   for (const auto& shown : dlg.shown)
-    if (shown.text == "ディスクに書き込みできません。") EXPECT_EQ(shown.buttons, MsgButtons::RetryCancel);
+    if (shown.text == "ディスクに書き込みできません。") {
+      EXPECT_EQ(shown.buttons, MsgButtons::RetryCancel);
+    }
   std::string bytes;
   ASSERT_EQ(fReadBytes(pdf.string(), bytes), 0);
   EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);

@@ -59,7 +59,9 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
     case Road::Save:
       test::roadKey(Qt::Key_F, Qt::AltModifier);
       // A refused entry keeps the menu from opening (its leaving to the bar).
-      if (!test::roadChoose(QString::fromUtf8("名前を付けて保存"))) ASSERT_TRUE(refused);
+      if (!test::roadChoose(QString::fromUtf8("名前を付けて保存"))) {
+        ASSERT_TRUE(refused);
+      }
       saved = true;
       break;
     case Road::Command:
@@ -70,13 +72,17 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
       if (boxes.answer == MsgAnswer::Yes) boxes.files = {savedAs};
       boxes.file = golden();
       test::roadKey(Qt::Key_F, Qt::AltModifier);
-      if (!test::roadChoose(QString::fromUtf8("開く"))) ASSERT_TRUE(refused);
+      if (!test::roadChoose(QString::fromUtf8("開く"))) {
+        ASSERT_TRUE(refused);
+      }
       closed = true;
       saved = boxes.answer == MsgAnswer::Yes;
       break;
     case Road::Menu:
       test::roadKey(Qt::Key_E, Qt::AltModifier);
-      if (!test::roadChoose(QString::fromUtf8("マークヘルプ"))) ASSERT_TRUE(refused);
+      if (!test::roadChoose(QString::fromUtf8("マークヘルプ"))) {
+        ASSERT_TRUE(refused);
+      }
       break;
     default: test::roadChild(road, w, sub, other, "閉じる", refused, closed, switched); break;
   }
@@ -99,15 +105,28 @@ TEST_P(SlideLeaveFirst, TheEntryIsStoredOrRefusedBeforeTheRoadGoesOn) {
   }
   EXPECT_TRUE(e.stored()) << "the entry is stored";
   for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
-  if (road == Road::CloseCancel || road == Road::CloseYesSave)
+  if (road == Road::CloseCancel || road == Road::CloseYesSave) {
     EXPECT_EQ(boxes.titles.empty(), !changed) << "the close question, only for a changed timetable";
-  if (road == Road::CloseCancel) EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
-  if (road == Road::CloseYesSave) EXPECT_TRUE(closed) << "the program ends";
+  }
+  if (road == Road::CloseCancel) {
+    EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
+  }
+  if (road == Road::CloseYesSave) {
+    EXPECT_TRUE(closed) << "the program ends";
+  }
   EXPECT_EQ(std::filesystem::exists(savedAs), saved) << "the file is written by a save only";
-  if (road == Road::CloseYesSave && !saved) EXPECT_TRUE(closed) << "いいえ, or no question, ends the program";
-  if (road == Road::Menu) EXPECT_EQ(menuRan, 1);
-  if (closed) EXPECT_FALSE(w && w->isVisible()) << "the window closes";
-  if (switched) EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
+  if (road == Road::CloseYesSave && !saved) {
+    EXPECT_TRUE(closed) << "いいえ, or no question, ends the program";
+  }
+  if (road == Road::Menu) {
+    EXPECT_EQ(menuRan, 1);
+  }
+  if (closed) {
+    EXPECT_FALSE(w && w->isVisible()) << "the window closes";
+  }
+  if (switched) {
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
+  }
 }
 
 std::vector<SlideRow> slideRows() {

@@ -49,10 +49,14 @@ TEST_P(SlideLeaveStates, TheEntryOfAMaximisedOrMinimisedWindowIsTakenByTheRoad) 
     EXPECT_FALSE(main->close());
   } else if (row.road == Road::Save) {
     test::roadKey(Qt::Key_F, Qt::AltModifier);
-    if (!test::roadChoose(QString::fromUtf8("名前を付けて保存"))) ASSERT_TRUE(e.refusal);
+    if (!test::roadChoose(QString::fromUtf8("名前を付けて保存"))) {
+      ASSERT_TRUE(e.refusal);
+    }
   } else {
     test::roadKey(Qt::Key_E, Qt::AltModifier);
-    if (!test::roadChoose(QString::fromUtf8("マークヘルプ"))) ASSERT_TRUE(e.refusal);
+    if (!test::roadChoose(QString::fromUtf8("マークヘルプ"))) {
+      ASSERT_TRUE(e.refusal);
+    }
   }
   test::roadMenusClose();
   flushAll();

@@ -63,7 +63,9 @@ TEST_F(Sinki, CountEntryChecks) {
     f.Count[0] = c.typed;
     EXPECT_EQ(fSinkiCountCHK(f, 0), c.ok) << c.typed;
     EXPECT_EQ(f.Count[0], c.box) << c.typed;
-    if (c.message) EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message}) << c.typed;
+    if (c.message) {
+      EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message}) << c.typed;
+    }
     else EXPECT_TRUE(dialogs.shown.empty()) << c.typed;
   }
   f.Count[1] = "17";

@@ -741,7 +741,9 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
     keys({"ctrl+F6"});
     ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == info; }));
     QTest::qWait(300);
-    if (back.takes == r->Text2) ASSERT_TRUE(chosen("教室(施設)の詳細"));
+    if (back.takes == r->Text2) {
+      ASSERT_TRUE(chosen("教室(施設)の詳細"));
+    }
     else ASSERT_TRUE(back.go());
     EXPECT_TRUE(waitFor([&] { return m.ActiveForm() == r && back.takes->hasFocus(); }));
     keys({"End"});
@@ -2217,7 +2219,9 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
     SCOPED_TRACE(row.road);
     // Each row's own entry: the record may hold the one before.
     const QString typed = QStringLiteral("Q%1").arg(++n);
-    if (row.maximisedFirst) ASSERT_TRUE(maximised());
+    if (row.maximisedFirst) {
+      ASSERT_TRUE(maximised());
+    }
     else if (sub->isMaximized()) {
       sub->showNormal();
       ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));

@@ -216,14 +216,18 @@ inline void roadWinStateExpect(QMdiSubWindow* sub, WinState s, QWidget* box, con
   if (refusal) {
     EXPECT_EQ(messages, std::vector<std::string>{refusal});
     EXPECT_FALSE(sub->isMinimized()) << "the window comes back";
-    if (s == WinState::Maximised) EXPECT_FALSE(sub->isMaximized()) << "the window stays as it was";
+    if (s == WinState::Maximised) {
+      EXPECT_FALSE(sub->isMaximized()) << "the window stays as it was";
+    }
     EXPECT_EQ(QApplication::focusWidget(), box) << "the keys are back in the box";
     EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub);
     roadRefusedTypeOver(box, true);
     return;
   }
   EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
-  if (s == WinState::Maximised) EXPECT_TRUE(sub->isMaximized());
+  if (s == WinState::Maximised) {
+    EXPECT_TRUE(sub->isMaximized());
+  }
   else EXPECT_TRUE(sub->isMinimized());
 }
 
@@ -311,7 +315,9 @@ inline bool roadChild(Road road, QWidget* w, QMdiSubWindow* sub, QMdiSubWindow* 
     case Road::WindowList:
       roadKey(Qt::Key_W, Qt::AltModifier);
       // A refused entry keeps the menu from opening (its leaving to the bar).
-      if (!roadChoose(other->windowTitle())) EXPECT_TRUE(refused);
+      if (!roadChoose(other->windowTitle())) {
+        EXPECT_TRUE(refused);
+      }
       switched = true;
       return true;
     default: return false;

@@ -208,7 +208,9 @@ TEST_F(QtPrinterTest, ACancelledChoiceOfTheFileHoldsUntilTheDocumentEnds) {
     EXPECT_EQ(t.Box(0, 0, 1000, 1000), kPrintCancelled);
     EXPECT_EQ(t.NewPage(), kPrintCancelled);
     EXPECT_EQ(asked(), 1);
-    if (byAbort) EXPECT_EQ(t.Abort(), 0);
+    if (byAbort) {
+      EXPECT_EQ(t.Abort(), 0);
+    }
     else EXPECT_EQ(t.EndDoc(), kPrintCancelled);
   }
   EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));

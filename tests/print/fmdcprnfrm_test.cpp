@@ -166,7 +166,9 @@ TEST_F(PrnFrmWin, LargeListsStayInsideTheWorkspaceAndPageTheColumnsThatDoNotFit)
       m.resize(1600, 1000);
     }
     QCoreApplication::processEvents();
-    if (!maximised) ASSERT_GT(m.ScaleWidth(), 23000);
+    if (!maximised) {
+      ASSERT_GT(m.ScaleWidth(), 23000);
+    }
     struct Case {
       int which;
       int16_t kind;
@@ -180,7 +182,9 @@ TEST_F(PrnFrmWin, LargeListsStayInsideTheWorkspaceAndPageTheColumnsThatDoNotFit)
       gPrnRun.TextOut = c.text ? 1 : 0;
       auto* w = open<fmdcPrnFrm>(("fmdcPrnFrm" + std::to_string(c.which)).c_str());
       ASSERT_TRUE(w);
-      if (c.which != 1) EXPECT_GT(w->size.pages, 1);  // 20 columns of classes or rooms
+      if (c.which != 1) {
+        EXPECT_GT(w->size.pages, 1);  // 20 columns of classes or rooms
+      }
       pagesHold(w, {&w->chkSen}, w->size.pages, [w] { w->comSenPrn_Click(4); });
       w->comSenPrn_Click(1);
       for (const FormInfo& f : loadedForms())

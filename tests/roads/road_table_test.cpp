@@ -22,14 +22,8 @@ namespace hm::test {
 namespace {
 
 // Cells that fail on faults found and being mended, by a pattern of their
-// names (window_box_road), each with what goes wrong. The boxes by their
-// captions: frmSJyugyo Edit0 略称２, Edit1 略称１, List0 選択授業名, List1
-// 授業タイプ, List2 単位; frmJyugyo CellList0r1c2 and c6 the in-cell lists.
-const std::vector<road_table_detail::Finding> kFindings = {
-    // It came with the school's second class and its teachers.
-    {"frmRoomSMode2_Edit4_SavedThenMainCloseYes",
-     "the room sheet's 同時収容数 (reached by 次へ), given after a save: the main close does not ask, and はい writes no file"},
-};
+// names (window_box_road), each with what goes wrong. None is open now.
+const std::vector<road_table_detail::Finding> kFindings = {};
 
 using Cell = road_table_detail::TableCell<GenRoad>;
 
@@ -54,7 +48,17 @@ protected:
 TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const Cell& cell = GetParam();
   const auto [ws, bs, name] = road_table_detail::spotsOf(builderRoadTable(), cell, genRoadName);
-  QPointer<Form> w = openBy(ws.opening);
+  // The opening's own questions answered as the walk that chose the value
+  // answered them (each box's default button): 次へ on the last room's
+  // sheet asks whether to add one, and はい shows the new room (capacity 1,
+  // given 2), いいえ the first room again, which seats two already: given 2,
+  // it would change nothing and the close rightly not ask.
+  QPointer<Form> w;
+  {
+    ScriptedDialogs opening;
+    ScopedDialogService asked(&opening);
+    w = openBy(ws.opening);
+  }
   ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
   // The window's opening may have closed 時間割情報 (新規 closes every child window).
   if (!fFormFind("frmAutoReport") || !fFormFind("frmAutoReport")->isVisible()) sInfoVisible();

@@ -72,12 +72,16 @@ TEST_P(LeaveAnswers, EachAnswerKeepsOrDiscardsWhatItsQuestionNames) {
     EXPECT_EQ(boxes.titles[0], "終了の確認");
     EXPECT_TRUE(did.closed) << "いいえ ends the program";
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path()))) << "いいえ writes no file";
-    if (e.kept) EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
+    if (e.kept) {
+      EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
+    }
     return;
   }
   // 新規, はい: saved under the name asked, then the child windows close.
   EXPECT_FALSE(w && w->isVisible()) << "the window closes";
-  if (e.kept) EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
+  if (e.kept) {
+    EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
+  }
   ASSERT_TRUE(QFile::exists(QString::fromStdString(path()))) << "はい writes the file";
   if (e.inFile) {
     roadMenusClose();

@@ -172,18 +172,24 @@ protected:
       case Road::Save:
         roadKey(Qt::Key_F, Qt::AltModifier);
         // A refused entry keeps the menu from opening (its leaving to the bar).
-        if (!roadChoose(QString::fromUtf8("上書き保存"))) ASSERT_TRUE(refused);
+        if (!roadChoose(QString::fromUtf8("上書き保存"))) {
+          ASSERT_TRUE(refused);
+        }
         did.saved = true;
         break;
       case Road::Menu:
         roadKey(Qt::Key_E, Qt::AltModifier);
-        if (!roadChoose(QString::fromUtf8("情報表示"))) ASSERT_TRUE(refused);
+        if (!roadChoose(QString::fromUtf8("情報表示"))) {
+          ASSERT_TRUE(refused);
+        }
         break;
       case Road::Command:
         // 新規 closes every child window once its save question is answered.
         boxes.answer = answer.value_or(MsgAnswer::No);
         roadKey(Qt::Key_F, Qt::AltModifier);
-        if (!roadChoose(QString::fromUtf8("新規"))) ASSERT_TRUE(refused);
+        if (!roadChoose(QString::fromUtf8("新規"))) {
+          ASSERT_TRUE(refused);
+        }
         did.closed = true;
         break;
       default:
@@ -208,7 +214,9 @@ protected:
       EXPECT_TRUE(e.stored()) << "the refused entry is not stored";
       EXPECT_TRUE(w && w->isVisible()) << "the window stays";
       EXPECT_TRUE(main && main->isVisible());
-      if (sub) EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub.data()) << "no other window takes over";
+      if (sub) {
+        EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub.data()) << "no other window takes over";
+      }
       EXPECT_FALSE(QFile::exists(QString::fromStdString(path()))) << "nothing is saved";
       EXPECT_EQ(did.menuRan, 0) << "the command does not run";
       EXPECT_FALSE(fFormFind("frmsinki")) << "no new timetable begun";
@@ -222,13 +230,21 @@ protected:
       EXPECT_EQ(boxes.titles[0], "終了の確認");
       EXPECT_EQ(did.closed, road == Road::CloseYesSave);
     }
-    if (road == Road::Menu) EXPECT_EQ(did.menuRan, 1);
-    if (did.closed && road != Road::CloseYesSave) EXPECT_FALSE(w && w->isVisible()) << "the window closes";
-    if (road == Road::CloseCancel) EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
+    if (road == Road::Menu) {
+      EXPECT_EQ(did.menuRan, 1);
+    }
+    if (did.closed && road != Road::CloseYesSave) {
+      EXPECT_FALSE(w && w->isVisible()) << "the window closes";
+    }
+    if (road == Road::CloseCancel) {
+      EXPECT_TRUE(w && w->isVisible()) << "キャンセル keeps the window";
+    }
     // An option or print entry outlives its window in the settings store
     // (a minimised window is still open: its controls are hidden, its frame is not).
     const bool gone = !w || !(sub ? sub->isVisible() : w->isVisible());
-    if (e.kept && gone) EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
+    if (e.kept && gone) {
+      EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
+    }
     if (did.switched) {
       EXPECT_EQ(main->mdiArea()->activeSubWindow(), other.data()) << "the other window takes over";
       // Item by item as the user found it: the save after the switch holds the entry.

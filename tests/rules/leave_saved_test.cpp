@@ -47,7 +47,9 @@ TEST_P(LeaveSaved, TheMainCloseAsksForAnEntryTypedAfterASaveAndTheFileHoldsIt) {
   for (const std::string& m : entryMessages()) ADD_FAILURE() << "message: " << m;
   EXPECT_TRUE(did.closed) << "the program ends";
   EXPECT_TRUE(e.stored()) << "the entry is stored";
-  if (e.kept) EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
+  if (e.kept) {
+    EXPECT_TRUE(e.kept()) << "the settings store holds the entry";
+  }
   if (!e.inFile) return;
   ASSERT_FALSE(boxes.titles.empty()) << "the close asks its question";
   EXPECT_EQ(boxes.titles[0], "終了の確認");

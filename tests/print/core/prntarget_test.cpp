@@ -107,7 +107,9 @@ TEST(PrnTargetTest, WindowsStayInsideTheWorkspaceAndHoldTheirLastColumn) {
         SCOPED_TRACE(std::string(k.name) + " " + std::to_string(n) + " in " + std::to_string(avail));
         const PrnTargetSize s = k.size(n, avail);
         EXPECT_LE(s.width, std::max({avail, k.least, k.help + 1332 + 200}));
-        if (s.pages > 1) EXPECT_GE(s.pageButtonLeft, k.help);
+        if (s.pages > 1) {
+          EXPECT_GE(s.pageButtonLeft, k.help);
+        }
         const int used = std::min(s.columns, (n + k.rows - 1) / k.rows);
         EXPECT_LE(used * k.step + k.end + 200, s.width);
         EXPECT_GE(s.pages * s.perPage, n);

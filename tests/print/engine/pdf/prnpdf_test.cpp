@@ -294,7 +294,9 @@ TEST_F(PrnPdfAgainTest, AFolderThatRefusesFromTheStartIsToldAsAFileError) {
     refuse.reset();
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message});
     for (const auto& shown : dialogs.shown)
-      if (shown.kind == "msgbox") EXPECT_EQ(shown.buttons, c.buttons);
+      if (shown.kind == "msgbox") {
+        EXPECT_EQ(shown.buttons, c.buttons);
+      }
     EXPECT_EQ(fileBytes(pdf), previous);
     EXPECT_EQ(names(dir.path()), "out.pdf plain");
   }
