@@ -21,8 +21,8 @@ enum class Step {
 struct Event {
   Step step;
   bool normal = true;
-  QRect rect;
-  QRect expect;  // the placement asked for (invalid: none), or what is read
+  QRect rect{};
+  QRect expect{};  // the placement asked for (invalid: none), or what is read
   bool framed = true;
 };
 

@@ -72,8 +72,8 @@ struct OpenStep {
   std::string window;         // the button's or the surface's window
   QString button;
   int surface = -1;            // the pointer surface, else -1
-  QPoint at;                   // the press, in the surface's pixels
-  std::vector<QString> popup;  // the pop-up's entry by its texts; empty: a double click
+  QPoint at{};                 // the press, in the surface's pixels
+  std::vector<QString> popup{};  // the pop-up's entry by its texts; empty: a double click
   bool inModal = false;        // the button is in a modal window the step before opened
   bool click = false;          // a press on the surface is a single click
   bool start = false;          // the program started as the user starts it
@@ -228,7 +228,7 @@ struct RoadRun {
   RoadMenus menus;
   bool closed = false, saved = false, ownClosed = false;
   int ran = 0;
-  std::vector<std::string> wrong;
+  std::vector<std::string> wrong{};
   void check(bool ok, const std::string& what) {
     if (!ok) wrong.push_back(what);
   }
