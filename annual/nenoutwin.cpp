@@ -12,6 +12,7 @@
 #include "annual/core/nenttread.h"
 #include "annual/fmdinenkan.h"
 #include "annual/nenforms.h"
+#include "annual/nenwin.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -267,7 +268,7 @@ void fmdcPrnFrmSel::Form_Unload(int& cancel) {
   if (which_ != 6) gNenPrn.NenPrnTotal = static_cast<int16_t>(ticked);
   Hide();
   if (!confirmed) {
-    fFormShow("frmSenPrn1", false);
+    if (!fNenFormsAllClosing()) fFormShow("frmSenPrn1", false);
     return;
   }
   if (which_ == 2 && gNenPrn.NenPrnKind > 3) {
@@ -358,7 +359,7 @@ void fmdcPrnFrm1Nen::Form_Unload(int& cancel) {
   gNenPrn.NenPrnTotal = static_cast<int16_t>(ticked);
   Hide();
   if (!confirmed) {
-    fFormShow("frmSenPrn1", false);
+    if (!fNenFormsAllClosing()) fFormShow("frmSenPrn1", false);
     return;
   }
   for (int i = 0; i < 6; ++i)

@@ -1,6 +1,7 @@
 #include "annual/nenwin.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <cmath>
 
 #include "annual/core/nendata.h"
@@ -36,7 +37,16 @@ void subNenFormCenter(Form& form) {
   subNenPointer(0);
 }
 
+namespace {
+bool sAllClosing = false;
+}
+
+bool fNenFormsAllClosing() { return sAllClosing; }
+
 bool subNenFormAllUnload() {
+  // A target choice closed by the user goes back to the output choice; closed
+  // here, for a command or the program's end, it brings nothing back.
+  QScopedValueRollback closing(sAllClosing, true);
   for (const FormInfo& f : loadedForms()) {
     if (f.className == "fmdiNenkan" || f.className == "frmReport") continue;
     // A window that keeps itself open (its close question's キャンセル) stops

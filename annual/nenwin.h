@@ -17,6 +17,8 @@ void subNenFormCenter(Form& form);
 // Unloads every window but the main window and the status window; false
 // when one of them refused to close (the caller's command stops).
 bool subNenFormAllUnload();
+// True while subNenFormAllUnload closes the windows.
+bool fNenFormsAllClosing();
 // The main window's menus and toolbar for an open record.
 void subNenMenuEnable();
 // The main window's dialogs of the annual files: kind 1 a timetable, 2 a

@@ -1207,6 +1207,26 @@ TEST_F(NenPdfCancel, TheClassRecordsEndQuietly) { expectAQuietCancel(1); }
 // The summary table draws its grid lines before any text.
 TEST_F(NenPdfCancel, TheSummaryTableEndsQuietly) { expectAQuietCancel(6); }
 
+// A target choice closed by the user brings the output choice back; closed by
+// a command that closes every window (here 印刷設定), it brings nothing back.
+TEST_F(NenWin, ATargetChoiceClosedByACommandBringsNoWindowBack) {
+  makeMain();
+  newRecordWithTheYearEntered();
+  for (const auto& [button, target] : {std::pair{0, "fmdcPrnFrm1"}, std::pair{1, "fmdcPrnFrm2"}}) {
+    main->fmdiFileItem_Click(5);
+    auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
+    ASSERT_TRUE(choice);
+    choice->comSenakuPrn1_Click(button);
+    ASSERT_TRUE(fFormFind(target));
+    main->fmdiFileItem_Click(4);
+    EXPECT_FALSE(fFormFind("frmSenPrn1")) << target;
+    EXPECT_FALSE(fFormFind(target));
+    Form* settings = fFormFind("fmdcPrnSettei");
+    ASSERT_TRUE(settings) << target;
+    settings->Unload();
+  }
+}
+
 TEST_F(NenWin, CalendarPrintChoiceOffersTheWidthsThatFit) {
   makeMain();
   newRecord();
