@@ -18,26 +18,18 @@
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
-#include "platform/qt/appfont.h"
-#include "platform/qt/classic_style.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "tests/platform_qt/typed_key.h"
+#include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/shown_boxes.h"
 
 namespace hm::nen {
 namespace {
 
 TEST(NenCloseKeys, TheSettingsDialogKeptByACancelledMainCloseHasTheKeysBack) {
-  if (!QApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "test_annual";
-    static char* argv[] = {name, nullptr};
-    new HmApplication(argc, argv);
-    sAppFontSET();
-    sAppStyleSET();
-  }
+  test::ensureProgramApp();
   gNen = NenData{};
   gNenTt = NenTtData{};
   MemorySettingsStore settings;

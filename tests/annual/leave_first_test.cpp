@@ -35,8 +35,6 @@
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
-#include "platform/qt/appfont.h"
-#include "platform/qt/classic_style.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -44,6 +42,7 @@
 #include "platform/text.h"
 #include "tests/platform_qt/leave_roads.h"
 #include "tests/platform_qt/main_window_again.h"
+#include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/typed_key.h"
 
 namespace hm::nen {
@@ -107,14 +106,7 @@ private:
 class NenLeaveFirst : public ::testing::TestWithParam<NenRow> {
 protected:
   void SetUp() override {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "test_annual";
-      static char* argv[] = {name, nullptr};
-      new HmApplication(argc, argv);
-      sAppFontSET();
-      sAppStyleSET();
-    }
+    test::ensureProgramApp();
     gNen = NenData{};
     gNenTt = NenTtData{};
     setSettingsStore(&settings);

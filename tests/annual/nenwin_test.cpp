@@ -39,8 +39,6 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
-#include "platform/qt/appfont.h"
-#include "platform/qt/classic_style.h"
 #include "platform/qt/message_loop.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/twips.h"
@@ -49,6 +47,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "tests/platform/no_new_files.h"
+#include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::nen {
@@ -62,14 +61,7 @@ std::string golden() { return std::string(HM_TEST_DATA) + "/golden.hme"; }
 class NenWin : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "test_annual";
-      static char* argv[] = {name, nullptr};
-      new HmApplication(argc, argv);
-      sAppFontSET();
-      sAppStyleSET();
-    }
+    test::ensureProgramApp();
     gNen = NenData{};
     gNenTt = NenTtData{};
     setSettingsStore(&settings);

@@ -16,26 +16,18 @@
 #include "common/globals.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
-#include "platform/qt/appfont.h"
-#include "platform/qt/classic_style.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "tests/platform_qt/main_window_again.h"
+#include "tests/platform_qt/qt_app.h"
 
 namespace hm::obi {
 
 class ObiWinFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "test_bandslide";
-      static char* argv[] = {name, nullptr};
-      new HmApplication(argc, argv);
-      sAppFontSET();
-      sAppStyleSET();
-    }
+    test::ensureProgramApp();
     setSettingsStore(&settings);
     setDialogService(&dlg);
     setDoEventsHook([] { sMessageLoopTurn(); });

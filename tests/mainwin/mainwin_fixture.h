@@ -22,26 +22,14 @@
 #include "mainwin/qtrunui.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
-#include "platform/qt/appfont.h"
-#include "platform/qt/classic_style.h"
 #include "platform/qt/form.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "tests/platform_qt/main_window_again.h"
+#include "tests/platform_qt/qt_app.h"
 
 namespace hm::test {
-
-inline void ensureQtApp() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "test_mainwin";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new HmApplication(argc, argv);
-  (void)app;
-  sAppFontSET();
-  sAppStyleSET();
-}
 
 // A stand-in for the live overview of a creation run: a window of the
 // overview's name and a large size that takes the calls a run makes on it.
@@ -64,7 +52,7 @@ inline void flushDeletes() {
 class WindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureQtApp();
+    ensureProgramApp();
     resetGlobals();
     setSettingsStore(&settings);
     setDoEventsHook([] { sMessageLoopTurn(); });

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <functional>
 
+#include "platform/qt/appfont.h"
+#include "platform/qt/classic_style.h"
 #include "platform/qt/message_loop.h"
 
 namespace hm::test {
@@ -16,6 +18,14 @@ inline void ensureQtApp() {
   static char* argv[] = {name, nullptr};
   // Never destroyed: at exit Qt's own globals may already be gone.
   new HmApplication(argc, argv);
+}
+
+// The application as the programs start it, with their font and their style.
+inline void ensureProgramApp() {
+  if (QApplication::instance()) return;
+  ensureQtApp();
+  sAppFontSET();
+  sAppStyleSET();
 }
 
 // Turns the loop until done() holds, at most ms: false if it never did.

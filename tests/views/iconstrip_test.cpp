@@ -20,7 +20,7 @@ int32_t cellPixel(int n, int x, int y) {
 }
 
 TEST(IconStrip, PictureIsCutIntoSixtyFourCellsWithGreyBorders) {
-  test::ensureQtApp();
+  test::ensureProgramApp();
   const QImage strip = fIconStripImage();
   EXPECT_EQ(strip.size(), QSize(264, 264));
   EXPECT_EQ(fPicClip1().CellCount(), 64);
@@ -38,7 +38,7 @@ TEST(IconStrip, PictureIsCutIntoSixtyFourCellsWithGreyBorders) {
 }
 
 TEST(IconStrip, SymbolsOfTheRowsEndWhereTheDescriptionSays) {
-  test::ensureQtApp();
+  test::ensureProgramApp();
   struct Case {
     int cell, x, y;
     int32_t color;
@@ -68,7 +68,7 @@ TEST(IconStrip, SymbolsOfTheRowsEndWhereTheDescriptionSays) {
 }
 
 TEST(IconStrip, SwapSourceAndTargetDifferOnlyInTheDiscAndForbiddenCellsInTheirRedShare) {
-  test::ensureQtApp();
+  test::ensureProgramApp();
   int differ = 0, red41 = 0, red49 = 0;
   for (int y = 0; y < 33; ++y)
     for (int x = 0; x < 33; ++x) {

@@ -13,12 +13,11 @@
 #include "engine/base/komainfo.h"
 #include "engine/checks/verdict/verdict_grid.h"
 #include "platform/forms.h"
-#include "platform/qt/appfont.h"
-#include "platform/qt/classic_style.h"
 #include "platform/qt/message_loop.h"
 #include "platform/qt/draw_surface.h"
 #include "platform/runtime.h"
 #include "tests/common/data_fixture.h"
+#include "tests/platform_qt/qt_app.h"
 #include "tests/views/views_state.h"
 #include "views/grids/gridshare.h"
 #include "views/grids/iconstrip.h"
@@ -30,17 +29,6 @@ namespace hm::test {
 inline constexpr int32_t kPink = 0xFFC0FF;
 inline constexpr int32_t kWhite = RGB(255, 255, 255);
 
-inline void ensureQtApp() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "test_views";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: at exit Qt's own globals may already be gone.
-  new HmApplication(argc, argv);
-  sAppFontSET();
-  sAppStyleSET();
-}
-
 // The icon-strip cell a recorded picture is, or -1.
 inline int stripCellOf(const QImage& img) {
   for (int n = 0; n < 64; ++n)
@@ -51,7 +39,7 @@ inline int stripCellOf(const QImage& img) {
 class ViewsTest : public DataTest {
 protected:
   void SetUp() override {
-    ensureQtApp();
+    ensureProgramApp();
     DataTest::SetUp();
     resetViews();
     setDoEventsHook([] { sMessageLoopTurn(); });

@@ -23,11 +23,10 @@
 #include "annual/fmdinenkan.h"
 #include "annual/nenforms.h"
 #include "annual/nenwin.h"
-#include "platform/qt/appfont.h"
-#include "platform/qt/classic_style.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "tests/platform_qt/main_window_again.h"
+#include "tests/platform_qt/qt_app.h"
 #include "tests/roads/road_walk.h"
 
 namespace hm::nen {
@@ -41,14 +40,7 @@ using namespace hm::test;
 class NenRoadBase : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "test_roads_annual";
-      static char* argv[] = {name, nullptr};
-      new HmApplication(argc, argv);
-      sAppFontSET();
-      sAppStyleSET();
-    }
+    test::ensureProgramApp();
     gNen = NenData{};
     gNenTt = NenTtData{};
     setSettingsStore(&settings);
