@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <algorithm>
 
 #include "platform/qt/appfont.h"
@@ -102,14 +101,7 @@ private:
   // The caption's text, not one of its buttons or its icon (which opens the
   // menu itself).
   static bool onLabel(QMdiSubWindow* sub, QPoint at) {
-    QStyleOptionTitleBar opt;
-    opt.initFrom(sub);
-    opt.titleBarFlags = sub->windowFlags();
-    opt.titleBarState = static_cast<int>(sub->windowState());
-    opt.subControls = QStyle::SC_All;
-    opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-    const QStyle::SubControl hit = sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &opt, at, sub);
-    return hit == QStyle::SC_TitleBarLabel || (hit == QStyle::SC_None && opt.rect.contains(at));
+    return fCaptionPartAt(sub, at) == QStyle::SC_TitleBarLabel;
   }
 
   bool pressedOnCaption_ = false;

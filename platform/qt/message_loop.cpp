@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTextEdit>
 #include <QPointer>
 #include <QThread>
@@ -27,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/keys_steps.h"
+#include "platform/qt/window_rules.h"
 
 namespace hm {
 
@@ -281,15 +281,7 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
 // The part of a child window's caption a press is on (its close box, its
 // minimise, maximise or restore button, its menu; SC_None off the buttons).
 QStyle::SubControl fCaptionPart(QMdiSubWindow* sub, const QMouseEvent* press) {
-  QStyleOptionTitleBar opt;
-  opt.initFrom(sub);
-  opt.titleBarFlags = sub->windowFlags();
-  opt.titleBarState = static_cast<int>(sub->windowState());
-  opt.subControls = QStyle::SC_All;
-  const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
-  opt.rect = QRect(0, 0, sub->width(), height);
-  const QStyle::SubControl hit =
-      sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &opt, press->position().toPoint(), sub);
+  const QStyle::SubControl hit = fCaptionPartAt(sub, press->position().toPoint());
   return hit == QStyle::SC_TitleBarLabel ? QStyle::SC_None : hit;
 }
 

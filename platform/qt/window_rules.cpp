@@ -127,6 +127,32 @@ void sInsideUnderScrollBarsKeep(QMdiArea* area) {
   area->viewport()->installEventFilter(new InsideUnderScrollBars(area));
 }
 
+namespace {
+
+QStyleOptionTitleBar captionOption(QMdiSubWindow* sub) {
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = static_cast<int>(sub->windowState());
+  opt.subControls = QStyle::SC_All;
+  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+  return opt;
+}
+
+}  // namespace
+
+QRect fCaptionPartRect(QMdiSubWindow* sub, QStyle::SubControl part) {
+  const QStyleOptionTitleBar opt = captionOption(sub);
+  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, part, sub);
+}
+
+QStyle::SubControl fCaptionPartAt(QMdiSubWindow* sub, QPoint at) {
+  const QStyleOptionTitleBar opt = captionOption(sub);
+  if (!opt.rect.contains(at)) return QStyle::SC_None;
+  const QStyle::SubControl hit = sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &opt, at, sub);
+  return hit == QStyle::SC_None ? QStyle::SC_TitleBarLabel : hit;
+}
+
 void sCascade(QMdiArea* area) {
   if (!area) return;
   QStyleOptionTitleBar bar;

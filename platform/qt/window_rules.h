@@ -4,7 +4,9 @@
 // window placed by the program lies where the user can reach it, a cascade
 // keeps each window's size, and a child window that stays on top stays above
 // the others when any of them is brought to the front.
+#include <QPoint>
 #include <QRect>
+#include <QStyle>
 #include <Qt>
 
 class QMdiArea;
@@ -63,6 +65,14 @@ void sCascade(QMdiArea* area);
 // Brings a child window to the front, below the shown child windows that stay
 // on top, as the area does when the user activates one.
 void sSubWindowRaise(QMdiSubWindow* sub);
+
+// Where a part of a child window's own caption is (a button, the window
+// menu's icon, the label), in the window's pixels, as its style draws it in
+// the window's present state.
+QRect fCaptionPartRect(QMdiSubWindow* sub, QStyle::SubControl part);
+// The part of the caption at a point of the window: a button, the icon,
+// SC_TitleBarLabel anywhere else on the caption, SC_None off it.
+QStyle::SubControl fCaptionPartAt(QMdiSubWindow* sub, QPoint at);
 
 // Keeps the child window the user works in active when the main window comes
 // back to the front without a widget holding the focus (it lost it while it

@@ -36,7 +36,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionTitleBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -83,6 +82,7 @@
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
 #include "platform/qt/classic_style.h"
+#include "platform/qt/window_rules.h"
 #include "setup/setupinit.h"
 #include "tests/master/room_entries.h"
 #include "tests/master/tile_pages.h"
@@ -1811,12 +1811,7 @@ TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
 
 // The close box on an MDI child window's own caption, in the widget's pixels.
 QRect childCloseBox(QMdiSubWindow* sub) {
-  QStyleOptionTitleBar opt;
-  opt.initFrom(sub);
-  opt.titleBarFlags = sub->windowFlags();
-  opt.subControls = QStyle::SC_All;
-  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+  return fCaptionPartRect(sub, QStyle::SC_TitleBarCloseButton);
 }
 
 // 3 typed into the room sheet's 同時収容数, a press on the caption of
@@ -1919,13 +1914,7 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsStoredWhenTheTableIsClosedByItsFrameOrK
 // A button of a child window's caption (its minimise button, its window
 // menu's icon).
 QRect childCaptionButton(QMdiSubWindow* sub, QStyle::SubControl button) {
-  QStyleOptionTitleBar opt;
-  opt.initFrom(sub);
-  opt.titleBarFlags = sub->windowFlags();
-  opt.titleBarState = static_cast<int>(sub->windowState());
-  opt.subControls = QStyle::SC_All;
-  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, sub);
+  return fCaptionPartRect(sub, button);
 }
 
 // 授業の設定: "ZQ9" typed into the first row's 授業ID editor, then the window
@@ -2613,14 +2602,7 @@ TEST_F(Desktop, AMinimisedChildsIconOpensItsWindowMenuAgainAfterEscape) {
   sub->showMinimized();
   ASSERT_TRUE(waitFor([&] { return sub->isMinimized(); }));
   QTest::qWait(300);
-  QStyleOptionTitleBar opt;
-  opt.initFrom(sub);
-  opt.titleBarFlags = sub->windowFlags();
-  opt.titleBarState = sub->windowState();
-  opt.subControls = QStyle::SC_All;
-  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-  const QPoint icon =
-      sub->mapToGlobal(sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarSysMenu, sub).center());
+  const QPoint icon = sub->mapToGlobal(fCaptionPartRect(sub, QStyle::SC_TitleBarSysMenu).center());
   xdotool({"mousemove", "--sync", QString::number(icon.x()), QString::number(icon.y())});
   const auto menuUp = [&sub] { return sub && QApplication::activePopupWidget() == sub->systemMenu(); };
   for (int press = 0; press < 2; ++press) {

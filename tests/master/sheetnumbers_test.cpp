@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMdiSubWindow>
-#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +17,7 @@
 #include "common/hmeread.h"
 #include "common/sheetopen.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/window_rules.h"
 #include "tests/master/master_fixture.h"
 #include "tests/platform_qt/shown_boxes.h"
 
@@ -265,12 +265,7 @@ TEST_F(PendingEntry, TheSheetsCloseButtonLeavesTheBox) {
     type(sheet->Text2, typed);
     auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
     ASSERT_TRUE(sub);
-    QStyleOptionTitleBar opt;
-    opt.initFrom(sub);
-    opt.titleBarFlags = sub->windowFlags();
-    opt.subControls = QStyle::SC_All;
-    opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-    const QRect close = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+    const QRect close = fCaptionPartRect(sub, QStyle::SC_TitleBarCloseButton);
     ASSERT_FALSE(close.isEmpty());
     QTest::mouseMove(sub, close.center());
     QTest::mouseClick(sub, Qt::LeftButton, {}, close.center());

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSemaphore>
-#include <QStyleOptionTitleBar>
 #include <QMenu>
 #include <QTest>
 #include <QThread>
@@ -156,13 +155,7 @@ TEST_F(FormTest, AMinimisedChildsCaptionClickedOpensItsWindowMenu) {
   ASSERT_TRUE(sub);
   a->setWindowState(WindowStateMinimized);
   ASSERT_TRUE(test::settle([&] { return sub->isMinimized(); }));
-  QStyleOptionTitleBar opt;
-  opt.initFrom(sub);
-  opt.titleBarFlags = sub->windowFlags();
-  opt.titleBarState = static_cast<int>(sub->windowState());
-  opt.subControls = QStyle::SC_All;
-  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-  const QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarLabel, sub);
+  const QRect label = fCaptionPartRect(sub, QStyle::SC_TitleBarLabel);
   ASSERT_FALSE(label.isEmpty());
   QTest::mouseClick(sub, Qt::LeftButton, {}, label.center());
   EXPECT_TRUE(test::settle([&] { return sub->systemMenu() && sub->systemMenu()->isVisible(); })) << "the window menu opens";

@@ -10,11 +10,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/window_rules.h"
 #include "tests/platform_qt/shown_boxes.h"
 #include "tests/platform_qt/typed_key.h"
 
@@ -138,13 +138,7 @@ inline void roadPressFrame(QMdiSubWindow* sub, QPoint at) {
 // A button on a child window's own caption (its close box, its minimise or
 // maximise button).
 inline QRect roadCaptionButton(QMdiSubWindow* sub, QStyle::SubControl button) {
-  QStyleOptionTitleBar opt;
-  opt.initFrom(sub);
-  opt.titleBarFlags = sub->windowFlags();
-  opt.titleBarState = static_cast<int>(sub->windowState());
-  opt.subControls = QStyle::SC_All;
-  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, sub);
+  return fCaptionPartRect(sub, button);
 }
 
 inline QRect roadCloseBox(QMdiSubWindow* sub) { return roadCaptionButton(sub, QStyle::SC_TitleBarCloseButton); }

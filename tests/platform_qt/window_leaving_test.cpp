@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <functional>
 
@@ -24,6 +23,7 @@
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/message_loop.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_rules.h"
 #include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/typed_key.h"
 #include "tests/platform_qt/shown_boxes.h"
@@ -68,12 +68,7 @@ using test::settle;
 // Where a press on a child window's frame lands: its caption's label or one
 // of its buttons.
 QPoint fCaptionAt(QMdiSubWindow* sub, QStyle::SubControl part) {
-  QStyleOptionTitleBar opt;
-  opt.initFrom(sub);
-  opt.titleBarFlags = sub->windowFlags();
-  opt.subControls = QStyle::SC_All;
-  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-  return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, part, sub).center();
+  return fCaptionPartRect(sub, part).center();
 }
 
 class WindowLeaving : public ::testing::Test {

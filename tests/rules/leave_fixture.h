@@ -11,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
