@@ -22,6 +22,7 @@
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "tests/platform_qt/typed_key.h"
+#include "tests/annual/nen_fixture.h"
 #include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/shown_boxes.h"
 
@@ -29,17 +30,10 @@ namespace hm::nen {
 namespace {
 
 TEST(NenCloseKeys, TheSettingsDialogKeptByACancelledMainCloseHasTheKeysBack) {
-  test::ensureProgramApp();
-  gNen = NenData{};
-  gNenTt = NenTtData{};
   MemorySettingsStore settings;
-  setSettingsStore(&settings);
   test::ShownBoxes boxes;
   boxes.answerKey = Qt::Key_Escape;
-  setDialogService(&boxes);
-  setDoEventsHook([] { sMessageLoopTurn(); });
-  sNenWinInit();
-  subNenTableInit();
+  nenTestBegin(&settings, &boxes);
   QPointer<fmdiNenkan> main = new fmdiNenkan("");
   main->Show();
   main->fmdiFileItem_Click(0);
@@ -61,14 +55,7 @@ TEST(NenCloseKeys, TheSettingsDialogKeptByACancelledMainCloseHasTheKeysBack) {
   EXPECT_TRUE(test::controlTook(k, s->txtNendo)) << k;
   EXPECT_TRUE(s->isActiveWindow());
 
-  for (const FormInfo& f : loadedForms())
-    if (f.className != "fmdiNenkan") unloadForm(f.id);
-  delete main.data();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  setDoEventsHook(nullptr);
-  setDialogService(nullptr);
-  setSettingsStore(nullptr);
-  while (hourglassDepth() > 0) hourglassOff();
+  nenTestEnd(main);
 }
 
 }  // namespace

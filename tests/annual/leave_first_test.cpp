@@ -42,6 +42,7 @@
 #include "platform/text.h"
 #include "tests/platform_qt/leave_roads.h"
 #include "tests/platform_qt/main_window_again.h"
+#include "tests/annual/nen_fixture.h"
 #include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/typed_key.h"
 
@@ -106,40 +107,15 @@ private:
 class NenLeaveFirst : public ::testing::TestWithParam<NenRow> {
 protected:
   void SetUp() override {
-    test::ensureProgramApp();
-    gNen = NenData{};
-    gNenTt = NenTtData{};
-    setSettingsStore(&settings);
-    setDialogService(&dlg);
-    setDoEventsHook([] { sMessageLoopTurn(); });
-    sNenWinInit();
-    subNenTableInit();
+    nenTestBegin(&settings, &dlg);
     fs::create_directories(dir);
     main = new fmdiNenkan("");
     main->Show();
-    // A record of 2024 on golden.hme, saved once.
-    main->fmdiFileItem_Click(0);
-    auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
-    ASSERT_TRUE(s);
-    s->txtNendo->setText(QStringLiteral("2024"));
-    s->txtJikanFile->setText(QString::fromStdString(std::string(HM_TEST_DATA) + "/golden.hme"));
-    s->ComOkCan[0]->click();
-    dlg.fileAnswers = {path()};
-    main->fmdiFileItem_Click(3);
-    ASSERT_TRUE(fs::exists(path()));
+    ASSERT_TRUE(nenNewRecordSaved(*main, dlg, path()));
     dlg.shown.clear();
   }
   void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "fmdiNenkan") unloadForm(f.id);
-    delete main.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // A main window closed by the row asked the application to quit.
-    test::sQuitRequestClear();
-    setDoEventsHook(nullptr);
-    setDialogService(nullptr);
-    setSettingsStore(nullptr);
-    while (hourglassDepth() > 0) hourglassOff();
+    nenTestEnd(main);
     fs::remove_all(dir);
   }
 

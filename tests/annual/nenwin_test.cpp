@@ -47,6 +47,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "tests/platform/no_new_files.h"
+#include "tests/annual/nen_fixture.h"
 #include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/texts_fit.h"
 
@@ -56,39 +57,27 @@ namespace {
 namespace fs = std::filesystem;
 using test::expectTextsFit;
 
-std::string golden() { return std::string(HM_TEST_DATA) + "/golden.hme"; }
 
 class NenWin : public ::testing::Test {
 protected:
   void SetUp() override {
-    test::ensureProgramApp();
-    gNen = NenData{};
-    gNenTt = NenTtData{};
-    setSettingsStore(&settings);
-    setDialogService(&dlg);
-    setDoEventsHook([this] {
+    nenTestBegin(&settings, &dlg, [this] {
       if (onDoEvents) onDoEvents();
       sMessageLoopTurn();
     });
-    sNenWinInit();
-    subNenTableInit();
     fs::create_directories(dir);
   }
   void TearDown() override {
     // The test's own steps die with its body.
     onDoEvents = nullptr;
     dlg.onMessage = nullptr;
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "fmdiNenkan") unloadForm(f.id);
-    delete main.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setDoEventsHook(nullptr);
-    setDialogService(nullptr);
-    setSettingsStore(nullptr);
-    while (hourglassDepth() > 0) hourglassOff();
+    nenTestEnd(main);
     fs::remove_all(dir);
   }
   fmdiNenkan& makeMain(const std::string& commandLine = "") {
+    // A second one would outlive the test and keep the activation from the
+    // next test's windows.
+    EXPECT_TRUE(main.isNull()) << "one main window a test";
     main = new fmdiNenkan(commandLine);
     main->Show();
     return *main;
@@ -100,14 +89,7 @@ protected:
     return out;
   }
   // A new record of 2024 on golden.hme through the dialog.
-  void newRecord() {
-    main->fmdiFileItem_Click(0);
-    auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
-    ASSERT_TRUE(s);
-    s->txtNendo->setText(QStringLiteral("2024"));
-    s->txtJikanFile->setText(QString::fromStdString(golden()));
-    s->ComOkCan[0]->click();
-  }
+  void newRecord() { ASSERT_TRUE(nenNewRecord(*main)); }
   // The main window with a new record of 2024 whose every day from 1/1 to
   // 12/31 has its lessons entered.
   void newRecordWithTheYearEntered() {
@@ -209,7 +191,7 @@ TEST_F(NenWin, MenusFollowTheRecordAndThePrintLock) {
   EXPECT_EQ(lines[7].text, " 2024  ( 2024/4/01 - 2025/3/31 )");
   EXPECT_EQ(lines[9].text, "(新規)");
   EXPECT_EQ(lines[10].text, "[対象時間割ファイル名]");
-  EXPECT_EQ(lines[11].text, golden());
+  EXPECT_EQ(lines[11].text, nenGolden());
 }
 
 TEST_F(NenWin, NewRecordChecksInOrder) {
@@ -219,10 +201,10 @@ TEST_F(NenWin, NewRecordChecksInOrder) {
     std::string path;
     const char* message;
   } cases[] = {
-      {"1900", golden(), "年度を西暦４桁(1901～2099)で入力してください"},
-      {"2100", golden(), "年度を西暦４桁(1901～2099)で入力してください"},
-      {"abc", golden(), "年度を西暦４桁(1901～2099)で入力してください"},
-      {"", golden(), "年度を西暦４桁(1901～2099)で入力してください"},
+      {"1900", nenGolden(), "年度を西暦４桁(1901～2099)で入力してください"},
+      {"2100", nenGolden(), "年度を西暦４桁(1901～2099)で入力してください"},
+      {"abc", nenGolden(), "年度を西暦４桁(1901～2099)で入力してください"},
+      {"", nenGolden(), "年度を西暦４桁(1901～2099)で入力してください"},
       {"1901", "", "参照ボタンをクリックして、時間割ファイルを入力してください"},
       {"2099", "/nowhere/x.hme", "入力された時間割ファイルが見つかりません"},
   };
@@ -308,7 +290,7 @@ TEST_F(NenWin, PlanFileIsSavedAsARecordBesideIt) {
 TEST_F(NenWin, NewUserStartsARecordSavesItAndOpensItAgain) {
   makeMain();
   // The progress window as the file operations show it.
-  nenUi().progressShow(golden() + "を読み込み中です");
+  nenUi().progressShow(nenGolden() + "を読み込み中です");
   auto* msg = qobject_cast<frmMsg*>(fFormFind("frmMsg"));
   ASSERT_TRUE(msg);
   expectTextsFit(msg, "progress");
@@ -325,7 +307,7 @@ TEST_F(NenWin, NewUserStartsARecordSavesItAndOpensItAgain) {
   auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   ASSERT_TRUE(s);
   s->txtNendo->setText(QStringLiteral("2024"));
-  s->txtJikanFile->setText(QString::fromStdString(golden()));
+  s->txtJikanFile->setText(QString::fromStdString(nenGolden()));
   s->ComOkCan[0]->click();
   const std::string saved = (dir / "year.hmj").string();
   dlg.fileAnswers.push_back(saved);
@@ -1202,7 +1184,6 @@ TEST_F(NenPdfCancel, TheSummaryTableEndsQuietly) { expectAQuietCancel(6); }
 // A target choice closed by the user brings the output choice back; closed by
 // a command that closes every window (here 印刷設定), it brings nothing back.
 TEST_F(NenWin, ATargetChoiceClosedByACommandBringsNoWindowBack) {
-  makeMain();
   newRecordWithTheYearEntered();
   for (const auto& [button, target] : {std::pair{0, "fmdcPrnFrm1"}, std::pair{1, "fmdcPrnFrm2"}}) {
     main->fmdiFileItem_Click(5);

@@ -26,6 +26,7 @@
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "tests/platform_qt/main_window_again.h"
+#include "tests/annual/nen_fixture.h"
 #include "tests/platform_qt/qt_app.h"
 #include "tests/roads/road_walk.h"
 
@@ -40,41 +41,18 @@ using namespace hm::test;
 class NenRoadBase : public ::testing::Test {
 protected:
   void SetUp() override {
-    test::ensureProgramApp();
-    gNen = NenData{};
-    gNenTt = NenTtData{};
-    setSettingsStore(&settings);
-    setDialogService(&start);
-    setDoEventsHook([] { sMessageLoopTurn(); });
-    sNenWinInit();
-    subNenTableInit();
+    nenTestBegin(&settings, &start);
     fs::create_directories(dir);
     main = new fmdiNenkan("");
     main->Show();
-    main->fmdiFileItem_Click(0);
-    auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
-    ASSERT_TRUE(s);
-    s->txtNendo->setText(QStringLiteral("2024"));
-    s->txtJikanFile->setText(QString::fromStdString(std::string(HM_TEST_DATA) + "/golden.hme"));
-    s->ComOkCan[0]->click();
-    start.fileAnswers = {path()};
-    main->fmdiFileItem_Click(3);
-    ASSERT_TRUE(fs::exists(path()));
+    ASSERT_TRUE(nenNewRecordSaved(*main, start, path()));
     setDialogService(&boxes);
     main->activateWindow();
     QApplication::setActiveWindow(main);
     flushDeletes();
   }
   void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "fmdiNenkan") unloadForm(f.id);
-    delete main.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    test::sQuitRequestClear();
-    setDoEventsHook(nullptr);
-    setDialogService(nullptr);
-    setSettingsStore(nullptr);
-    while (hourglassDepth() > 0) hourglassOff();
+    nenTestEnd(main);
     fs::remove_all(dir);
   }
 
