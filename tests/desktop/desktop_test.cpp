@@ -120,6 +120,25 @@ bool waitForManager(const std::function<bool()>& done) { return waitFor(done, kM
 // Key presses on the display, as a user's (xdotool key: through the X server).
 void keys(const QStringList& names) { xdotool(QStringList{"key", "--delay", "60"} + names); }
 
+// The pop-up menu up now, if any.
+QMenu* menuUp() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+// A window of the ウィンドウ menu chosen by its number, as the user reads it
+// there.
+testing::AssertionResult windowChosen(const QString& caption) {
+  keys({"alt+w"});
+  if (!waitFor([] { return menuUp() != nullptr; }))
+    return testing::AssertionFailure() << "no ウィンドウ menu; keys on "
+                                       << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  for (QAction* a : menuUp()->actions())
+    if (a->text().contains(caption)) {
+      keys({a->text().mid(1, 1)});
+      if (waitFor([] { return !menuUp(); })) return testing::AssertionSuccess();
+      return testing::AssertionFailure() << "the menu stays";
+    }
+  return testing::AssertionFailure() << "no entry " << caption.toStdString();
+}
+
 // A road of steps driven from a timer, which also runs inside the modal
 // windows' own loops: each step waits until its condition holds, then acts;
 // an action that answers false is tried again at the next turn (its
@@ -666,22 +685,7 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
   ASSERT_TRUE(sheet);
   sheet->move(0, 0);
   rooms->parentWidget()->move(0, sheet->geometry().bottom() + 4);
-  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
   auto typed = [](const char* text) { typeTaken(text); };
-  // A window of the ウィンドウ menu by its number, as the user reads it there.
-  auto chosen = [&](const char* caption) -> testing::AssertionResult {
-    keys({"alt+w"});
-    if (!waitFor([&] { return menuUp() != nullptr; }))
-      return testing::AssertionFailure() << "no ウィンドウ menu; keys on "
-                                         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
-    for (QAction* a : menuUp()->actions())
-      if (a->text().contains(QString::fromUtf8(caption))) {
-        keys({a->text().mid(1, 1)});
-        if (waitFor([&] { return !menuUp(); })) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the menu stays";
-      }
-    return testing::AssertionFailure() << "no entry " << caption;
-  };
   auto infoShown = [&] {
     sInfoVisible();
     Form* info = fFormFind("frmAutoReport");
@@ -729,7 +733,7 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
     std::function<bool()> go;
     QLineEdit* takes;
   } backs[] = {
-      {"ウィンドウ → the sheet", [&] { return static_cast<bool>(chosen("教室(施設)の詳細")); }, r->Text2},
+      {"ウィンドウ → the sheet", [&] { return static_cast<bool>(windowChosen("教室(施設)の詳細")); }, r->Text2},
       {"a press on the sheet's box", [&] { return pointerClick(r->Text1[0]), true; }, r->Text1[0]},
   };
   for (const Back& back : backs) {
@@ -742,7 +746,7 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
     ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == info; }));
     QTest::qWait(300);
     if (back.takes == r->Text2) {
-      ASSERT_TRUE(chosen("教室(施設)の詳細"));
+      ASSERT_TRUE(windowChosen("教室(施設)の詳細"));
     }
     else ASSERT_TRUE(back.go());
     EXPECT_TRUE(waitFor([&] { return m.ActiveForm() == r && back.takes->hasFocus(); }));
@@ -776,15 +780,15 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
          sheet->showMaximized();
          if (!waitFor([&] { return sheet->isMaximized(); })) return false;
          QTest::qWait(300);
-         return chosen("時間割情報") && waitFor([&] { return m.ActiveForm() == fFormFind("frmAutoReport"); }) &&
-                chosen("教室(施設)の詳細") && waitFor([&] { return m.ActiveForm() == r; });
+         return windowChosen("時間割情報") && waitFor([&] { return m.ActiveForm() == fFormFind("frmAutoReport"); }) &&
+                windowChosen("教室(施設)の詳細") && waitFor([&] { return m.ActiveForm() == r; });
        }},
       {"minimised, ウィンドウ → the sheet",
        [&] {
          sheet->showMinimized();
          if (!waitFor([&] { return sheet->isMinimized(); })) return false;
          QTest::qWait(300);
-         return chosen("教室(施設)の詳細") && waitFor([&] { return !sheet->isMinimized(); });
+         return windowChosen("教室(施設)の詳細") && waitFor([&] { return !sheet->isMinimized(); });
        }},
   };
   for (const Road& road : roads) {
@@ -1292,7 +1296,7 @@ TEST_F(Desktop, TheBusyMessageOfAMenuComesFirstAndTheKeysGoOnInTheMenu) {
   });
   watch.start(20);
   const auto boxUp = [&] { return activeBoxText() == busy; };
-  const auto menuUp = [&] { return modalBoxText().isEmpty() && file->isVisible(); };
+  const auto fileMenuUp = [&] { return modalBoxText().isEmpty() && file->isVisible(); };
   const auto closed = [&] { return !QApplication::activePopupWidget() && modalBoxText().isEmpty(); };
   const auto act = [](std::function<void()> f) { return [f] { return f(), true; }; };
   const std::vector<std::pair<const char*, std::function<void()>>> openings = {
@@ -1314,9 +1318,9 @@ TEST_F(Desktop, TheBusyMessageOfAMenuComesFirstAndTheKeysGoOnInTheMenu) {
          }},
         {"the busy message", [&] { return boxUp(); },
          [&] { return boxBeforeMenu = !file->isVisible(), keys({"Escape"}), true; }},
-        {"the menu after it", menuUp, act([] { keys({"space"}); })},
+        {"the menu after it", fileMenuUp, act([] { keys({"space"}); })},
         {"the message of the menu opened again", boxUp, act([] { keys({"Down", "space"}); })},
-        {"the menu again", menuUp, act([] { keys({"Down", "Escape", "Escape", "Escape"}); })},
+        {"the menu again", fileMenuUp, act([] { keys({"Down", "Escape", "Escape", "Escape"}); })},
         {"all closed", closed, act([] {})},
     };
     std::string where;
@@ -1412,7 +1416,7 @@ TEST_F(Desktop, TheBusyMessageTakesTheKeysTypedAheadAndTheWizardHasThemAfterTheM
   const QString busy = QString::fromUtf8("駒入れの作業中は他の操作を行わないでください");
   const auto wizard = [] { return static_cast<frmSetteiWZS*>(fFormFind("frmSetteiWZS")); };
   const auto boxUp = [&] { return activeBoxText() == busy; };
-  const auto menuUp = [&] { return modalBoxText().isEmpty() && file->isVisible(); };
+  const auto fileMenuUp = [&] { return modalBoxText().isEmpty() && file->isVisible(); };
   const auto act = [](std::function<void()> f) { return [f] { return f(), true; }; };
   const std::vector<std::pair<std::vector<const char*>, bool>> aheads = {
       {{"Alt_L", "space", "Down", "Return"}, true},
@@ -1449,7 +1453,7 @@ TEST_F(Desktop, TheBusyMessageTakesTheKeysTypedAheadAndTheWizardHasThemAfterTheM
                     }});
     if (!aheads[i].second)
       road.push_back({"the message, waiting for its OK", boxUp, [] { return keys({"Return"}), true; }});
-    road.push_back({"the menu after the message", menuUp, [&] {
+    road.push_back({"the menu after the message", fileMenuUp, [&] {
                       return keys({"Escape"}), true;
                     }});
     road.push_back({"the menu closed", [] { return !QApplication::activePopupWidget(); },
@@ -1733,7 +1737,6 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   QTemporaryDir folder;
   gData.DataFolder = folder.path().toStdString() + "/";
   gData.DataName = "keys.hme";
-  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
   const std::vector<RoadStep> save = {
       {"the box", [&] { return box->hasFocus(); },
        [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", "4"}), keys({"alt+f"}), true; }},
@@ -1781,7 +1784,6 @@ TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
     xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
     xdotool({"click", "1"});
   };
-  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
   const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
   const std::vector<RoadStep> steps = {
       {"the tick", [&] { return m.isActiveWindow(); },
@@ -1842,7 +1844,6 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsSavedAfterAPressOnAnotherWindowsCaption) 
   QTest::qWait(300);
   QLineEdit* box = r->Text2;
   QWidget* caption = info->parentWidget();
-  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
   const std::vector<RoadStep> road = {
       {"the sheet's box", [&] { return r->isVisible() && m.isActiveWindow(); }, [&] { return pointerClick(box), true; }},
       {"typed over", [&] { return box->hasFocus(); },
@@ -1948,7 +1949,6 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsSavedAfterItsWindowIsMinimised) {
     QWidget* vp = w->grdJyu->viewport();
     QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_TRUE(sub);
-    auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
     QMenu* file = m.menus().item("menuFile")->action()->menu();
     const std::vector<RoadStep> road = {
         {"the ID cell", [] { return true; },
@@ -2012,7 +2012,6 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   ASSERT_TRUE(waitFor([&] { return p->TextLetter->isVisible(); }));
   QLineEdit* left = p->TextLetter;
   const QString before = left->text();
-  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
   std::optional<ControlTexts> texts;
   // The sheet's entry by its number, as the user reads it in the menu.
   auto sheetEntry = [&] {
@@ -2138,20 +2137,9 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(s->parentWidget());
   ASSERT_TRUE(sub);
   ASSERT_TRUE(waitForManager([&] { return s->isVisible() && m.isActiveWindow() && m.ActiveForm() == s; }));
-  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
   auto maximised = [&] {
     if (!sub->isMaximized()) sub->showMaximized();
     return waitForManager([&] { return sub->isMaximized() && m.menuBar()->cornerWidget(Qt::TopRightCorner); });
-  };
-  auto chosen = [&](const QString& caption) {
-    keys({"alt+w"});
-    if (!waitFor([&] { return menuUp() != nullptr; })) return false;
-    for (QAction* a : menuUp()->actions())
-      if (a->text().contains(caption)) {
-        keys({a->text().mid(1, 1)});
-        return waitFor([&] { return !menuUp(); });
-      }
-    return false;
   };
   struct Row {
     const char* road;
@@ -2188,8 +2176,8 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
        }},
       {"ウィンドウ to 時間割情報 and back", false,
        [&] {
-         return chosen(info->windowTitle()) && waitFor([&] { return m.ActiveForm() == info; }) &&
-                chosen(s->windowTitle()) && waitFor([&] { return m.ActiveForm() == s; });
+         return windowChosen(info->windowTitle()) && waitFor([&] { return m.ActiveForm() == info; }) &&
+                windowChosen(s->windowTitle()) && waitFor([&] { return m.ActiveForm() == s; });
        }},
       {"上書き保存", false,
        [&] {
@@ -2283,23 +2271,13 @@ TEST_F(Desktop, TheTeacherSheetRestoredFromMaximisedHasTheKeysInItsBoxOnEveryRet
   // The middle one of minimise, restore and close.
   pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
   ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));
-  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
-  auto chosen = [&](const QString& caption) {
-    keys({"alt+w"});
-    if (!waitFor([&] { return menuUp() != nullptr; })) return false;
-    for (QAction* a : menuUp()->actions())
-      if (a->text().contains(caption)) {
-        keys({a->text().mid(1, 1)});
-        return waitFor([&] { return !menuUp(); });
-      }
-    return false;
-  };
   const struct {
     const char* road;
     std::function<bool()> away, back;
   } returns[] = {
       {"Ctrl+F6", [] { return keys({"ctrl+F6"}), true; }, [] { return keys({"ctrl+F6"}), true; }},
-      {"ウィンドウ", [&] { return chosen(info->windowTitle()); }, [&] { return chosen(t->windowTitle()); }},
+      {"ウィンドウ", [&] { return static_cast<bool>(windowChosen(info->windowTitle())); },
+       [&] { return static_cast<bool>(windowChosen(t->windowTitle())); }},
       {"Ctrl+Shift+F6", [] { return keys({"ctrl+shift+F6"}), true; }, [] { return keys({"ctrl+shift+F6"}), true; }},
   };
   QString expected = "k";
@@ -2342,7 +2320,6 @@ TEST_F(Desktop, TheOverviewOpenedAgainByItsKeyHasTheKeys) {
     QWidget* f = QApplication::focusWidget();
     return overview() && f && overview()->isAncestorOf(f);
   };
-  auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
   auto act = [](QStringList k) {
     return [k] {
       if (!k.isEmpty()) keys(k);
@@ -2604,14 +2581,14 @@ TEST_F(Desktop, AMinimisedChildsIconOpensItsWindowMenuAgainAfterEscape) {
   QTest::qWait(300);
   const QPoint icon = sub->mapToGlobal(fCaptionPartRect(sub, QStyle::SC_TitleBarSysMenu).center());
   xdotool({"mousemove", "--sync", QString::number(icon.x()), QString::number(icon.y())});
-  const auto menuUp = [&sub] { return sub && QApplication::activePopupWidget() == sub->systemMenu(); };
+  const auto windowMenuUp = [&sub] { return sub && QApplication::activePopupWidget() == sub->systemMenu(); };
   for (int press = 0; press < 2; ++press) {
     SCOPED_TRACE(press == 0 ? "the first press" : "the press after Escape");
     // Two presses on the icon within the double-click time close the window.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     // The menu opens on the press, as the user holds the button.
     xdotool({"mousedown", "1"});
-    EXPECT_TRUE(waitFor(menuUp, 3000)) << "the window menu opens";
+    EXPECT_TRUE(waitFor(windowMenuUp, 3000)) << "the window menu opens";
     xdotool({"mouseup", "1"});
     keys({"Escape"});
     ASSERT_TRUE(waitFor([] { return !QApplication::activePopupWidget(); }));
