@@ -93,13 +93,7 @@ public:
 };
 
 // The generator: a fixture of its own for each walk.
-class RoadTableMaker : public RoadWindows {
-public:
-  void TestBody() override {}
-  void up() { SetUp(); }
-  void down() { TearDown(); }
-  MemorySettingsStore& store() { return settings; }
-};
+using RoadTableMaker = road_table_detail::RoadMaker<RoadWindows>;
 
 // The builder's table, made once for the run.
 inline const RoadTable& builderRoadTable() {

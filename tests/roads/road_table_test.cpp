@@ -84,18 +84,10 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // The restore roads: the user types while the window is maximised.
   const bool typedMaximised = cell.road == GenRoad::RestoreBar || cell.road == GenRoad::RestoreMenu;
   if (typedMaximised) roadWinState(sub, WinState::Maximised);
-  QPointer<QWidget> box = boxAt(w, bs);
-  ASSERT_TRUE(box) << bs.name();
-  give(box, bs.kind, bs.value, bs.editable);
-  QPointer<QWidget> keys = QApplication::focusWidget();
-  const std::string given = road_table_detail::shownOf(box);
-  // A tick that opens a window of its own (the date of the prints) sends the
-  // keys there: no road of this window starts from it.
-  if (!keys || !w->isAncestorOf(keys))
-    GTEST_SKIP() << "the box sends the keys to " << typed_key_detail::nameOf(keys).toStdString()
-                 << " as it is given its value";
-  const bool cellBox = bs.kind == BoxKind::CellEdit || bs.kind == BoxKind::CellList;
-  QPointer<FlexGrid> grid = cellBox ? road_table_detail::gridsOf(w)[static_cast<std::size_t>(bs.grid)] : nullptr;
+  const road_table_detail::StayedBox stay = giveAt(w, bs);
+  ASSERT_TRUE(stay.box) << bs.name();
+  if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
+  [[maybe_unused]] const auto& [spot, box, keys, grid, given] = stay;
   boxes.texts.clear();
   boxes.titles.clear();
   boxes.questions.clear();
@@ -218,7 +210,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
       check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
             "the written file holds " + bs.value);
     }
-    road_table_detail::checkStayed({bs, box, keys, grid, given}, sub,
+    road_table_detail::checkStayed(stay, sub,
                                    sub && main->mdiArea()->activeSubWindow() == sub && sub->isActiveWindow(), true,
                                    [&](bool ok, const std::string& what) { check(ok, what); });
   }

@@ -410,6 +410,24 @@ inline std::string shownOf(QWidget* w) {
   return textOf(w).trimmed().toStdString();
 }
 
+// A box whose window stays after the road: what the user gave it and where
+// the keys were.
+struct StayedBox {
+  const BoxSpot& spot;
+  QPointer<QWidget> box;
+  QPointer<QWidget> keys;   // the control that had the keys as the value was given
+  QPointer<FlexGrid> grid;  // a cell's grid; null for a box of its own
+  std::string given;        // the value as the box showed it
+};
+
+// Why no road of the window starts from a box given its value, if so: the
+// box sent the keys out of the window (the prints' date tick opens a window
+// of its own).
+inline std::string keysSentAway(const StayedBox& b, const QWidget* window) {
+  if (b.keys && window->isAncestorOf(b.keys)) return {};
+  return "the box sends the keys to " + typed_key_detail::nameOf(b.keys).toStdString() + " as it is given its value";
+}
+
 }  // namespace road_table_detail
 
 // A button's caption as the user reads it (a wrapping button draws its own).
@@ -828,6 +846,19 @@ public:
     QTest::mouseDClick(vp, Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
     return opened();
+  }
+
+  // The spot's box given its value as the user gives it, and what stands
+  // then: the control with the keys, what the box shows, a cell's grid.
+  road_table_detail::StayedBox giveAt(Form* f, const BoxSpot& b) {
+    using namespace road_table_detail;
+    StayedBox s{b, boxAt(f, b), nullptr, nullptr, {}};
+    if (!s.box) return s;
+    give(s.box, b.kind, b.value, b.editable);
+    s.keys = QApplication::focusWidget();
+    s.given = shownOf(s.box);
+    if (b.kind == BoxKind::CellEdit || b.kind == BoxKind::CellList) s.grid = gridsOf(f)[static_cast<std::size_t>(b.grid)];
+    return s;
   }
 
   // The box given the value as the user gives it: a click into it, the text
@@ -1543,6 +1574,17 @@ void probe(WindowSpot& w) {
 }
 
 
+// A program's road windows as the walk makes them: a fixture of its own for
+// each fresh start, set up and torn down by the walk.
+template <class Windows>
+class RoadMaker : public Windows {
+public:
+  void TestBody() override {}
+  void up() { this->SetUp(); }
+  void down() { this->TearDown(); }
+  MemorySettingsStore& store() { return this->settings; }
+};
+
 // A program's table: its main window's menus walked (ファイル > 終了, the
 // window list and each entry skip names left out), each entry on a fresh
 // start, then the buttons of the windows they opened, then each window's
@@ -1717,16 +1759,6 @@ inline void verdict(const std::string& cell, const std::vector<std::string>& wro
   }
   for (const std::string& s : wrong) ADD_FAILURE() << s;
 }
-
-// A box whose window stays after the road: what the user gave it and where
-// the keys were.
-struct StayedBox {
-  const BoxSpot& spot;
-  QPointer<QWidget> box;
-  QPointer<QWidget> keys;   // the control that had the keys as the value was given
-  QPointer<FlexGrid> grid;  // a cell's grid; null for a box of its own
-  std::string given;        // the value as the box showed it
-};
 
 // The window stays: the box still shows the value (a cell whose editor
 // closed as the window was left shows it in the grid), and, with typeNext,

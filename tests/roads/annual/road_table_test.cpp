@@ -94,13 +94,7 @@ public:
   }
 };
 
-class NenRoadMaker : public NenRoadWindows {
-public:
-  void TestBody() override {}
-  void up() { SetUp(); }
-  void down() { TearDown(); }
-  MemorySettingsStore& store() { return settings; }
-};
+using NenRoadMaker = road_table_detail::RoadMaker<NenRoadWindows>;
 
 const hm::test::RoadTable& nenRoadTable() {
   static const hm::test::RoadTable table =
@@ -156,14 +150,10 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   w->activateWindow();
   QApplication::setActiveWindow(w->window());
   QCoreApplication::processEvents();
-  QPointer<QWidget> box = boxAt(w, bs);
-  ASSERT_TRUE(box) << bs.name();
-  give(box, bs.kind, bs.value, bs.editable);
-  QPointer<QWidget> keys = QApplication::focusWidget();
-  const std::string given = road_table_detail::shownOf(box);
-  if (!keys || !w->isAncestorOf(keys))
-    GTEST_SKIP() << "the box sends the keys to " << typed_key_detail::nameOf(keys).toStdString()
-                 << " as it is given its value";
+  const road_table_detail::StayedBox stay = giveAt(w, bs);
+  ASSERT_TRUE(stay.box) << bs.name();
+  if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
+  [[maybe_unused]] const auto& [spot, box, keys, grid, given] = stay;
   boxes.texts.clear();
   boxes.titles.clear();
   boxes.questions.clear();
@@ -233,7 +223,7 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
           boxes.questions.empty() ? "the unchanged record ends the program" : "キャンセル keeps the program");
   } else if (cell.road != NenRoad::Command || (w && w->isVisible())) {
     check(!closed && w && w->isVisible(), "the window stays");
-    road_table_detail::checkStayed({bs, box, keys, nullptr, given}, w ? w->window() : nullptr,
+    road_table_detail::checkStayed(stay, w ? w->window() : nullptr,
                                    w && w->isActiveWindow(), cell.road != NenRoad::Command, check);
   }
   roadMenusClose();

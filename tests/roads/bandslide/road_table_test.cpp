@@ -81,13 +81,7 @@ public:
   }
 };
 
-class ToolRoadMaker : public ToolRoadWindows {
-public:
-  void TestBody() override {}
-  void up() { SetUp(); }
-  void down() { TearDown(); }
-  MemorySettingsStore& store() { return settings; }
-};
+using ToolRoadMaker = road_table_detail::RoadMaker<ToolRoadWindows>;
 
 const hm::test::RoadTable& toolRoadTable() {
   static const hm::test::RoadTable table = [] {
@@ -134,16 +128,10 @@ TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   main->mdiArea()->setActiveSubWindow(sub);
   QCoreApplication::processEvents();
   if (cell.road == GenRoad::RestoreBar || cell.road == GenRoad::RestoreMenu) roadWinState(sub, WinState::Maximised);
-  QPointer<QWidget> box = boxAt(w, bs);
-  ASSERT_TRUE(box) << bs.name() << " of " << ws.opening.window << " opened by " << ws.opening.steps.size() << " steps";
-  give(box, bs.kind, bs.value, bs.editable);
-  QPointer<QWidget> keys = QApplication::focusWidget();
-  const std::string given = road_table_detail::shownOf(box);
-  if (!keys || !w->isAncestorOf(keys))
-    GTEST_SKIP() << "the box sends the keys to " << typed_key_detail::nameOf(keys).toStdString()
-                 << " as it is given its value";
-  const bool cellBox = bs.kind == BoxKind::CellEdit || bs.kind == BoxKind::CellList;
-  QPointer<FlexGrid> grid = cellBox ? road_table_detail::gridsOf(w)[static_cast<std::size_t>(bs.grid)] : nullptr;
+  const road_table_detail::StayedBox stay = giveAt(w, bs);
+  ASSERT_TRUE(stay.box) << bs.name() << " of " << ws.opening.window << " opened by " << ws.opening.steps.size() << " steps";
+  if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
+  [[maybe_unused]] const auto& [spot, box, keys, grid, given] = stay;
   boxes.texts.clear();
   boxes.titles.clear();
   boxes.questions.clear();
@@ -176,7 +164,7 @@ TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     run.check(written == (cell.road == GenRoad::CloseYes), written ? "いいえ writes no file" : "はい writes the file");
   } else {
     run.check(!run.closed && w && w->isVisible(), "the window stays");
-    road_table_detail::checkStayed({bs, box, keys, grid, given}, sub,
+    road_table_detail::checkStayed(stay, sub,
                                    sub && main->mdiArea()->activeSubWindow() == sub && sub->isActiveWindow(), true,
                                    [&](bool ok, const std::string& what) { run.check(ok, what); });
   }
