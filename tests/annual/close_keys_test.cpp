@@ -21,9 +21,8 @@
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
-#include "tests/platform_qt/typed_key.h"
 #include "tests/annual/nen_fixture.h"
-#include "tests/platform_qt/qt_app.h"
+#include "tests/platform_qt/typed_key.h"
 #include "tests/platform_qt/shown_boxes.h"
 
 namespace hm::nen {

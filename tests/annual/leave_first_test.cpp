@@ -40,10 +40,9 @@
 #include "platform/settings.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/text.h"
+#include "tests/annual/nen_fixture.h"
 #include "tests/platform_qt/leave_roads.h"
 #include "tests/platform_qt/main_window_again.h"
-#include "tests/annual/nen_fixture.h"
-#include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/typed_key.h"
 
 namespace hm::nen {
@@ -415,8 +414,9 @@ void rangeRoad(NenLeaveFirst& t, int menuIndex, const char* className, const cha
   t.dlg.msgAnswers = {answer};
   if (mainClose) {
     EXPECT_FALSE(t.main->close()) << "the program stays";
+  } else {
+    sub->close();
   }
-  else sub->close();
   QCoreApplication::processEvents();
   EXPECT_EQ(t.dlg.messages(), std::vector<std::string>{question});
   if (answer == MsgAnswer::Cancel) {

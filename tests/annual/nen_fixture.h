@@ -1,9 +1,6 @@
 #pragma once
 // What harumonen's window tests share: the program's tables and services as
 // it starts them, a record of 2024 on golden.hme, and the end of a test.
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
 #include <QPointer>
 #include <filesystem>
 #include <functional>
@@ -11,7 +8,6 @@
 
 #include "annual/core/nendata.h"
 #include "annual/core/nenttread.h"
-#include "annual/core/nenui.h"
 #include "annual/fmdinenkan.h"
 #include "annual/nenforms.h"
 #include "annual/nenwin.h"
@@ -62,17 +58,6 @@ inline bool nenNewRecordSaved(fmdiNenkan& main, ScriptedDialogs& dialogs, const 
 }
 
 // Every window the test left closed, the main window gone, the services unset.
-inline void nenTestEnd(QPointer<fmdiNenkan>& main) {
-  for (const FormInfo& f : loadedForms())
-    if (f.className != "fmdiNenkan") unloadForm(f.id);
-  delete main.data();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  // A main window closed by the test asked the application to quit.
-  test::sQuitRequestClear();
-  setDoEventsHook(nullptr);
-  setDialogService(nullptr);
-  setSettingsStore(nullptr);
-  while (hourglassDepth() > 0) hourglassOff();
-}
+inline void nenTestEnd(QPointer<fmdiNenkan>& main) { test::sMainWindowTestEnd("fmdiNenkan", main.data()); }
 
 }  // namespace hm::nen

@@ -46,9 +46,8 @@
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
-#include "tests/platform/no_new_files.h"
 #include "tests/annual/nen_fixture.h"
-#include "tests/platform_qt/qt_app.h"
+#include "tests/platform/no_new_files.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::nen {
@@ -56,7 +55,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::expectTextsFit;
-
 
 class NenWin : public ::testing::Test {
 protected:

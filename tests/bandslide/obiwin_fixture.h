@@ -40,16 +40,7 @@ protected:
     std::filesystem::create_directories(dir);
   }
   void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2010") unloadForm(f.id);
-    delete mdi2010::instance();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // A main window closed by the test asked the application to quit.
-    test::sQuitRequestClear();
-    setDoEventsHook(nullptr);
-    setDialogService(nullptr);
-    setSettingsStore(nullptr);
-    while (hourglassDepth() > 0) hourglassOff();
+    test::sMainWindowTestEnd("mdi2010", mdi2010::instance());
     gEdition = Edition{};
     gData = TimetableData{};
     std::filesystem::remove_all(dir);

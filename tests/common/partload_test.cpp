@@ -242,8 +242,9 @@ TEST_F(PartLoad, FailuresShowTheirMessageAndAddNoHalfSection) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     if (k.result != kErrPastEnd) {
       EXPECT_EQ(dialogs.shown[0].text, k.message);
+    } else {
+      EXPECT_EQ(dialogs.shown[0].text, "時間割データが壊れています。正しく読み込めませんでした。");
     }
-    else EXPECT_EQ(dialogs.shown[0].text, "時間割データが壊れています。正しく読み込めませんでした。");
     EXPECT_EQ(dialogs.shown[0].title, "エラー");
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Exclamation);
     EXPECT_FALSE(PartLoadGuard);

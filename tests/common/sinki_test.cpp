@@ -65,8 +65,9 @@ TEST_F(Sinki, CountEntryChecks) {
     EXPECT_EQ(f.Count[0], c.box) << c.typed;
     if (c.message) {
       EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message}) << c.typed;
+    } else {
+      EXPECT_TRUE(dialogs.shown.empty()) << c.typed;
     }
-    else EXPECT_TRUE(dialogs.shown.empty()) << c.typed;
   }
   f.Count[1] = "17";
   EXPECT_FALSE(fSinkiCountCHK(f, 1));

@@ -747,8 +747,9 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
     QTest::qWait(300);
     if (back.takes == r->Text2) {
       ASSERT_TRUE(windowChosen("教室(施設)の詳細"));
+    } else {
+      ASSERT_TRUE(back.go());
     }
-    else ASSERT_TRUE(back.go());
     EXPECT_TRUE(waitFor([&] { return m.ActiveForm() == r && back.takes->hasFocus(); }));
     keys({"End"});
     typed("1");
@@ -1811,11 +1812,6 @@ TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
   EXPECT_EQ(gOpt.OPTMAX, 2) << "the file holds the number";
 }
 
-// The close box on an MDI child window's own caption, in the widget's pixels.
-QRect childCloseBox(QMdiSubWindow* sub) {
-  return fCaptionPartRect(sub, QStyle::SC_TitleBarCloseButton);
-}
-
 // 3 typed into the room sheet's 同時収容数, a press on the caption of
 // 時間割情報 beside it, then 上書き保存 by its keys: the file holds the 3.
 TEST_F(Desktop, AnEntryInTheRoomSheetIsSavedAfterAPressOnAnotherWindowsCaption) {
@@ -1899,7 +1895,7 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsStoredWhenTheTableIsClosedByItsFrameOrK
         {"typed", [&] { return w->TextName->text() == QString::fromStdString(id); },
          [&] {
            if (how[1] == 't') keys({"ctrl+F4"});
-           else pointerClick(sub, childCloseBox(sub).center());
+           else pointerClick(sub, fCaptionPartRect(sub, QStyle::SC_TitleBarCloseButton).center());
            return true;
          }},
         {"the window closed", [&] { return !w || !w->isVisible(); }, [] { return true; }},
@@ -1910,12 +1906,6 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsStoredWhenTheTableIsClosedByItsFrameOrK
     if (w) w->Unload();
     flushDeletes();
   }
-}
-
-// A button of a child window's caption (its minimise button, its window
-// menu's icon).
-QRect childCaptionButton(QMdiSubWindow* sub, QStyle::SubControl button) {
-  return fCaptionPartRect(sub, button);
 }
 
 // 授業の設定: "ZQ9" typed into the first row's 授業ID editor, then the window
@@ -1962,7 +1952,7 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsSavedAfterItsWindowIsMinimised) {
          [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", QString::fromStdString(id)}), true; }},
         {"typed", [&] { return w->TextName->text() == QString::fromStdString(id); },
          [&] {
-           pointerClick(sub, childCaptionButton(sub, button ? QStyle::SC_TitleBarMinButton : QStyle::SC_TitleBarSysMenu)
+           pointerClick(sub, fCaptionPartRect(sub, button ? QStyle::SC_TitleBarMinButton : QStyle::SC_TitleBarSysMenu)
                                  .center());
            return true;
          }},
@@ -2091,7 +2081,7 @@ TEST_F(Desktop, TheLessonTableMaximisedOrRestoredKeepsTheKeysInItsOpenIdEditor) 
       pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
       ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));
     } else {
-      pointerClick(sub, roadCaptionButton(sub, QStyle::SC_TitleBarMaxButton).center());
+      pointerClick(sub, fCaptionPartRect(sub, QStyle::SC_TitleBarMaxButton).center());
       ASSERT_TRUE(waitForManager([&] { return sub->isMaximized(); }));
     }
     xdotool({"type", "--delay", "60", "7"});
@@ -2149,7 +2139,7 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
   const Row rows[] = {
       {"maximised by the caption's button", false,
        [&] {
-         pointerClick(sub, roadCaptionButton(sub, QStyle::SC_TitleBarMaxButton).center());
+         pointerClick(sub, fCaptionPartRect(sub, QStyle::SC_TitleBarMaxButton).center());
          return waitForManager([&] { return sub->isMaximized(); });
        }},
       {"restored by the menu bar's button", true,
@@ -2262,7 +2252,7 @@ TEST_F(Desktop, TheTeacherSheetRestoredFromMaximisedHasTheKeysInItsBoxOnEveryRet
   ASSERT_TRUE(waitFor([&] { return koumu->hasFocus(); }));
   xdotool({"type", "--delay", "60", "k"});
   ASSERT_TRUE(waitFor([&] { return koumu->text() == "k"; }));
-  pointerClick(sub, roadCaptionButton(sub, QStyle::SC_TitleBarMaxButton).center());
+  pointerClick(sub, fCaptionPartRect(sub, QStyle::SC_TitleBarMaxButton).center());
   QWidget* corner = nullptr;
   ASSERT_TRUE(waitForManager([&] {
     corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);

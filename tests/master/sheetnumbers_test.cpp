@@ -179,8 +179,9 @@ TEST_P(PendingEntryClose, TheMainWindowsCloseLeavesTheBoxFirst) {
   EXPECT_EQ(dialogs.shown[0].title, "終了の確認");
   if (c.box) {
     EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);
+  } else {
+    EXPECT_EQ(gData.RoomTbl[1].Tantou, "佐藤");
   }
-  else EXPECT_EQ(gData.RoomTbl[1].Tantou, "佐藤");
   if (c.answer == MsgAnswer::Yes) {
     ASSERT_EQ(fDataLoad(path), 0);
     EXPECT_EQ(gData.RoomTbl[1].Syuyou, 3);

@@ -135,20 +135,15 @@ inline void roadPressFrame(QMdiSubWindow* sub, QPoint at) {
   QCoreApplication::processEvents();
 }
 
-// A button on a child window's own caption (its close box, its minimise or
-// maximise button).
-inline QRect roadCaptionButton(QMdiSubWindow* sub, QStyle::SubControl button) {
-  return fCaptionPartRect(sub, button);
-}
-
-inline QRect roadCloseBox(QMdiSubWindow* sub) { return roadCaptionButton(sub, QStyle::SC_TitleBarCloseButton); }
+// The close box on a child window's own caption.
+inline QRect roadCloseBox(QMdiSubWindow* sub) { return fCaptionPartRect(sub, QStyle::SC_TitleBarCloseButton); }
 
 // A press and release on a button of a child window's caption (its minimise
 // or maximise button). The caption lights the button the pointer moves onto;
 // a pointer already there (the last row's press) would move nothing, so the
 // move is sent to the caption itself.
 inline void roadCaptionClick(QMdiSubWindow* sub, QStyle::SubControl button) {
-  const QRect r = roadCaptionButton(sub, button);
+  const QRect r = fCaptionPartRect(sub, button);
   ASSERT_FALSE(r.isEmpty());
   QMouseEvent move(QEvent::MouseMove, r.center(), sub->mapToGlobal(r.center()), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
@@ -221,8 +216,9 @@ inline void roadWinStateExpect(QMdiSubWindow* sub, WinState s, QWidget* box, con
   EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
   if (s == WinState::Maximised) {
     EXPECT_TRUE(sub->isMaximized());
+  } else {
+    EXPECT_TRUE(sub->isMinimized());
   }
-  else EXPECT_TRUE(sub->isMinimized());
 }
 
 // A child window wider than the workspace (印刷設定 at the first start's

@@ -4,6 +4,13 @@
 // program's single main window finds it.
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
 
 namespace hm::test {
 
@@ -12,6 +19,21 @@ namespace hm::test {
 inline void sQuitRequestClear() {
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
+}
+
+// The end of a test of a program's main window: every other window closed
+// as the program closes them, the main window deleted, the quit its close
+// asked for undone, and the services the test set unset.
+inline void sMainWindowTestEnd(const std::string& mainClass, QWidget* main) {
+  for (const FormInfo& f : loadedForms())
+    if (f.className != mainClass) unloadForm(f.id);
+  delete main;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  sQuitRequestClear();
+  setDoEventsHook(nullptr);
+  setDialogService(nullptr);
+  setSettingsStore(nullptr);
+  while (hourglassDepth() > 0) hourglassOff();
 }
 
 }  // namespace hm::test

@@ -210,8 +210,9 @@ TEST_F(QtPrinterTest, ACancelledChoiceOfTheFileHoldsUntilTheDocumentEnds) {
     EXPECT_EQ(asked(), 1);
     if (byAbort) {
       EXPECT_EQ(t.Abort(), 0);
+    } else {
+      EXPECT_EQ(t.EndDoc(), kPrintCancelled);
     }
-    else EXPECT_EQ(t.EndDoc(), kPrintCancelled);
   }
   EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 

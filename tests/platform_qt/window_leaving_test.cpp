@@ -65,12 +65,6 @@ public:
 
 using test::settle;
 
-// Where a press on a child window's frame lands: its caption's label or one
-// of its buttons.
-QPoint fCaptionAt(QMdiSubWindow* sub, QStyle::SubControl part) {
-  return fCaptionPartRect(sub, part).center();
-}
-
 class WindowLeaving : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -136,7 +130,7 @@ TEST_F(WindowLeaving, TheFocusGoingToAnotherChildWindowIsTheBoxsLeaving) {
   const std::vector<std::pair<const char*, std::function<void()>>> roads = {
       {"caption press",
        [&] {
-         const QPoint at = fCaptionAt(b->sub(), QStyle::SC_TitleBarLabel);
+         const QPoint at = fCaptionPartRect(b->sub(), QStyle::SC_TitleBarLabel).center();
          QTest::mousePress(b->sub(), Qt::LeftButton, {}, at);
          QTest::mouseRelease(b->sub(), Qt::LeftButton, {}, at);
          settled();
@@ -208,7 +202,7 @@ TEST_F(WindowLeaving, EveryCloseOfAChildWindowLeavesItsBoxFirst) {
   const std::vector<std::pair<const char*, std::function<void()>>> roads = {
       {"close box",
        [&] {
-         const QPoint at = fCaptionAt(a->sub(), QStyle::SC_TitleBarCloseButton);
+         const QPoint at = fCaptionPartRect(a->sub(), QStyle::SC_TitleBarCloseButton).center();
          QTest::mouseMove(a->sub(), at);
          QTest::mouseClick(a->sub(), Qt::LeftButton, {}, at);
          settled();

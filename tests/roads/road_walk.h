@@ -71,13 +71,13 @@ struct OpenStep {
   std::vector<QString> menu;  // bar menu, submenus, entry; empty for a button
   std::string window;         // the button's or the surface's window
   QString button;
-  int surface = -1;            // the pointer surface, else -1
-  QPoint at{};                 // the press, in the surface's pixels
+  int surface = -1;              // the pointer surface, else -1
+  QPoint at{};                   // the press, in the surface's pixels
   std::vector<QString> popup{};  // the pop-up's entry by its texts; empty: a double click
-  bool inModal = false;        // the button is in a modal window the step before opened
-  bool click = false;          // a press on the surface is a single click
-  bool start = false;          // the program started as the user starts it
-  bool closes = false;         // the window's own close
+  bool inModal = false;          // the button is in a modal window the step before opened
+  bool click = false;            // a press on the surface is a single click
+  bool start = false;            // the program started as the user starts it
+  bool closes = false;           // the window's own close
 };
 
 // How a window is reached, for the reports.

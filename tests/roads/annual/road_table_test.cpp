@@ -25,9 +25,8 @@
 #include "annual/nenwin.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
-#include "tests/platform_qt/main_window_again.h"
 #include "tests/annual/nen_fixture.h"
-#include "tests/platform_qt/qt_app.h"
+#include "tests/platform_qt/main_window_again.h"
 #include "tests/roads/road_walk.h"
 
 namespace hm::nen {
