@@ -79,7 +79,12 @@ wait_until above "$builder_main" "$dialog" && holds_for 35 above "$builder_main"
 echo "ok: the builder started after it stands over the dialog"
 main_geometry
 xdotool mousemove $((mx + mw / 2)) $((my + mh - 30)) sleep 0.05 click 1
-wait_until active_is "$builder_main" && holds_for 25 above "$builder_main" "$dialog" ||
+# The click activates the builder: its main window, or its own start-up
+# dialog above it when that is up.
+builder_active() { active_is "$builder_main" $(other_windows); }
+wait_until builder_active ||
+  fail_all "the click on the builder's window activated none of the builder's windows"
+holds_for 25 above "$builder_main" "$dialog" ||
   fail_all "harumonen's start-up dialog came over the builder the user clicked in"
 echo "ok: the dialog's timer leaves it under the builder's window"
 
