@@ -7,6 +7,7 @@
 
 #include "platform/runtime.h"
 #include "tests/common/data_fixture.h"
+#include "tests/platform/own_temp.h"
 
 namespace hm {
 namespace {
@@ -32,8 +33,8 @@ TEST_F(Helpers, HourglassIsNestedAndNeverBelowZero) {
 }
 
 TEST_F(Helpers, FileUmuOpensFilesNotFolders) {
-  const auto dir = std::filesystem::temp_directory_path() / "hm_helpers_test";
-  std::filesystem::create_directories(dir);
+  const test::OwnTempDir temp("hm_helpers_test");
+  const auto& dir = temp.path();
   const auto file = dir / "a b.hme";
   std::ofstream(file) << "x";
   EXPECT_TRUE(fFileUmu(file.string()));
@@ -41,7 +42,6 @@ TEST_F(Helpers, FileUmuOpensFilesNotFolders) {
   EXPECT_FALSE(fFileUmu(dir.string()));
   EXPECT_FALSE(fFileUmu((dir / "missing.hme").string()));
   EXPECT_FALSE(fFileUmu(""));
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Helpers, FolderFileSplit) {

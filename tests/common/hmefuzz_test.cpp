@@ -13,6 +13,7 @@
 #include "common/hmewrite.h"
 #include "platform/text.h"
 #include "tests/common/hme_fixture.h"
+#include "tests/platform/own_temp.h"
 
 namespace hm {
 namespace {
@@ -168,8 +169,9 @@ TEST_F(HmeFuzz, DamagedCopiesLoadWholeOrLeaveTheDataEmpty) {
     ++loaded;
     expectWhole();
     if (HasFailure()) {
-      writeBytes("/tmp/hm-fuzz-failed.hme", s);
-      FAIL() << "kept in /tmp/hm-fuzz-failed.hme";
+      const std::string kept = test::fOwnTempPath("hm-fuzz-failed.hme").string();
+      writeBytes(kept, s);
+      FAIL() << "kept in " << kept;
     }
     // What was read can be written and read back, and the file saved then
     // is the one saved first: a save writes what reopening gives back (the
@@ -184,13 +186,14 @@ TEST_F(HmeFuzz, DamagedCopiesLoadWholeOrLeaveTheDataEmpty) {
     EXPECT_EQ(gData.JyugyoCnt, lessons);
     ASSERT_EQ(fHmeText(false, again), 0);
     if (again != text) {
-      writeBytes("/tmp/hm-fuzz-failed.hme", s);
+      const std::string kept = test::fOwnTempPath("hm-fuzz-failed.hme").string();
+      writeBytes(kept, s);
       std::size_t at = 0;
       while (text[at] == again[at]) ++at;
       const std::size_t line = text.rfind('\n', at) + 1;
       FAIL() << "the second save differs from the first at \"" << text.substr(line, text.find('\r', line) - line)
              << "\" (now \"" << again.substr(line, again.find('\r', line) - line)
-             << "\"); the copy is kept in /tmp/hm-fuzz-failed.hme";
+             << "\"); the copy is kept in " << kept;
     }
   }
   // Plenty of the copies are damaged only where the reader tolerates it.

@@ -26,6 +26,7 @@
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "tests/common/hme_fixture.h"
+#include "tests/platform/own_temp.h"
 
 namespace hm {
 namespace {
@@ -66,9 +67,11 @@ protected:
     ASSERT_EQ(fDataLoad(path("again.hme")), 0) << what;
     const std::string second = saved();
     if (first != second) {
-      writeBytes("/tmp/hm-fault-first.hme", first);
-      writeBytes("/tmp/hm-fault-second.hme", second);
-      FAIL() << what << ": the second save differs (kept in /tmp/hm-fault-first.hme and /tmp/hm-fault-second.hme)";
+      const std::string a = test::fOwnTempPath("hm-fault-first.hme").string();
+      const std::string b = test::fOwnTempPath("hm-fault-second.hme").string();
+      writeBytes(a, first);
+      writeBytes(b, second);
+      FAIL() << what << ": the second save differs (kept in " << a << " and " << b << ")";
     }
   }
 
@@ -223,8 +226,9 @@ TEST_F(FileFaults, DamagedPiecesThatReadKeepTheRunConsistent) {
     expectSaveIsFixedPoint("copy " + std::to_string(n));
     const std::string why = checkedRun(static_cast<int16_t>(n % 4));
     if (!why.empty()) {
-      writeBytes("/tmp/hm-fault-run.hme", s);
-      FAIL() << why << " (the copy is kept in /tmp/hm-fault-run.hme)";
+      const std::string kept = test::fOwnTempPath("hm-fault-run.hme").string();
+      writeBytes(kept, s);
+      FAIL() << why << " (the copy is kept in " << kept << ")";
     }
     if (HasFailure()) return;
   }

@@ -14,6 +14,7 @@
 #include "mainwin/frmkidoucs.h"
 #include "mainwin/frmmsg.h"
 #include "tests/mainwin/mainwin_fixture.h"
+#include "tests/platform/own_temp.h"
 
 namespace hm::test {
 namespace {
@@ -80,8 +81,8 @@ TEST_F(Frame, YesThenCancelledSaveDialogKeepsTheProgram) {
 }
 
 TEST_F(Frame, YesAndSavedClosesAndNoClosesWithoutSaving) {
-  const auto dir = std::filesystem::temp_directory_path() / "hm_mainwin_close";
-  std::filesystem::create_directories(dir);
+  const test::OwnTempDir temp("hm_mainwin_close");
+  const auto& dir = temp.path();
   const std::string path = (dir / "閉じる.hme").string();
   std::filesystem::remove(path);
   {
@@ -105,8 +106,8 @@ TEST_F(Frame, YesAndSavedClosesAndNoClosesWithoutSaving) {
 }
 
 TEST_F(Frame, SaveAsKeepsAMaximisedChildMaximisedAndInFront) {
-  const auto dir = std::filesystem::temp_directory_path() / "hm_mainwin_saveas";
-  std::filesystem::create_directories(dir);
+  const test::OwnTempDir temp("hm_mainwin_saveas");
+  const auto& dir = temp.path();
   mdi2018& w = makeMain();
   w.show();
   withMasters();
@@ -202,8 +203,8 @@ TEST_F(Frame, PointerMovesAndResizesLeaveTheSettingsAlone) {
 }
 
 TEST_F(Frame, BackupTickCountsAndWaitsForIdle) {
-  const auto dir = std::filesystem::temp_directory_path() / "hm_mainwin_backup";
-  std::filesystem::create_directories(dir);
+  const test::OwnTempDir temp("hm_mainwin_backup");
+  const auto& dir = temp.path();
   gOpt.SAVEPATH = (dir / "自動バックアップ.hme").string();
   SaveSetting(kAppName, "OPTION", "SAVEPATH", gOpt.SAVEPATH);
   std::filesystem::remove(gOpt.SAVEPATH);
@@ -247,8 +248,8 @@ TEST_F(Frame, TimersHoldBackWhileAMessageBoxIsOpen) {
   EXPECT_EQ(gStatus.SearchTickCount, ticks + 1);  // the heartbeat still counts
   EXPECT_TRUE(dialogs.shown.empty());            // but shows no guide message
 
-  const auto dir = std::filesystem::temp_directory_path() / "hm_mainwin_modal";
-  std::filesystem::create_directories(dir);
+  const test::OwnTempDir temp("hm_mainwin_modal");
+  const auto& dir = temp.path();
   gOpt.SAVEPATH = (dir / "自動バックアップ.hme").string();
   SaveSetting(kAppName, "OPTION", "SAVEPATH", gOpt.SAVEPATH);
   std::filesystem::remove(gOpt.SAVEPATH);

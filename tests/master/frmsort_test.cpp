@@ -19,6 +19,7 @@
 #include "tests/mainwin/when_shown.h"
 #include "tests/master/master_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
+#include "tests/platform/own_temp.h"
 
 namespace hm {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(SortWindow, ClickAndTypedNumberMoveCancelAndCloseBox) {
 
 TEST_F(SortWindow, ReadingAnOrderFileCannotBeCutShort) {
   for (const char* n : {"山田", "佐藤", "鈴木"}) gData.TeachTbl[addTeacher()].Name = n;
-  const std::string path = (std::filesystem::temp_directory_path() / "hm_sort_read.txt").string();
+  const std::string path = test::fOwnTempPath("hm_sort_read.txt").string();
   ASSERT_EQ(fWriteTextCp932(path, "\"TJunDATA:\",2\r\n1,\"鈴木\"\r\n2,\"佐藤\"\r\n"), 0);
   frmSort* w = open("frmTSort");
   ASSERT_NE(w, nullptr);
@@ -124,7 +125,7 @@ TEST_F(SortWindow, NewUserOrdersTeachersSavesTheOrderAndFinishes) {
   main->show();
   frmMasterA* list = this->list("frmTeachA");
   ASSERT_NE(list, nullptr);
-  const std::string path = (std::filesystem::temp_directory_path() / "hm_sort_new_user.txt").string();
+  const std::string path = test::fOwnTempPath("hm_sort_new_user.txt").string();
   dialogs.fileAnswers = {path};
   const std::string third = Trim(gData.TeachTbl[3].Name);
   bool seen = false;

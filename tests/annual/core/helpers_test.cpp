@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "tests/platform/own_temp.h"
 
 namespace hm {
 namespace {
@@ -71,15 +72,14 @@ TEST(NenHelpers, HourglassNestsAndOtherPointersLeaveTheCount) {
 }
 
 TEST(NenHelpers, FileTestFileDialogAndHelp) {
-  const auto dir = std::filesystem::temp_directory_path() / "nen_helpers_test";
-  std::filesystem::create_directories(dir);
+  const test::OwnTempDir temp("nen_helpers_test");
+  const auto& dir = temp.path();
   const auto file = dir / "a.hmj";
   std::ofstream(file) << "x";
   EXPECT_TRUE(fncNenFileExist(file.string()));
   EXPECT_TRUE(fncNenFileExist(file.string() + "\\"));
   EXPECT_FALSE(fncNenFileExist(dir.string()));
   EXPECT_FALSE(fncNenFileExist((dir / "none").string()));
-  std::filesystem::remove_all(dir);
 
   ScriptedDialogs dlg;
   ScopedDialogService scope(&dlg);
