@@ -149,6 +149,10 @@ private:
   void sJSizeSave();
   void clearMarkers();
   void appendLesson();
+  // The double-click's work on the grid's current cell: closes the open
+  // editors, appends on the entry row, warns of fixed pieces, opens the
+  // column's editor.
+  void openCurrentCell();
   void openEditor(int col);
   void placeEditor(QWidget* box, bool widen);
   void closeEditors();

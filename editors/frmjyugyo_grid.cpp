@@ -1,6 +1,7 @@
-// The lesson grid's own events: the double-click (and Enter or Space) that
-// opens the cell editors, the sideways selection over unit columns that
-// regroups pieces, the twin tooltip, the right-click pop-up and scrolling.
+// The lesson grid's own events: the double-click on the row under the
+// pointer (and Enter or Space on the current cell) that opens the cell
+// editors, the sideways selection over unit columns that regroups pieces, the
+// twin tooltip, the right-click pop-up and scrolling.
 #include <algorithm>
 
 #include "common/globals.h"
@@ -84,6 +85,10 @@ void frmJyugyo::grdJyu_DblClick() {
     JyuGridMute mute(grdJyu);
     grdJyu->setRow(grdJyu->MouseRow());
   }
+  openCurrentCell();
+}
+
+void frmJyugyo::openCurrentCell() {
   if (tool_) {
     // The tool only remembers the row.
     mintJyuNo = static_cast<int16_t>(grdJyu->Row());
@@ -114,7 +119,9 @@ void frmJyugyo::grdJyu_DblClick() {
 void frmJyugyo::grdJyu_KeyPress(int& key) {
   if (key != 13 && key != 32) return;
   key = 0;
-  grdJyu_DblClick();
+  // The keys act on the cell the user reached with them, drawn current with
+  // its focus frame, wherever the pointer happens to rest.
+  openCurrentCell();
 }
 
 void frmJyugyo::grdJyu_SelChange() {

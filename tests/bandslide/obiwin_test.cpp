@@ -390,6 +390,38 @@ TEST_F(ObiWin, LessonTablesAreViewsInTheTool) {
 // The tool's print settings beside the builder's: the kinds offered, the
 // captions and controls that differ; then a teacher timetable printed from
 // 印刷設定 ＆ プレビュー ＆ 印刷 to the PDF printer.
+// 授業の設定内容 by its keys, the pointer resting over another row: Return
+// and Space remember the row drawn current and leave the focus frame on it,
+// so the next Down goes on from there.
+TEST_F(ObiWin, TheToolsLessonTableKeysKeepTheCurrentRowWhereverThePointerRests) {
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  ASSERT_GE(gData.JyugyoCnt, 3);
+  m->menuSettei_Click();
+  m->menu("menuJyugyo").Click();
+  QCoreApplication::processEvents();
+  auto* j = qobject_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_TRUE(j);
+  FlexGrid* g = j->grdJyu;
+  QWidget* vp = g->viewport();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Space");
+    QTest::mouseClick(vp, Qt::LeftButton, {}, g->cellRect(1, kJyuColTeach).center());
+    ASSERT_EQ(g->Row(), 1);
+    QTest::keyClick(g, Qt::Key_Down);
+    ASSERT_EQ(g->Row(), 2);
+    QTest::mouseMove(vp, QPoint(2, 2));
+    QTest::mouseMove(vp, g->cellRect(1, kJyuColTeach).center());
+    ASSERT_EQ(g->MouseRow(), 1);
+    QTest::keyClick(g, key);
+    EXPECT_EQ(g->Row(), 2) << "the focus frame stays on the row drawn current";
+    EXPECT_EQ(frmJyugyo::mintJyuNo, 2);
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->Row(), 3);
+  }
+}
+
 TEST_F(ObiWin, PrintSettingsInTheToolAndATeacherTimetableToPdf) {
   for (const char* tool : {"pdftoppm", "pdfinfo"})
     if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
