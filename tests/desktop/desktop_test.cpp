@@ -78,6 +78,7 @@
 #include "editors/frmjsel.h"
 #include "editors/frmjyugyo.h"
 #include "editors/frmsjyugyo.h"
+#include "engine/edits/lessons/jyugyo_cell.h"
 #include "setup/frmsetteiwz2.h"
 #include "setup/frmsetteiwzs.h"
 #include "setup/frmsinki.h"
@@ -1972,6 +1973,58 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsSavedAfterItsWindowIsMinimised) {
     ASSERT_EQ(fDataLoad(path), 0);
     EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.view()), id) << "the file holds the ID";
   }
+}
+
+// 授業の設定 by its keys: a click on the first lesson's 授業ID, Down, Return
+// with the pointer still over the clicked row, "ZZ", Return, ファイル >
+// 上書き保存 by the pointer: the written file gives the ID to the second
+// lesson, drawn current, and leaves the first as it was.
+TEST_F(Desktop, ReturnAfterTheArrowKeysEditsTheLessonDrawnCurrentAndTheSaveWritesIt) {
+  sEditorsInit();
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/golden.hme";
+  ASSERT_TRUE(QFile::copy(QString::fromUtf8(HM_TEST_DATA "/golden.hme"), QString::fromStdString(path)));
+  mdi2018& m = shownMain();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  ASSERT_EQ(fDataLoad(path), 0);
+  ASSERT_GE(gData.JyugyoCnt, 2);
+  const std::string first = Trim(gData.JyugyoTbl[1].Jid.view());
+  ASSERT_NE(first, "ZZ");
+  gData.DataFolder = dir.path().toStdString() + "/";
+  gData.DataName = "golden.hme";
+  gData.AppState = kAppLoaded;
+  m.activateWindow();
+  m.subMenuSET();
+  m.menu("menuJyugyo").Click();
+  QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+  FlexGrid* g = w->grdJyu;
+  QMenu* file = m.menus().item("menuFile")->action()->menu();
+  const std::vector<RoadStep> road = {
+      {"the ID cell", [] { return true; },
+       [&] { return pointerClick(g->viewport(), g->cellRect(1, kJyuColId).center()), true; }},
+      {"the cell current", [&] { return g->hasFocus() && g->Row() == 1 && g->Col() == kJyuColId; },
+       [] { return keys({"Down"}), true; }},
+      {"the row below current", [&] { return g->Row() == 2 && g->MouseRow() == 1; },
+       [] { return keys({"Return"}), true; }},
+      {"the editor", [&] { return w->TextName->hasFocus(); },
+       [] { return xdotool({"type", "--delay", "60", "ZZ"}), true; }},
+      {"typed", [&] { return w->TextName->text() == "ZZ"; }, [] { return keys({"Return"}), true; }},
+      {"stored", [&] { return !w->TextName->isVisible() && gData.DataChanged != 0; },
+       [&] { return pointerClick(m.menuBar(), m.menuBar()->actionGeometry(file->menuAction()).center()), true; }},
+      {"ファイル open", [&] { return file->isVisible(); },
+       [&] { return pointerClick(file, file->actionGeometry(m.menus().item("menuSave")->action()).center()), true; }},
+      {"the file written", [] { return gData.DataChanged == 0; }, [] { return true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(road, where, 15000)) << "stopped at: " << where << "; box " << modalBoxText().toStdString();
+  if (w) w->Unload();
+  flushDeletes();
+  ASSERT_EQ(fDataLoad(path), 0);
+  EXPECT_EQ(Trim(gData.JyugyoTbl[2].Jid.view()), "ZZ") << "the lesson drawn current holds the typed ID";
+  EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.view()), first) << "the lesson under the pointer is as it was";
 }
 
 // ウィンドウ → a child window, by its keys, with the keys in 印刷設定's
