@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 #include <set>
 
 #include "common/datainit.h"
 #include "common/itte.h"
+#include "common/kantan/kantan.h"
 #include "common/komagrid.h"
 #include "common/sinkiform.h"
 #include "editors/editorsinit.h"
@@ -25,8 +27,10 @@
 #include "mainwin/formopen.h"
 #include "platform/qt/cell_editors.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "print/frmdateset.h"
+#include "setup/frmsetteiwz2.h"
 #include "setup/frmsinki.h"
 #include "setup/setupinit.h"
 #include "tests/common/school_builder.h"
@@ -102,7 +106,9 @@ protected:
     gData = TimetableData{};
     SchoolBuilder b(5, 6);
     for (const char* n : {"1A", "1B", "1C"}) {
-      gData.ClassTbl[b.addClass()].Name = n;
+      const int16_t c = b.addClass();
+      gData.ClassTbl[c].Name = n;
+      gData.ClassTbl[c].Gakunen = "１年";
       gData.RoomTbl[b.addRoom()].Name = n;
     }
     for (const char* n : {"国語", "数学", "理科"}) gData.LessonTbl[b.addSubject()].Name = n;
@@ -119,6 +125,7 @@ protected:
     sKomaGridSET();
     gData.AppState = kAppLoaded;
   }
+  QTemporaryDir dir;
   void closeWindows() {
     for (int round = 0; round < 3; ++round) {
       for (const FormInfo& f : loadedForms())
@@ -221,8 +228,21 @@ TEST_F(GridKeys, ReturnAndSpaceActOnTheCurrentCellWhereverThePointerRests) {
     QCoreApplication::processEvents();
     return d->GridJigen;
   };
-  auto labels = [](int col) { return [col](FlexGrid* g) { return columnRecords("label ", g, col); }; };
-  auto labelOfRow = [](int r) { return [r](FlexGrid*) { return "label " + std::to_string(r); }; };
+  // 簡単授業設定 with three rows read from a file by 簡単設定を読込.
+  auto easy = [this] {
+    gKantanN = KantanSetting{};
+    sKantanKeepStart();
+    sFormOpen("frmSetteiWZ2");
+    auto* w = qobject_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
+    const std::string file = dir.path().toStdString() + "/k.hmx";
+    EXPECT_EQ(fWriteTextCp932(file, "１年:国語:山田:2:::\r\n１年:数学:山田:2:::\r\n１年:理科:山田:2:::\r\n"), 0);
+    dialogs.fileAnswers = {file};
+    w->Command6->click();
+    w->show();
+    return w->grdJyu;
+  };
+  auto cells = [](int col) { return [col](FlexGrid* g) { return columnRecords("row ", g, col); }; };
+  auto cellOfRow = [](int r) { return [r](FlexGrid*) { return "row " + std::to_string(r); }; };
   const GridCase cases[] = {
       {"授業の設定, 授業ID, the pointer over the clicked row", lessonTable, 1, kJyuColId, 1, lessonOfRow(2)},
       {"授業の設定, 先生, the pointer over a row never clicked", lessonTable, 1, kJyuColTeach, 3, lessonOfRow(2)},
@@ -233,8 +253,9 @@ TEST_F(GridKeys, ReturnAndSpaceActOnTheCurrentCellWhereverThePointerRests) {
       {"クラスの詳細, the second column", detail, 1, 2, 1, lineBelow},
       {"全クラス授業時数一覧表", [] { return child<frmClassJSA>("frmClassJSA")->grdJyu; }, 1, 1, 1,
        [](FlexGrid*) { return std::string("detail 2"); }, detailsOpen},
-      {"基本設定's 曜日の設定", sinki, 1, 1, 1, labelOfRow(2), labels(1)},
-      {"日付の設定", dates, 1, 0, 1, labelOfRow(2), labels(0)},
+      {"簡単授業設定, 先生", easy, 1, 2, 3, cellOfRow(2), cells(2)},
+      {"基本設定's 曜日の設定", sinki, 1, 1, 1, cellOfRow(2), cells(1)},
+      {"日付の設定", dates, 1, 0, 1, cellOfRow(2), cells(0)},
   };
   for (const GridCase& c : cases)
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
