@@ -146,7 +146,8 @@ W* child(const char* name) {
 // The detail window of class c, when one is open.
 JDetailWindow* classDetail(int c) {
   for (QWidget* x : QApplication::allWidgets())
-    if (auto* d = qobject_cast<JDetailWindow*>(x); d && d->isLoaded() && d->ClassName() == "frmClassJS" && d->entity() == c)
+    if (auto* d = qobject_cast<JDetailWindow*>(x);
+        d && d->isLoaded() && d->ClassName() == "frmClassJS" && d->entity() == c)
       return d;
   return nullptr;
 }
