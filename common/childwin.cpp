@@ -35,6 +35,13 @@ int subFormsEnabled(bool enabled) {
 }
 
 int subFormsUnload() {
+  // The status window goes last: a window that keeps itself open (its own
+  // question answered キャンセル) stops the command, and the status window
+  // shown beside it stays shown.
+  walk([](const FormInfo& f) {
+    if (f.className != kStatusForm) unloadForm(f.id);
+  });
+  if (fChildWindowsStay()) return loadedFormCount() - 1;
   return walk([](const FormInfo& f) { unloadForm(f.id); });
 }
 

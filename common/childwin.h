@@ -12,6 +12,8 @@ inline constexpr const char* kMainFormName = "mdi2018";
 inline constexpr const char* kToolMainFormName = "mdi2010";
 
 int subFormsEnabled(bool enabled);
+// The status window (frmAutoReport) closes last, and only once every other
+// window has closed.
 int subFormsUnload();
 // As subFormsUnload, but the overview grid stays (in the normal window state)
 // while it is shown live during runs (SINTYOK 1).

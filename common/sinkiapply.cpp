@@ -68,12 +68,22 @@ void adaptMasters(std::vector<Rec>& tbl, int16_t cnt, SinkiModeValue mode) {
   for (int i = 0; i <= n; ++i) adaptMaster(tbl[i], mode);
 }
 
-// A piece keeps its slot only on a lesson slot or swap source of the new
-// week; one outside the new counts would stay placed but out of sight.
-bool keepsSlot(int day, int period) {
+// The school week as it stood before a change of the basic settings.
+struct OldWeek {
+  SlotGrid grid;
+  int days = 0, periods = 0;
+};
+
+// A piece keeps its slot on a lesson slot or swap source of the new week;
+// one outside the new counts would stay placed but out of sight. A slot the
+// change left with its code keeps its pieces whatever the code: the fixed
+// homeroom pieces stand on their ＬＨＲ period, and a change of the names
+// alone must not take them off.
+bool keepsSlot(int day, int period, const OldWeek* old) {
   const TimetableData& d = gData;
   if (day < 1 || day > d.Nissuu || period < 1 || period > d.Jigensuu) return false;
   const int16_t c = d.SchoolGrid.at(day, period);
+  if (old && day <= old->days && period <= old->periods && old->grid.at(day, period) == c) return true;
   return c != kSlotNone && c != kSlotSatTarget && c != kSlotLHR;
 }
 
@@ -81,12 +91,12 @@ bool keepsSlot(int day, int period) {
 // its consecutive block: half a block left placed would be a block no
 // placement could have made.
 template <class Rec>
-void adaptPieces(Rec& r, int16_t base) {
+void adaptPieces(Rec& r, int16_t base, const OldWeek* old) {
   r.Grid = gData.SchoolGrid;
   const int n = std::clamp<int>(r.KomaCnt, 0, kMaxKoma);
   std::array<bool, kMaxKoma + 1> off{};
   for (int j = 1; j <= n; ++j) {
-    if (keepsSlot(r.Day[j], r.Period[j])) continue;
+    if (keepsSlot(r.Day[j], r.Period[j], old)) continue;
     off[j] = true;
     if (r.BlockId[j] == 0) continue;
     for (int k = 1; k <= n; ++k)
@@ -172,6 +182,12 @@ void sSinkiApply(SinkiForm& f) {
   d.AppState = kAppLoaded;
   callForms(kMainFormName, "subMenuSET");
 
+  OldWeek old;
+  const OldWeek* kept = nullptr;
+  if (mode == kSinkiChange) {
+    old = {d.SchoolGrid, d.Nissuu, d.Jigensuu};
+    kept = &old;
+  }
   d.SchoolGrid = f.Week;
   if (!f.SchoolName.empty()) SaveSetting(kAppName, "USER", "CNAME", f.SchoolName);
   d.SchoolName = f.SchoolName;
@@ -209,9 +225,9 @@ void sSinkiApply(SinkiForm& f) {
   adaptMasters(d.LessonTbl, d.LessonCnt, mode);
   adaptMasters(d.TeachTbl, d.TeachCnt, mode);
   const int nj = std::min<int>(d.JyugyoCnt, static_cast<int>(d.JyugyoTbl.size()) - 1);
-  for (int i = 0; i <= nj; ++i) adaptPieces(d.JyugyoTbl[i], kStatLesson);
+  for (int i = 0; i <= nj; ++i) adaptPieces(d.JyugyoTbl[i], kStatLesson, kept);
   const int ns = std::min<int>(d.SJyugyoCnt, static_cast<int>(d.SJyugyoTbl.size()) - 1);
-  for (int i = 0; i <= ns; ++i) adaptPieces(d.SJyugyoTbl[i], kStatGroup);
+  for (int i = 0; i <= ns; ++i) adaptPieces(d.SJyugyoTbl[i], kStatGroup, kept);
 
   sKomaGridSET();
   if (mode == kSinkiExam) sMotoJyugyoSET();

@@ -47,9 +47,15 @@ int16_t mdi2018::fSakuseiRun(int family, int16_t arg) {
   subFormsUnloadSakusei();
   // The step is opened before any dialog of the run, so that a cancelled run
   // still leaves one step with the records unchanged.
+  const int16_t changedBefore = gData.DataChanged;
   sItteStepOpen();
   sItteKiokuSJyu(0);
   sItteKiokuJyu(0);
+  // Noting the records changes none of them: a run with a time question
+  // marks the timetable once the question is answered, and the homeroom
+  // set-up when it moves a piece, so a run cancelled at its question leaves
+  // the mark as it was. The red-piece swap asks nothing and runs at once.
+  if (fam != SakuseiFamily::Akagoma) gData.DataChanged = changedBefore;
   int16_t result = 0;
   switch (fam) {
     case SakuseiFamily::Scratch:

@@ -122,6 +122,47 @@ void takeOutPlaced(const Rec& r, Del del) {
     if (r.Day[j] > 0 && r.Period[j] > 0) del(r.BlockId[j], r.Day[j], r.Period[j]);
 }
 
+// Whether r already holds the pieces want gives it: the same count, each
+// piece at the same slot, state and block. The marks are compared by what
+// they mean (○ or not), as the placement reads them.
+template <class Rec>
+bool samePieces(const Rec& r, const Rec& want) {
+  if (r.KomaCnt != want.KomaCnt) return false;
+  const int n = std::clamp<int>(want.KomaCnt, 0, kMaxKoma);
+  for (int k = 1; k <= n; ++k)
+    if (r.Stat[k] != want.Stat[k] || r.Day[k] != want.Day[k] || r.Period[k] != want.Period[k] ||
+        r.BlockId[k] != want.BlockId[k] || r.BlockHead[k] != want.BlockHead[k])
+      return false;
+  return true;
+}
+
+// A record whose homeroom pieces already stand as the set-up would put them
+// is left alone: taking them out and entering them again would reorder a
+// full slot's entries, which then list other lessons than a rebuild does,
+// and mark changed a timetable nothing changed.
+bool groupInPlace(const SJyugyoRec& r, const Slots& s) {
+  SJyugyoRec want = r;
+  const int rows = std::min<int>(want.RowCnt, kMaxSRows);
+  setPieces(
+      want, s, kStatGroupFixed,
+      [&want, rows](int k, const char* mark) {
+        for (int row = 1; row <= rows; ++row) want.Rows[row].KomaMark.setChar(k, mark);
+      },
+      [](int16_t, int16_t, int16_t) {});
+  if (!samePieces(r, want)) return false;
+  for (int row = 1; row <= rows; ++row)
+    if (fKomaMarkBits(r.Rows[row].KomaMark) != fKomaMarkBits(want.Rows[row].KomaMark)) return false;
+  return true;
+}
+
+bool lessonInPlace(const JyugyoRec& r, const Slots& s) {
+  JyugyoRec want = r;
+  setPieces(
+      want, s, kStatLessonFixed, [&want](int k, const char* mark) { want.KomaMark.setChar(k, mark); },
+      [](int16_t, int16_t, int16_t) {});
+  return samePieces(r, want) && fKomaMarkBits(r.KomaMark) == fKomaMarkBits(want.KomaMark);
+}
+
 void setGroup(int16_t g, const Slots& s) {
   SJyugyoRec& r = gData.SJyugyoTbl[g];
   takeOutPlaced(r, [g](int16_t b, int16_t day, int16_t period) {
@@ -200,21 +241,28 @@ void subLHRSet() {
   if (d.Nissuu <= 0 || d.Jigensuu <= 0 || d.ClassCnt <= 0 || d.RoomCnt <= 0 || d.TeachCnt <= 0) return;
   const Slots s = homeroomSlots();
   if (s.n == 0) return;
-  d.DataChanged = 1;
+  bool changed = false;
   int16_t subject = findSubject();
-  if (subject == 0) subject = appendSubject();
+  if (subject == 0) {
+    subject = appendSubject();
+    changed = true;
+  }
   int16_t teacher = findTeacher();
   const int classes = std::min<int>(d.ClassCnt, d.RoomCnt);
   for (int c = 1; c <= classes; ++c) {
     if (const int16_t g = findGroup(c, subject)) {
+      if (groupInPlace(d.SJyugyoTbl[g], s)) continue;
       setGroup(g, s);
     } else if (const int16_t j = findLesson(c, subject)) {
+      if (lessonInPlace(d.JyugyoTbl[j], s)) continue;
       setLesson(j, s);
     } else {
       if (teacher == 0) teacher = appendTeacher();
       setLesson(appendLesson(static_cast<int16_t>(c), subject, teacher), s);
     }
+    changed = true;
   }
+  if (changed) d.DataChanged = 1;
 }
 
 }  // namespace hm

@@ -7,10 +7,11 @@
 // without either gets a new lesson in the room of its own index. Classes
 // beyond the number of rooms get none, nor does any class after them.
 //
-// Calling it twice gives the same result as once. It enters the pieces it
-// sets into the occupancy tables (the caller rebuilds when it wants the rest
-// in step), refreshes nothing and sets the modified flag when there is a
-// homeroom period. Called by the run commands inside their undo step and by
+// Calling it twice gives the same result as once; a class whose homeroom
+// pieces already stand so is left untouched, tables included. It enters the
+// pieces it sets into the occupancy tables (the caller rebuilds when it wants
+// the rest in step), refreshes nothing and sets the modified flag when it
+// changed something. Called by the run commands inside their undo step and by
 // the setup wizards.
 namespace hm {
 

@@ -55,13 +55,13 @@ int prnSmallText(PrintTarget& target, std::string& text) {
   return rc;
 }
 
-int prnCellText(PrintTarget& t, const std::string& text, double cellRight) {
+int prnCellText(PrintTarget& t, const std::string& text, double cellRight, PrintEnd end) {
   const double size = t.FontSize;
   // 7 pt on the paper: a preview's picture sets its sizes in the same
   // proportion to the printer's as every other size of the print.
   const double floor = t.ScaleHeight() > 0 ? kFitFontFloor * t.Height() / t.ScaleHeight() : kFitFontFloor;
   const std::string shown = fFontToFit(t, text, cellRight - kPrnCellInset - t.CurrentX, floor);
-  const int rc = t.Print(shown);
+  const int rc = t.Print(shown, end);
   t.FontSize = size;
   return rc;
 }

@@ -20,8 +20,8 @@ int prnSmallText(PrintTarget& target, std::string& text);
 // Prints a line of a cell at the pen, set into what the cell has left up to
 // kPrnCellInset before its right rule at cellRight: smaller down to 7 pt on
 // the paper, then cut at its end (fFontToFit); the font size is given back
-// after.
-int prnCellText(PrintTarget& target, const std::string& text, double cellRight);
+// after. Body, header, title and label cells alike.
+int prnCellText(PrintTarget& target, const std::string& text, double cellRight, PrintEnd end = PrintEnd::NewLine);
 inline constexpr double kPrnCellInset = 10;
 // "\"#RRGGBB\"" of a colour 0x00BBGGRR.
 std::string htmColorCode(int32_t color);

@@ -22,7 +22,7 @@ int halfRounded(int v) { return static_cast<int>(std::nearbyint(v / 2.0)); }
 
 }  // namespace
 
-int prnDayHeadSheet(PrintTarget& t, int day) {
+int prnDayHeadSheet(PrintTarget& t, int day, double cellRight) {
   if (!dayKnown(day)) return 0;
   const PrintSettings& p = gPrnSet;
   const int L = p.Letters;
@@ -32,7 +32,7 @@ int prnDayHeadSheet(PrintTarget& t, int day) {
     const int len = Len(text);
     if (len > 5 && L < 5) t.FontSize = s * L / 5;
     else if (len > 2 && L < 3) t.FontSize = s * L / 3;
-    const int rc = t.Print(text, PrintEnd::Semicolon);
+    const int rc = prnCellText(t, text, cellRight, PrintEnd::Semicolon);
     t.FontSize = s;
     return rc;
   }
@@ -41,10 +41,10 @@ int prnDayHeadSheet(PrintTarget& t, int day) {
   const int len = Len(name);
   if (L - 1 > len) pad = Left(kSheetPad, std::clamp(halfRounded(L - len), 0, 10));
   if (L == 1 || L == 2) name = Left(name, L);
-  return t.Print(pad + fncMojiLine(name, std::max(L, 1), 1), PrintEnd::Semicolon);
+  return prnCellText(t, pad + fncMojiLine(name, std::max(L, 1), 1), cellRight, PrintEnd::Semicolon);
 }
 
-int prnDayHeadList(PrintTarget& t, int day) {
+int prnDayHeadList(PrintTarget& t, int day, double cellRight) {
   if (!dayKnown(day)) return 0;
   const PrintSettings& p = gPrnSet;
   const std::string date = Trim(p.DATEs[static_cast<std::size_t>(day)]);
@@ -53,7 +53,7 @@ int prnDayHeadList(PrintTarget& t, int day) {
   if (p.Letters - 1 > len) pad = Left(kListPad, std::clamp(halfRounded(p.Letters - 1 - len), 0, 11));
   const std::string head =
       p.DATE == 1 ? date : "(" + (day <= kMaxDays ? gData.YoubiLabel[static_cast<std::size_t>(day)] : "") + ")";
-  return t.Print(pad + head, PrintEnd::Semicolon);
+  return prnCellText(t, pad + head, cellRight, PrintEnd::Semicolon);
 }
 
 }  // namespace hm

@@ -77,8 +77,8 @@ private:
     return f_.step([&] { return t_.Print(s, end); });
   }
   // A line of a cell, set into the cell.
-  bool cellPrint(const std::string& s, double cellRight) {
-    return f_.step([&] { return prnCellText(t_, s, cellRight); });
+  bool cellPrint(const std::string& s, double cellRight, PrintEnd end = PrintEnd::NewLine) {
+    return f_.step([&] { return prnCellText(t_, s, cellRight, end); });
   }
   void at(double x, double y) {
     t_.CurrentX = x;
@@ -150,28 +150,32 @@ bool SheetRun::sheet(int e) {
   if (pos_.pageStart == 0 && !pageHead()) return false;
   const double x0 = pos_.x0, y0 = pos_.y0;
   if (!f_.step([&] { return prnSheetGrid(t_, x0, y0 + R_, D, P, cw_, rh_); })) return false;
+  // The title lines end at the sheet's right rule; the kind title leaves the
+  // word its place.
+  const double sheetRight = x0 + (D + 1) * cw_;
   if (p.KOBETU == 1 && (p.gintNNoPage == 0 || p.gintNNoPageN != 0)) {
     at(x0 + C_, y0 - R_);
-    if (!print(r.PageTitle)) return false;
+    if (!cellPrint(r.PageTitle, sheetRight)) return false;
   }
   at(x0 + C_, y0);
   off_ = R_ * 0.75 > r.FitSize * 20.0 + 40 ? std::nearbyint(R_ * 0.33) : 0;
   if (L * D > 17 && p.gintNNoPage == 0) {
-    if (!print(k_.title)) return false;
+    if (!cellPrint(k_.title, x0 + 10 * C_)) return false;
     at(x0 + 10 * C_, y0);
   }
-  if (L * D > 7 && !print(p.gintNNoPage == 0 || p.gintNNoPageT != 0 ? k_.word : k_.blank, PrintEnd::Semicolon))
+  if (L * D > 7 &&
+      !cellPrint(p.gintNNoPage == 0 || p.gintNNoPageT != 0 ? k_.word : k_.blank, sheetRight, PrintEnd::Semicolon))
     return false;
   prnColorOf(t_, k_.entity, e);
-  if (p.RyakuM >= 0 && p.RyakuM <= 2 && !print(fPrnEntityName(k_.entity, e, p.RyakuM))) return false;
+  if (p.RyakuM >= 0 && p.RyakuM <= 2 && !cellPrint(fPrnEntityName(k_.entity, e, p.RyakuM), sheetRight)) return false;
   t_.ForeColor = 0;
   for (int d = 1; d <= D; ++d) {
     at(x0 + d * cw_ + 20, n_ > 1 ? y0 + 2 * R_ + 40 : y0 + R_ + 40 + off_);
-    if (!f_.step([&] { return prnDayHeadSheet(t_, d); })) return false;
+    if (!f_.step([&] { return prnDayHeadSheet(t_, d, x0 + (d + 1) * cw_); })) return false;
   }
   for (int q = 1; q <= P; ++q) {
     at(x0 + 0.35 * C_ * L, n_ > 1 ? y0 + q * rh_ + 2 * R_ + 20 : y0 + q * rh_ + R_ + 20 + off_);
-    if (!print(Trim(gData.JigenLabel[static_cast<std::size_t>(q)]))) return false;
+    if (!cellPrint(Trim(gData.JigenLabel[static_cast<std::size_t>(q)]), x0 + cw_)) return false;
   }
   for (int d = 1; d <= D; ++d)
     for (int q = 1; q <= P; ++q)

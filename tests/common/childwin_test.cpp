@@ -28,12 +28,15 @@ TEST_F(ChildWin, UnloadAllLeavesTheMainWindowAndCountsRefusals) {
   open("frmClassA");
   StubForm& stubborn = open("frmsinki");
   stubborn.refuseUnload = true;
-  open("frmAutoReport");
-  EXPECT_EQ(subFormsUnload(), 1);
+  StubForm& status = open("frmAutoReport");
+  // The status window stays beside the window that kept itself open.
+  EXPECT_EQ(subFormsUnload(), 2);
   EXPECT_TRUE(main.loaded());
   EXPECT_TRUE(stubborn.loaded());
+  EXPECT_TRUE(status.loaded());
   stubborn.refuseUnload = false;
   EXPECT_EQ(subFormsUnload(), 0);
+  EXPECT_FALSE(status.loaded());
 }
 
 TEST_F(ChildWin, VariantsKeepWhatTheyExempt) {

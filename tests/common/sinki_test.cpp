@@ -378,6 +378,41 @@ TEST_F(SinkiChange, SlotCodesDecideWhichPiecesStay) {
   }
 }
 
+// A slot the change leaves with its code keeps what stands on it, fixed or
+// not, whatever the code: the homeroom pieces on their ＬＨＲ period stay
+// through a change of the names alone. A slot turned to ＬＨＲ is emptied.
+TEST_F(SinkiChange, ASlotWhoseCodeStaysKeepsItsPieces) {
+  gData.SchoolGrid.at(1, 7) = kSlotLHR;        // piece 1 of jt, fixed
+  gData.SchoolGrid.at(1, 6) = kSlotLHR;        // the group's piece 1, fixed
+  gData.SchoolGrid.at(5, 7) = kSlotSatTarget;  // jn, fixed
+  gData.SchoolGrid.at(2, 7) = kSlotNone;       // jt's piece 2 (not fixed) and the group's piece 2
+  sKomaGridSET();
+  const int32_t nokori = gData.NokoriSuu;
+  SinkiForm f = load(kSinkiChange);
+  f.JikanName = "後期";
+  f.Week.at(3, 6) = kSlotLHR;  // turned: jt's piece 3 goes
+  apply(f);
+  const JyugyoRec& a = gData.JyugyoTbl[jt];
+  const SJyugyoRec& s = gData.SJyugyoTbl[g];
+  EXPECT_EQ(gData.JikanwariName, "後期");
+  const struct {
+    const char* what;
+    int16_t day, stat, wantDay, wantStat;
+  } cases[] = {
+      {"fixed on an ＬＨＲ slot", a.Day[1], a.Stat[1], 1, kStatLessonFixed},
+      {"not fixed on a slot without lessons", a.Day[2], a.Stat[2], 2, kStatLesson},
+      {"fixed on a slot turned to ＬＨＲ", a.Day[3], a.Stat[3], 0, kStatLesson},
+      {"fixed on a swap target", gData.JyugyoTbl[jn].Day[1], gData.JyugyoTbl[jn].Stat[1], 5, kStatLessonFixed},
+      {"a group's, fixed on an ＬＨＲ slot", s.Day[1], s.Stat[1], 1, kStatGroupFixed},
+      {"a group's, fixed on a slot without lessons", s.Day[2], s.Stat[2], 2, kStatGroupFixed},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.day, c.wantDay) << c.what;
+    EXPECT_EQ(c.stat, c.wantStat) << c.what;
+  }
+  EXPECT_EQ(gData.NokoriSuu, nokori + 1);
+}
+
 TEST_F(Sinki, AnExamFrameMakesAClassAndARoomPerGradeOnce) {
   SchoolBuilder b(5, 6);
   const int16_t c1 = b.addClass(), c2 = b.addClass(), c3 = b.addClass(), r = b.addRoom();

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "common/datainit.h"
 #include "common/helpers.h"
@@ -70,6 +72,15 @@ protected:
         v.push_back(gData.SJyugyoTbl[g].Period[j]);
       }
     return v;
+  }
+  // Closes the pre-run dialog by its close box once it shows.
+  void closeWhenShown(int tries) {
+    auto* f = static_cast<frmCName*>(fFormFind("frmCName"));
+    if (!f || !f->isVisible()) {
+      if (tries > 0) QTimer::singleShot(20, [this, tries] { closeWhenShown(tries - 1); });
+      return;
+    }
+    f->close();
   }
   std::string generated(int classes) {
     gen::sSchoolGen(classes, 7);
@@ -153,6 +164,63 @@ TEST_F(Make, CancelledPreRunDialogEndsTheRunWithOneUndoStep) {
   ASSERT_EQ(gUndo.ItteDepth, 1);
   w.menuItteModosi_Click();  // takes back the homeroom set-up as well
   EXPECT_EQ(placement(), before);
+}
+
+// A school whose homeroom lessons already stand fixed on the homeroom
+// period: twelve classes, more than a slot of the homeroom subject can list.
+// A creation cancelled before it starts (ｷｬﾝｾﾙ, or the close box and いいえ)
+// leaves the timetable unmarked, and a save writes the slot tables as the
+// file had them, so that they still agree with the pieces.
+TEST_F(Make, CancelledCreationKeepsTheHomeroomSlotTables) {
+  SchoolBuilder b(5, 6);
+  gData.SchoolGrid.at(5, 6) = kSlotLHR;
+  const int16_t homeroom = b.addSubject(), other = b.addSubject(), t = b.addTeacher();
+  gData.LessonTbl[homeroom].Name = "学活";
+  for (int k = 1; k <= 12; ++k) {
+    const int16_t c = b.addClass(), r = b.addRoom();
+    b.placeJ(b.addLesson(c, r, homeroom, t, {1}), 1, 5, 6, true);
+    b.addLesson(c, r, other, t, {1, 1});
+  }
+  sKomaGridSET();
+  const std::string school = (dir / "homeroom.hme").string();
+  ASSERT_EQ(fDataSave(school), 0);
+  gData = TimetableData{};
+  auto slotTables = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find("\"J-CLASS:\"");
+    return at == std::string::npos ? std::string() : text.substr(at);
+  };
+  const std::string tables = slotTables(school);
+  ASSERT_FALSE(tables.empty());
+
+  mdi2018& w = makeMain();
+  w.show();
+  dialogs.fileAnswers.push_back(school);
+  w.menuOpen_Click();
+  ASSERT_EQ(gData.JyugyoCnt, 24);
+  const std::vector<int> before = placement();
+  const struct {
+    const char* road;
+    bool closeBox;
+  } roads[] = {{"ｷｬﾝｾﾙ", false}, {"the close box and いいえ", true}};
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    if (road.closeBox) {
+      dialogs.msgAnswers = {MsgAnswer::No, MsgAnswer::OK};
+      QTimer::singleShot(0, [this] { closeWhenShown(50); });
+    } else {
+      dialogs.msgAnswers = {MsgAnswer::OK};
+      answerPreRun("300", 0);
+    }
+    w.menuSMake_Click();
+    EXPECT_EQ(dialogs.messages().back(), "時間割作成を中断しました");
+    EXPECT_EQ(gData.DataChanged, 0);
+    EXPECT_EQ(placement(), before);
+    const std::string saved = (dir / "saved.hme").string();
+    ASSERT_EQ(fDataSave(saved), 0);
+    EXPECT_TRUE(slotTables(saved) == tables) << "the saved slot tables differ from the file's";
+  }
 }
 
 // A lesson without teacher and room cannot be placed: the preparation counts

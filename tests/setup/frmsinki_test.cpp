@@ -2,6 +2,7 @@
 // checks as typed, the band box, the label editor and the drawings.
 #include <QImage>
 
+#include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/names/namedata.h"
 #include "common/startup.h"
@@ -335,6 +336,101 @@ TEST_F(Sinki, TheLunchOptionsStandInsideTheirFrame) {
     w->Command1[2]->click();
     QCoreApplication::processEvents();
   }
+}
+
+// 新規 stopped by the open exam frame's own question: the status window
+// shown beside it stays shown, as the frame does.
+TEST_F(Sinki, ANewTimetableStoppedByTheExamFrameKeepsTheStatusWindow) {
+  mdi2018& m = makeMain();
+  m.show();
+  SchoolBuilder b(5, 6);
+  b.addClass();
+  gData.ClassTbl[1].Gakunen = "１年";
+  gData.AppState = kAppLoaded;
+  frmsinki* w = open(kSinkiExam);
+  ASSERT_NE(w, nullptr);
+  sInfoShow();
+  auto* info = find<frmAutoReport>("frmAutoReport");
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(info->Visible());
+  dialogs.msgAnswers = {MsgAnswer::Cancel};
+  m.menuShinki_Click();
+  ASSERT_EQ(dialogs.messages(), std::vector<std::string>{"試験時間割の基本設定を有効にして終了しますか"});
+  EXPECT_TRUE(isLoaded("frmsinki"));
+  info = find<frmAutoReport>("frmAutoReport");
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->Visible());
+}
+
+// The year change from its menu entry while 基本設定の変更 is open, after a
+// first キャンセル of the window's own question has put the undo memory back
+// on and a step was remembered: the window asks first, and its キャンセル
+// stops the year change before its own question, keeps the window with what
+// was typed, and forgets no step. 一手戻し shows the step; 一手戻す waits
+// for the window, whose closing empties the memory; an edit after it is
+// undone again.
+TEST_F(Sinki, AYearChangeStoppedByTheBasicSettingsKeepsTheUndoMemory) {
+  mdi2018& m = makeMain();
+  m.show();
+  SchoolBuilder b(5, 6);
+  b.addClass();
+  gData.ClassTbl[1].Name = "1-1";
+  gData.ClassTbl[1].Gakunen = "１年";
+  sKomaGridSET();
+  gData.AppState = kAppLoaded;
+  sItteInit();
+  gUndo.ItteMode = kItteUnlimited;
+  m.subMenuSET();
+  auto choose = [&m](const char* name) {
+    MenuItem& item = m.menu(name);
+    ASSERT_TRUE(item.Enabled()) << name;
+    item.action()->trigger();
+    QCoreApplication::processEvents();
+  };
+  auto rename = [](const char* name) {
+    sItteStepOpen();
+    sItteKiokuCls(1);
+    gData.ClassTbl[1].Name = name;
+  };
+  auto className = [] { return Trim(gData.ClassTbl[1].Name.view()); };
+
+  choose("menuJName");
+  auto* w = find<frmsinki>("frmsinki");
+  ASSERT_NE(w, nullptr);
+  QTest::keyClicks(w->Text1[1], "Z2");
+  dialogs.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(w->close());
+  ASSERT_EQ(gUndo.ItteMode, kItteUnlimited);
+  rename("1-1組");
+  ASSERT_EQ(gUndo.ItteDepth, 1);
+
+  dialogs.shown.clear();
+  dialogs.msgAnswers = {MsgAnswer::Cancel};
+  dialogs.inputAnswers = {"0"};
+  choose("menuKantanN");
+  ASSERT_EQ(dialogs.messages(), std::vector<std::string>{"基本設定の変更を有効にして終了しますか"});
+  EXPECT_EQ(dialogs.inputAnswers.size(), 1u) << "the year change asked nothing";
+  ASSERT_TRUE(isLoaded("frmsinki"));
+  EXPECT_TRUE(w->Text1[1]->text().endsWith("Z2"));
+  EXPECT_EQ(className(), "1-1組");
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+
+  emit m.menu("menuItte").menu()->aboutToShow();
+  EXPECT_EQ(m.menu("menuIttebar").Caption(), " ( 1手記憶)");
+  choose("menuItteModosi");
+  EXPECT_EQ(className(), "1-1組") << "nothing undone while the window holds the timetable";
+  EXPECT_EQ(gUndo.ItteDepth, 1);
+
+  w->Command1[2]->click();  // キャンセル
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(isLoaded("frmsinki"));
+  EXPECT_EQ(gUndo.ItteDepth, 0);
+  EXPECT_EQ(gUndo.ItteMode, kItteUnlimited);
+  rename("1-1A");
+  m.subMenuSET();
+  emit m.menu("menuItte").menu()->aboutToShow();
+  choose("menuItteModosi");
+  EXPECT_EQ(className(), "1-1組");
 }
 
 TEST_F(Sinki, AnExamFrameNamesItselfAndTheTimetable) {

@@ -248,7 +248,7 @@ int prnClsTeaListHead(PrintTarget& t, int16_t s, int16_t classes, int16_t teache
     for (int k = 0; k < D && s + k <= z.days; ++k) {
       t.CurrentX = (z.P + 1) * z.W / 2 + k * z.P * z.W;
       t.CurrentY = z.L;
-      if ((rc = prnDayHeadList(t, s + k)) != 0) return rc;
+      if ((rc = prnDayHeadList(t, s + k, z.W * (1 + (k + 1) * z.P))) != 0) return rc;
     }
   const double y = z.n <= 1 ? 2 * z.L + 40 : 3 * z.L + 40;
   for (int j = 1; j <= D; ++j)
@@ -260,7 +260,7 @@ int prnClsTeaListHead(PrintTarget& t, int16_t s, int16_t classes, int16_t teache
         label = std::to_string(r.SlotNo[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)]);
       t.CurrentX = z.W * (k + 0.5) + (j - 1) * z.P * z.W + 20 - z.C / 2;
       t.CurrentY = y;
-      if ((rc = t.Print(label)) != 0) return rc;
+      if ((rc = prnCellText(t, label, z.W * ((j - 1) * z.P + k + 1))) != 0) return rc;
     }
   return 0;
 }
@@ -278,7 +278,7 @@ int prnClsTeaListTateHead(PrintTarget& t, int16_t s, int16_t classes, int16_t te
   const double foot = (D * z.P + 1) * z.H;
   t.CurrentX = 40;
   t.CurrentY = L <= 1 ? foot + (L + 1) * z.L + 60 : L == 2 ? foot + 2 * z.L + 60 : foot + (L - 1) * z.L + 60;
-  if ((rc = t.Print(" 計")) != 0) return rc;
+  if ((rc = prnCellText(t, " 計", z.W)) != 0) return rc;
   const double indent = 20 + 7 * p.Letters * t.FontSize;
   for (int k = 1; k <= D && s + k - 1 <= z.days; ++k) {
     const int d = s + k - 1;
@@ -291,18 +291,18 @@ int prnClsTeaListTateHead(PrintTarget& t, int16_t s, int16_t classes, int16_t te
         if (no <= 0) continue;
         t.CurrentX = indent;
         t.CurrentY = y;
-        rc = t.Print(std::to_string(no));
+        rc = prnCellText(t, std::to_string(no), z.W);
       } else if (L < 2) {
         t.CurrentX = 20;
         t.CurrentY = y;
-        rc = t.Print(fncMojiLine(day, p.Letters - 1, 1) + period);
+        rc = prnCellText(t, fncMojiLine(day, p.Letters - 1, 1) + period, z.W);
       } else {
         t.CurrentX = 20;
         t.CurrentY = y;
-        rc = t.Print(fncMojiLine(day, p.Letters, 1));
+        rc = prnCellText(t, fncMojiLine(day, p.Letters, 1), z.W);
         t.CurrentX = indent;
         t.CurrentY = y + z.L;
-        if (rc == 0) rc = t.Print(period);
+        if (rc == 0) rc = prnCellText(t, period, z.W);
       }
       if (rc != 0) return rc;
     }

@@ -24,14 +24,14 @@ namespace {
 int floorDiv(double a, double b) { return b > 0 ? static_cast<int>(std::floor(a / b)) : 1; }
 
 // The heading of the name column at (30, y), only for Letters above 2.
-int heading(PrintTarget& t, const PrnListKind& k, double y) {
+int heading(PrintTarget& t, const PrnListKind& k, const PrnListSize& z, double y) {
   const PrintSettings& p = gPrnSet;
   if (p.Letters <= 2) return 0;
   const double g0 = t.FontSize;
   if (k.wordScaled) t.FontSize = g0 / 3.1 * std::min<int>(p.Letters, 5);
   t.CurrentX = 30;
   t.CurrentY = y;
-  const int rc = t.Print(p.gintNNoPage == 0 || p.gintNNoPageT != 0 ? k.word : k.blank);
+  const int rc = prnCellText(t, p.gintNNoPage == 0 || p.gintNNoPageT != 0 ? k.word : k.blank, z.W);
   t.FontSize = g0;
   return rc;
 }
@@ -50,15 +50,15 @@ int headAcross(PrintTarget& t, const PrnListKind& k, int s, int rows) {
     for (int i = 0; i < D && s + i <= z.days; ++i) {
       t.CurrentX = z.W * (z.P + 1) / 2 + z.W * i * z.P;
       t.CurrentY = z.L;
-      if ((rc = prnDayHeadList(t, s + i)) != 0) return rc;
+      if ((rc = prnDayHeadList(t, s + i, z.W * (1 + (i + 1) * z.P))) != 0) return rc;
     }
   }
   const double y1 = z.n > 1 ? y0 + z.L + 40 : y0 + 40;
-  if ((rc = heading(t, k, y1)) != 0) return rc;
+  if ((rc = heading(t, k, z, y1)) != 0) return rc;
   if (k.teacher) {
     t.CurrentX = z.W * (z.P * D + 1) + (z.C * (p.Letters - 1) + 40) / 2 + 20;
     t.CurrentY = y1;
-    if ((rc = t.Print("計")) != 0) return rc;
+    if ((rc = prnCellText(t, "計", z.W * (z.P * D + 2))) != 0) return rc;
   }
   for (int i = 1; i <= D; ++i)
     for (int j = 1; j <= z.P; ++j) {
@@ -72,7 +72,7 @@ int headAcross(PrintTarget& t, const PrnListKind& k, int s, int rows) {
       }
       t.CurrentX = z.W * (i - 1) * z.P + z.W * (j + 0.5) + 20 - z.C / 2;
       t.CurrentY = y1;
-      if ((rc = t.Print(label)) != 0) return rc;
+      if ((rc = prnCellText(t, label, z.W * ((i - 1) * z.P + j + 1))) != 0) return rc;
     }
   return 0;
 }

@@ -39,14 +39,14 @@ int headTate(PrintTarget& t, const PrnListKind& k, int s) {
     if (k.wordScaled) t.FontSize = h / 3.1 * std::min<int>(p.Letters, 5);
     t.CurrentX = 30;
     t.CurrentY = z.n > 1 ? 3 * z.L + 40 : 2 * z.L + 40;
-    rc = t.Print(p.gintNNoPage == 0 || p.gintNNoPageT != 0 ? k.word : k.blank);
+    rc = prnCellText(t, p.gintNNoPage == 0 || p.gintNNoPageT != 0 ? k.word : k.blank, z.W);
     t.FontSize = h;
     if (rc != 0) return rc;
   }
   if (k.teacher) {
     t.CurrentX = 40;
     t.CurrentY = (D * z.P + 1) * z.H + (z.n >= 4 ? 3 : 2) * z.L + 60;
-    if ((rc = t.Print(" 計")) != 0) return rc;
+    if ((rc = prnCellText(t, " 計", z.W)) != 0) return rc;
   }
   const double indent = 20 + 7 * p.Letters * t.FontSize;
   for (int j = 1; j <= D && s + j - 1 <= z.days; ++j) {
@@ -59,18 +59,18 @@ int headTate(PrintTarget& t, const PrnListKind& k, int s) {
         if (no <= 0) continue;
         t.CurrentX = indent;
         t.CurrentY = y;
-        rc = t.Print(std::to_string(no));
+        rc = prnCellText(t, std::to_string(no), z.W);
       } else if (z.n <= 1) {
         t.CurrentX = 20;
         t.CurrentY = y;
-        rc = t.Print(fncMojiLine(gData.YoubiLabel[static_cast<std::size_t>(d)], p.Letters - 1, 1) + period);
+        rc = prnCellText(t, fncMojiLine(gData.YoubiLabel[static_cast<std::size_t>(d)], p.Letters - 1, 1) + period, z.W);
       } else {
         t.CurrentX = 20;
         t.CurrentY = y;
-        rc = prnDayHeadSheet(t, d);
+        rc = prnDayHeadSheet(t, d, z.W);
         t.CurrentX = indent;
         t.CurrentY = y + z.L;
-        if (rc == 0) rc = t.Print(period);
+        if (rc == 0) rc = prnCellText(t, period, z.W);
       }
       if (rc != 0) return rc;
     }

@@ -177,7 +177,7 @@ TEST_F(PrnCellTest, DayHeadersPadAndSizeBack) {
   const auto head = [&](auto fn, int day) {
     t.items.clear();
     t.CurrentX = 0;
-    fn(t, day);
+    fn(t, day, 1e9);  // a cell wide enough for any header
     EXPECT_DOUBLE_EQ(t.FontSize, 10);
     return t.items.empty() ? std::string() : t.items[0].text;
   };
@@ -227,8 +227,8 @@ TEST_F(PrnCellTest, DayHeadersPadAndSizeBack) {
   gPrnSet.Letters = 3;
   t.items.clear();
   t.CurrentX = 0;
-  prnDayHeadList(t, 1);
-  prnDayHeadList(t, 1);
+  prnDayHeadList(t, 1, 1e9);
+  prnDayHeadList(t, 1, 1e9);
   ASSERT_EQ(t.items.size(), 2u);
   EXPECT_GT(t.items[1].x1, t.items[0].x1);
   EXPECT_EQ(t.items[1].y1, t.items[0].y1);

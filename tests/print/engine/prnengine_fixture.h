@@ -50,6 +50,33 @@ inline std::vector<std::string> fTextsPastTheirRules(RecordingPrintTarget& page,
   return out;
 }
 
+// The texts drawn above a ruled table (its title and header lines) that run
+// into the next text on their line or past the page's right edge, each with
+// where it ends.
+inline std::vector<std::string> fHeadTextsPastTheirRoom(RecordingPrintTarget& page) {
+  double top = 1e18;
+  for (const auto& it : page.items)
+    if (it.op == RecordingPrintTarget::Op::Line && it.x1 == it.x2) top = std::min({top, it.y1, it.y2});
+  if (top == 1e18) return {"no table"};
+  std::vector<const RecordingPrintTarget::Item*> head;
+  for (const auto& it : page.items)
+    if (it.op == RecordingPrintTarget::Op::Text && !it.text.empty() && it.y1 < top) head.push_back(&it);
+  std::sort(head.begin(), head.end(), [](auto* a, auto* b) { return a->y1 != b->y1 ? a->y1 < b->y1 : a->x1 < b->x1; });
+  const double size = page.FontSize;
+  const double pageRight = page.ScaleLeft + page.ScaleWidth();
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < head.size(); ++i) {
+    const auto& it = *head[i];
+    page.FontSize = it.fontSize;
+    const double end = it.x1 + page.TextWidth(it.text);
+    const bool nextOnLine = i + 1 < head.size() && head[i + 1]->y1 == it.y1;
+    const double room = nextOnLine ? head[i + 1]->x1 : pageRight;
+    if (end > room) out.push_back(it.text + " ends at " + std::to_string(end) + " past " + std::to_string(room));
+  }
+  page.FontSize = size;
+  return out;
+}
+
 class PrnEngineTest : public PrintTest {
 protected:
   void SetUp() override {

@@ -312,6 +312,36 @@ TEST_F(PrnJikanTest, CellTextsStayInsideTheirCells) {
     EXPECT_TRUE(seen.count(whole)) << whole;
 }
 
+// Day headers, period labels and the title line hold their texts as the
+// body cells do: a header longer than its column (a school's own day names,
+// the dates of a special week) is set smaller, not below 7 pt, and then cut,
+// never run into the next one.
+TEST_F(PrnJikanTest, HeadersLabelsAndTitlesFitAsTheCellsDo) {
+  const char* days[] = {"月曜日午前日課", "火曜日午前日課", "水曜日午前日課", "木曜日午前日課", "金曜日午前日課"};
+  for (int d = 1; d <= 5; ++d) {
+    gData.YoubiLabel[d] = days[d - 1];
+    gPrnSet.DATEs[static_cast<std::size_t>(d)] = "12月1" + std::to_string(d) + "日(" + std::string(days[d - 1], 3) + ")";
+  }
+  for (int p = 1; p <= 6; ++p) gData.JigenLabel[p] = "第" + std::to_string(p) + "時限目の授業";
+  gData.ClassTbl[cls].Name = "普通科特別進学コース第一学年第一組と第二組の合同クラス";
+  gPrnSet.FontSize = 12;
+  const double floor = kFitFontFloor * prn.page.Height() / prn.page.ScaleHeight();
+  for (const int date : {0, 1})
+    for (const int letters : {3, 5, 6}) {
+      SCOPED_TRACE((date ? "dates, letters " : "day names, letters ") + std::to_string(letters));
+      gPrnSet.DATE = static_cast<int16_t>(date);
+      gPrnSet.Letters = static_cast<int16_t>(letters);
+      prn.page.items.clear();
+      prnClsJikan(prn.page, 1);
+      EXPECT_EQ(fTextsPastTheirRules(prn.page, 0, floor), std::vector<std::string>{});
+      EXPECT_EQ(fHeadTextsPastTheirRoom(prn.page), std::vector<std::string>{});
+      int heads = 0;
+      for (const auto& it : prn.page.items)
+        heads += it.text.find(date ? "12月13" : "水曜") != std::string::npos;
+      EXPECT_EQ(heads, 1) << "the header keeps its beginning";
+    }
+}
+
 TEST_F(PrnJikanTest, SwapPrintsShowOnlyTheChangedSlots) {
   SchoolBuilder b(5, 6);
   const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject(), t = b.addTeacher();

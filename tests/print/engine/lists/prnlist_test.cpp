@@ -454,6 +454,37 @@ TEST_F(PrnListPageTest, CellTextsStayInsideTheirCells) {
   for (const char* whole : {"国語1A", "国語総", "山田太"}) EXPECT_TRUE(has(whole)) << whole;
 }
 
+// The lists' day headers, period labels, headings and total labels hold
+// their texts as the cells do, across and down, and in the teachers' and
+// the classes-and-teachers' frames with their total column or row.
+TEST_F(PrnListPageTest, HeadersAndLabelsFitAsTheCellsDo) {
+  const char* days[] = {"月曜日午前日課", "火曜日午前日課", "水曜日午前日課", "木曜日午前日課", "金曜日午前日課"};
+  for (int d = 1; d <= 5; ++d) gData.YoubiLabel[d] = days[d - 1];
+  for (int p = 1; p <= 6; ++p) gData.JigenLabel[p] = "第" + std::to_string(p) + "時限目";
+  gPrnSet.Letters = 3;
+  const struct {
+    void (*draw)(PrintTarget&, int16_t);
+    const char* name;
+  } layouts[] = {{prnClsList, "classes across"}, {prnClsListTate, "classes down"}, {prnTeaList, "teachers across"},
+                 {prnTeaListTate, "teachers down"}, {prnClsTeaList, "classes and teachers across"},
+                 {prnClsTeaListTate, "classes and teachers down"}};
+  for (const auto& l : layouts) {
+    SCOPED_TRACE(l.name);
+    prn.page.items.clear();
+    l.draw(prn.page, 1);
+    // The names keep the smaller sizes their own rule gives them.
+    EXPECT_EQ(fTextsPastTheirRules(prn.page, 0, 0), std::vector<std::string>{});
+    EXPECT_EQ(fHeadTextsPastTheirRoom(prn.page), std::vector<std::string>{});
+    int labels = 0;
+    for (const auto& it : prn.page.items)
+      if (it.op == Op::Text && (it.text.rfind("第", 0) == 0 || it.text.find("曜") != std::string::npos)) {
+        ++labels;
+        EXPECT_GE(it.fontSize, kFitFontFloor - 1e-9) << it.text;
+      }
+    EXPECT_GT(labels, 6);
+  }
+}
+
 TEST_F(PrnListPageTest, SecondLinesGroupsAndShrunkNames) {
   prnClsList(prn.page, 1);
   EXPECT_TRUE(has("山田"));  // the homeroom teacher under the class
