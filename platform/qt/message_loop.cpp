@@ -21,6 +21,7 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -96,6 +97,106 @@ bool fPassingTo(const QWidget* now) {
   const QWidget* top = now->window();
   return top->windowType() == Qt::Popup || top->isModal() || QApplication::activeModalWidget();
 }
+
+// The line box a control types into: itself, a combo's or a spin box's own.
+QLineEdit* fLineOf(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+  if (qobject_cast<QAbstractSpinBox*>(w)) return w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+  return nullptr;
+}
+
+// Where a line box's caret and selection are, with the text they are in.
+struct Caret {
+  QString text;
+  int cursor = 0, start = -1, length = 0;
+  static Caret of(const QLineEdit* e) {
+    return {e->text(), e->cursorPosition(), e->selectionStart(), e->selectionLength()};
+  }
+  bool operator==(const Caret&) const = default;
+  // Put back in the box, with the caret at the end the user's Shift moved.
+  void put(QLineEdit* e) const {
+    if (Caret::of(e) == *this) return;
+    if (length <= 0) e->setCursorPosition(cursor);
+    else if (cursor == start) e->setSelection(start + length, -length);
+    else e->setSelection(start, length);
+  }
+};
+
+// A box's caret and selection through what is no move of the user's in it:
+// Qt's own focus-out drops a selection (a leaving told before a command or a
+// change of state, which is no Tab), and a handler that refills the box with
+// the text it holds puts the caret at its end. `back` gives them back as the
+// user left them while the box holds the same text; a box whose text
+// changed keeps what the change left.
+class CaretKeep {
+public:
+  explicit CaretKeep(QWidget* box) : line_(fLineOf(box)) {
+    if (line_) was_ = Caret::of(line_);
+  }
+  void back() const {
+    if (line_ && line_->text() == was_.text) was_.put(line_);
+  }
+
+private:
+  QPointer<QLineEdit> line_;
+  Caret was_;
+};
+
+// The boxes whose selection Qt's focus-out dropped (and nothing else: not a
+// refusal, which selects the whole text), with their caret and selection
+// before and after it: the keys going to another child window (a press on
+// it, Ctrl+F6, the ウィンドウ menu), a menu opened by the pointer, the
+// window going to an icon or hiding for a moment. The keys coming back by
+// any way but the user's Tab, Shift+Tab, a press or an Alt letter give the
+// box back as the user left it, unless its text or caret was set since.
+struct CaretLeft {
+  QPointer<QLineEdit> line;
+  Caret before, after;
+};
+std::vector<CaretLeft> gCaretsLeft;
+
+class CaretLeaving {
+public:
+  explicit CaretLeaving(QObject* receiver)
+      : line_(receiver->isWidgetType() ? fLineOf(static_cast<QWidget*>(receiver)) : nullptr) {
+    if (line_) before_ = Caret::of(line_);
+  }
+  ~CaretLeaving() {
+    if (!line_ || line_->hasFocus()) return;
+    std::erase_if(gCaretsLeft, [this](const CaretLeft& c) { return !c.line || c.line == line_; });
+    const Caret after = Caret::of(line_);
+    const Caret dropped{before_.text, before_.cursor, -1, 0};
+    if (before_.length > 0 && after == dropped) gCaretsLeft.push_back({line_, before_, after});
+  }
+
+private:
+  QPointer<QLineEdit> line_;
+  Caret before_;
+};
+
+class CaretComing {
+public:
+  CaretComing(QObject* receiver, const QFocusEvent* e)
+      : line_(receiver->isWidgetType() ? fLineOf(static_cast<QWidget*>(receiver)) : nullptr) {
+    const Qt::FocusReason r = e->reason();
+    user_ = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+            r == Qt::ShortcutFocusReason;
+  }
+  ~CaretComing() {
+    if (!line_) return;
+    const auto it = std::find_if(gCaretsLeft.begin(), gCaretsLeft.end(),
+                                 [this](const CaretLeft& c) { return c.line == line_; });
+    if (it == gCaretsLeft.end()) return;
+    const CaretLeft left = *it;
+    gCaretsLeft.erase(it);
+    if (!user_ && line_->hasFocus() && Caret::of(line_) == left.after) left.before.put(line_);
+  }
+
+private:
+  QPointer<QLineEdit> line_;
+  bool user_ = false;
+};
 
 void sDueTell();
 bool fDueNow();
@@ -480,6 +581,12 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     gHeldDeletes.emplace_back(receiver);
     return true;
   }
+  // Noted as the box loses the keys, given back as they come back; whichever
+  // way below delivers the focus event.
+  std::optional<CaretLeaving> leaving;
+  std::optional<CaretComing> coming;
+  if (t == QEvent::FocusOut) leaving.emplace(receiver);
+  if (t == QEvent::FocusIn) coming.emplace(receiver, static_cast<QFocusEvent*>(event));
   if ((t == QEvent::FocusOut || t == QEvent::FocusIn) && gCaptionPress && receiver != gCaptionPress &&
       receiver->isWidgetType()) {
     if (t == QEvent::FocusOut) {
@@ -652,6 +759,7 @@ bool fBoxLeave(QPointer<QWidget> box) {
   gEntryLeaving = true;
   bool refused = false;
   const bool hadKeys = box->hasFocus() && window->isActiveWindow();
+  const CaretKeep keep(box);
   // Inside a change of its window's state the box is told where it is: the
   // focus moves no more there (the child window keeps it on the box).
   if (hadKeys && !gStateLeaving) {
@@ -687,6 +795,7 @@ bool fBoxLeave(QPointer<QWidget> box) {
     if (refused && box->isVisible()) sFrontWith(box->window(), box, FrontWay::Now, Qt::OtherFocusReason);
   }
   if (refused && box) sRefusedSelect(box);
+  else keep.back();
   if (!refused && box && !box->isVisible()) sCellEditorBack(box);
   gEntryLeaving = outerLeaving;
   // No Tab took the user away: a handler that sends the keys on to the next
