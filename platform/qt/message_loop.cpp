@@ -40,9 +40,37 @@ int gModalShown = 0;
 // The pointer press being delivered, and the modal windows up before it.
 const QEvent* gPress = nullptr;
 int gPressModals = 0;
-// The focus-out being handed over late (see fFocusOutHeld).
-const QEvent* gHeldFocusOut = nullptr;
 const char* const kFocusOutHeld = "hmFocusOutHeld";
+// A box's leaving as the platform tells it (before a command, for a change
+// of its window's state, late for the menu bar or another window), one state
+// for every way that tells it.
+struct Leaving {
+  // True while a pending entry is being left before a command.
+  bool entry = false;
+  // True while the boxes of a child window changing its state are left:
+  // the focus moves no more there (the child window keeps it on the box).
+  bool state = false;
+  // The box just left and given the focus back to: its entry is stored
+  // until it takes input again.
+  QPointer<QWidget> leftBox;
+  // The focus-out being handed over late (see fFocusOutHeld), told by the
+  // platform itself (fLeavingTold).
+  const QEvent* told = nullptr;
+  // The child window changing its state once its entry has been left (to
+  // an icon, maximised or restored: sStateChangeLeave): Qt's own focus-out
+  // as its boxes hide for a moment is no second leaving.
+  QPointer<QMdiSubWindow> changing;
+};
+Leaving gLeaving;
+
+// A box's leaving told by the platform itself, as a focus-out of its own.
+void sLeavingTell(QWidget* box, Qt::FocusReason reason) {
+  QFocusEvent out(QEvent::FocusOut, reason);
+  const QEvent* outer = gLeaving.told;
+  gLeaving.told = &out;
+  QCoreApplication::sendEvent(box, &out);
+  gLeaving.told = outer;
+}
 // Objects whose deferred deletion came due inside a turn of the loop.
 std::vector<QPointer<QObject>> gHeldDeletes;
 // The control whose leaving is being held for the menu bar, and
@@ -52,8 +80,6 @@ QPointer<QWidget> gBarFrom;
 // The child window whose own frame (its caption, its edges) a press is
 // being delivered to.
 QPointer<QMdiSubWindow> gCaptionPress;
-// True while a pending entry is being left before a command.
-bool gEntryLeaving = false;
 // Controls that lost the focus to a press on their child window's frame (or
 // another child window's), with no leaving: told when another control of
 // their window takes the focus.
@@ -68,9 +94,6 @@ std::vector<QPointer<QWidget>> gUntold;
 // Those of both whose leaving is due: the focus has gone to another window
 // of the program.
 std::vector<QPointer<QWidget>> gDue;
-// The box fPendingEntryLeave has just left and given the focus back to: its
-// entry is stored until it takes input again.
-QPointer<QWidget> gLeftBox;
 // The leavings of boxes being told now (their handlers running), and the
 // boxes, innermost last.
 int gBoxLeavingDepth = 0;
@@ -79,11 +102,6 @@ std::vector<QPointer<QWidget>> gLeavingBoxes;
 // (while a box was being left, or from a box that holds the keys: a
 // refusal on its leaving or its Return).
 std::vector<bool> gMessagesUp;
-// The child window being minimised once its entry has been left, or
-// maximised or restored (see sStateLeave).
-QPointer<QMdiSubWindow> gMinimising;
-// True while the boxes of a child window changing its state are left.
-bool gStateLeaving = false;
 // The press whose way told the leaving of a box in another window, and the
 // control that holds the pointer for that press's release.
 const QEvent* gPressTold = nullptr;
@@ -272,11 +290,7 @@ void sUnleftOn(QWidget* now, Qt::FocusReason r) {
     r = Qt::OtherFocusReason;
   for (const QPointer<QWidget>& p : left) {
     if (!p || !p->isVisible() || p->hasFocus()) continue;
-    QFocusEvent later(QEvent::FocusOut, r);
-    const QEvent* outer = gHeldFocusOut;
-    gHeldFocusOut = &later;
-    QCoreApplication::sendEvent(p, &later);
-    gHeldFocusOut = outer;
+    sLeavingTell(p, r);
   }
 }
 
@@ -316,11 +330,11 @@ struct DepthHold {
 // chosen meanwhile leaves the box first (fPendingEntryLeave).
 bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   if (!receiver->isWidgetType() || qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver)) return false;
-  if (e == gHeldFocusOut) return false;
+  if (e == gLeaving.told) return false;
   // A box of a child window going to an icon: its entry was left before the
   // window went (sMinimisedLeave), and Qt's focus-out as the box hides is
   // no second leaving.
-  if (gMinimising && gMinimising->isAncestorOf(static_cast<QWidget*>(receiver))) {
+  if (gLeaving.changing && gLeaving.changing->isAncestorOf(static_cast<QWidget*>(receiver))) {
     receiver->event(e);
     return true;
   }
@@ -370,11 +384,7 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
     w->setProperty(kFocusOutHeld, false);
     if (gHeldBox == w) gHeldBox = nullptr;
     if (w->hasFocus() || !w->isVisible()) return;
-    QFocusEvent later(QEvent::FocusOut, reason);
-    const QEvent* outer = gHeldFocusOut;
-    gHeldFocusOut = &later;
-    QCoreApplication::sendEvent(w, &later);
-    gHeldFocusOut = outer;
+    sLeavingTell(w, reason);
   });
   return true;
 }
@@ -446,13 +456,60 @@ void sPressHold(QObject* target) {
   gPressHeld = w;
 }
 
+// The boxes of a child window about to be maximised or restored are left as
+// a command leaves them, except an editor laid over a grid's cell: the change
+// is no end of its edit, and it stays open with its entry and the keys. False
+// when a box refused.
+bool fStateEntriesLeave(QMdiSubWindow* sub) {
+  QPointer<QWidget> editor = QApplication::focusWidget();
+  auto* text = qobject_cast<CellText*>(editor.data());
+  auto* list = qobject_cast<CellCombo*>(editor.data());
+  if (!editor || !sub->isAncestorOf(editor) || !((text && text->Grid) || (list && list->Grid))) editor = nullptr;
+  const QPointer<QWidget> outerLeft = gLeaving.leftBox;
+  if (editor) gLeaving.leftBox = editor;
+  const bool stored = fEntriesLeave(sub);
+  if (editor && gLeaving.leftBox == editor) gLeaving.leftBox = outerLeft;
+  return stored;
+}
+
+// A change of a child window's state, one shape for every change: its boxes
+// are left first (`leave`, false on a refusal, the keys then back in the
+// refused box), the change is delivered with the window marked as changing
+// (gLeaving.changing: Qt's own focus-out as its boxes hide for a moment is
+// no second leaving), and a refusal puts the window back as it was: `kept`
+// takes the change's place inside the mark, `back` (given the window and
+// the refused box) runs once the mark is gone.
+struct StateRefusal {
+  std::function<bool()> kept;
+  std::function<void(QMdiSubWindow* sub, QWidget* refused)> back;
+};
+
+bool sStateChangeLeave(QMdiSubWindow* sub, const std::function<bool()>& leave, const std::function<bool()>& deliver,
+                       const StateRefusal& refusal) {
+  QPointer<QMdiSubWindow> changing = sub;
+  const bool stored = leave();
+  QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
+  if (!changing) return true;
+  const QPointer<QMdiSubWindow> outer = gLeaving.changing;
+  gLeaving.changing = changing;
+  bool taken = true;
+  if (stored) {
+    const DepthHold hold(gGeometryDepth);
+    taken = deliver();
+  } else {
+    taken = refusal.kept();
+  }
+  gLeaving.changing = outer;
+  if (!stored && changing) refusal.back(changing, refused);
+  return taken;
+}
+
 // A child window minimised (by its caption's button, its window menu, the
 // program) is still the user's window: the box that holds its entry loses
 // the keys as it goes, and is left there and then, while it is still shown,
 // as Tab would leave it. A refusal (its one message) brings the window back
 // as it was with the keys in the box.
 bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
-  QPointer<QMdiSubWindow> going = sub;
   // Under an entry's message the window comes back as it was: in front,
   // its control holding the keys that the message gives back.
   const bool underMessage = fLeavingMessageUp();
@@ -467,47 +524,26 @@ bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::functi
     }
   }
   const bool wasActive = sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
-  const bool stored = fEntriesLeave(sub);
-  QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
-  if (!going) return true;
-  const QPointer<QMdiSubWindow> outer = gMinimising;
-  gMinimising = going;
-  bool taken = false;
-  {
+  // The window goes to its icon all the same, and comes back from it.
+  const auto goesAnyway = [&] {
     const DepthHold hold(gGeometryDepth);
-    taken = deliver();
-  }
-  gMinimising = outer;
-  if (stored || !going) return taken;
-  going->setWindowState(was);
-  if (underMessage) {
-    if (QMdiArea* area = going->mdiArea(); area && wasActive) area->setActiveSubWindow(going);
-    if (holder && going->isAncestorOf(holder)) holder->setFocus(Qt::OtherFocusReason);
-    return taken;
-  }
-  // Its hiding as the window went dropped the refused text's selection.
-  if (refused && going->isAncestorOf(refused)) {
-    // At once: the refused box has the keys before the next key is read.
-    sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
-    sRefusedSelect(refused);
-  }
-  return taken;
-}
-
-// The boxes of a child window about to be maximised or restored are left as
-// a command leaves them, except an editor laid over a grid's cell: the change
-// is no end of its edit, and it stays open with its entry and the keys. False
-// when a box refused.
-bool fStateEntriesLeave(QMdiSubWindow* sub) {
-  QPointer<QWidget> editor = QApplication::focusWidget();
-  auto* text = qobject_cast<CellText*>(editor.data());
-  auto* list = qobject_cast<CellCombo*>(editor.data());
-  if (!editor || !sub->isAncestorOf(editor) || !((text && text->Grid) || (list && list->Grid))) editor = nullptr;
-  const QPointer<QWidget> outerLeft = gLeftBox;
-  if (editor) gLeftBox = editor;
-  const bool stored = fEntriesLeave(sub);
-  if (editor && gLeftBox == editor) gLeftBox = outerLeft;
-  return stored;
+    return deliver();
+  };
+  const auto back = [&](QMdiSubWindow* going, QWidget* refused) {
+    going->setWindowState(was);
+    if (underMessage) {
+      if (QMdiArea* area = going->mdiArea(); area && wasActive) area->setActiveSubWindow(going);
+      if (holder && going->isAncestorOf(holder)) holder->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+    // Its hiding as the window went dropped the refused text's selection.
+    if (refused && going->isAncestorOf(refused)) {
+      // At once: the refused box has the keys before the next key is read.
+      sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
+      sRefusedSelect(refused);
+    }
+  };
+  return sStateChangeLeave(sub, [sub] { return fEntriesLeave(sub); }, deliver, {goesAnyway, back});
 }
 
 // A child window maximised or restored (its caption's buttons, the ones at
@@ -516,30 +552,26 @@ bool fStateEntriesLeave(QMdiSubWindow* sub) {
 // it is resized, so an entry not stored then would be gone. The box keeps the
 // keys (the leaving is no Tab), and Qt's own focus-out as the window hides
 // for a moment is no second leaving. A refusal (its one message) keeps the
-// window as it was with the keys in the box.
+// window as it was with the keys in the box: the change does not happen.
 bool sStateLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
+  const auto leave = [sub] {
+    gLeaving.state = true;
+    const bool stored = fStateEntriesLeave(sub);
+    gLeaving.state = false;
+    return stored;
+  };
+  // The window was never laid out anew, and takes back its state with no
+  // change of its own (an override, which the child window does not act on).
   QPointer<QMdiSubWindow> changing = sub;
-  gStateLeaving = true;
-  const bool stored = fStateEntriesLeave(sub);
-  gStateLeaving = false;
-  QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
-  if (!changing) return true;
-  const QPointer<QMdiSubWindow> outer = gMinimising;
-  gMinimising = changing;
-  bool taken = true;
-  if (stored) {
-    const DepthHold hold(gGeometryDepth);
-    taken = deliver();
-  } else {
-    // The change does not happen: the window was never laid out anew, and
-    // takes back its state with no change of its own (an override, which
-    // the child window does not act on).
-    changing->overrideWindowState(was);
-  }
-  gMinimising = outer;
-  if (!stored && changing && refused && changing->isAncestorOf(refused))
-    sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
-  return taken;
+  const auto kept = [changing, was] {
+    if (changing) changing->overrideWindowState(was);
+    return true;
+  };
+  const auto back = [](QMdiSubWindow* changing, QWidget* refused) {
+    if (refused && changing->isAncestorOf(refused))
+      sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
+  };
+  return sStateChangeLeave(sub, leave, deliver, {kept, back});
 }
 
 }  // namespace
@@ -625,10 +657,10 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     if (!held && holds()) sRefusedSelect(left);
     return taken;
   }
-  if (gLeftBox && (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::InputMethod ||
+  if (gLeaving.leftBox && (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::InputMethod ||
                    t == QEvent::MouseButtonPress || t == QEvent::Wheel) &&
-      receiver->isWidgetType() && (receiver == gLeftBox || gLeftBox->isAncestorOf(static_cast<QWidget*>(receiver))))
-    gLeftBox = nullptr;
+      receiver->isWidgetType() && (receiver == gLeaving.leftBox || gLeaving.leftBox->isAncestorOf(static_cast<QWidget*>(receiver))))
+    gLeaving.leftBox = nullptr;
   if (t == QEvent::FocusIn && receiver->isWidgetType() && (!gUnleft.empty() || !gUntold.empty())) {
     QPointer<QWidget> now = static_cast<QWidget*>(receiver);
     const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
@@ -636,7 +668,7 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     if (now && now->hasFocus()) sUnleftOn(now, r);
     return taken;
   }
-  if (t == QEvent::WindowStateChange && receiver != gMinimising)
+  if (t == QEvent::WindowStateChange && receiver != gLeaving.changing)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(receiver); sub && sub->mdiArea()) {
       const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
       if (!(was & Qt::WindowMinimized) && (sub->windowState() & Qt::WindowMinimized))
@@ -755,14 +787,14 @@ bool fBoxLeave(QPointer<QWidget> box) {
   if (!fEntryBox(box) || !box->isVisible() || !box->isEnabled()) return true;
   QPointer<QWidget> window = box->window();
   const int modalsBefore = gModalShown;
-  const bool outerLeaving = gEntryLeaving;
-  gEntryLeaving = true;
+  const bool outerLeaving = gLeaving.entry;
+  gLeaving.entry = true;
   bool refused = false;
   const bool hadKeys = box->hasFocus() && window->isActiveWindow();
   const CaretKeep keep(box);
   // Inside a change of its window's state the box is told where it is: the
   // focus moves no more there (the child window keeps it on the box).
-  if (hadKeys && !gStateLeaving) {
+  if (hadKeys && !gLeaving.state) {
     // The focus goes to a stand-in beside the box as Tab would take it away:
     // the box's check and store run, and a refusal gives the focus back to
     // the box. Else the box has it back at once (a control that stores and
@@ -784,11 +816,7 @@ bool fBoxLeave(QPointer<QWidget> box) {
     // of the program has them) or its window is not the active one: its
     // leaving is told to it where it is.
     const bool focusedBefore = window && window->focusWidget() == box;
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    const QEvent* outer = gHeldFocusOut;
-    gHeldFocusOut = &out;
-    QCoreApplication::sendEvent(box, &out);
-    gHeldFocusOut = outer;
+    sLeavingTell(box, Qt::TabFocusReason);
     refused = box && window && window->focusWidget() == box && (!focusedBefore || gModalShown != modalsBefore);
     // A refused box keeps the keys in its window: the switch to another
     // one does not happen.
@@ -797,7 +825,7 @@ bool fBoxLeave(QPointer<QWidget> box) {
   if (refused && box) sRefusedSelect(box);
   else keep.back();
   if (!refused && box && !box->isVisible()) sCellEditorBack(box);
-  gEntryLeaving = outerLeaving;
+  gLeaving.entry = outerLeaving;
   // No Tab took the user away: a handler that sends the keys on to the next
   // box of its window as it is left (略称１ to 略称２) leaves them in the box
   // the user was in, which stays its window's control. A box that hid itself
@@ -811,7 +839,7 @@ bool fBoxLeave(QPointer<QWidget> box) {
       if (now) sUnleftForget(now);
     }
   }
-  if (!refused && box && box->hasFocus()) gLeftBox = box;
+  if (!refused && box && box->hasFocus()) gLeaving.leftBox = box;
   return !refused;
 }
 
@@ -856,7 +884,7 @@ void sDueTell() {
 // Whether a control left with no leaving told still holds its window's
 // entry: it is its window's active control, and the window is within.
 bool fStillPending(const QWidget* p, const QWidget* within) {
-  if (!fEntryBox(p) || !p->isVisible() || p == gLeftBox) return false;
+  if (!fEntryBox(p) || !p->isVisible() || p == gLeaving.leftBox) return false;
   if (within && within != p && !within->isAncestorOf(p)) return false;
   const QWidget* own = fOwnWindow(p);
   return own && own->focusWidget() == p;
@@ -870,7 +898,7 @@ bool fEntriesLeave(const QWidget* within) {
   // A road met while a leaving's message is up (typed ahead, queued in its
   // loop) does not go on under it: the entry is still the one refused.
   if (fLeavingMessageUp()) return false;
-  if (gEntryLeaving) return true;
+  if (gLeaving.entry) return true;
   const auto inside = [within](const QWidget* w) { return !within || w == within || within->isAncestorOf(w); };
   // A leaving held for the menu bar is not held past the command: it is the
   // one given now.
@@ -882,7 +910,7 @@ bool fEntriesLeave(const QWidget* within) {
     box = nullptr;
   }
   if (!box) box = fEntryHolder();
-  if (box && inside(box) && box != gLeftBox && !fBoxLeave(box)) return false;
+  if (box && inside(box) && box != gLeaving.leftBox && !fBoxLeave(box)) return false;
   std::vector<QPointer<QWidget>> untold = gUnleft;
   untold.insert(untold.end(), gUntold.begin(), gUntold.end());
   for (const QPointer<QWidget>& p : untold) {
@@ -902,7 +930,7 @@ bool fLeavingMessageUp() {
 MessageUp::MessageUp() {
   if (!qApp || QThread::currentThread() != qApp->thread()) return;
   counted_ = true;
-  gMessagesUp.push_back(gEntryLeaving || gBoxLeavingDepth > 0 || fEntryBox(fEntryHolder()));
+  gMessagesUp.push_back(gLeaving.entry || gBoxLeavingDepth > 0 || fEntryBox(fEntryHolder()));
 }
 
 MessageUp::~MessageUp() {
@@ -913,9 +941,9 @@ bool fPendingEntryLeave() { return fEntriesLeave(nullptr); }
 
 bool fWindowEntryLeave(const QWidget* window) { return !window || fEntriesLeave(window); }
 
-bool fEntryLeaving() { return gEntryLeaving; }
+bool fEntryLeaving() { return gLeaving.entry; }
 
-bool fLeavingTold(const QEvent* e) { return e && e == gHeldFocusOut; }
+bool fLeavingTold(const QEvent* e) { return e && e == gLeaving.told; }
 
 void sMessageLoopTurn() {
   // A handler that runs inside Qt's own opening of a menu takes no turn: the
