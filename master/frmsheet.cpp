@@ -726,8 +726,7 @@ void frmSheetS::Form_Paint() {
       Check[i]->setEnabled(true);
     }
   }
-  for (int i = 0; i < 3; ++i)
-    refill(txtName[i], QString::fromStdString(names[i]));
+  for (int i = 0; i < 3; ++i) refill(txtName[i], QString::fromStdString(names[i]));
   const int16_t* mode = fSheetMode(kind_, iRecNo);
   KakusuFLG = mode ? *mode / 10 : 0;
   TenaosiFLG = mode ? *mode % 10 : 0;

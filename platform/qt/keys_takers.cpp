@@ -103,8 +103,8 @@ void KeysTakers::back(const Taken& t) {
     // be disabled). Else it stays as it is.
     QWindow* shown = QGuiApplication::focusWindow();
     const FrontWay way = shown && shown == w->windowHandle() ? FrontWay::Shown
-                         : t.modal || t.orphan                ? FrontWay::Asked
-                                                              : FrontWay::Kept;
+                         : t.modal || t.orphan               ? FrontWay::Asked
+                                                             : FrontWay::Kept;
     sFrontWith(w, nullptr, way, Qt::ActiveWindowFocusReason, false);
   }
   QWidget* h = t.holder;

@@ -11,6 +11,7 @@
 #include "common/childwin.h"
 #include "master/frmsheet.h"
 #include "print/fmdcprnfrm.h"
+#include "tests/platform_qt/caret_roads.h"
 #include "tests/platform_qt/typed_key.h"
 #include "tests/rules/leave_fixture.h"
 
@@ -19,87 +20,17 @@ namespace {
 
 class CaretRoads : public LeaveWindows {};
 
-using Walk = void (*)(mdi2018& main, QMdiSubWindow* sub, QMdiSubWindow* other);
+// And the builder's save, with the keys in the box.
+const CaretRoad kSaveRoad = {"上書き保存", nullptr, [](MdiForm&, QMdiSubWindow*, QMdiSubWindow*) {
+                               roadKey(Qt::Key_F, Qt::AltModifier);
+                               ASSERT_TRUE(roadChoose(QString::fromUtf8("上書き保存")));
+                             }};
 
-struct CaretRoad {
-  const char* name;
-  Walk before;  // the state the window is put in before the user types (none: normal)
-  Walk go;
-};
-
-void caretMaximised(mdi2018&, QMdiSubWindow* sub, QMdiSubWindow*) {
-  ASSERT_FALSE(sub->isMaximized());
-  roadCaptionClick(sub, QStyle::SC_TitleBarMaxButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sub->isMaximized(); }));
+std::vector<CaretRoad> builderRoads() {
+  std::vector<CaretRoad> roads(std::begin(kCaretRoads), std::end(kCaretRoads));
+  roads.push_back(kSaveRoad);
+  return roads;
 }
-
-void switchedBack(mdi2018& main, QMdiSubWindow* sub, QMdiSubWindow* other, const std::function<void()>& key) {
-  key();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return main.mdiArea()->activeSubWindow() == other; }));
-  key();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return main.mdiArea()->activeSubWindow() == sub; }));
-}
-
-void chosenFromWindowMenu(QMdiSubWindow* to) {
-  roadKey(Qt::Key_W, Qt::AltModifier);
-  ASSERT_TRUE(roadChoose(to->windowTitle()));
-}
-
-const CaretRoad kCaretRoads[] = {
-    {"maximised", nullptr, caretMaximised},
-    {"typed maximised, restored by the menu bar's button", caretMaximised,
-     [](mdi2018& main, QMdiSubWindow* sub, QMdiSubWindow*) {
-       QWidget* corner = main.menuBar()->cornerWidget(Qt::TopRightCorner);
-       ASSERT_TRUE(corner && corner->isVisible());
-       // The middle one of minimise, restore and close.
-       QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(corner->width() / 2, corner->height() / 2));
-       ASSERT_TRUE(QTest::qWaitFor([&] { return !sub->isMaximized(); }));
-     }},
-    {"typed maximised, Alt+minus, 元のサイズに戻す", caretMaximised,
-     [](mdi2018&, QMdiSubWindow* sub, QMdiSubWindow*) {
-       roadKey(Qt::Key_Minus, Qt::AltModifier);
-       ASSERT_TRUE(roadChoose(QString::fromUtf8("元のサイズに戻す"), "Restore"));
-       ASSERT_TRUE(QTest::qWaitFor([&] { return !sub->isMaximized(); }));
-     }},
-    {"minimised, back by ウィンドウ", nullptr,
-     [](mdi2018&, QMdiSubWindow* sub, QMdiSubWindow*) {
-       roadCaptionClick(sub, QStyle::SC_TitleBarMinButton);
-       ASSERT_TRUE(QTest::qWaitFor([&] { return sub->isMinimized(); }));
-       chosenFromWindowMenu(sub);
-       ASSERT_TRUE(QTest::qWaitFor([&] { return !sub->isMinimized() && sub->widget()->isVisible(); }));
-     }},
-    {"Ctrl+F6 and back", nullptr,
-     [](mdi2018& main, QMdiSubWindow* sub, QMdiSubWindow* other) {
-       switchedBack(main, sub, other, [] { roadKey(Qt::Key_F6, Qt::ControlModifier); });
-     }},
-    {"ウィンドウ and back", nullptr,
-     [](mdi2018& main, QMdiSubWindow* sub, QMdiSubWindow* other) {
-       chosenFromWindowMenu(other);
-       ASSERT_TRUE(QTest::qWaitFor([&] { return main.mdiArea()->activeSubWindow() == other; }));
-       chosenFromWindowMenu(sub);
-       ASSERT_TRUE(QTest::qWaitFor([&] { return main.mdiArea()->activeSubWindow() == sub; }));
-     }},
-    {"上書き保存", nullptr,
-     [](mdi2018&, QMdiSubWindow*, QMdiSubWindow*) {
-       roadKey(Qt::Key_F, Qt::AltModifier);
-       ASSERT_TRUE(roadChoose(QString::fromUtf8("上書き保存")));
-     }},
-    {"Alt+F, Escape, Escape", nullptr,
-     [](mdi2018&, QMdiSubWindow*, QMdiSubWindow*) {
-       roadKey(Qt::Key_F, Qt::AltModifier);
-       ASSERT_TRUE(QApplication::activePopupWidget());
-       roadKey(Qt::Key_Escape);
-       roadKey(Qt::Key_Escape);
-     }},
-    {"Alt+Tab away and back", nullptr,
-     [](mdi2018& main, QMdiSubWindow*, QMdiSubWindow*) {
-       QApplication::setActiveWindow(nullptr);
-       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-       main.activateWindow();
-       QApplication::setActiveWindow(&main);
-       ASSERT_TRUE(QTest::qWaitFor([&] { return main.isActiveWindow(); }));
-     }},
-};
 
 // A box, and the keys of its two cases: the entry typed over the box, the
 // road, then the next keys; with `select`, Shift+Left before the road
@@ -133,7 +64,7 @@ TEST_F(CaretRoads, NoRoadButTabMovesTheCaretOrTheSelectionOfABox) {
     QPointer<QMdiSubWindow> sub = frameOf(f), other = frameOf(info);
     ASSERT_TRUE(sub && other);
     boxes.file = path();
-    for (const CaretRoad& road : kCaretRoads)
+    for (const CaretRoad& road : builderRoads())
       for (const CaretCase& c : cases) {
         SCOPED_TRACE(std::string(b.name) + ", " + road.name + ", " + c.typed + (c.select ? " selected" : ""));
         if (!fWindowNormal(sub)) sub->showNormal();
@@ -171,7 +102,7 @@ TEST_F(CaretRoads, APrintTargetsOrderNumberIsSelectedByTabOnly) {
   ASSERT_TRUE(sub && other);
   QLineEdit* box = w->txtSen[1];
   boxes.file = path();
-  for (const CaretRoad& road : kCaretRoads) {
+  for (const CaretRoad& road : builderRoads()) {
     SCOPED_TRACE(road.name);
     if (!fWindowNormal(sub)) sub->showNormal();
     main->mdiArea()->setActiveSubWindow(sub);
