@@ -456,22 +456,6 @@ void sPressHold(QObject* target) {
   gPressHeld = w;
 }
 
-// The boxes of a child window about to be maximised or restored are left as
-// a command leaves them, except an editor laid over a grid's cell: the change
-// is no end of its edit, and it stays open with its entry and the keys. False
-// when a box refused.
-bool fStateEntriesLeave(QMdiSubWindow* sub) {
-  QPointer<QWidget> editor = QApplication::focusWidget();
-  auto* text = qobject_cast<CellText*>(editor.data());
-  auto* list = qobject_cast<CellCombo*>(editor.data());
-  if (!editor || !sub->isAncestorOf(editor) || !((text && text->Grid) || (list && list->Grid))) editor = nullptr;
-  const QPointer<QWidget> outerLeft = gLeaving.leftBox;
-  if (editor) gLeaving.leftBox = editor;
-  const bool stored = fEntriesLeave(sub);
-  if (editor && gLeaving.leftBox == editor) gLeaving.leftBox = outerLeft;
-  return stored;
-}
-
 // A change of a child window's state, one shape for every change: its boxes
 // are left first (`leave`, false on a refusal, the keys then back in the
 // refused box), the change is delivered with the window marked as changing
@@ -544,6 +528,22 @@ bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::functi
     }
   };
   return sStateChangeLeave(sub, [sub] { return fEntriesLeave(sub); }, deliver, {goesAnyway, back});
+}
+
+// The boxes of a child window about to be maximised or restored are left as
+// a command leaves them, except an editor laid over a grid's cell: the change
+// is no end of its edit, and it stays open with its entry and the keys. False
+// when a box refused.
+bool fStateEntriesLeave(QMdiSubWindow* sub) {
+  QPointer<QWidget> editor = QApplication::focusWidget();
+  auto* text = qobject_cast<CellText*>(editor.data());
+  auto* list = qobject_cast<CellCombo*>(editor.data());
+  if (!editor || !sub->isAncestorOf(editor) || !((text && text->Grid) || (list && list->Grid))) editor = nullptr;
+  const QPointer<QWidget> outerLeft = gLeaving.leftBox;
+  if (editor) gLeaving.leftBox = editor;
+  const bool stored = fEntriesLeave(sub);
+  if (editor && gLeaving.leftBox == editor) gLeaving.leftBox = outerLeft;
+  return stored;
 }
 
 // A child window maximised or restored (its caption's buttons, the ones at
