@@ -578,11 +578,10 @@ void frmSheetS::fillTeachConditions() {
   if (Check1[2]) set(Check1[2], t.NoBreak == 1);
   if (CheckJIKAN) {
   set(CheckJIKAN, t.DayMax >= 1);
-  if (!typing(TextDAY))
-    TextDAY->setText(QString::number(t.DayMax >= 1 ? t.DayMax : std::abs(gOpt.OPTMAX)));
+  refill(TextDAY, QString::number(t.DayMax >= 1 ? t.DayMax : std::abs(gOpt.OPTMAX)));
   TextDAY->setEnabled(t.DayMax >= 1);
   set(CheckNJKN, t.MinFree >= 1);
-  if (!typing(Text1JKN)) Text1JKN->setText(QString::number(std::abs(t.MinFree)));
+  refill(Text1JKN, QString::number(std::abs(t.MinFree)));
   Text1JKN->setEnabled(t.MinFree >= 1);
   set(CheckONAJ, t.NoSameClass >= 1);
   }
@@ -658,6 +657,13 @@ bool frmSheetS::typing(const QLineEdit* box) const {
   return box->hasFocus() && boxesRec_ == iRecNo;
 }
 
+void frmSheetS::refill(QLineEdit* box, const QString& text) {
+  // The text it holds already: its caret and selection stay where the user
+  // left them (the box hides for a moment as its window is maximised or
+  // restored, and Qt's setText would put the caret at the end).
+  if (!typing(box) && box->text() != text) box->setText(text);
+}
+
 void frmSheetS::Form_Paint() {
   if (painting_) return;
   const int count = fSheetCount(kind_);
@@ -695,17 +701,17 @@ void frmSheetS::Form_Paint() {
     names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
     comment = Trim(r.Comment);
     grade = r.Gakunen;
-    if (!typing(Text1[0])) Text1[0]->setText(QString::fromStdString(Trim(r.Tantou)));
+    refill(Text1[0], QString::fromStdString(Trim(r.Tantou)));
     // The number as its box takes it, with no sign's blank: the same at the
     // opening and after every refresh (a restore from maximised).
-    if (!typing(Text2)) Text2->setText(QString::fromStdString(Trim(Str(r.Syuyou))));
+    refill(Text2, QString::fromStdString(Trim(Str(r.Syuyou))));
   } else if (kind_ == SheetKind::Teach) {
     const TeachRec& r = d.TeachTbl[iRecNo];
     names = {Trim(r.Name), Trim(r.Ryaku1), Trim(r.Ryaku2)};
     comment = Trim(r.Comment);
     grade = r.Gakunen;
-    if (Text1[0] && !typing(Text1[0])) Text1[0]->setText(QString::fromStdString(Trim(r.Koumu)));
-    if (Text1[3] && !typing(Text1[3])) Text1[3]->setText(QString::fromStdString(Trim(r.Memo)));
+    if (Text1[0]) refill(Text1[0], QString::fromStdString(Trim(r.Koumu)));
+    if (Text1[3]) refill(Text1[3], QString::fromStdString(Trim(r.Memo)));
     fillTeachConditions();
   } else {
     const LessonRec& r = d.LessonTbl[iRecNo];
@@ -720,8 +726,7 @@ void frmSheetS::Form_Paint() {
       Check[i]->setEnabled(true);
     }
   }
-  for (int i = 0; i < 3; ++i)
-    if (!typing(txtName[i])) txtName[i]->setText(QString::fromStdString(names[i]));
+  for (int i = 0; i < 3; ++i) refill(txtName[i], QString::fromStdString(names[i]));
   const int16_t* mode = fSheetMode(kind_, iRecNo);
   KakusuFLG = mode ? *mode / 10 : 0;
   TenaosiFLG = mode ? *mode % 10 : 0;
@@ -739,7 +744,7 @@ void frmSheetS::Form_Paint() {
   } else {
     setCaption(kindText(kind_).caption + names[0] + ")");
   }
-  if (!typing(Text1[2])) Text1[2]->setText(QString::fromStdString(comment));
+  refill(Text1[2], QString::fromStdString(comment));
   boxesRec_ = iRecNo;
   if (Frame1) OptGaku[fSheetLevel(marks)]->setChecked(true);
   Command2->setEnabled(lessons);

@@ -132,6 +132,9 @@ private:
   // The box has the focus and holds the shown record's entry, which a
   // refresh leaves as the user is typing it.
   bool typing(const QLineEdit* box) const;
+  // Fills the box from the record unless the user is typing in it or it
+  // holds that text already.
+  void refill(QLineEdit* box, const QString& text);
 
   // The band-slide tool's edition: a sheet that shows a record and stores
   // nothing but the subject's no-count flag.

@@ -283,7 +283,7 @@ void fmdcPrnFrm::chkSen_Click(int i) {
   DoEvents();
 }
 
-void fmdcPrnFrm::txtSen_GotFocus(int i) {
+void fmdcPrnFrm::txtSen_GotFocus(int i, bool byTab) {
   if (inFocus_) return;
   inFocus_ = true;
   if (txtSen[static_cast<std::size_t>(i)]->text().isEmpty()) {
@@ -293,7 +293,9 @@ void fmdcPrnFrm::txtSen_GotFocus(int i) {
   // Return and Esc belong to the box while it has the focus.
   setDefaultButton(comSenPrn[0], false);
   setCancelButton(comSenPrn[1], false);
-  txtSen[static_cast<std::size_t>(i)]->selectAll();
+  // The user's Tab into the box selects its number, so that the next digit
+  // replaces it; a return to the window leaves the box as the user left it.
+  if (byTab) txtSen[static_cast<std::size_t>(i)]->selectAll();
   inFocus_ = false;
 }
 
@@ -312,7 +314,7 @@ void fmdcPrnFrm::txtSen_LostFocus(int i) {
 bool fmdcPrnFrm::eventFilter(QObject* o, QEvent* e) {
   for (int i = 1; i <= model.count(); ++i) {
     if (o != txtSen[static_cast<std::size_t>(i)]) continue;
-    if (e->type() == QEvent::FocusIn) txtSen_GotFocus(i);
+    if (e->type() == QEvent::FocusIn) txtSen_GotFocus(i, fByTab(static_cast<QFocusEvent*>(e)));
     else if (e->type() == QEvent::FocusOut) txtSen_LostFocus(i);
     else if (e->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(e)->key();
@@ -599,7 +601,7 @@ void fmdcPrnFrm12::chkSenPrn1_Click(int i) {
   DoEvents();
 }
 
-void fmdcPrnFrm12::txtSen_GotFocus(int list, int i) {
+void fmdcPrnFrm12::txtSen_GotFocus(int list, int i, bool byTab) {
   if (inFocus_[list]) return;
   inFocus_[list] = true;
   QLineEdit* t = (list == 2 ? txtSenPrin2 : txtSenPrin1)[static_cast<std::size_t>(i)];
@@ -609,7 +611,9 @@ void fmdcPrnFrm12::txtSen_GotFocus(int list, int i) {
   }
   setDefaultButton(comSenPrn1[0], false);
   setCancelButton(comSenPrn1[1], false);
-  t->selectAll();
+  // The user's Tab into the box selects its number, so that the next digit
+  // replaces it; a return to the window leaves the box as the user left it.
+  if (byTab) t->selectAll();
   inFocus_[list] = false;
 }
 
@@ -632,7 +636,7 @@ bool fmdcPrnFrm12::eventFilter(QObject* o, QEvent* e) {
     const std::vector<QLineEdit*>& txt = list == 2 ? txtSenPrin2 : txtSenPrin1;
     for (int i = 1; i < static_cast<int>(txt.size()); ++i) {
       if (o != txt[static_cast<std::size_t>(i)]) continue;
-      if (e->type() == QEvent::FocusIn) txtSen_GotFocus(list, i);
+      if (e->type() == QEvent::FocusIn) txtSen_GotFocus(list, i, fByTab(static_cast<QFocusEvent*>(e)));
       else if (e->type() == QEvent::FocusOut) txtSen_LostFocus(list, i);
       else if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();

@@ -27,7 +27,7 @@ public:
 
   void comSenPrn_Click(int index);
   void chkSen_Click(int i);
-  void txtSen_GotFocus(int i);
+  void txtSen_GotFocus(int i, bool byTab);
   void txtSen_LostFocus(int i);
   void Combo_Click(int combo);  // 1 department, 2 grade, 3 duties
   void Command3_Click(int index);
@@ -73,7 +73,7 @@ public:
   void chkSenPrn2_Click(int i);  // class i
   void chkSenPrn1_Click(int i);  // teacher i
   // list 2 the classes, 1 the teachers
-  void txtSen_GotFocus(int list, int i);
+  void txtSen_GotFocus(int list, int i, bool byTab);
   void txtSen_LostFocus(int list, int i);
   void Combo_Click(int combo);  // 1 department comment, 2 grade
   void Command2_Click();

@@ -15,6 +15,7 @@
 #include "platform/qt/appfont.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "print/core/gakujiset.h"
 #include "print/core/prnsettei.h"
@@ -100,7 +101,7 @@ void fmdcPrnSettei3::chkSenPrn2_Click(int k) {
   DoEvents();
 }
 
-void fmdcPrnSettei3::txtSenPrin_GotFocus(int k) {
+void fmdcPrnSettei3::txtSenPrin_GotFocus(int k, bool byTab) {
   if (inFocus_) return;
   inFocus_ = true;
   if (txtSenPrin[static_cast<std::size_t>(k)]->text().isEmpty()) {
@@ -108,7 +109,9 @@ void fmdcPrnSettei3::txtSenPrin_GotFocus(int k) {
     showNumbers();
     if (k == 21) sLessonSeqSET();
   }
-  txtSenPrin[static_cast<std::size_t>(k)]->selectAll();
+  // The user's Tab into the box selects its number, so that the next digit
+  // replaces it; a return to the window leaves the box as the user left it.
+  if (byTab) txtSenPrin[static_cast<std::size_t>(k)]->selectAll();
   inFocus_ = false;
 }
 
@@ -127,7 +130,7 @@ void fmdcPrnSettei3::txtSenPrin_LostFocus(int k) {
 bool fmdcPrnSettei3::eventFilter(QObject* o, QEvent* e) {
   for (int k = 1; k <= kGakujiFieldCount; ++k) {
     if (o != txtSenPrin[static_cast<std::size_t>(k)]) continue;
-    if (e->type() == QEvent::FocusIn) txtSenPrin_GotFocus(k);
+    if (e->type() == QEvent::FocusIn) txtSenPrin_GotFocus(k, fByTab(static_cast<QFocusEvent*>(e)));
     else if (e->type() == QEvent::FocusOut) txtSenPrin_LostFocus(k);
     else if (e->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(e)->key();

@@ -22,7 +22,7 @@ public:
   void comPrnSetOK_Click(int index);
   void comSenPrn2_Click(int index);
   void chkSenPrn2_Click(int k);
-  void txtSenPrin_GotFocus(int k);
+  void txtSenPrin_GotFocus(int k, bool byTab);
   void txtSenPrin_LostFocus(int k);
   // Writes the chosen fields and their order, as the close does.
   void SetteiKeep();

@@ -203,7 +203,17 @@ CellText::CellText(QWidget* parent) : QLineEdit(parent) { hide(); }
 std::string CellText::Text() const { return text().toStdString(); }
 
 void CellText::setTextU8(const std::string& t) {
-  setText(QString::fromStdString(t));
+  // The text it holds already (in a padded field, the same name, whatever
+  // blanks pad it): the caret and the selection stay where the user left
+  // them (a window refills its boxes from the record as it is resized).
+  const QString now = QString::fromStdString(t);
+  const auto name = [this](QString s) {
+    if (field_ > 0)
+      while (!s.isEmpty() && s.back() == u' ') s.chop(1);
+    return s;
+  };
+  if (name(now) == name(text())) return;
+  setText(now);
   // Shown from its start, as a box set from code is: a name padded to its
   // field's length would otherwise scroll its beginning out of sight.
   setCursorPosition(0);

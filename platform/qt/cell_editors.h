@@ -75,6 +75,8 @@ public:
   explicit CellText(QWidget* parent = nullptr);
 
   std::string Text() const;
+  // Shown from its start; the text it holds already changes nothing (the
+  // caret and the selection stay where the user left them).
   void setTextU8(const std::string& text);
   void MoveTwips(double left, double top);
   double WidthTwips() const;

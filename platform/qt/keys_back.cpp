@@ -142,9 +142,7 @@ void sChildSwitch(QMdiSubWindow* to, bool restore) {
   QPointer<QWidget> had = gWatch ? gWatch->holders.childHolder(s) : nullptr;
   s->mdiArea()->setActiveSubWindow(s);
   if (s && restore && s->isMinimized()) s->showNormal();
-  if (s && had && fUsable(had) && s->isAncestorOf(had) && QApplication::focusWidget() != had)
-    had->setFocus(Qt::OtherFocusReason);
-  if (s) sChildFrontKeys(s);
+  if (s) sChildFrontKeys(s, had);
 }
 
 void sChildFront(QMdiSubWindow* sub) {
@@ -152,15 +150,14 @@ void sChildFront(QMdiSubWindow* sub) {
   if (gWatch && sub && sub->mdiArea()) gWatch->enabled.front(sub);
 }
 
-void sChildFrontKeys(QMdiSubWindow* s) {
-  if (s->mdiArea() && s->mdiArea()->activeSubWindow() != s) s->mdiArea()->setActiveSubWindow(s);
+void sChildFrontKeys(QMdiSubWindow* s, QWidget* had) {
   // The window drawn active has the keys: Qt leaves them where they were
   // when the window gone to has no control that takes them, and a window
   // with none (時間割情報) takes them itself, where Alt, F10 and Ctrl+F6
   // go on from.
-  QWidget* f = fControlOf(s->widget(), gWatch ? gWatch->holders.childHolder(s) : nullptr);
-  if (!f) f = s;
-  if (f && QApplication::focusWidget() != f) f->setFocus(Qt::OtherFocusReason);
+  if (!had && gWatch) had = gWatch->holders.childHolder(s);
+  QWidget* f = fControlOf(s->widget(), had);
+  sFrontWith(s->window(), f ? f : s, FrontWay::Kept, Qt::OtherFocusReason);
 }
 
 void sChildActivate(QMdiSubWindow* sub) {
@@ -188,7 +185,8 @@ void sKeysBack(QWidget* window) {
   // hold them with no menu lit, where Escape no longer gets out.
   auto* area = window->findChild<QMdiArea*>();
   if (QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr; fUsable(front) && front->window() == window) {
-    front->setFocus(Qt::ActiveWindowFocusReason);
+    QWidget* c = fControlOf(front->widget());
+    (c ? c : front)->setFocus(Qt::ActiveWindowFocusReason);
     return;
   }
   if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()); bar && bar->window() == window)

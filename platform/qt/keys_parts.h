@@ -37,8 +37,10 @@ QWidget* fFocusOf(QWidget* window);
 bool fKeysNowhere(QWidget* window);
 // The window the user works in, when it can take the keys (KeysUser).
 QWidget* fUserWindow();
-// The child window in front has the activation and its control the keys.
-void sChildFrontKeys(QMdiSubWindow* s);
+// The child window in front has the activation and its control the keys:
+// `had` (the one the user had there, read before the activation), else the
+// one the holders noted, else its own or its first; with none, the window.
+void sChildFrontKeys(QMdiSubWindow* s, QWidget* had = nullptr);
 
 // A part that remembers something of a window forgets it once the window is
 // destroyed.

@@ -34,7 +34,7 @@ QWidget* fControlOf(const QWidget* view, QWidget* remembered) {
 void sFrontWith(QWidget* window, QWidget* control, FrontWay way, Qt::FocusReason reason, bool keys) {
   if (QMdiSubWindow* sub = fChildWindowOf(control))
     if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
-  if (!window->isActiveWindow()) {
+  if (way != FrontWay::Kept && !window->isActiveWindow()) {
     QWindow* shown = QGuiApplication::focusWindow();
     if (way == FrontWay::Shown && shown && shown == window->windowHandle()) {
       QApplication::setActiveWindow(window);

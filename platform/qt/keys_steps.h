@@ -30,6 +30,7 @@ enum class FrontWay {
   Now,    // asked of the window manager, and Qt's at once
   Shown,  // Qt's at once where the manager already shows it focused, else asked of the manager
   Asked,  // asked of the manager only: its answer activates it
+  Kept,   // left as it is: only the child window and the control are set
 };
 
 // The child window `control` is in comes to the front of its area, the

@@ -97,18 +97,22 @@ void KeysTakers::back(const Taken& t) {
   // The user went to another window meanwhile.
   if (active && active != w && active->isEnabled()) return;
   if (active != w) {
+    // The activation Qt dropped while a menu was open, where the manager
+    // shows the window focused; after a modal window or an orphan taker,
+    // asked of the manager, which hands it to the dialog's owner (which may
+    // be disabled). Else it stays as it is.
     QWindow* shown = QGuiApplication::focusWindow();
-    if (shown && shown == w->windowHandle())
-      QApplication::setActiveWindow(w);  // the activation Qt dropped while a menu was open
-    else if (t.modal || t.orphan)
-      w->activateWindow();  // the manager hands it to the dialog's owner, which may be disabled
+    const FrontWay way = shown && shown == w->windowHandle() ? FrontWay::Shown
+                         : t.modal || t.orphan               ? FrontWay::Asked
+                                                             : FrontWay::Kept;
+    sFrontWith(w, nullptr, way, Qt::ActiveWindowFocusReason, false);
   }
   QWidget* h = t.holder;
   if (t.sent || w->focusWidget() != t.atGone || !fUsable(h) || h->window() != w) {
     sKeysBack(w);
   } else if (fKeysNowhere(w) || (t.modal && fFocusOf(w) != h)) {
     // Where a modal window was up, Qt alone moved the focus meanwhile.
-    h->setFocus(Qt::ActiveWindowFocusReason);
+    sFrontWith(w, h, FrontWay::Kept, Qt::ActiveWindowFocusReason);
   }
   // Back from a box (answered by its keys, as often as not), the control
   // shows that it has them, as after Tab: a button's frame, a box's caret.

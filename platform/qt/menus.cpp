@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/qt/keys_back.h"
+#include "platform/qt/keys_steps.h"
 
 #include "platform/qt/message_loop.h"
 
@@ -232,11 +233,8 @@ void MenuItem::sKeysBackOnEscape(const QPointer<QWidget>& from) {
             QCoreApplication::sendEvent(b, &esc);
           }
           if (b->activeAction()) b->setActiveAction(nullptr);
-          if (from && from->isVisible() && from->isEnabled() && from->window() == b->window() &&
-              QApplication::focusWidget() != from) {
-            if (!from->window()->isActiveWindow()) from->window()->activateWindow();
-            from->setFocus(Qt::OtherFocusReason);
-          }
+          if (fUsable(from) && from->window() == b->window() && QApplication::focusWidget() != from)
+            sFrontWith(from->window(), from, FrontWay::Asked, Qt::OtherFocusReason);
         });
       },
       Qt::SingleShotConnection);

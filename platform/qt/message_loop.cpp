@@ -21,6 +21,7 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -39,9 +40,37 @@ int gModalShown = 0;
 // The pointer press being delivered, and the modal windows up before it.
 const QEvent* gPress = nullptr;
 int gPressModals = 0;
-// The focus-out being handed over late (see fFocusOutHeld).
-const QEvent* gHeldFocusOut = nullptr;
 const char* const kFocusOutHeld = "hmFocusOutHeld";
+// A box's leaving as the platform tells it (before a command, for a change
+// of its window's state, late for the menu bar or another window), one state
+// for every way that tells it.
+struct Leaving {
+  // True while a pending entry is being left before a command.
+  bool entry = false;
+  // True while the boxes of a child window changing its state are left:
+  // the focus moves no more there (the child window keeps it on the box).
+  bool state = false;
+  // The box just left and given the focus back to: its entry is stored
+  // until it takes input again.
+  QPointer<QWidget> leftBox;
+  // The focus-out being handed over late (see fFocusOutHeld), told by the
+  // platform itself (fLeavingTold).
+  const QEvent* told = nullptr;
+  // The child window changing its state once its entry has been left (to
+  // an icon, maximised or restored: sStateChangeLeave): Qt's own focus-out
+  // as its boxes hide for a moment is no second leaving.
+  QPointer<QMdiSubWindow> changing;
+};
+Leaving gLeaving;
+
+// A box's leaving told by the platform itself, as a focus-out of its own.
+void sLeavingTell(QWidget* box, Qt::FocusReason reason) {
+  QFocusEvent out(QEvent::FocusOut, reason);
+  const QEvent* outer = gLeaving.told;
+  gLeaving.told = &out;
+  QCoreApplication::sendEvent(box, &out);
+  gLeaving.told = outer;
+}
 // Objects whose deferred deletion came due inside a turn of the loop.
 std::vector<QPointer<QObject>> gHeldDeletes;
 // The control whose leaving is being held for the menu bar, and
@@ -51,8 +80,6 @@ QPointer<QWidget> gBarFrom;
 // The child window whose own frame (its caption, its edges) a press is
 // being delivered to.
 QPointer<QMdiSubWindow> gCaptionPress;
-// True while a pending entry is being left before a command.
-bool gEntryLeaving = false;
 // Controls that lost the focus to a press on their child window's frame (or
 // another child window's), with no leaving: told when another control of
 // their window takes the focus.
@@ -67,9 +94,6 @@ std::vector<QPointer<QWidget>> gUntold;
 // Those of both whose leaving is due: the focus has gone to another window
 // of the program.
 std::vector<QPointer<QWidget>> gDue;
-// The box fPendingEntryLeave has just left and given the focus back to: its
-// entry is stored until it takes input again.
-QPointer<QWidget> gLeftBox;
 // The leavings of boxes being told now (their handlers running), and the
 // boxes, innermost last.
 int gBoxLeavingDepth = 0;
@@ -78,11 +102,6 @@ std::vector<QPointer<QWidget>> gLeavingBoxes;
 // (while a box was being left, or from a box that holds the keys: a
 // refusal on its leaving or its Return).
 std::vector<bool> gMessagesUp;
-// The child window being minimised once its entry has been left, or
-// maximised or restored (see sStateLeave).
-QPointer<QMdiSubWindow> gMinimising;
-// True while the boxes of a child window changing its state are left.
-bool gStateLeaving = false;
 // The press whose way told the leaving of a box in another window, and the
 // control that holds the pointer for that press's release.
 const QEvent* gPressTold = nullptr;
@@ -96,6 +115,106 @@ bool fPassingTo(const QWidget* now) {
   const QWidget* top = now->window();
   return top->windowType() == Qt::Popup || top->isModal() || QApplication::activeModalWidget();
 }
+
+// The line box a control types into: itself, a combo's or a spin box's own.
+QLineEdit* fLineOf(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+  if (qobject_cast<QAbstractSpinBox*>(w)) return w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+  return nullptr;
+}
+
+// Where a line box's caret and selection are, with the text they are in.
+struct Caret {
+  QString text;
+  int cursor = 0, start = -1, length = 0;
+  static Caret of(const QLineEdit* e) {
+    return {e->text(), e->cursorPosition(), e->selectionStart(), e->selectionLength()};
+  }
+  bool operator==(const Caret&) const = default;
+  // Put back in the box, with the caret at the end the user's Shift moved.
+  void put(QLineEdit* e) const {
+    if (Caret::of(e) == *this) return;
+    if (length <= 0) e->setCursorPosition(cursor);
+    else if (cursor == start) e->setSelection(start + length, -length);
+    else e->setSelection(start, length);
+  }
+};
+
+// A box's caret and selection through what is no move of the user's in it:
+// Qt's own focus-out drops a selection (a leaving told before a command or a
+// change of state, which is no Tab), and a handler that refills the box with
+// the text it holds puts the caret at its end. `back` gives them back as the
+// user left them while the box holds the same text; a box whose text
+// changed keeps what the change left.
+class CaretKeep {
+public:
+  explicit CaretKeep(QWidget* box) : line_(fLineOf(box)) {
+    if (line_) was_ = Caret::of(line_);
+  }
+  void back() const {
+    if (line_ && line_->text() == was_.text) was_.put(line_);
+  }
+
+private:
+  QPointer<QLineEdit> line_;
+  Caret was_;
+};
+
+// The boxes whose selection Qt's focus-out dropped (and nothing else: not a
+// refusal, which selects the whole text), with their caret and selection
+// before and after it: the keys going to another child window (a press on
+// it, Ctrl+F6, the ウィンドウ menu), a menu opened by the pointer, the
+// window going to an icon or hiding for a moment. The keys coming back by
+// any way but the user's Tab, Shift+Tab, a press or an Alt letter give the
+// box back as the user left it, unless its text or caret was set since.
+struct CaretLeft {
+  QPointer<QLineEdit> line;
+  Caret before, after;
+};
+std::vector<CaretLeft> gCaretsLeft;
+
+class CaretLeaving {
+public:
+  explicit CaretLeaving(QObject* receiver)
+      : line_(receiver->isWidgetType() ? fLineOf(static_cast<QWidget*>(receiver)) : nullptr) {
+    if (line_) before_ = Caret::of(line_);
+  }
+  ~CaretLeaving() {
+    if (!line_ || line_->hasFocus()) return;
+    std::erase_if(gCaretsLeft, [this](const CaretLeft& c) { return !c.line || c.line == line_; });
+    const Caret after = Caret::of(line_);
+    const Caret dropped{before_.text, before_.cursor, -1, 0};
+    if (before_.length > 0 && after == dropped) gCaretsLeft.push_back({line_, before_, after});
+  }
+
+private:
+  QPointer<QLineEdit> line_;
+  Caret before_;
+};
+
+class CaretComing {
+public:
+  CaretComing(QObject* receiver, const QFocusEvent* e)
+      : line_(receiver->isWidgetType() ? fLineOf(static_cast<QWidget*>(receiver)) : nullptr) {
+    const Qt::FocusReason r = e->reason();
+    user_ = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+            r == Qt::ShortcutFocusReason;
+  }
+  ~CaretComing() {
+    if (!line_) return;
+    const auto it = std::find_if(gCaretsLeft.begin(), gCaretsLeft.end(),
+                                 [this](const CaretLeft& c) { return c.line == line_; });
+    if (it == gCaretsLeft.end()) return;
+    const CaretLeft left = *it;
+    gCaretsLeft.erase(it);
+    if (!user_ && line_->hasFocus() && Caret::of(line_) == left.after) left.before.put(line_);
+  }
+
+private:
+  QPointer<QLineEdit> line_;
+  bool user_ = false;
+};
 
 void sDueTell();
 bool fDueNow();
@@ -171,11 +290,7 @@ void sUnleftOn(QWidget* now, Qt::FocusReason r) {
     r = Qt::OtherFocusReason;
   for (const QPointer<QWidget>& p : left) {
     if (!p || !p->isVisible() || p->hasFocus()) continue;
-    QFocusEvent later(QEvent::FocusOut, r);
-    const QEvent* outer = gHeldFocusOut;
-    gHeldFocusOut = &later;
-    QCoreApplication::sendEvent(p, &later);
-    gHeldFocusOut = outer;
+    sLeavingTell(p, r);
   }
 }
 
@@ -215,11 +330,11 @@ struct DepthHold {
 // chosen meanwhile leaves the box first (fPendingEntryLeave).
 bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   if (!receiver->isWidgetType() || qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver)) return false;
-  if (e == gHeldFocusOut) return false;
+  if (e == gLeaving.told) return false;
   // A box of a child window going to an icon: its entry was left before the
   // window went (sMinimisedLeave), and Qt's focus-out as the box hides is
   // no second leaving.
-  if (gMinimising && gMinimising->isAncestorOf(static_cast<QWidget*>(receiver))) {
+  if (gLeaving.changing && gLeaving.changing->isAncestorOf(static_cast<QWidget*>(receiver))) {
     receiver->event(e);
     return true;
   }
@@ -269,11 +384,7 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
     w->setProperty(kFocusOutHeld, false);
     if (gHeldBox == w) gHeldBox = nullptr;
     if (w->hasFocus() || !w->isVisible()) return;
-    QFocusEvent later(QEvent::FocusOut, reason);
-    const QEvent* outer = gHeldFocusOut;
-    gHeldFocusOut = &later;
-    QCoreApplication::sendEvent(w, &later);
-    gHeldFocusOut = outer;
+    sLeavingTell(w, reason);
   });
   return true;
 }
@@ -345,13 +456,44 @@ void sPressHold(QObject* target) {
   gPressHeld = w;
 }
 
+// A change of a child window's state, one shape for every change: its boxes
+// are left first (`leave`, false on a refusal, the keys then back in the
+// refused box), the change is delivered with the window marked as changing
+// (gLeaving.changing: Qt's own focus-out as its boxes hide for a moment is
+// no second leaving), and a refusal puts the window back as it was: `kept`
+// takes the change's place inside the mark, `back` (given the window and
+// the refused box) runs once the mark is gone.
+struct StateRefusal {
+  std::function<bool()> kept;
+  std::function<void(QMdiSubWindow* sub, QWidget* refused)> back;
+};
+
+bool sStateChangeLeave(QMdiSubWindow* sub, const std::function<bool()>& leave, const std::function<bool()>& deliver,
+                       const StateRefusal& refusal) {
+  QPointer<QMdiSubWindow> changing = sub;
+  const bool stored = leave();
+  QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
+  if (!changing) return true;
+  const QPointer<QMdiSubWindow> outer = gLeaving.changing;
+  gLeaving.changing = changing;
+  bool taken = true;
+  if (stored) {
+    const DepthHold hold(gGeometryDepth);
+    taken = deliver();
+  } else {
+    taken = refusal.kept();
+  }
+  gLeaving.changing = outer;
+  if (!stored && changing) refusal.back(changing, refused);
+  return taken;
+}
+
 // A child window minimised (by its caption's button, its window menu, the
 // program) is still the user's window: the box that holds its entry loses
 // the keys as it goes, and is left there and then, while it is still shown,
 // as Tab would leave it. A refusal (its one message) brings the window back
 // as it was with the keys in the box.
 bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
-  QPointer<QMdiSubWindow> going = sub;
   // Under an entry's message the window comes back as it was: in front,
   // its control holding the keys that the message gives back.
   const bool underMessage = fLeavingMessageUp();
@@ -366,31 +508,26 @@ bool sMinimisedLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::functi
     }
   }
   const bool wasActive = sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
-  const bool stored = fEntriesLeave(sub);
-  QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
-  if (!going) return true;
-  const QPointer<QMdiSubWindow> outer = gMinimising;
-  gMinimising = going;
-  bool taken = false;
-  {
+  // The window goes to its icon all the same, and comes back from it.
+  const auto goesAnyway = [&] {
     const DepthHold hold(gGeometryDepth);
-    taken = deliver();
-  }
-  gMinimising = outer;
-  if (stored || !going) return taken;
-  going->setWindowState(was);
-  if (underMessage) {
-    if (QMdiArea* area = going->mdiArea(); area && wasActive) area->setActiveSubWindow(going);
-    if (holder && going->isAncestorOf(holder)) holder->setFocus(Qt::OtherFocusReason);
-    return taken;
-  }
-  // Its hiding as the window went dropped the refused text's selection.
-  if (refused && going->isAncestorOf(refused)) {
-    // At once: the refused box has the keys before the next key is read.
-    sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
-    sRefusedSelect(refused);
-  }
-  return taken;
+    return deliver();
+  };
+  const auto back = [&](QMdiSubWindow* going, QWidget* refused) {
+    going->setWindowState(was);
+    if (underMessage) {
+      if (QMdiArea* area = going->mdiArea(); area && wasActive) area->setActiveSubWindow(going);
+      if (holder && going->isAncestorOf(holder)) holder->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+    // Its hiding as the window went dropped the refused text's selection.
+    if (refused && going->isAncestorOf(refused)) {
+      // At once: the refused box has the keys before the next key is read.
+      sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
+      sRefusedSelect(refused);
+    }
+  };
+  return sStateChangeLeave(sub, [sub] { return fEntriesLeave(sub); }, deliver, {goesAnyway, back});
 }
 
 // The boxes of a child window about to be maximised or restored are left as
@@ -402,10 +539,10 @@ bool fStateEntriesLeave(QMdiSubWindow* sub) {
   auto* text = qobject_cast<CellText*>(editor.data());
   auto* list = qobject_cast<CellCombo*>(editor.data());
   if (!editor || !sub->isAncestorOf(editor) || !((text && text->Grid) || (list && list->Grid))) editor = nullptr;
-  const QPointer<QWidget> outerLeft = gLeftBox;
-  if (editor) gLeftBox = editor;
+  const QPointer<QWidget> outerLeft = gLeaving.leftBox;
+  if (editor) gLeaving.leftBox = editor;
   const bool stored = fEntriesLeave(sub);
-  if (editor && gLeftBox == editor) gLeftBox = outerLeft;
+  if (editor && gLeaving.leftBox == editor) gLeaving.leftBox = outerLeft;
   return stored;
 }
 
@@ -415,30 +552,26 @@ bool fStateEntriesLeave(QMdiSubWindow* sub) {
 // it is resized, so an entry not stored then would be gone. The box keeps the
 // keys (the leaving is no Tab), and Qt's own focus-out as the window hides
 // for a moment is no second leaving. A refusal (its one message) keeps the
-// window as it was with the keys in the box.
+// window as it was with the keys in the box: the change does not happen.
 bool sStateLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<bool()>& deliver) {
+  const auto leave = [sub] {
+    gLeaving.state = true;
+    const bool stored = fStateEntriesLeave(sub);
+    gLeaving.state = false;
+    return stored;
+  };
+  // The window was never laid out anew, and takes back its state with no
+  // change of its own (an override, which the child window does not act on).
   QPointer<QMdiSubWindow> changing = sub;
-  gStateLeaving = true;
-  const bool stored = fStateEntriesLeave(sub);
-  gStateLeaving = false;
-  QPointer<QWidget> refused = stored ? nullptr : QApplication::focusWidget();
-  if (!changing) return true;
-  const QPointer<QMdiSubWindow> outer = gMinimising;
-  gMinimising = changing;
-  bool taken = true;
-  if (stored) {
-    const DepthHold hold(gGeometryDepth);
-    taken = deliver();
-  } else {
-    // The change does not happen: the window was never laid out anew, and
-    // takes back its state with no change of its own (an override, which
-    // the child window does not act on).
-    changing->overrideWindowState(was);
-  }
-  gMinimising = outer;
-  if (!stored && changing && refused && changing->isAncestorOf(refused))
-    sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
-  return taken;
+  const auto kept = [changing, was] {
+    if (changing) changing->overrideWindowState(was);
+    return true;
+  };
+  const auto back = [](QMdiSubWindow* changing, QWidget* refused) {
+    if (refused && changing->isAncestorOf(refused))
+      sFrontWith(refused->window(), refused, FrontWay::Now, Qt::OtherFocusReason);
+  };
+  return sStateChangeLeave(sub, leave, deliver, {kept, back});
 }
 
 }  // namespace
@@ -480,6 +613,12 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     gHeldDeletes.emplace_back(receiver);
     return true;
   }
+  // Noted as the box loses the keys, given back as they come back; whichever
+  // way below delivers the focus event.
+  std::optional<CaretLeaving> leaving;
+  std::optional<CaretComing> coming;
+  if (t == QEvent::FocusOut) leaving.emplace(receiver);
+  if (t == QEvent::FocusIn) coming.emplace(receiver, static_cast<QFocusEvent*>(event));
   if ((t == QEvent::FocusOut || t == QEvent::FocusIn) && gCaptionPress && receiver != gCaptionPress &&
       receiver->isWidgetType()) {
     if (t == QEvent::FocusOut) {
@@ -518,10 +657,10 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     if (!held && holds()) sRefusedSelect(left);
     return taken;
   }
-  if (gLeftBox && (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::InputMethod ||
+  if (gLeaving.leftBox && (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::InputMethod ||
                    t == QEvent::MouseButtonPress || t == QEvent::Wheel) &&
-      receiver->isWidgetType() && (receiver == gLeftBox || gLeftBox->isAncestorOf(static_cast<QWidget*>(receiver))))
-    gLeftBox = nullptr;
+      receiver->isWidgetType() && (receiver == gLeaving.leftBox || gLeaving.leftBox->isAncestorOf(static_cast<QWidget*>(receiver))))
+    gLeaving.leftBox = nullptr;
   if (t == QEvent::FocusIn && receiver->isWidgetType() && (!gUnleft.empty() || !gUntold.empty())) {
     QPointer<QWidget> now = static_cast<QWidget*>(receiver);
     const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
@@ -529,7 +668,7 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
     if (now && now->hasFocus()) sUnleftOn(now, r);
     return taken;
   }
-  if (t == QEvent::WindowStateChange && receiver != gMinimising)
+  if (t == QEvent::WindowStateChange && receiver != gLeaving.changing)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(receiver); sub && sub->mdiArea()) {
       const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
       if (!(was & Qt::WindowMinimized) && (sub->windowState() & Qt::WindowMinimized))
@@ -648,13 +787,14 @@ bool fBoxLeave(QPointer<QWidget> box) {
   if (!fEntryBox(box) || !box->isVisible() || !box->isEnabled()) return true;
   QPointer<QWidget> window = box->window();
   const int modalsBefore = gModalShown;
-  const bool outerLeaving = gEntryLeaving;
-  gEntryLeaving = true;
+  const bool outerLeaving = gLeaving.entry;
+  gLeaving.entry = true;
   bool refused = false;
   const bool hadKeys = box->hasFocus() && window->isActiveWindow();
+  const CaretKeep keep(box);
   // Inside a change of its window's state the box is told where it is: the
   // focus moves no more there (the child window keeps it on the box).
-  if (hadKeys && !gStateLeaving) {
+  if (hadKeys && !gLeaving.state) {
     // The focus goes to a stand-in beside the box as Tab would take it away:
     // the box's check and store run, and a refusal gives the focus back to
     // the box. Else the box has it back at once (a control that stores and
@@ -676,19 +816,16 @@ bool fBoxLeave(QPointer<QWidget> box) {
     // of the program has them) or its window is not the active one: its
     // leaving is told to it where it is.
     const bool focusedBefore = window && window->focusWidget() == box;
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    const QEvent* outer = gHeldFocusOut;
-    gHeldFocusOut = &out;
-    QCoreApplication::sendEvent(box, &out);
-    gHeldFocusOut = outer;
+    sLeavingTell(box, Qt::TabFocusReason);
     refused = box && window && window->focusWidget() == box && (!focusedBefore || gModalShown != modalsBefore);
     // A refused box keeps the keys in its window: the switch to another
     // one does not happen.
     if (refused && box->isVisible()) sFrontWith(box->window(), box, FrontWay::Now, Qt::OtherFocusReason);
   }
   if (refused && box) sRefusedSelect(box);
+  else keep.back();
   if (!refused && box && !box->isVisible()) sCellEditorBack(box);
-  gEntryLeaving = outerLeaving;
+  gLeaving.entry = outerLeaving;
   // No Tab took the user away: a handler that sends the keys on to the next
   // box of its window as it is left (略称１ to 略称２) leaves them in the box
   // the user was in, which stays its window's control. A box that hid itself
@@ -702,7 +839,7 @@ bool fBoxLeave(QPointer<QWidget> box) {
       if (now) sUnleftForget(now);
     }
   }
-  if (!refused && box && box->hasFocus()) gLeftBox = box;
+  if (!refused && box && box->hasFocus()) gLeaving.leftBox = box;
   return !refused;
 }
 
@@ -747,7 +884,7 @@ void sDueTell() {
 // Whether a control left with no leaving told still holds its window's
 // entry: it is its window's active control, and the window is within.
 bool fStillPending(const QWidget* p, const QWidget* within) {
-  if (!fEntryBox(p) || !p->isVisible() || p == gLeftBox) return false;
+  if (!fEntryBox(p) || !p->isVisible() || p == gLeaving.leftBox) return false;
   if (within && within != p && !within->isAncestorOf(p)) return false;
   const QWidget* own = fOwnWindow(p);
   return own && own->focusWidget() == p;
@@ -761,7 +898,7 @@ bool fEntriesLeave(const QWidget* within) {
   // A road met while a leaving's message is up (typed ahead, queued in its
   // loop) does not go on under it: the entry is still the one refused.
   if (fLeavingMessageUp()) return false;
-  if (gEntryLeaving) return true;
+  if (gLeaving.entry) return true;
   const auto inside = [within](const QWidget* w) { return !within || w == within || within->isAncestorOf(w); };
   // A leaving held for the menu bar is not held past the command: it is the
   // one given now.
@@ -773,7 +910,7 @@ bool fEntriesLeave(const QWidget* within) {
     box = nullptr;
   }
   if (!box) box = fEntryHolder();
-  if (box && inside(box) && box != gLeftBox && !fBoxLeave(box)) return false;
+  if (box && inside(box) && box != gLeaving.leftBox && !fBoxLeave(box)) return false;
   std::vector<QPointer<QWidget>> untold = gUnleft;
   untold.insert(untold.end(), gUntold.begin(), gUntold.end());
   for (const QPointer<QWidget>& p : untold) {
@@ -793,7 +930,7 @@ bool fLeavingMessageUp() {
 MessageUp::MessageUp() {
   if (!qApp || QThread::currentThread() != qApp->thread()) return;
   counted_ = true;
-  gMessagesUp.push_back(gEntryLeaving || gBoxLeavingDepth > 0 || fEntryBox(fEntryHolder()));
+  gMessagesUp.push_back(gLeaving.entry || gBoxLeavingDepth > 0 || fEntryBox(fEntryHolder()));
 }
 
 MessageUp::~MessageUp() {
@@ -804,9 +941,9 @@ bool fPendingEntryLeave() { return fEntriesLeave(nullptr); }
 
 bool fWindowEntryLeave(const QWidget* window) { return !window || fEntriesLeave(window); }
 
-bool fEntryLeaving() { return gEntryLeaving; }
+bool fEntryLeaving() { return gLeaving.entry; }
 
-bool fLeavingTold(const QEvent* e) { return e && e == gHeldFocusOut; }
+bool fLeavingTold(const QEvent* e) { return e && e == gLeaving.told; }
 
 void sMessageLoopTurn() {
   // A handler that runs inside Qt's own opening of a menu takes no turn: the

@@ -17,6 +17,7 @@
 // Qt's own dialogs (message boxes, file dialogs) keep their own handling.
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QWidget>
 #include <vector>
 
@@ -49,6 +50,14 @@ QAbstractButton* fCancelButton(const QWidget* window);
 // whose options have a keyboard order of their own sets it itself.
 void sOptionTabOrderSET(std::vector<QAbstractButton*> options);
 void sOptionTabOrderSET(const QButtonGroup* group);
+
+// Whether a focus came by the user's Tab or Shift+Tab into the control: the
+// one move into a box that selects its text. A return to its window (another
+// program, another child window, a change of the window's state, a menu)
+// gives the box back with its caret and selection as the user left them.
+inline bool fByTab(const QFocusEvent* e) {
+  return e && (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason);
+}
 
 // Whether the child window has a close box (one without a control box has
 // none, and neither Ctrl+F4 nor its window menu closes it).
