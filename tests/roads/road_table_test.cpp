@@ -17,6 +17,7 @@
 
 #include "common/hmeread.h"
 #include "tests/roads/road_table.h"
+#include "tests/roads/road_boxes.h"
 
 namespace hm::test {
 namespace {
@@ -248,7 +249,10 @@ INSTANTIATE_TEST_SUITE_P(Builder, RoadTable, ::testing::ValuesIn(cells()),
 // The windows of the table, each a row: reached, its boxes each given a
 // value the box takes, or listed with the word for none; a window of the
 // registry no walk reaches fails.
-class RoadTableWindows : public ::testing::TestWithParam<road_table_detail::WindowRow> {};
+class RoadTableWindows : public RoadWindows, public ::testing::WithParamInterface<road_table_detail::WindowRow> {};
+
+// Boxes whose entry is kept nowhere the probe reads, each with what keeps it.
+const std::vector<road_table_detail::Finding> kUnread = {};
 
 // Windows of the registry the walk does not reach yet, each with why: a row
 // that reports as known, and fails once it is reached, so that its entry
@@ -261,12 +265,21 @@ TEST_P(RoadTableWindows, ReachedWithItsStoringBoxes) {
   if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
   if (listed) ADD_FAILURE() << row.window << " is reached now: clear its entry of kNotYetReached";
   road_table_detail::windowRowCheck(builderRoadTable(), row);
+  road_table_detail::windowRowBoxes(*this, builderRoadTable(), row, kUnread);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builder, RoadTableWindows, ::testing::ValuesIn(road_table_detail::windowRows(builderRoadTable())),
                          [](const ::testing::TestParamInfo<road_table_detail::WindowRow>& i) {
                            return road_table_detail::safe(i.param.window);
                          });
+
+// Every window class linked into the builder is one of its registry, so
+// that the walk's check against the registry misses no window.
+class RoadRegistry : public RoadWindows {};
+
+TEST_F(RoadRegistry, EveryWindowClassOfTheProgramIsRegistered) {
+  registryHoldsEveryWindowClass(QStringLiteral(HM_PROGRAM), builderRoadTable(), {}, {"mdi2018"});
+}
 
 }  // namespace
 }  // namespace hm::test

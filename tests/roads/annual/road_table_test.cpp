@@ -28,6 +28,7 @@
 #include "tests/annual/nen_fixture.h"
 #include "tests/platform_qt/main_window_again.h"
 #include "tests/roads/road_walk.h"
+#include "tests/roads/road_boxes.h"
 
 namespace hm::nen {
 namespace {
@@ -252,14 +253,27 @@ INSTANTIATE_TEST_SUITE_P(Annual, NenRoadTable, ::testing::ValuesIn(cells()),
 
 // harumonen's windows, each a row: reached, with its boxes, or listed with
 // the word for none; a window of the registry no walk reaches fails.
-class NenRoadTableWindows : public ::testing::TestWithParam<road_table_detail::WindowRow> {};
+class NenRoadTableWindows : public NenRoadWindows, public ::testing::WithParamInterface<road_table_detail::WindowRow> {};
 
-TEST_P(NenRoadTableWindows, ReachedWithItsStoringBoxes) { road_table_detail::windowRowCheck(nenRoadTable(), GetParam()); }
+// Boxes whose entry is kept nowhere the probe reads, each with what keeps it.
+const std::vector<road_table_detail::Finding> kNenUnread = {};
+
+TEST_P(NenRoadTableWindows, ReachedWithItsStoringBoxes) {
+  road_table_detail::windowRowCheck(nenRoadTable(), GetParam());
+  road_table_detail::windowRowBoxes(*this, nenRoadTable(), GetParam(), kNenUnread);
+}
 
 INSTANTIATE_TEST_SUITE_P(Annual, NenRoadTableWindows, ::testing::ValuesIn(road_table_detail::windowRows(nenRoadTable())),
                          [](const ::testing::TestParamInfo<road_table_detail::WindowRow>& i) {
                            return road_table_detail::safe(i.param.window);
                          });
+
+// Every window class linked into harumonen is one of its registry.
+class NenRoadRegistry : public NenRoadWindows {};
+
+TEST_F(NenRoadRegistry, EveryWindowClassOfTheProgramIsRegistered) {
+  registryHoldsEveryWindowClass(QStringLiteral(HM_PROGRAM), nenRoadTable(), {}, {"fmdiNenkan"});
+}
 
 }  // namespace
 }  // namespace hm::nen

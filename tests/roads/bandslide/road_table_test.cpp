@@ -25,6 +25,7 @@
 #include "platform/text.h"
 #include "tests/bandslide/obiwin_fixture.h"
 #include "tests/roads/road_walk.h"
+#include "tests/roads/road_boxes.h"
 
 namespace hm::obi {
 namespace {
@@ -197,10 +198,15 @@ INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTable, ::testing::ValuesIn(cells()),
 
 // The tool's windows, each a row: reached, with its boxes, or listed with
 // the word for none; a window of the registry no walk reaches fails.
-class ToolRoadTableWindows : public ::testing::TestWithParam<test::road_table_detail::WindowRow> {};
+class ToolRoadTableWindows : public ToolRoadWindows,
+                             public ::testing::WithParamInterface<test::road_table_detail::WindowRow> {};
+
+// Boxes whose entry is kept nowhere the probe reads, each with what keeps it.
+const std::vector<test::road_table_detail::Finding> kToolUnread = {};
 
 TEST_P(ToolRoadTableWindows, ReachedWithItsStoringBoxes) {
   test::road_table_detail::windowRowCheck(toolRoadTable(), GetParam());
+  test::road_table_detail::windowRowBoxes(*this, toolRoadTable(), GetParam(), kToolUnread);
 }
 
 INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTableWindows,
@@ -208,6 +214,30 @@ INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTableWindows,
                          [](const ::testing::TestParamInfo<test::road_table_detail::WindowRow>& i) {
                            return test::road_table_detail::safe(i.param.window);
                          });
+
+// The builder's windows the tool links with the builder's window libraries
+// it shares, and opens by no menu, button or press of its own: no window of
+// the tool's registry.
+const char* const kToolLinkedBuilderWindows[] = {
+    "hm::BulkSelForm", "hm::BulkSetForm", "hm::MaskSelForm", "hm::fmLOG",
+    "hm::fmdcNokoriPrn", "hm::fmdcPrnSettei1", "hm::fmdcPrnSettei2", "hm::fmdcPrnSettei3",
+    "hm::fmdcPrnSetteiT", "hm::frmAutoReport", "hm::frmCName", "hm::frmClassJSA", "hm::frmColor",
+    "hm::frmJDH", "hm::frmJID", "hm::frmJName", "hm::frmJSNenDSEL", "hm::frmJSel", "hm::frmJohoV",
+    "hm::frmKidouCS", "hm::frmLessonJA", "hm::frmLessonJS", "hm::frmMLessonSEL", "hm::frmMsg",
+    "hm::frmNOKORI", "hm::frmOSel", "hm::frmOption", "hm::frmOptionCS", "hm::frmOptionV", "hm::frmRoomJA",
+    "hm::frmRoomJS", "hm::frmSChoice", "hm::frmSName", "hm::frmSPick", "hm::frmSentakuA", "hm::frmSort",
+    "hm::frmTeachKA", "hm::frmTenav2", "hm::frmTenav3",
+};
+
+// Every window class linked into the tool is one of its registry, or one
+// of the builder's it links.
+class ToolRoadRegistry : public ToolRoadWindows {};
+
+TEST_F(ToolRoadRegistry, EveryWindowClassOfTheProgramIsRegistered) {
+  std::map<std::string, std::string> builders;
+  for (const char* c : kToolLinkedBuilderWindows) builders[c] = "the builder's, linked with its window libraries";
+  registryHoldsEveryWindowClass(QStringLiteral(HM_PROGRAM), toolRoadTable(), builders, {"mdi2010"});
+}
 
 }  // namespace
 }  // namespace hm::obi
