@@ -88,7 +88,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const road_table_detail::StayedBox stay = giveAt(w, bs);
   ASSERT_TRUE(stay.box) << bs.name();
   if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
-  [[maybe_unused]] const auto& [spot, box, keys, grid, given] = stay;
+  [[maybe_unused]] const auto& [spot, box, keys, grid, given, expect] = stay;
   boxes.texts.clear();
   boxes.titles.clear();
   boxes.questions.clear();

@@ -177,6 +177,7 @@ enum class GenRoad {
   CtrlF6,        // Ctrl+F6 to the status window (時間割情報) and back
   CtrlTab,       // Ctrl+Tab there and back
   WindowList,    // ウィンドウ > 時間割情報, ウィンドウ > the window
+  AltTab,        // another program's window activated, then the program again
   Save,          // ファイル's save: the builder's 上書き保存, the tool's 名前を付けて保存
   Command,       // a plain command: the builder's 情報表示, the tool's マークヘルプ
   CloseCancel,   // the main window's close, キャンセル
@@ -200,6 +201,7 @@ const char* genRoadName(GenRoad r) {
     case GenRoad::CtrlF6: return "CtrlF6AwayAndBack";
     case GenRoad::CtrlTab: return "CtrlTabAwayAndBack";
     case GenRoad::WindowList: return "WindowMenuAwayAndBack";
+    case GenRoad::AltTab: return "AltTabAwayAndBack";
     case GenRoad::Save: return "Save";
     case GenRoad::Command: return "Command";
     case GenRoad::CloseCancel: return "MainCloseCancel";
@@ -215,10 +217,25 @@ const char* genRoadName(GenRoad r) {
 
 constexpr GenRoad kGenRoads[] = {GenRoad::Maximise,     GenRoad::RestoreBar, GenRoad::RestoreMenu, GenRoad::Minimise,
                                  GenRoad::MinimiseMenu, GenRoad::CtrlF6,     GenRoad::CtrlTab,     GenRoad::WindowList,
+                                 GenRoad::AltTab,
                                  GenRoad::Save,         GenRoad::Command,    GenRoad::CloseCancel, GenRoad::CloseYes,
                                  GenRoad::CloseNo,      GenRoad::CloseClean, GenRoad::OwnCloseYes, GenRoad::OwnCloseNo,
                                  GenRoad::OwnCloseCancel};
 
+
+// Alt+Tab to another program and back, as the window manager does it: a
+// window of another program takes the activation, then the user's window
+// (back: the program's main window, or its top-level window) has it again.
+inline bool roadOtherProgramAndBack(QWidget* back) {
+  QWidget elsewhere;
+  elsewhere.setWindowTitle(QStringLiteral("another program"));
+  elsewhere.resize(240, 120);
+  elsewhere.show();
+  elsewhere.activateWindow();
+  if (!QTest::qWaitForWindowActive(&elsewhere)) return false;
+  back->activateWindow();
+  return QTest::qWaitForWindowActive(back);
+}
 
 // A program's menus the roads use: its save entry (ファイル's), and a
 // command (a plain one that opens no window) by its bar menu's key.
@@ -288,6 +305,9 @@ struct RoadRun {
         check(windowMenuTo(other), "ウィンドウ > 時間割情報");
         check(main->mdiArea()->activeSubWindow() == other, "the other window takes over");
         check(windowMenuTo(sub), "ウィンドウ > the window");
+        break;
+      case GenRoad::AltTab:
+        check(roadOtherProgramAndBack(main), "the program has the activation again");
         break;
       case GenRoad::Save:
         roadKey(Qt::Key_F, Qt::AltModifier);
@@ -423,6 +443,7 @@ struct StayedBox {
   QPointer<QWidget> keys;   // the control that had the keys as the value was given
   QPointer<FlexGrid> grid;  // a cell's grid; null for a box of its own
   std::string given;        // the value as the box showed it
+  QString expect{};         // a text box's whole text once the next key (a 7) lands in it
 };
 
 // Why no road of the window starts from a box given its value, if so: the
@@ -869,6 +890,14 @@ public:
     give(s.box, b.kind, b.value, b.editable);
     s.keys = QApplication::focusWidget();
     s.given = shownOf(s.box);
+    // The user selects the entry's last letter (Shift+Left): the next key
+    // replaces it, wherever the roads go meanwhile.
+    const bool text = b.kind == BoxKind::Edit || b.kind == BoxKind::Area || b.editable;
+    if (text && s.keys && (s.keys == s.box || s.box->isAncestorOf(s.keys))) {
+      QTest::keyClick(s.keys, Qt::Key_Left, Qt::ShiftModifier);
+      QCoreApplication::processEvents();
+      s.expect = textWithKey(s.box, Qt::Key_7);
+    }
     if (b.kind == BoxKind::CellEdit || b.kind == BoxKind::CellList) s.grid = gridsOf(f)[static_cast<std::size_t>(b.grid)];
     return s;
   }
@@ -1672,6 +1701,7 @@ void probe(WindowSpot& w) {
           WritesSeen taken(o.store());
           setSettingsStore(&taken);
           Maker::give(ob, s.kind, tries[t], s.editable);
+          const std::string shownNow = shownOf(ob);
           QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ob, Qt::Key_Tab);
           QCoreApplication::processEvents();
           if (QAbstractButton* ok = of ? takerOf(of) : nullptr) {
@@ -1679,8 +1709,11 @@ void probe(WindowSpot& w) {
             userPress(ok);
             QCoreApplication::processEvents();
             flushDeletes();
+            // An OK writes every key of the window: the box's is the one
+            // that took what the box shows, else the last.
             for (const WritesSeen::Write& wr : taken.writes)
-              if (!place(wr.key)) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
+              if (!place(wr.key) && (s.key.empty() || wr.value == shownNow))
+                s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
             s.inFile = o.savedBytes() != before;
             if (!s.key.empty() || s.inFile) s.store = BoxStore::Held, s.ownButton = caption.toStdString();
           }
@@ -1948,6 +1981,11 @@ void checkStayed(const StayedBox& s, QWidget* frame, bool drawnActive, bool type
                                             (k.receiver && s.keys->isAncestorOf(k.receiver)) ||
                                             (k.control && s.box && (k.control == s.box.data() || s.box->isAncestorOf(k.control)))));
   check(took, "the next key lands in the box: " + said.str());
+  // And where the user left the caret and the selection.
+  if (!s.expect.isEmpty() && s.box && s.box->isVisible() && !cellBox) {
+    const QString got = textOf(s.box);
+    check(got == s.expect, "the key gives the box \"" + s.expect.toStdString() + "\", not \"" + got.toStdString() + "\"");
+  }
   check(!k.receiver || (frame && (frame->isAncestorOf(k.receiver) || k.receiver == frame)),
         "the window with the keys is the one drawn active");
 }

@@ -104,6 +104,7 @@ const hm::test::RoadTable& toolRoadTable() {
 // (名前を付けて保存) and a command of its own (マークヘルプ).
 constexpr GenRoad kToolRoads[] = {GenRoad::Maximise, GenRoad::RestoreBar, GenRoad::RestoreMenu, GenRoad::Minimise,
                                   GenRoad::MinimiseMenu, GenRoad::CtrlF6, GenRoad::CtrlTab, GenRoad::WindowList,
+                                  GenRoad::AltTab,
                                   GenRoad::Save, GenRoad::Command, GenRoad::CloseCancel, GenRoad::CloseYes,
                                   GenRoad::CloseNo};
 
@@ -132,7 +133,7 @@ TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const road_table_detail::StayedBox stay = giveAt(w, bs);
   ASSERT_TRUE(stay.box) << bs.name() << " of " << ws.opening.window << " opened by " << ws.opening.steps.size() << " steps";
   if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
-  [[maybe_unused]] const auto& [spot, box, keys, grid, given] = stay;
+  [[maybe_unused]] const auto& [spot, box, keys, grid, given, expect] = stay;
   boxes.texts.clear();
   boxes.titles.clear();
   boxes.questions.clear();
