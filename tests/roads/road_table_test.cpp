@@ -54,6 +54,19 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // sheet asks whether to add one, and はい shows the new room (capacity 1,
   // given 2), いいえ the first room again, which seats two already: given 2,
   // it would change nothing and the close rightly not ask.
+  // The opened file: the school saved, then read back by 開く, so that
+  // nothing is marked changed before the user's entry.
+  const bool clean = cell.road == GenRoad::CloseClean || cell.road == GenRoad::CloseOpened;
+  if (cell.road == GenRoad::CloseOpened) {
+    ASSERT_EQ(fDataSave(path()), 0);
+    gData.DataChanged = 0;
+    boxes.file = path();
+    MenuItem* open = main->menus().item("menuOpen");
+    ASSERT_TRUE(open && open->Click);
+    open->Click();
+    flushDeletes();
+    ASSERT_EQ(gData.DataChanged, 0) << "the file just opened is unchanged";
+  }
   QPointer<Form> w;
   {
     ScriptedDialogs opening;
@@ -93,7 +106,9 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   boxes.titles.clear();
   boxes.questions.clear();
   boxes.file = path();
-  if (cell.road != GenRoad::CloseClean) gData.DataChanged = 1;
+  if (!clean) gData.DataChanged = 1;
+  // The file just opened is on the disk: only the close's はい writes it again.
+  if (cell.road == GenRoad::CloseOpened) QFile::remove(QString::fromStdString(path()));
   bool closed = false, saved = false;
   int ran = 0;
   // A window that holds the busy mark (the frame and name dialogs, the
@@ -121,7 +136,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     // the main window's) is answered as the road says: no refusal.
     const bool question = std::find(boxes.questions.begin(), boxes.questions.end(), m) != boxes.questions.end();
     if (question && (own0 || cell.road == GenRoad::CloseCancel || cell.road == GenRoad::CloseYes ||
-                     cell.road == GenRoad::CloseNo || cell.road == GenRoad::CloseClean))
+                     cell.road == GenRoad::CloseNo || clean))
       continue;
     if (m == "駒入れの作業中は他の操作を行わないでください" && (cell.road == GenRoad::Save || cell.road == GenRoad::Command)) {
       ++busy;
@@ -129,7 +144,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     }
     // The school emptied by 新規 has nothing to save: the save says so.
     if (m.rfind("保存すべきデータがありません", 0) == 0 &&
-        (cell.road == GenRoad::CloseYes || cell.road == GenRoad::CloseClean || cell.road == GenRoad::Save)) {
+        (cell.road == GenRoad::CloseYes || clean || cell.road == GenRoad::Save)) {
       saved = false;
       nothingToSave = cell.road != GenRoad::Save;
       continue;
@@ -143,16 +158,16 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     check(!QFile::exists(QString::fromStdString(path())), "with nothing to save, no file is written");
   }
   const bool ends = !nothingToSave && (cell.road == GenRoad::CloseYes || cell.road == GenRoad::CloseNo ||
-                                       cell.road == GenRoad::CloseClean);
+                                       clean);
   // An entry that changes the file marks the timetable changed: the clean
   // close asks, and はい writes it.
-  if (cell.road == GenRoad::CloseClean && bs.inFile && !nothingToSave) {
+  if (clean && bs.inFile && !nothingToSave) {
     check(!boxes.titles.empty() && std::find(boxes.titles.begin(), boxes.titles.end(), "終了の確認") != boxes.titles.end(),
           "the close asks for the entry the file holds");
     saved = QFile::exists(QString::fromStdString(path()));
     check(saved, "はい writes the file");
   }
-  if (cell.road == GenRoad::CloseClean && !bs.inFile) saved = QFile::exists(QString::fromStdString(path()));
+  if (clean && !bs.inFile) saved = QFile::exists(QString::fromStdString(path()));
   // A window that applies its entries as it closes: once the program is
   // gone its key holds the entry, or, with nothing of its own in the store,
   // its question came first (はい applies it).
@@ -170,7 +185,9 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   }
   if (bs.store == BoxStore::Held && bs.key.empty() && appliesOnClose && (ends || nothingToSave || cell.road == GenRoad::CloseCancel))
     check(!boxes.titles.empty() && boxes.titles[0] != "終了の確認", "the window's own question comes first");
-  if (bs.store == BoxStore::Settings)
+  // Another program taking the activation leaves no box: the entry is still
+  // the box's own.
+  if (bs.store == BoxStore::Settings && cell.road != GenRoad::AltTab)
     check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue,
           "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " +
               settingOf(bs.section, bs.key.c_str()) + ", not " + bs.keyValue);
@@ -235,6 +252,8 @@ std::vector<Cell> cells() {
         if ((max && !w.canMax) || (min && !w.canMin)) continue;
         const bool own = road == GenRoad::OwnCloseYes || road == GenRoad::OwnCloseNo || road == GenRoad::OwnCloseCancel;
         if (own && (b.store != BoxStore::Held || !b.asks || !w.canClose)) continue;
+        // A window the program's start opens comes with no file to open first.
+        if (road == GenRoad::CloseOpened && w.opening.steps.front().start) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }
@@ -252,7 +271,15 @@ INSTANTIATE_TEST_SUITE_P(Builder, RoadTable, ::testing::ValuesIn(cells()),
 class RoadTableWindows : public RoadWindows, public ::testing::WithParamInterface<road_table_detail::WindowRow> {};
 
 // Boxes whose entry is kept nowhere the probe reads, each with what keeps it.
-const std::vector<road_table_detail::Finding> kUnread = {};
+const std::vector<road_table_detail::Finding> kUnread = {
+    {"fmdcPrnFrm.*", "the print's targets and ranges: held for the window's 印刷 and プレビュー, which print them; no store keeps them"},
+    {"fmdcPrnSettei1_Option28", "他(指定文字): held with the letters of its box for the print, which reads them"},
+    {"frmSetteiWZ.*", "the set-up's choices and file names: held for its 次へ, which reads them into the school or opens the "
+                      "step they choose"},
+    {"frmOptionV_Option0", "the list the window shows: the view's choice"},
+    {"fmLOG(Mode2)?_Area0", "the log's text: the user may type in it, and nothing keeps it"},
+    {"frmJIDMode1_.*", "授業ＩＤの一括設定's targets and IDs: held for its own button, which sets the IDs (it has no OK)"},
+};
 
 // Windows of the registry the walk does not reach yet, each with why: a row
 // that reports as known, and fails once it is reached, so that its entry

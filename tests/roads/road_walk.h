@@ -184,6 +184,7 @@ enum class GenRoad {
   CloseYes,      // the main window's close, はい (保存)
   CloseNo,       // the main window's close, いいえ
   CloseClean,    // the file just saved, the entry, the main window's close, はい
+  CloseOpened,   // the file just opened, the entry, the main window's close, はい
   // A window that applies its entries as it closes: its own close box and
   // its question answered.
   OwnCloseYes,
@@ -208,6 +209,7 @@ const char* genRoadName(GenRoad r) {
     case GenRoad::CloseYes: return "MainCloseYes";
     case GenRoad::CloseNo: return "MainCloseNo";
     case GenRoad::CloseClean: return "SavedThenMainCloseYes";
+    case GenRoad::CloseOpened: return "OpenedThenMainCloseYes";
     case GenRoad::OwnCloseYes: return "OwnCloseYes";
     case GenRoad::OwnCloseNo: return "OwnCloseNo";
     case GenRoad::OwnCloseCancel: return "OwnCloseCancel";
@@ -219,7 +221,8 @@ constexpr GenRoad kGenRoads[] = {GenRoad::Maximise,     GenRoad::RestoreBar, Gen
                                  GenRoad::MinimiseMenu, GenRoad::CtrlF6,     GenRoad::CtrlTab,     GenRoad::WindowList,
                                  GenRoad::AltTab,
                                  GenRoad::Save,         GenRoad::Command,    GenRoad::CloseCancel, GenRoad::CloseYes,
-                                 GenRoad::CloseNo,      GenRoad::CloseClean, GenRoad::OwnCloseYes, GenRoad::OwnCloseNo,
+                                 GenRoad::CloseNo,      GenRoad::CloseClean, GenRoad::CloseOpened, GenRoad::OwnCloseYes,
+                                 GenRoad::OwnCloseNo,
                                  GenRoad::OwnCloseCancel};
 
 
@@ -324,6 +327,7 @@ struct RoadRun {
       case GenRoad::CloseYes:
       case GenRoad::CloseNo:
       case GenRoad::CloseClean:
+      case GenRoad::CloseOpened:
         boxes.answer = road == GenRoad::CloseCancel ? MsgAnswer::Cancel
                        : road == GenRoad::CloseNo   ? MsgAnswer::No
                                                     : MsgAnswer::Yes;

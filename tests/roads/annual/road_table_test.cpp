@@ -215,7 +215,9 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // left, its entry applied, as it closes): キャンセル then keeps the program
   // without them.
   const bool closedFirst = cell.road == NenRoad::MainCloseCancel && (!w || !w->isVisible());
-  if (bs.store == BoxStore::Settings ||
+  // Another program taking the activation leaves no box: the entry is still
+  // the box's own.
+  if ((bs.store == BoxStore::Settings && cell.road != NenRoad::AltTab) ||
       (bs.store == BoxStore::Held && !bs.key.empty() &&
        (cell.road == NenRoad::OwnCloseYes || cell.road == NenRoad::MainCloseYes || closedFirst))) {
     const std::string now = GetSetting(kAppName, bs.section, bs.key, "<none>");
