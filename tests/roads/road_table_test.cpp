@@ -23,8 +23,18 @@ namespace hm::test {
 namespace {
 
 // Cells that fail on faults found and being mended, by a pattern of their
-// names (window_box_road), each with what goes wrong. None is open now.
-const std::vector<road_table_detail::Finding> kFindings = {};
+// names (window_box_road), each with what goes wrong.
+const std::vector<road_table_detail::Finding> kFindings = {
+    {"(frmClassS|frmRoomS|frmLessonS|frmTeachS|frmsinki|frmOption|frmOptionV|frmSJyugyo|fmdcPrnSettei|frmJName).*_"
+     "(Maximise|RestoreBy.*|Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenu.*|Save|Command|MainCloseCancel|OwnCloseCancel)",
+     "a road away and back (a maximise, a restore, a minimise, Ctrl+F6, Ctrl+Tab, ウィンドウ, a menu command, a "
+     "question answered キャンセル) drops the letter the user selected in the box: the next key goes in beside it "
+     "instead of replacing it",
+     false, "the key gives the box"},
+    {"frmOption_Option4_(MainCloseYes|Save|SavedThenMainCloseYes)",
+     "駒入れ ＆ 提案オプション's fifth option, chosen: the window's leaving says 「オプションの「全解除」の指定が外されます。」 "
+     "and the store keeps USER/gstrOptReg 0"},
+};
 
 using Cell = road_table_detail::TableCell<GenRoad>;
 
@@ -252,8 +262,9 @@ std::vector<Cell> cells() {
         if ((max && !w.canMax) || (min && !w.canMin)) continue;
         const bool own = road == GenRoad::OwnCloseYes || road == GenRoad::OwnCloseNo || road == GenRoad::OwnCloseCancel;
         if (own && (b.store != BoxStore::Held || !b.asks || !w.canClose)) continue;
-        // A window the program's start opens comes with no file to open first.
-        if (road == GenRoad::CloseOpened && w.opening.steps.front().start) continue;
+        // The opened file's close asks for an entry the file holds; a window
+        // the program's start opens comes with no file to open first.
+        if (road == GenRoad::CloseOpened && (!b.inFile || w.opening.steps.front().start)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }

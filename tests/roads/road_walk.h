@@ -1713,10 +1713,10 @@ void probe(WindowSpot& w) {
             userPress(ok);
             QCoreApplication::processEvents();
             flushDeletes();
-            // An OK writes every key of the window: the box's is the one
-            // that took what the box shows, else the last.
+            // An OK writes every key of the window (and what its closing
+            // relays out): the box's is the one that took what it shows.
             for (const WritesSeen::Write& wr : taken.writes)
-              if (!place(wr.key) && (s.key.empty() || wr.value == shownNow))
+              if (!place(wr.key) && wr.value == shownNow)
                 s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
             s.inFile = o.savedBytes() != before;
             if (!s.key.empty() || s.inFile) s.store = BoxStore::Held, s.ownButton = caption.toStdString();
@@ -1899,6 +1899,9 @@ struct Finding {
   // is mended, and its entry goes. A loose pattern covers a window family's
   // boxes of which only some fail.
   bool strict = true;
+  // The fault is this one alone: a cell of the pattern that finds anything
+  // else wrong fails on it.
+  const char* only = nullptr;
 };
 
 // A cell's verdict on what it found wrong: a listed cell reports as found
@@ -1907,6 +1910,8 @@ struct Finding {
 inline void verdict(const std::string& cell, const std::vector<std::string>& wrong, std::span<const Finding> findings) {
   for (const Finding& f : findings) {
     if (!std::regex_match(cell, std::regex(f.cells))) continue;
+    if (f.only && std::any_of(wrong.begin(), wrong.end(), [&](const std::string& w) { return w.find(f.only) == std::string::npos; }))
+      continue;
     if (wrong.empty() && !f.strict) return;
     if (wrong.empty()) {
       ADD_FAILURE() << "listed as found, and it no longer fails: clear its entry (" << f.what << ")";

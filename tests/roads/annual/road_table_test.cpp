@@ -142,7 +142,8 @@ const std::vector<road_table_detail::Finding> kNenFindings = {
      "印刷設定's margins: the main close closes the window without storing them (its OK alone stores them)"},
     {"frmSinki_Edit._MainCloseCancel",
      "年間実績の設定: キャンセル to the main close's question drops the box's selection, and the next key goes in before "
-     "the last letter instead of replacing it"},
+     "the last letter instead of replacing it",
+     true, "the key gives the box"},
 };
 
 using Cell = road_table_detail::TableCell<NenRoad>;

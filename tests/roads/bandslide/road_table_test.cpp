@@ -120,7 +120,7 @@ const std::vector<road_table_detail::Finding> kToolFindings = {
      "帯スライドのオプション's and 印刷設定's boxes: a road away and back (a maximise, a restore, a minimise, Ctrl+F6, "
      "Ctrl+Tab, ウィンドウ, a command, the main close's キャンセル) drops the letter the user selected, and the next key goes "
      "in before it instead of replacing it",
-     false},
+     false, "the key gives the box"},
 };
 
 using Cell = road_table_detail::TableCell<GenRoad>;
@@ -223,6 +223,8 @@ std::vector<Cell> cells() {
         const bool max = road == GenRoad::Maximise || road == GenRoad::RestoreBar || road == GenRoad::RestoreMenu;
         const bool min = road == GenRoad::Minimise || road == GenRoad::MinimiseMenu;
         if ((max && !w.canMax) || (min && !w.canMin)) continue;
+        // The clean starts' close asks for an entry the file holds.
+        if ((road == GenRoad::CloseClean || road == GenRoad::CloseOpened) && !b.inFile) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }
