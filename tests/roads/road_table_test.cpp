@@ -195,6 +195,23 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   }
   if (bs.store == BoxStore::Held && bs.key.empty() && appliesOnClose && (ends || nothingToSave || cell.road == GenRoad::CloseCancel))
     check(!boxes.titles.empty() && boxes.titles[0] != "終了の確認", "the window's own question comes first");
+  // はい to the window's own question applies its entries to the timetable,
+  // and はい to 終了の確認 then writes them (新規時間割, 試験時間割 and
+  // 基本設定の変更 share the window).
+  if (appliesOnClose && bs.store == BoxStore::Held && textBox && cell.road == GenRoad::CloseYes && saved) {
+    QFile f(QString::fromStdString(path()));
+    check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
+          "はい to the window's question applies the entry: the file holds " + bs.value);
+  }
+  // キャンセル to the close's first question ends the close there: the
+  // window's own question when it has one for its entry, else 終了の確認;
+  // nothing is asked after it, and the window stays (below).
+  if (cell.road == GenRoad::CloseCancel) {
+    check(boxes.questions.size() == 1, "one question, answered キャンセル, ends the close: " +
+                                           std::to_string(boxes.questions.size()) + " asked");
+    if (bs.store == BoxStore::Held && (bs.asks || (appliesOnClose && bs.key.empty())))
+      check(!boxes.titles.empty() && boxes.titles[0] != "終了の確認", "the window's own question is the one answered キャンセル");
+  }
   // Another program taking the activation leaves no box: the entry is still
   // the box's own.
   if (bs.store == BoxStore::Settings && cell.road != GenRoad::AltTab)
@@ -289,6 +306,8 @@ const std::vector<road_table_detail::Finding> kUnread = {
                       "step they choose"},
     {"frmOptionV_Option0", "the list the window shows: the view's choice"},
     {"fmLOG(Mode2)?_Area0", "the log's text: the user may type in it, and nothing keeps it"},
+    {"frm(Teach|Lesson)OPTSel_Option.*", "the option to set: held for the window's OK, which sets it on the teachers "
+                                          "(the subjects) ticked in its list, and the probe ticks none"},
     {"frmJIDMode1_.*", "授業ＩＤの一括設定's targets and IDs: held for its own button, which sets the IDs (it has no OK)"},
 };
 

@@ -177,6 +177,10 @@ TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     const bool question = std::find(boxes.questions.begin(), boxes.questions.end(), m) != boxes.questions.end();
     if (!(question && closeRoad)) run.check(false, "message: " + m);
   }
+  // キャンセル to the close's question ends the close there.
+  if (cell.road == GenRoad::CloseCancel)
+    run.check(boxes.questions.size() == 1, "one question, answered キャンセル, ends the close: " +
+                                               std::to_string(boxes.questions.size()) + " asked");
   // Another program taking the activation leaves no box: the entry is still
   // the box's own.
   if (bs.store == BoxStore::Settings && cell.road != GenRoad::AltTab) {
