@@ -293,6 +293,81 @@ INSTANTIATE_TEST_SUITE_P(Builder, RoadTable, ::testing::ValuesIn(cells()),
                            return road_table_detail::safe(road_table_detail::spotsOf(builderRoadTable(), i.param, genRoadName).name);
                          });
 
+// The set-up wizards (top-level windows) at the main window's close: the
+// wizard's own question comes first, and with はい the program ends after the
+// file is written, with いいえ without writing it. (A school the wizard
+// leaves empty, after 新規, has nothing to save: はい says so and the program
+// stays, as the save says.)
+struct WizardClose {
+  int window;
+  bool yes;
+};
+
+std::vector<WizardClose> wizardCloses() {
+  std::vector<WizardClose> r;
+  const auto& t = builderRoadTable();
+  for (std::size_t i = 0; i < t.windows.size(); ++i) {
+    const WindowSpot& w = t.windows[i];
+    if (w.child || w.opening.modal || w.opening.window.rfind("frmSetteiWZ", 0) != 0) continue;
+    for (bool yes : {true, false}) r.push_back({static_cast<int>(i), yes});
+  }
+  return r;
+}
+
+// Cells of the wizards' close that fail on faults being mended.
+const std::vector<road_table_detail::Finding> kWizardFindings = {};
+
+class RoadTableWizards : public RoadWindows, public ::testing::WithParamInterface<WizardClose> {};
+
+TEST_P(RoadTableWizards, TheMainCloseAsksTheWizardsQuestionFirst) {
+  const WizardClose& c = GetParam();
+  const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(c.window)];
+  const std::string name = ws.opening.family + (c.yes ? "_MainCloseYes" : "_MainCloseNo");
+  QPointer<Form> w;
+  {
+    ScriptedDialogs opening;
+    ScopedDialogService asked(&opening);
+    w = openBy(ws.opening);
+  }
+  ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
+  boxes.texts.clear();
+  boxes.titles.clear();
+  boxes.questions.clear();
+  // A timetable with no name yet is saved as by the file dialog's name.
+  const std::string target = gData.DataName.empty() ? dir.path().toStdString() + "/wizard.hme" : path();
+  boxes.file = target;
+  boxes.answer = c.yes ? MsgAnswer::Yes : MsgAnswer::No;
+  QFile::remove(QString::fromStdString(target));
+  gData.DataChanged = 1;
+  const bool closed = main->close();
+  QCoreApplication::processEvents();
+  flushDeletes();
+  std::vector<std::string> wrong;
+  const auto check = [&wrong](bool ok, const std::string& what) {
+    if (!ok) wrong.push_back(what);
+  };
+  bool nothingToSave = false;
+  for (const std::string& m : boxes.texts) {
+    const bool question = std::find(boxes.questions.begin(), boxes.questions.end(), m) != boxes.questions.end();
+    // The wizard's はい finishes it: its last step's guide is its own.
+    const bool guide = m.rfind("設定を終わったあとで", 0) == 0;
+    const bool nothing = m.rfind("保存すべきデータがありません", 0) == 0;
+    nothingToSave = nothingToSave || nothing;
+    check(question || guide || (nothing && c.yes), "message: " + m);
+  }
+  check(!boxes.titles.empty() && boxes.titles.front() != "終了の確認", "the wizard's own question comes first");
+  check(closed != nothingToSave, nothingToSave ? "with nothing to save, はい keeps the program" : "the program ends");
+  const bool written = QFile::exists(QString::fromStdString(target));
+  check(written == (c.yes && !nothingToSave), written ? "いいえ writes no file" : "はい writes the file");
+  road_table_detail::verdict(name, wrong, kWizardFindings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builder, RoadTableWizards, ::testing::ValuesIn(wizardCloses()),
+                         [](const ::testing::TestParamInfo<WizardClose>& i) {
+                           return road_table_detail::safe(builderRoadTable().windows[static_cast<std::size_t>(i.param.window)].opening.family +
+                                                          (i.param.yes ? "_MainCloseYes" : "_MainCloseNo"));
+                         });
+
 // The windows of the table, each a row: reached, its boxes each given a
 // value the box takes, or listed with the word for none; a window of the
 // registry no walk reaches fails.
