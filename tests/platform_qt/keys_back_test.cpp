@@ -429,5 +429,36 @@ TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
   boxA->clear();
 }
 
+// The switch holds back by itself under a refusal's message, also where
+// the window left would not refuse again: on a desktop the message has the
+// activation, and the workspace may show no child window active under it.
+TEST_F(KeysBack, NoSwitchGoesOnUnderARefusalWithNoChildWindowActive) {
+  RoadUnderTheBox under;
+  ScopedDialogService shown{&under};
+  RefusingBox refusing;
+  refusing.box = boxA;
+  boxA->installEventFilter(&refusing);
+  const auto frame = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
+  QMdiArea* area = mdi->mdiArea();
+  bool switched = false;
+  under.road = [&] {
+    area->setActiveSubWindow(nullptr);
+    sChildSwitch(frame(b));
+    switched = area->activeSubWindow() == frame(b) || area->currentSubWindow() == frame(b);
+    area->setActiveSubWindow(frame(a));
+  };
+  inTheBox();
+  boxA->setText(QStringLiteral("abc"));
+  key(Qt::Key_Tab);
+  ASSERT_TRUE(settle([&] { return !under.texts.empty() && !QApplication::activeModalWidget(); }));
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(switched) << "the switch went on under the message";
+  EXPECT_EQ(mdi->ActiveForm(), a);
+  const test::TypedKey k = test::typeKey(Qt::Key_7);
+  EXPECT_TRUE(test::controlTook(k, boxA)) << k;
+  boxA->removeEventFilter(&refusing);
+  boxA->clear();
+}
+
 }  // namespace
 }  // namespace hm

@@ -17,13 +17,24 @@
 
 #include "common/hmeread.h"
 #include "tests/roads/road_table.h"
+#include "tests/roads/road_boxes.h"
 
 namespace hm::test {
 namespace {
 
 // Cells that fail on faults found and being mended, by a pattern of their
-// names (window_box_road), each with what goes wrong. None is open now.
-const std::vector<road_table_detail::Finding> kFindings = {};
+// names (window_box_road), each with what goes wrong.
+const std::vector<road_table_detail::Finding> kFindings = {
+    {"(frmClassS|frmRoomS|frmLessonS|frmTeachS|frmsinki|frmOption|frmOptionV|frmSJyugyo|fmdcPrnSettei|frmJName).*_"
+     "(Maximise|RestoreBy.*|Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenu.*|Save|Command|MainCloseCancel|OwnCloseCancel)",
+     "a road away and back (a maximise, a restore, a minimise, Ctrl+F6, Ctrl+Tab, ウィンドウ, a menu command, a "
+     "question answered キャンセル) drops the letter the user selected in the box: the next key goes in beside it "
+     "instead of replacing it",
+     false, "the key gives the box"},
+    {"frmOption_Option4_(MainCloseYes|Save|SavedThenMainCloseYes)",
+     "駒入れ ＆ 提案オプション's fifth option, chosen: the window's leaving says 「オプションの「全解除」の指定が外されます。」 "
+     "and the store keeps USER/gstrOptReg 0"},
+};
 
 using Cell = road_table_detail::TableCell<GenRoad>;
 
@@ -53,6 +64,19 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // sheet asks whether to add one, and はい shows the new room (capacity 1,
   // given 2), いいえ the first room again, which seats two already: given 2,
   // it would change nothing and the close rightly not ask.
+  // The opened file: the school saved, then read back by 開く, so that
+  // nothing is marked changed before the user's entry.
+  const bool clean = cell.road == GenRoad::CloseClean || cell.road == GenRoad::CloseOpened;
+  if (cell.road == GenRoad::CloseOpened) {
+    ASSERT_EQ(fDataSave(path()), 0);
+    gData.DataChanged = 0;
+    boxes.file = path();
+    MenuItem* open = main->menus().item("menuOpen");
+    ASSERT_TRUE(open && open->Click);
+    open->Click();
+    flushDeletes();
+    ASSERT_EQ(gData.DataChanged, 0) << "the file just opened is unchanged";
+  }
   QPointer<Form> w;
   {
     ScriptedDialogs opening;
@@ -87,12 +111,14 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const road_table_detail::StayedBox stay = giveAt(w, bs);
   ASSERT_TRUE(stay.box) << bs.name();
   if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
-  [[maybe_unused]] const auto& [spot, box, keys, grid, given] = stay;
+  [[maybe_unused]] const auto& [spot, box, keys, grid, given, expect] = stay;
   boxes.texts.clear();
   boxes.titles.clear();
   boxes.questions.clear();
   boxes.file = path();
-  if (cell.road != GenRoad::CloseClean) gData.DataChanged = 1;
+  if (!clean) gData.DataChanged = 1;
+  // The file just opened is on the disk: only the close's はい writes it again.
+  if (cell.road == GenRoad::CloseOpened) QFile::remove(QString::fromStdString(path()));
   bool closed = false, saved = false;
   int ran = 0;
   // A window that holds the busy mark (the frame and name dialogs, the
@@ -120,7 +146,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     // the main window's) is answered as the road says: no refusal.
     const bool question = std::find(boxes.questions.begin(), boxes.questions.end(), m) != boxes.questions.end();
     if (question && (own0 || cell.road == GenRoad::CloseCancel || cell.road == GenRoad::CloseYes ||
-                     cell.road == GenRoad::CloseNo || cell.road == GenRoad::CloseClean))
+                     cell.road == GenRoad::CloseNo || clean))
       continue;
     if (m == "駒入れの作業中は他の操作を行わないでください" && (cell.road == GenRoad::Save || cell.road == GenRoad::Command)) {
       ++busy;
@@ -128,7 +154,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     }
     // The school emptied by 新規 has nothing to save: the save says so.
     if (m.rfind("保存すべきデータがありません", 0) == 0 &&
-        (cell.road == GenRoad::CloseYes || cell.road == GenRoad::CloseClean || cell.road == GenRoad::Save)) {
+        (cell.road == GenRoad::CloseYes || clean || cell.road == GenRoad::Save)) {
       saved = false;
       nothingToSave = cell.road != GenRoad::Save;
       continue;
@@ -142,16 +168,16 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     check(!QFile::exists(QString::fromStdString(path())), "with nothing to save, no file is written");
   }
   const bool ends = !nothingToSave && (cell.road == GenRoad::CloseYes || cell.road == GenRoad::CloseNo ||
-                                       cell.road == GenRoad::CloseClean);
+                                       clean);
   // An entry that changes the file marks the timetable changed: the clean
   // close asks, and はい writes it.
-  if (cell.road == GenRoad::CloseClean && bs.inFile && !nothingToSave) {
+  if (clean && bs.inFile && !nothingToSave) {
     check(!boxes.titles.empty() && std::find(boxes.titles.begin(), boxes.titles.end(), "終了の確認") != boxes.titles.end(),
           "the close asks for the entry the file holds");
     saved = QFile::exists(QString::fromStdString(path()));
     check(saved, "はい writes the file");
   }
-  if (cell.road == GenRoad::CloseClean && !bs.inFile) saved = QFile::exists(QString::fromStdString(path()));
+  if (clean && !bs.inFile) saved = QFile::exists(QString::fromStdString(path()));
   // A window that applies its entries as it closes: once the program is
   // gone its key holds the entry, or, with nothing of its own in the store,
   // its question came first (はい applies it).
@@ -169,7 +195,26 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   }
   if (bs.store == BoxStore::Held && bs.key.empty() && appliesOnClose && (ends || nothingToSave || cell.road == GenRoad::CloseCancel))
     check(!boxes.titles.empty() && boxes.titles[0] != "終了の確認", "the window's own question comes first");
-  if (bs.store == BoxStore::Settings)
+  // はい to the window's own question applies its entries to the timetable,
+  // and はい to 終了の確認 then writes them (新規時間割, 試験時間割 and
+  // 基本設定の変更 share the window).
+  if (appliesOnClose && bs.store == BoxStore::Held && textBox && cell.road == GenRoad::CloseYes && saved) {
+    QFile f(QString::fromStdString(path()));
+    check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
+          "はい to the window's question applies the entry: the file holds " + bs.value);
+  }
+  // キャンセル to the close's first question ends the close there: the
+  // window's own question when it has one for its entry, else 終了の確認;
+  // nothing is asked after it, and the window stays (below).
+  if (cell.road == GenRoad::CloseCancel) {
+    check(boxes.questions.size() == 1, "one question, answered キャンセル, ends the close: " +
+                                           std::to_string(boxes.questions.size()) + " asked");
+    if (bs.store == BoxStore::Held && (bs.asks || (appliesOnClose && bs.key.empty())))
+      check(!boxes.titles.empty() && boxes.titles[0] != "終了の確認", "the window's own question is the one answered キャンセル");
+  }
+  // Another program taking the activation leaves no box: the entry is still
+  // the box's own.
+  if (bs.store == BoxStore::Settings && cell.road != GenRoad::AltTab)
     check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue,
           "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " +
               settingOf(bs.section, bs.key.c_str()) + ", not " + bs.keyValue);
@@ -234,6 +279,9 @@ std::vector<Cell> cells() {
         if ((max && !w.canMax) || (min && !w.canMin)) continue;
         const bool own = road == GenRoad::OwnCloseYes || road == GenRoad::OwnCloseNo || road == GenRoad::OwnCloseCancel;
         if (own && (b.store != BoxStore::Held || !b.asks || !w.canClose)) continue;
+        // The opened file's close asks for an entry the file holds; a window
+        // the program's start opens comes with no file to open first.
+        if (road == GenRoad::CloseOpened && (!b.inFile || w.opening.steps.front().start)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }
@@ -245,10 +293,98 @@ INSTANTIATE_TEST_SUITE_P(Builder, RoadTable, ::testing::ValuesIn(cells()),
                            return road_table_detail::safe(road_table_detail::spotsOf(builderRoadTable(), i.param, genRoadName).name);
                          });
 
+// The set-up wizards (top-level windows) at the main window's close: the
+// wizard's own question comes first, and with はい the program ends after the
+// file is written, with いいえ without writing it. (A school the wizard
+// leaves empty, after 新規, has nothing to save: はい says so and the program
+// stays, as the save says.)
+struct WizardClose {
+  int window;
+  bool yes;
+};
+
+std::vector<WizardClose> wizardCloses() {
+  std::vector<WizardClose> r;
+  const auto& t = builderRoadTable();
+  for (std::size_t i = 0; i < t.windows.size(); ++i) {
+    const WindowSpot& w = t.windows[i];
+    if (w.child || w.opening.modal || w.opening.window.rfind("frmSetteiWZ", 0) != 0) continue;
+    for (bool yes : {true, false}) r.push_back({static_cast<int>(i), yes});
+  }
+  return r;
+}
+
+// Cells of the wizards' close that fail on faults being mended.
+const std::vector<road_table_detail::Finding> kWizardFindings = {};
+
+class RoadTableWizards : public RoadWindows, public ::testing::WithParamInterface<WizardClose> {};
+
+TEST_P(RoadTableWizards, TheMainCloseAsksTheWizardsQuestionFirst) {
+  const WizardClose& c = GetParam();
+  const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(c.window)];
+  const std::string name = ws.opening.family + (c.yes ? "_MainCloseYes" : "_MainCloseNo");
+  QPointer<Form> w;
+  {
+    ScriptedDialogs opening;
+    ScopedDialogService asked(&opening);
+    w = openBy(ws.opening);
+  }
+  ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
+  boxes.texts.clear();
+  boxes.titles.clear();
+  boxes.questions.clear();
+  // A timetable with no name yet is saved as by the file dialog's name.
+  const std::string target = gData.DataName.empty() ? dir.path().toStdString() + "/wizard.hme" : path();
+  boxes.file = target;
+  boxes.answer = c.yes ? MsgAnswer::Yes : MsgAnswer::No;
+  QFile::remove(QString::fromStdString(target));
+  gData.DataChanged = 1;
+  const bool closed = main->close();
+  QCoreApplication::processEvents();
+  flushDeletes();
+  std::vector<std::string> wrong;
+  const auto check = [&wrong](bool ok, const std::string& what) {
+    if (!ok) wrong.push_back(what);
+  };
+  bool nothingToSave = false;
+  for (const std::string& m : boxes.texts) {
+    const bool question = std::find(boxes.questions.begin(), boxes.questions.end(), m) != boxes.questions.end();
+    // The wizard's はい finishes it: its last step's guide is its own.
+    const bool guide = m.rfind("設定を終わったあとで", 0) == 0;
+    const bool nothing = m.rfind("保存すべきデータがありません", 0) == 0;
+    nothingToSave = nothingToSave || nothing;
+    check(question || guide || (nothing && c.yes), "message: " + m);
+  }
+  check(!boxes.titles.empty() && boxes.titles.front() != "終了の確認", "the wizard's own question comes first");
+  check(closed != nothingToSave, nothingToSave ? "with nothing to save, はい keeps the program" : "the program ends");
+  const bool written = QFile::exists(QString::fromStdString(target));
+  check(written == (c.yes && !nothingToSave), written ? "いいえ writes no file" : "はい writes the file");
+  road_table_detail::verdict(name, wrong, kWizardFindings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builder, RoadTableWizards, ::testing::ValuesIn(wizardCloses()),
+                         [](const ::testing::TestParamInfo<WizardClose>& i) {
+                           return road_table_detail::safe(builderRoadTable().windows[static_cast<std::size_t>(i.param.window)].opening.family +
+                                                          (i.param.yes ? "_MainCloseYes" : "_MainCloseNo"));
+                         });
+
 // The windows of the table, each a row: reached, its boxes each given a
 // value the box takes, or listed with the word for none; a window of the
 // registry no walk reaches fails.
-class RoadTableWindows : public ::testing::TestWithParam<road_table_detail::WindowRow> {};
+class RoadTableWindows : public RoadWindows, public ::testing::WithParamInterface<road_table_detail::WindowRow> {};
+
+// Boxes whose entry is kept nowhere the probe reads, each with what keeps it.
+const std::vector<road_table_detail::Finding> kUnread = {
+    {"fmdcPrnFrm.*", "the print's targets and ranges: held for the window's 印刷 and プレビュー, which print them; no store keeps them"},
+    {"fmdcPrnSettei1_Option28", "他(指定文字): held with the letters of its box for the print, which reads them"},
+    {"frmSetteiWZ.*", "the set-up's choices and file names: held for its 次へ, which reads them into the school or opens the "
+                      "step they choose"},
+    {"frmOptionV_Option0", "the list the window shows: the view's choice"},
+    {"fmLOG(Mode2)?_Area0", "the log's text: the user may type in it, and nothing keeps it"},
+    {"frm(Teach|Lesson)OPTSel_Option.*", "the option to set: held for the window's OK, which sets it on the teachers "
+                                          "(the subjects) ticked in its list, and the probe ticks none"},
+    {"frmJIDMode1_.*", "授業ＩＤの一括設定's targets and IDs: held for its own button, which sets the IDs (it has no OK)"},
+};
 
 // Windows of the registry the walk does not reach yet, each with why: a row
 // that reports as known, and fails once it is reached, so that its entry
@@ -261,12 +397,21 @@ TEST_P(RoadTableWindows, ReachedWithItsStoringBoxes) {
   if (row.index < 0 && listed) GTEST_SKIP() << "known: not reached by the walk yet";
   if (listed) ADD_FAILURE() << row.window << " is reached now: clear its entry of kNotYetReached";
   road_table_detail::windowRowCheck(builderRoadTable(), row);
+  road_table_detail::windowRowBoxes(*this, builderRoadTable(), row, kUnread);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builder, RoadTableWindows, ::testing::ValuesIn(road_table_detail::windowRows(builderRoadTable())),
                          [](const ::testing::TestParamInfo<road_table_detail::WindowRow>& i) {
                            return road_table_detail::safe(i.param.window);
                          });
+
+// Every window class linked into the builder is one of its registry, so
+// that the walk's check against the registry misses no window.
+class RoadRegistry : public RoadWindows {};
+
+TEST_F(RoadRegistry, EveryWindowClassOfTheProgramIsRegistered) {
+  registryHoldsEveryWindowClass(QStringLiteral(HM_PROGRAM), builderRoadTable(), {}, {"mdi2018"});
+}
 
 }  // namespace
 }  // namespace hm::test

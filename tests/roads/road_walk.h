@@ -59,6 +59,7 @@
 #include "tests/mainwin/mainwin_fixture.h"
 #include "tests/platform_qt/leave_roads.h"
 #include "tests/platform_qt/typed_key.h"
+#include "tests/roads/road_boxes.h"
 
 namespace hm::test {
 
@@ -134,11 +135,15 @@ struct BoxSpot {
   bool editable = false;     // a list that takes typed text
   bool inFile = false;       // left, it changes what the timetable file holds
   bool asks = false;         // held: the window's close asks whether to apply it
+  std::string enabler;       // the tick or option that enables the box, pressed first
+  int enablerNo = 0;         // and its number among the window's ticks and options, from 1
+  std::string ownButton;     // held: the window's own button that stores it (OK)
   std::string name() const {
     static const char* const k[] = {"Edit", "Spin", "List", "Check", "Option", "Area", "CellEdit", "CellList"};
     std::string n = k[static_cast<int>(kind)];
     if (kind == BoxKind::CellEdit || kind == BoxKind::CellList)
       return n + std::to_string(grid) + "r" + std::to_string(row) + "c" + std::to_string(col);
+    if (!enabler.empty()) return n + std::to_string(index) + "After" + std::to_string(enablerNo);
     return n + std::to_string(index);
   }
 };
@@ -149,6 +154,10 @@ struct WindowSpot {
   std::string note;  // why no box: "modal", "no storing box"
   bool child = true;   // a child window of the main window's workspace
   bool canMax = true, canMin = true, canClose = true;  // its caption's buttons
+  // The controls of its widget tree that are no box, each with why (the
+  // kind, its caption, the reason); and those the finder could account for
+  // in no way, which fail the row.
+  std::vector<std::string> unboxed{}, unaccounted{};
 };
 
 struct RoadTable {
@@ -168,12 +177,14 @@ enum class GenRoad {
   CtrlF6,        // Ctrl+F6 to the status window (時間割情報) and back
   CtrlTab,       // Ctrl+Tab there and back
   WindowList,    // ウィンドウ > 時間割情報, ウィンドウ > the window
+  AltTab,        // another program's window activated, then the program again
   Save,          // ファイル's save: the builder's 上書き保存, the tool's 名前を付けて保存
   Command,       // a plain command: the builder's 情報表示, the tool's マークヘルプ
   CloseCancel,   // the main window's close, キャンセル
   CloseYes,      // the main window's close, はい (保存)
   CloseNo,       // the main window's close, いいえ
   CloseClean,    // the file just saved, the entry, the main window's close, はい
+  CloseOpened,   // the file just opened, the entry, the main window's close, はい
   // A window that applies its entries as it closes: its own close box and
   // its question answered.
   OwnCloseYes,
@@ -191,12 +202,14 @@ const char* genRoadName(GenRoad r) {
     case GenRoad::CtrlF6: return "CtrlF6AwayAndBack";
     case GenRoad::CtrlTab: return "CtrlTabAwayAndBack";
     case GenRoad::WindowList: return "WindowMenuAwayAndBack";
+    case GenRoad::AltTab: return "AltTabAwayAndBack";
     case GenRoad::Save: return "Save";
     case GenRoad::Command: return "Command";
     case GenRoad::CloseCancel: return "MainCloseCancel";
     case GenRoad::CloseYes: return "MainCloseYes";
     case GenRoad::CloseNo: return "MainCloseNo";
     case GenRoad::CloseClean: return "SavedThenMainCloseYes";
+    case GenRoad::CloseOpened: return "OpenedThenMainCloseYes";
     case GenRoad::OwnCloseYes: return "OwnCloseYes";
     case GenRoad::OwnCloseNo: return "OwnCloseNo";
     case GenRoad::OwnCloseCancel: return "OwnCloseCancel";
@@ -206,10 +219,26 @@ const char* genRoadName(GenRoad r) {
 
 constexpr GenRoad kGenRoads[] = {GenRoad::Maximise,     GenRoad::RestoreBar, GenRoad::RestoreMenu, GenRoad::Minimise,
                                  GenRoad::MinimiseMenu, GenRoad::CtrlF6,     GenRoad::CtrlTab,     GenRoad::WindowList,
+                                 GenRoad::AltTab,
                                  GenRoad::Save,         GenRoad::Command,    GenRoad::CloseCancel, GenRoad::CloseYes,
-                                 GenRoad::CloseNo,      GenRoad::CloseClean, GenRoad::OwnCloseYes, GenRoad::OwnCloseNo,
+                                 GenRoad::CloseNo,      GenRoad::CloseClean, GenRoad::CloseOpened, GenRoad::OwnCloseYes,
+                                 GenRoad::OwnCloseNo,
                                  GenRoad::OwnCloseCancel};
 
+
+// Alt+Tab to another program and back, as the window manager does it: a
+// window of another program takes the activation, then the user's window
+// (back: the program's main window, or its top-level window) has it again.
+inline bool roadOtherProgramAndBack(QWidget* back) {
+  QWidget elsewhere;
+  elsewhere.setWindowTitle(QStringLiteral("another program"));
+  elsewhere.resize(240, 120);
+  elsewhere.show();
+  elsewhere.activateWindow();
+  if (!QTest::qWaitForWindowActive(&elsewhere)) return false;
+  back->activateWindow();
+  return QTest::qWaitForWindowActive(back);
+}
 
 // A program's menus the roads use: its save entry (ファイル's), and a
 // command (a plain one that opens no window) by its bar menu's key.
@@ -280,6 +309,9 @@ struct RoadRun {
         check(main->mdiArea()->activeSubWindow() == other, "the other window takes over");
         check(windowMenuTo(sub), "ウィンドウ > the window");
         break;
+      case GenRoad::AltTab:
+        check(roadOtherProgramAndBack(main), "the program has the activation again");
+        break;
       case GenRoad::Save:
         roadKey(Qt::Key_F, Qt::AltModifier);
         saved = roadChoose(menus.save);
@@ -295,6 +327,7 @@ struct RoadRun {
       case GenRoad::CloseYes:
       case GenRoad::CloseNo:
       case GenRoad::CloseClean:
+      case GenRoad::CloseOpened:
         boxes.answer = road == GenRoad::CloseCancel ? MsgAnswer::Cancel
                        : road == GenRoad::CloseNo   ? MsgAnswer::No
                                                     : MsgAnswer::Yes;
@@ -331,7 +364,7 @@ inline bool textBox(QWidget* w) {
 inline bool kindOf(QWidget* w, BoxKind& k) {
   if (textBox(w)) return k = BoxKind::Edit, true;
   if (auto* s = qobject_cast<QAbstractSpinBox*>(w); s && !s->isReadOnly()) return k = BoxKind::Spin, true;
-  if (auto* c = qobject_cast<QComboBox*>(w); c && c->count() >= 2) return k = BoxKind::List, true;
+  if (qobject_cast<QComboBox*>(w)) return k = BoxKind::List, true;
   if (qobject_cast<QCheckBox*>(w)) return k = BoxKind::Check, true;
   if (qobject_cast<QRadioButton*>(w)) return k = BoxKind::Option, true;
   if (auto* t = qobject_cast<QTextEdit*>(w); t && !t->isReadOnly()) return k = BoxKind::Area, true;
@@ -345,12 +378,8 @@ inline std::vector<QWidget*> boxesOf(QWidget* form, BoxKind kind) {
   for (QWidget* w : form->findChildren<QWidget*>()) {
     BoxKind k;
     if (!w->isVisible() || !w->isEnabled() || !kindOf(w, k) || k != kind) continue;
-    // One option of each group: the groups are their parents.
-    if (k == BoxKind::Option) {
-      bool first = true;
-      for (QWidget* o : r) first = first && o->parentWidget() != w->parentWidget();
-      if (!first) continue;
-    }
+    // Every option of a group is a box: the option the group has on as the
+    // window opens takes no value, and is listed so.
     r.push_back(w);
   }
   return r;
@@ -418,6 +447,7 @@ struct StayedBox {
   QPointer<QWidget> keys;   // the control that had the keys as the value was given
   QPointer<FlexGrid> grid;  // a cell's grid; null for a box of its own
   std::string given;        // the value as the box showed it
+  QString expect{};         // a text box's whole text once the next key (a 7) lands in it
 };
 
 // Why no road of the window starts from a box given its value, if so: the
@@ -819,6 +849,13 @@ public:
       if (b.grid >= static_cast<int>(gs.size())) return nullptr;
       return cellOpen(f, gs[static_cast<std::size_t>(b.grid)], b.row, b.col);
     }
+    // A box that a tick or an option enables: that pressed first.
+    if (!b.enabler.empty()) {
+      QAbstractButton* e = buttonOf(f, QString::fromStdString(b.enabler));
+      if (!e) return nullptr;
+      road_table_detail::userPress(e);
+      QCoreApplication::processEvents();
+    }
     const std::vector<QWidget*> bs = boxesOf(f, b.kind);
     return b.index < static_cast<int>(bs.size()) ? bs[static_cast<std::size_t>(b.index)] : nullptr;
   }
@@ -857,6 +894,14 @@ public:
     give(s.box, b.kind, b.value, b.editable);
     s.keys = QApplication::focusWidget();
     s.given = shownOf(s.box);
+    // The user selects the entry's last letter (Shift+Left): the next key
+    // replaces it, wherever the roads go meanwhile.
+    const bool text = b.kind == BoxKind::Edit || b.kind == BoxKind::Area || b.editable;
+    if (text && s.keys && (s.keys == s.box || s.box->isAncestorOf(s.keys))) {
+      QTest::keyClick(s.keys, Qt::Key_Left, Qt::ShiftModifier);
+      QCoreApplication::processEvents();
+      s.expect = textWithKey(s.box, Qt::Key_7);
+    }
     if (b.kind == BoxKind::CellEdit || b.kind == BoxKind::CellList) s.grid = gridsOf(f)[static_cast<std::size_t>(b.grid)];
     return s;
   }
@@ -905,15 +950,9 @@ public:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         break;
       }
-      case BoxKind::Option: {
-        // The first option of the group that is off.
-        for (QRadioButton* o : box->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-          if (!o->isChecked() && o->isVisible() && o->isEnabled()) {
-            QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
-            break;
-          }
+      case BoxKind::Option:
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         break;
-      }
     }
     QCoreApplication::processEvents();
   }
@@ -1413,6 +1452,98 @@ void reachPointer(RoadTable& t, std::set<std::string>& seen, std::vector<Opening
   }
 }
 
+// An editable list takes typed text as a box does (one whose entries are
+// all beyond the plain keys is chosen from, by Down).
+inline bool editableList(QWidget* w) {
+  auto* c = qobject_cast<QComboBox*>(w);
+  if (!c || !c->isEditable()) return false;
+  bool plain = false;
+  for (int j = 0; j < c->count(); ++j) {
+    const QString t = c->itemText(j).trimmed();
+    plain = plain || (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() < 128; }));
+  }
+  return plain;
+}
+
+inline std::string controlName(QWidget* c) {
+  return std::string(c->metaObject()->className()) + " 「" + labelOf(c) + "」";
+}
+
+// Every control of the window's widget tree (treeControls) is one of its
+// boxes, or listed with why it is none. A control that is disabled as the
+// window opens is a box once a tick or an option of the window enables it:
+// each tick and option pressed in turn (and back), and the boxes it
+// enables are probed after it. boxed: the boxes found as the window opened.
+template <class Maker>
+void accountControls(Maker& m, QPointer<Form> f, WindowSpot& w, std::vector<BoxSpot>& spots,
+                     const std::set<QWidget*>& boxed) {
+  std::vector<std::pair<QPointer<QWidget>, std::string>> rest;
+  for (QWidget* c : treeControls(f)) {
+    if (boxed.count(c)) continue;
+    const std::string why = readOnlyControl(c) ? "read-only: it shows a value and takes no entry"
+                            : !c->isEnabled()  ? "disabled, and no tick or option of the window enables it"
+                                               : "";
+    rest.push_back({c, why});
+  }
+  std::vector<QString> presses;
+  const bool anyOff = std::any_of(rest.begin(), rest.end(), [](const auto& r) { return r.first && !r.first->isEnabled(); });
+  for (QAbstractButton* b : anyOff ? f->findChildren<QAbstractButton*>() : QList<QAbstractButton*>{})
+    if (b->isVisible() && b->isEnabled() && !captionOf(b).isEmpty() &&
+        (qobject_cast<QCheckBox*>(b) || (qobject_cast<QRadioButton*>(b) && !b->isChecked())))
+      presses.push_back(captionOf(b));
+  std::set<QWidget*> enabled;
+  int pressNo = 0;
+  for (const QString& caption : presses) {
+    ++pressNo;
+    QAbstractButton* b = f && f->isVisible() ? Maker::buttonOf(f, caption) : nullptr;
+    if (!b) continue;
+    // Back as it was: a tick pressed again, the option that was on.
+    QPointer<QAbstractButton> back = b;
+    if (qobject_cast<QRadioButton*>(b))
+      for (QRadioButton* o : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (o->isChecked()) back = o;
+    const PressWatch watch(m.modalsSeen);
+    userPress(b);
+    QCoreApplication::processEvents();
+    flushDeletes();
+    if (!f || !f->isVisible() || watch.opened(w.opening.window)) break;
+    for (const auto& [c, why] : rest) {
+      BoxKind k;
+      if (!c || enabled.count(c) || readOnlyControl(c) || !c->isEnabled() || !kindOf(c, k)) continue;
+      const std::vector<QWidget*> bs = boxesOf(f, k);
+      const auto at = std::find(bs.begin(), bs.end(), c.data());
+      if (at == bs.end()) continue;
+      BoxSpot s;
+      s.kind = k;
+      s.index = static_cast<int>(at - bs.begin());
+      s.editable = editableList(c);
+      s.enabler = caption.toStdString();
+      s.enablerNo = pressNo;
+      spots.push_back(s);
+      enabled.insert(c);
+    }
+    if (back && back->isVisible() && back->isEnabled() && (back != b || qobject_cast<QCheckBox*>(b))) {
+      userPress(back);
+      QCoreApplication::processEvents();
+    }
+  }
+  for (const auto& [c, why] : rest) {
+    if (!c || enabled.count(c)) continue;
+    if (why.empty()) w.unaccounted.push_back(controlName(c));
+    else w.unboxed.push_back(controlName(c) + ": " + why);
+  }
+}
+
+// The window's own button that takes its entries (OK), if it has one.
+inline QAbstractButton* takerOf(QWidget* form) {
+  for (QPushButton* b : form->findChildren<QPushButton*>()) {
+    QString c = captionOf(b);
+    c.remove(u' ').remove(QChar(0x3000));
+    if (b->isVisible() && b->isEnabled() && (c == QStringLiteral("OK") || c == QString::fromUtf8("ＯＫ"))) return b;
+  }
+  return nullptr;
+}
+
 // Each box of the opened window probed: a value typed, the box left by Tab,
 // and where the value went.
 template <class Maker>
@@ -1435,26 +1566,20 @@ void probe(WindowSpot& w) {
     w.child = false;
   }
   std::vector<BoxSpot> spots;
+  std::set<QWidget*> boxed;
   for (BoxKind k : {BoxKind::Edit, BoxKind::Spin, BoxKind::List, BoxKind::Check, BoxKind::Option, BoxKind::Area}) {
     const std::vector<QWidget*> bs = boxesOf(f, k);
     for (int i = 0; i < static_cast<int>(bs.size()); ++i) {
       BoxSpot s;
       s.kind = k;
       s.index = i;
-      // An editable list takes typed text as a box does (one whose entries
-      // are all beyond the plain keys is chosen from, by Down).
-      if (auto* c = qobject_cast<QComboBox*>(bs[static_cast<std::size_t>(i)]); c && c->isEditable()) {
-        bool plain = false;
-        for (int j = 0; j < c->count(); ++j) {
-          const QString t = c->itemText(j).trimmed();
-          plain = plain || (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() < 128; }));
-        }
-        s.editable = plain && k == BoxKind::List;
-      }
+      s.editable = editableList(bs[static_cast<std::size_t>(i)]);
       spots.push_back(s);
+      boxed.insert(bs[static_cast<std::size_t>(i)]);
     }
   }
-  const std::vector<FlexGrid*> grids = gridsOf(f);
+  accountControls<Maker>(m, f, w, spots, boxed);
+  const std::vector<FlexGrid*> grids = f ? gridsOf(f) : std::vector<FlexGrid*>{};
   m.down();
   for (int g = 0; g < static_cast<int>(grids.size()); ++g) {
     // The first row of the grid's body, each column: what a cell opens.
@@ -1482,6 +1607,12 @@ void probe(WindowSpot& w) {
     }
     c.down();
   }
+  // The window's size and place, written as a change relays it out, are no entry.
+  const auto place = [](const std::string& k) {
+    for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top", "Width", "Height", "COLW"})
+      if (k.find(p) != std::string::npos) return true;
+    return false;
+  };
   for (BoxSpot& s : spots) {
     std::vector<std::string> tries = {"down", "up"};
     const bool text = s.kind == BoxKind::Edit || s.kind == BoxKind::Area || s.kind == BoxKind::CellEdit || s.editable;
@@ -1542,12 +1673,6 @@ void probe(WindowSpot& w) {
         // window's close (answered as Return answers its question).
         // The last key written that changed: a window that writes all its
         // keys at each change writes the box's own as the change's.
-        // The window's size and place, written as a change relays it out, are no entry.
-        const auto place = [](const std::string& k) {
-          for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top", "Width", "Height", "COLW"})
-            if (k.find(p) != std::string::npos) return true;
-          return false;
-        };
         for (const WritesSeen::Write& wr : seenWrites.writes)
           if (!place(wr.key)) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
         s.inFile = p.savedBytes() != file0;
@@ -1566,6 +1691,40 @@ void probe(WindowSpot& w) {
       }
       setSettingsStore(&p.store());
       p.down();
+      // Kept nowhere as the window closes: the window holds it for its own
+      // OK, which stores it (the settings store, the file).
+      if (found && s.store == BoxStore::Nothing) {
+        Maker o;
+        o.up();
+        ScriptedDialogs q4;
+        ScopedDialogService s4(&q4);
+        QPointer<Form> of = o.openBy(w.opening);
+        QWidget* ob = of ? o.boxAt(of, s) : nullptr;
+        if (ob && takerOf(of)) {
+          const std::string before = o.savedBytes();
+          WritesSeen taken(o.store());
+          setSettingsStore(&taken);
+          Maker::give(ob, s.kind, tries[t], s.editable);
+          const std::string shownNow = shownOf(ob);
+          QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ob, Qt::Key_Tab);
+          QCoreApplication::processEvents();
+          if (QAbstractButton* ok = of ? takerOf(of) : nullptr) {
+            const QString caption = captionOf(ok);
+            userPress(ok);
+            QCoreApplication::processEvents();
+            flushDeletes();
+            // An OK writes every key of the window (and what its closing
+            // relays out): the box's is the one that took what it shows.
+            for (const WritesSeen::Write& wr : taken.writes)
+              if (!place(wr.key) && wr.value == shownNow)
+                s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
+            s.inFile = o.savedBytes() != before;
+            if (!s.key.empty() || s.inFile) s.store = BoxStore::Held, s.ownButton = caption.toStdString();
+          }
+          setSettingsStore(&o.store());
+        }
+        o.down();
+      }
     }
     if (!found) s.store = BoxStore::Refused;
     w.boxes.push_back(s);
@@ -1740,6 +1899,9 @@ struct Finding {
   // is mended, and its entry goes. A loose pattern covers a window family's
   // boxes of which only some fail.
   bool strict = true;
+  // The fault is this one alone: a cell of the pattern that finds anything
+  // else wrong fails on it.
+  const char* only = nullptr;
 };
 
 // A cell's verdict on what it found wrong: a listed cell reports as found
@@ -1748,6 +1910,8 @@ struct Finding {
 inline void verdict(const std::string& cell, const std::vector<std::string>& wrong, std::span<const Finding> findings) {
   for (const Finding& f : findings) {
     if (!std::regex_match(cell, std::regex(f.cells))) continue;
+    if (f.only && std::any_of(wrong.begin(), wrong.end(), [&](const std::string& w) { return w.find(f.only) == std::string::npos; }))
+      continue;
     if (wrong.empty() && !f.strict) return;
     if (wrong.empty()) {
       ADD_FAILURE() << "listed as found, and it no longer fails: clear its entry (" << f.what << ")";
@@ -1758,6 +1922,49 @@ inline void verdict(const std::string& cell, const std::vector<std::string>& wro
     GTEST_SKIP() << "found: " << f.what << all;
   }
   for (const std::string& s : wrong) ADD_FAILURE() << s;
+}
+
+// A window row's boxes against the window's widget tree, opened again by
+// the row's fixture: every control of the tree (treeControls) is one of the
+// row's boxes or listed with why it is none, so that a box the finder stops
+// seeing fails; and every box's entry is read where the window keeps it
+// (the settings store, the file, held for the window's close or its own
+// OK). A box kept nowhere the probe reads fails, unless unread lists it
+// (window_box, with what keeps it), as a known fault.
+template <class Fixture>
+void windowRowBoxes(Fixture& fx, const RoadTable& t, const WindowRow& row, std::span<const Finding> unread = {}) {
+  if (row.index < 0) return;
+  const WindowSpot& w = t.windows[static_cast<std::size_t>(row.index)];
+  if (w.opening.modal || w.note == "does not open again") return;
+  for (const std::string& u : w.unboxed) std::printf("  no box: %s\n", u.c_str());
+  for (const BoxSpot& b : w.boxes)
+    if (!b.enabler.empty() || !b.ownButton.empty())
+      std::printf("  %s:%s%s\n", b.name().c_str(), b.enabler.empty() ? "" : (" enabled by 「" + b.enabler + "」").c_str(),
+                  b.ownButton.empty() ? "" : (" stored by its 「" + b.ownButton + "」").c_str());
+  std::vector<std::string> wrong;
+  for (const std::string& u : w.unaccounted) wrong.push_back(u + " is no box of the row and is not listed");
+  std::size_t own = 0;
+  for (const BoxSpot& b : w.boxes) own += b.kind != BoxKind::CellEdit && b.kind != BoxKind::CellList;
+  {
+    ScriptedDialogs quiet;
+    ScopedDialogService scope(&quiet);
+    QPointer<Form> f = fx.openBy(w.opening);
+    if (!f) {
+      wrong.push_back("the window does not open again");
+    } else if (const std::size_t tree = treeControls(f).size(); tree != own + w.unboxed.size()) {
+      wrong.push_back("the window holds " + std::to_string(tree) + " controls; the row has " + std::to_string(own) +
+                      " boxes and lists " + std::to_string(w.unboxed.size()));
+    }
+  }
+  for (const BoxSpot& b : w.boxes)
+    if (b.store == BoxStore::Nothing) {
+      const std::string cell = w.opening.family + "_" + b.name();
+      bool listed = false;
+      for (const Finding& u : unread) listed = listed || std::regex_match(cell, std::regex(u.cells));
+      if (listed) std::printf("  %s: kept nowhere the probe reads (listed)\n", b.name().c_str());
+      else wrong.push_back(b.name() + " 「" + b.label + "」: its entry is kept nowhere the probe reads (no settings key, not the file, no OK that stores it)");
+    }
+  for (const std::string& s : wrong) ADD_FAILURE() << row.window << ": " << s;
 }
 
 // The window stays: the box still shows the value (a cell whose editor
@@ -1783,6 +1990,11 @@ void checkStayed(const StayedBox& s, QWidget* frame, bool drawnActive, bool type
                                             (k.receiver && s.keys->isAncestorOf(k.receiver)) ||
                                             (k.control && s.box && (k.control == s.box.data() || s.box->isAncestorOf(k.control)))));
   check(took, "the next key lands in the box: " + said.str());
+  // And where the user left the caret and the selection.
+  if (!s.expect.isEmpty() && s.box && s.box->isVisible() && !cellBox) {
+    const QString got = textOf(s.box);
+    check(got == s.expect, "the key gives the box \"" + s.expect.toStdString() + "\", not \"" + got.toStdString() + "\"");
+  }
   check(!k.receiver || (frame && (frame->isAncestorOf(k.receiver) || k.receiver == frame)),
         "the window with the keys is the one drawn active");
 }

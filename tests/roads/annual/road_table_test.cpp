@@ -28,6 +28,7 @@
 #include "tests/annual/nen_fixture.h"
 #include "tests/platform_qt/main_window_again.h"
 #include "tests/roads/road_walk.h"
+#include "tests/roads/road_boxes.h"
 
 namespace hm::nen {
 namespace {
@@ -103,6 +104,7 @@ const hm::test::RoadTable& nenRoadTable() {
 
 enum class NenRoad {
   SwitchAway,      // the main window activated, then the user's window again
+  AltTab,          // another program's window activated, then the user's window again
   Command,         // ファイル > 新規作成
   MainCloseCancel,
   MainCloseYes,
@@ -115,6 +117,7 @@ enum class NenRoad {
 const char* nenRoadName(NenRoad r) {
   switch (r) {
     case NenRoad::SwitchAway: return "MainWindowAndBack";
+    case NenRoad::AltTab: return "AltTabAwayAndBack";
     case NenRoad::Command: return "NewCommand";
     case NenRoad::MainCloseCancel: return "MainCloseCancel";
     case NenRoad::MainCloseYes: return "MainCloseYes";
@@ -126,7 +129,7 @@ const char* nenRoadName(NenRoad r) {
   return "";
 }
 
-constexpr NenRoad kNenRoads[] = {NenRoad::SwitchAway,  NenRoad::Command,    NenRoad::MainCloseCancel,
+constexpr NenRoad kNenRoads[] = {NenRoad::SwitchAway,  NenRoad::AltTab, NenRoad::Command,    NenRoad::MainCloseCancel,
                                  NenRoad::MainCloseYes, NenRoad::MainCloseNo, NenRoad::OwnCloseYes,
                                  NenRoad::OwnCloseNo,   NenRoad::OwnCloseCancel};
 
@@ -135,6 +138,12 @@ const std::vector<road_table_detail::Finding> kNenFindings = {
     {"frmSinki_Edit1_MainCloseYes",
      "年間実績の設定's 時間割ファイル given a name that is no file: はい to the close refuses it "
      "(入力された時間割ファイルが見つかりません) and the program stays; the generator has no valid value to type there"},
+    {"fmdcPrnSettei_List._MainClose(Cancel|Yes)",
+     "印刷設定's margins: the main close closes the window without storing them (its OK alone stores them)"},
+    {"frmSinki_Edit._MainCloseCancel",
+     "年間実績の設定: キャンセル to the main close's question drops the box's selection, and the next key goes in before "
+     "the last letter instead of replacing it",
+     true, "the key gives the box"},
 };
 
 using Cell = road_table_detail::TableCell<NenRoad>;
@@ -152,7 +161,7 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const road_table_detail::StayedBox stay = giveAt(w, bs);
   ASSERT_TRUE(stay.box) << bs.name();
   if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
-  [[maybe_unused]] const auto& [spot, box, keys, grid, given] = stay;
+  [[maybe_unused]] const auto& [spot, box, keys, grid, given, expect] = stay;
   boxes.texts.clear();
   boxes.titles.clear();
   boxes.questions.clear();
@@ -171,6 +180,9 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
       check(QApplication::activeWindow() == main.data(), "the main window takes over");
       w->activateWindow();
       QApplication::setActiveWindow(w->window());
+      break;
+    case NenRoad::AltTab:
+      check(roadOtherProgramAndBack(w->window()), "the window has the activation again");
       break;
     case NenRoad::Command:
       boxes.answer = MsgAnswer::Cancel;
@@ -204,7 +216,9 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // left, its entry applied, as it closes): キャンセル then keeps the program
   // without them.
   const bool closedFirst = cell.road == NenRoad::MainCloseCancel && (!w || !w->isVisible());
-  if (bs.store == BoxStore::Settings ||
+  // Another program taking the activation leaves no box: the entry is still
+  // the box's own.
+  if ((bs.store == BoxStore::Settings && cell.road != NenRoad::AltTab) ||
       (bs.store == BoxStore::Held && !bs.key.empty() &&
        (cell.road == NenRoad::OwnCloseYes || cell.road == NenRoad::MainCloseYes || closedFirst))) {
     const std::string now = GetSetting(kAppName, bs.section, bs.key, "<none>");
@@ -252,14 +266,33 @@ INSTANTIATE_TEST_SUITE_P(Annual, NenRoadTable, ::testing::ValuesIn(cells()),
 
 // harumonen's windows, each a row: reached, with its boxes, or listed with
 // the word for none; a window of the registry no walk reaches fails.
-class NenRoadTableWindows : public ::testing::TestWithParam<road_table_detail::WindowRow> {};
+class NenRoadTableWindows : public NenRoadWindows, public ::testing::WithParamInterface<road_table_detail::WindowRow> {};
 
-TEST_P(NenRoadTableWindows, ReachedWithItsStoringBoxes) { road_table_detail::windowRowCheck(nenRoadTable(), GetParam()); }
+// Boxes whose entry is kept nowhere the probe reads, each with what keeps it.
+const std::vector<road_table_detail::Finding> kNenUnread = {
+    {"frmSinki_.*", "年間実績の設定: its OK makes a new record of them, not yet saved; the probe reads the saved record"},
+    {"frmCalSet(Mode2)?_List0", "the month the calendar shows: the view's choice"},
+    {"frmKikan[45]_List.", "the days 一括解除 and 一括削除 act on: held for the window's OK, which finds nothing to clear in them"},
+    {"frmJyuDilg.*", "the period and the deviation the tally shows: the view's choice"},
+    {"fmdcPrnFrm.*", "the print's targets: held for the window's 印刷 and プレビュー, which print them; no store keeps them"},
+};
+
+TEST_P(NenRoadTableWindows, ReachedWithItsStoringBoxes) {
+  road_table_detail::windowRowCheck(nenRoadTable(), GetParam());
+  road_table_detail::windowRowBoxes(*this, nenRoadTable(), GetParam(), kNenUnread);
+}
 
 INSTANTIATE_TEST_SUITE_P(Annual, NenRoadTableWindows, ::testing::ValuesIn(road_table_detail::windowRows(nenRoadTable())),
                          [](const ::testing::TestParamInfo<road_table_detail::WindowRow>& i) {
                            return road_table_detail::safe(i.param.window);
                          });
+
+// Every window class linked into harumonen is one of its registry.
+class NenRoadRegistry : public NenRoadWindows {};
+
+TEST_F(NenRoadRegistry, EveryWindowClassOfTheProgramIsRegistered) {
+  registryHoldsEveryWindowClass(QStringLiteral(HM_PROGRAM), nenRoadTable(), {}, {"fmdiNenkan"});
+}
 
 }  // namespace
 }  // namespace hm::nen

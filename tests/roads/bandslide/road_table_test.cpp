@@ -25,6 +25,7 @@
 #include "platform/text.h"
 #include "tests/bandslide/obiwin_fixture.h"
 #include "tests/roads/road_walk.h"
+#include "tests/roads/road_boxes.h"
 
 namespace hm::obi {
 namespace {
@@ -103,11 +104,24 @@ const hm::test::RoadTable& toolRoadTable() {
 // (名前を付けて保存) and a command of its own (マークヘルプ).
 constexpr GenRoad kToolRoads[] = {GenRoad::Maximise, GenRoad::RestoreBar, GenRoad::RestoreMenu, GenRoad::Minimise,
                                   GenRoad::MinimiseMenu, GenRoad::CtrlF6, GenRoad::CtrlTab, GenRoad::WindowList,
+                                  GenRoad::AltTab,
                                   GenRoad::Save, GenRoad::Command, GenRoad::CloseCancel, GenRoad::CloseYes,
-                                  GenRoad::CloseNo};
+                                  GenRoad::CloseNo, GenRoad::CloseClean, GenRoad::CloseOpened};
 
 // Cells that fail for causes found by the table, until they are mended.
-const std::vector<road_table_detail::Finding> kToolFindings = {};
+const std::vector<road_table_detail::Finding> kToolFindings = {
+    {"frm(Class|Room|Lesson|Teach)A_Check0_OpenedThenMainCloseYes",
+     "名称にカラーを使用 unticked in a tile list changes what the file holds and marks nothing: the close asks nothing"},
+    {".*_OpenedThenMainCloseYes",
+     "an entry that changes what the tool's file holds (a sheet's tick, a print's targets) marks nothing: the close "
+     "asks nothing and the entry is lost",
+     false},
+    {"(frmMOption|fmdcPrnSettei)_Edit.*",
+     "帯スライドのオプション's and 印刷設定's boxes: a road away and back (a maximise, a restore, a minimise, Ctrl+F6, "
+     "Ctrl+Tab, ウィンドウ, a command, the main close's キャンセル) drops the letter the user selected, and the next key goes "
+     "in before it instead of replacing it",
+     false, "the key gives the box"},
+};
 
 using Cell = road_table_detail::TableCell<GenRoad>;
 
@@ -116,6 +130,23 @@ class ToolRoadTable : public ToolRoadWindows, public ::testing::WithParamInterfa
 TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const Cell& cell = GetParam();
   const auto [ws, bs, name] = road_table_detail::spotsOf(toolRoadTable(), cell, genRoadName);
+  const std::string file = (dir / "road.hme").string();
+  // The clean starts: the file as the tool opened it, or just saved by
+  // 名前を付けて保存, nothing marked changed before the user's entry.
+  const bool clean = cell.road == GenRoad::CloseClean || cell.road == GenRoad::CloseOpened;
+  if (cell.road == GenRoad::CloseClean) {
+    boxes.file = file;
+    roadKey(Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(roadChoose(QString::fromUtf8("名前を付けて保存")));
+    roadMenusClose();
+    flushDeletes();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(file)));
+    QFile::remove(QString::fromStdString(file));
+  }
+  // (名前を付けて保存 marks the file saved: the close asks again after it.)
+  if (cell.road == GenRoad::CloseOpened) {
+    ASSERT_EQ(gObi.EditState, 0) << "nothing is marked changed before the entry";
+  }
   QPointer<Form> w = openBy(ws.opening);
   ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
   Form* info = fFormFind("frmAutoReport");
@@ -131,23 +162,28 @@ TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const road_table_detail::StayedBox stay = giveAt(w, bs);
   ASSERT_TRUE(stay.box) << bs.name() << " of " << ws.opening.window << " opened by " << ws.opening.steps.size() << " steps";
   if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
-  [[maybe_unused]] const auto& [spot, box, keys, grid, given] = stay;
+  [[maybe_unused]] const auto& [spot, box, keys, grid, given, expect] = stay;
   boxes.texts.clear();
   boxes.titles.clear();
   boxes.questions.clear();
-  const std::string file = (dir / "road.hme").string();
   boxes.file = file;
-  gObi.EditState = 1;
+  if (!clean) gObi.EditState = 1;
   RoadRun run{main, boxes, {QString::fromUtf8("名前を付けて保存"), Qt::Key_E, QString::fromUtf8("マークヘルプ"), "menuMKHelp"}};
   run.walk(sub, other, cell.road);
   flushDeletes();
-  const bool ends = cell.road == GenRoad::CloseYes || cell.road == GenRoad::CloseNo;
+  const bool ends = cell.road == GenRoad::CloseYes || cell.road == GenRoad::CloseNo || clean;
   const bool closeRoad = ends || cell.road == GenRoad::CloseCancel;
   for (const std::string& m : boxes.texts) {
     const bool question = std::find(boxes.questions.begin(), boxes.questions.end(), m) != boxes.questions.end();
     if (!(question && closeRoad)) run.check(false, "message: " + m);
   }
-  if (bs.store == BoxStore::Settings) {
+  // キャンセル to the close's question ends the close there.
+  if (cell.road == GenRoad::CloseCancel)
+    run.check(boxes.questions.size() == 1, "one question, answered キャンセル, ends the close: " +
+                                               std::to_string(boxes.questions.size()) + " asked");
+  // Another program taking the activation leaves no box: the entry is still
+  // the box's own.
+  if (bs.store == BoxStore::Settings && cell.road != GenRoad::AltTab) {
     const std::string now = GetSetting(kAppName, bs.section, bs.key, "<none>");
     run.check(now == bs.keyValue,
               "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " + now + ", not " + bs.keyValue);
@@ -161,7 +197,14 @@ TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   } else if (ends) {
     run.check(run.closed, "the program ends");
     const bool written = QFile::exists(QString::fromStdString(file));
-    run.check(written == (cell.road == GenRoad::CloseYes), written ? "いいえ writes no file" : "はい writes the file");
+    if (!clean) {
+      run.check(written == (cell.road == GenRoad::CloseYes), written ? "いいえ writes no file" : "はい writes the file");
+    } else if (bs.inFile) {
+      // An entry that changes what the file holds marks it changed: the
+      // close asks, and はい writes it.
+      run.check(!boxes.questions.empty(), "the close asks for the entry the file holds");
+      run.check(written, "はい writes the file");
+    }
   } else {
     run.check(!run.closed && w && w->isVisible(), "the window stays");
     road_table_detail::checkStayed(stay, sub,
@@ -184,6 +227,8 @@ std::vector<Cell> cells() {
         const bool max = road == GenRoad::Maximise || road == GenRoad::RestoreBar || road == GenRoad::RestoreMenu;
         const bool min = road == GenRoad::Minimise || road == GenRoad::MinimiseMenu;
         if ((max && !w.canMax) || (min && !w.canMin)) continue;
+        // The clean starts' close asks for an entry the file holds.
+        if ((road == GenRoad::CloseClean || road == GenRoad::CloseOpened) && !b.inFile) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }
@@ -197,10 +242,19 @@ INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTable, ::testing::ValuesIn(cells()),
 
 // The tool's windows, each a row: reached, with its boxes, or listed with
 // the word for none; a window of the registry no walk reaches fails.
-class ToolRoadTableWindows : public ::testing::TestWithParam<test::road_table_detail::WindowRow> {};
+class ToolRoadTableWindows : public ToolRoadWindows,
+                             public ::testing::WithParamInterface<test::road_table_detail::WindowRow> {};
+
+// Boxes whose entry is kept nowhere the probe reads, each with what keeps it.
+const std::vector<test::road_table_detail::Finding> kToolUnread = {
+    {"fmdcPrnFrm.*", "the print's targets and ranges: held for the window's 印刷 and プレビュー, which print them; no store keeps them"},
+    {"frmPreView_Check0", "一部を拡大表示: the preview's view"},
+    {"frmLessonSMode4_Check1", "一日に２度授業しない指定でも1日２時限まで配置, shown by 全て表示: the tool's file keeps nothing of it"},
+};
 
 TEST_P(ToolRoadTableWindows, ReachedWithItsStoringBoxes) {
   test::road_table_detail::windowRowCheck(toolRoadTable(), GetParam());
+  test::road_table_detail::windowRowBoxes(*this, toolRoadTable(), GetParam(), kToolUnread);
 }
 
 INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTableWindows,
@@ -208,6 +262,30 @@ INSTANTIATE_TEST_SUITE_P(BandSlide, ToolRoadTableWindows,
                          [](const ::testing::TestParamInfo<test::road_table_detail::WindowRow>& i) {
                            return test::road_table_detail::safe(i.param.window);
                          });
+
+// The builder's windows the tool links with the builder's window libraries
+// it shares, and opens by no menu, button or press of its own: no window of
+// the tool's registry.
+const char* const kToolLinkedBuilderWindows[] = {
+    "hm::BulkSelForm", "hm::BulkSetForm", "hm::MaskSelForm", "hm::fmLOG",
+    "hm::fmdcNokoriPrn", "hm::fmdcPrnSettei1", "hm::fmdcPrnSettei2", "hm::fmdcPrnSettei3",
+    "hm::fmdcPrnSetteiT", "hm::frmAutoReport", "hm::frmCName", "hm::frmClassJSA", "hm::frmColor",
+    "hm::frmJDH", "hm::frmJID", "hm::frmJName", "hm::frmJSNenDSEL", "hm::frmJSel", "hm::frmJohoV",
+    "hm::frmKidouCS", "hm::frmLessonJA", "hm::frmLessonJS", "hm::frmMLessonSEL", "hm::frmMsg",
+    "hm::frmNOKORI", "hm::frmOSel", "hm::frmOption", "hm::frmOptionCS", "hm::frmOptionV", "hm::frmRoomJA",
+    "hm::frmRoomJS", "hm::frmSChoice", "hm::frmSName", "hm::frmSPick", "hm::frmSentakuA", "hm::frmSort",
+    "hm::frmTeachKA", "hm::frmTenav2", "hm::frmTenav3",
+};
+
+// Every window class linked into the tool is one of its registry, or one
+// of the builder's it links.
+class ToolRoadRegistry : public ToolRoadWindows {};
+
+TEST_F(ToolRoadRegistry, EveryWindowClassOfTheProgramIsRegistered) {
+  std::map<std::string, std::string> builders;
+  for (const char* c : kToolLinkedBuilderWindows) builders[c] = "the builder's, linked with its window libraries";
+  registryHoldsEveryWindowClass(QStringLiteral(HM_PROGRAM), toolRoadTable(), builders, {"mdi2010"});
+}
 
 }  // namespace
 }  // namespace hm::obi
