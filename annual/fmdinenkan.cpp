@@ -13,6 +13,7 @@
 #include "annual/core/nenttread.h"
 #include "annual/core/nenui.h"
 #include "annual/nenwin.h"
+#include "common/print/prnsettings.h"
 #include "common/recent.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
@@ -516,8 +517,14 @@ void fmdiNenkan::fmdiSyukeiItem_Click(int index) {
 }
 
 void fmdiNenkan::MDIForm_Unload(int& cancel) {
-  // A window that keeps itself open keeps the program open too.
-  if (!subNenFormAllUnload() || !saveQuestion(true, false)) cancel = 1;
+  // A window that keeps itself open keeps the program open too. 印刷設定
+  // stays open through the question, as the builder's print windows do: a
+  // キャンセル finds it as the user left it, and the end keeps what it holds.
+  if (!subNenFormAllUnload(true) || !saveQuestion(true, false)) {
+    cancel = 1;
+    return;
+  }
+  prnSetteiOpenSave();
 }
 
 }  // namespace hm::nen

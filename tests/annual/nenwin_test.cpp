@@ -985,6 +985,45 @@ TEST_F(NenWin, PrintSettingsRoundTheFontAndKeepItOverARestart) {
   EXPECT_EQ(fNenPaperName(43), "はがき　100×148mm");
 }
 
+// 印刷設定 open with a margin chosen, the main window's close: the window
+// stays through the record's question, so its キャンセル finds it as it was
+// left, and the end keeps what it holds for the next start, with the record
+// changed (asked) or just saved (not asked).
+class NenPrintSettingsClose : public NenWin, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NenPrintSettingsClose, TheMainCloseKeepsWhatPrintSettingsHolds) {
+  const bool saved = GetParam();
+  makeMain();
+  if (saved) ASSERT_TRUE(nenNewRecordSaved(*main, dlg, (dir / "kept.hmj").string()));
+  else newRecord();
+  main->fmdiFileItem_Click(4);
+  QPointer<fmdcPrnSetteiNen> w = qobject_cast<fmdcPrnSetteiNen*>(fFormFind("fmdcPrnSettei"));
+  ASSERT_TRUE(w);
+  const int16_t top = gNen.st.font.yOffset, left = gNen.st.font.xOffset;
+  const int16_t newTop = top == 12 ? 14 : 12, newLeft = left == 3 ? 5 : 3;
+  w->cmbPrnSet1->setCurrentIndex(newTop);
+  w->cmbPrnSet3->setCurrentIndex(newLeft);
+  dlg.shown.clear();
+  if (!saved) {
+    dlg.msgAnswers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(dlg.messages(), std::vector<std::string>{"現在の内容をファイルに保存しますか？"});
+    ASSERT_TRUE(w && w->isVisible()) << "印刷設定 stays through the question";
+    EXPECT_EQ(w->cmbPrnSet1->currentIndex(), newTop);
+    EXPECT_EQ(w->cmbPrnSet3->currentIndex(), newLeft);
+    dlg.shown.clear();
+    dlg.msgAnswers = {MsgAnswer::No};
+  }
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(dlg.shown.size(), saved ? 0u : 1u);
+  gNen.st.font = NenPrintFont{};
+  subNenSettingLoad();
+  EXPECT_EQ(gNen.st.font.yOffset, newTop) << "the next start";
+  EXPECT_EQ(gNen.st.font.xOffset, newLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Record, NenPrintSettingsClose, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "JustSaved" : "Changed"; });
 
 QString runTool(const QString& program, const QStringList& args) {
   QProcess p;
