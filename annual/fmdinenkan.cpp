@@ -29,6 +29,13 @@ namespace {
 
 fmdiNenkan* g_main = nullptr;
 
+// 現在の設定状況 shown and drawn anew after a command changed what it lists:
+// a read's own message may have let it be drawn before the record had its
+// file name, and showing it again, shown already, draws nothing.
+void reportShow() {
+  if (nenUi().statusShow) nenUi().statusShow();
+}
+
 constexpr int kVersionMajor = 1, kVersionMinor = 0, kVersionRevision = 0;
 
 std::string versionText() {
@@ -249,7 +256,7 @@ void fmdiNenkan::mdiMenuLoaded() {
   menu("menuFile").setEnabled(true);
   setRecordMenus(true);
   menu("menuWindow").setEnabled(true);
-  if (Form* f = fFormLoad("frmReport")) f->Show();
+  reportShow();
   DoEvents();
 }
 
@@ -344,7 +351,7 @@ void fmdiNenkan::fmdiFileItem_Click(int index) {
         subNenRecentAdd(st.recordFile);
         captionSET(st.recordFile);
       }
-      if (Form* f = fFormLoad("frmReport")) f->Show();
+      reportShow();
       return;
     case 2:
       savedTo(fncNenFileSave(st.recordFile));
@@ -436,7 +443,7 @@ void fmdiNenkan::menuRecent_Click(int index) {
       }
     }
   }
-  if (Form* f = fFormLoad("frmReport")) f->Show();
+  reportShow();
   DoEvents();
 }
 
@@ -500,7 +507,7 @@ void fmdiNenkan::jikanChange() {
     n.st.loadedTimetable = path;
     n.st.modified = 1;
   }
-  if (Form* f = fFormLoad("frmReport")) f->Show();
+  reportShow();
 }
 
 void fmdiNenkan::fmdiSyukeiItem_Click(int index) {

@@ -1341,6 +1341,47 @@ TEST_F(NenWin, ARecordBuiltByOKIsAskedForByTheMainClose) {
   EXPECT_EQ(gNen.head.year, 2024) << "the file holds the record";
 }
 
+// A record opened by ファイルを開く or from the recent list: 現在の設定状況 is
+// drawn with the file's name, as the caption names it, also when the read's
+// own message (the timetable's remaining pieces) let it be drawn before the
+// name was the record's.
+TEST_F(NenWin, TheStatusWindowNamesTheRecordJustOpened) {
+  makeMain();
+  const std::string record = (dir / "shown.hmj").string();
+  ASSERT_TRUE(nenNewRecordSaved(*main, dlg, record));
+  // A real box turns the loop while it is up.
+  dlg.onMessage = [](const MsgBoxRequest&) { QCoreApplication::processEvents(); };
+  // The record-file line as last drawn: the one under its heading.
+  struct Painted : QObject {
+    std::string name;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() != QEvent::Paint) return false;
+      const std::vector<NenReportLine> lines = fNenReportLines();
+      for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].text == "[年間実績ファイル名]") name = lines[i + 1].text;
+      return false;
+    }
+  } painted;
+  Form* report = fFormLoad("frmReport");
+  ASSERT_TRUE(report);
+  report->installEventFilter(&painted);
+  for (const char* road : {"ファイルを開く", "the recent list"}) {
+    gNen.st.recordFile.clear();
+    painted.name.clear();
+    dlg.shown.clear();
+    if (road == std::string("ファイルを開く")) {
+      dlg.fileAnswers = {record};
+      main->fmdiFileItem_Click(1);
+    } else {
+      main->menuRecent_Click(1);
+    }
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績 " + record) << road;
+    EXPECT_EQ(dlg.messages(), std::vector<std::string>{"指定された時間割には残り駒があります"}) << road;
+    EXPECT_EQ(painted.name, record) << road;
+  }
+}
+
 // 新規作成 empties the record's file name: the caption no longer names the
 // file, also when the dialog is cancelled, and 上書き保存 asks for a name.
 TEST_F(NenWin, ANewRecordCancelledLeavesNoFileNameInTheCaption) {
