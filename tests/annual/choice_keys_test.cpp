@@ -3,6 +3,7 @@
 // (the target choice's 印刷, the printer's dialog, 「印刷が終了しました」 as a
 // real box answered by Return), so a Space then runs that output again.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
