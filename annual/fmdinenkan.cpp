@@ -13,6 +13,7 @@
 #include "annual/core/nenttread.h"
 #include "annual/core/nenui.h"
 #include "annual/nenwin.h"
+#include "common/print/prnsettings.h"
 #include "common/recent.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
@@ -27,6 +28,13 @@ namespace hm::nen {
 namespace {
 
 fmdiNenkan* g_main = nullptr;
+
+// 現在の設定状況 shown and drawn anew after a command changed what it lists:
+// a read's own message may have let it be drawn before the record had its
+// file name, and showing it again, shown already, draws nothing.
+void reportShow() {
+  if (nenUi().statusShow) nenUi().statusShow();
+}
 
 constexpr int kVersionMajor = 1, kVersionMinor = 0, kVersionRevision = 0;
 
@@ -248,7 +256,7 @@ void fmdiNenkan::mdiMenuLoaded() {
   menu("menuFile").setEnabled(true);
   setRecordMenus(true);
   menu("menuWindow").setEnabled(true);
-  if (Form* f = fFormLoad("frmReport")) f->Show();
+  reportShow();
   DoEvents();
 }
 
@@ -343,7 +351,7 @@ void fmdiNenkan::fmdiFileItem_Click(int index) {
         subNenRecentAdd(st.recordFile);
         captionSET(st.recordFile);
       }
-      if (Form* f = fFormLoad("frmReport")) f->Show();
+      reportShow();
       return;
     case 2:
       savedTo(fncNenFileSave(st.recordFile));
@@ -435,7 +443,7 @@ void fmdiNenkan::menuRecent_Click(int index) {
       }
     }
   }
-  if (Form* f = fFormLoad("frmReport")) f->Show();
+  reportShow();
   DoEvents();
 }
 
@@ -499,7 +507,7 @@ void fmdiNenkan::jikanChange() {
     n.st.loadedTimetable = path;
     n.st.modified = 1;
   }
-  if (Form* f = fFormLoad("frmReport")) f->Show();
+  reportShow();
 }
 
 void fmdiNenkan::fmdiSyukeiItem_Click(int index) {
@@ -516,8 +524,14 @@ void fmdiNenkan::fmdiSyukeiItem_Click(int index) {
 }
 
 void fmdiNenkan::MDIForm_Unload(int& cancel) {
-  // A window that keeps itself open keeps the program open too.
-  if (!subNenFormAllUnload() || !saveQuestion(true, false)) cancel = 1;
+  // A window that keeps itself open keeps the program open too. 印刷設定
+  // stays open through the question, as the builder's print windows do: a
+  // キャンセル finds it as the user left it, and the end keeps what it holds.
+  if (!subNenFormAllUnload(true) || !saveQuestion(true, false)) {
+    cancel = 1;
+    return;
+  }
+  prnSetteiOpenSave();
 }
 
 }  // namespace hm::nen

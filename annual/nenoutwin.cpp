@@ -13,6 +13,7 @@
 #include "annual/fmdinenkan.h"
 #include "annual/nenforms.h"
 #include "annual/nenwin.h"
+#include "common/print/prnsettings.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -456,6 +457,7 @@ fmdcPrnSetteiNen::fmdcPrnSetteiNen() : Form("fmdcPrnSettei") {
   }
   connect(comPrnSetFont, &QPushButton::clicked, this, [this] { comPrnSetFont_Click(); });
   connect(comPrnSetPrinter, &QPushButton::clicked, this, [this] { comPrnSetPrinter_Click(); });
+  publish(kSetteiKeepProc, [this] { SetteiKeep(); });
 
   // Load.
   Move(0, 0, 6864, 4020);
@@ -514,12 +516,18 @@ void fmdcPrnSetteiNen::comPrnSetPrinter_Click() {
   Show();
 }
 
-void fmdcPrnSetteiNen::comPrnSetOK_Click(int index) {
+void fmdcPrnSetteiNen::takeMargins() {
   NenPrintFont& f = gNen.st.font;
-  auto takeMargins = [&] {
-    if (cmbPrnSet1->currentIndex() >= 0) f.yOffset = static_cast<int16_t>(cmbPrnSet1->currentIndex());
-    if (cmbPrnSet3->currentIndex() >= 0) f.xOffset = static_cast<int16_t>(cmbPrnSet3->currentIndex());
-  };
+  if (cmbPrnSet1->currentIndex() >= 0) f.yOffset = static_cast<int16_t>(cmbPrnSet1->currentIndex());
+  if (cmbPrnSet3->currentIndex() >= 0) f.xOffset = static_cast<int16_t>(cmbPrnSet3->currentIndex());
+}
+
+void fmdcPrnSetteiNen::SetteiKeep() {
+  takeMargins();
+  subNenSettingSave();
+}
+
+void fmdcPrnSetteiNen::comPrnSetOK_Click(int index) {
   switch (index) {
     case 0:
       takeMargins();

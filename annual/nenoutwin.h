@@ -87,11 +87,17 @@ public:
   void comPrnSetPrinter_Click();
   void comPrnSetOK_Click(int index);
   void showPrinter();
+  // What the window holds taken and stored, as O K does, the window left
+  // open: the main window's close keeps it so.
+  void SetteiKeep();
 
   QPushButton *comPrnSetFont, *comPrnSetPrinter;
   QLabel* lblFontSET[4] = {};
   QComboBox *cmbPrnSet1, *cmbPrnSet3;
   QPushButton* comPrnSetOK[4] = {};
+
+private:
+  void takeMargins();
 };
 
 // The font dialog of the print settings (platform/qt/font_dialog.h).

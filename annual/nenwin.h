@@ -14,9 +14,10 @@ namespace nen {
 // client area for a child window, else the screen), with the hourglass
 // around.
 void subNenFormCenter(Form& form);
-// Unloads every window but the main window and the status window; false
-// when one of them refused to close (the caller's command stops).
-bool subNenFormAllUnload();
+// Unloads every window but the main window and the status window (and, with
+// keepPrintSettings, 印刷設定); false when one of them refused to close (the
+// caller's command stops).
+bool subNenFormAllUnload(bool keepPrintSettings = false);
 // True while subNenFormAllUnload closes the windows.
 bool fNenFormsAllClosing();
 // The main window's menus and toolbar for an open record.

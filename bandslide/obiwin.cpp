@@ -361,7 +361,7 @@ void mdi2010::MDIForm_Unload(int& cancel) {
     cancel = 1;
     return;
   }
-  if (gObi.EditState != 0 && !fObiSaveQuestion("終了の確認", true)) {
+  if (fObiChanged() && !fObiSaveQuestion("終了の確認", true)) {
     // Cancel, or a Save As that did not write: the program stays.
     cancel = 1;
     menu("menuView").setChecked(true);

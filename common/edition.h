@@ -14,6 +14,10 @@ struct Edition {
   bool tool = false;
   // The program's data reset before a read; the builder's sDataInit when empty.
   std::function<void()> dataInit;
+  // The program's mark of a user's change to what the file holds, beside
+  // DataChanged (the tool's views set DataChanged as they open, so the tool
+  // asks by a mark of its own).
+  std::function<void()> fileChanged;
 };
 
 inline Edition gEdition;

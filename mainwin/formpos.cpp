@@ -39,6 +39,17 @@ void sFormPosSET(Form& form) {
 }
 void sFormPosSET(MdiForm& form) { centre(form, screenTwips(), 0.85); }
 
+void sFormPosOverMain(Form& form) {
+  const MdiForm* main = MdiForm::instance();
+  if (!main || !main->isVisible()) {
+    sFormPosSET(form);
+    return;
+  }
+  const long left = whole(main->Left() + main->Width() / 2) - whole(form.Width()) / 2;
+  const long top = whole(main->Top() + main->Height() / 2) - whole(form.Height()) / 2;
+  form.Move(static_cast<double>(left), static_cast<double>(top));
+}
+
 void sHelpDisp(int16_t context) {
   if (gEdition.tool) {
     fHelpFileOpen(kAppName, "harumonen.hlp", context);

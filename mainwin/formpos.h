@@ -14,6 +14,9 @@ class MdiForm;
 // whole height: the 0.85 leaves room for a task bar on the screen).
 void sFormPosSET(Form& form);
 void sFormPosSET(MdiForm& form);
+// A dialog whose place no layout gives stands centred over the main window
+// (on the screen when there is none), kept inside the screen once shown.
+void sFormPosOverMain(Form& form);
 
 // Opens the running program's help file in the application folder at a
 // topic (0 = contents): the builder's "devidada2018.hlp", reporting

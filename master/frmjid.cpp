@@ -12,6 +12,7 @@
 #include "common/names/jidtable.h"
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
+#include "mainwin/formpos.h"
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
@@ -107,6 +108,7 @@ void frmJID::design() {
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWidth(10000);
   setHeight(6650);
+  sFormPosOverMain(*this);
   comSenPrn3[0] = at(new QPushButton(qs("設 定"), this), 60, 60, 972, 320);
   comSenPrn3[1] = at(new QPushButton(qs("ｷｬﾝｾﾙ"), this), 1080, 60, 972, 320);
   comSenPrn3[1]->setToolTip(qs("取りやめます"));

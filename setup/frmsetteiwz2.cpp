@@ -111,6 +111,7 @@ frmSetteiWZ2::frmSetteiWZ2() : Form("frmSetteiWZ2", Kind::Dialog) {
   KantanClassBun.assign(1, KantanClassItem{});
 
   Move(Left(), Top(), 7620, 5020);
+  sFormPosOverMain(*this);
   d.BusyState = kBusyRun;
   k.Changed = 0;
   page_ = 0;

@@ -282,6 +282,8 @@ void frmShikenSEL::load() {
       break;
   }
   layOut();
+  // One page: over the main window; more go to the screen's corner.
+  if (!L.toCorner) sFormPosOverMain(*this);
   showAll();
   setDefaultButton(comSenPrn1[0]);
   setCancelButton(comSenPrn1[1]);

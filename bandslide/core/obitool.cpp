@@ -74,6 +74,7 @@ void sDataInitObi() {
   for (const auto& k : kMarks)
     if (GetSettingInt(kAppName, "USER", k.key, 0) == 1) m.setChar(k.pos, k.ch);
   gObi.EditState = 0;
+  gObi.fileChanged = false;
   sObiSettingsLoad();
   gData.NokoriListSuu = -1;
   // No undo history (nothing reads as changed) and no incomplete lessons
@@ -87,6 +88,7 @@ void sDataInitObi() {
 void sObiEditionSET() {
   gEdition.tool = true;
   gEdition.dataInit = [] { sDataInitObi(); };
+  gEdition.fileChanged = [] { gObi.fileChanged = true; };
 }
 
 std::string fObiCaption() { return kObiCaptionPrefix + gData.DataName; }
@@ -131,8 +133,10 @@ int sObiRead(const std::string& folder, const std::string& name) {
   return rc;
 }
 
+bool fObiChanged() { return gObi.EditState != 0 || gObi.fileChanged; }
+
 bool fObiSaveQuestion(const char* title, bool withCancel) {
-  if (gObi.EditState == 0) return true;
+  if (!fObiChanged()) return true;
   const MsgAnswer a = MsgBox("現在の編集内容をファイルに保存しますか", withCancel ? MsgButtons::YesNoCancel : MsgButtons::YesNo,
                              MsgIcon::None, title);
   if (a == MsgAnswer::Cancel) return false;
@@ -166,6 +170,7 @@ bool sObiSaveAs() {
         d.DataFile = file;
       } else {
         o.EditState = 2;
+        o.fileChanged = false;
         fRecentPush(kAppName, path, 12);
         written = true;
       }

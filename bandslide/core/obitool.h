@@ -23,6 +23,10 @@ struct ObiSettings {
 struct ObiToolState {
   // 0 unchanged, 1 changed, 2 saved by Save As.
   int16_t EditState = 0;
+  // A change to what the file holds made in a shared window (the tile lists'
+  // 名称にカラーを使用): asked for before it is lost, as EditState is, while
+  // the slide stays offered and the status lines stay as they were.
+  bool fileChanged = false;
   // The text of the last whole-timetable operation.
   std::string ActionText;
   // False from a failed read until a read succeeds: nothing to slide or save.
@@ -61,6 +65,9 @@ bool fObiIsHme(const std::string& name);
 // success.
 int sObiRead(const std::string& folder, const std::string& name);
 
+// Whether the timetable holds anything not yet written: EditState or a
+// change made in a shared window.
+bool fObiChanged();
 // The save question before an open, a recent entry or the end; false when
 // the command must stop (Cancel where offered, or a Yes whose Save As did not
 // write).

@@ -1,5 +1,6 @@
 #include "common/options/optmark.h"
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "common/hmewrite.h"
 
@@ -8,7 +9,9 @@ namespace hm {
 OptFileWatch::OptFileWatch() : before_(fHmeOptionText()) {}
 
 OptFileWatch::~OptFileWatch() {
-  if (fHmeOptionText() != before_) gData.DataChanged = 1;
+  if (fHmeOptionText() == before_) return;
+  gData.DataChanged = 1;
+  if (gEdition.fileChanged) gEdition.fileChanged();
 }
 
 }  // namespace hm

@@ -9,7 +9,8 @@
 //
 // OptFileWatch spans one user action (a click, a box's stored entry, a set
 // chosen): it notes those parts of the file at its start and marks
-// DataChanged at its end when they differ.
+// DataChanged (and the program's own mark, gEdition.fileChanged) at its end
+// when they differ.
 #include <string>
 
 namespace hm {

@@ -14,6 +14,7 @@
 
 #include "platform/qt/appfont.h"
 #include "platform/qt/keys_back.h"
+#include "platform/qt/keys_steps.h"
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/message_loop.h"
@@ -161,8 +162,10 @@ Form::Form(const std::string& className, Kind kind) : className_(className), kin
   sKeysBackSET();
   // A window disabled and enabled again keeps the focused control, as the
   // classic windows do; Qt leaves the focus nowhere meanwhile.
+  // Not a control Qt moves the focus on to as the window hides (the
+  // program's Hide): hidden, it is none the user gave the keys to.
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && isAncestorOf(now)) lastFocus_ = now;
+    if (now && isAncestorOf(now) && now->isVisible()) lastFocus_ = now;
   });
   sFocusHandOverWatch();
 }
@@ -264,12 +267,22 @@ void Form::Show(bool modal) {
     // normal rectangle is where it would open beside that window restored.
     QMdiArea* area = sub_->mdiArea();
     QMdiSubWindow* front = area ? area->activeSubWindow() : nullptr;
-    const bool maximised = !sub_->isVisible() && front && front != sub_ && front->isVisible() && front->isMaximized();
+    const bool again = !sub_->isVisible();
+    // Read before the showing: Qt's activation gives the focus to a control
+    // of its own choosing.
+    const QPointer<QWidget> had = again ? lastFocus_ : nullptr;
+    const bool maximised = again && front && front != sub_ && front->isVisible() && front->isMaximized();
     if (maximised) front->showNormal();
     sub_->show();
     QWidget::show();
     sFitVisible(sub_);
     if (maximised) sub_->showMaximized();
+    // Shown again after the program hid it (a choice it opened, an output
+    // it ran): the keys are on the control that had them, the button the
+    // user pressed, not on the one Qt moved them on to as it hid.
+    if (fUsable(had) && isAncestorOf(had) && area && area->activeSubWindow() == sub_ &&
+        QApplication::focusWidget() != had)
+      had->setFocus(Qt::OtherFocusReason);
     return;
   }
   if (!modal) {

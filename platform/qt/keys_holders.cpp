@@ -53,6 +53,9 @@ QWidget* KeysUser::user() const { return fUsable(user_) ? user_.data() : nullptr
 
 KeysHolders::KeysHolders(QObject* parent) : KeysPart(parent) {
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    // Not the control Qt moves the focus on to as a child window hides:
+    // hidden itself, the user never had it.
+    if (now && !now->isVisible()) return;
     if (fKeysControl(now)) holders_[now->window()] = now;
     // Not the focus Qt moves inside a child window while it changes its
     // state: between normal and maximised it hides itself for a moment,

@@ -985,6 +985,45 @@ TEST_F(NenWin, PrintSettingsRoundTheFontAndKeepItOverARestart) {
   EXPECT_EQ(fNenPaperName(43), "はがき　100×148mm");
 }
 
+// 印刷設定 open with a margin chosen, the main window's close: the window
+// stays through the record's question, so its キャンセル finds it as it was
+// left, and the end keeps what it holds for the next start, with the record
+// changed (asked) or just saved (not asked).
+class NenPrintSettingsClose : public NenWin, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NenPrintSettingsClose, TheMainCloseKeepsWhatPrintSettingsHolds) {
+  const bool saved = GetParam();
+  makeMain();
+  if (saved) ASSERT_TRUE(nenNewRecordSaved(*main, dlg, (dir / "kept.hmj").string()));
+  else newRecord();
+  main->fmdiFileItem_Click(4);
+  QPointer<fmdcPrnSetteiNen> w = qobject_cast<fmdcPrnSetteiNen*>(fFormFind("fmdcPrnSettei"));
+  ASSERT_TRUE(w);
+  const int16_t top = gNen.st.font.yOffset, left = gNen.st.font.xOffset;
+  const int16_t newTop = top == 12 ? 14 : 12, newLeft = left == 3 ? 5 : 3;
+  w->cmbPrnSet1->setCurrentIndex(newTop);
+  w->cmbPrnSet3->setCurrentIndex(newLeft);
+  dlg.shown.clear();
+  if (!saved) {
+    dlg.msgAnswers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(dlg.messages(), std::vector<std::string>{"現在の内容をファイルに保存しますか？"});
+    ASSERT_TRUE(w && w->isVisible()) << "印刷設定 stays through the question";
+    EXPECT_EQ(w->cmbPrnSet1->currentIndex(), newTop);
+    EXPECT_EQ(w->cmbPrnSet3->currentIndex(), newLeft);
+    dlg.shown.clear();
+    dlg.msgAnswers = {MsgAnswer::No};
+  }
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(dlg.shown.size(), saved ? 0u : 1u);
+  gNen.st.font = NenPrintFont{};
+  subNenSettingLoad();
+  EXPECT_EQ(gNen.st.font.yOffset, newTop) << "the next start";
+  EXPECT_EQ(gNen.st.font.xOffset, newLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Record, NenPrintSettingsClose, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "JustSaved" : "Changed"; });
 
 QString runTool(const QString& program, const QStringList& args) {
   QProcess p;
@@ -1300,6 +1339,47 @@ TEST_F(NenWin, ARecordBuiltByOKIsAskedForByTheMainClose) {
   gNen.st.workPath = record;
   subNenFileRead();
   EXPECT_EQ(gNen.head.year, 2024) << "the file holds the record";
+}
+
+// A record opened by ファイルを開く or from the recent list: 現在の設定状況 is
+// drawn with the file's name, as the caption names it, also when the read's
+// own message (the timetable's remaining pieces) let it be drawn before the
+// name was the record's.
+TEST_F(NenWin, TheStatusWindowNamesTheRecordJustOpened) {
+  makeMain();
+  const std::string record = (dir / "shown.hmj").string();
+  ASSERT_TRUE(nenNewRecordSaved(*main, dlg, record));
+  // A real box turns the loop while it is up.
+  dlg.onMessage = [](const MsgBoxRequest&) { QCoreApplication::processEvents(); };
+  // The record-file line as last drawn: the one under its heading.
+  struct Painted : QObject {
+    std::string name;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() != QEvent::Paint) return false;
+      const std::vector<NenReportLine> lines = fNenReportLines();
+      for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].text == "[年間実績ファイル名]") name = lines[i + 1].text;
+      return false;
+    }
+  } painted;
+  Form* report = fFormLoad("frmReport");
+  ASSERT_TRUE(report);
+  report->installEventFilter(&painted);
+  for (const char* road : {"ファイルを開く", "the recent list"}) {
+    gNen.st.recordFile.clear();
+    painted.name.clear();
+    dlg.shown.clear();
+    if (road == std::string("ファイルを開く")) {
+      dlg.fileAnswers = {record};
+      main->fmdiFileItem_Click(1);
+    } else {
+      main->menuRecent_Click(1);
+    }
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績 " + record) << road;
+    EXPECT_EQ(dlg.messages(), std::vector<std::string>{"指定された時間割には残り駒があります"}) << road;
+    EXPECT_EQ(painted.name, record) << road;
+  }
 }
 
 // 新規作成 empties the record's file name: the caption no longer names the

@@ -210,6 +210,55 @@ TEST_F(ObiWin, ListsAndSheetsOfTheViewMenuShowAndStoreOnlyTheNoCountTick) {
   EXPECT_EQ(gData.LessonTbl[1].NoCount, now);
 }
 
+// 名称にカラーを使用 is held by the file: in each tile list a click on it,
+// from a just-opened file, is asked for by the main close (キャンセル keeps
+// the program) and by 開く, and a Save As writes it; the file opened again
+// asks nothing.
+TEST_F(ObiWin, ANameColourTickInEachListIsAskedForBeforeItIsLost) {
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  const std::string out = (dir / "colour.hme").string();
+  static const struct { const char *item, *list; } kLists[] = {
+      {"menuClass", "frmClassA"}, {"menuRoom", "frmRoomA"}, {"menuLesson", "frmLessonA"}, {"menuTeach", "frmTeachA"}};
+  for (const auto& l : kLists) {
+    m->menu(l.item).Click();
+    QCoreApplication::processEvents();
+    auto* w = static_cast<frmMasterA*>(fFormFind(l.list));
+    ASSERT_TRUE(w) << l.list;
+    const bool was = w->Check2->isChecked();
+    // Unticking asks nothing of its own; ticking may offer the colouring.
+    dlg.msgAnswers = {MsgAnswer::No};
+    w->Check2->click();
+    ASSERT_NE(w->Check2->isChecked(), was) << l.list;
+    EXPECT_EQ(gObi.EditState, 0) << "the slide stays offered";
+    dlg.shown.clear();
+    dlg.msgAnswers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(m->close()) << l.list;
+    ASSERT_EQ(dlg.shown.size(), 1u) << l.list;
+    EXPECT_EQ(dlg.shown[0].title, "終了の確認");
+    EXPECT_EQ(dlg.shown[0].text, "現在の編集内容をファイルに保存しますか");
+    ASSERT_TRUE(mdi2010::instance());
+    // 開く asks too; はい writes the changed switch before the file is read.
+    dlg.shown.clear();
+    dlg.msgAnswers = {MsgAnswer::Yes};
+    dlg.fileAnswers = {out, out};
+    m->menuOpen_Click();
+    ASSERT_EQ(dlg.messages(), std::vector<std::string>{"現在の編集内容をファイルに保存しますか"}) << l.list;
+    EXPECT_EQ(gData.DataName, "colour.hme");
+    m->menu(l.item).Click();
+    QCoreApplication::processEvents();
+    w = static_cast<frmMasterA*>(fFormFind(l.list));
+    ASSERT_TRUE(w);
+    EXPECT_NE(w->Check2->isChecked(), was) << l.list << ": the written switch reads back";
+    // The file just opened holds everything: the next open asks nothing.
+    dlg.shown.clear();
+    dlg.fileAnswers = {golden()};
+    m->menuOpen_Click();
+    EXPECT_TRUE(dlg.messages().empty()) << l.list;
+  }
+}
+
 TEST_F(ObiWin, QuittingAfterTheNoCountTickAsksNothing) {
   frmSheetS* sheet = firstSubjectSheet();
   ASSERT_TRUE(sheet);

@@ -5,6 +5,7 @@
 // window with its entries.
 #include "common/hmeread.h"
 #include "common/kantancmd.h"
+#include "common/komagrid.h"
 #include "mainwin/frmjname.h"
 #include "tests/common/school_builder.h"
 #include "tests/setup/setup_fixture.h"

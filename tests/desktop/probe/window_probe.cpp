@@ -5,7 +5,8 @@
 //              "nowhere: ..." when the program is active and no control of
 //              its active window has the keys (though one could take them);
 //              a line box with the keys is followed by its text, as
-//              "ok QLineEdit in 年間実績の設定: 2027"
+//              "ok QLineEdit in 年間実績の設定: 2027", a button or a tick
+//              by its caption
 //   PID.cmds   a line for each menu or tool command run, each button
 //              pressed and each message box shown, in their order
 // The programs know nothing of it; without HM_PROBE_DIR it does nothing.
@@ -90,8 +91,9 @@ class Probe : public QObject {
     const QString where = active->windowTitle();
     if (f && f->window() == active) {
       const QString at = "ok " + QLatin1String(f->metaObject()->className()) + " in " + where;
-      auto* box = qobject_cast<QLineEdit*>(f);
-      return box ? at + ": " + box->text() : at;
+      if (auto* box = qobject_cast<QLineEdit*>(f)) return at + ": " + box->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(f)) return at + ": " + button->text();
+      return at;
     }
     for (const QWidget* w : active->findChildren<QWidget*>())
       if (takesKeys(w)) {
