@@ -586,14 +586,14 @@ public:
   void write(const std::string& app, const std::string& section, const std::string& key,
              const std::string& value) override {
     std::string was;
-    if (!under_.read(app, section, key, was) || was != value) writes.push_back({section, key, value});
+    if (!under_.read(app, section, key, was) || was != value) writes.push_back({section, key, value, app});
     under_.write(app, section, key, value);
   }
   void remove(const std::string& app, const std::string& section, const std::string& key) override {
     under_.remove(app, section, key);
   }
   struct Write {
-    std::string section, key, value;
+    std::string section, key, value, app;
   };
   std::vector<Write> writes;
 
@@ -628,6 +628,8 @@ protected:
     QObject::connect(&modalWatch, &QTimer::timeout, [this] {
       QWidget* m = QApplication::activeModalWidget();
       auto* f = qobject_cast<Form*>(m);
+      // The window a visit holds is the visit's to close.
+      if (f && f == modalHeld->data()) return;
       // The toolkit's own dialogs (the font's, the printer's) are cancelled.
       if (auto* d = qobject_cast<QDialog*>(m); d && !f) d->reject();
       // A modal window is met in the loop it waits in: one that takes the
@@ -645,6 +647,21 @@ protected:
         QTimer::singleShot(0, qApp, [pending = clickPending, p, caption] {
           *pending = false;
           if (QAbstractButton* b = p ? buttonOf(p, caption) : nullptr) road_table_detail::userPress(b);
+        });
+        return;
+      }
+      // A window a row visits in its own loop (the modal windows' cells):
+      // the visit gives its value and takes its road there.
+      if (modalVisit && modalPending.empty() && f->ClassName() == modalVisitClass) {
+        auto visit = std::move(modalVisit);
+        modalVisit = nullptr;
+        *clickPending = true;
+        QTimer::singleShot(0, qApp, [held = modalHeld, pending = clickPending, p, visit] {
+          *pending = false;
+          if (!p) return;
+          *held = p;
+          visit(*p);
+          *held = nullptr;
         });
         return;
       }
@@ -689,6 +706,12 @@ protected:
   std::shared_ptr<bool> clickPending = std::make_shared<bool>(false);
 
 public:
+  // The modal window of the class, met in its own loop, handed to the visit
+  // once instead of being closed.
+  std::string modalVisitClass;
+  std::function<void(Form&)> modalVisit;
+  // (shared: the visit may end after the walk's fixture is gone)
+  std::shared_ptr<QPointer<Form>> modalHeld = std::make_shared<QPointer<Form>>();
   std::vector<std::string> modalsSeen;
   // The buttons of each modal window met, by their captions.
   std::map<std::string, std::vector<QString>> modalButtons;

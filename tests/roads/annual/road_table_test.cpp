@@ -27,6 +27,7 @@
 #include "platform/runtime.h"
 #include "tests/annual/nen_fixture.h"
 #include "tests/platform_qt/main_window_again.h"
+#include "tests/roads/road_modal.h"
 #include "tests/roads/road_walk.h"
 
 namespace hm::nen {
@@ -100,6 +101,14 @@ const hm::test::RoadTable& nenRoadTable() {
       road_table_detail::walkProgram<NenRoadMaker>({"fmdiNenkan", "frmReport"});
   return table;
 }
+
+// harumonen's modal windows, each a row with cells (tests/roads/road_modal.h).
+const hm::test::ModalTable& nenModalTable() {
+  static const hm::test::ModalTable table = road_modal_detail::modalTableOf<NenRoadMaker>(nenRoadTable());
+  return table;
+}
+const std::vector<road_table_detail::Finding> kNenModalFindings = {};
+HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings);
 
 enum class NenRoad {
   SwitchAway,      // the main window activated, then the user's window again

@@ -24,6 +24,7 @@
 #include "print/engine/prnrun.h"
 #include "platform/text.h"
 #include "tests/bandslide/obiwin_fixture.h"
+#include "tests/roads/road_modal.h"
 #include "tests/roads/road_walk.h"
 
 namespace hm::obi {
@@ -98,6 +99,14 @@ const hm::test::RoadTable& toolRoadTable() {
   }();
   return table;
 }
+
+// The tool's modal windows, each a row with cells (tests/roads/road_modal.h).
+const hm::test::ModalTable& toolModalTable() {
+  static const hm::test::ModalTable table = test::road_modal_detail::modalTableOf<ToolRoadMaker>(toolRoadTable());
+  return table;
+}
+const std::vector<test::road_table_detail::Finding> kToolModalFindings = {};
+HM_MODAL_ROAD_ROWS(BandSlide, ToolRoadWindows, toolModalTable, kToolModalFindings);
 
 // The roads of the tool's child windows: the builder's, with the tool's save
 // (名前を付けて保存) and a command of its own (マークヘルプ).
