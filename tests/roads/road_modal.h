@@ -18,6 +18,7 @@
 #include <QTest>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -66,6 +67,10 @@ constexpr ModalRoad kModalRoads[] = {ModalRoad::Take,         ModalRoad::Cancel,
 // settings key is written under.
 struct ModalBox : BoxSpot {
   std::string app;
+  bool takeRefused = false;  // the take refuses with the box's value alone
+  bool literal = false;      // the file holds the typed text as typed
+  bool atOnce = false;       // its key is written as the box is left, before any button
+  std::string shown;         // what the box showed once given its value
 };
 
 // A modal window of the table, as met in its loop.
@@ -165,10 +170,9 @@ inline void closeByBox(Form& f) {
 // The modal window of the opening met on a fresh start, visit run in its
 // loop; the window closed by the watch if the visit leaves it up.
 template <class Walk>
-bool visitModal(Walk& m, const Opening& op, std::function<void(Form&)> visit, bool* stayed = nullptr) {
+bool visitModal(Walk& m, const Opening& op, std::function<void(Form&)> visit) {
   auto alive = std::make_shared<bool>(true);
   auto met = std::make_shared<bool>(false);
-  const std::size_t seen = std::count(m.modalsSeen.begin(), m.modalsSeen.end(), op.window);
   m.modalVisitClass = op.window;
   m.modalVisit = [alive, met, visit](Form& f) {
     if (!*alive) return;
@@ -180,15 +184,37 @@ bool visitModal(Walk& m, const Opening& op, std::function<void(Form&)> visit, bo
   flushDeletes();
   *alive = false;
   m.modalVisit = nullptr;
-  if (stayed) *stayed = static_cast<std::size_t>(std::count(m.modalsSeen.begin(), m.modalsSeen.end(), op.window)) > seen;
   return *met;
+}
+
+// Whether the window went away (hidden or unloaded) from its making on: the
+// road that ends it, seen as it ends it (a window shown again after the next
+// window of a chain closed was ended all the same).
+class EndWatch {
+public:
+  explicit EndWatch(Form& f) {
+    QObject::connect(&f, &Form::hidden, &ctx_, [this] { ended_ = true; });
+    QObject::connect(&f, &Form::unloaded, &ctx_, [this] { ended_ = true; });
+  }
+  bool ended() const { return ended_; }
+
+private:
+  QObject ctx_;
+  bool ended_ = false;
+};
+
+// The settings keys a window writes, with their values.
+inline std::map<std::string, std::string> writtenOf(const WritesSeen& w) {
+  std::map<std::string, std::string> r;
+  for (const WritesSeen::Write& x : w.writes) r[x.app + "/" + x.section + "/" + x.key] = x.value;
+  return r;
 }
 
 // Each modal window of the table met again, its buttons and boxes read, and
 // each box probed: a value given, the box left by Tab, the take pressed, and
 // where the value went.
 template <class Maker>
-ModalTable modalTableOf(const RoadTable& t) {
+ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
   ModalTable r;
   for (const WindowSpot& w : t.windows) {
     if (!w.opening.modal) continue;
@@ -224,6 +250,33 @@ ModalTable modalTableOf(const RoadTable& t) {
       continue;
     }
     if (spots.empty()) s.note = "no storing box";
+    // The window taken with nothing given: what its take writes by itself
+    // (its size, its remembered choices), to tell the box's own from.
+    std::map<std::string, std::string> plain;
+    std::string plainFile;
+    {
+      Maker p;
+      p.up();
+      ScriptedDialogs q;
+      ScopedDialogService scope(&q);
+      WritesSeen writes(p.store());
+      visitModal(p, w.opening, [&](Form& f) {
+        setSettingsStore(&writes);
+        if (QAbstractButton* take = takeOf(f)) userPress(take);
+        QCoreApplication::processEvents();
+      });
+      plain = writtenOf(writes);
+      plainFile = p.savedBytes();
+      setSettingsStore(&p.store());
+      p.down();
+    }
+    // The window's size and place, written as it closes, are no entry.
+    const auto place = [](const std::string& key) {
+      for (const char* x : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top",
+                            "Width", "Height", "COLW"})
+        if (key.find(x) != std::string::npos) return true;
+      return false;
+    };
     for (ModalBox& b : spots) {
       std::vector<std::string> tries = {"down", "up"};
       if (b.kind == BoxKind::Check || b.kind == BoxKind::Option) tries = {"next"};
@@ -235,9 +288,10 @@ ModalTable modalTableOf(const RoadTable& t) {
         p.up();
         ScriptedDialogs q;
         ScopedDialogService scope(&q);
-        std::unique_ptr<WritesSeen> writes;
-        std::string file0, value;
+        WritesSeen writes(p.store());
+        std::string value;
         bool given = false, taken = false;
+        std::size_t modals = 0, left = 0;
         visitModal(p, w.opening, [&](Form& f) {
           QWidget* box = boxOf(&f, b);
           if (!box) return;
@@ -247,9 +301,7 @@ ModalTable modalTableOf(const RoadTable& t) {
             tries = c;
           }
           const std::string was = shownOf(box);
-          file0 = p.savedBytes();
-          writes = std::make_unique<WritesSeen>(p.store());
-          setSettingsStore(writes.get());
+          setSettingsStore(&writes);
           const std::size_t said = q.shown.size();
           Maker::give(box, b.kind, tries[k], b.editable);
           const std::string shown = shownOf(box);
@@ -263,31 +315,45 @@ ModalTable modalTableOf(const RoadTable& t) {
           }
           given = true;
           value = tries[k];
+          b.shown = shown;
+          left = writes.writes.size();
           QAbstractButton* take = takeOf(f);
           if (!take) return;
           const std::size_t before = q.shown.size();
+          modals = p.modalsSeen.size();
+          EndWatch end(f);
           userPress(take);
           QCoreApplication::processEvents();
-          taken = !refusedFrom(q.shown, before);
-          if (!taken) why = "the take refuses: " + q.shown.back().text;
+          taken = end.ended();
+          if (!taken) why = "the take refuses" + (q.shown.size() > before ? ": " + q.shown.back().text : std::string());
         });
         if (given) {
           found = true;
           b.value = value;
-          // The window's size and place, written as it closes, are no entry.
-          const auto place = [](const std::string& key) {
-            for (const char* x : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top",
-                                  "Width", "Height", "COLW"})
-              if (key.find(x) != std::string::npos) return true;
-            return false;
-          };
+          // The take that opens another modal window is a step of a chain:
+          // the entry is the chain's, stored (or undone) by its last step.
+          std::string next;
+          for (std::size_t i = modals; taken && i < p.modalsSeen.size(); ++i)
+            if (p.modalsSeen[i] != w.opening.window) next = p.modalsSeen[i];
+          const std::string file = p.savedBytes();
           if (!taken) {
+            b.takeRefused = !s.take.isEmpty();
             b.store = BoxStore::Nothing;
             b.why = s.take.isEmpty() ? "no button takes it" : why;
+          } else if (!next.empty()) {
+            b.store = BoxStore::Nothing;
+            b.why = "its take opens the next window of a chain (" + next + "): the entry is the chain's";
           } else {
-            for (const WritesSeen::Write& wr : writes->writes)
-              if (!place(wr.key)) b.section = wr.section, b.key = wr.key, b.keyValue = wr.value, b.app = wr.app;
-            b.inFile = p.savedBytes() != file0;
+            for (const WritesSeen::Write& wr : writes.writes) {
+              const auto was = plain.find(wr.app + "/" + wr.section + "/" + wr.key);
+              if (!place(wr.key) && (was == plain.end() || was->second != wr.value))
+                b.section = wr.section, b.key = wr.key, b.keyValue = wr.value, b.app = wr.app;
+            }
+            for (std::size_t i = 0; i < left; ++i)
+              b.atOnce = b.atOnce || (writes.writes[i].key == b.key && writes.writes[i].section == b.section &&
+                                      writes.writes[i].value == b.keyValue);
+            b.inFile = file != plainFile;
+            b.literal = text && file.find(value) != std::string::npos;
             b.store = !b.key.empty() ? BoxStore::Settings : b.inFile ? BoxStore::File : BoxStore::Nothing;
             if (b.store == BoxStore::Nothing) b.why = "the take changes nothing the row reads";
           }
@@ -353,8 +419,8 @@ inline void modalRowCheck(const ModalTable& t, int index) {
   for (const std::string& l : w.left) std::printf("  left out: %s\n", l.c_str());
   static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
   for (const ModalBox& b : w.boxes)
-    std::printf("  %s 「%s」: %s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
-                b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(),
+    std::printf("  %s 「%s」: %s%s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
+                b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.atOnce ? " (as it is left)" : "",
                 b.why.empty() ? "" : (" (" + b.why + ")").c_str());
   EXPECT_NE(w.note, "does not open again") << w.opening.family;
 }
@@ -384,24 +450,34 @@ protected:
     const auto check = [&wrong](bool ok, const std::string& what) {
       if (!ok) wrong.push_back(what);
     };
-    std::string file0, keyBefore;
     const auto stored = [&] {
       std::string v;
       return this->settings.read(b.app, b.section, b.key, v) ? v : std::string("<none>");
     };
-    bool boxMet = false, stayed = false;
-    // How the window ended: its take, or a drop of the entry.
-    bool took = false;
+    // The file before the window opened (its opening may prepare the record,
+    // as 会議の簡単設定 adds the group its cancel takes away), and as it
+    // stands once the window is up.
+    const std::string fileBefore = this->savedBytes();
+    std::string fileIn, keyBefore;
+    bool boxMet = false, ended = false;
+    // How the road ends the entry: taken, dropped, or either (the close
+    // box's はい to a window's own question, which may take or only close).
+    enum class End { Took, Dropped, Either } end = End::Dropped;
     const bool met = visitModal(*this, w.opening, [&](Form& f) {
       QWidget* box = boxOf(&f, b);
       if (!box) return;
       boxMet = true;
-      file0 = this->savedBytes();
+      fileIn = this->savedBytes();
       keyBefore = stored();
-      Windows::give(box, b.kind, b.value, b.editable);
+      // A tick the window remembers from an earlier opening of the run
+      // (授業を削除する学年指定) may stand as the probe left it: the user
+      // takes it off first, so that the value given is the probe's.
+      if (b.kind == BoxKind::Check && shownOf(box) == b.shown) Windows::give(box, b.kind, b.value);
+      if (b.kind != BoxKind::Option || shownOf(box) != b.shown) Windows::give(box, b.kind, b.value, b.editable);
       StayedBox s{b, box, QApplication::focusWidget(), nullptr, shownOf(box)};
       QWidget* keys = s.keys ? s.keys.data() : box;
       QPointer<Form> self(&f);
+      EndWatch gone(f);
       const auto press = [&](const QString& caption) {
         QAbstractButton* p = self ? byCaption(*self, caption) : nullptr;
         check(p, "the window shows 「" + caption.toStdString() + "」");
@@ -411,20 +487,29 @@ protected:
       // The window stays with the entry as given and the keys in the box
       // (typeNext: the next key lands there, and is taken back).
       const auto stays = [&](bool typeNext) {
-        check(self && self->isVisible(), "the window stays");
+        check(!gone.ended() && self && self->isVisible(), "the window stays");
         if (!self || !self->isVisible()) return false;
+        // (a box whose entry goes nowhere the row reads, as a chooser's
+        // search line, takes no typed key: it would change the choice)
+        typeNext = typeNext && (b.store == BoxStore::Settings || b.store == BoxStore::File);
         checkStayed(s, self->window(), self->window()->isActiveWindow(), typeNext, check);
-        if (typeNext) typeKey(Qt::Key_Backspace);
+        if (typeNext && textKind(b)) typeKey(Qt::Key_Backspace);
+        if (!typeNext) check(QApplication::focusWidget() == keys, "the keys are back in the box");
         return true;
       };
       // A road the window stays on ends by the take, else by the cancel.
       const auto finish = [&] {
-        took = !w.take.isEmpty();
-        press(took ? w.take : w.cancel);
+        const bool take = !w.take.isEmpty() && !b.takeRefused;
+        end = take ? End::Took : End::Dropped;
+        press(take ? w.take : w.cancel);
       };
+      const auto up = [&] { return !gone.ended() && self && self->isVisible(); };
       const std::size_t said = q.shown.size();
       switch (c.road) {
-        case ModalRoad::Take: took = true, press(w.take); break;
+        case ModalRoad::Take:
+          end = End::Took;
+          press(w.take);
+          break;
         case ModalRoad::Cancel: press(w.cancel); break;
         case ModalRoad::CloseBoxYes:
         case ModalRoad::CloseBoxNo:
@@ -437,27 +522,32 @@ protected:
           q.msgAnswers.clear();
           bool asked = false;
           for (std::size_t i = said; i < q.shown.size(); ++i) asked = asked || q.shown[i].buttons != MsgButtons::OK;
-          // The window's question after a change: はい takes; いいえ drops;
-          // キャンセル drops, or keeps the window with the entry, which
-          // the cell then cancels.
-          took = asked && c.road == ModalRoad::CloseBoxYes;
-          if (c.road == ModalRoad::CloseBoxCancel && asked && self && self->isVisible()) {
-            stays(true);
-            press(w.cancel);
-          }
+          // The window's question after a change: はい takes or only
+          // closes; いいえ drops; キャンセル drops, or keeps the window with
+          // the entry, which the cell then ends.
+          // With no question, windows differ: one applies as it closes
+          // (授業ＩＤの一括設定), one drops.
+          end = !asked || c.road == ModalRoad::CloseBoxYes ? End::Either : End::Dropped;
+          // (a question whose answer keeps the window: the cell ends it)
+          if (asked && up() && stays(true)) finish();
           break;
         }
         case ModalRoad::Escape:
           QTest::keyClick(keys, Qt::Key_Escape);
           QCoreApplication::processEvents();
-          // No cancel button: Escape leaves the window as it is.
-          if (!w.escapes && stays(true)) press(w.cancel);
+          // No cancel button: Escape leaves the window (a box may take back
+          // its entry), the cell cancels it.
+          if (up()) {
+            if (b.atOnce) end = End::Either;
+            press(w.cancel);
+          }
           break;
         case ModalRoad::Return:
           QTest::keyClick(keys, Qt::Key_Return);
           QCoreApplication::processEvents();
-          took = w.returns;
-          if (!w.returns && stays(true)) finish();
+          // Return that moves on to the next box leaves the window up.
+          end = End::Took;
+          if (up() && stays(false)) finish();
           break;
         case ModalRoad::MainMinimise: {
           QWidget* main = this->walkMain();
@@ -495,27 +585,35 @@ protected:
           break;
         }
       }
-    }, &stayed);
+      ended = gone.ended();
+      if (!ended) {
+        QWidget* m = QApplication::activeModalWidget();
+        check(false, std::string("after the road: ") + (self && self->isVisible() ? "the window is up" : "the window is hidden") +
+                         ", in front " + (m ? typed_key_detail::nameOf(m).toStdString() : std::string("nothing")) +
+                         (q.shown.size() > said ? ", said " + q.shown.back().text : std::string()));
+      }
+    });
     ASSERT_TRUE(met) << "the window opens by " << describe(w.opening.steps);
     ASSERT_TRUE(boxMet) << b.name();
-    check(!stayed, "the road ends the window");
-    if (!stayed && b.store == BoxStore::Settings) {
+    check(ended, "the road ends the window");
+    if (ended && b.store == BoxStore::Settings) {
       const std::string now = stored();
-      if (took)
+      // A key written as the box is left stays written, however the window ends.
+      if (b.atOnce && end != End::Either) end = End::Took;
+      if (end == End::Took)
         check(now == b.keyValue, "the settings store holds the entry: " + b.section + "/" + b.key + " = " + now +
                                      ", not " + b.keyValue);
-      else
+      if (end == End::Dropped)
         check(now == keyBefore, "the entry is dropped: " + b.section + "/" + b.key + " = " + now + ", as before " +
                                     keyBefore);
     }
-    if (!stayed && b.store == BoxStore::File) {
+    if (ended && b.store == BoxStore::File) {
       const std::string now = this->savedBytes();
-      if (took) {
-        check(now != file0, "the file holds the entry");
-        if (textKind(b)) check(now.find(b.value) != std::string::npos, "the file holds " + b.value);
-      } else {
-        check(now == file0, "the entry is dropped: the file is as before");
+      if (end == End::Took) {
+        check(now != fileIn && now != fileBefore, "the file holds the entry");
+        if (b.literal) check(now.find(b.value) != std::string::npos, "the file holds " + b.value);
       }
+      if (end == End::Dropped) check(now == fileIn || now == fileBefore, "the entry is dropped: the file is as before");
     }
     road_table_detail::verdict(modalCellName(t, c), wrong, findings);
   }
@@ -526,6 +624,7 @@ protected:
 #define HM_MODAL_ROAD_ROWS(Prefix, Windows, table, findings)                                                     \
   class Prefix##ModalRoads : public ::hm::test::ModalRoadRows<Windows>,                                          \
                              public ::testing::WithParamInterface<::hm::test::ModalCell> {};                     \
+  GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Prefix##ModalRoads);                                         \
   TEST_P(Prefix##ModalRoads, TheEntryGoesWhereTheRoadSendsIt) { runCell(table(), GetParam(), findings); }         \
   INSTANTIATE_TEST_SUITE_P(Prefix, Prefix##ModalRoads,                                                           \
                            ::testing::ValuesIn(::hm::test::road_modal_detail::modalCells(table())),             \

@@ -179,6 +179,7 @@ enum class GenRoad {
   OwnCloseYes,
   OwnCloseNo,
   OwnCloseCancel,
+  TabOutAndBack,  // Tab out of the box to the window's next control, Shift+Tab back
 };
 
 const char* genRoadName(GenRoad r) {
@@ -200,6 +201,7 @@ const char* genRoadName(GenRoad r) {
     case GenRoad::OwnCloseYes: return "OwnCloseYes";
     case GenRoad::OwnCloseNo: return "OwnCloseNo";
     case GenRoad::OwnCloseCancel: return "OwnCloseCancel";
+    case GenRoad::TabOutAndBack: return "TabOutAndBack";
   }
   return "";
 }
@@ -208,7 +210,7 @@ constexpr GenRoad kGenRoads[] = {GenRoad::Maximise,     GenRoad::RestoreBar, Gen
                                  GenRoad::MinimiseMenu, GenRoad::CtrlF6,     GenRoad::CtrlTab,     GenRoad::WindowList,
                                  GenRoad::Save,         GenRoad::Command,    GenRoad::CloseCancel, GenRoad::CloseYes,
                                  GenRoad::CloseNo,      GenRoad::CloseClean, GenRoad::OwnCloseYes, GenRoad::OwnCloseNo,
-                                 GenRoad::OwnCloseCancel};
+                                 GenRoad::OwnCloseCancel, GenRoad::TabOutAndBack};
 
 
 // A program's menus the roads use: its save entry (ファイル's), and a
@@ -301,6 +303,13 @@ struct RoadRun {
         closed = main->close();
         saved = road == GenRoad::CloseYes;
         break;
+      case GenRoad::TabOutAndBack: {
+        QWidget* in = QApplication::focusWidget();
+        roadKey(Qt::Key_Tab);
+        check(QApplication::focusWidget() != in, "Tab takes the keys out of the box");
+        roadKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+      }
       case GenRoad::OwnCloseYes:
       case GenRoad::OwnCloseNo:
       case GenRoad::OwnCloseCancel: {

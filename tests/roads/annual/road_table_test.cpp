@@ -28,6 +28,8 @@
 #include "tests/annual/nen_fixture.h"
 #include "tests/platform_qt/main_window_again.h"
 #include "tests/roads/road_modal.h"
+#include "tests/roads/road_keys.h"
+#include "tests/roads/road_top.h"
 #include "tests/roads/road_walk.h"
 
 namespace hm::nen {
@@ -109,6 +111,17 @@ const hm::test::ModalTable& nenModalTable() {
 }
 const std::vector<road_table_detail::Finding> kNenModalFindings = {};
 HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings);
+
+// Its windows are all of their own: the roads its own cells lack, the
+// minimise by the caption and Alt+Tab, each to the window and back
+// (tests/roads/road_top.h).
+constexpr TopRoad kNenTopRoads[] = {TopRoad::Minimise, TopRoad::AltTab};
+const std::vector<road_table_detail::Finding> kNenTopFindings = {};
+HM_TOP_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenTopRoads, kAppName, nullptr, kNenTopFindings);
+
+// Its grids walked by the keyboard (tests/roads/road_keys.h).
+const std::vector<road_table_detail::Finding> kNenGridFindings = {};
+HM_GRID_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenGridFindings);
 
 enum class NenRoad {
   SwitchAway,      // the main window activated, then the user's window again

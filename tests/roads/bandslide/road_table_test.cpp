@@ -25,6 +25,8 @@
 #include "platform/text.h"
 #include "tests/bandslide/obiwin_fixture.h"
 #include "tests/roads/road_modal.h"
+#include "tests/roads/road_keys.h"
+#include "tests/roads/road_top.h"
 #include "tests/roads/road_walk.h"
 
 namespace hm::obi {
@@ -78,7 +80,11 @@ public:
     if (fDataSave(p) != 0) return {};
     QFile f(QString::fromStdString(p));
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
+    // The first line holds the save's date and time: a second that turns
+    // between two saves is no change to what the file holds.
+    const std::string all = f.readAll().toStdString();
+    const std::size_t eol = all.find('\n');
+    return eol == std::string::npos ? all : all.substr(eol + 1);
   }
 };
 
@@ -108,12 +114,21 @@ const hm::test::ModalTable& toolModalTable() {
 const std::vector<test::road_table_detail::Finding> kToolModalFindings = {};
 HM_MODAL_ROAD_ROWS(BandSlide, ToolRoadWindows, toolModalTable, kToolModalFindings);
 
+// The tool's windows of their own beside its main window (tests/roads/road_top.h).
+const RoadMenus kToolMenus{QString::fromUtf8("名前を付けて保存"), Qt::Key_E, QString::fromUtf8("マークヘルプ"), "menuMKHelp"};
+const std::vector<test::road_table_detail::Finding> kToolTopFindings = {};
+HM_TOP_ROAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kTopRoads, kAppName, &kToolMenus, kToolTopFindings);
+
+// The tool's grids walked by the keyboard (tests/roads/road_keys.h).
+const std::vector<test::road_table_detail::Finding> kToolGridFindings = {};
+HM_GRID_ROAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kToolGridFindings);
+
 // The roads of the tool's child windows: the builder's, with the tool's save
 // (名前を付けて保存) and a command of its own (マークヘルプ).
 constexpr GenRoad kToolRoads[] = {GenRoad::Maximise, GenRoad::RestoreBar, GenRoad::RestoreMenu, GenRoad::Minimise,
                                   GenRoad::MinimiseMenu, GenRoad::CtrlF6, GenRoad::CtrlTab, GenRoad::WindowList,
                                   GenRoad::Save, GenRoad::Command, GenRoad::CloseCancel, GenRoad::CloseYes,
-                                  GenRoad::CloseNo};
+                                  GenRoad::CloseNo, GenRoad::TabOutAndBack};
 
 // Cells that fail for causes found by the table, until they are mended.
 const std::vector<road_table_detail::Finding> kToolFindings = {};
