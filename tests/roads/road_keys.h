@@ -127,7 +127,9 @@ protected:
     const std::string rowNow = g->TextMatrix(row, col), otherNow = g->TextMatrix(other, col);
     check(otherNow == otherWas, "the row the pointer rests on keeps its value: \"" + otherNow + "\", was \"" + otherWas + "\"");
     if (editor) {
-      check(rowNow != rowWas, "the current row takes the value: it still shows \"" + rowNow + "\"");
+      // (a value the cell showed already changes nothing to see)
+      if (rowWas.find(bs.value) == std::string::npos)
+        check(rowNow != rowWas, "the current row takes the value: it still shows \"" + rowNow + "\"");
       if (bs.kind == BoxKind::CellEdit)
         check(rowNow.find(bs.value) != std::string::npos, "the current row shows " + bs.value + ": \"" + rowNow + "\"");
     } else {

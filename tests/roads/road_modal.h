@@ -396,6 +396,7 @@ inline std::vector<ModalCell> modalCells(const ModalTable& t) {
         // ends it by the window's button.
         if (road == ModalRoad::Return && (b.kind == BoxKind::Area || w.take.isEmpty())) continue;
         if (road == ModalRoad::Escape && w.cancel.isEmpty()) continue;
+        if (road == ModalRoad::TabOutAndBack && !tabsInAndOut(b)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }
@@ -485,16 +486,14 @@ protected:
         QCoreApplication::processEvents();
       };
       // The window stays with the entry as given and the keys in the box
-      // (typeNext: the next key lands there, and is taken back).
-      const auto stays = [&](bool typeNext) {
+      // (keysBack). No key is typed: a chooser's search line would change
+      // the choice; the typed key is the child windows' rows' to read.
+      const auto stays = [&](bool keysBack) {
         check(!gone.ended() && self && self->isVisible(), "the window stays");
         if (!self || !self->isVisible()) return false;
-        // (a box whose entry goes nowhere the row reads, as a chooser's
-        // search line, takes no typed key: it would change the choice)
-        typeNext = typeNext && (b.store == BoxStore::Settings || b.store == BoxStore::File);
-        checkStayed(s, self->window(), self->window()->isActiveWindow(), typeNext, check);
-        if (typeNext && textKind(b)) typeKey(Qt::Key_Backspace);
-        if (!typeNext) check(QApplication::focusWidget() == keys, "the keys are back in the box");
+        checkStayed(s, self->window(), self->window()->isActiveWindow(), false, check);
+        check(self->window()->isActiveWindow(), "the window drawn active is the user's");
+        if (keysBack) check(QApplication::focusWidget() == keys, "the keys are back in the box");
         return true;
       };
       // A road the window stays on ends by the take, else by the cancel.
@@ -529,7 +528,7 @@ protected:
           // (授業ＩＤの一括設定), one drops.
           end = !asked || c.road == ModalRoad::CloseBoxYes ? End::Either : End::Dropped;
           // (a question whose answer keeps the window: the cell ends it)
-          if (asked && up() && stays(true)) finish();
+          if (asked && up() && stays(false)) finish();
           break;
         }
         case ModalRoad::Escape:
@@ -580,8 +579,7 @@ protected:
           QWidget* back = QApplication::focusWidget();
           check(back == keys || (b.kind == BoxKind::Option && back && back->parentWidget() == box->parentWidget()),
                 "Shift+Tab gives the keys back to the box, not to " + typed_key_detail::nameOf(back).toStdString());
-          // (Tab into a box selects its text: a key typed now replaces it)
-          if (stays(false)) finish();
+          if (stays(true)) finish();
           break;
         }
       }

@@ -234,6 +234,10 @@ std::vector<Cell> cells() {
         if ((max && !w.canMax) || (min && !w.canMin)) continue;
         const bool own = road == GenRoad::OwnCloseYes || road == GenRoad::OwnCloseNo || road == GenRoad::OwnCloseCancel;
         if (own && (b.store != BoxStore::Held || !b.asks || !w.canClose)) continue;
+        // Tab and Shift+Tab in and out of a box of its own: a grid's cells
+        // have the grid's keyboard rows (road_keys.h), a text area takes Tab
+        // as a character.
+        if (road == GenRoad::TabOutAndBack && !road_table_detail::tabsInAndOut(b)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }

@@ -34,6 +34,7 @@ enum class TopRoad {
   OwnCloseYes,      // the window's own close box, its question answered
   OwnCloseNo,
   OwnCloseCancel,
+  TabOutAndBack,    // Tab out of the box, Shift+Tab back
 };
 
 inline const char* topRoadName(TopRoad r) {
@@ -47,13 +48,15 @@ inline const char* topRoadName(TopRoad r) {
     case TopRoad::OwnCloseYes: return "OwnCloseYes";
     case TopRoad::OwnCloseNo: return "OwnCloseNo";
     case TopRoad::OwnCloseCancel: return "OwnCloseCancel";
+    case TopRoad::TabOutAndBack: return "TabOutAndBack";
   }
   return "";
 }
 
 constexpr TopRoad kTopRoads[] = {TopRoad::Minimise,    TopRoad::AltTab,      TopRoad::Command,
                                  TopRoad::MainCloseCancel, TopRoad::MainCloseYes, TopRoad::MainCloseNo,
-                                 TopRoad::OwnCloseYes, TopRoad::OwnCloseNo,  TopRoad::OwnCloseCancel};
+                                 TopRoad::OwnCloseYes, TopRoad::OwnCloseNo,  TopRoad::OwnCloseCancel,
+                                 TopRoad::TabOutAndBack};
 
 using TopCell = road_table_detail::TableCell<TopRoad>;
 
@@ -73,6 +76,7 @@ inline std::vector<TopCell> topCells(const ::hm::test::RoadTable& t, std::span<c
       for (TopRoad road : roads) {
         const bool own = road == TopRoad::OwnCloseYes || road == TopRoad::OwnCloseNo || road == TopRoad::OwnCloseCancel;
         if (own && !b.asks) continue;
+        if (road == TopRoad::TabOutAndBack && !road_table_detail::tabsInAndOut(b)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }
@@ -171,6 +175,13 @@ protected:
         roadMenusClose();
         back();
         break;
+      case TopRoad::TabOutAndBack: {
+        QWidget* in = QApplication::focusWidget();
+        roadKey(Qt::Key_Tab);
+        check(QApplication::focusWidget() != in, "Tab takes the keys out of the box");
+        roadKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+      }
       case TopRoad::MainCloseCancel:
       case TopRoad::MainCloseYes:
       case TopRoad::MainCloseNo:
@@ -230,6 +241,11 @@ protected:
         return verdict(name, wrong, findings);
       }
       check(!closed && main && main->isVisible(), "the program stays");
+      // (with nothing to save, the window's own はい may have closed it)
+      if (nothingToSave && (!w || !w->isVisible())) {
+        roadMenusClose();
+        return verdict(name, wrong, findings);
+      }
       check(w && w->isVisible(), "the window stays");
       if (w && w->isVisible())
         checkStayed(stay, top, top && top->isActiveWindow() && !top->isMinimized(), true, check);

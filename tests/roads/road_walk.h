@@ -1741,6 +1741,12 @@ inline void windowRowCheck(const RoadTable& t, const WindowRow& row) {
   }
 }
 
+// Whether Tab leaves the box for the window's next control and Shift+Tab
+// comes back to it: a box of its own that takes no Tab as a character.
+inline bool tabsInAndOut(const BoxSpot& b) {
+  return b.kind != BoxKind::CellEdit && b.kind != BoxKind::CellList && b.kind != BoxKind::Area;
+}
+
 // A cell of a generated table: a box of a window crossed with a road.
 template <class Road>
 struct TableCell {

@@ -113,9 +113,9 @@ const std::vector<road_table_detail::Finding> kNenModalFindings = {};
 HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings);
 
 // Its windows are all of their own: the roads its own cells lack, the
-// minimise by the caption and Alt+Tab, each to the window and back
-// (tests/roads/road_top.h).
-constexpr TopRoad kNenTopRoads[] = {TopRoad::Minimise, TopRoad::AltTab};
+// minimise by the caption, Alt+Tab, and Tab out of the box and back, each
+// to the window and back (tests/roads/road_top.h).
+constexpr TopRoad kNenTopRoads[] = {TopRoad::Minimise, TopRoad::AltTab, TopRoad::TabOutAndBack};
 const std::vector<road_table_detail::Finding> kNenTopFindings = {};
 HM_TOP_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenTopRoads, kAppName, nullptr, kNenTopFindings);
 

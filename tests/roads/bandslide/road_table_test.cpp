@@ -208,6 +208,10 @@ std::vector<Cell> cells() {
         const bool max = road == GenRoad::Maximise || road == GenRoad::RestoreBar || road == GenRoad::RestoreMenu;
         const bool min = road == GenRoad::Minimise || road == GenRoad::MinimiseMenu;
         if ((max && !w.canMax) || (min && !w.canMin)) continue;
+        // Tab and Shift+Tab in and out of a box of its own: a grid's cells
+        // have the grid's keyboard rows (road_keys.h), a text area takes Tab
+        // as a character.
+        if (road == GenRoad::TabOutAndBack && !test::road_table_detail::tabsInAndOut(b)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }
