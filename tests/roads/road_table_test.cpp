@@ -22,8 +22,12 @@ namespace hm::test {
 namespace {
 
 // Cells that fail on faults found and being mended, by a pattern of their
-// names (window_box_road), each with what goes wrong. None is open now.
-const std::vector<road_table_detail::Finding> kFindings = {};
+// names (window_box_road), each with what goes wrong.
+const std::vector<road_table_detail::Finding> kFindings = {
+    {"frmSJyugyo_Edit1_TabOutAndBack",
+     "not judged yet: 選択・合同・展開・TT授業の設定, Tab out of 略称１ and Shift+Tab back leave the keys in an "
+     "in-cell list of the member grid (the next key changes its 1), not in 略称１"},
+};
 
 using Cell = road_table_detail::TableCell<GenRoad>;
 

@@ -18,9 +18,10 @@ const std::vector<road_table_detail::Finding> kTopFindings = {
      "not judged yet: 簡単授業設定's 年 box, a command of the main window runs while the box holds its "
      "entry, and KNTN/NEN is not written (the Alt+Tab and minimise roads, no leaving, keep the entry)",
      false},
-    {"frmJIDMode1_Option.*",
-     "not judged yet: 授業ＩＤの一括設定's second mode, a count box chooses its own option as it takes the "
-     "keys, so the probe's Tab after the option records the next box's option (JID/OptSS)",
+    {"frmJIDMode1_Edit.*",
+     "not judged yet: 授業ＩＤの一括設定's second mode, each count box chooses its own option as it takes "
+     "the keys (JID/OptSS), so the probe's Tab into the next count box records that box's option as this "
+     "box's entry",
      false},
     {"frmSetteiWZ1[ab]Mode1_.*_MainCloseYes|frmSetteiWZMode1_.*_MainCloseYes",
      "not judged yet: the main close's はい answers the wizard's own question too, whose はい writes the "

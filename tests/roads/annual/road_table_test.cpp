@@ -113,9 +113,9 @@ const std::vector<road_table_detail::Finding> kNenModalFindings = {};
 HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings);
 
 // Its windows are all of their own: the roads its own cells lack, the
-// minimise by the caption, Alt+Tab, and Tab out of the box and back, each
-// to the window and back (tests/roads/road_top.h).
-constexpr TopRoad kNenTopRoads[] = {TopRoad::Minimise, TopRoad::AltTab, TopRoad::TabOutAndBack};
+// minimise by the caption and Alt+Tab, each to the window and back
+// (tests/roads/road_top.h).
+constexpr TopRoad kNenTopRoads[] = {TopRoad::Minimise, TopRoad::AltTab};
 const std::vector<road_table_detail::Finding> kNenTopFindings = {};
 HM_TOP_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenTopRoads, kAppName, nullptr, kNenTopFindings);
 
@@ -132,6 +132,7 @@ enum class NenRoad {
   OwnCloseYes,     // the window's own close, its question answered
   OwnCloseNo,
   OwnCloseCancel,
+  TabOutAndBack,   // Tab out of the box, Shift+Tab back
 };
 
 const char* nenRoadName(NenRoad r) {
@@ -144,13 +145,14 @@ const char* nenRoadName(NenRoad r) {
     case NenRoad::OwnCloseYes: return "OwnCloseYes";
     case NenRoad::OwnCloseNo: return "OwnCloseNo";
     case NenRoad::OwnCloseCancel: return "OwnCloseCancel";
+    case NenRoad::TabOutAndBack: return "TabOutAndBack";
   }
   return "";
 }
 
 constexpr NenRoad kNenRoads[] = {NenRoad::SwitchAway,  NenRoad::Command,    NenRoad::MainCloseCancel,
                                  NenRoad::MainCloseYes, NenRoad::MainCloseNo, NenRoad::OwnCloseYes,
-                                 NenRoad::OwnCloseNo,   NenRoad::OwnCloseCancel};
+                                 NenRoad::OwnCloseNo,   NenRoad::OwnCloseCancel, NenRoad::TabOutAndBack};
 
 // Cells that fail for causes found by the table, until they are mended.
 const std::vector<road_table_detail::Finding> kNenFindings = {
@@ -194,6 +196,13 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
       w->activateWindow();
       QApplication::setActiveWindow(w->window());
       break;
+    case NenRoad::TabOutAndBack: {
+      QWidget* in = QApplication::focusWidget();
+      roadKey(Qt::Key_Tab);
+      check(QApplication::focusWidget() != in, "Tab takes the keys out of the box");
+      roadKey(Qt::Key_Backtab, Qt::ShiftModifier);
+      break;
+    }
     case NenRoad::Command:
       boxes.answer = MsgAnswer::Cancel;
       check(trigger({QString::fromUtf8("ファイル(&F)"), QString::fromUtf8("新規作成(&N)")}), "ファイル > 新規作成");
@@ -261,6 +270,7 @@ std::vector<Cell> cells() {
       for (NenRoad road : kNenRoads) {
         const bool ownAsk = road == NenRoad::OwnCloseYes || road == NenRoad::OwnCloseNo || road == NenRoad::OwnCloseCancel;
         if (ownAsk && (b.store != BoxStore::Held || !b.asks)) continue;
+        if (road == NenRoad::TabOutAndBack && !road_table_detail::tabsInAndOut(b)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }
