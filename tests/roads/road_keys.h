@@ -87,12 +87,13 @@ protected:
     const int row = bs.row, col = bs.col;
     // The row the user comes from: the next one, else the one before.
     const int other = row + 1 < g->Rows() ? row + 1 : row - 1 >= g->FixedRows() ? row - 1 : -1;
-    if (other < 0) GTEST_SKIP() << "the grid has one body row: no other row to come from";
+    // (the double click needs no other row)
+    if (other < 0 && c.road != GridRoad::DoubleClick) GTEST_SKIP() << "the grid has one body row: no other row to come from";
     QWidget* vp = g->viewport();
-    const QRect at = g->cellRect(row, col), from = g->cellRect(other, col);
+    const QRect at = g->cellRect(row, col), from = other < 0 ? at : g->cellRect(other, col);
     if (!vp->rect().contains(at.center()) || !vp->rect().contains(from.center()))
       GTEST_SKIP() << "the rows are beyond the grid's shown area";
-    const std::string rowWas = g->TextMatrix(row, col), otherWas = g->TextMatrix(other, col);
+    const std::string rowWas = g->TextMatrix(row, col), otherWas = other < 0 ? "" : g->TextMatrix(other, col);
     std::vector<std::string> wrong;
     const auto check = [&wrong](bool ok, const std::string& what) {
       if (!ok) wrong.push_back(what);
@@ -124,7 +125,7 @@ protected:
       QCoreApplication::processEvents();
     }
     ASSERT_TRUE(g) << "the grid stays";
-    const std::string rowNow = g->TextMatrix(row, col), otherNow = g->TextMatrix(other, col);
+    const std::string rowNow = g->TextMatrix(row, col), otherNow = other < 0 ? "" : g->TextMatrix(other, col);
     check(otherNow == otherWas, "the row the pointer rests on keeps its value: \"" + otherNow + "\", was \"" + otherWas + "\"");
     if (editor) {
       // (a value the cell showed already changes nothing to see)
