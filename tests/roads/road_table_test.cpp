@@ -34,6 +34,9 @@ const std::vector<road_table_detail::Finding> kFindings = {
     {"frmOption_Option4_(MainCloseYes|Save|SavedThenMainCloseYes)",
      "駒入れ ＆ 提案オプション's fifth option, chosen: the window's leaving says 「オプションの「全解除」の指定が外されます。」 "
      "and the store keeps USER/gstrOptReg 0"},
+    {"frmSJyugyo_Edit1_TabOutAndBack",
+     "not judged yet: 選択・合同・展開・TT授業の設定, Tab out of 略称１ and Shift+Tab back leave the keys in an "
+     "in-cell list of the member grid (the next key changes its 1), not in 略称１"},
 };
 
 using Cell = road_table_detail::TableCell<GenRoad>;
@@ -282,6 +285,10 @@ std::vector<Cell> cells() {
         // The opened file's close asks for an entry the file holds; a window
         // the program's start opens comes with no file to open first.
         if (road == GenRoad::CloseOpened && (!b.inFile || w.opening.steps.front().start)) continue;
+        // Tab and Shift+Tab in and out of a box of its own: a grid's cells
+        // have the grid's keyboard rows (road_keys.h), a text area takes Tab
+        // as a character.
+        if (road == GenRoad::TabOutAndBack && !road_table_detail::tabsInAndOut(b)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }

@@ -190,6 +190,7 @@ enum class GenRoad {
   OwnCloseYes,
   OwnCloseNo,
   OwnCloseCancel,
+  TabOutAndBack,  // Tab out of the box to the window's next control, Shift+Tab back
 };
 
 const char* genRoadName(GenRoad r) {
@@ -213,6 +214,7 @@ const char* genRoadName(GenRoad r) {
     case GenRoad::OwnCloseYes: return "OwnCloseYes";
     case GenRoad::OwnCloseNo: return "OwnCloseNo";
     case GenRoad::OwnCloseCancel: return "OwnCloseCancel";
+    case GenRoad::TabOutAndBack: return "TabOutAndBack";
   }
   return "";
 }
@@ -222,8 +224,7 @@ constexpr GenRoad kGenRoads[] = {GenRoad::Maximise,     GenRoad::RestoreBar, Gen
                                  GenRoad::AltTab,
                                  GenRoad::Save,         GenRoad::Command,    GenRoad::CloseCancel, GenRoad::CloseYes,
                                  GenRoad::CloseNo,      GenRoad::CloseClean, GenRoad::CloseOpened, GenRoad::OwnCloseYes,
-                                 GenRoad::OwnCloseNo,
-                                 GenRoad::OwnCloseCancel};
+                                 GenRoad::OwnCloseNo,   GenRoad::OwnCloseCancel, GenRoad::TabOutAndBack};
 
 
 // Alt+Tab to another program and back, as the window manager does it: a
@@ -334,6 +335,13 @@ struct RoadRun {
         closed = main->close();
         saved = road == GenRoad::CloseYes;
         break;
+      case GenRoad::TabOutAndBack: {
+        QWidget* in = QApplication::focusWidget();
+        roadKey(Qt::Key_Tab);
+        check(QApplication::focusWidget() != in, "Tab takes the keys out of the box");
+        roadKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+      }
       case GenRoad::OwnCloseYes:
       case GenRoad::OwnCloseNo:
       case GenRoad::OwnCloseCancel: {
@@ -616,14 +624,14 @@ public:
   void write(const std::string& app, const std::string& section, const std::string& key,
              const std::string& value) override {
     std::string was;
-    if (!under_.read(app, section, key, was) || was != value) writes.push_back({section, key, value});
+    if (!under_.read(app, section, key, was) || was != value) writes.push_back({section, key, value, app});
     under_.write(app, section, key, value);
   }
   void remove(const std::string& app, const std::string& section, const std::string& key) override {
     under_.remove(app, section, key);
   }
   struct Write {
-    std::string section, key, value;
+    std::string section, key, value, app;
   };
   std::vector<Write> writes;
 
@@ -658,6 +666,8 @@ protected:
     QObject::connect(&modalWatch, &QTimer::timeout, [this] {
       QWidget* m = QApplication::activeModalWidget();
       auto* f = qobject_cast<Form*>(m);
+      // The window a visit holds is the visit's to close.
+      if (f && f == modalHeld->data()) return;
       // The toolkit's own dialogs (the font's, the printer's) are cancelled.
       if (auto* d = qobject_cast<QDialog*>(m); d && !f) d->reject();
       // A modal window is met in the loop it waits in: one that takes the
@@ -675,6 +685,21 @@ protected:
         QTimer::singleShot(0, qApp, [pending = clickPending, p, caption] {
           *pending = false;
           if (QAbstractButton* b = p ? buttonOf(p, caption) : nullptr) road_table_detail::userPress(b);
+        });
+        return;
+      }
+      // A window a row visits in its own loop (the modal windows' cells):
+      // the visit gives its value and takes its road there.
+      if (modalVisit && modalPending.empty() && f->ClassName() == modalVisitClass) {
+        auto visit = std::move(modalVisit);
+        modalVisit = nullptr;
+        *clickPending = true;
+        QTimer::singleShot(0, qApp, [held = modalHeld, pending = clickPending, p, visit] {
+          *pending = false;
+          if (!p) return;
+          *held = p;
+          visit(*p);
+          *held = nullptr;
         });
         return;
       }
@@ -719,6 +744,12 @@ protected:
   std::shared_ptr<bool> clickPending = std::make_shared<bool>(false);
 
 public:
+  // The modal window of the class, met in its own loop, handed to the visit
+  // once instead of being closed.
+  std::string modalVisitClass;
+  std::function<void(Form&)> modalVisit;
+  // (shared: the visit may end after the walk's fixture is gone)
+  std::shared_ptr<QPointer<Form>> modalHeld = std::make_shared<QPointer<Form>>();
   std::vector<std::string> modalsSeen;
   // The buttons of each modal window met, by their captions.
   std::map<std::string, std::vector<QString>> modalButtons;
@@ -1866,6 +1897,12 @@ inline void windowRowCheck(const RoadTable& t, const WindowRow& row) {
     // an empty one) is listed with that word: it has no cells.
     if (b.store == BoxStore::Refused) std::printf("    %s: no value taken (%s)\n", b.name().c_str(), b.why.c_str());
   }
+}
+
+// Whether Tab leaves the box for the window's next control and Shift+Tab
+// comes back to it: a box of its own that takes no Tab as a character.
+inline bool tabsInAndOut(const BoxSpot& b) {
+  return b.kind != BoxKind::CellEdit && b.kind != BoxKind::CellList && b.kind != BoxKind::Area;
 }
 
 // A cell of a generated table: a box of a window crossed with a road.

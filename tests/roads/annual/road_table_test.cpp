@@ -27,6 +27,9 @@
 #include "platform/runtime.h"
 #include "tests/annual/nen_fixture.h"
 #include "tests/platform_qt/main_window_again.h"
+#include "tests/roads/road_modal.h"
+#include "tests/roads/road_keys.h"
+#include "tests/roads/road_top.h"
 #include "tests/roads/road_walk.h"
 #include "tests/roads/road_boxes.h"
 
@@ -102,6 +105,25 @@ const hm::test::RoadTable& nenRoadTable() {
   return table;
 }
 
+// harumonen's modal windows, each a row with cells (tests/roads/road_modal.h).
+const hm::test::ModalTable& nenModalTable() {
+  static const hm::test::ModalTable table = road_modal_detail::modalTableOf<NenRoadMaker>(nenRoadTable());
+  return table;
+}
+const std::vector<road_table_detail::Finding> kNenModalFindings = {};
+HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings);
+
+// Its windows are all of their own: the roads its own cells lack, the
+// minimise by the caption and Alt+Tab, each to the window and back
+// (tests/roads/road_top.h).
+constexpr TopRoad kNenTopRoads[] = {TopRoad::Minimise, TopRoad::AltTab};
+const std::vector<road_table_detail::Finding> kNenTopFindings = {};
+HM_TOP_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenTopRoads, kAppName, nullptr, kNenTopFindings);
+
+// Its grids walked by the keyboard (tests/roads/road_keys.h).
+const std::vector<road_table_detail::Finding> kNenGridFindings = {};
+HM_GRID_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenGridFindings);
+
 enum class NenRoad {
   SwitchAway,      // the main window activated, then the user's window again
   AltTab,          // another program's window activated, then the user's window again
@@ -112,6 +134,7 @@ enum class NenRoad {
   OwnCloseYes,     // the window's own close, its question answered
   OwnCloseNo,
   OwnCloseCancel,
+  TabOutAndBack,   // Tab out of the box, Shift+Tab back
 };
 
 const char* nenRoadName(NenRoad r) {
@@ -125,13 +148,14 @@ const char* nenRoadName(NenRoad r) {
     case NenRoad::OwnCloseYes: return "OwnCloseYes";
     case NenRoad::OwnCloseNo: return "OwnCloseNo";
     case NenRoad::OwnCloseCancel: return "OwnCloseCancel";
+    case NenRoad::TabOutAndBack: return "TabOutAndBack";
   }
   return "";
 }
 
 constexpr NenRoad kNenRoads[] = {NenRoad::SwitchAway,  NenRoad::AltTab, NenRoad::Command,    NenRoad::MainCloseCancel,
                                  NenRoad::MainCloseYes, NenRoad::MainCloseNo, NenRoad::OwnCloseYes,
-                                 NenRoad::OwnCloseNo,   NenRoad::OwnCloseCancel};
+                                 NenRoad::OwnCloseNo,   NenRoad::OwnCloseCancel, NenRoad::TabOutAndBack};
 
 // Cells that fail for causes found by the table, until they are mended.
 const std::vector<road_table_detail::Finding> kNenFindings = {
@@ -184,6 +208,13 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     case NenRoad::AltTab:
       check(roadOtherProgramAndBack(w->window()), "the window has the activation again");
       break;
+    case NenRoad::TabOutAndBack: {
+      QWidget* in = QApplication::focusWidget();
+      roadKey(Qt::Key_Tab);
+      check(QApplication::focusWidget() != in, "Tab takes the keys out of the box");
+      roadKey(Qt::Key_Backtab, Qt::ShiftModifier);
+      break;
+    }
     case NenRoad::Command:
       boxes.answer = MsgAnswer::Cancel;
       check(trigger({QString::fromUtf8("ファイル(&F)"), QString::fromUtf8("新規作成(&N)")}), "ファイル > 新規作成");
@@ -253,6 +284,7 @@ std::vector<Cell> cells() {
       for (NenRoad road : kNenRoads) {
         const bool ownAsk = road == NenRoad::OwnCloseYes || road == NenRoad::OwnCloseNo || road == NenRoad::OwnCloseCancel;
         if (ownAsk && (b.store != BoxStore::Held || !b.asks)) continue;
+        if (road == NenRoad::TabOutAndBack && !road_table_detail::tabsInAndOut(b)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }

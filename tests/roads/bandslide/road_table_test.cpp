@@ -24,6 +24,9 @@
 #include "print/engine/prnrun.h"
 #include "platform/text.h"
 #include "tests/bandslide/obiwin_fixture.h"
+#include "tests/roads/road_modal.h"
+#include "tests/roads/road_keys.h"
+#include "tests/roads/road_top.h"
 #include "tests/roads/road_walk.h"
 #include "tests/roads/road_boxes.h"
 
@@ -78,7 +81,11 @@ public:
     if (fDataSave(p) != 0) return {};
     QFile f(QString::fromStdString(p));
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
+    // The first line holds the save's date and time: a second that turns
+    // between two saves is no change to what the file holds.
+    const std::string all = f.readAll().toStdString();
+    const std::size_t eol = all.find('\n');
+    return eol == std::string::npos ? all : all.substr(eol + 1);
   }
 };
 
@@ -100,13 +107,31 @@ const hm::test::RoadTable& toolRoadTable() {
   return table;
 }
 
+// The tool's modal windows, each a row with cells (tests/roads/road_modal.h).
+const hm::test::ModalTable& toolModalTable() {
+  static const hm::test::ModalTable table = test::road_modal_detail::modalTableOf<ToolRoadMaker>(toolRoadTable());
+  return table;
+}
+const std::vector<test::road_table_detail::Finding> kToolModalFindings = {};
+HM_MODAL_ROAD_ROWS(BandSlide, ToolRoadWindows, toolModalTable, kToolModalFindings);
+
+// The tool's windows of their own beside its main window (tests/roads/road_top.h).
+const RoadMenus kToolMenus{QString::fromUtf8("名前を付けて保存"), Qt::Key_E, QString::fromUtf8("マークヘルプ"), "menuMKHelp"};
+const std::vector<test::road_table_detail::Finding> kToolTopFindings = {};
+HM_TOP_ROAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kTopRoads, kAppName, &kToolMenus, kToolTopFindings);
+
+// The tool's grids walked by the keyboard (tests/roads/road_keys.h).
+const std::vector<test::road_table_detail::Finding> kToolGridFindings = {};
+HM_GRID_ROAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kToolGridFindings);
+
 // The roads of the tool's child windows: the builder's, with the tool's save
 // (名前を付けて保存) and a command of its own (マークヘルプ).
 constexpr GenRoad kToolRoads[] = {GenRoad::Maximise, GenRoad::RestoreBar, GenRoad::RestoreMenu, GenRoad::Minimise,
                                   GenRoad::MinimiseMenu, GenRoad::CtrlF6, GenRoad::CtrlTab, GenRoad::WindowList,
                                   GenRoad::AltTab,
                                   GenRoad::Save, GenRoad::Command, GenRoad::CloseCancel, GenRoad::CloseYes,
-                                  GenRoad::CloseNo, GenRoad::CloseClean, GenRoad::CloseOpened};
+                                  GenRoad::CloseNo, GenRoad::CloseClean, GenRoad::CloseOpened,
+                                  GenRoad::TabOutAndBack};
 
 // Cells that fail for causes found by the table, until they are mended.
 const std::vector<road_table_detail::Finding> kToolFindings = {
@@ -229,6 +254,10 @@ std::vector<Cell> cells() {
         if ((max && !w.canMax) || (min && !w.canMin)) continue;
         // The clean starts' close asks for an entry the file holds.
         if ((road == GenRoad::CloseClean || road == GenRoad::CloseOpened) && !b.inFile) continue;
+        // Tab and Shift+Tab in and out of a box of its own: a grid's cells
+        // have the grid's keyboard rows (road_keys.h), a text area takes Tab
+        // as a character.
+        if (road == GenRoad::TabOutAndBack && !test::road_table_detail::tabsInAndOut(b)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
     }

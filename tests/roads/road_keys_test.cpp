@@ -1,0 +1,28 @@
+// The builder's grids walked by the keyboard (tests/roads/road_keys.h): each
+// cell that opens an editor reached by the arrow keys from another row and
+// opened by Return, by Space, and by a double click.
+#include <gtest/gtest.h>
+
+#include "tests/roads/road_keys.h"
+#include "tests/roads/road_table.h"
+
+namespace hm::test {
+namespace {
+
+// Cells that fail on faults found and being mended, by a pattern of their
+// names (window_box_road).
+const std::vector<road_table_detail::Finding> kGridFindings = {
+    {"frmJyugyo_Cell.*_ArrowsThen(Return|Space)",
+     "授業の設定: Return or Space after the arrow keys opens the editor on the row under the pointer "
+     "(MouseRow()), not on the current row: the row the user came from takes the value",
+     false},
+    {"frm(Class|Teach)JSMode2_CellList0r1c6_.*",
+     "not judged yet: クラスの詳細 and 先生の詳細 in their second mode, the in-cell list of column 6 opens on the "
+     "first body row but Down changes nothing, where the probe's Down did",
+     false},
+};
+
+HM_GRID_ROAD_ROWS(Builder, RoadWindows, builderRoadTable, kGridFindings);
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,645 @@
+#pragma once
+// The modal windows of a program's road table, each a row with cells: the
+// window met in its own loop (the walk's watch hands it to the row instead
+// of closing it), each of its boxes given a value there and crossed with the
+// roads a modal window has: the button that takes, the button that cancels,
+// its close box, Escape and Return, the main window's minimise and its
+// return, Alt+Tab away and back, and Tab out of the box and Shift+Tab back.
+// Each cell finds the value where the window's take put it (the settings
+// store, the file), or finds that the cancel dropped it; on a road the
+// window stays on, the box still shows the value and the next key lands in
+// it, and the take then stores it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/qt/window_keys.h"
+#include "tests/roads/road_walk.h"
+
+namespace hm::test {
+
+enum class ModalRoad {
+  Take,            // the button that takes (the default button, else OK)
+  Cancel,          // the button that cancels (the cancel button, else キャンセル)
+  CloseBoxYes,     // the window's close box, its question (if any) answered はい
+  CloseBoxNo,      // いいえ
+  CloseBoxCancel,  // キャンセル
+  Escape,          // Escape in the box
+  Return,          // Return in the box
+  MainMinimise,    // the main window minimised and back, then the take
+  AltTab,          // another program activated and this one again, then the take
+  TabOutAndBack,   // Tab out of the box, Shift+Tab back, then the take
+};
+
+inline const char* modalRoadName(ModalRoad r) {
+  switch (r) {
+    case ModalRoad::Take: return "TakeButton";
+    case ModalRoad::Cancel: return "CancelButton";
+    case ModalRoad::CloseBoxYes: return "CloseBoxYes";
+    case ModalRoad::CloseBoxNo: return "CloseBoxNo";
+    case ModalRoad::CloseBoxCancel: return "CloseBoxCancel";
+    case ModalRoad::Escape: return "Escape";
+    case ModalRoad::Return: return "Return";
+    case ModalRoad::MainMinimise: return "MainMinimiseAndBack";
+    case ModalRoad::AltTab: return "AltTabAwayAndBack";
+    case ModalRoad::TabOutAndBack: return "TabOutAndBack";
+  }
+  return "";
+}
+
+constexpr ModalRoad kModalRoads[] = {ModalRoad::Take,         ModalRoad::Cancel,         ModalRoad::CloseBoxYes,
+                                     ModalRoad::CloseBoxNo,   ModalRoad::CloseBoxCancel, ModalRoad::Escape,
+                                     ModalRoad::Return,       ModalRoad::MainMinimise,   ModalRoad::AltTab,
+                                     ModalRoad::TabOutAndBack};
+
+// A box of a modal window: the table's box, and the program's name its
+// settings key is written under.
+struct ModalBox : BoxSpot {
+  std::string app;
+  bool takeRefused = false;  // the take refuses with the box's value alone
+  bool literal = false;      // the file holds the typed text as typed
+  bool atOnce = false;       // its key is written as the box is left, before any button
+  std::string shown;         // what the box showed once given its value
+};
+
+// A modal window of the table, as met in its loop.
+struct ModalSpot {
+  Opening opening;
+  std::vector<ModalBox> boxes;
+  QString take, cancel;   // its buttons' captions; empty when it has none
+  bool closable = true;   // a close box on its caption
+  bool escapes = false;   // a cancel button, which Escape presses
+  bool returns = false;   // a default button, which Return presses
+  std::string note;       // why it has no cells
+  std::vector<std::string> left;  // its boxes with no cells, each with why
+};
+
+struct ModalTable {
+  std::vector<ModalSpot> windows;
+};
+
+struct ModalCell {
+  int window = 0;
+  int box = 0;
+  ModalRoad road{};
+};
+
+namespace road_modal_detail {
+
+using namespace road_table_detail;
+
+inline bool usable(const QAbstractButton* b) { return b && b->isVisible() && b->isEnabled(); }
+
+// The window's push button whose caption is one of these.
+inline QAbstractButton* captioned(const QWidget& f, std::initializer_list<const char*> texts) {
+  for (QPushButton* b : f.findChildren<QPushButton*>())
+    for (const char* t : texts)
+      if (usable(b) && captionOf(b).remove(u' ').remove(QChar(0x3000)) == QString::fromUtf8(t)) return b;
+  return nullptr;
+}
+
+// The button that cancels: the window's cancel button, else キャンセル.
+inline QAbstractButton* cancelOf(const QWidget& f) {
+  if (QAbstractButton* b = fCancelButton(&f); usable(b)) return b;
+  return captioned(f, {"キャンセル", "ｷｬﾝｾﾙ", "取消", "中止"});
+}
+
+// The button that takes: the window's default button, else OK; none where
+// the default button is the one that cancels (a window of 閉じる alone).
+inline QAbstractButton* takeOf(const QWidget& f) {
+  QAbstractButton* b = fDefaultButton(&f);
+  if (!usable(b)) b = captioned(f, {"OK", "ＯＫ", "決定", "設定", "実行", "はい"});
+  return b && b != cancelOf(f) ? b : nullptr;
+}
+
+inline QAbstractButton* byCaption(const QWidget& f, const QString& caption) {
+  if (caption.isEmpty()) return nullptr;
+  for (QPushButton* b : f.findChildren<QPushButton*>())
+    if (usable(b) && captionOf(b) == caption) return b;
+  return nullptr;
+}
+
+// The boxes of an opened window, as the table's probe finds them.
+inline std::vector<ModalBox> boxSpotsOf(QWidget* f) {
+  std::vector<ModalBox> r;
+  for (BoxKind k : {BoxKind::Edit, BoxKind::Spin, BoxKind::List, BoxKind::Check, BoxKind::Option, BoxKind::Area}) {
+    const std::vector<QWidget*> bs = boxesOf(f, k);
+    for (int i = 0; i < static_cast<int>(bs.size()); ++i) {
+      ModalBox s;
+      s.kind = k;
+      s.index = i;
+      if (auto* c = qobject_cast<QComboBox*>(bs[static_cast<std::size_t>(i)]); c && c->isEditable()) {
+        bool plain = false;
+        for (int j = 0; j < c->count(); ++j) {
+          const QString t = c->itemText(j).trimmed();
+          plain = plain || (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() < 128; }));
+        }
+        s.editable = plain;
+      }
+      s.label = labelOf(bs[static_cast<std::size_t>(i)]);
+      r.push_back(s);
+    }
+  }
+  return r;
+}
+
+inline QWidget* boxOf(QWidget* f, const BoxSpot& b) {
+  const std::vector<QWidget*> bs = boxesOf(f, b.kind);
+  return b.index < static_cast<int>(bs.size()) ? bs[static_cast<std::size_t>(b.index)] : nullptr;
+}
+
+inline bool textKind(const BoxSpot& b) { return b.kind == BoxKind::Edit || b.kind == BoxKind::Area || b.editable; }
+
+// The window's own close: its close box, as the window manager sends it.
+inline void closeByBox(Form& f) {
+  f.window()->close();
+  QCoreApplication::processEvents();
+}
+
+// The modal window of the opening met on a fresh start, visit run in its
+// loop; the window closed by the watch if the visit leaves it up.
+template <class Walk>
+bool visitModal(Walk& m, const Opening& op, std::function<void(Form&)> visit) {
+  auto alive = std::make_shared<bool>(true);
+  auto met = std::make_shared<bool>(false);
+  m.modalVisitClass = op.window;
+  m.modalVisit = [alive, met, visit](Form& f) {
+    if (!*alive) return;
+    *met = true;
+    visit(f);
+  };
+  m.openBy(op);
+  QCoreApplication::processEvents();
+  flushDeletes();
+  *alive = false;
+  m.modalVisit = nullptr;
+  return *met;
+}
+
+// Whether the window went away (hidden or unloaded) from its making on: the
+// road that ends it, seen as it ends it (a window shown again after the next
+// window of a chain closed was ended all the same).
+class EndWatch {
+public:
+  explicit EndWatch(Form& f) {
+    QObject::connect(&f, &Form::hidden, &ctx_, [this] { ended_ = true; });
+    QObject::connect(&f, &Form::unloaded, &ctx_, [this] { ended_ = true; });
+  }
+  bool ended() const { return ended_; }
+
+private:
+  QObject ctx_;
+  bool ended_ = false;
+};
+
+// The settings keys a window writes, with their values.
+inline std::map<std::string, std::string> writtenOf(const WritesSeen& w) {
+  std::map<std::string, std::string> r;
+  for (const WritesSeen::Write& x : w.writes) r[x.app + "/" + x.section + "/" + x.key] = x.value;
+  return r;
+}
+
+// Each modal window of the table met again, its buttons and boxes read, and
+// each box probed: a value given, the box left by Tab, the take pressed, and
+// where the value went.
+template <class Maker>
+ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
+  ModalTable r;
+  for (const WindowSpot& w : t.windows) {
+    if (!w.opening.modal) continue;
+    ModalSpot s;
+    s.opening = w.opening;
+    if (w.note != "modal") {
+      s.note = "no loop of its own to give a value in (" + w.note + ")";
+      r.windows.push_back(s);
+      continue;
+    }
+    std::vector<ModalBox> spots;
+    bool met = false;
+    {
+      Maker m;
+      m.up();
+      ScriptedDialogs quiet;
+      ScopedDialogService scope(&quiet);
+      met = visitModal(m, w.opening, [&](Form& f) {
+        if (QAbstractButton* b = takeOf(f)) s.take = captionOf(b);
+        if (QAbstractButton* b = cancelOf(f)) s.cancel = captionOf(b);
+        s.escapes = usable(fCancelButton(&f));
+        s.returns = usable(fDefaultButton(&f));
+        const Qt::WindowFlags fl = f.window()->windowFlags();
+        s.closable = !fl.testFlag(Qt::CustomizeWindowHint) || fl.testFlag(Qt::WindowCloseButtonHint);
+        spots = boxSpotsOf(&f);
+        if (!gridsOf(&f).empty()) s.left.push_back("its grids: a modal window's cells are opened by its own rows");
+      });
+      m.down();
+    }
+    if (!met) {
+      s.note = "does not open again";
+      r.windows.push_back(s);
+      continue;
+    }
+    if (spots.empty()) s.note = "no storing box";
+    // The window taken with nothing given: what its take writes by itself
+    // (its size, its remembered choices), to tell the box's own from.
+    std::map<std::string, std::string> plain;
+    std::string plainFile;
+    {
+      Maker p;
+      p.up();
+      ScriptedDialogs q;
+      ScopedDialogService scope(&q);
+      WritesSeen writes(p.store());
+      visitModal(p, w.opening, [&](Form& f) {
+        setSettingsStore(&writes);
+        if (QAbstractButton* take = takeOf(f)) userPress(take);
+        QCoreApplication::processEvents();
+      });
+      plain = writtenOf(writes);
+      plainFile = p.savedBytes();
+      setSettingsStore(&p.store());
+      p.down();
+    }
+    // The window's size and place, written as it closes, are no entry.
+    const auto place = [](const std::string& key) {
+      for (const char* x : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top",
+                            "Width", "Height", "COLW"})
+        if (key.find(x) != std::string::npos) return true;
+      return false;
+    };
+    for (ModalBox& b : spots) {
+      std::vector<std::string> tries = {"down", "up"};
+      if (b.kind == BoxKind::Check || b.kind == BoxKind::Option) tries = {"next"};
+      const bool text = textKind(b);
+      bool found = false;
+      std::string why;
+      for (std::size_t k = 0; k < (text ? 5u : tries.size()) && !found; ++k) {
+        Maker p;
+        p.up();
+        ScriptedDialogs q;
+        ScopedDialogService scope(&q);
+        WritesSeen writes(p.store());
+        std::string value;
+        bool given = false, taken = false;
+        std::size_t modals = 0, left = 0;
+        visitModal(p, w.opening, [&](Form& f) {
+          QWidget* box = boxOf(&f, b);
+          if (!box) return;
+          if (text) {
+            const std::vector<std::string> c = Maker::candidates(box);
+            if (k >= c.size()) return;
+            tries = c;
+          }
+          const std::string was = shownOf(box);
+          setSettingsStore(&writes);
+          const std::size_t said = q.shown.size();
+          Maker::give(box, b.kind, tries[k], b.editable);
+          const std::string shown = shownOf(box);
+          QPointer<QWidget> at = box;
+          QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Tab);
+          QCoreApplication::processEvents();
+          const bool kept = at && shownOf(at) == shown;
+          if (refusedFrom(q.shown, said) || !kept || shown == was || shown.empty()) {
+            why = refusedFrom(q.shown, said) ? q.shown.back().text : !kept ? "left, it shows another value" : "unchanged: " + shown;
+            return;
+          }
+          given = true;
+          value = tries[k];
+          b.shown = shown;
+          left = writes.writes.size();
+          QAbstractButton* take = takeOf(f);
+          if (!take) return;
+          const std::size_t before = q.shown.size();
+          modals = p.modalsSeen.size();
+          EndWatch end(f);
+          userPress(take);
+          QCoreApplication::processEvents();
+          taken = end.ended();
+          if (!taken) why = "the take refuses" + (q.shown.size() > before ? ": " + q.shown.back().text : std::string());
+        });
+        if (given) {
+          found = true;
+          b.value = value;
+          // The take that opens another modal window is a step of a chain:
+          // the entry is the chain's, stored (or undone) by its last step.
+          std::string next;
+          for (std::size_t i = modals; taken && i < p.modalsSeen.size(); ++i)
+            if (p.modalsSeen[i] != w.opening.window) next = p.modalsSeen[i];
+          const std::string file = p.savedBytes();
+          if (!taken) {
+            b.takeRefused = !s.take.isEmpty();
+            b.store = BoxStore::Nothing;
+            b.why = s.take.isEmpty() ? "no button takes it" : why;
+          } else if (!next.empty()) {
+            b.store = BoxStore::Nothing;
+            b.why = "its take opens the next window of a chain (" + next + "): the entry is the chain's";
+          } else {
+            for (const WritesSeen::Write& wr : writes.writes) {
+              const auto was = plain.find(wr.app + "/" + wr.section + "/" + wr.key);
+              if (!place(wr.key) && (was == plain.end() || was->second != wr.value))
+                b.section = wr.section, b.key = wr.key, b.keyValue = wr.value, b.app = wr.app;
+            }
+            for (std::size_t i = 0; i < left; ++i)
+              b.atOnce = b.atOnce || (writes.writes[i].key == b.key && writes.writes[i].section == b.section &&
+                                      writes.writes[i].value == b.keyValue);
+            b.inFile = file != plainFile;
+            b.literal = text && file.find(value) != std::string::npos;
+            b.store = !b.key.empty() ? BoxStore::Settings : b.inFile ? BoxStore::File : BoxStore::Nothing;
+            if (b.store == BoxStore::Nothing) b.why = "the take changes nothing the row reads";
+          }
+        }
+        setSettingsStore(&p.store());
+        p.down();
+      }
+      if (!found) {
+        b.store = BoxStore::Refused;
+        b.why = why.empty() ? "no value taken" : why;
+      }
+      s.boxes.push_back(b);
+    }
+    r.windows.push_back(s);
+  }
+  return r;
+}
+
+// The cells of a table: each box that took a value, with each road its
+// window has. A box whose take stores nowhere the row reads has the roads
+// the window stays on only.
+inline std::vector<ModalCell> modalCells(const ModalTable& t) {
+  std::vector<ModalCell> r;
+  for (std::size_t i = 0; i < t.windows.size(); ++i) {
+    const ModalSpot& w = t.windows[i];
+    for (std::size_t j = 0; j < w.boxes.size(); ++j) {
+      const ModalBox& b = w.boxes[j];
+      if (b.store == BoxStore::Refused) continue;
+      const bool stores = b.store == BoxStore::Settings || b.store == BoxStore::File;
+      for (ModalRoad road : kModalRoads) {
+        const bool closeBox = road == ModalRoad::CloseBoxYes || road == ModalRoad::CloseBoxNo || road == ModalRoad::CloseBoxCancel;
+        const bool ends = road == ModalRoad::Take || road == ModalRoad::Cancel || road == ModalRoad::Escape ||
+                          road == ModalRoad::Return || closeBox;
+        if (ends && !stores) continue;
+        if (road == ModalRoad::Take && w.take.isEmpty()) continue;
+        if (road == ModalRoad::Cancel && w.cancel.isEmpty()) continue;
+        if (closeBox && !w.closable) continue;
+        // Return in a text area is a new line; Escape and Return where no
+        // button has their role leave the window as it is, and the cell
+        // ends it by the window's button.
+        if (road == ModalRoad::Return && (b.kind == BoxKind::Area || w.take.isEmpty())) continue;
+        if (road == ModalRoad::Escape && w.cancel.isEmpty()) continue;
+        if (road == ModalRoad::TabOutAndBack && !tabsInAndOut(b)) continue;
+        r.push_back({static_cast<int>(i), static_cast<int>(j), road});
+      }
+    }
+  }
+  return r;
+}
+
+inline std::string modalCellName(const ModalTable& t, const ModalCell& c) {
+  const ModalSpot& w = t.windows[static_cast<std::size_t>(c.window)];
+  return w.opening.family + "_" + w.boxes[static_cast<std::size_t>(c.box)].name() + "_" + modalRoadName(c.road);
+}
+
+// A modal window's row: how it is reached, its buttons, its boxes with
+// where each entry goes, and what has no cells with why.
+inline void modalRowCheck(const ModalTable& t, int index) {
+  const ModalSpot& w = t.windows[static_cast<std::size_t>(index)];
+  std::printf("%s: by %s; takes by 「%s」, cancels by 「%s」%s\n", w.opening.family.c_str(),
+              describe(w.opening.steps).c_str(), w.take.toStdString().c_str(), w.cancel.toStdString().c_str(),
+              w.closable ? "" : ", no close box");
+  if (!w.note.empty()) std::printf("%s: %s\n", w.opening.family.c_str(), w.note.c_str());
+  for (const std::string& l : w.left) std::printf("  left out: %s\n", l.c_str());
+  static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
+  for (const ModalBox& b : w.boxes)
+    std::printf("  %s 「%s」: %s%s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
+                b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.atOnce ? " (as it is left)" : "",
+                b.why.empty() ? "" : (" (" + b.why + ")").c_str());
+  EXPECT_NE(w.note, "does not open again") << w.opening.family;
+}
+
+// The table's counts, for the run's report.
+inline void modalCounts(const char* program, const ModalTable& t) {
+  std::size_t boxes = 0, cells = modalCells(t).size();
+  for (const ModalSpot& w : t.windows) boxes += w.boxes.size();
+  std::printf("%s: %zu modal windows, %zu boxes, %zu cells\n", program, t.windows.size(), boxes, cells);
+}
+
+}  // namespace road_modal_detail
+
+// The rows' fixture over a program's road windows (Windows: its walk).
+template <class Windows>
+class ModalRoadRows : public Windows {
+protected:
+  // The cell: the window met in its loop, the box given its value, the
+  // road taken there, and where the value went.
+  void runCell(const ModalTable& t, const ModalCell& c, std::span<const road_table_detail::Finding> findings) {
+    using namespace road_modal_detail;
+    const ModalSpot& w = t.windows[static_cast<std::size_t>(c.window)];
+    const ModalBox& b = w.boxes[static_cast<std::size_t>(c.box)];
+    ScriptedDialogs q;
+    ScopedDialogService scope(&q);
+    std::vector<std::string> wrong;
+    const auto check = [&wrong](bool ok, const std::string& what) {
+      if (!ok) wrong.push_back(what);
+    };
+    const auto stored = [&] {
+      std::string v;
+      return this->settings.read(b.app, b.section, b.key, v) ? v : std::string("<none>");
+    };
+    // The file before the window opened (its opening may prepare the record,
+    // as 会議の簡単設定 adds the group its cancel takes away), and as it
+    // stands once the window is up.
+    const std::string fileBefore = this->savedBytes();
+    std::string fileIn, keyBefore;
+    bool boxMet = false, ended = false;
+    // How the road ends the entry: taken, dropped, or either (the close
+    // box's はい to a window's own question, which may take or only close).
+    enum class End { Took, Dropped, Either } end = End::Dropped;
+    const bool met = visitModal(*this, w.opening, [&](Form& f) {
+      QWidget* box = boxOf(&f, b);
+      if (!box) return;
+      boxMet = true;
+      fileIn = this->savedBytes();
+      keyBefore = stored();
+      // A tick the window remembers from an earlier opening of the run
+      // (授業を削除する学年指定) may stand as the probe left it: the user
+      // takes it off first, so that the value given is the probe's.
+      if (b.kind == BoxKind::Check && shownOf(box) == b.shown) Windows::give(box, b.kind, b.value);
+      if (b.kind != BoxKind::Option || shownOf(box) != b.shown) Windows::give(box, b.kind, b.value, b.editable);
+      StayedBox s{b, box, QApplication::focusWidget(), nullptr, shownOf(box)};
+      QWidget* keys = s.keys ? s.keys.data() : box;
+      QPointer<Form> self(&f);
+      EndWatch gone(f);
+      const auto press = [&](const QString& caption) {
+        QAbstractButton* p = self ? byCaption(*self, caption) : nullptr;
+        check(p, "the window shows 「" + caption.toStdString() + "」");
+        if (p) userPress(p);
+        QCoreApplication::processEvents();
+      };
+      // The window stays with the entry as given and the keys in the box
+      // (keysBack). No key is typed: a chooser's search line would change
+      // the choice; the typed key is the child windows' rows' to read.
+      const auto stays = [&](bool keysBack) {
+        check(!gone.ended() && self && self->isVisible(), "the window stays");
+        if (!self || !self->isVisible()) return false;
+        checkStayed(s, self->window(), self->window()->isActiveWindow(), false, check);
+        check(self->window()->isActiveWindow(), "the window drawn active is the user's");
+        if (keysBack) check(QApplication::focusWidget() == keys, "the keys are back in the box");
+        return true;
+      };
+      // A road the window stays on ends by the take, else by the cancel.
+      const auto finish = [&] {
+        const bool take = !w.take.isEmpty() && !b.takeRefused;
+        end = take ? End::Took : End::Dropped;
+        press(take ? w.take : w.cancel);
+      };
+      const auto up = [&] { return !gone.ended() && self && self->isVisible(); };
+      const std::size_t said = q.shown.size();
+      switch (c.road) {
+        case ModalRoad::Take:
+          end = End::Took;
+          press(w.take);
+          break;
+        case ModalRoad::Cancel: press(w.cancel); break;
+        case ModalRoad::CloseBoxYes:
+        case ModalRoad::CloseBoxNo:
+        case ModalRoad::CloseBoxCancel: {
+          const MsgAnswer a = c.road == ModalRoad::CloseBoxYes  ? MsgAnswer::Yes
+                              : c.road == ModalRoad::CloseBoxNo ? MsgAnswer::No
+                                                                : MsgAnswer::Cancel;
+          q.msgAnswers = {a};
+          closeByBox(f);
+          q.msgAnswers.clear();
+          bool asked = false;
+          for (std::size_t i = said; i < q.shown.size(); ++i) asked = asked || q.shown[i].buttons != MsgButtons::OK;
+          // The window's question after a change: はい takes or only
+          // closes; いいえ drops; キャンセル drops, or keeps the window with
+          // the entry, which the cell then ends.
+          // With no question, windows differ: one applies as it closes
+          // (授業ＩＤの一括設定), one drops.
+          end = !asked || c.road == ModalRoad::CloseBoxYes ? End::Either : End::Dropped;
+          // (a question whose answer keeps the window: the cell ends it)
+          if (asked && up() && stays(false)) finish();
+          break;
+        }
+        case ModalRoad::Escape:
+          QTest::keyClick(keys, Qt::Key_Escape);
+          QCoreApplication::processEvents();
+          // No cancel button: Escape leaves the window (a box may take back
+          // its entry), the cell cancels it.
+          if (up()) {
+            if (b.atOnce) end = End::Either;
+            press(w.cancel);
+          }
+          break;
+        case ModalRoad::Return:
+          QTest::keyClick(keys, Qt::Key_Return);
+          QCoreApplication::processEvents();
+          // Return that moves on to the next box leaves the window up.
+          end = End::Took;
+          if (up() && stays(false)) finish();
+          break;
+        case ModalRoad::MainMinimise: {
+          QWidget* main = this->walkMain();
+          main->showMinimized();
+          QCoreApplication::processEvents();
+          main->showNormal();
+          QApplication::setActiveWindow(main);
+          QCoreApplication::processEvents();
+          // The window manager gives the activation to the modal window
+          // over the main window the user brought back.
+          if (self && !self->window()->isActiveWindow()) QApplication::setActiveWindow(self->window());
+          QCoreApplication::processEvents();
+          if (stays(true)) finish();
+          break;
+        }
+        case ModalRoad::AltTab:
+          QApplication::setActiveWindow(nullptr);
+          QCoreApplication::processEvents();
+          if (self) QApplication::setActiveWindow(self->window());
+          QCoreApplication::processEvents();
+          if (stays(true)) finish();
+          break;
+        case ModalRoad::TabOutAndBack: {
+          QTest::keyClick(keys, Qt::Key_Tab);
+          QCoreApplication::processEvents();
+          check(QApplication::focusWidget() != keys, "Tab takes the keys out of the box");
+          if (QWidget* now = QApplication::focusWidget()) QTest::keyClick(now, Qt::Key_Backtab, Qt::ShiftModifier);
+          QCoreApplication::processEvents();
+          // An option group gives the keys back to its option that is on.
+          QWidget* back = QApplication::focusWidget();
+          check(back == keys || (b.kind == BoxKind::Option && back && back->parentWidget() == box->parentWidget()),
+                "Shift+Tab gives the keys back to the box, not to " + typed_key_detail::nameOf(back).toStdString());
+          if (stays(true)) finish();
+          break;
+        }
+      }
+      ended = gone.ended();
+      if (!ended) {
+        QWidget* m = QApplication::activeModalWidget();
+        check(false, std::string("after the road: ") + (self && self->isVisible() ? "the window is up" : "the window is hidden") +
+                         ", in front " + (m ? typed_key_detail::nameOf(m).toStdString() : std::string("nothing")) +
+                         (q.shown.size() > said ? ", said " + q.shown.back().text : std::string()));
+      }
+    });
+    ASSERT_TRUE(met) << "the window opens by " << describe(w.opening.steps);
+    ASSERT_TRUE(boxMet) << b.name();
+    check(ended, "the road ends the window");
+    if (ended && b.store == BoxStore::Settings) {
+      const std::string now = stored();
+      // A key written as the box is left stays written, however the window ends.
+      if (b.atOnce && end != End::Either) end = End::Took;
+      if (end == End::Took)
+        check(now == b.keyValue, "the settings store holds the entry: " + b.section + "/" + b.key + " = " + now +
+                                     ", not " + b.keyValue);
+      if (end == End::Dropped)
+        check(now == keyBefore, "the entry is dropped: " + b.section + "/" + b.key + " = " + now + ", as before " +
+                                    keyBefore);
+    }
+    if (ended && b.store == BoxStore::File) {
+      const std::string now = this->savedBytes();
+      if (end == End::Took) {
+        check(now != fileIn && now != fileBefore, "the file holds the entry");
+        if (b.literal) check(now.find(b.value) != std::string::npos, "the file holds " + b.value);
+      }
+      if (end == End::Dropped) check(now == fileIn || now == fileBefore, "the entry is dropped: the file is as before");
+    }
+    road_table_detail::verdict(modalCellName(t, c), wrong, findings);
+  }
+};
+
+// A program's modal rows, in its road table's file (Prefix: its suite's
+// prefix; Windows: its road windows; table: its modal table, made once).
+#define HM_MODAL_ROAD_ROWS(Prefix, Windows, table, findings)                                                     \
+  class Prefix##ModalRoads : public ::hm::test::ModalRoadRows<Windows>,                                          \
+                             public ::testing::WithParamInterface<::hm::test::ModalCell> {};                     \
+  GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Prefix##ModalRoads);                                         \
+  TEST_P(Prefix##ModalRoads, TheEntryGoesWhereTheRoadSendsIt) { runCell(table(), GetParam(), findings); }         \
+  INSTANTIATE_TEST_SUITE_P(Prefix, Prefix##ModalRoads,                                                           \
+                           ::testing::ValuesIn(::hm::test::road_modal_detail::modalCells(table())),             \
+                           [](const ::testing::TestParamInfo<::hm::test::ModalCell>& i) {                       \
+                             return ::hm::test::road_table_detail::safe(                                          \
+                                 ::hm::test::road_modal_detail::modalCellName(table(), i.param));                 \
+                           });                                                                                   \
+  class Prefix##ModalWindows : public ::testing::TestWithParam<int> {};                                          \
+  TEST_P(Prefix##ModalWindows, MetInItsLoopWithItsBoxes) {                                                       \
+    if (GetParam() == 0) ::hm::test::road_modal_detail::modalCounts(#Prefix, table());                           \
+    ::hm::test::road_modal_detail::modalRowCheck(table(), GetParam());                                           \
+  }                                                                                                              \
+  INSTANTIATE_TEST_SUITE_P(Prefix, Prefix##ModalWindows,                                                         \
+                           ::testing::Range(0, static_cast<int>(table().windows.size())),                        \
+                           [](const ::testing::TestParamInfo<int>& i) {                                          \
+                             return ::hm::test::road_table_detail::safe(                                          \
+                                 table().windows[static_cast<std::size_t>(i.param)].opening.family);              \
+                           })
+
+}  // namespace hm::test

@@ -1,0 +1,29 @@
+// The builder's modal windows, each a row with cells (tests/roads/road_modal.h):
+// each met in its own loop on the way the road table found to it, each box
+// given its value there and crossed with the modal window's roads.
+#include <gtest/gtest.h>
+
+#include "tests/roads/road_modal.h"
+#include "tests/roads/road_table.h"
+
+namespace hm::test {
+namespace {
+
+const ModalTable& builderModalTable() {
+  static const ModalTable table = road_modal_detail::modalTableOf<RoadTableMaker>(builderRoadTable());
+  return table;
+}
+
+// Cells that fail on faults found and being mended, by a pattern of their
+// names (window_box_road).
+const std::vector<road_table_detail::Finding> kModalFindings = {
+    {"frmTClassSEL_.*",
+     "not judged yet: 試験時間割's class choice, met at the end of a four-step chain, gives its tick "
+     "監督するのは所属学年や受け持ちクラスに限定する (OPTION0/ONAJI) another value than the probe's on every road",
+     false},
+};
+
+HM_MODAL_ROAD_ROWS(Builder, RoadWindows, builderModalTable, kModalFindings);
+
+}  // namespace
+}  // namespace hm::test
