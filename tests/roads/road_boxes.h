@@ -193,7 +193,7 @@ inline bool readOnlyControl(const QWidget* w) {
 // it as it stands now: in place of its selection, else where its caret is;
 // a box that refuses the key (its length, its pattern) keeps its text. A
 // copy of the box takes the key, as the box would.
-inline QString textWithKey(QWidget* box, Qt::Key key) {
+inline QString textWithKey(QWidget* box, Qt::Key key, bool whole = false) {
   QLineEdit* e = qobject_cast<QLineEdit*>(box);
   if (auto* c = qobject_cast<QComboBox*>(box)) e = c->lineEdit();
   if (e) {
@@ -202,7 +202,8 @@ inline QString textWithKey(QWidget* box, Qt::Key key) {
     copy.setValidator(e->validator());
     if (!e->inputMask().isEmpty()) copy.setInputMask(e->inputMask());
     copy.setText(e->text());
-    if (e->hasSelectedText()) copy.setSelection(e->selectionStart(), e->selectionLength());
+    if (whole) copy.selectAll();
+    else if (e->hasSelectedText()) copy.setSelection(e->selectionStart(), e->selectionLength());
     else copy.setCursorPosition(e->cursorPosition());
     QTest::keyClick(&copy, key);
     return copy.text();
@@ -212,7 +213,7 @@ inline QString textWithKey(QWidget* box, Qt::Key key) {
   else if (auto* t = qobject_cast<QPlainTextEdit*>(box)) cur = t->textCursor();
   else return {};
   QString all = cur.document()->toPlainText();
-  const int from = cur.selectionStart(), to = cur.selectionEnd();
+  const int from = whole ? 0 : cur.selectionStart(), to = whole ? all.size() : cur.selectionEnd();
   return all.replace(from, to - from, QTest::keyToAscii(key));
 }
 

@@ -111,7 +111,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // The restore roads: the user types while the window is maximised.
   const bool typedMaximised = cell.road == GenRoad::RestoreBar || cell.road == GenRoad::RestoreMenu;
   if (typedMaximised) roadWinState(sub, WinState::Maximised);
-  const road_table_detail::StayedBox stay = giveAt(w, bs);
+  const road_table_detail::StayedBox stay = giveAt(w, bs, cell.road == GenRoad::TabOutAndBack);
   ASSERT_TRUE(stay.box) << bs.name();
   if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
   [[maybe_unused]] const auto& [spot, box, keys, grid, given, expect] = stay;

@@ -121,7 +121,7 @@ protected:
     top->activateWindow();
     QApplication::setActiveWindow(top);
     QCoreApplication::processEvents();
-    const StayedBox stay = this->giveAt(w, bs);
+    const StayedBox stay = this->giveAt(w, bs, c.road == TopRoad::TabOutAndBack);
     ASSERT_TRUE(stay.box) << bs.name();
     if (const std::string away = keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
     RowBoxes& boxes = this->boxes;

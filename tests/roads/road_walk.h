@@ -918,7 +918,9 @@ public:
 
   // The spot's box given its value as the user gives it, and what stands
   // then: the control with the keys, what the box shows, a cell's grid.
-  road_table_detail::StayedBox giveAt(Form* f, const BoxSpot& b) {
+  // tabbedBack: the road ends with the user's own Shift+Tab back into the
+  // box, which selects its whole text, so the next key replaces all of it.
+  road_table_detail::StayedBox giveAt(Form* f, const BoxSpot& b, bool tabbedBack = false) {
     using namespace road_table_detail;
     StayedBox s{b, boxAt(f, b), nullptr, nullptr, {}};
     if (!s.box) return s;
@@ -931,7 +933,7 @@ public:
     if (text && s.keys && (s.keys == s.box || s.box->isAncestorOf(s.keys))) {
       QTest::keyClick(s.keys, Qt::Key_Left, Qt::ShiftModifier);
       QCoreApplication::processEvents();
-      s.expect = textWithKey(s.box, Qt::Key_7);
+      s.expect = textWithKey(s.box, Qt::Key_7, tabbedBack);
     }
     if (b.kind == BoxKind::CellEdit || b.kind == BoxKind::CellList) s.grid = gridsOf(f)[static_cast<std::size_t>(b.grid)];
     return s;

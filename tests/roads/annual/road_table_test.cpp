@@ -182,7 +182,7 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   w->activateWindow();
   QApplication::setActiveWindow(w->window());
   QCoreApplication::processEvents();
-  const road_table_detail::StayedBox stay = giveAt(w, bs);
+  const road_table_detail::StayedBox stay = giveAt(w, bs, cell.road == NenRoad::TabOutAndBack);
   ASSERT_TRUE(stay.box) << bs.name();
   if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
   [[maybe_unused]] const auto& [spot, box, keys, grid, given, expect] = stay;

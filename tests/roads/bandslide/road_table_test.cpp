@@ -184,7 +184,7 @@ TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   main->mdiArea()->setActiveSubWindow(sub);
   QCoreApplication::processEvents();
   if (cell.road == GenRoad::RestoreBar || cell.road == GenRoad::RestoreMenu) roadWinState(sub, WinState::Maximised);
-  const road_table_detail::StayedBox stay = giveAt(w, bs);
+  const road_table_detail::StayedBox stay = giveAt(w, bs, cell.road == GenRoad::TabOutAndBack);
   ASSERT_TRUE(stay.box) << bs.name() << " of " << ws.opening.window << " opened by " << ws.opening.steps.size() << " steps";
   if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
   [[maybe_unused]] const auto& [spot, box, keys, grid, given, expect] = stay;
