@@ -19,9 +19,12 @@
 namespace hm {
 namespace {
 
-// What the window's close handling does: a turn of the loop, then its question.
+// What the window's close handling does: a turn of the loop (in which the
+// test may hand it what came meanwhile), then its question.
 int gAsked = 0;
+std::function<void()> gInTheTurn;
 bool fAskedToStay() {
+  if (auto t = std::exchange(gInTheTurn, nullptr)) t();
   QCoreApplication::processEvents();
   ++gAsked;
   return MsgBox("終了しますか", MsgButtons::YesNoCancel) == MsgAnswer::Cancel;
@@ -84,6 +87,7 @@ protected:
   }
   void TearDown() override {
     gAsked = 0;
+    gInTheTurn = nullptr;
     dialogs.msgAnswers = {MsgAnswer::Yes};
     if (dialog) dialog->Unload();
     delete main;
@@ -102,37 +106,31 @@ protected:
 TEST_P(CloseUnderWayTest, ASecondCloseIsRefusedAndTheQuestionKeepsItsWindow) {
   const Row& row = GetParam();
   QWindow* platform = window->windowHandle();
+  // The window manager's close: an event to the platform window.
+  auto windowSystemClose = [platform] {
+    QCloseEvent e;
+    QCoreApplication::sendEvent(platform, &e);
+    return e.isAccepted();
+  };
   bool secondAccepted = false;
   bool shownUnderTheQuestion = false;
-  // The window manager's close: an event to the platform window.
-  auto windowSystemClose = [platform] { QCoreApplication::postEvent(platform, new QCloseEvent); };
+  auto second = [&] {
+    secondAccepted = windowSystemClose();
+    shownUnderTheQuestion = onScreen();
+  };
+  if (row.second == Second::WhileAsked) dialogs.during = second;
+  else gInTheTurn = second;
   dialogs.msgAnswers = {MsgAnswer::Cancel};
-  if (row.second == Second::WhileAsked) {
-    dialogs.during = [&] {
-      QCloseEvent again;
-      QCoreApplication::sendEvent(platform, &again);
-      secondAccepted = again.isAccepted();
-      shownUnderTheQuestion = onScreen();
-    };
-  }
-  if (row.first == First::ByWindowSystem) windowSystemClose();
-  // Queued behind the first, it comes in the handler's own turn of the loop.
-  if (row.second == Second::InTheLoopTurn) windowSystemClose();
-  if (row.first == First::ByCode) {
-    EXPECT_FALSE(dialog ? dialog->Unload() : main->Unload());
-  }
-  QCoreApplication::processEvents();
-  if (row.second == Second::WhileAsked) {
-    EXPECT_FALSE(secondAccepted) << "the second close is refused";
-    EXPECT_TRUE(shownUnderTheQuestion) << "the window stays shown under its question";
-  }
+  const bool firstClosed = row.first == First::ByCode ? (dialog ? dialog->Unload() : main->Unload()) : windowSystemClose();
+  EXPECT_FALSE(firstClosed) << "キャンセル";
+  EXPECT_FALSE(secondAccepted) << "the second close is refused";
+  EXPECT_TRUE(shownUnderTheQuestion) << "the window stays shown while its close runs";
   EXPECT_EQ(gAsked, 1) << "one question, that of the first close";
   EXPECT_TRUE(loaded());
   EXPECT_TRUE(onScreen()) << "キャンセル keeps the window on the screen";
   // The window still closes as before: the next close asks again.
   dialogs.msgAnswers = {MsgAnswer::Cancel};
-  windowSystemClose();
-  QCoreApplication::processEvents();
+  EXPECT_FALSE(windowSystemClose());
   EXPECT_EQ(gAsked, 2);
   EXPECT_TRUE(onScreen());
 }
@@ -141,6 +139,7 @@ const Row kRows[] = {
     {"MainByWindowSystemWhileAsked", Win::Main, First::ByWindowSystem, Second::WhileAsked},
     {"MainByWindowSystemInTheLoopTurn", Win::Main, First::ByWindowSystem, Second::InTheLoopTurn},
     {"MainByCodeWhileAsked", Win::Main, First::ByCode, Second::WhileAsked},
+    {"MainByCodeInTheLoopTurn", Win::Main, First::ByCode, Second::InTheLoopTurn},
     {"DialogByWindowSystemWhileAsked", Win::Dialog, First::ByWindowSystem, Second::WhileAsked},
     {"DialogByWindowSystemInTheLoopTurn", Win::Dialog, First::ByWindowSystem, Second::InTheLoopTurn},
     {"DialogByCodeWhileAsked", Win::Dialog, First::ByCode, Second::WhileAsked},
