@@ -218,6 +218,15 @@ popup_window() {
   done
 }
 
+# The program shows N pop-ups: a menu and the submenus open from it.
+popups_shown() {
+  local w n=0
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q "Override Redirect State: yes" && n=$((n + 1))
+  done
+  [ "$n" -eq "$1" ]
+}
+
 # The top left corner of the client area, below the menu bar (where the
 # ウィンドウ menu drops, W its key) and a tool bar of BAR pixels:
 #   find_viewport W [BAR]   sets vx vy and bar_y (the menu bar's middle)
