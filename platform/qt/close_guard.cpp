@@ -58,10 +58,4 @@ CloseUnderWay::~CloseUnderWay() {
     }
 }
 
-bool fCloseUnderWay(const QWidget* window) {
-  for (const UnderWay& u : gUnderWay)
-    if (u.key == window && u.window) return true;
-  return false;
-}
-
 }  // namespace hm

@@ -24,7 +24,4 @@ private:
   QWidget* window_ = nullptr;
 };
 
-// True while the window's close handling runs.
-bool fCloseUnderWay(const QWidget* window);
-
 }  // namespace hm

@@ -36,12 +36,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -1506,6 +1508,54 @@ TEST_F(Desktop, TheBusyMessageTakesTheKeysTypedAheadAndTheWizardHasThemAfterTheM
   stuck.stop();
   if (auto* w = wizard()) w->Unload();
   gData.BusyState = kBusyIdle;
+}
+
+// The window manager's close of the main window twice in a row, while a
+// number box of the option window holds "abc": both closes come in one batch
+// (the program reads none while it waits for wmctrl), the close's leaving
+// refuses once with the main window on the screen under the message, and
+// after its OK the keys are in the box, the program as it was.
+TEST_F(Desktop, TwoWindowManagerClosesUnderTheClosesRefusalAreOne) {
+  if (QStandardPaths::findExecutable("wmctrl").isEmpty()) GTEST_SKIP() << "wmctrl is not installed";
+  sOptionsInit();
+  school(2);
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  m.menu("menuOption1").Click();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  QPointer<frmOption> w = static_cast<frmOption*>(fFormFind("frmOption"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(waitForManager([&] { return w->isVisible() && w->isEnabled() && m.isActiveWindow(); }));
+  if (!w->Check[kCheckJIKAN]->isChecked()) w->Check[kCheckJIKAN]->click();
+  QLineEdit* box = w->Text[kBoxDAY];
+  ASSERT_TRUE(waitFor([&] { return box->isEnabled(); }));
+  const QString before = box->text();
+  box->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(waitFor([&] { return box->hasFocus(); }));
+  box->selectAll();
+  xdotool({"type", "--delay", "40", "abc"});
+  ASSERT_TRUE(waitFor([&] { return box->text() == "abc"; }));
+  const QString id = QString("0x%1").arg(m.winId(), 0, 16);
+  QProcess::execute("wmctrl", {"-i", "-c", id});
+  QProcess::execute("wmctrl", {"-i", "-c", id});
+  const auto onScreen = [&] { return m.isVisible() && m.windowHandle() && m.windowHandle()->handle(); };
+  const QString refused = QString::fromUtf8("数字で入力してください");
+  int messages = 0;
+  bool shownUnder = false;
+  const std::vector<RoadStep> road = {
+      {"the refusal", [&] { return activeBoxText() == refused; },
+       [&] { return ++messages, shownUnder = onScreen(), keys({"Return"}), true; }},
+      {"back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus(); }, [] { return true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(road, where, 15000)) << "stopped at: " << where << ", box text " << box->text().toStdString();
+  EXPECT_TRUE(shownUnder) << "the main window under the refusal";
+  EXPECT_TRUE(holdsFor([&] { return modalBoxText().isEmpty() && onScreen() && box->hasFocus(); }))
+      << "one refusal, and the main window stays with the keys in the box";
+  EXPECT_EQ(messages, 1);
+  box->setText(before);
 }
 
 // A number box of the option window holding "abc" loses the focus to the
