@@ -36,7 +36,13 @@ void sStatusShow() {
 }  // namespace
 
 void sKantanWizard(const std::string& wizard, bool closeAll) {
-  if (!closeAll || subFormsUnload() == 0) fFormShow(wizard, true);
+  // The name set-up windows hold the user by disabling the main window while
+  // they are open, as they do when the set-up chain opens them. Shown modal,
+  // the main window's close would never reach it: the window manager's close
+  // of a window under a modal one is dropped, and the set-up's own question
+  // (its entries apply only as it closes) would not be asked.
+  const bool modal = !closeAll;
+  if (!closeAll || subFormsUnload() == 0) fFormShow(wizard, modal);
   DoEvents();
 }
 
@@ -52,8 +58,10 @@ void sKantanJyugyo() {
   sKantanKeepStart();
   sItteStepOpen();
   sPushAll();
-  const bool shown = subFormsUnload() == 0 &&
-                     fFormShow(d.JyugyoCnt > 0 || d.SJyugyoCnt > 0 ? "frmSetteiWZ2a" : "frmSetteiWZ2", true);
+  // The choice of how to treat the registered lessons is a modal dialog; the
+  // easy lesson setting holds the user as the name set-ups do (sKantanWizard).
+  const bool lessons = d.JyugyoCnt > 0 || d.SJyugyoCnt > 0;
+  const bool shown = subFormsUnload() == 0 && fFormShow(lessons ? "frmSetteiWZ2a" : "frmSetteiWZ2", lessons);
   // The setting's end (or the choice not to start it) lets go of the noted
   // records; without a window nothing else would.
   if (!shown) gKantanN.Keep = KantanKeep{};

@@ -19,8 +19,9 @@ struct KantanState {
 inline KantanState gKantan;
 
 // 簡単設定, エクセル出力からの簡単設定, 時間割ファイルからの簡単設定: the wizard
-// window, modal, once only the main window is left; 行事の簡単設定
-// (closeAll false) closes nothing first.
+// window, once only the main window is left (it disables the main window while
+// it is open); 行事の簡単設定 (closeAll false) closes nothing first and is
+// shown modal.
 void sKantanWizard(const std::string& wizard, bool closeAll);
 // 授業の簡単設定.
 void sKantanJyugyo();

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/qt/appfont.h"
+#include "platform/qt/close_guard.h"
 #include "platform/qt/keys_back.h"
 #include "platform/qt/keys_steps.h"
 #include "platform/qt/mdi_form.h"
@@ -343,6 +344,7 @@ void Form::closeEvent(QCloseEvent* e) {
   // Closed by its frame, its window menu or its keys: the entry still in its
   // box is left first, an in-cell editor's as Enter takes it; a refusal (its
   // one message) keeps the window open.
+  const CloseUnderWay underWay(this);
   CloseKeys keys(!byCode_);
   if (!byCode_ && !fWindowEntryLeave(this)) {
     e->ignore();

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/qt/close_guard.h"
 #include "platform/qt/frame_size.h"
 #include "platform/qt/keys_back.h"
 #include "platform/qt/menus.h"
@@ -202,6 +203,7 @@ void MdiForm::closeEvent(QCloseEvent* e) {
   }
   // The entry still in its box is left before the close asks or saves; a
   // refusal keeps the program open.
+  const CloseUnderWay underWay(this);
   CloseKeys keys;
   if (!fPendingEntryLeave()) {
     e->ignore();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
@@ -1315,6 +1317,41 @@ TEST_P(NenCloseNewRecord, CancelInTheNewRecordDialogKeepsTheProgramOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, NenCloseNewRecord, ::testing::Values("abc", "2025"));
+
+// The window manager's close of 年間実績の設定 while its own refusal or the
+// main close's question for it is up is no second close: the window stays on
+// the screen with its entry, and after the answer it is there as before.
+TEST_F(NenWin, TheSettingsWindowClosedUnderItsRefusalOrItsQuestionStays) {
+  makeMain();
+  main->fmdiFileItem_Click(0);
+  QPointer<frmSinki> s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
+  ASSERT_TRUE(s && s->windowHandle());
+  const auto onScreen = [&] { return s && s->isVisible() && s->windowHandle() && s->windowHandle()->handle(); };
+  int closes = 0;
+  dlg.onMessage = [&](const MsgBoxRequest&) {
+    QCloseEvent again;
+    QCoreApplication::sendEvent(s->windowHandle(), &again);
+    EXPECT_FALSE(again.isAccepted());
+    EXPECT_TRUE(onScreen()) << "under the message";
+    ++closes;
+  };
+  s->txtNendo->setText("1800");
+  s->ComOkCan[0]->click();
+  EXPECT_EQ(dlg.messages().back(), "年度を西暦４桁(1901～2099)で入力してください");
+  EXPECT_TRUE(onScreen()) << "after the refusal's OK";
+  s->txtNendo->setText("2027");
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(dlg.messages().back(), "設定内容を保存しますか？");
+  EXPECT_EQ(closes, 2);
+  EXPECT_TRUE(onScreen()) << "after キャンセル";
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->txtNendo->text(), "2027");
+  dlg.onMessage = nullptr;
+  // The window still answers its own close.
+  dlg.msgAnswers = {MsgAnswer::No};
+  EXPECT_TRUE(s->Unload());
+}
 
 // A record built by the dialog's O K is one to save: the main window's close
 // asks (キャンセル keeps the program and the record), and はい saves it

@@ -59,7 +59,7 @@ TEST_F(KantanCmd, EasyLessonSettingOpensItsStepAndTheWizard) {
   masters();
   sKantanJyugyo();
   EXPECT_EQ(gUndo.ItteStep, 1);
-  EXPECT_EQ(shown, (std::vector<std::string>{"frmSetteiWZ2 modal"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"frmSetteiWZ2"}));
   shown.clear();
   // Lessons registered: the choice of how to treat them comes first.
   gData.JyugyoCnt = 1;

@@ -36,12 +36,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -411,11 +413,14 @@ TEST_F(Desktop, TheBackupLeavesTheMaximisedOverviewInFront) {
   for (int i = 0; i < 10; ++i) m.Timer1.fire();
   ASSERT_TRUE(std::filesystem::exists(backup));
   std::filesystem::remove(backup);
-  QTest::qWait(300);
+  // Neither the backup nor the status window's timer brings another window
+  // in front of the tile list.
+  const auto gInFront = [&] {
+    return m.ActiveForm() == g && m.mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget() == g;
+  };
+  EXPECT_TRUE(holdsFor(gInFront)) << "after the backup";
   if (auto* r = static_cast<frmAutoReport*>(fFormFind("frmAutoReport"))) r->Timer1.fire();
-  QTest::qWait(300);
-  EXPECT_EQ(m.ActiveForm(), g);
-  EXPECT_EQ(m.mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget(), g);
+  EXPECT_TRUE(holdsFor(gInFront)) << "after the status window's timer";
   Form* status = fFormFind("frmAutoReport");
   ASSERT_TRUE(status);
   EXPECT_NE(status->WindowState(), WindowStateMaximized);
@@ -449,8 +454,7 @@ TEST_F(Desktop, TheOptionWindowAndADetailSheetOpenInsideASmallMainWindow) {
   ASSERT_GT(box->height(), viewport->height()) << "the option window is taller than the area";
   // The scroll bars come a turn of the event loop after the window.
   EXPECT_TRUE(waitFor([&] { return viewport->width() < m.mdiArea()->width() - 4; }));
-  QTest::qWait(100);
-  EXPECT_EQ(box->pos(), QPoint(0, 0)) << box->x() << "," << box->y();
+  EXPECT_TRUE(waitFor([&] { return box->pos() == QPoint(0, 0); })) << box->x() << "," << box->y();
   EXPECT_LE(box->geometry().right(), viewport->rect().right()) << "the close box stays in view";
   const QRect sheetAt = sheet->parentWidget()->geometry();
   EXPECT_TRUE(viewport->rect().contains(sheetAt))
@@ -555,7 +559,17 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
   QCoreApplication::processEvents();
   xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
   ASSERT_TRUE(waitForManager([&] { return m.isMaximized(); }));
-  QTest::qWait(1000);  // the manager's last configure and the area's re-tiling
+  // The manager's last configure and the area's re-tiling: the list is laid
+  // out for the size it keeps.
+  const ViewGeom& g = gUi.View[kViewT];
+  const auto laidOut = [&] {
+    if (!list) return false;
+    TilePage pg = list->page();
+    double width = list->Width(), height = list->Height();
+    sTilePageLayout(pg, width, height, g.Xp, g.Yp, gData.Nissuu, gData.Jigensuu, gData.TeachCnt);
+    return pg.PageCols == list->page().PageCols && pg.PageSize == list->page().PageSize;
+  };
+  EXPECT_TRUE(waitForManager([&] { return laidOut() && holdsFor(laidOut); }));
   ASSERT_TRUE(list);
   expectListPages(list.data(), gData.TeachCnt, kViewT, "maximised");
 }
@@ -623,7 +637,7 @@ TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
   QPointer<frmSetteiWZ2> w = qobject_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
   ASSERT_TRUE(w);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
-  QTest::qWait(300);  // the window manager has placed it
+  ASSERT_TRUE(waitForManager([&] { return w->frameGeometry() != w->geometry(); }));  // framed by the manager
   ASSERT_FALSE(m.isEnabled());
   const int rows = w->grdJyu->Rows();
   // Once the menu is up, a click on 新規行挿入.
@@ -1048,10 +1062,14 @@ TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
     poll.start();
     xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
     xdotool({"click", button});
-    QTest::qWait(600);
+    // The right-click's menu comes at once; the left one's never.
+    if (button[0] == '3') {
+      EXPECT_TRUE(waitFor([&] { return menuCame; })) << "the first right-click opens the tile's menu";
+    } else {
+      EXPECT_TRUE(holdsFor([&] { return !menuCame; }, 600)) << "a left click opens no menu";
+    }
     poll.stop();
     if (QApplication::activePopupWidget()) keys({"Escape"});
-    EXPECT_EQ(menuCame, button[0] == '3') << "the first right-click opens the tile's menu";
     EXPECT_TRUE(waitFor([&] { return w && w->isEnabled(); })) << "the sheet stays disabled";
     if (!w) continue;
     pointerClick(w->Command1);
@@ -1491,6 +1509,54 @@ TEST_F(Desktop, TheBusyMessageTakesTheKeysTypedAheadAndTheWizardHasThemAfterTheM
   stuck.stop();
   if (auto* w = wizard()) w->Unload();
   gData.BusyState = kBusyIdle;
+}
+
+// The window manager's close of the main window twice in a row, while a
+// number box of the option window holds "abc": both closes come in one batch
+// (the program reads none while it waits for wmctrl), the close's leaving
+// refuses once with the main window on the screen under the message, and
+// after its OK the keys are in the box, the program as it was.
+TEST_F(Desktop, TwoWindowManagerClosesUnderTheClosesRefusalAreOne) {
+  if (QStandardPaths::findExecutable("wmctrl").isEmpty()) GTEST_SKIP() << "wmctrl is not installed";
+  sOptionsInit();
+  school(2);
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  m.menu("menuOption1").Click();
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  QPointer<frmOption> w = static_cast<frmOption*>(fFormFind("frmOption"));
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(waitForManager([&] { return w->isVisible() && w->isEnabled() && m.isActiveWindow(); }));
+  if (!w->Check[kCheckJIKAN]->isChecked()) w->Check[kCheckJIKAN]->click();
+  QLineEdit* box = w->Text[kBoxDAY];
+  ASSERT_TRUE(waitFor([&] { return box->isEnabled(); }));
+  const QString before = box->text();
+  box->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(waitFor([&] { return box->hasFocus(); }));
+  box->selectAll();
+  xdotool({"type", "--delay", "40", "abc"});
+  ASSERT_TRUE(waitFor([&] { return box->text() == "abc"; }));
+  const QString id = QString("0x%1").arg(m.winId(), 0, 16);
+  QProcess::execute("wmctrl", {"-i", "-c", id});
+  QProcess::execute("wmctrl", {"-i", "-c", id});
+  const auto onScreen = [&] { return m.isVisible() && m.windowHandle() && m.windowHandle()->handle(); };
+  const QString refused = QString::fromUtf8("数字で入力してください");
+  int messages = 0;
+  bool shownUnder = false;
+  const std::vector<RoadStep> road = {
+      {"the refusal", [&] { return activeBoxText() == refused; },
+       [&] { return ++messages, shownUnder = onScreen(), keys({"Return"}), true; }},
+      {"back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus(); }, [] { return true; }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(road, where, 15000)) << "stopped at: " << where << ", box text " << box->text().toStdString();
+  EXPECT_TRUE(shownUnder) << "the main window under the refusal";
+  EXPECT_TRUE(holdsFor([&] { return modalBoxText().isEmpty() && onScreen() && box->hasFocus(); }))
+      << "one refusal, and the main window stays with the keys in the box";
+  EXPECT_EQ(messages, 1);
+  box->setText(before);
 }
 
 // A number box of the option window holding "abc" loses the focus to the
@@ -2493,8 +2559,7 @@ TEST_F(Desktop, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
   QPointer<frmSetteiWZ2> w = qobject_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
   ASSERT_TRUE(w);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
-  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow(); }));
-  QTest::qWait(300);
+  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->frameGeometry() != w->geometry(); }));
   ASSERT_FALSE(m.isEnabled());
   QMenuBar* bar = m.menuBar();
   // Points of the main window outside the wizard.

@@ -63,7 +63,7 @@ start_on() {
 # the keys in 学校名; Return goes on to 時間割名.
 start_on a.hme
 menu_keys e Down Down Down Down Down Right
-sleep 0.3
+wait_until popups_shown 2 || failed "no 基本設定の変更 submenu"
 xdotool key --delay 40 Down Return
 answer "基本設定変更の注意" "基本設定変更" Return
 answer "ガイドメッセージ" "基本設定変更" Return
@@ -85,7 +85,7 @@ echo "ok: the close asked the frame window's question, キャンセル kept the 
 # 設定と表示 ▸ 基本設定の変更 ▸ 時間割名変更: the keys in 新しい時間割名.
 start_on e.hme
 menu_keys e Down Down Down Down Down Right
-sleep 0.3
+wait_until popups_shown 2 || failed "no 基本設定の変更 submenu"
 xdotool key --delay 40 Down Down Return End
 xdotool type --delay 20 Q7
 xdotool key alt+F4
@@ -103,7 +103,7 @@ echo "ok: the close asked the name window's question, キャンセル kept the e
 # 2. 設定と表示 ▸ オプション ▸ キャンパスセットオプション, its first tick.
 start_on b.hme
 menu_keys e Up Up Up Up Right
-sleep 0.3
+wait_until popups_shown 2 || failed "no オプション submenu"
 # The window opens with the keys on 閉じる; Tab goes on to the first tick.
 xdotool key --delay 40 Down Down Return Tab space
 xdotool key alt+F4

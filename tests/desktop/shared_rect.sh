@@ -24,14 +24,33 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The frame's place and size on the screen, in pixels: "x,y wxh".
+frame() {
+  local x y w h l r t b
+  eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
+    /^  Width/{print "w="$2} /^  Height/{print "h="$2}')"
+  read -r l r t b < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((x - l)),$((y - t)) $((w + l + r))x$((h + t + b))"
+}
+frame_is() { [ "$(frame)" = "$1" ]; }
+# The window stands still in its frame: the same place and size through
+# three tenths of a second (the program places it again once it is framed).
+settled() {
+  local f
+  f=$(frame)
+  holds_for 3 frame_is "$f"
+}
+
 pid=""
 win=""
+# Starts the program and waits until its main window (not the builder's
+# start-up dialog, whose caption is the program's too) is settled in its frame.
 start() {
   "$@" >/dev/null 2>&1 &
   pid=$!
   win=""
   for _ in $(seq "$wm_ticks"); do
-    win=$(xdotool search --onlyvisible --pid "$pid" --name "ハルモのルカノ" 2>/dev/null | head -n1)
+    win=$(main_window "ハルモのルカノ")
     [ -n "$win" ] && break
     sleep 0.1
   done
@@ -40,7 +59,7 @@ start() {
     xprop -id "$win" _NET_FRAME_EXTENTS | grep -q = && break
     sleep 0.1
   done
-  sleep 1  # settled in its frame
+  wait_until settled || fail "$1 did not settle in its frame"
 }
 maximised() { xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
 # Waits until the window is (yes) or is not (no) maximised.
@@ -133,14 +152,6 @@ for k in 1 2 3 4 5; do
   [ "$(rect)" = "$normal" ] || fail "start $k moved the rectangle: $normal -> $(rect)"
 done
 
-# The frame's place and size on the screen, in pixels: "x,y wxh".
-frame() {
-  local x y w h l r t b
-  eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
-    /^  Width/{print "w="$2} /^  Height/{print "h="$2}')"
-  read -r l r t b < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  echo "$((x - l)),$((y - t)) $((w + l + r))x$((h + t + b))"
-}
 # The stored rectangle as a frame on the screen (twips are 15 to a pixel).
 stored_frame() {
   local top left width height
@@ -149,15 +160,21 @@ stored_frame() {
 }
 # harumonen's start window stands over its main window; 閉じる is its
 # right-hand button (it has no caption).
+start_windows() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null); do
+    [ "$w" != "$win" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = harumonen ] && echo "$w"
+  done
+}
+no_start_window() { [ -z "$(start_windows)" ]; }
 start_window_close() {
   local w x y ww
-  for w in $(xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null); do
-    [ "$w" = "$win" ] || [ "$(xdotool getwindowname "$w" 2>/dev/null)" != harumonen ] && continue
+  for w in $(start_windows); do
     eval "$(xwininfo -id "$w" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
       /^  Width/{print "ww="$2}')"
     xdotool mousemove $((x + ww - 119)) $((y + 45)) sleep 0.05 click 1
   done
-  sleep 0.5
+  wait_until no_start_window || fail "harumonen's start window stayed"
 }
 # Minimised from the maximised state, restored, and shown normal by a caption
 # double click.
@@ -171,7 +188,6 @@ minimise_road() {
   caption_double_click
   wait_maximised no || fail "$1: did not go back to normal"
 }
-frame_is() { [ "$(frame)" = "$1" ]; }
 
 # Started maximised, minimised, restored and shown normal: the window takes
 # the normal rectangle it had before, place and size, whatever the manager did

@@ -67,7 +67,16 @@ wait_keys() {
 # The window is framed by the manager.
 framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; }
 
-main_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1; }
+# The program's main window of a caption matching MATCH: never a window
+# that stands for another (a start-up dialog of a caption as the program's).
+main_window() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null); do
+    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id" && continue
+    echo "$w"
+    return
+  done
+}
 
 # Starts a program with its output in a log of its own and waits until its
 # main window (caption matching MATCH) is framed by the manager.
@@ -218,6 +227,15 @@ popup_window() {
   done
 }
 
+# The program shows N pop-ups: a menu and the submenus open from it.
+popups_shown() {
+  local w n=0
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q "Override Redirect State: yes" && n=$((n + 1))
+  done
+  [ "$n" -eq "$1" ]
+}
+
 # The top left corner of the client area, below the menu bar (where the
 # ウィンドウ menu drops, W its key) and a tool bar of BAR pixels:
 #   find_viewport W [BAR]   sets vx vy and bar_y (the menu bar's middle)
@@ -225,7 +243,7 @@ bar_y=0 below_top=0
 find_viewport() {
   local p y
   menu_keys "$1"
-  sleep 0.3
+  wait_until popups_shown 1 >/dev/null
   p=$(popup_window)
   main_geometry
   vx=$mx vy=$((my + 19))
@@ -237,7 +255,7 @@ find_viewport() {
   vy=$((vy + ${2:-0}))
   below_top=$((vy - my))
   xdotool key Escape Escape
-  sleep 0.2
+  wait_until popups_shown 0 >/dev/null
 }
 # The client area follows the main window.
 viewport_follow() {
@@ -304,12 +322,19 @@ dismiss_others() {
 # ＡＩ一覧表示 by its menu keys; vx, vy: the client area's top left.
 #   overview_start BUILDER FILE
 overview_start() {
+  local before k
   cp "$2" "$HOME/school.hme"
   prog_start builder "ハルモのルカノ" "$1" "$HOME/school.hme" || failed "the start"
   find_viewport w
+  before=$(child_count w)
   menu_keys v
-  sleep 1.5
-  dismiss_others
+  # Open once the ウィンドウ menu lists one window more; what asks first is
+  # answered.
+  for k in $(seq "${WM_WAIT:-20}"); do
+    dismiss_others
+    [ "$(child_count w)" -gt "$before" ] && break
+  done
+  [ "$k" -lt "${WM_WAIT:-20}" ] || failed "ＡＩ一覧表示 did not open"
   prog_check || failed "ＡＩ一覧表示"
 }
 
@@ -318,11 +343,11 @@ overview_start() {
 child_count() {
   local p h
   menu_keys "$1"
-  sleep 0.3
+  wait_until popups_shown 1 >/dev/null
   p=$(popup_window)
   h=0
   [ -n "$p" ] && h=$(xwininfo -id "$p" | awk '/^  Height/{print $2}')
   xdotool key Escape Escape
-  sleep 0.2
+  wait_until popups_shown 0 >/dev/null
   [ "$h" -gt 65 ] && echo $(((h - 65) / 21)) || echo 0
 }

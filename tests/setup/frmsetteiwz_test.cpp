@@ -294,6 +294,7 @@ TEST_F(SetteiWZWin, F1InEveryWindowAsksForHelpAsTheHelpMenuDoes) {
     w.ComMae[0]->click();
   });
   main->menu("menuKantan").Click();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !isLoaded("frmSetteiWZ"); }));
   EXPECT_EQ(tip.toStdString(), "Ｆ１キーでヘルプ表示");
   EXPECT_FALSE(isLoaded("frmSetteiWZ"));
   EXPECT_EQ(inWizard, Asked{byMenu}) << "modal wizard";

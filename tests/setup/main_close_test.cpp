@@ -3,11 +3,15 @@
 // the window's own question comes first, はい applies the entries before the
 // file's question, いいえ drops them, キャンセル keeps the program and the
 // window with its entries.
+#include <QCloseEvent>
+#include <QGuiApplication>
+
 #include "common/hmeread.h"
 #include "common/kantancmd.h"
 #include "common/komagrid.h"
 #include "mainwin/frmjname.h"
 #include "tests/common/school_builder.h"
+#include "tests/mainwin/when_shown.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace hm::test {
@@ -125,6 +129,47 @@ const CloseRow kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Builder, MainCloseFirst, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<CloseRow>& i) { return std::string(i.param.name); });
+
+// Opened from its menu entry, a set-up window holds the user by the main
+// window disabled under it, not by a modal loop, under which the window
+// manager's close of the main window would be dropped: that close asks the
+// set-up's own question, and キャンセル keeps both windows.
+TEST_F(MainCloseFirst, ASetUpOpenedFromItsMenuIsAskedAtTheWindowManagersClose) {
+  // 授業の簡単設定 asks for every kind of name.
+  SchoolBuilder b(5, 6);
+  gData.ClassTbl[b.addClass()].Name = "1A";
+  gData.ClassTbl[1].Gakunen = "１年";
+  b.addTeacher(), b.addRoom(), b.addSubject();
+  sKomaGridSET();
+  const std::pair<const char*, const char*> menus[] = {{"menuKantan", "frmSetteiWZ"},
+                                                       {"menuKantanE", "frmSetteiWZ1a"},
+                                                       {"menuKantanJK", "frmSetteiWZ1b"},
+                                                       {"menuKantanJ", "frmSetteiWZ2"}};
+  for (const auto& [entry, cls] : menus) {
+    SCOPED_TRACE(entry);
+    bool acted = false;
+    sWhenShown(cls, [&](Form& w) {
+      acted = true;
+      EXPECT_FALSE(main->isEnabled()) << "the main window is held under the set-up";
+      EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "no modal window drops the main window's close";
+      dialogs.shown.clear();
+      dialogs.msgAnswers = {MsgAnswer::Cancel};
+      QCloseEvent close;
+      QCoreApplication::sendEvent(main->windowHandle(), &close);
+      EXPECT_FALSE(close.isAccepted());
+      ASSERT_FALSE(dialogs.shown.empty());
+      EXPECT_EQ(dialogs.shown[0].text, "簡単設定の内容を有効にして終了しますか");
+      EXPECT_TRUE(w.isVisible()) << "キャンセル keeps the set-up";
+      dialogs.msgAnswers = {MsgAnswer::No};
+      w.Unload();
+    });
+    main->menu(entry).Click();
+    ASSERT_TRUE(settle([&] { return acted; }));
+    EXPECT_FALSE(isLoaded(cls));
+    EXPECT_TRUE(main->isEnabled());
+    flushDeletes();
+  }
+}
 
 TEST_F(MainCloseFirst, AnUntouchedNameAsksNothing) {
   sJNameOpen(false);
