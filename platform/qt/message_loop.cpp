@@ -564,7 +564,15 @@ bool sStateLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<b
   // change of its own (an override, which the child window does not act on).
   QPointer<QMdiSubWindow> changing = sub;
   const auto kept = [changing, was] {
-    if (changing) changing->overrideWindowState(was);
+    if (!changing) return true;
+    changing->overrideWindowState(was);
+    // While the message was up the window held the state asked for, and a
+    // layout of its frame then (its activation's going and coming) gave it
+    // that state's caption and edges: it lays them out again in the state
+    // it is in.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(changing, &relayout);
+    changing->update();
     return true;
   };
   const auto back = [](QMdiSubWindow* changing, QWidget* refused) {
