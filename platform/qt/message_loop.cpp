@@ -962,9 +962,18 @@ void sMessageLoopTurn() {
   // size is usually queued), so it waits for the outer loop, which comes
   // right after the pass.
   if (gGeometryDepth > 0) return;
+  // Input waits while a press is delivered, and while a box's leaving
+  // stores: the refresh of every view it makes turns the loop with the other
+  // windows disabled and the tiles' busy mark set, and a key typed ahead of
+  // it (a menu's Alt letter after Tab) would be dropped there, or meet the
+  // busy message, and the keys after it would press the window's buttons.
+  // Not while a message box is up (the leaving's refusal): the user's answer
+  // is input, and a turn taken inside the message's own loop must not hold
+  // it.
+  const bool inputWaits = gPressDepth > 0 || ((gBoxLeavingDepth > 0 || gLeaving.entry) && gMessagesUp.empty());
   {
     const DepthHold hold(gTurnDepth);
-    QCoreApplication::processEvents(gPressDepth > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    QCoreApplication::processEvents(inputWaits ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
   }
   if (gTurnDepth > 0 || gHeldDeletes.empty()) return;
   // Posted again from here, they are freed when the event loop has this
