@@ -413,9 +413,13 @@ void fmdcPrnSettei1::comPrnSetOK_Click(int index) {
       Unload();
       return;
     case 2:
+      // The window stays the user's through its output: shown under the
+      // target window, and the one drawn active under the save dialog and
+      // the end message once the target window has gone; the output shows
+      // it again as it stands.
       closeIndex = 2;
-      Hide();
-      Unload();
+      unloadProcedure();
+      closeIndex = 1;
       return;
     case 4:
       closeIndex = 4;

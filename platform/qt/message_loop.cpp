@@ -564,7 +564,15 @@ bool sStateLeave(QMdiSubWindow* sub, Qt::WindowStates was, const std::function<b
   // change of its own (an override, which the child window does not act on).
   QPointer<QMdiSubWindow> changing = sub;
   const auto kept = [changing, was] {
-    if (changing) changing->overrideWindowState(was);
+    if (!changing) return true;
+    changing->overrideWindowState(was);
+    // While the message was up the window held the state asked for, and a
+    // layout of its frame then (its activation's going and coming) gave it
+    // that state's caption and edges: it lays them out again in the state
+    // it is in.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(changing, &relayout);
+    changing->update();
     return true;
   };
   const auto back = [](QMdiSubWindow* changing, QWidget* refused) {
@@ -954,9 +962,18 @@ void sMessageLoopTurn() {
   // size is usually queued), so it waits for the outer loop, which comes
   // right after the pass.
   if (gGeometryDepth > 0) return;
+  // Input waits while a press is delivered, and while a box's leaving
+  // stores: the refresh of every view it makes turns the loop with the other
+  // windows disabled and the tiles' busy mark set, and a key typed ahead of
+  // it (a menu's Alt letter after Tab) would be dropped there, or meet the
+  // busy message, and the keys after it would press the window's buttons.
+  // Not while a message box is up (the leaving's refusal): the user's answer
+  // is input, and a turn taken inside the message's own loop must not hold
+  // it.
+  const bool inputWaits = gPressDepth > 0 || ((gBoxLeavingDepth > 0 || gLeaving.entry) && gMessagesUp.empty());
   {
     const DepthHold hold(gTurnDepth);
-    QCoreApplication::processEvents(gPressDepth > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    QCoreApplication::processEvents(inputWaits ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
   }
   if (gTurnDepth > 0 || gHeldDeletes.empty()) return;
   // Posted again from here, they are freed when the event loop has this

@@ -15,6 +15,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "platform/forms.h"
+#include "platform/qt/keys_back.h"
 
 namespace hm {
 
@@ -251,13 +252,28 @@ private:
     closingActive_ = nullptr;
     if (!wasActive || gone->mdiArea() != area_ || !area_->isVisible()) return;
     QMdiSubWindow* active = area_->currentSubWindow();
-    if (active && active != gone && active->isVisible()) return;
+    if (active && active != gone && active->isVisible()) {
+      keysToFront();
+      return;
+    }
     const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stack.crbegin(); it != stack.crend(); ++it)
       if (*it != gone && (*it)->isVisible() && fWindowStateOf(*it) != WindowStateMinimized && (*it)->isEnabled()) {
         area_->setActiveSubWindow(*it);
+        keysToFront();
         return;
       }
+  }
+
+  // The keys went with the window: the one now in front has them once the
+  // close is done (its own handler may send them elsewhere meanwhile). Qt
+  // gives them as it activates that window, but not always: a maximised
+  // window that puts itself back to normal as it closes (to keep its size)
+  // leaves them on no control on a real display.
+  void keysToFront() {
+    QTimer::singleShot(0, this, [window = QPointer<QWidget>(area_->window())] {
+      if (window) sKeysBack(window);
+    });
   }
 
   QMdiArea* area_;

@@ -64,6 +64,7 @@
 #include "mainwin/frmcname.h"
 #include "master/frmmastera.h"
 #include "master/frmsheet.h"
+#include "engine/edits/sheets/sheet_edit.h"
 #include "common/guideflags.h"
 #include "options/frmoption.h"
 #include "options/optionsinit.h"
@@ -1649,6 +1650,68 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
   box->setText(before);
 }
 
+
+// 個別に一日の授業時間を制限する ticked, a number typed over 時間まで, then
+// Tab and Alt+F typed ahead of the program. The box's store refreshes every
+// view, and the teacher tiles' repaint turns the message loop with the other
+// windows disabled and the busy mark set: Alt+F waits for the store, then
+// drops the ファイル menu, with no busy message; the keys after it go to the
+// menu, not to the sheet's buttons.
+TEST_F(Desktop, AMenuKeyTypedAheadOfANumberBoxLeftByTabOpensItsMenuAfterTheStore) {
+  sMasterInit();
+  school(6);
+  bool slow = false;
+  // The first turn after the keys waits for them to be queued, as a slow
+  // machine's repaint does.
+  MessageLoopTurns turns([&slow](int) {
+    if (!slow) return;
+    slow = false;
+    QTest::qSleep(300);
+  });
+  mdi2018& m = shownMain();
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  m.menu("menuTAIRUT").Click();
+  QPointer<frmMasterA> list = static_cast<frmMasterA*>(fFormFind("frmTeachA"));
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(waitFor([&] { return list->Picture1.count(1) && list->Picture1[1]->isVisible(); }));
+  // The sheet in its setting mode, its upper fields shown.
+  *fSheetMode(SheetKind::Teach, 1) = 0;
+  sSheetStartSET(SheetKind::Teach, 1);
+  QPointer<frmSheetS> t = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+  ASSERT_TRUE(t);
+  t->Show();
+  t->ZOrder();
+  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }));
+  if (!t->CheckJIKAN->isChecked()) t->CheckJIKAN->click();
+  QLineEdit* box = t->TextDAY;
+  ASSERT_TRUE(waitFor([&] { return box->isEnabled(); }));
+  const int before = std::abs(gData.TeachTbl[1].DayMax);
+  const QString typed = QString::number(before == 2 ? 3 : 2);
+  box->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(waitFor([&] { return box->hasFocus(); }));
+  box->selectAll();
+  xdotool({"type", "--delay", "40", typed});
+  ASSERT_TRUE(waitFor([&] { return box->text() == typed; }));
+  bool busy = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] { busy = busy || !modalBoxText().isEmpty(); });
+  watch.start(20);
+  slow = true;
+  xdotool({"key", "--delay", "12", "Tab", "alt+f"});
+  QMenu* file = m.menus().item("menuFile")->action()->menu();
+  EXPECT_TRUE(waitFor([&] { return menuUp() == file; }, 5000))
+      << "menu " << (menuUp() ? menuUp()->title().toStdString() : "none") << ", box up: "
+      << modalBoxText().toStdString();
+  EXPECT_EQ(std::abs(gData.TeachTbl[1].DayMax), typed.toInt()) << "the entry is stored";
+  EXPECT_FALSE(busy) << "no busy message with no run going";
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  keys({"Escape", "Escape"});
+  ASSERT_TRUE(waitFor([] { return !menuUp() && modalBoxText().isEmpty(); }));
+  if (t) t->Unload();
+  if (list) list->Unload();
+  flushDeletes();
+}
 
 // "abc" in the room sheet's 同時収容数, then, typed ahead of the program (one
 // batch of keys while it is busy): ウィンドウ > 時間割情報, ウィンドウ > the sheet,

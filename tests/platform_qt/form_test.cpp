@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QEventLoop>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -794,6 +795,63 @@ TEST_F(FormTest, AChildWindowThatGoesHandsTheActivationToTheOneInFront) {
     for (const QPointer<SheetForm>& f : {first, work, gone, loaded})
       if (f) f->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// A child window closed by its own button while it is maximised puts itself
+// back to its normal state on the way out (to keep its size). On a real
+// display Qt then activates the child window in front with the keys on no
+// control; the close over, that window has them, and with no control of its
+// own (時間割情報) it takes them itself, where Ctrl+F6, Alt and F10 go on
+// from. Closed in the normal state alike, and when Qt gives the keys itself.
+TEST_F(FormTest, AChildWindowClosedByItsButtonLeavesTheKeysWithTheOneInFront) {
+  class SizeKeptForm : public Form {
+  public:
+    SizeKeptForm() : Form("frmClassJS") {}
+    std::function<void()> display;
+
+  protected:
+    void Form_Unload(int&) override {
+      setWindowState(WindowStateNormal);
+      if (display) display();
+    }
+  };
+  for (const bool lost : {true, false}) {
+    for (const int state : {WindowStateMaximized, WindowStateNormal}) {
+      SCOPED_TRACE(std::to_string(state) + (lost ? " keys lost" : ""));
+      QPointer<Form> info = new Form("frmAutoReport");
+      new QLabel(QStringLiteral("時間割情報"), info);
+      info->Move(0, 0, 3000, 1500);
+      QPointer<SizeKeptForm> gone = new SizeKeptForm;
+      auto* close = new QPushButton(QStringLiteral("閉じる"), gone);
+      QObject::connect(close, &QPushButton::clicked, gone, [&gone] { gone->Unload(); });
+      gone->Move(1500, 1000, 3000, 2000);
+      for (Form* f : {info.data(), static_cast<Form*>(gone.data())}) {
+        f->Show();
+        f->ZOrder();
+      }
+      if (lost)
+        gone->display = [&info] {
+          auto* sub = qobject_cast<QMdiSubWindow*>(info->parentWidget());
+          sub->mdiArea()->setActiveSubWindow(sub);
+          if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        };
+      mdi->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+      gone->setWindowState(state);
+      close->setFocus();
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(close->hasFocus());
+      QTest::keyClick(close, Qt::Key_Space);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+      ASSERT_FALSE(gone);
+      EXPECT_EQ(mdi->ActiveForm(), info.data());
+      const test::TypedKey k = test::typeKey();
+      EXPECT_TRUE(test::windowTook(k, info)) << k;
+      info->Unload();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -51,6 +52,7 @@ public:
       if (number) {
         stored = v;
       } else {
+        if (beforeMessage) beforeMessage();
         MsgBox(kRefused, MsgButtons::OK, MsgIcon::Exclamation, "入力エラー");
         box->setFocus();
       }
@@ -61,6 +63,8 @@ public:
   QLineEdit* box;
   QPushButton* button;
   int stored = 0;
+  // Run as the refusal's message comes up.
+  std::function<void()> beforeMessage;
 };
 
 using test::settle;
@@ -382,6 +386,38 @@ TEST_F(WindowLeaving, AChildWindowMinimisedLeavesItsBoxAsItGoes) {
       settled();
     }
   }
+}
+
+// A maximised window restored by the button at the right of the menu bar,
+// its box refusing: the window stays maximised and is drawn so, with no
+// caption or frame of its own over its contents, the menu bar keeping its
+// buttons. While the message is up the child window lays its frame out again
+// (a real display's activation changes ask for it).
+TEST_F(WindowLeaving, ARefusedRestoreLeavesTheWindowDrawnMaximised) {
+  ScopedDialogService scope(&boxes);
+  a->setWindowState(WindowStateMaximized);
+  settled();
+  ASSERT_TRUE(a->sub()->isMaximized());
+  ASSERT_EQ(a->sub()->contentsMargins(), QMargins());
+  a->box->setFocus();
+  type(a, "abc");
+  a->beforeMessage = [this] { QCoreApplication::postEvent(a->sub(), new QEvent(QEvent::LayoutRequest)); };
+  QWidget* corner = mdi->menuBar()->cornerWidget(Qt::TopRightCorner);
+  ASSERT_TRUE(corner && corner->isVisible());
+  // The restore button: the middle one of minimise, restore, close.
+  QTest::mouseClick(corner, Qt::LeftButton, {}, QPoint(corner->width() / 2, corner->height() / 2));
+  settled();
+  a->beforeMessage = nullptr;
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{kRefused});
+  EXPECT_TRUE(a->sub()->isMaximized());
+  EXPECT_EQ(a->sub()->contentsMargins(), QMargins()) << "no caption or frame drawn over the contents";
+  EXPECT_EQ(a->sub()->geometry(), area()->viewport()->rect());
+  EXPECT_EQ(mdi->menuBar()->cornerWidget(Qt::TopRightCorner), corner);
+  EXPECT_TRUE(corner->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), a->box);
+  a->box->setText(QStringLiteral("0"));
+  a->setWindowState(WindowStateNormal);
+  settled();
 }
 
 }  // namespace

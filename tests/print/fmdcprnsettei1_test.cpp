@@ -217,6 +217,56 @@ TEST_F(PrnSettei1Win, NewUserWritesClassTimetablesAndTheExport) {
   sPrnTargetMaxWidthSET(0);
 }
 
+// テキスト出力 with HTML出力設定 & 出力 open too: the text window stays shown
+// under its target window, and once the target window has gone (its 出力),
+// it is the window drawn active under the save dialog and the end message,
+// not the HTML window behind it; after the output it is in front as before.
+TEST_F(PrnSettei1Win, TheTextWindowStaysTheUsersWindowThroughItsOutput) {
+  class Watched : public ScriptedDialogs {
+  public:
+    std::function<void(const std::string&)> at;
+    MsgAnswer msgBox(const MsgBoxRequest& req) override {
+      at(req.text);
+      return ScriptedDialogs::msgBox(req);
+    }
+    std::string fileDialog(const FileDialogRequest& req) override {
+      at("the save dialog");
+      return ScriptedDialogs::fileDialog(req);
+    }
+  } watched;
+  ScopedDialogService scope(&watched);
+  makeMain().show();
+  school(2);
+  gData.AppState = kAppLoaded;
+  sPrnTargetMaxWidthSET(15000);
+  main->menu("menuhtmlS").Click();
+  main->menu("menuTEXTS").Click();
+  flushDeletes();
+  QPointer<fmdcPrnSettei1> w = qobject_cast<fmdcPrnSettei1*>(fFormFind("fmdcPrnSettei1"));
+  ASSERT_TRUE(w);
+  ASSERT_EQ(main->ActiveForm(), w.data());
+  std::vector<std::string> under;
+  watched.at = [&](const std::string& what) {
+    under.push_back(what + ": " + (w && w->isVisible() && main->ActiveForm() == w ? "the text window" : "another"));
+  };
+  w->Option3[5]->click();
+  w->comPrnSetOK[2]->click();
+  flushDeletes();
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(w && w->isVisible()) << "the text window stays shown under its target window";
+  EXPECT_EQ(main->ActiveForm(), t);
+  t->comSenPrn_Click(2);
+  watched.fileAnswers.push_back((work.root() / "class.csv").string());
+  t->comSenPrn_Click(0);
+  flushDeletes();
+  EXPECT_EQ(under, (std::vector<std::string>{"the save dialog: the text window",
+                                             "ファイルへの出力が終了しました: the text window"}));
+  EXPECT_EQ(main->ActiveForm(), fFormFind("fmdcPrnSettei1"));
+  EXPECT_EQ(shownChildren().back(), "fmdcPrnSettei1");
+  sPrnTargetMaxWidthSET(0);
+}
+
 // Tried as a new user would: teacher timetables as text, the teacher target
 // window with its 出力, two teachers ticked in the order 鈴木, 山田, the save
 // dialog answered; the file read back by Python's cp932 codec and csv module
@@ -403,12 +453,11 @@ TEST_F(TextOutputUserOrder, ACancelledRemainingPiecesPreviewEndsThePreviewRun) {
   EXPECT_LT(dialogs.fileAnswers.size(), asked);
   EXPECT_TRUE(written(file));
   EXPECT_FALSE(isLoaded("frmPreView"));
-  // Back in the text window, whose refresh waits on the order again: 閉じる
-  // confirms that order for the preview and leaves no window behind.
-  if (!textWindow()) main->menu("menuTEXTS").Click();
+  // Back in the text window, which stayed open through its output: no order
+  // window waits, and 閉じる leaves no window behind.
   w = textWindow();
   ASSERT_TRUE(w);
-  EXPECT_TRUE(isLoaded("fmdcNokoriPrn"));
+  EXPECT_FALSE(isLoaded("fmdcNokoriPrn"));
   w->comPrnSetOK[0]->click();
   flushDeletes();
   EXPECT_FALSE(isLoaded("fmdcNokoriPrn"));
