@@ -8,7 +8,11 @@
 
 #include "common/edition.h"
 #include "common/kantancmd.h"
-#include "editors/editorsinit.h"
+#include "editors/frmjdh.h"
+#include "editors/frmjsel.h"
+#include "editors/frmjsnend.h"
+#include "editors/frmosel.h"
+#include "editors/frmschoice.h"
 #include "master/frmjid.h"
 #include "master/frmmastera.h"
 #include "options/optionsinit.h"
@@ -27,7 +31,8 @@ protected:
     SetupTest::SetUp();
     gSen = SenState{};
     sJIDInit();
-    sEditorsInit();
+    // The editors' windows are built by hand below: their factories, once
+    // registered, would stay for the tests that run after these.
     sOptionsInit();
     sProposalsInit();
     sMasterInit();
@@ -86,10 +91,10 @@ TEST_F(DialogPlace, DialogsWithNoPlaceOfTheirOwnOpenCentredOverTheMainWindow) {
        }},
       {"frmSetteiWZ3", shown("frmSetteiWZ3")},
       {"frmMeisyoAdd", shown("frmMeisyoAdd")},
-      {"frmOTeachSEL", shown("frmOTeachSEL")},
-      {"frmSChoicee", shown("frmSChoicee")},
-      {"frmJTeachSEL", shown("frmJTeachSEL")},
-      {"frmJDHHaz", shown("frmJDHHaz")},
+      {"frmOTeachSEL", [] { (new frmOSel(0))->Show(); }},
+      {"frmSChoicee", [] { (new frmSChoice(false))->Show(); }},
+      {"frmJTeachSEL", [] { (new frmJSel(0))->Show(); }},
+      {"frmJDHHaz", [] { (new frmJDH(true))->Show(); }},
       {"frmCSort", shown("frmCSort")},
       {"frmSDelete", shown("frmSDelete")},
       {"frmMClassSEL", shown("frmMClassSEL")},
@@ -112,7 +117,7 @@ TEST_F(DialogPlace, DialogsWithNoPlaceOfTheirOwnOpenCentredOverTheMainWindow) {
       {"frmJSNenDSEL",
        [] {
          gradeLesson();
-         fFormNew("frmJSNenDSEL")->Show();
+         (new frmJSNenDSEL)->Show();
        }},
   };
   subjects(6);
