@@ -8,6 +8,7 @@
 #include "common/refresh.h"
 #include "engine/edits/lessons/sjyu_bulk.h"
 #include "mainwin/mdi2018.h"
+#include "mainwin/formpos.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/icon_strip.h"
 #include "platform/qt/twips.h"
@@ -64,6 +65,7 @@ frmJDH::frmJDH(bool haz) : Form(haz ? "frmJDHHaz" : "frmJDHDel", Kind::Dialog), 
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setCaption(haz ? "指定の時限・曜日の授業を駒はずし" : "指定の時限・曜日の全授業削除");
   Move(Left(), Top(), 5100, haz ? 5800 : 5400);
+  sFormPosOverMain(*this);
   Picture5 = new QFrame(this);
   Picture5->setGeometry(0, 0, Twips::toPixels(5100), Twips::toPixels(haz ? 5800 : 5400));
   Command4 = new QPushButton(QString::fromUtf8(haz ? "指定の授業を駒はずし" : "指定の授業を削除"), Picture5);

@@ -485,6 +485,7 @@ frmJSel::frmJSel(int step) : Form(kJSelStep[std::clamp(step, 0, kJSelSteps - 1)]
     Option4[sz]->setChecked(true);
   }
   relayout(false);
+  if (!layout_.toCorner) sFormPosOverMain(*this);
   if (s.bulk) bulkLoad();
   if (hooks() && hooks()->load) hooks()->load(*this);
   if (s.kind == JSelKind::Class && s.chain == JSelChain::New && !s.bulk && !hooks()) {

@@ -6,6 +6,7 @@
 #include "common/refresh.h"
 #include "engine/edits/lessons/sjyu_bulk.h"
 #include "mainwin/mdi2018.h"
+#include "mainwin/formpos.h"
 #include "platform/dialogs.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_keys.h"
@@ -26,6 +27,7 @@ frmJSNenDSEL::frmJSNenDSEL() : Form("frmJSNenDSEL", Kind::Dialog) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setCaption("授業を削除する学年指定");
   Move(Left(), Top(), 6668, 6600);
+  sFormPosOverMain(*this);
   const char* caps[4] = {"次 へ", "ｷｬﾝｾﾙ", "全選択", "全解除"};
   const double lefts[4] = {120, 1040, 1940, 2700}, widths[4] = {852, 828, 732, 732};
   for (int i = 0; i < 4; ++i) {

@@ -163,6 +163,7 @@ frmOSel::frmOSel(int step)
     colors_.push_back(names[i - 1].color);
   }
   relayout(false);
+  if (!layout_.toCorner) sFormPosOverMain(*this);
   const int16_t chosen = fGyoEditItem(st.item);
   if (chosen >= 1 && chosen < static_cast<int>(chkSenPrn1.size())) chkSenPrn1[chosen]->setChecked(true);
 }

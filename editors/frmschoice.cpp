@@ -12,6 +12,7 @@
 #include "engine/edits/koma/koma_shitei.h"
 #include "engine/runs/siko.h"
 #include "mainwin/combos.h"
+#include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
 #include "platform/dialogs.h"
 #include "platform/qt/appfont.h"
@@ -131,6 +132,7 @@ frmSChoice::frmSChoice(bool units) : Form(units ? "frmSTChoice" : "frmSChoicee",
     chkSenPrn3[g] = c;
   }
   relayout(false);
+  if (!layout_.toCorner) sFormPosOverMain(*this);
   publish("Form_Paint", [this] { Form_Paint(); });
 }
 

@@ -246,6 +246,7 @@ void frmSort::load() {
     txtSenPrin[i] = t;
   }
   place();
+  if (!s_.ToTopLeft) sFormPosOverMain(*this);
   setEnabled(true);
 }
 

@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "common/options/bulkopt.h"
 #include "mainwin/formopen.h"
+#include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
 #include "platform/form_loader.h"
 #include "platform/forms.h"
@@ -175,6 +176,7 @@ void frmSPick::load() {
     chkSenPrn3[i] = b;
   }
   place();
+  if (!p_.Layout.ToTopLeft) sFormPosOverMain(*this);
 }
 
 void frmSPick::place() {

@@ -142,6 +142,7 @@ void frmAIChoice::Form_Load() {
   sChainOpen(d_, d_.Step, fDialogAvailWidth());
   if (d_.ToTopLeft) Move(0, 0, d_.Width, d_.Height);
   else Move(Left(), Top(), d_.Width, d_.Height);
+  if (!d_.ToTopLeft) sFormPosOverMain(*this);
   if (d_.PageSwitch) {
     const bool teach = d_.Step == kChainTeach;
     Twips::place(comSenPrn[4], d_.PageSwitchLeft, teach ? 120 : 60, kChainPageSwitchW[teach ? 0 : 1], 300);

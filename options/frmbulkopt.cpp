@@ -173,6 +173,7 @@ BulkSetForm::BulkSetForm(const char* className, BulkKind kind) : Form(className,
   Move(Left(), Top(), b_.Width, b_.Height);
   sync();
   Form_Paint();
+  if (!b_.ToTopLeft) sFormPosOverMain(*this);
   if (guide) sInfoVisible();
 }
 

@@ -132,6 +132,7 @@ void MaskSelForm::Form_Load() {
   sMaskDlgOpen(d_, d_.Kind, available());
   if (d_.Kind != MaskKind::Class && Option4.count(d_.Ratio)) Option4[d_.Ratio]->setChecked(true);
   applySize();
+  if (!d_.ToTopLeft) sFormPosOverMain(*this);
   for (int i = 1; i <= d_.N; ++i) {
     auto* b = new QCheckBox(qs(fMaskName(d_, i)), this);
     connect(b, &QCheckBox::clicked, this, [this, i] { chkSenPrn1_Click(i); });

@@ -83,6 +83,7 @@ frmMLessonSEL::frmMLessonSEL() : Form("frmMLessonSEL", Kind::Dialog) {
   sLsnSelOpen(d_, mainWidth(), shitei);
   if (Option4.count(d_.Ratio)) Option4[d_.Ratio]->setChecked(true);
   applySize();
+  if (!d_.Layout.toCorner) sFormPosOverMain(*this);
   for (int t = 1; t <= d_.S; ++t) {
     auto* b = new QRadioButton(qs(fLsnSelCaption(d_, t)), this);
     tiles_->addButton(b, t);

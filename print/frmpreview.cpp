@@ -10,6 +10,7 @@
 #include "common/print/prndlg.h"
 #include "common/print/prnsettings.h"
 #include "mainwin/formopen.h"
+#include "mainwin/formpos.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/printer.h"
@@ -88,6 +89,7 @@ frmPreView::frmPreView() : Form("frmPreView", Kind::Dialog) {
   Move(Left(), Top(), 8772, 7164);
   layout(0);
   setWidth(Frame1->width() * Twips::perPixel() + kFrameLeft + 200);
+  sFormPosOverMain(*this);
   // The main window takes no input while the preview is open, but the
   // event loop runs on: the window is application-modal without blocking.
   sModalitySET(this, Qt::ApplicationModal);

@@ -87,7 +87,7 @@ frmJiTeachSEL::frmJiTeachSEL() : Form("frmJiTeachSEL", Kind::Dialog) {
     if (!c.enabled) o->setEnabled(false);
     if (c.color >= 0) o->setStyleSheet(qcolor(c.color));
   }
-  if (!layout_.topLeft) sFormPosSET(*this);
+  if (!layout_.topLeft) sFormPosOverMain(*this);
 }
 
 void frmJiTeachSEL::Form_Paint(bool relayout) {

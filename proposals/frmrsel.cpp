@@ -49,7 +49,7 @@ frmRSel::frmRSel() : Form("frmRSel", Kind::Dialog) {
   Twips::place(Command1, 1800, kLineTop + count * kLineStep + 60, 1200, 360);
   setDefaultButton(Command1);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  sFormPosSET(*this);
+  sFormPosOverMain(*this);
   mainEnabled(false);
   setEnabled(true);
   if (count >= 1) {

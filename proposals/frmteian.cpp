@@ -12,6 +12,7 @@
 #include "common/runui.h"
 #include "platform/text.h"
 #include "mainwin/formopen.h"
+#include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
 #include "platform/forms.h"
 #include "platform/qt/appfont.h"
@@ -128,6 +129,7 @@ void frmTEIAN::formLoad() {
   sMousePtrSET(11);
   setCaption(gOpt.OptSetTitle == "全解除" ? "提案の表示  ★全体オプションを解除中★" : "提案の表示");
   if (TeianHeight > 0) setHeight(TeianHeight);
+  sFormPosOverMain(*this);
   sTeianOpen(w_);
   for (int i = 0; i < 3; ++i) {
     Command6[i]->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "common/names/setteiwz.h"
 #include "common/refresh.h"
 #include "mainwin/formopen.h"
+#include "mainwin/formpos.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/twips.h"
@@ -58,6 +59,7 @@ frmMeisyoAdd::frmMeisyoAdd() : Form("frmMeisyoAdd", Kind::Dialog) {
   connect(ComTUGI0, &QPushButton::clicked, this, [this] { ComTUGI_Click(); });
   connect(ComMae0, &QPushButton::clicked, this, [this] { ComMae_Click(); });
   Move(Left(), Top(), 6270, 2500);
+  sFormPosOverMain(*this);
   appStateAtOpen_ = gData.AppState;
   sMeisyoOpenUI(*this, false);
 }

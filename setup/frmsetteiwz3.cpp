@@ -30,7 +30,7 @@ frmSetteiWZ3::frmSetteiWZ3() : Form("frmSetteiWZ3", Kind::Dialog) {
 
   // Load.
   Move(Left(), Top(), kFormWidth, kFormHeight);
-  sFormPosSET(*this);
+  sFormPosOverMain(*this);
   sGyojiComboSET(f_);
   {
     const bool keep = syncing_;
