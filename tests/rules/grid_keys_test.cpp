@@ -32,7 +32,6 @@
 #include "print/frmdateset.h"
 #include "setup/frmsetteiwz2.h"
 #include "setup/frmsinki.h"
-#include "setup/setupinit.h"
 #include "tests/common/school_builder.h"
 #include "tests/print/prnwin_fixture.h"
 #include "views/lessons/frmclassjsa.h"
@@ -85,7 +84,11 @@ protected:
     PrnWinTest::SetUp();
     sViewsInit();
     sEditorsInit();
-    sSetupInit();
+    // The set-up's windows these grids are in, for these tests only: left
+    // registered, 新規 in the tests after these opens its window with its
+    // guide.
+    setFormFactory("frmSetteiWZ2", [] { return static_cast<Form*>(new frmSetteiWZ2); });
+    setFormFactory("frmsinki", [] { return static_cast<Form*>(new frmsinki); });
     sItteInit();
     sDataInit();
     // The fixed-piece warning is shown: it must come for the lesson edited.
@@ -99,6 +102,11 @@ protected:
     main->activateWindow();
     QApplication::setActiveWindow(main);
     main->subMenuSET();
+  }
+  void TearDown() override {
+    setFormFactory("frmSetteiWZ2", nullptr);
+    setFormFactory("frmsinki", nullptr);
+    PrnWinTest::TearDown();
   }
   // Class 1A with three lessons: the first and the third have a fixed piece
   // each; a group of three member rows; classes 1B and 1C.
