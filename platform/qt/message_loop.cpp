@@ -183,9 +183,12 @@ public:
   ~CaretLeaving() {
     if (!line_ || line_->hasFocus()) return;
     std::erase_if(gCaretsLeft, [this](const CaretLeft& c) { return !c.line || c.line == line_; });
+    // Qt drops the selection; a leaving handler that refills the box with
+    // the text it holds (a print target's order number) puts the caret at
+    // its end besides: the text the same, the selection is what was lost.
     const Caret after = Caret::of(line_);
-    const Caret dropped{before_.text, before_.cursor, -1, 0};
-    if (before_.length > 0 && after == dropped) gCaretsLeft.push_back({line_, before_, after});
+    if (before_.length > 0 && after.text == before_.text && after.length <= 0)
+      gCaretsLeft.push_back({line_, before_, after});
   }
 
 private:

@@ -25,15 +25,12 @@ namespace {
 // Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road), each with what goes wrong.
 const std::vector<road_table_detail::Finding> kFindings = {
-    {"(frmClassS|frmRoomS|frmLessonS|frmTeachS|frmsinki|frmOption|frmOptionV|frmSJyugyo|fmdcPrnSettei|frmJName).*_"
+    {"(frmRoomS(Mode2)?_Edit[2-5]|frmSJyugyo_List2)_"
      "(Maximise|RestoreBy.*|Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenu.*|Save|Command|MainCloseCancel|OwnCloseCancel)",
-     "a road away and back (a maximise, a restore, a minimise, Ctrl+F6, Ctrl+Tab, ウィンドウ, a menu command, a "
-     "question answered キャンセル) drops the letter the user selected in the box: the next key goes in beside it "
-     "instead of replacing it",
+     "教室(施設)の詳細's boxes and 選択・合同・展開・TT授業の設定's unit list: a road away and back (a maximise, a restore, a "
+     "minimise, Ctrl+F6, Ctrl+Tab, ウィンドウ, a menu command, a question answered キャンセル) drops the letter the user "
+     "selected in the box: the next key goes in beside it instead of replacing it",
      false, "the key gives the box"},
-    {"frmOption_Option4_(MainCloseYes|Save|SavedThenMainCloseYes)",
-     "駒入れ ＆ 提案オプション's fifth option, chosen: the window's leaving says 「オプションの「全解除」の指定が外されます。」 "
-     "and the store keeps USER/gstrOptReg 0"},
     {"frmSJyugyo_Edit1_TabOutAndBack",
      "not judged yet: 選択・合同・展開・TT授業の設定, Tab out of 略称１ and Shift+Tab back leave the keys in an "
      "in-cell list of the member grid (the next key changes its 1), not in 略称１"},
@@ -142,6 +139,14 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // message; the entry stays.
   int busy = 0;
   bool nothingToSave = false;
+  // A timetable file never holds released options: a save while 全解除 is
+  // the current set says so, makes the set it was chosen from current again
+  // (USER/gstrPRVOptReg) and writes that set's options. The entry is then
+  // rightly gone from the store once the road writes the file.
+  const bool releaseAll = bs.store == BoxStore::Settings && bs.section == "USER" && bs.key == "gstrOptReg" &&
+                          bs.keyValue == "4";
+  const bool writes = cell.road == GenRoad::Save || cell.road == GenRoad::CloseYes || cell.road == GenRoad::CloseClean;
+  int released = 0;
   const bool own0 = cell.road == GenRoad::OwnCloseYes || cell.road == GenRoad::OwnCloseNo ||
                     cell.road == GenRoad::OwnCloseCancel;
   for (const std::string& m : entryMessages()) {
@@ -151,6 +156,10 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     if (question && (own0 || cell.road == GenRoad::CloseCancel || cell.road == GenRoad::CloseYes ||
                      cell.road == GenRoad::CloseNo || clean))
       continue;
+    if (releaseAll && writes && m.rfind("オプションの「全解除」の指定が外されます。", 0) == 0) {
+      ++released;
+      continue;
+    }
     if (m == "駒入れの作業中は他の操作を行わないでください" && (cell.road == GenRoad::Save || cell.road == GenRoad::Command)) {
       ++busy;
       continue;
@@ -217,10 +226,17 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   }
   // Another program taking the activation leaves no box: the entry is still
   // the box's own.
-  if (bs.store == BoxStore::Settings && cell.road != GenRoad::AltTab)
+  if (releaseAll && writes) {
+    check(released == 1, "the save says once that 全解除 is taken off: " + std::to_string(released) + " said");
+    const std::string back = GetSetting(kAppName, "USER", "gstrPRVOptReg", "0");
+    check(settingOf(bs.section, bs.key.c_str()) == back,
+          "the save makes the set 全解除 was chosen from current: " + bs.section + "/" + bs.key + " = " +
+              settingOf(bs.section, bs.key.c_str()) + ", not " + back);
+  } else if (bs.store == BoxStore::Settings && cell.road != GenRoad::AltTab) {
     check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue,
           "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " +
               settingOf(bs.section, bs.key.c_str()) + ", not " + bs.keyValue);
+  }
   if ((cell.road == GenRoad::Command || cell.road == GenRoad::Save) && !held)
     check(busy == (markedBusy ? 1 : 0), markedBusy ? "the menu's opening gives the busy message once"
                                                    : "no busy message without the busy mark");
@@ -258,7 +274,10 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
       check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
             "the written file holds " + bs.value);
     }
-    road_table_detail::checkStayed(stay, sub,
+    // The window reloaded by the save marks the set now current.
+    road_table_detail::StayedBox now = stay;
+    if (releaseAll && writes) now.given = "option" + GetSetting(kAppName, "USER", "gstrPRVOptReg", "0");
+    road_table_detail::checkStayed(now, sub,
                                    sub && main->mdiArea()->activeSubWindow() == sub && sub->isActiveWindow(), true,
                                    [&](bool ok, const std::string& what) { check(ok, what); });
   }

@@ -102,21 +102,25 @@ TEST_F(CaretRoads, APrintTargetsOrderNumberIsSelectedByTabOnly) {
   ASSERT_TRUE(sub && other);
   QLineEdit* box = w->txtSen[1];
   boxes.file = path();
-  for (const CaretRoad& road : builderRoads()) {
-    SCOPED_TRACE(road.name);
-    if (!fWindowNormal(sub)) sub->showNormal();
-    main->mdiArea()->setActiveSubWindow(sub);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fWindowNormal(sub) && main->mdiArea()->activeSubWindow() == sub; }));
-    if (road.before) road.before(*main, sub, other);
-    if (HasFatalFailure()) return;
-    typeInto(box, "1");
-    if (HasFatalFailure()) return;
-    road.go(*main, sub, other);
-    if (HasFatalFailure()) return;
-    roadMenusClose();
-    typeKey(Qt::Key_7);
-    EXPECT_EQ(box->text().toStdString(), "17");
-  }
+  // The number typed, or typed and selected (Shift+Left): the box's leaving
+  // writes the number back into it as the window is left.
+  for (const CaretRoad& road : builderRoads())
+    for (const bool select : {false, true}) {
+      SCOPED_TRACE(std::string(road.name) + (select ? ", selected" : ""));
+      if (!fWindowNormal(sub)) sub->showNormal();
+      main->mdiArea()->setActiveSubWindow(sub);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return fWindowNormal(sub) && main->mdiArea()->activeSubWindow() == sub; }));
+      if (road.before) road.before(*main, sub, other);
+      if (HasFatalFailure()) return;
+      typeInto(box, "1");
+      if (HasFatalFailure()) return;
+      if (select) QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+      road.go(*main, sub, other);
+      if (HasFatalFailure()) return;
+      roadMenusClose();
+      typeKey(Qt::Key_7);
+      EXPECT_EQ(box->text().toStdString(), select ? "7" : "17");
+    }
   // Tab into the box selects its number: the next key replaces it.
   box->setText(QStringLiteral("1"));
   w->comSenPrn[0]->setFocus(Qt::OtherFocusReason);

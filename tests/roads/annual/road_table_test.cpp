@@ -162,12 +162,6 @@ const std::vector<road_table_detail::Finding> kNenFindings = {
     {"frmSinki_Edit1_MainCloseYes",
      "年間実績の設定's 時間割ファイル given a name that is no file: はい to the close refuses it "
      "(入力された時間割ファイルが見つかりません) and the program stays; the generator has no valid value to type there"},
-    {"fmdcPrnSettei_List._MainClose(Cancel|Yes)",
-     "印刷設定's margins: the main close closes the window without storing them (its OK alone stores them)"},
-    {"frmSinki_Edit._MainCloseCancel",
-     "年間実績の設定: キャンセル to the main close's question drops the box's selection, and the next key goes in before "
-     "the last letter instead of replacing it",
-     true, "the key gives the box"},
 };
 
 using Cell = road_table_detail::TableCell<NenRoad>;
@@ -252,7 +246,7 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   if ((bs.store == BoxStore::Settings && cell.road != NenRoad::AltTab) ||
       (bs.store == BoxStore::Held && !bs.key.empty() &&
        (cell.road == NenRoad::OwnCloseYes || cell.road == NenRoad::MainCloseYes || closedFirst))) {
-    const std::string now = GetSetting(kAppName, bs.section, bs.key, "<none>");
+    const std::string now = GetSetting(kNenAppName, bs.section, bs.key, "<none>");
     check(now == bs.keyValue,
           "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " + now + ", not " + bs.keyValue);
   }

@@ -135,17 +135,13 @@ constexpr GenRoad kToolRoads[] = {GenRoad::Maximise, GenRoad::RestoreBar, GenRoa
 
 // Cells that fail for causes found by the table, until they are mended.
 const std::vector<road_table_detail::Finding> kToolFindings = {
-    {"frm(Class|Room|Lesson|Teach)A_Check0_OpenedThenMainCloseYes",
-     "名称にカラーを使用 unticked in a tile list changes what the file holds and marks nothing: the close asks nothing"},
-    {".*_OpenedThenMainCloseYes",
-     "an entry that changes what the tool's file holds (a sheet's tick, a print's targets) marks nothing: the close "
-     "asks nothing and the entry is lost",
+    {"frmLessonSMode4_Check0_OpenedThenMainCloseYes",
+     "この科目を授業としてカウントしない: the subject sheet sets the subject's no-count flag at once and, by design, "
+     "marks nothing (no change of the tool's modification word, as its own test asserts): the close asks nothing"},
+    {"fmdcPrnFrm(2|5|6).*_OpenedThenMainCloseYes",
+     "a print target window's entry, found to change what the tool's file holds, marks nothing: the close asks "
+     "nothing (cause not yet found: the windows hold their choice until 印刷, プレビュー or 適用して戻る)",
      false},
-    {"(frmMOption|fmdcPrnSettei)_Edit.*",
-     "帯スライドのオプション's and 印刷設定's boxes: a road away and back (a maximise, a restore, a minimise, Ctrl+F6, "
-     "Ctrl+Tab, ウィンドウ, a command, the main close's キャンセル) drops the letter the user selected, and the next key goes "
-     "in before it instead of replacing it",
-     false, "the key gives the box"},
 };
 
 using Cell = road_table_detail::TableCell<GenRoad>;
@@ -278,7 +274,8 @@ class ToolRoadTableWindows : public ToolRoadWindows,
 const std::vector<test::road_table_detail::Finding> kToolUnread = {
     {"fmdcPrnFrm.*", "the print's targets and ranges: held for the window's 印刷 and プレビュー, which print them; no store keeps them"},
     {"frmPreView_Check0", "一部を拡大表示: the preview's view"},
-    {"frmLessonSMode4_Check1", "一日に２度授業しない指定でも1日２時限まで配置, shown by 全て表示: the tool's file keeps nothing of it"},
+    {"frmLessonSMode4_Check1", "一日に２度授業しない指定でも1日２時限まで配置, shown by 全て表示: the tool's subject sheet lets it "
+                               "be ticked and, by design, keeps it nowhere (the tool changes no subject's placement rule)"},
 };
 
 TEST_P(ToolRoadTableWindows, ReachedWithItsStoringBoxes) {
