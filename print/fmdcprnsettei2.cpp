@@ -267,8 +267,12 @@ void fmdcPrnSettei2::CommandDate_Click() {
 
 void fmdcPrnSettei2::comPrnSetOK_Click(int index) {
   pressed = index;
-  if (index == 2) Hide();
-  if (index == 0 || index == 2) Unload();
+  if (index == 0) Unload();
+  // The window stays the user's through its output: shown under the target
+  // window, and the one drawn active under the save dialog and the end
+  // message once the target window has gone; the output shows it again as
+  // it stands.
+  if (index == 2) unloadProcedure();
 }
 
 void fmdcPrnSettei2::SetteiKeep() {
@@ -280,12 +284,15 @@ void fmdcPrnSettei2::SetteiKeep() {
 
 void fmdcPrnSettei2::Form_Unload(int& cancel) {
   (void)cancel;
+  unloadProcedure();
+}
+
+void fmdcPrnSettei2::unloadProcedure() {
   SetteiKeep();
   if (pressed == 2) {
     const int f = familyOf(gPrnSet.PrnBANGO);
     gPrnWin.TaisyoCaption = kTarget[f][0];
     gPrnWin.TaisyoOK = kTaisyoOKHtml;
-    Hide();
     fFormShow(kTarget[f][1], false);
   }
   pressed = 0;

@@ -61,6 +61,7 @@ private:
   void build();
   void Form_Load();
   void showNumbers(int family);
+  void unloadProcedure();
 };
 
 }  // namespace hm

@@ -122,6 +122,56 @@ TEST_F(PrnSettei2Win, OutputOpensTheTargetWindowOfTheKind) {
   EXPECT_TRUE(fFormFind("fmdcPrnSettei2"));
 }
 
+// HTML 出力 with テキスト出力 & 設定 open too: the HTML window stays shown
+// under its target window, and once the target window has gone (its HTMLへ),
+// it is the window drawn active under the save dialog and the end message,
+// not the text window behind it; after the output it is in front as before.
+TEST_F(PrnSettei2Win, TheHtmlWindowStaysTheUsersWindowThroughItsOutput) {
+  class Watched : public ScriptedDialogs {
+  public:
+    std::function<void(const std::string&)> at;
+    MsgAnswer msgBox(const MsgBoxRequest& req) override {
+      at(req.text);
+      return ScriptedDialogs::msgBox(req);
+    }
+    std::string fileDialog(const FileDialogRequest& req) override {
+      at("the save dialog");
+      return ScriptedDialogs::fileDialog(req);
+    }
+  } watched;
+  ScopedDialogService scope(&watched);
+  makeMain().show();
+  school(2);
+  gData.AppState = kAppLoaded;
+  sPrnTargetMaxWidthSET(15000);
+  main->menu("menuTEXTS").Click();
+  main->menu("menuhtmlS").Click();
+  flushDeletes();
+  QPointer<fmdcPrnSettei2> w = qobject_cast<fmdcPrnSettei2*>(fFormFind("fmdcPrnSettei2"));
+  ASSERT_TRUE(w);
+  ASSERT_EQ(main->ActiveForm(), w.data());
+  std::vector<std::string> under;
+  watched.at = [&](const std::string& what) {
+    under.push_back(what + ": " + (w && w->isVisible() && main->ActiveForm() == w ? "the HTML window" : "another"));
+  };
+  w->Option2[15]->click();
+  w->comPrnSetOK[2]->click();
+  flushDeletes();
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(w && w->isVisible()) << "the HTML window stays shown under its target window";
+  EXPECT_EQ(main->ActiveForm(), t);
+  t->comSenPrn_Click(2);
+  watched.fileAnswers.push_back((work.root() / "class.html").string());
+  t->comSenPrn_Click(0);
+  flushDeletes();
+  EXPECT_EQ(under, (std::vector<std::string>{"the save dialog: the HTML window",
+                                             "ファイルへの出力が終了しました: the HTML window"}));
+  EXPECT_EQ(main->ActiveForm(), fFormFind("fmdcPrnSettei2"));
+  EXPECT_EQ(shownChildren().back(), "fmdcPrnSettei2");
+  sPrnTargetMaxWidthSET(0);
+}
+
 // A stored date switch without a first date asks for the dates while the
 // window loads; キャンセル leaves them as they were.
 TEST_F(PrnSettei2Win, StoredDateSwitchWithoutDatesOpensTheDateWindow) {
