@@ -138,10 +138,6 @@ const std::vector<road_table_detail::Finding> kToolFindings = {
     {"frmLessonSMode4_Check0_OpenedThenMainCloseYes",
      "この科目を授業としてカウントしない: the subject sheet sets the subject's no-count flag at once and, by design, "
      "marks nothing (no change of the tool's modification word, as its own test asserts): the close asks nothing"},
-    {"fmdcPrnFrm(2|5|6).*_OpenedThenMainCloseYes",
-     "a print target window's entry, found to change what the tool's file holds, marks nothing: the close asks "
-     "nothing (cause not yet found: the windows hold their choice until 印刷, プレビュー or 適用して戻る)",
-     false},
 };
 
 using Cell = road_table_detail::TableCell<GenRoad>;
@@ -168,6 +164,7 @@ TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   if (cell.road == GenRoad::CloseOpened) {
     ASSERT_EQ(gObi.EditState, 0) << "nothing is marked changed before the entry";
   }
+  const std::string before = clean ? savedBytes() : std::string();
   QPointer<Form> w = openBy(ws.opening);
   ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
   Form* info = fFormFind("frmAutoReport");
@@ -220,6 +217,13 @@ TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     const bool written = QFile::exists(QString::fromStdString(file));
     if (!clean) {
       run.check(written == (cell.road == GenRoad::CloseYes), written ? "いいえ writes no file" : "はい writes the file");
+    } else if (bs.inFile && bs.store == BoxStore::Held) {
+      // An entry held for the window's own take (印刷, 適用して戻る) reaches
+      // the file by it alone: the main close closes the window as キャンセル,
+      // which leaves the file as it was, and the opened file has nothing to
+      // ask for.
+      run.check(savedBytes() == before, "the window's close leaves what the file holds as it was");
+      if (cell.road == GenRoad::CloseOpened) run.check(boxes.questions.empty(), "the close asks nothing");
     } else if (bs.inFile) {
       // An entry that changes what the file holds marks it changed: the
       // close asks, and はい writes it.
