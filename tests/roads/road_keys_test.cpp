@@ -16,10 +16,6 @@ const std::vector<road_table_detail::Finding> kGridFindings = {
      "授業の設定: Return or Space after the arrow keys opens the editor on the row under the pointer "
      "(MouseRow()), not on the current row: the row the user came from takes the value",
      false},
-    {"frm(Class|Teach)JSMode2_CellList0r1c6_.*",
-     "not judged yet: クラスの詳細 and 先生の詳細 in their second mode, the in-cell list of column 6 opens on the "
-     "first body row but Down changes nothing, where the probe's Down did",
-     false},
 };
 
 HM_GRID_ROAD_ROWS(Builder, RoadWindows, builderRoadTable, kGridFindings);

@@ -344,8 +344,13 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
             b.store = BoxStore::Nothing;
             b.why = "its take opens the next window of a chain (" + next + "): the entry is the chain's";
           } else {
+            // A key the take writes twice (the exam's options, saved as they
+            // were and again as the exam sets them) holds its last value.
+            const std::map<std::string, std::string> last = writtenOf(writes);
             for (const WritesSeen::Write& wr : writes.writes) {
-              const auto was = plain.find(wr.app + "/" + wr.section + "/" + wr.key);
+              const std::string id = wr.app + "/" + wr.section + "/" + wr.key;
+              const auto was = plain.find(id);
+              if (last.at(id) != wr.value) continue;
               if (!place(wr.key) && (was == plain.end() || was->second != wr.value))
                 b.section = wr.section, b.key = wr.key, b.keyValue = wr.value, b.app = wr.app;
             }

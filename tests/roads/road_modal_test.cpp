@@ -17,10 +17,6 @@ const ModalTable& builderModalTable() {
 // Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road).
 const std::vector<road_table_detail::Finding> kModalFindings = {
-    {"frmTClassSEL_.*",
-     "not judged yet: 試験時間割's class choice, met at the end of a four-step chain, gives its tick "
-     "監督するのは所属学年や受け持ちクラスに限定する (OPTION0/ONAJI) another value than the probe's on every road",
-     false},
 };
 
 HM_MODAL_ROAD_ROWS(Builder, RoadWindows, builderModalTable, kModalFindings);

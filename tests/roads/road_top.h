@@ -142,6 +142,10 @@ protected:
       QCoreApplication::processEvents();
     };
     bool closed = false;
+    // A window that holds the main window disabled takes no command from
+    // it: the road is then a switch there and back, which no more leaves
+    // the box than Alt+Tab does.
+    bool noCommand = false;
     switch (c.road) {
       case TopRoad::Minimise:
         top->showMinimized();
@@ -171,6 +175,7 @@ protected:
           RoadRun run{mdi, boxes, *menus};
           run.walk(nullptr, nullptr, GenRoad::Command);
           check(run.ran == (can ? 1 : 0), can ? "the command runs" : "the disabled menu gives no command");
+          noCommand = !can;
         }
         roadMenusClose();
         back();
@@ -219,7 +224,8 @@ protected:
     const auto stored = [&] { return GetSetting(app, bs.section, bs.key, "<none>"); };
     // Minimised or Alt+Tab away, the entry is not left (another program is
     // no leaving): the store holds it once a road leaves it.
-    const bool leaves = c.road != TopRoad::Minimise && c.road != TopRoad::AltTab;
+    const bool leaves = c.road != TopRoad::Minimise && c.road != TopRoad::AltTab &&
+                        (c.road != TopRoad::Command || !noCommand);
     if (bs.store == BoxStore::Settings && leaves)
       check(stored() == bs.keyValue, "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " +
                                          stored() + ", not " + bs.keyValue);

@@ -15,17 +15,15 @@ const RoadMenus kBuilderMenus{QString::fromUtf8("上書き保存"), Qt::Key_E, Q
 // names (window_box_road).
 const std::vector<road_table_detail::Finding> kTopFindings = {
     {"frmSetteiWZMode1_.*_MainCommandAndBack",
-     "not judged yet: 簡単授業設定's 年 box, a command of the main window runs while the box holds its "
-     "entry, and KNTN/NEN is not written (the Alt+Tab and minimise roads, no leaving, keep the entry)",
-     false},
-    {"frmJIDMode1_Edit.*",
-     "not judged yet: 授業ＩＤの一括設定's second mode, each count box chooses its own option as it takes "
-     "the keys (JID/OptSS), so the probe's Tab into the next count box records that box's option as this "
-     "box's entry",
+     "the name set-up wizard's 学年数 box: the wizard holds the main window disabled, so the command road "
+     "gives no command and is a switch there and back, which leaves the box no more than Alt+Tab; the "
+     "entry stays in the box and is written to KNTN/NEN when the box is left (the row now expects so; "
+     "the wizard's second opening is not reached by the walk today, so the cells are not seen to pass)",
      false},
     {"frmSetteiWZ1[ab]Mode1_.*_MainCloseYes|frmSetteiWZMode1_.*_MainCloseYes",
-     "not judged yet: the main close's はい answers the wizard's own question too, whose はい writes the "
-     "name lists through a file dialog the row answers with the timetable's path (ファイルが開けません)",
+     "the main close's はい answers the wizard's own question too, whose はい writes the name lists "
+     "through a file dialog the row answers with the timetable's path (ファイルが開けません): most likely "
+     "the row's answer, not the wizard's; not mended, as the walk does not reach these wizards today",
      false},
 };
 

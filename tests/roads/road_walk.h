@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -613,6 +614,29 @@ private:
 
 }  // namespace road_table_detail
 
+// Calls back once when a widget other than from takes the keys.
+class FocusInWatch : public QObject {
+public:
+  FocusInWatch(QWidget* from, std::function<void()> on) : from_(from), on_(std::move(on)) { qApp->installEventFilter(this); }
+  ~FocusInWatch() override { stop(); }
+  void stop() {
+    if (on_) qApp->removeEventFilter(this);
+    on_ = nullptr;
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (on_ && e->type() == QEvent::FocusIn && o != from_ && o->isWidgetType()) {
+      auto f = std::move(on_);
+      stop();
+      f();
+    }
+    return false;
+  }
+
+private:
+  QWidget* from_;
+  std::function<void()> on_;
+};
+
 // The settings written while it is installed, over the fixture's store.
 class WritesSeen : public SettingsStore {
 public:
@@ -895,7 +919,11 @@ public:
   // click), the one that then has the keys; null when none opens.
   static QWidget* cellOpen(Form* f, FlexGrid* g, int row, int col) {
     QWidget* vp = g->viewport();
-    const QPoint at = g->cellRect(row, col).center();
+    // A hidden column (width 0, the detail sheets' record numbers) is no
+    // cell: a press there lands on its neighbour, whose editor is its own.
+    const QRect cell = g->cellRect(row, col);
+    if (cell.width() <= 0 || cell.height() <= 0) return nullptr;
+    const QPoint at = cell.center();
     if (!vp->rect().contains(at)) return nullptr;
     QTest::mouseClick(vp, Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
@@ -1678,8 +1706,16 @@ void probe(WindowSpot& w) {
       Maker::give(box, s.kind, tries[t], s.editable);
       const std::string shown = shownOf(box);
       QPointer<QWidget> given = box;
-      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Tab);
+      // The writes made before the keys reach the next box are this box's:
+      // a box that takes the keys may write a key of its own (the bulk ID
+      // window's count boxes choose their option), which the next box's
+      // write of the same key is not.
+      QWidget* const from = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+      std::size_t ownWrites = std::string::npos;
+      FocusInWatch moved(from, [&] { ownWrites = seenWrites.writes.size(); });
+      QTest::keyClick(from, Qt::Key_Tab);
       QCoreApplication::processEvents();
+      moved.stop();
       // Left, the box shows what it took: a box that turns the value into
       // another (a number box showing 1 for letters) took none of it.
       const bool cellKind = s.kind == BoxKind::CellEdit || s.kind == BoxKind::CellList;
@@ -1706,8 +1742,13 @@ void probe(WindowSpot& w) {
         // window's close (answered as Return answers its question).
         // The last key written that changed: a window that writes all its
         // keys at each change writes the box's own as the change's.
-        for (const WritesSeen::Write& wr : seenWrites.writes)
+        for (std::size_t i = 0; i < seenWrites.writes.size(); ++i) {
+          const WritesSeen::Write& wr = seenWrites.writes[i];
+          if (i >= ownWrites && std::any_of(seenWrites.writes.begin(), seenWrites.writes.begin() + ownWrites,
+                                            [&](const WritesSeen::Write& o) { return o.section == wr.section && o.key == wr.key; }))
+            continue;
           if (!place(wr.key)) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
+        }
         s.inFile = p.savedBytes() != file0;
         if (!s.key.empty()) s.store = BoxStore::Settings;
         else if (s.inFile) s.store = BoxStore::File;
