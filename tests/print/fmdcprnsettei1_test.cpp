@@ -222,18 +222,7 @@ TEST_F(PrnSettei1Win, NewUserWritesClassTimetablesAndTheExport) {
 // it is the window drawn active under the save dialog and the end message,
 // not the HTML window behind it; after the output it is in front as before.
 TEST_F(PrnSettei1Win, TheTextWindowStaysTheUsersWindowThroughItsOutput) {
-  class Watched : public ScriptedDialogs {
-  public:
-    std::function<void(const std::string&)> at;
-    MsgAnswer msgBox(const MsgBoxRequest& req) override {
-      at(req.text);
-      return ScriptedDialogs::msgBox(req);
-    }
-    std::string fileDialog(const FileDialogRequest& req) override {
-      at("the save dialog");
-      return ScriptedDialogs::fileDialog(req);
-    }
-  } watched;
+  WatchedDialogs watched;
   ScopedDialogService scope(&watched);
   makeMain().show();
   school(2);
