@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "common/globals.h"
@@ -39,6 +40,18 @@ void colorOf(PrintTarget& t, const std::vector<Rec>& tbl, int index) {
   t.ForeColor = tbl[static_cast<std::size_t>(index)].Color;
 }
 
+// The text without the blanks, half-width or full-width, it ends in.
+std::string inkOf(const std::string& text) {
+  static constexpr std::string_view kWide = "\xE3\x80\x80";  // "　"
+  std::string_view s = text;
+  for (;;) {
+    if (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    else if (s.size() >= kWide.size() && s.substr(s.size() - kWide.size()) == kWide) s.remove_suffix(kWide.size());
+    else break;
+  }
+  return std::string(s);
+}
+
 }  // namespace
 
 std::string prnStarMark(int stat) {
@@ -60,8 +73,11 @@ int prnCellText(PrintTarget& t, const std::string& text, double cellRight, Print
   // 7 pt on the paper: a preview's picture sets its sizes in the same
   // proportion to the printer's as every other size of the print.
   const double floor = t.ScaleHeight() > 0 ? kFitFontFloor * t.Height() / t.ScaleHeight() : kFitFontFloor;
-  const std::string shown = fFontToFit(t, text, cellRight - kPrnCellInset - t.CurrentX, floor);
-  const int rc = t.Print(shown, end);
+  // The blanks a heading ends in ("先生名　　　") draw nothing: they need no
+  // room, and stay when the letters fit.
+  const std::string ink = inkOf(text);
+  const std::string shown = fFontToFit(t, ink, cellRight - kPrnCellInset - t.CurrentX, floor);
+  const int rc = t.Print(shown == ink ? text : shown, end);
   t.FontSize = size;
   return rc;
 }

@@ -19,10 +19,15 @@ std::string prnStarMark(int stat);
 int prnSmallText(PrintTarget& target, std::string& text);
 // Prints a line of a cell at the pen, set into what the cell has left up to
 // kPrnCellInset before its right rule at cellRight: smaller down to 7 pt on
-// the paper, then cut at its end (fFontToFit); the font size is given back
-// after. Body, header, title and label cells alike.
+// the paper, then cut at its end (fFontToFit); the blanks it ends in need no
+// room. The font size is given back after. Body, header, title and label
+// cells alike; a title or heading with no rule to its right has the room up
+// to the next text on its line or to the page's edge.
 int prnCellText(PrintTarget& target, const std::string& text, double cellRight, PrintEnd end = PrintEnd::NewLine);
 inline constexpr double kPrnCellInset = 10;
+// The right edge of the printable area: the room of a title or heading with
+// nothing after it on its line.
+inline double fPrnPageRight(const PrintTarget& t) { return t.ScaleLeft + t.ScaleWidth(); }
 // "\"#RRGGBB\"" of a colour 0x00BBGGRR.
 std::string htmColorCode(int32_t color);
 

@@ -129,10 +129,15 @@ bool SheetRun::pageHead() {
   at(left + (sw - left) / 6, pos_.y0);
   titleSize_ = fPrnTitleShrink(scaled(gPrnRun.FitSize), Len(gPrnRun.PageTitle), t_.Width());
   t_.FontSize = titleSize_;
-  if (p.KOBETU == 0 && (p.gintNNoPage == 0 || p.gintNNoPageN != 0) && !print(gPrnRun.PageTitle)) return false;
+  // The title ends where the page number begins.
+  const bool numbered = p.gintNNoPage == 0 || p.gintNNoPageP != 0;
+  const double pageX = left + 4 * (sw - left) / 5;
+  if (p.KOBETU == 0 && (p.gintNNoPage == 0 || p.gintNNoPageN != 0) &&
+      !cellPrint(gPrnRun.PageTitle, numbered ? pageX : fPrnPageRight(t_)))
+    return false;
   t_.FontSize = 0.5 * scaled(gPrnRun.FitSize);
-  at(left + 4 * (sw - left) / 5, pos_.y0);
-  if ((p.gintNNoPage == 0 || p.gintNNoPageP != 0) && !print(Str(f_.pageNumber()) + " ページ")) return false;
+  at(pageX, pos_.y0);
+  if (numbered && !cellPrint(Str(f_.pageNumber()) + " ページ", fPrnPageRight(t_))) return false;
   pos_.y0 = n_ > 1 ? static_cast<int32_t>(pos_.y0 + R_) : static_cast<int32_t>(std::nearbyint(pos_.y0 + R_ / 2));
   t_.FontSize = scaled(gPrnRun.FitSize);
   return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "common/globals.h"
@@ -48,6 +49,21 @@ private:
     t_.CurrentY = row * static_cast<double>(gPrnRun.RowHeight);
     return f_.step([&] { return t_.Print(s, end); });
   }
+  // A title, heading or label at a column, set into the room up to right.
+  bool fitted(double col, int row, const std::string& s, double right) {
+    t_.CurrentX = col * gPrnRun.ColUnit;
+    t_.CurrentY = row * static_cast<double>(gPrnRun.RowHeight);
+    return f_.step([&] { return prnCellText(t_, s, right); });
+  }
+  // The headings of a line, each up to the next one's column, the last up
+  // to the page's edge.
+  bool headings(const std::pair<int, const char*>* cols, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const double right = i + 1 < n ? cols[i + 1].first * gPrnRun.ColUnit : fPrnPageRight(t_);
+      if (!fitted(cols[i].first, row_, cols[i].second, right)) return false;
+    }
+    return true;
+  }
   bool head();
   // Before a block of `lines` lines: a new page when it does not fit the
   // rest of a page that holds something already.
@@ -73,10 +89,11 @@ bool JyuSetRun::head() {
   static constexpr std::array<const char*, 4> titles = {"", "＜先生の授業設定＞", "＜クラスの授業設定＞",
                                                         "＜選択授業毎の授業設定＞"};
   t_.ForeColor = 0;
-  if (!at(1, 0, titles[static_cast<std::size_t>(kind_)])) return false;
-  t_.CurrentX = (t_.ScaleWidth() - t_.ScaleLeft) / 3 * 2 + t_.ScaleLeft;
+  const double pageX = (t_.ScaleWidth() - t_.ScaleLeft) / 3 * 2 + t_.ScaleLeft;
+  if (!fitted(1, 0, titles[static_cast<std::size_t>(kind_)], pageX)) return false;
+  t_.CurrentX = pageX;
   t_.CurrentY = 0;
-  return f_.step([&] { return t_.Print(Str(f_.pageNumber()) + " ページ"); });
+  return f_.step([&] { return prnCellText(t_, Str(f_.pageNumber()) + " ページ", fPrnPageRight(t_)); });
 }
 
 bool JyuSetRun::breakPage() {
@@ -136,16 +153,12 @@ bool JyuSetRun::heading() {
   if (kind_ == 3) {
     const std::pair<int, const char*> cols[] = {{1, "授業ID"},   {9, "科目名"},   {17, "先生名"},
                                                 {25, "クラス名"}, {33, "教室名"}, {40, "授業時数(回数)"}};
-    for (const auto& [c, s] : cols)
-      if (!at(c, row_, s)) return false;
-    return true;
+    return headings(cols, std::size(cols));
   }
   const std::pair<int, const char*> cols[] = {
       {0, "授業ID　"}, {9, "選択授業名　"}, {17, "科目　"}, {25, kind_ == 1 ? "クラス名　　　" : "先生名　　　"},
       {33, "教室名　　　"}, {41, "授業時数（回数）"}};
-  for (const auto& [c, s] : cols)
-    if (!at(c, row_, s)) return false;
-  return true;
+  return headings(cols, std::size(cols));
 }
 
 bool JyuSetRun::entityBlock(int entity) {
@@ -201,7 +214,7 @@ bool JyuSetRun::entityBlock(int entity) {
   int16_t basic = 0, group = 0, needed = 0, avail = 0;
   if (tea) subTeaJCount(idx, basic, group, needed, avail);
   else subClsJCount(idx, basic, group, needed, avail);
-  if (!at(23, row_, "　　合計時間　")) return false;
+  if (!fitted(23, row_, "　　合計時間　", 33.0 * gPrnRun.ColUnit)) return false;
   return at(33, row_, Str(needed));
 }
 

@@ -43,13 +43,21 @@ void prnNOKORI(PrintTarget& t, int16_t) {
     t.CurrentY = y;
     return f.step([&] { return t.Print(s); });
   };
+  // The page head's texts, each set into the room up to right.
+  const auto fitted = [&](double x, double y, const std::string& s, double right) {
+    t.CurrentX = x;
+    t.CurrentY = y;
+    return f.step([&] { return prnCellText(t, s, right); });
+  };
   const auto head = [&] {
     const double U = r.ColUnit, R = r.RowHeight;
+    const double pageX = t.ScaleLeft + (t.Width() - t.ScaleLeft) * 2 / 3;
     t.ForeColor = 0;
-    if (!text(U, 0, "＜残り駒＞")) return false;
-    if (!text(t.ScaleLeft + (t.Width() - t.ScaleLeft) * 2 / 3, 0, Str(f.pageNumber()) + " ページ")) return false;
-    for (int c = 0; c < (named ? 6 : 2); ++c)
-      if (!text(cols[static_cast<std::size_t>(c)] * U, R, kHeads[static_cast<std::size_t>(c)])) return false;
+    if (!fitted(U, 0, "＜残り駒＞", pageX)) return false;
+    if (!fitted(pageX, 0, Str(f.pageNumber()) + " ページ", fPrnPageRight(t))) return false;
+    // Each heading up to the next column, the room's up to the page's edge.
+    for (std::size_t c = 0; c < (named ? 6u : 2u); ++c)
+      if (!fitted(cols[c] * U, R, kHeads[c], c + 1 < cols.size() ? cols[c + 1] * U : fPrnPageRight(t))) return false;
     return true;
   };
   if (!head()) return;
@@ -108,7 +116,7 @@ void prnNOKORI(PrintTarget& t, int16_t) {
   if (!stopped) {
     ++e;
     const double y = e * static_cast<double>(r.RowHeight);
-    if (!text(4.0 * r.ColUnit, y, "残り駒の総合計数")) return;
+    if (!fitted(4.0 * r.ColUnit, y, "残り駒の総合計数", 14.0 * r.ColUnit)) return;
     if (!text(14.0 * r.ColUnit, y, Str(d.NokoriSuu) + " ")) return;
   }
   f.finish(false, !stopped);

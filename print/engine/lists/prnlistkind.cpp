@@ -354,14 +354,18 @@ int fPrnListTitle(PrintTarget& t, const std::string& title, const PrnListSize& z
   t.FontSize = fPrnTitleShrink(g0, Len(r.PageTitle) + 12, t.Width());
   t.CurrentX = 2 * z.C;
   t.CurrentY = 0;
+  // The title ends where the page number begins.
+  const bool numbered = p.gintNNoPage == 0 || p.gintNNoPageP != 0;
+  const double pageX = t.ScaleLeft + 4 * (t.ScaleWidth() - t.ScaleLeft) / 5;
+  const double titleRight = numbered ? pageX : fPrnPageRight(t);
   int rc = 0;
-  if (p.gintNNoPage == 0) rc = t.Print(title + r.PageTitle);
-  else if (p.gintNNoPageN != 0) rc = t.Print(r.PageTitle);
-  if (rc == 0 && (p.gintNNoPage == 0 || p.gintNNoPageP != 0)) {
-    t.CurrentX = t.ScaleLeft + 4 * (t.ScaleWidth() - t.ScaleLeft) / 5;
+  if (p.gintNNoPage == 0) rc = prnCellText(t, title + r.PageTitle, titleRight);
+  else if (p.gintNNoPageN != 0) rc = prnCellText(t, r.PageTitle, titleRight);
+  if (rc == 0 && numbered) {
+    t.CurrentX = pageX;
     t.CurrentY = 0;
     const int page = r.Mode == kPrnToPrinter ? t.Page() : r.PageNo;
-    rc = t.Print(Str(page) + " ページ");
+    rc = prnCellText(t, Str(page) + " ページ", fPrnPageRight(t));
   }
   t.FontSize = g0;
   return rc;

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "common/komagrid.h"
+#include "platform/text_fit.h"
+#include "print/engine/lists/prnlist.h"
+#include "print/engine/lists/prnlistkind.h"
 #include "print/engine/prndayhead.h"
+#include "print/engine/prnjikan.h"
+#include "print/engine/prnjyuset.h"
+#include "print/engine/prnnokori.h"
 #include "tests/common/school_builder.h"
 #include "tests/print/engine/prnengine_fixture.h"
 
@@ -232,6 +241,116 @@ TEST_F(PrnCellTest, DayHeadersPadAndSizeBack) {
   ASSERT_EQ(t.items.size(), 2u);
   EXPECT_GT(t.items[1].x1, t.items[0].x1);
   EXPECT_EQ(t.items[1].y1, t.items[0].y1);
+}
+
+// The page heads, column headings and labels of the prints: each set into
+// the room up to the next text on its line (or the page's edge), smaller
+// down to 7 pt and then cut, and left at the print's size when its letters
+// fit (the blanks a heading ends in take no room).
+TEST_F(PrnCellTest, HeadingsTitlesAndLabelsOfEveryPrintFitTheirRoom) {
+  SchoolBuilder b(5, 6);
+  const int16_t c = b.addClass(), r = b.addRoom(), l = b.addSubject(), t = b.addTeacher();
+  gData.ClassTbl[c].Name = "1-1";
+  gData.TeachTbl[t].Name = "山田";
+  const int16_t j = b.addLesson(c, r, l, t, {1});
+  gData.JyugyoTbl[j].Jid = "K1";
+  b.placeJ(j, 1, 1, 1);
+  const int16_t g = b.addGroup({{c, r, l, t, 1u}}, {1});
+  sKomaGridSET();
+  gPrnRun.TargetList[kPrnTeach] = {1, t};
+  gPrnRun.TargetList[kPrnClass] = {1, c};
+  gPrnRun.GroupTargetFlags.assign(static_cast<std::size_t>(g) + 1, 1);
+  NokoriRec e;
+  e.Idx = j;
+  e.Class = c, e.Room = r, e.Lesson = l, e.Teach = t;
+  gData.NokoriList = {NokoriRec{}, e};
+  gData.NokoriList[0].Idx = 1;
+  gData.NokoriSuu = 1;
+  // A title as long as a school's own page titles come: the title rule
+  // keeps its size, and it reaches the page number.
+  const std::string longTitle = "令和八年度　普通科特別進学コース第一学年　前期　時間割（四月二十日改訂版）第二案";
+  const std::string page1 = " 1 ページ";
+  struct Case {
+    const char* name;
+    double fontSize;
+    int ryaku;
+    std::function<void(PrintTarget&)> draw;
+    std::vector<std::string> heads;
+  };
+  const Case cases[] = {
+      {"先生の授業設定", 11, 0, [](PrintTarget& p) { prnTeaJyuSet(p, 1); },
+       {"＜先生の授業設定＞", page1, "授業ID　", "選択授業名　", "科目　", "クラス名　　　", "教室名　　　",
+        "授業時数（回数）", "　　合計時間　"}},
+      {"クラスの授業設定", 11, 0, [](PrintTarget& p) { prnClsJyuSet(p, 1); },
+       {"＜クラスの授業設定＞", page1, "先生名　　　", "授業時数（回数）", "　　合計時間　"}},
+      {"選択授業毎の授業設定", 11, 0, [](PrintTarget& p) { prnSenJyuSet(p, 1); },
+       {"＜選択授業毎の授業設定＞", page1, "授業ID", "科目名", "先生名", "クラス名", "教室名", "授業時数(回数)"}},
+      {"残り駒, names", 12, 0, [](PrintTarget& p) { prnNOKORI(p, 1); },
+       {"＜残り駒＞", page1, "授業ＩＤ", "選択授業", "先生名　　　", "科目名　", "クラス名　", "教室名　",
+        "残り駒の総合計数"}},
+      {"残り駒, short names 2", 12, 2, [](PrintTarget& p) { prnNOKORI(p, 1); },
+       {"先生名　　　", "科目名　", "クラス名　", "教室名　"}},
+      {"class sheets", 10, 0, [](PrintTarget& p) { prnClsJikan(p, 1); }, {longTitle}},
+      {"class list", 10, 0, [](PrintTarget& p) { prnClsList(p, 1); },
+       {fPrnListKind(kPrnClass).title + longTitle, page1}},
+  };
+  RecordingPrintTarget& page = prn.page;
+  const double scale = page.Height() / page.ScaleHeight();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    gPrnSet.FontSize = k.fontSize;
+    gPrnSet.Ryaku = static_cast<int16_t>(k.ryaku);
+    gPrnRun = PrintRunState{};
+    gPrnRun.TargetList[kPrnTeach] = {1, t};
+    gPrnRun.TargetList[kPrnClass] = {1, c};
+    gPrnRun.GroupTargetFlags.assign(static_cast<std::size_t>(g) + 1, 1);
+    gPrnRun.Mode = kPrnToPreview;
+    gPrnRun.WantedPage = 1;
+    gPrnRun.PageTitle = longTitle;
+    page.items.clear();
+    k.draw(page);
+    const auto inkOf = [](std::string s) {
+      for (bool more = true; more;) {
+        more = !s.empty() && s.back() == ' ';
+        if (more) s.pop_back();
+        else if ((more = s.size() >= 3 && s.compare(s.size() - 3, 3, "　") == 0)) s.resize(s.size() - 3);
+      }
+      return s;
+    };
+    const auto inkWidth = [&](const std::string& s, double size) {
+      page.FontSize = size;
+      return page.TextWidth(inkOf(s));
+    };
+    // The head texts drawn, each with the room up to the next text on its line.
+    struct Head {
+      const RecordingPrintTarget::Item* item;
+      std::string whole;
+      double room;
+    };
+    std::vector<Head> heads;
+    double full = 0;
+    for (const auto& it : page.items) {
+      if (it.op != RecordingPrintTarget::Op::Text || inkOf(it.text).empty()) continue;
+      const auto h = std::find_if(k.heads.begin(), k.heads.end(),
+                                  [&](const std::string& w) { return w.rfind(it.text, 0) == 0; });
+      if (h == k.heads.end()) continue;
+      double room = page.ScaleWidth();
+      for (const auto& o : page.items)
+        if (o.op == RecordingPrintTarget::Op::Text && !inkOf(o.text).empty() && o.page == it.page &&
+            o.y1 == it.y1 && o.x1 > it.x1)
+          room = std::min(room, o.x1);
+      heads.push_back({&it, *h, room});
+      full = std::max(full, it.fontSize);
+    }
+    for (const std::string& w : k.heads)
+      EXPECT_TRUE(std::any_of(heads.begin(), heads.end(), [&](const Head& h) { return h.whole == w; })) << w;
+    for (const Head& h : heads) {
+      const auto& it = *h.item;
+      EXPECT_GE(it.fontSize, kFitFontFloor * scale - 1e-9) << it.text;
+      EXPECT_LE(it.x1 + inkWidth(it.text, it.fontSize), h.room) << it.text;
+      if (it.fontSize < full - 1e-9) EXPECT_GT(it.x1 + inkWidth(h.whole, full), h.room) << it.text << " shrunk and fits";
+    }
+  }
 }
 
 }  // namespace
