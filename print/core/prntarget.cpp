@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/edition.h"
 #include "common/globals.h"
 #include "platform/forms.h"
 #include "platform/runtime.h"
@@ -31,6 +32,15 @@ template <class Rec>
 void store(std::vector<Rec>& tbl, int16_t count, const std::vector<int16_t>& v) {
   const int n = std::min<int>({count, static_cast<int>(tbl.size()) - 1, static_cast<int>(v.size()) - 1});
   for (int i = 1; i <= n; ++i) tbl[static_cast<std::size_t>(i)].ColorNo = v[static_cast<std::size_t>(i)];
+}
+
+// The timetable file keeps the remembered numbers: a confirmed choice that
+// changes them marks the timetable changed, as every change to what the file
+// holds does, so that a close or an open asks before they are lost.
+void markWhenRenumbered(int entity, const std::vector<int16_t>& before) {
+  if (fPrnStoredNumbers(entity) == before) return;
+  gData.DataChanged = 1;
+  if (gEdition.fileChanged) gEdition.fileChanged();
 }
 
 // The one-list windows differ only in these numbers: rows a column, the
@@ -135,6 +145,7 @@ PrnTargetSize fPrnTargetSizeLsn(int n, double avail) { return sizeOf(kLsnRule, n
 
 void sPrnLsnConfirm(const std::vector<int16_t>& chosen) {
   TimetableData& d = gData;
+  const std::vector<int16_t> before = fPrnStoredNumbers(kPrnLesson);
   std::vector<int16_t> list{0};
   const int n = std::min<int>(d.LessonCnt, static_cast<int>(d.LessonTbl.size()) - 1);
   for (int i = 1; i <= n; ++i) {
@@ -144,6 +155,7 @@ void sPrnLsnConfirm(const std::vector<int16_t>& chosen) {
   }
   list[0] = static_cast<int16_t>(list.size() - 1);
   gPrnRun.TargetList[kPrnLesson] = list;
+  markWhenRenumbered(kPrnLesson, before);
 }
 
 PrnTargetSize fPrnTargetSize12(int c, int t, double avail) {
@@ -231,6 +243,7 @@ std::vector<bool> fPrnOffered(int entity, int16_t kind) {
 
 void sPrnTargetConfirm(int entity, const PrnJunModel& m) {
   TimetableData& d = gData;
+  const std::vector<int16_t> before = fPrnStoredNumbers(entity);
   const std::vector<int16_t> v = m.fStored();
   switch (entity) {
     case kPrnTeach: store(d.TeachTbl, d.TeachCnt, v); break;
@@ -239,6 +252,7 @@ void sPrnTargetConfirm(int entity, const PrnJunModel& m) {
     default: store(d.LessonTbl, d.LessonCnt, v); break;
   }
   gPrnRun.TargetList[static_cast<std::size_t>(entity)] = m.fOrder();
+  markWhenRenumbered(entity, before);
 }
 
 void sPrnTargetBack(bool applied) {

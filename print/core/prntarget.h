@@ -40,6 +40,7 @@ PrnTargetSize fPrnTargetSizeSen(int n, double avail);
 PrnTargetSize fPrnTargetSizeLsn(int n, double avail);
 // A confirmed subject choice: the ticked subjects (chosen[1..n]) numbered 1,
 // 2, … in registration order, remembered, and the subject target list.
+// Numbers that change mark the timetable changed (the file keeps them).
 void sPrnLsnConfirm(const std::vector<int16_t>& chosen);
 
 // The height that shows every row of a list of n entries, rows to a column,
@@ -63,7 +64,8 @@ std::vector<int16_t> fPrnStoredNumbers(int entity);
 // read.
 std::vector<bool> fPrnOffered(int entity, int16_t kind);
 // A confirmed choice: the numbers remembered in the records and the
-// entity's target list in number order.
+// entity's target list in number order. Numbers that change mark the
+// timetable changed (the file keeps them).
 void sPrnTargetConfirm(int entity, const PrnJunModel& m);
 
 // Where a target window returns: the HTML window when its confirm caption

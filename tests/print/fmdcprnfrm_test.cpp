@@ -384,6 +384,84 @@ TEST_F(PrnFrmWin, RemainingPiecesOrderCancelsByItsCloseBox) {
   for (int i = 2; i <= l[0].Idx; ++i) EXPECT_LE(l[static_cast<std::size_t>(i) - 1].Class, l[static_cast<std::size_t>(i)].Class);
 }
 
+// The timetable file keeps the remembered order: a confirmed order that
+// differs from it marks the timetable changed, in each target window, so
+// that the main window's close asks for it; the same order confirmed again
+// marks nothing.
+TEST_F(PrnFrmWin, AConfirmedNewOrderIsAskedForByTheMainClose) {
+  school(4);
+  makeMain().show();
+  ASSERT_GE(gData.TeachCnt, 2);
+  ASSERT_GE(gData.LessonCnt, 2);
+  for (int i = 1; i <= gData.ClassCnt; ++i) gData.ClassTbl[static_cast<std::size_t>(i)].ColorNo = 0;
+  for (int i = 1; i <= gData.TeachCnt; ++i) gData.TeachTbl[static_cast<std::size_t>(i)].ColorNo = 0;
+  for (int i = 1; i <= gData.LessonCnt; ++i) gData.LessonTbl[static_cast<std::size_t>(i)].ColorNo = 0;
+  const auto closeAll = [] {
+    for (const FormInfo& f : loadedForms())
+      if (f.className != "mdi2018") unloadForm(f.id);
+    flushDeletes();
+  };
+  // Each window confirmed by 適用して戻る: first with two entries ticked,
+  // then again as it opens.
+  struct Case {
+    const char* name;
+    std::function<void(bool tick)> confirm;
+  };
+  const Case cases[] = {
+      {"classes", [&](bool tick) {
+         fmdcPrnFrm* w = target(2, 5);
+         ASSERT_TRUE(w);
+         if (tick) {
+           w->chkSen[3]->click();
+           w->chkSen[1]->click();
+         }
+         w->comSenPrn_Click(6);
+       }},
+      {"teachers", [&](bool tick) {
+         fmdcPrnFrm* w = target(1, 4);
+         ASSERT_TRUE(w);
+         if (tick) {
+           w->chkSen[2]->click();
+           w->chkSen[1]->click();
+         }
+         w->comSenPrn_Click(6);
+       }},
+      {"classes and teachers", [&](bool tick) {
+         gPrnSet.PrnBANGO = 13;
+         auto* w = open<fmdcPrnFrm12>("fmdcPrnFrm12");
+         ASSERT_TRUE(w);
+         if (tick) {
+           w->chkSenPrn2[2]->click();
+           w->chkSenPrn1[1]->click();
+         }
+         w->comSenPrn1_Click(6);
+       }},
+      {"subjects", [&](bool tick) {
+         gPrnSet.PrnBANGO = 12;
+         auto* w = open<fmdcPrnFrm6>("fmdcPrnFrm6");
+         ASSERT_TRUE(w);
+         if (tick) w->chkSenPrn2[2]->click();
+         w->comSenPrn2_Click(6);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool tick : {true, false}) {
+      SCOPED_TRACE(tick ? "a new order" : "the order it had");
+      gData.DataChanged = 0;
+      c.confirm(tick);
+      flushDeletes();
+      EXPECT_EQ(gData.DataChanged, tick ? 1 : 0);
+      closeAll();
+      if (!tick) continue;
+      dialogs.shown.clear();
+      dialogs.msgAnswers = {MsgAnswer::Cancel};
+      EXPECT_FALSE(main->close()) << "キャンセル keeps the program";
+      EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"現在の編集内容をファイルに保存しますか"});
+    }
+  }
+}
+
 // F1 in each target window asks for the topic its ﾍﾙﾌﾟ button opens, with the
 // focus on a number box or on the window itself.
 TEST_F(PrnFrmWin, F1AsksForTheTopicOfTheHelpButton) {
