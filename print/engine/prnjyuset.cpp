@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <span>
 #include <vector>
 
 #include "common/globals.h"
@@ -57,9 +57,9 @@ private:
   }
   // The headings of a line, each up to the next one's column, the last up
   // to the page's edge.
-  bool headings(const std::pair<int, const char*>* cols, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const double right = i + 1 < n ? cols[i + 1].first * gPrnRun.ColUnit : fPrnPageRight(t_);
+  bool headings(std::span<const std::pair<int, const char*>> cols) {
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+      const double right = i + 1 < cols.size() ? cols[i + 1].first * gPrnRun.ColUnit : fPrnPageRight(t_);
       if (!fitted(cols[i].first, row_, cols[i].second, right)) return false;
     }
     return true;
@@ -153,12 +153,12 @@ bool JyuSetRun::heading() {
   if (kind_ == 3) {
     const std::pair<int, const char*> cols[] = {{1, "授業ID"},   {9, "科目名"},   {17, "先生名"},
                                                 {25, "クラス名"}, {33, "教室名"}, {40, "授業時数(回数)"}};
-    return headings(cols, std::size(cols));
+    return headings(cols);
   }
   const std::pair<int, const char*> cols[] = {
       {0, "授業ID　"}, {9, "選択授業名　"}, {17, "科目　"}, {25, kind_ == 1 ? "クラス名　　　" : "先生名　　　"},
       {33, "教室名　　　"}, {41, "授業時数（回数）"}};
-  return headings(cols, std::size(cols));
+  return headings(cols);
 }
 
 bool JyuSetRun::entityBlock(int entity) {
