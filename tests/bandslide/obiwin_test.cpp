@@ -38,6 +38,8 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_settings.h"
 #include "options/frmaichoice.h"
+#include "print/core/prntarget.h"
+#include "print/engine/prnrun.h"
 #include "print/fmdcnokoriprn.h"
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnfrm3.h"
@@ -536,8 +538,15 @@ TEST_F(ObiWin, PrintSettingsInTheToolAndATeacherTimetableToPdf) {
     test::expectTextsFit(t, "fmdcPrnFrm1");
     t->comSenPrn_Click(3);
     t->chkSen[1]->click();
+    const std::vector<int16_t> order = fPrnStoredNumbers(kPrnTeach);
+    gObi.fileChanged = false;
     t->comSenPrn_Click(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The file keeps the order: a new one is asked for at the tool's close.
+    if (tool) {
+      EXPECT_NE(fPrnStoredNumbers(kPrnTeach), order);
+      EXPECT_TRUE(fObiChanged());
+    }
     auto* p = qobject_cast<frmPreView*>(fFormFind("frmPreView"));
     ASSERT_TRUE(p);
     EXPECT_FALSE(p->Label9->isVisible());
