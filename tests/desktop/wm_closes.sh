@@ -41,30 +41,12 @@ shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # that they stay so (a second question or the window's going comes later).
 named_stays() { wait_other_named "$1" "$2" && holds_for 5 test "$(other_named "$2")" -eq "$1"; }
 named_is() { test "$(other_named "$2")" -eq "$1"; }
-window_named() {
-  local b
-  for b in $(other_windows); do
-    [ "$(xdotool getwindowname "$b" 2>/dev/null)" = "$1" ] && { echo "$b"; return; }
-  done
-}
-start_on() {
-  cp "$file" "$w/$1"
-  prog_start builder "ハルモのルカノ" "$builder" "$w/$1" || failed "the start with $1"
-  xdotool windowactivate --sync "$main" 2>/dev/null
-}
+start_on() { builder_on "$builder" "$file" "$w/$1"; }
 
 # The builder: 基本設定変更 holds "Z2" in 時間割名, so the main close asks
 # its 「基本設定の変更を有効にして終了しますか」.
 start_on a.hme
-menu_keys e Down Down Down Down Down Right
-wait_until popups_shown 2 || failed "no 基本設定の変更 submenu"
-xdotool key --delay 40 Down Return
-wait_other_named 1 "基本設定変更の注意" || failed "no 基本設定変更の注意"
-xdotool key Return
-wait_other_named 1 "ガイドメッセージ" || failed "no ガイドメッセージ"
-xdotool key Return
-wait_other_named 0 "ガイドメッセージ" || failed "the guide stayed"
-xdotool key Return End
+frame_name_end
 xdotool type --delay 20 Z2
 for road in "the manager's close twice" "Alt+F4 twice"; do
   close_twice "$road" "$main"
@@ -133,8 +115,7 @@ for road in "the manager's close twice" "Alt+F4 twice"; do
   cp "$file" "$w/t.hme"
   prog_start tool "ハルモのルカノ" "$tool" "$w/t.hme" || failed "the tool's start"
   close_twice "$road" "$main"
-  for _ in $(seq "$wm_ticks"); do prog_alive || break; sleep 0.1; done
-  prog_alive && failed "the tool, $road: still running ($(other_windows | wc -l) windows)"
+  wait_until prog_ended || failed "the tool, $road: still running ($(other_windows | wc -l) windows)"
   prog_died >/dev/null
   [ "$end_status" -eq 0 ] || failed "the tool, $road: ended with status $end_status"
   echo "ok: the tool, $road: ended once"
