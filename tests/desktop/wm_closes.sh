@@ -5,8 +5,9 @@
 # and its close while the window's question or refusal is up. A close asked
 # of a window whose own close is under way is no second close: the window
 # stays on the screen, its question or refusal keeps the road, and after
-# キャンセル the program goes on with the window as it was. Run by
-# run_desktop.sh (skipped without wmctrl, which asks the manager to close):
+# キャンセル the program goes on with the window as it was. A box's text is
+# read by the probe HM_WINDOW_PROBE names. Run by run_desktop.sh (skipped
+# without wmctrl, which asks the manager to close):
 #   wm_closes.sh BUILDER TOOL HARUMONEN FILE.hme
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -120,6 +121,57 @@ for road in "the manager's close twice" "Alt+F4 twice"; do
   [ "$end_status" -eq 0 ] || failed "the tool, $road: ended with status $end_status"
   echo "ok: the tool, $road: ended once"
 done
+
+# The tool's 帯スライドの設定 (ファイル ▸ its third entry), 31 over 開始の番号
+# and Return: the refusal 「開始の番号は、帯の範囲内で指定してください」, a box
+# of the program's title over the main window. The manager's close of the
+# main window while it is up, once and twice in a row, is refused: the box
+# stays with its owner, and after its OK the keys are back in 開始の番号 with
+# 31, and the settings store holds what it held. A valid start typed then is
+# stored: the window goes on taking entries.
+probe_on
+cp "$file" "$w/o.hme"
+prog_start tool "帯スライドツール" "${probe_cmd[@]}" "$tool" "$w/o.hme" || failed "the tool's start"
+xdotool windowactivate --sync "$main" 2>/dev/null
+menu_keys f Down Down Return
+in_start="ok QLineEdit in $(xdotool getwindowname "$main"):"
+wait_keys "$in_start 5" || failed "帯スライドの設定 gave 日数 no keys: $(keys_line)"
+xdotool key Tab Tab
+wait_keys "$in_start 1" || failed "Tab Tab did not reach 開始の番号: $(keys_line)"
+# The store's section of the tool's settings (Qt's file folds the names to
+# lower case); 日数 and 時限数, left by Tab, are in it first.
+obi() { sed -n '/^\[obi\]/,/^\[/p' "$HOME/.config/devidada2018/settings.ini" 2>/dev/null; }
+obi_holds() { obi | grep -qx "$1"; }
+wait_until obi_holds "hour=6" || failed "日数 and 時限数 left by Tab are not in the settings store: $(obi)"
+stored=$(obi)
+xdotool key ctrl+a
+xdotool type --delay 20 31
+xdotool key Return
+refusal="harumoai_OB"
+wait_other_named 1 "$refusal" || failed "31 and Return brought no refusal"
+r=$(window_named "$refusal")
+# The window a box stands for (WM_TRANSIENT_FOR), in decimal.
+owner_of() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # 0x\([0-9a-f]*\).*/\1/p' | (read -r h && echo $((16#$h))); }
+owned() { [ "$(owner_of "$r")" = "$main" ]; }
+owned || failed "the refusal does not stand for the main window: $(owner_of "$r")"
+for road in "the manager's close" "the manager's close twice"; do
+  if [ "$road" = "the manager's close" ]; then wm_close "$main"; else close_twice "$road" "$main"; fi
+  named_stays 1 "$refusal" || failed "$road: not one refusal ($(other_named "$refusal"))"
+  { shown "$r" && owned; } || failed "$road: the refusal lost its owner (shown: $(shown "$r" && echo yes || echo no))"
+  wait_keys "ok * in $refusal: *" || failed "$road: the keys are not in the refusal: $(keys_line)"
+  prog_check || failed "$road: the main window is gone under the refusal"
+  echo "ok: the tool's refusal, $road: the close is refused, the box stays with its owner"
+done
+xdotool key Return
+wait_other_named 0 "$refusal" || failed "Return left the refusal up"
+wait_keys "$in_start 31" || failed "after OK the keys are not in 開始の番号 with 31: $(keys_line)"
+[ "$(obi)" = "$stored" ] || failed "the refused start reached the settings store: $(obi)"
+holds_for 5 prog_check_once || failed "the main window went after the refusal"
+xdotool type --delay 20 2
+xdotool key Return
+wait_until obi_holds "start=2" || failed "the start typed after the refusal was not stored: $(obi)"
+echo "ok: the tool's refusal answered, the window and 開始の番号 are as they were, and take the next entry"
+prog_stop
 
 # harumonen, first start: its start-up dialog closed twice in a row goes
 # once; 新規作成 opens 年間実績の設定 with the keys in 年度.
