@@ -41,7 +41,17 @@ shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # Waits until N windows besides the main one have the caption, and checks
 # that they stay so (a second question or the window's going comes later).
 named_stays() { wait_other_named "$1" "$2" && holds_for 5 test "$(other_named "$2")" -eq "$1"; }
-named_is() { test "$(other_named "$2")" -eq "$1"; }
+# After ROAD, N windows of the caption stay (the question, and the window
+# when the question bears its caption), the window WIN (NAME) shown under
+# them; Escape answers the question キャンセル and the window stays.
+#   question_keeps ROAD CAPTION N WIN NAME
+question_keeps() {
+  named_stays "$3" "$2" || failed "$1: not one question ($(other_named "$2") named $2)"
+  shown "$4" || failed "$1: $5 is gone under its question"
+  xdotool key Escape
+  wait_other_named $(($3 - 1)) "$2" || failed "$1: Escape left the question up"
+  holds_for 5 shown "$4" || failed "$1: キャンセル did not keep $5"
+}
 start_on() { builder_on "$builder" "$file" "$w/$1"; }
 
 # The builder: 基本設定変更 holds "Z2" in 時間割名, so the main close asks
@@ -71,11 +81,7 @@ wait_other_named 1 "$make" || failed "no $make window"
 k=$(window_named "$make")
 for road in "the manager's close twice" "Alt+F4 twice"; do
   close_twice "$road" "$k"
-  named_stays 2 "$make" || failed "$road: not the window and one question ($(other_named "$make") named $make)"
-  shown "$k" || failed "$road: $make is gone under its question"
-  xdotool key Escape
-  wait_until named_is 1 "$make" || failed "$road: Escape left the question up"
-  holds_for 5 shown "$k" || failed "$road: キャンセル did not keep $make"
+  question_keeps "$road" "$make" 2 "$k" "$make"
   echo "ok: $make, $road: one question, and キャンセル keeps the window"
 done
 prog_stop
@@ -100,11 +106,7 @@ for road in "the main close, then the wizard's" "the main close again" "the wiza
   if [ "$road" = "the wizard's close twice" ]; then close_twice "$road" "$z"; else wm_close "$main"; fi
   wait_other_named 1 "$ended" || failed "$road: no $ended"
   [ "$road" = "the main close, then the wizard's" ] && wm_close "$z"
-  named_stays 1 "$ended" || failed "$road: not one $ended ($(other_named "$ended"))"
-  shown "$z" || failed "$road: the wizard is gone under its question"
-  xdotool key Escape
-  wait_other_named 0 "$ended" || failed "$road: Escape left the question up"
-  holds_for 5 shown "$z" || failed "$road: キャンセル did not keep the wizard"
+  question_keeps "$road" "$ended" 1 "$z" "the wizard"
   echo "ok: $wizard, $road: one question, and キャンセル keeps the wizard"
 done
 prog_check || failed "after the wizard's roads"
@@ -209,11 +211,7 @@ for road in "the main close, then the window's" "the main close twice" "the wind
     "the main close twice") close_twice "$road" "$main" ;;
     *) wm_close "$main"; wait_other_named 2 "$setting" && wm_close "$s" ;;
   esac
-  named_stays 2 "$setting" || failed "$road: not the window and one question ($(other_named "$setting") named $setting)"
-  shown "$s" || failed "$road: $setting is gone under its question"
-  xdotool key Escape
-  wait_other_named 1 "$setting" || failed "$road: Escape left the question up"
-  holds_for 5 shown "$s" || failed "$road: キャンセル did not keep $setting"
+  question_keeps "$road" "$setting" 2 "$s" "$setting"
   echo "ok: $setting, $road: one question, and キャンセル keeps the window"
 done
 prog_check || failed "after harumonen's roads"
