@@ -258,6 +258,65 @@ bool typeTaken(const char* text) {
   return waitFor([&] { return taken.count >= t.size(); });
 }
 
+// The main window's close box on its caption, by the window manager.
+void mainCloseBox(QWidget& m) {
+  const QRect f = m.frameGeometry();
+  const int caption = m.geometry().top() - f.top();
+  xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
+  xdotool({"click", "1"});
+}
+
+// The parts of a road, one after another.
+std::vector<RoadStep> roadOf(std::initializer_list<std::vector<RoadStep>> parts) {
+  std::vector<RoadStep> road;
+  for (const std::vector<RoadStep>& p : parts) road.insert(road.end(), p.begin(), p.end());
+  return road;
+}
+
+// 授業の設定's first lesson: a click on its 授業ID cell (a double click's time
+// after the last press, so that it is taken as no second click), then Return
+// on the cell drawn current.
+std::vector<RoadStep> idCellSteps(QPointer<frmJyugyo> w) {
+  return {
+      {"the ID cell", [] { return true; },
+       [w] {
+         QTest::qWait(QApplication::doubleClickInterval() + 50);
+         return pointerClick(w->grdJyu->viewport(), w->grdJyu->cellRect(1, 1).center()), true;
+       }},
+      {"the cell current", [w] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; },
+       [] { return keys({"Return"}), true; }},
+  };
+}
+
+// ファイル > 上書き保存 by the pointer, up to the file written.
+std::vector<RoadStep> savedByThePointer(mdi2018& m) {
+  QMenu* file = m.menus().item("menuFile")->action()->menu();
+  return {
+      {"ファイル", [] { return true; },
+       [&m, file] { return pointerClick(m.menuBar(), m.menuBar()->actionGeometry(file->menuAction()).center()), true; }},
+      {"ファイル open", [file] { return file->isVisible(); },
+       [&m, file] {
+         return pointerClick(file, file->actionGeometry(m.menus().item("menuSave")->action()).center()), true;
+       }},
+      {"the file written", [] { return gData.DataChanged == 0; }, [] { return true; }},
+  };
+}
+
+// golden.hme copied into the folder as NAME: the copy's path.
+std::string goldenCopy(const QTemporaryDir& dir, const char* name) {
+  const std::string path = dir.path().toStdString() + "/" + name;
+  return QFile::copy(QString::fromUtf8(HM_TEST_DATA "/golden.hme"), QString::fromStdString(path)) ? path : std::string();
+}
+// The file read as the one the program has open, so that 上書き保存 writes it.
+bool openedAs(const std::string& path) {
+  if (path.empty() || fDataLoad(path) != 0) return false;
+  const std::size_t slash = path.rfind('/');
+  gData.DataFolder = path.substr(0, slash + 1);
+  gData.DataName = path.substr(slash + 1);
+  gData.AppState = kAppLoaded;
+  return true;
+}
+
 class Desktop : public PrnWinTest {
 protected:
   void SetUp() override {
@@ -275,6 +334,57 @@ protected:
     probe->show();
     probe->raise();
     QObject::connect(probe, &QPushButton::clicked, [this] { ++probeClicks; });
+    return m;
+  }
+  // The first room's sheet shown (brought to the front first when front);
+  // nullptr when it does not come on the screen.
+  frmSheetS* roomSheetShown(bool front = false) {
+    sSheetStartSET(SheetKind::Room, 1);
+    auto* r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+    if (!r) return nullptr;
+    r->Show();
+    if (front) r->ZOrder();
+    return QTest::qWaitForWindowExposed(r, kManagerMs) ? r : nullptr;
+  }
+  // 時間割情報 shown and the sheet moved to its right, so that the road's
+  // presses on the one never fall on the other: 時間割情報.
+  Form* besideTheInfo(QWidget* sheet) {
+    sInfoVisible();
+    Form* info = fFormFind("frmAutoReport");
+    if (info) sheet->parentWidget()->move(info->parentWidget()->geometry().right() + 4, 0);
+    return info;
+  }
+  // 授業の設定 opened by its menu, active with its grid shown; nullptr when it
+  // does not come.
+  frmJyugyo* lessonTableOpened(mdi2018& m) {
+    m.menu("menuJyugyo").Click();
+    auto* w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+    return w && waitForManager([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }) ? w : nullptr;
+  }
+  // 簡単授業設定 on golden.hme, its set-up kept as the menu starts it, on the
+  // screen; nullptr when it does not come.
+  frmSetteiWZ2* wizardOpened() {
+    if (fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme") != 0) return nullptr;
+    sKantanKeepStart();
+    sFormOpen("frmSetteiWZ2");
+    auto* w = qobject_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
+    return w && QTest::qWaitForWindowExposed(w, kManagerMs) ? w : nullptr;
+  }
+  // 先生のタイル表示 opened by its menu with its first tile shown; nullptr
+  // when it does not come.
+  frmMasterA* teacherTilesOpened(mdi2018& m) {
+    m.menu("menuTAIRUT").Click();
+    auto* list = static_cast<frmMasterA*>(fFormFind("frmTeachA"));
+    return list && waitFor([&] { return list->Picture1.count(1) && list->Picture1[1]->isVisible(); }) ? list : nullptr;
+  }
+  // The main window shown over a school of six classes with the room
+  // lists' and sheets' guides seen, as loaded from a file.
+  mdi2018& roomsShown() {
+    sMasterInit();
+    school(6);
+    gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
+    mdi2018& m = shownMain();
+    gData.AppState = kAppLoaded;
     return m;
   }
   // A pointer click on the main window: whether it reached it.
@@ -541,10 +651,8 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
   ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
   gData.AppState = kAppLoaded;
   m.subMenuSET();
-  m.menu("menuTAIRUT").Click();
-  QPointer<frmMasterA> list = static_cast<frmMasterA*>(fFormFind("frmTeachA"));
+  QPointer<frmMasterA> list = teacherTilesOpened(m);
   ASSERT_TRUE(list);
-  ASSERT_TRUE(waitFor([&] { return list->Picture1.count(1) && list->Picture1[1]->isVisible(); }));
   const QPoint tile = list->Picture1[1]->mapToGlobal(list->Picture1[1]->rect().center());
   xdotool({"mousemove", "--sync", QString::number(tile.x()), QString::number(tile.y())});
   QCoreApplication::processEvents();
@@ -632,12 +740,8 @@ TEST_F(Desktop, ClosingTheTextWindowLeavesTheOverviewInFront) {
 // row menu belongs to the main window and still takes a click.
 TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
   mdi2018& m = shownMain();
-  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
-  sKantanKeepStart();
-  sFormOpen("frmSetteiWZ2");
-  QPointer<frmSetteiWZ2> w = qobject_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
+  QPointer<frmSetteiWZ2> w = wizardOpened();
   ASSERT_TRUE(w);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
   ASSERT_TRUE(waitForManager([&] { return w->frameGeometry() != w->geometry(); }));  // framed by the manager
   ASSERT_FALSE(m.isEnabled());
   const int rows = w->grdJyu->Rows();
@@ -678,25 +782,17 @@ TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
 // shown normal (from an icon) and its comment box, which had the keys, takes
 // the letter.
 TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
-  sMasterInit();
-  school(6);
+  mdi2018& m = roomsShown();
   gData.RoomTbl[1].Syuyou = 1;
   gData.RoomTbl[1].Comment.clear();
-  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
-  mdi2018& m = shownMain();
-  gData.AppState = kAppLoaded;
   m.subMenuSET();
   // As the program opens them: 時間割情報 with the file, the room list, the
   // sheet from it.
   sInfoVisible();
   QPointer<Form> rooms = sFormOpen("frmRoomA");
   ASSERT_TRUE(rooms);
-  sSheetStartSET(SheetKind::Room, 1);
-  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  QPointer<frmSheetS> r = roomSheetShown(true);
   ASSERT_TRUE(r);
-  r->Show();
-  r->ZOrder();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
   QMdiSubWindow* sheet = qobject_cast<QMdiSubWindow*>(r->parentWidget());
   ASSERT_TRUE(sheet);
   sheet->move(0, 0);
@@ -849,12 +945,8 @@ TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) 
   ASSERT_TRUE(rooms);
   sInfoVisible();
   ASSERT_TRUE(fFormFind("frmAutoReport"));
-  sSheetStartSET(SheetKind::Room, 1);
-  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  QPointer<frmSheetS> r = roomSheetShown(true);
   ASSERT_TRUE(r);
-  r->Show();
-  r->ZOrder();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
   QTest::qWait(300);
   auto focusOn = [](QWidget* w) { return waitFor([w] { return w->hasFocus(); }, 2000); };
   auto type = [](const char* text) { typeTaken(text); };
@@ -1023,11 +1115,7 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
 // closes it. The right-click's pop-up menu comes at once, the tiles laid out
 // anew under the pointer notwithstanding.
 TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
-  sMasterInit();
-  school(6);
-  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
-  shownMain();
-  gData.AppState = kAppLoaded;
+  roomsShown();
   sInfoVisible();
   ASSERT_TRUE(sFormOpen("frmRoomA"));
   auto* list = qobject_cast<frmMasterA*>(fFormFind("frmRoomA"));
@@ -1246,10 +1334,8 @@ TEST_F(Desktop, TabInTheLessonTablesCellEditorsKeepsTheGrid) {
   ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
   m.activateWindow();
   m.subMenuSET();
-  m.menu("menuJyugyo").Click();
-  QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  QPointer<frmJyugyo> w = lessonTableOpened(m);
   ASSERT_TRUE(w);
-  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
   QTest::qWait(300);
   const int16_t jyu = 2;
   auto doubleClick = [&](int col) {
@@ -1671,10 +1757,8 @@ TEST_F(Desktop, AMenuKeyTypedAheadOfANumberBoxLeftByTabOpensItsMenuAfterTheStore
   mdi2018& m = shownMain();
   gData.AppState = kAppLoaded;
   m.subMenuSET();
-  m.menu("menuTAIRUT").Click();
-  QPointer<frmMasterA> list = static_cast<frmMasterA*>(fFormFind("frmTeachA"));
+  QPointer<frmMasterA> list = teacherTilesOpened(m);
   ASSERT_TRUE(list);
-  ASSERT_TRUE(waitFor([&] { return list->Picture1.count(1) && list->Picture1[1]->isVisible(); }));
   // The sheet in its setting mode, its upper fields shown.
   *fSheetMode(SheetKind::Teach, 1) = 0;
   sSheetStartSET(SheetKind::Teach, 1);
@@ -1719,24 +1803,15 @@ TEST_F(Desktop, AMenuKeyTypedAheadOfANumberBoxLeftByTabOpensItsMenuAfterTheStore
 // chosen after it is switched to under the refusal, Return answers the
 // message, and the keys are back in the sheet's box, the sheet in front.
 TEST_F(Desktop, WindowsChosenAheadOfARefusalWaitForItsAnswer) {
-  sMasterInit();
-  school(6);
+  mdi2018& m = roomsShown();
   gData.RoomTbl[1].Syuyou = 1;
-  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
-  mdi2018& m = shownMain();
-  gData.AppState = kAppLoaded;
   m.subMenuSET();
   QtDialogs real("ハルモのルカノ時間割");
   ScopedDialogService service(&real);
-  sSheetStartSET(SheetKind::Room, 1);
-  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  QPointer<frmSheetS> r = roomSheetShown();
   ASSERT_TRUE(r);
-  r->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
-  sInfoVisible();
-  Form* info = fFormFind("frmAutoReport");
+  Form* info = besideTheInfo(r);
   ASSERT_TRUE(info);
-  r->parentWidget()->move(info->parentWidget()->geometry().right() + 4, 0);
   QLineEdit* box = r->Text2;
   const QString refused = QString::fromUtf8("同時収容数は数字で入力してください");
   // The window list numbers the windows as they were opened: the sheet 1, 時間割情報 2.
@@ -1782,33 +1857,17 @@ TEST_F(Desktop, WindowsChosenAheadOfARefusalWaitForItsAnswer) {
 // box; a click on the grade list's arrow then gives the message once more
 // and opens no list. Real presses and keys, on the user's road.
 TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
-  sMasterInit();
-  school(6);
+  mdi2018& m = roomsShown();
   gData.RoomTbl[1].Syuyou = 1;
-  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
-  mdi2018& m = shownMain();
-  gData.AppState = kAppLoaded;
   QtDialogs real("ハルモのルカノ時間割");
   ScopedDialogService service(&real);
-  sSheetStartSET(SheetKind::Room, 1);
-  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  QPointer<frmSheetS> r = roomSheetShown();
   ASSERT_TRUE(r);
-  r->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
   // The information window that キャンセル brings up stands beside the sheet.
-  sInfoVisible();
-  Form* info = fFormFind("frmAutoReport");
+  Form* info = besideTheInfo(r);
   ASSERT_TRUE(info);
-  r->parentWidget()->move(info->parentWidget()->geometry().right() + 4, 0);
   QTest::qWait(300);
   QLineEdit* box = r->Text2;
-  // The window manager's close box: at the right end of the caption.
-  const auto closeBox = [&m] {
-    const QRect f = m.frameGeometry();
-    const int caption = m.geometry().top() - f.top();
-    xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
-    xdotool({"click", "1"});
-  };
   const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
   const QString refused = QString::fromUtf8("同時収容数は数字で入力してください");
   struct Road {
@@ -1823,7 +1882,7 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
          [&] { return pointerClick(box), true; }},
         {"typed over", [&] { return box->hasFocus(); },
          [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", road.typed}), true; }},
-        {"the close box", [&] { return box->text() == QString::fromUtf8(road.typed); }, [&] { return closeBox(), true; }},
+        {"the close box", [&] { return box->text() == QString::fromUtf8(road.typed); }, [&] { return mainCloseBox(m), true; }},
         {"the box up", [&] { return activeBoxText() == road.message; }, [] { return keys({"Escape"}), true; }},
         // キャンセル shows the information window; the sheet keeps the
         // activation and its box the keys.
@@ -1909,12 +1968,6 @@ TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
   QTest::qWait(300);
   QCheckBox* tick = w->Check[kCheckJIKAN];
   QLineEdit* day = w->Text[kBoxDAY];
-  const auto closeBox = [&m] {
-    const QRect f = m.frameGeometry();
-    const int caption = m.geometry().top() - f.top();
-    xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
-    xdotool({"click", "1"});
-  };
   const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
   const std::vector<RoadStep> steps = {
       {"the tick", [&] { return m.isActiveWindow(); },
@@ -1926,7 +1979,7 @@ TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
       {"saved", [&] { return !menuUp() && QFileInfo::exists(file) && gData.DataChanged == 0; },
        [&] { return pointerClick(day), true; }},
       {"typed over", [&] { return day->hasFocus(); }, [] { return keys({"ctrl+a", "2"}), true; }},
-      {"the close box", [&] { return day->text() == "2"; }, [&] { return closeBox(), true; }},
+      {"the close box", [&] { return day->text() == "2"; }, [&] { return mainCloseBox(m), true; }},
       {"the question", [&] { return activeBoxText() == question; }, [] { return keys({"Escape"}), true; }},
       {"キャンセル", [&] { return modalBoxText().isEmpty(); }, [] { return QTest::qWait(300), true; }},
   };
@@ -1945,28 +1998,19 @@ TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
 // 3 typed into the room sheet's 同時収容数, a press on the caption of
 // 時間割情報 beside it, then 上書き保存 by its keys: the file holds the 3.
 TEST_F(Desktop, AnEntryInTheRoomSheetIsSavedAfterAPressOnAnotherWindowsCaption) {
-  sMasterInit();
-  school(6);
+  mdi2018& m = roomsShown();
   gData.RoomTbl[1].Syuyou = 1;
-  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
   QTemporaryDir dir;
   gData.DataFolder = dir.path().toStdString() + "/";
   gData.DataName = "t.hme";
   const std::string path = gData.DataFolder + gData.DataName;
-  mdi2018& m = shownMain();
-  gData.AppState = kAppLoaded;
   m.subMenuSET();
   QtDialogs real("ハルモのルカノ時間割");
   ScopedDialogService service(&real);
-  sSheetStartSET(SheetKind::Room, 1);
-  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  QPointer<frmSheetS> r = roomSheetShown();
   ASSERT_TRUE(r);
-  r->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
-  sInfoVisible();
-  Form* info = fFormFind("frmAutoReport");
+  Form* info = besideTheInfo(r);
   ASSERT_TRUE(info);
-  r->parentWidget()->move(info->parentWidget()->geometry().right() + 4, 0);
   QTest::qWait(300);
   QLineEdit* box = r->Text2;
   QWidget* caption = info->parentWidget();
@@ -2004,32 +2048,25 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsStoredWhenTheTableIsClosedByItsFrameOrK
   for (const char* how : {"ctrl+F4", "close box"}) {
     SCOPED_TRACE(how);
     const std::string id = std::string("ZQ") + (how[0] == 'c' && how[1] == 't' ? "9" : "8");
-    m.menu("menuJyugyo").Click();
-    QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+    QPointer<frmJyugyo> w = lessonTableOpened(m);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
     QTest::qWait(300);
-    QWidget* vp = w->grdJyu->viewport();
     QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_TRUE(sub);
-    const std::vector<RoadStep> road = {
-        {"the ID cell", [] { return true; },
-         [&] {
-           QTest::qWait(QApplication::doubleClickInterval() + 50);
-           return pointerClick(vp, w->grdJyu->cellRect(1, 1).center()), true;
-         }},
-        {"the cell current", [&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; },
-         [] { return keys({"Return"}), true; }},
-        {"the editor", [&] { return w->TextName->hasFocus(); },
-         [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", QString::fromStdString(id)}), true; }},
-        {"typed", [&] { return w->TextName->text() == QString::fromStdString(id); },
-         [&] {
-           if (how[1] == 't') keys({"ctrl+F4"});
-           else pointerClick(sub, fCaptionPartRect(sub, QStyle::SC_TitleBarCloseButton).center());
-           return true;
-         }},
-        {"the window closed", [&] { return !w || !w->isVisible(); }, [] { return true; }},
-    };
+    const std::vector<RoadStep> road = roadOf({
+        idCellSteps(w),
+        {
+            {"the editor", [&] { return w->TextName->hasFocus(); },
+             [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", QString::fromStdString(id)}), true; }},
+            {"typed", [&] { return w->TextName->text() == QString::fromStdString(id); },
+             [&] {
+               if (how[1] == 't') keys({"ctrl+F4"});
+               else pointerClick(sub, fCaptionPartRect(sub, QStyle::SC_TitleBarCloseButton).center());
+               return true;
+             }},
+            {"the window closed", [&] { return !w || !w->isVisible(); }, [] { return true; }},
+        },
+    });
     std::string where;
     EXPECT_TRUE(runRoad(road, where, 15000)) << "stopped at: " << where;
     EXPECT_EQ(Trim(gData.JyugyoTbl[1].Jid.view()), id);
@@ -2045,8 +2082,8 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsStoredWhenTheTableIsClosedByItsFrameOrK
 TEST_F(Desktop, ALessonIdTypedInItsCellIsSavedAfterItsWindowIsMinimised) {
   sEditorsInit();
   QTemporaryDir dir;
-  const std::string path = dir.path().toStdString() + "/golden.hme";
-  ASSERT_TRUE(QFile::copy(QString::fromUtf8(HM_TEST_DATA "/golden.hme"), QString::fromStdString(path)));
+  const std::string path = goldenCopy(dir, "golden.hme");
+  ASSERT_FALSE(path.empty());
   mdi2018& m = shownMain();
   QtDialogs real("ハルモのルカノ時間割");
   ScopedDialogService service(&real);
@@ -2054,47 +2091,33 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsSavedAfterItsWindowIsMinimised) {
     SCOPED_TRACE(how);
     const bool button = how[4] == 'b';
     const std::string id = button ? "ZQ9" : "ZQ8";
-    ASSERT_EQ(fDataLoad(path), 0);
+    ASSERT_TRUE(openedAs(path));
     ASSERT_EQ(gData.DataChanged, 0);
-    gData.DataFolder = dir.path().toStdString() + "/";
-    gData.DataName = "golden.hme";
-    gData.AppState = kAppLoaded;
     m.activateWindow();
     m.subMenuSET();
-    m.menu("menuJyugyo").Click();
-    QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+    QPointer<frmJyugyo> w = lessonTableOpened(m);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
     QTest::qWait(300);
-    QWidget* vp = w->grdJyu->viewport();
     QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_TRUE(sub);
-    QMenu* file = m.menus().item("menuFile")->action()->menu();
-    const std::vector<RoadStep> road = {
-        {"the ID cell", [] { return true; },
-         [&] {
-           QTest::qWait(QApplication::doubleClickInterval() + 50);
-           return pointerClick(vp, w->grdJyu->cellRect(1, 1).center()), true;
-         }},
-        {"the cell current", [&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; },
-         [] { return keys({"Return"}), true; }},
-        {"the editor", [&] { return w->TextName->hasFocus(); },
-         [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", QString::fromStdString(id)}), true; }},
-        {"typed", [&] { return w->TextName->text() == QString::fromStdString(id); },
-         [&] {
-           pointerClick(sub, fCaptionPartRect(sub, button ? QStyle::SC_TitleBarMinButton : QStyle::SC_TitleBarSysMenu)
-                                 .center());
-           return true;
-         }},
-        {"minimised", [&] { return sub->isMinimized() || (!button && menuUp()); },
-         [&] { return sub->isMinimized() || (downTo(menuUp(), "最小化(&N)") && (keys({"Return"}), true)); }},
-        {"an icon", [&] { return sub->isMinimized() && !menuUp(); }, [] { return true; }},
-        {"marked changed", [] { return gData.DataChanged != 0; },
-         [&] { return pointerClick(m.menuBar(), m.menuBar()->actionGeometry(file->menuAction()).center()), true; }},
-        {"ファイル open", [&] { return file->isVisible(); },
-         [&] { return pointerClick(file, file->actionGeometry(m.menus().item("menuSave")->action()).center()), true; }},
-        {"the file written", [] { return gData.DataChanged == 0; }, [] { return true; }},
-    };
+    const std::vector<RoadStep> road = roadOf({
+        idCellSteps(w),
+        {
+            {"the editor", [&] { return w->TextName->hasFocus(); },
+             [&] { return keys({"ctrl+a"}), xdotool({"type", "--delay", "60", QString::fromStdString(id)}), true; }},
+            {"typed", [&] { return w->TextName->text() == QString::fromStdString(id); },
+             [&] {
+               pointerClick(sub, fCaptionPartRect(sub, button ? QStyle::SC_TitleBarMinButton : QStyle::SC_TitleBarSysMenu)
+                                     .center());
+               return true;
+             }},
+            {"minimised", [&] { return sub->isMinimized() || (!button && menuUp()); },
+             [&] { return sub->isMinimized() || (downTo(menuUp(), "最小化(&N)") && (keys({"Return"}), true)); }},
+            {"an icon", [&] { return sub->isMinimized() && !menuUp(); }, [] { return true; }},
+            {"marked changed", [] { return gData.DataChanged != 0; }, [] { return true; }},
+        },
+        savedByThePointer(m),
+    });
     std::string where;
     EXPECT_TRUE(runRoad(road, where, 15000)) << "stopped at: " << where << "; box " << modalBoxText().toStdString();
     if (w) w->Unload();
@@ -2111,42 +2134,34 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsSavedAfterItsWindowIsMinimised) {
 TEST_F(Desktop, ReturnAfterTheArrowKeysEditsTheLessonDrawnCurrentAndTheSaveWritesIt) {
   sEditorsInit();
   QTemporaryDir dir;
-  const std::string path = dir.path().toStdString() + "/golden.hme";
-  ASSERT_TRUE(QFile::copy(QString::fromUtf8(HM_TEST_DATA "/golden.hme"), QString::fromStdString(path)));
+  const std::string path = goldenCopy(dir, "golden.hme");
   mdi2018& m = shownMain();
   QtDialogs real("ハルモのルカノ時間割");
   ScopedDialogService service(&real);
-  ASSERT_EQ(fDataLoad(path), 0);
+  ASSERT_TRUE(openedAs(path));
   ASSERT_GE(gData.JyugyoCnt, 2);
   const std::string first = Trim(gData.JyugyoTbl[1].Jid.view());
   ASSERT_NE(first, "ZZ");
-  gData.DataFolder = dir.path().toStdString() + "/";
-  gData.DataName = "golden.hme";
-  gData.AppState = kAppLoaded;
   m.activateWindow();
   m.subMenuSET();
-  m.menu("menuJyugyo").Click();
-  QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  QPointer<frmJyugyo> w = lessonTableOpened(m);
   ASSERT_TRUE(w);
-  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
   FlexGrid* g = w->grdJyu;
-  QMenu* file = m.menus().item("menuFile")->action()->menu();
-  const std::vector<RoadStep> road = {
-      {"the ID cell", [] { return true; },
-       [&] { return pointerClick(g->viewport(), g->cellRect(1, kJyuColId).center()), true; }},
-      {"the cell current", [&] { return g->hasFocus() && g->Row() == 1 && g->Col() == kJyuColId; },
-       [] { return keys({"Down"}), true; }},
-      {"the row below current", [&] { return g->Row() == 2 && g->MouseRow() == 1; },
-       [] { return keys({"Return"}), true; }},
-      {"the editor", [&] { return w->TextName->hasFocus(); },
-       [] { return xdotool({"type", "--delay", "60", "ZZ"}), true; }},
-      {"typed", [&] { return w->TextName->text() == "ZZ"; }, [] { return keys({"Return"}), true; }},
-      {"stored", [&] { return !w->TextName->isVisible() && gData.DataChanged != 0; },
-       [&] { return pointerClick(m.menuBar(), m.menuBar()->actionGeometry(file->menuAction()).center()), true; }},
-      {"ファイル open", [&] { return file->isVisible(); },
-       [&] { return pointerClick(file, file->actionGeometry(m.menus().item("menuSave")->action()).center()), true; }},
-      {"the file written", [] { return gData.DataChanged == 0; }, [] { return true; }},
-  };
+  const std::vector<RoadStep> road = roadOf({
+      {
+          {"the ID cell", [] { return true; },
+           [&] { return pointerClick(g->viewport(), g->cellRect(1, kJyuColId).center()), true; }},
+          {"the cell current", [&] { return g->hasFocus() && g->Row() == 1 && g->Col() == kJyuColId; },
+           [] { return keys({"Down"}), true; }},
+          {"the row below current", [&] { return g->Row() == 2 && g->MouseRow() == 1; },
+           [] { return keys({"Return"}), true; }},
+          {"the editor", [&] { return w->TextName->hasFocus(); },
+           [] { return xdotool({"type", "--delay", "60", "ZZ"}), true; }},
+          {"typed", [&] { return w->TextName->text() == "ZZ"; }, [] { return keys({"Return"}), true; }},
+          {"stored", [&] { return !w->TextName->isVisible() && gData.DataChanged != 0; }, [] { return true; }},
+      },
+      savedByThePointer(m),
+  });
   std::string where;
   EXPECT_TRUE(runRoad(road, where, 15000)) << "stopped at: " << where << "; box " << modalBoxText().toStdString();
   if (w) w->Unload();
@@ -2162,17 +2177,10 @@ TEST_F(Desktop, ReturnAfterTheArrowKeysEditsTheLessonDrawnCurrentAndTheSaveWrite
 // now behind. A list opened over the sheet and shut by Escape gives the keys
 // back to its combo, the sheet still active.
 TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
-  sMasterInit();
-  school(6);
-  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
-  mdi2018& m = shownMain();
-  gData.AppState = kAppLoaded;
+  mdi2018& m = roomsShown();
   m.subMenuSET();
-  sSheetStartSET(SheetKind::Room, 1);
-  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  QPointer<frmSheetS> r = roomSheetShown();
   ASSERT_TRUE(r);
-  r->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
   // The user was in the sheet's 同時収容数 before.
   QTest::qWait(300);
   pointerClick(r->Text2);
@@ -2230,10 +2238,8 @@ TEST_F(Desktop, TheLessonTableMaximisedOrRestoredKeepsTheKeysInItsOpenIdEditor) 
   ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
   m.activateWindow();
   m.subMenuSET();
-  m.menu("menuJyugyo").Click();
-  QPointer<frmJyugyo> w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  QPointer<frmJyugyo> w = lessonTableOpened(m);
   ASSERT_TRUE(w);
-  ASSERT_TRUE(waitFor([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_TRUE(sub);
   for (const bool restore : {true, false}) {
@@ -2289,13 +2295,9 @@ TEST_F(Desktop, TheLessonTableMaximisedOrRestoredKeepsTheKeysInItsOpenIdEditor) 
 TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAndASave) {
   sEditorsInit();
   QTemporaryDir dir;
-  const std::string path = dir.path().toStdString() + "/school.hme";
-  ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(HM_TEST_DATA) + "/golden.hme"), QString::fromStdString(path)));
+  const std::string path = goldenCopy(dir, "school.hme");
   mdi2018& m = shownMain();
-  ASSERT_EQ(fDataLoad(path), 0);
-  gData.DataFolder = dir.path().toStdString() + "/";
-  gData.DataName = "school.hme";
-  gData.AppState = kAppLoaded;
+  ASSERT_TRUE(openedAs(path));
   m.activateWindow();
   m.subMenuSET();
   QtDialogs real("ハルモのルカノ時間割");
@@ -2542,14 +2544,6 @@ std::string widgetName(const QWidget* w) {
   return name;
 }
 
-// The main window's close box on its caption, by the window manager.
-void mainCloseBox(QWidget& m) {
-  const QRect f = m.frameGeometry();
-  const int caption = m.geometry().top() - f.top();
-  xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
-  xdotool({"click", "1"});
-}
-
 // The main window's close box, 終了の確認 answered キャンセル by Escape, then a
 // letter typed: it lands where the user was before the close, in 略称１ (its
 // leaving gave the keys to 略称２) and in the lesson grid whose ID editor the
@@ -2584,13 +2578,7 @@ TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
       road.push_back({"略称１", [] { return true; }, [&] { return pointerClick(s->TextRY1, QPoint(6, s->TextRY1->height() / 2)), true; }});
       road.push_back({"the keys in 略称１", [&] { return s->TextRY1->hasFocus(); }, [] { return true; }});
     } else {
-      road.push_back({"the ID cell", [] { return true; },
-                      [&] {
-                        QTest::qWait(QApplication::doubleClickInterval() + 50);
-                        return pointerClick(j->grdJyu->viewport(), j->grdJyu->cellRect(1, 1).center()), true;
-                      }});
-      road.push_back({"the cell current", [&] { return j->grdJyu->hasFocus() && j->grdJyu->Row() == 1 && j->grdJyu->Col() == 1; },
-                      [] { return keys({"Return"}), true; }});
+      road = idCellSteps(j);
       road.push_back({"the editor", [&] { return j->TextName->hasFocus(); }, [] { return true; }});
     }
     road.push_back({"the close box", [] { return true; }, [&] { return gData.DataChanged = 1, mainCloseBox(m), true; }});
@@ -2616,12 +2604,8 @@ TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
 // manager's), which goes back to the wizard, and the next key lands there.
 TEST_F(Desktop, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
   mdi2018& m = shownMain();
-  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
-  sKantanKeepStart();
-  sFormOpen("frmSetteiWZ2");
-  QPointer<frmSetteiWZ2> w = qobject_cast<frmSetteiWZ2*>(fFormFind("frmSetteiWZ2"));
+  QPointer<frmSetteiWZ2> w = wizardOpened();
   ASSERT_TRUE(w);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
   ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->frameGeometry() != w->geometry(); }));
   ASSERT_FALSE(m.isEnabled());
   QMenuBar* bar = m.menuBar();
@@ -2730,19 +2714,12 @@ TEST_F(Desktop, APressOnTheMainWindowUnderTheProposalsLeavesTheActivationWithThe
 // again right after Escape closed that menu, the pointer left on the icon,
 // it opens it again.
 TEST_F(Desktop, AMinimisedChildsIconOpensItsWindowMenuAgainAfterEscape) {
-  sMasterInit();
-  school(6);
-  gUi.GuideFlg[kGuideFlgRoomA] = gUi.GuideFlg[kGuideFlgRoomS] = 1;
-  mdi2018& m = shownMain();
-  gData.AppState = kAppLoaded;
+  mdi2018& m = roomsShown();
   m.subMenuSET();
   // The fixture's probe button lies where the icons line up.
   probe->hide();
-  sSheetStartSET(SheetKind::Room, 1);
-  QPointer<frmSheetS> r = static_cast<frmSheetS*>(fFormNew("frmRoomS"));
+  QPointer<frmSheetS> r = roomSheetShown();
   ASSERT_TRUE(r);
-  r->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(r, kManagerMs));
   m.activateWindow();
   ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow(); }));
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(r->parentWidget());

@@ -14,8 +14,7 @@ builder="$1" file="$2"
 . "$here/window_lib.sh"
 
 probe_on
-cp "$file" "$HOME/school.hme"
-prog_start builder "ハルモのルカノ" "${probe_cmd[@]}" "$builder" "$HOME/school.hme" || exit 1
+builder_on "$builder" "$file" "$HOME/school.hme"
 dismiss_others
 # 設定と表示 > 選択・合同・展開･TT授業, the 14th entry.
 menu_keys e Down Down Down Down Down Down Down Down Down Down Down Down Down Return

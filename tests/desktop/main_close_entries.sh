@@ -20,82 +20,50 @@ builder="$1" file="$2"
 w="$HOME/w"
 mkdir -p "$w"
 
-# Waits for a box of the title and answers it with KEY.
-answer() {
-  wait_other_named 1 "$1" || failed "no $1 ($2)"
-  timeout 2 xdotool windowactivate --sync "$(box_named "$1")" key "$3" 2>/dev/null
-  wait_other_named 0 "$1" || failed "$1 stayed up after $3 ($2)"
-}
-box_named() {
-  local b
-  for b in $(other_windows); do
-    [ "$(xdotool getwindowname "$b" 2>/dev/null)" = "$1" ] && { echo "$b"; return; }
-  done
-}
-# Waits until the program has answered the close and ended.
-wait_ended() {
-  for _ in $(seq "$wm_ticks"); do prog_alive || return 0; sleep 0.1; done
-  return 1
-}
 # はい to 終了の確認, then the save dialog given PATH; the program ends.
 save_at_close() {
-  answer "終了の確認" "$2" Return
-  local dialog=""
-  for _ in $(seq "$wm_ticks"); do
-    dialog=$(xdotool search --all --onlyvisible --pid "$pid" --name "ファイル名を指定" 2>/dev/null | head -n1)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || failed "はい brought no save dialog ($2)"
+  box_answer "終了の確認" Return "$2"
+  local dialog
+  dialog=$(wait_window "ファイル名を指定") || failed "はい brought no save dialog ($2)"
   xdotool windowactivate --sync "$dialog" key ctrl+a
   xdotool type --delay 10 "$1"
   xdotool key Return
-  wait_ended || failed "the program did not end after the save ($2)"
+  wait_until prog_ended || failed "the program did not end after the save ($2)"
   [ -f "$1" ] || failed "$1 was not written ($2)"
 }
-start_on() {
-  cp "$file" "$w/$1"
-  prog_start builder "ハルモのルカノ" "$builder" "$w/$1" || failed "the start with $1"
-  xdotool windowactivate --sync "$main" 2>/dev/null
-}
+start_on() { builder_on "$builder" "$file" "$w/$1"; }
 
 # 1. 設定と表示 ▸ 基本設定の変更 ▸ 基本設定変更: its caution and guide, then
 # the keys in 学校名; Return goes on to 時間割名.
 start_on a.hme
-menu_keys e Down Down Down Down Down Right
-wait_until popups_shown 2 || failed "no 基本設定の変更 submenu"
-xdotool key --delay 40 Down Return
-answer "基本設定変更の注意" "基本設定変更" Return
-answer "ガイドメッセージ" "基本設定変更" Return
-xdotool key Return End
+frame_name_end
 xdotool type --delay 20 Z2
 xdotool key alt+F4
 wait_other_named 1 "設定変更の終了" ||
   failed "the close did not ask 「基本設定の変更を有効にして終了しますか」 (boxes: $(other_windows | wc -l), alive: $(prog_alive && echo yes || echo no))"
 [ "$(other_named "終了の確認")" -eq 0 ] || failed "the file's question came before the window's"
-answer "設定変更の終了" "the main close" Escape
+box_answer "設定変更の終了" Escape "the main close"
 prog_check || failed "キャンセル did not keep the program"
 xdotool type --delay 20 9
 xdotool key alt+F4
-answer "設定変更の終了" "the second close" Return
+box_answer "設定変更の終了" Return "the second close"
 save_at_close "$w/c.hme" "the frame applied"
 grep -q "Z29" "$w/c.hme" || failed "c.hme does not hold the name typed before and after キャンセル: $(iconv -f cp932 -t utf-8 "$w/c.hme" | sed -n 4p)"
 echo "ok: the close asked the frame window's question, キャンセル kept the entry and the keys, はい saved it"
 
 # 設定と表示 ▸ 基本設定の変更 ▸ 時間割名変更: the keys in 新しい時間割名.
 start_on e.hme
-menu_keys e Down Down Down Down Down Right
-wait_until popups_shown 2 || failed "no 基本設定の変更 submenu"
-xdotool key --delay 40 Down Down Return End
+frame_menu 2
+xdotool key End
 xdotool type --delay 20 Q7
 xdotool key alt+F4
 wait_other_named 1 "時間割名の変更" ||
   failed "the close did not ask 「時間割名を変更しますか」 (boxes: $(other_windows | wc -l), alive: $(prog_alive && echo yes || echo no))"
-answer "時間割名の変更" "the main close" Escape
+box_answer "時間割名の変更" Escape "the main close"
 prog_check || failed "キャンセル did not keep the program"
 xdotool type --delay 20 8
 xdotool key alt+F4
-answer "時間割名の変更" "the second close" Return
+box_answer "時間割名の変更" Return "the second close"
 save_at_close "$w/f.hme" "the name taken"
 grep -q "Q78" "$w/f.hme" || failed "f.hme does not hold the name typed before and after キャンセル: $(iconv -f cp932 -t utf-8 "$w/f.hme" | sed -n 4p)"
 echo "ok: the close asked the name window's question, キャンセル kept the entry and the keys, はい saved it"

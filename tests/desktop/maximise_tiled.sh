@@ -26,16 +26,6 @@ step() {
   prog_check || failed "$1"
   echo "ok: $1"
 }
-wait_window() {
-  local w
-  for _ in $(seq "$wm_ticks"); do
-    w=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    prog_alive || return 1
-    sleep 0.1
-  done
-  return 1
-}
 geometry_of() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} /^  Height/{h=$2}
     END{print x, y, w, h}'

@@ -23,13 +23,6 @@ wait_active() {
   done
   return 1
 }
-wait_minimised() {
-  for _ in $(seq "$wm_ticks"); do
-    if minimised; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 
 prog_start annual "時間割 年間実績" "${probe_cmd[@]}" "$annual" || exit 1
 # The start-up dialog's first button, 新規年間実績ファイルの作成, by Return.

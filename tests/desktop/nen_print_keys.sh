@@ -16,45 +16,33 @@ annual="$1" school="$2" record="$3"
 
 probe_on
 cp "$school" "$record" "$HOME/"
-box_window() {
-  local w
-  for w in $(other_windows); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return; }
-  done
-}
-box_up() { [ -n "$(box_window "$1")" ]; }
 # Answers the box named by Return once it is up.
 answer() {
   wait_until box_up "$1" || return 1
-  timeout 2 xdotool windowactivate --sync "$(box_window "$1")" key Return 2>/dev/null
+  timeout 2 xdotool windowactivate --sync "$(window_named "$1")" key Return 2>/dev/null
 }
 said() { grep -qxF "box $1" "$probe_dir/$pid.cmds" 2>/dev/null; }
 pressed() { grep -cxF "button $1" "$probe_dir/$pid.cmds" 2>/dev/null; }
 
 # The record's timetable has pieces left: told before the main window.
-answer_pieces() { [ -n "$(box_window 確認)" ] && timeout 2 xdotool windowactivate --sync "$(box_window 確認)" key Return 2>/dev/null; }
+answer_pieces() { box_up 確認 && timeout 2 xdotool windowactivate --sync "$(window_named 確認)" key Return 2>/dev/null; }
 start_answer=answer_pieces
 prog_start annual "年間実績" "${probe_cmd[@]}" "$annual" "$HOME/$(basename "$record")" || failed "harumonen's start"
 start_answer=""
 # The frameless start-up dialog, titled as the program: its 閉じる by Tab
 # and Space.
-dialog=$(box_window harumonen)
+dialog=$(window_named harumonen)
 for _ in $(seq "$wm_ticks"); do
   [ -n "$dialog" ] && break
   answer_pieces
   sleep 0.1
-  dialog=$(box_window harumonen)
+  dialog=$(window_named harumonen)
 done
 [ -n "$dialog" ] || failed "no start-up dialog"
 timeout 2 xdotool windowactivate --sync "$dialog" 2>/dev/null
-for _ in $(seq 8); do
-  case $(keys_line) in "ok QPushButton in "*": 閉じる") break ;; esac
-  xdotool key Tab
-  sleep 0.1
-done
-wait_keys "ok QPushButton in *: 閉じる" || failed "Tab never reached the start-up dialog's 閉じる: $(keys_line)"
+tab_to "ok QPushButton in *: 閉じる" 8 || failed "Tab never reached the start-up dialog's 閉じる: $(keys_line)"
 xdotool key space
-gone() { [ -z "$(box_window harumonen)" ]; }
+gone() { ! box_up harumonen; }
 wait_until gone || failed "閉じる left the start-up dialog up"
 xdotool windowactivate --sync "$main" 2>/dev/null
 
@@ -62,12 +50,7 @@ choice="ok QPushButton in *"
 menu_keys f Down Down Down Down Down Return  # 印刷 ＆ ファイル出力
 wait_keys "$choice" || failed "印刷 ＆ ファイル出力 gave no button the keys: $(keys_line)"
 target="$choice: クラスの授業実績"
-for _ in $(seq 12); do
-  case $(keys_line) in $target) break ;; esac
-  xdotool key Tab
-  sleep 0.1
-done
-wait_keys "$target" || failed "Tab never reached クラスの授業実績: $(keys_line)"
+tab_to "$target" 12 || failed "Tab never reached クラスの授業実績: $(keys_line)"
 xdotool key space
 wait_keys "$choice: 印刷" || failed "クラスの授業実績 opened no class choice with the keys on 印刷: $(keys_line)"
 xdotool key Tab

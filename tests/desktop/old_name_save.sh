@@ -31,18 +31,6 @@ wait_others() {
   done
   return 1
 }
-# Answers every box that waits with Return (the notice of the new format, the
-# overview's guide) until none is left.
-answer_all() {
-  local w
-  sleep 1
-  for _ in $(seq 10); do
-    w=$(other_windows | head -n1)
-    [ -n "$w" ] || return 0
-    timeout 2 xdotool windowactivate --sync "$w" key Return 2>/dev/null
-    sleep 0.8
-  done
-}
 save_dialog() {
   xdotool windowactivate --sync "$main" 2>/dev/null
   menu_keys f Down Down Return
@@ -63,15 +51,10 @@ prog_start builder "ハルモのルカノ" "$builder" || failed "the start"
 wait_others 1 || failed "the first-start window"
 read -r x y ww hh < <(geometry_of "$(other_windows | head -n1)")
 xdotool mousemove $((x + ww - 107)) $((y + 18)) sleep 0.05 click 1
-dialog=""
-for _ in $(seq 50); do
-  dialog=$(xdotool search --all --onlyvisible --pid "$pid" --name "ファイル名を指定" 2>/dev/null | head -n1)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || failed "no open dialog"
+dialog=$(wait_window "ファイル名を指定") || failed "no open dialog"
 xdotool windowactivate --sync "$dialog" type --delay 10 "$w/school.v2.hmd"
 xdotool key Return
+# The notice of the new format and the overview's guide.
 answer_all
 case $(xdotool getwindowname "$main") in
   *school.v2.hme) echo "ok: 開く gives the caption $(xdotool getwindowname "$main")" ;;

@@ -29,17 +29,6 @@ wait_caption() {
   done
   return 1
 }
-# Answers the notices that may come up after a read (Return) until none is left.
-answer_all() {
-  local o
-  sleep 1
-  for _ in $(seq 10); do
-    o=$(other_windows | head -n1)
-    [ -n "$o" ] || return 0
-    timeout 2 xdotool windowactivate --sync "$o" key Return 2>/dev/null
-    sleep 0.8
-  done
-}
 
 # b.hme into the recent files, then a.hme above it: each started from the
 # command line, the first one ended with 終了 (the last entry of ファイル).
@@ -47,8 +36,7 @@ prog_start builder "ハルモのルカノ" "$builder" "$w/b.hme" || failed "the 
 answer_all
 xdotool windowactivate --sync "$main" 2>/dev/null
 menu_keys f Up Return
-for _ in $(seq 50); do prog_alive || break; sleep 0.1; done
-prog_alive && failed "終了 did not end the program"
+wait_until prog_ended || failed "終了 did not end the program"
 probe_on
 prog_start builder "ハルモのルカノ" "${probe_cmd[@]}" "$builder" "$w/a.hme" || failed "the start with a.hme"
 answer_all
@@ -56,9 +44,7 @@ caption_ends a.hme || failed "the caption after the start: $(xdotool getwindowna
 
 # The change: 設定と表示 ▸ 基本設定の変更 ▸ 時間割名変更, a new name, Return.
 xdotool windowactivate --sync "$main" 2>/dev/null
-menu_keys e Down Down Down Down Down Right
-sleep 0.3
-xdotool key --delay 40 Down Down Return
+frame_menu 2
 # Its window up with the keys in its box, 新しい時間割名.
 wait_keys "ok QLineEdit in *" || failed "時間割名変更 gave no box the keys: $(keys_line)"
 xdotool key ctrl+a
@@ -95,13 +81,7 @@ echo "ok: Escape and Alt+F4 left $question up, a.hme open and unsaved"
 
 # はい (the default): the save dialog; the changed timetable goes to c.hme.
 timeout 2 xdotool windowactivate --sync "$box" key Return 2>/dev/null
-dialog=""
-for _ in $(seq "$wm_ticks"); do
-  dialog=$(xdotool search --all --onlyvisible --pid "$pid" --name "ファイル名を指定" 2>/dev/null | head -n1)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || failed "はい brought no save dialog"
+dialog=$(wait_window "ファイル名を指定") || failed "はい brought no save dialog"
 xdotool windowactivate --sync "$dialog" key ctrl+a
 xdotool type --delay 10 "$w/c.hme"
 xdotool key Return

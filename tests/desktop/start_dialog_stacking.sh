@@ -44,14 +44,8 @@ fail_all() {
 # The frameless start-up dialog, titled as the program, found among the
 # windows other than the main windows (empty when it does not come).
 find_dialog() {
-  dialog=""
-  for _ in $(seq "$wm_ticks"); do
-    for w in $(other_windows); do
-      [ "$(xdotool getwindowname "$w" 2>/dev/null)" = harumonen ] && dialog=$w
-    done
-    [ -n "$dialog" ] && return
-    sleep 0.1
-  done
+  wait_until box_up harumonen
+  dialog=$(window_named harumonen)
 }
 
 prog_start annual "年間実績" "$annual" || fail_all "harumonen's start"
@@ -101,14 +95,8 @@ cp "$school" "$record" "$HOME/"
 prog_start builder "ハルモのルカノ" "$builder" "$HOME/$(basename "$school")" || fail_all "the builder's start with a file"
 builder_pid=$pid builder_main=$main builder_log=$log
 menu_keys h Down Return
-box=""
-for _ in $(seq "$wm_ticks"); do
-  for w in $(other_windows); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = バージョン情報 ] && box=$w
-  done
-  [ -n "$box" ] && break
-  sleep 0.1
-done
+wait_until box_up バージョン情報
+box=$(window_named バージョン情報)
 [ -n "$box" ] || fail_all "no バージョン情報 from the builder"
 builder_geometry() { pid=$builder_pid main=$builder_main log=$builder_log; main_geometry; }
 

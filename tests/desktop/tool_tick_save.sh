@@ -19,45 +19,32 @@ out="$HOME/ticked.hme"
 # text, carries the switch.
 class_head() { iconv -f cp932 -t utf-8 <"$1" | grep -A3 -m1 '^"CLASS:"' | tail -n3 | tr '\n' ' '; }
 before=$(class_head "$HOME/school.hme")
-box_named() { [ "$(other_named "$1")" -ge 1 ]; }
-box_window() {
-  local w
-  for w in $(other_windows); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return; }
-  done
-}
 
 prog_start tool "帯スライドツール" "${probe_cmd[@]}" "$tool" "$HOME/school.hme" || failed "the start"
 xdotool windowactivate --sync "$main" 2>/dev/null
 menu_keys e Return  # 内容表示 > クラス, its first entry
 tick="ok QCheckBox in *: 名称にカラーを使用"
 wait_keys "ok *" || failed "クラス gave no control the keys: $(keys_line)"
-for _ in $(seq 20); do
-  case $(keys_line) in $tick) break ;; esac
-  xdotool key Tab
-  sleep 0.1
-done
-wait_keys "$tick" || failed "Tab never reached 名称にカラーを使用: $(keys_line)"
+tab_to "$tick" || failed "Tab never reached 名称にカラーを使用: $(keys_line)"
 xdotool key space
 # Ticked on over lists with no colours, the switch offers the automatic colouring: いいえ.
 sleep 0.5
-colouring=$(box_window "カラーの使用")
+colouring=$(window_named "カラーの使用")
 [ -n "$colouring" ] && timeout 2 xdotool windowactivate --sync "$colouring" key Tab Return 2>/dev/null
 echo "ok: 名称にカラーを使用 pressed by Space"
 
 main_caption_button 0
-wait_until box_named "終了の確認" || failed "the main close asked nothing (ended: $(prog_alive && echo no || echo yes))"
+wait_until box_up "終了の確認" || failed "the main close asked nothing (ended: $(prog_alive && echo no || echo yes))"
 echo "ok: the main close asks 終了の確認"
-timeout 2 xdotool windowactivate --sync "$(box_window "終了の確認")" key Return 2>/dev/null  # はい, its default
-wait_until box_named "出力先のファイル名を指定" || failed "はい brought no save dialog"
-timeout 2 xdotool windowactivate --sync "$(box_window "出力先のファイル名を指定")" 2>/dev/null
+timeout 2 xdotool windowactivate --sync "$(window_named "終了の確認")" key Return 2>/dev/null  # はい, its default
+wait_until box_up "出力先のファイル名を指定" || failed "はい brought no save dialog"
+timeout 2 xdotool windowactivate --sync "$(window_named "出力先のファイル名を指定")" 2>/dev/null
 xdotool key ctrl+a
 xdotool type --delay 10 "$out"
 xdotool key Return
 written() { [ -s "$out" ]; }
 wait_until written || failed "the save dialog wrote no $out"
-ended() { ! prog_alive; }
-wait_until ended || failed "the tool did not end after the save"
+wait_until prog_ended || failed "the tool did not end after the save"
 after=$(class_head "$out")
 [ "$after" != "$before" ] || failed "the written class table holds the switch as it was: $after"
 echo "ok: はい wrote the file with the switch turned (${before##*-} -> ${after##*-})"

@@ -3,6 +3,7 @@
 #   prog_start NAME MATCH PROGRAM [ARGS...]  starts it; pid, main, log set
 #   prog_alive / prog_check             alive, main window framed on the screen
 #   overview_start BUILDER FILE        the builder on a copy, ＡＩ一覧表示 open
+#   window_named / wait_window / box_answer   the program's other windows
 # A crash is told by the exit status, by a dead process and by Qt's warning
 # of an animation left without values.
 
@@ -115,17 +116,21 @@ main_geometry() {
 maximised() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED_VERT; }
 minimised() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
 
-# Waits until the main window is (yes) or is not (no) maximised.
-wait_maximised() {
+# Waits while the program lives until the main window is (yes) or is not (no)
+# in the state the test tells: wait_state yes|no TEST.
+wait_state() {
   for _ in $(seq "$wm_ticks"); do
-    if maximised; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
+    if "$2"; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.1
   done
   return 1
 }
+wait_maximised() { wait_state "$1" maximised; }
+wait_minimised() { wait_state "$1" minimised; }
 
 prog_alive() { kill -0 "$pid" 2>/dev/null; }
+prog_ended() { ! prog_alive; }
 
 # The program is alive, has printed no warning of a broken animation, and
 # its main window is mapped with its frame on the screen (the manager may
@@ -292,6 +297,84 @@ wait_other_named() {
   return 1
 }
 
+# The first window besides the main one with the caption given (empty when
+# there is none).
+window_named() {
+  local w
+  for w in $(other_windows); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return; }
+  done
+}
+box_up() { [ -n "$(window_named "$1")" ]; }
+# Waits for a window of the program whose caption matches NAME (the main
+# window too, and dialogs the manager has not framed yet) and prints it.
+wait_window() {
+  local w
+  for _ in $(seq "$wm_ticks"); do
+    w=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    prog_alive || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# Waits for the box of the caption, answers it with KEY and waits until it
+# is gone; a wait that fails ends the run (WHAT says at which step).
+#   box_answer CAPTION KEY WHAT
+box_answer() {
+  wait_other_named 1 "$1" || failed "no $1 ($3)"
+  timeout 2 xdotool windowactivate --sync "$(window_named "$1")" key "$2" 2>/dev/null
+  wait_other_named 0 "$1" || failed "$1 stayed up after $2 ($3)"
+}
+# Answers the notices that may come up after a read (Return) until none is
+# left.
+answer_all() {
+  local o
+  sleep 1
+  for _ in $(seq 10); do
+    o=$(other_windows | head -n1)
+    [ -n "$o" ] || return 0
+    timeout 2 xdotool windowactivate --sync "$o" key Return 2>/dev/null
+    sleep 0.8
+  done
+}
+# Presses Tab until the keys (keys_line) match PATTERN, at most TRIES times
+# (20), and waits until they do.
+tab_to() {
+  for _ in $(seq "${2:-20}"); do
+    # shellcheck disable=SC2254
+    case $(keys_line) in $1) break ;; esac
+    xdotool key Tab
+    sleep 0.1
+  done
+  wait_keys "$1"
+}
+
+# Starts the builder (through the probe once probe_on has run) on COPY, a
+# copy of FILE, with its main window active; a failed start ends the run.
+#   builder_on BUILDER FILE COPY
+builder_on() {
+  cp "$2" "$3"
+  prog_start builder "ハルモのルカノ" "${probe_cmd[@]}" "$1" "$3" || failed "the start with $(basename "$3")"
+  xdotool windowactivate --sync "$main" 2>/dev/null
+}
+# 設定と表示 ▸ 基本設定の変更 ▸ its entry N (1 基本設定変更, 2 時間割名変更).
+frame_menu() {
+  menu_keys e Down Down Down Down Down Right
+  wait_until popups_shown 2 || failed "no 基本設定の変更 submenu"
+  local k keys=()
+  for k in $(seq "$1"); do keys+=(Down); done
+  xdotool key --delay 40 "${keys[@]}" Return
+}
+# 基本設定変更 open, its caution and guide answered, the keys at the end of
+# 時間割名 (Return goes on from 学校名).
+frame_name_end() {
+  frame_menu 1
+  box_answer "基本設定変更の注意" Return "基本設定変更"
+  box_answer "ガイドメッセージ" Return "基本設定変更"
+  xdotool key Return End
+}
+
 # Ends a run at a failed check, with what the program printed last.
 failed() {
   echo "FAILED: $1"
@@ -323,8 +406,7 @@ dismiss_others() {
 #   overview_start BUILDER FILE
 overview_start() {
   local before k
-  cp "$2" "$HOME/school.hme"
-  prog_start builder "ハルモのルカノ" "$1" "$HOME/school.hme" || failed "the start"
+  builder_on "$1" "$2" "$HOME/school.hme"
   find_viewport w
   before=$(child_count w)
   menu_keys v

@@ -5,8 +5,9 @@
 # and its close while the window's question or refusal is up. A close asked
 # of a window whose own close is under way is no second close: the window
 # stays on the screen, its question or refusal keeps the road, and after
-# キャンセル the program goes on with the window as it was. Run by
-# run_desktop.sh (skipped without wmctrl, which asks the manager to close):
+# キャンセル the program goes on with the window as it was. A box's text is
+# read by the probe HM_WINDOW_PROBE names. Run by run_desktop.sh (skipped
+# without wmctrl, which asks the manager to close):
 #   wm_closes.sh BUILDER TOOL HARUMONEN FILE.hme
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -40,31 +41,23 @@ shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # Waits until N windows besides the main one have the caption, and checks
 # that they stay so (a second question or the window's going comes later).
 named_stays() { wait_other_named "$1" "$2" && holds_for 5 test "$(other_named "$2")" -eq "$1"; }
-named_is() { test "$(other_named "$2")" -eq "$1"; }
-window_named() {
-  local b
-  for b in $(other_windows); do
-    [ "$(xdotool getwindowname "$b" 2>/dev/null)" = "$1" ] && { echo "$b"; return; }
-  done
+# After ROAD, N windows of the caption stay (the question, and the window
+# when the question bears its caption), the window WIN (NAME) shown under
+# them; Escape answers the question キャンセル and the window stays.
+#   question_keeps ROAD CAPTION N WIN NAME
+question_keeps() {
+  named_stays "$3" "$2" || failed "$1: not one question ($(other_named "$2") named $2)"
+  shown "$4" || failed "$1: $5 is gone under its question"
+  xdotool key Escape
+  wait_other_named $(($3 - 1)) "$2" || failed "$1: Escape left the question up"
+  holds_for 5 shown "$4" || failed "$1: キャンセル did not keep $5"
 }
-start_on() {
-  cp "$file" "$w/$1"
-  prog_start builder "ハルモのルカノ" "$builder" "$w/$1" || failed "the start with $1"
-  xdotool windowactivate --sync "$main" 2>/dev/null
-}
+start_on() { builder_on "$builder" "$file" "$w/$1"; }
 
 # The builder: 基本設定変更 holds "Z2" in 時間割名, so the main close asks
 # its 「基本設定の変更を有効にして終了しますか」.
 start_on a.hme
-menu_keys e Down Down Down Down Down Right
-wait_until popups_shown 2 || failed "no 基本設定の変更 submenu"
-xdotool key --delay 40 Down Return
-wait_other_named 1 "基本設定変更の注意" || failed "no 基本設定変更の注意"
-xdotool key Return
-wait_other_named 1 "ガイドメッセージ" || failed "no ガイドメッセージ"
-xdotool key Return
-wait_other_named 0 "ガイドメッセージ" || failed "the guide stayed"
-xdotool key Return End
+frame_name_end
 xdotool type --delay 20 Z2
 for road in "the manager's close twice" "Alt+F4 twice"; do
   close_twice "$road" "$main"
@@ -88,11 +81,7 @@ wait_other_named 1 "$make" || failed "no $make window"
 k=$(window_named "$make")
 for road in "the manager's close twice" "Alt+F4 twice"; do
   close_twice "$road" "$k"
-  named_stays 2 "$make" || failed "$road: not the window and one question ($(other_named "$make") named $make)"
-  shown "$k" || failed "$road: $make is gone under its question"
-  xdotool key Escape
-  wait_until named_is 1 "$make" || failed "$road: Escape left the question up"
-  holds_for 5 shown "$k" || failed "$road: キャンセル did not keep $make"
+  question_keeps "$road" "$make" 2 "$k" "$make"
   echo "ok: $make, $road: one question, and キャンセル keeps the window"
 done
 prog_stop
@@ -117,11 +106,7 @@ for road in "the main close, then the wizard's" "the main close again" "the wiza
   if [ "$road" = "the wizard's close twice" ]; then close_twice "$road" "$z"; else wm_close "$main"; fi
   wait_other_named 1 "$ended" || failed "$road: no $ended"
   [ "$road" = "the main close, then the wizard's" ] && wm_close "$z"
-  named_stays 1 "$ended" || failed "$road: not one $ended ($(other_named "$ended"))"
-  shown "$z" || failed "$road: the wizard is gone under its question"
-  xdotool key Escape
-  wait_other_named 0 "$ended" || failed "$road: Escape left the question up"
-  holds_for 5 shown "$z" || failed "$road: キャンセル did not keep the wizard"
+  question_keeps "$road" "$ended" 1 "$z" "the wizard"
   echo "ok: $wizard, $road: one question, and キャンセル keeps the wizard"
 done
 prog_check || failed "after the wizard's roads"
@@ -133,12 +118,62 @@ for road in "the manager's close twice" "Alt+F4 twice"; do
   cp "$file" "$w/t.hme"
   prog_start tool "ハルモのルカノ" "$tool" "$w/t.hme" || failed "the tool's start"
   close_twice "$road" "$main"
-  for _ in $(seq "$wm_ticks"); do prog_alive || break; sleep 0.1; done
-  prog_alive && failed "the tool, $road: still running ($(other_windows | wc -l) windows)"
+  wait_until prog_ended || failed "the tool, $road: still running ($(other_windows | wc -l) windows)"
   prog_died >/dev/null
   [ "$end_status" -eq 0 ] || failed "the tool, $road: ended with status $end_status"
   echo "ok: the tool, $road: ended once"
 done
+
+# The tool's 帯スライドの設定 (ファイル ▸ its third entry), 31 over 開始の番号
+# and Return: the refusal 「開始の番号は、帯の範囲内で指定してください」, a box
+# of the program's title over the main window. The manager's close of the
+# main window while it is up, once and twice in a row, is refused: the box
+# stays with its owner, and after its OK the keys are back in 開始の番号 with
+# 31, and the settings store holds what it held. A valid start typed then is
+# stored: the window goes on taking entries.
+probe_on
+cp "$file" "$w/o.hme"
+prog_start tool "帯スライドツール" "${probe_cmd[@]}" "$tool" "$w/o.hme" || failed "the tool's start"
+xdotool windowactivate --sync "$main" 2>/dev/null
+menu_keys f Down Down Return
+in_start="ok QLineEdit in $(xdotool getwindowname "$main"):"
+wait_keys "$in_start 5" || failed "帯スライドの設定 gave 日数 no keys: $(keys_line)"
+xdotool key Tab Tab
+wait_keys "$in_start 1" || failed "Tab Tab did not reach 開始の番号: $(keys_line)"
+# The store's section of the tool's settings (Qt's file folds the names to
+# lower case); 日数 and 時限数, left by Tab, are in it first.
+obi() { sed -n '/^\[obi\]/,/^\[/p' "$HOME/.config/devidada2018/settings.ini" 2>/dev/null; }
+obi_holds() { obi | grep -qx "$1"; }
+wait_until obi_holds "hour=6" || failed "日数 and 時限数 left by Tab are not in the settings store: $(obi)"
+stored=$(obi)
+xdotool key ctrl+a
+xdotool type --delay 20 31
+xdotool key Return
+refusal="harumoai_OB"
+wait_other_named 1 "$refusal" || failed "31 and Return brought no refusal"
+r=$(window_named "$refusal")
+# The window a box stands for (WM_TRANSIENT_FOR), in decimal.
+owner_of() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # 0x\([0-9a-f]*\).*/\1/p' | (read -r h && echo $((16#$h))); }
+owned() { [ "$(owner_of "$r")" = "$main" ]; }
+owned || failed "the refusal does not stand for the main window: $(owner_of "$r")"
+for road in "the manager's close" "the manager's close twice"; do
+  if [ "$road" = "the manager's close" ]; then wm_close "$main"; else close_twice "$road" "$main"; fi
+  named_stays 1 "$refusal" || failed "$road: not one refusal ($(other_named "$refusal"))"
+  { shown "$r" && owned; } || failed "$road: the refusal lost its owner (shown: $(shown "$r" && echo yes || echo no))"
+  wait_keys "ok * in $refusal: *" || failed "$road: the keys are not in the refusal: $(keys_line)"
+  prog_check || failed "$road: the main window is gone under the refusal"
+  echo "ok: the tool's refusal, $road: the close is refused, the box stays with its owner"
+done
+xdotool key Return
+wait_other_named 0 "$refusal" || failed "Return left the refusal up"
+wait_keys "$in_start 31" || failed "after OK the keys are not in 開始の番号 with 31: $(keys_line)"
+[ "$(obi)" = "$stored" ] || failed "the refused start reached the settings store: $(obi)"
+holds_for 5 prog_check_once || failed "the main window went after the refusal"
+xdotool type --delay 20 2
+xdotool key Return
+wait_until obi_holds "start=2" || failed "the start typed after the refusal was not stored: $(obi)"
+echo "ok: the tool's refusal answered, the window and 開始の番号 are as they were, and take the next entry"
+prog_stop
 
 # harumonen, first start: its start-up dialog closed twice in a row goes
 # once; 新規作成 opens 年間実績の設定 with the keys in 年度.
@@ -176,11 +211,7 @@ for road in "the main close, then the window's" "the main close twice" "the wind
     "the main close twice") close_twice "$road" "$main" ;;
     *) wm_close "$main"; wait_other_named 2 "$setting" && wm_close "$s" ;;
   esac
-  named_stays 2 "$setting" || failed "$road: not the window and one question ($(other_named "$setting") named $setting)"
-  shown "$s" || failed "$road: $setting is gone under its question"
-  xdotool key Escape
-  wait_other_named 1 "$setting" || failed "$road: Escape left the question up"
-  holds_for 5 shown "$s" || failed "$road: キャンセル did not keep $setting"
+  question_keeps "$road" "$setting" 2 "$s" "$setting"
   echo "ok: $setting, $road: one question, and キャンセル keeps the window"
 done
 prog_check || failed "after harumonen's roads"
