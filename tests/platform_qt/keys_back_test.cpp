@@ -275,33 +275,44 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
   }
 }
 
-// The main window disabled and enabled again while the focus was on its way
-// to a box of a child window behind the user's (a box left, whose leaving
-// refreshes every view, handing it over): Qt enables the child windows one
-// after another in their stacking order, and that box taking the keys brings
-// its window to the front. No other child window may be left disabled, and
-// the key goes into that box.
-TEST_F(KeysBack, AFocusSentBehindLeavesNoChildWindowDisabledWhenTheMainWindowIsEnabledAgain) {
+// What reaches a child window behind the user's while the main window is
+// disabled: the focus on its way to one of its boxes (a box left, whose
+// leaving refreshes every view, handing it over), or the program bringing
+// the window to the front (a run's progress, a set-up dialog holding the
+// user), drawn in front without the activation since Qt activates no
+// disabled window. Qt enables the child windows one after another in their
+// stacking order, and that window taking the keys brings it to the front.
+// Once the main window is enabled again, no child window is left disabled,
+// and that window has the activation and the keys.
+TEST_F(KeysBack, WhatReachesAChildWindowWhileTheMainWindowIsDisabledHasTheKeysOnceItIsEnabled) {
   struct Row {
-    const char* where;  // the window sent to, in the stacking order
+    const char* what;
     std::function<void()> order;
+    std::function<void()> whileDisabled;
   };
+  // What the window records when it is disabled in the middle of a
+  // hand-over to its box.
+  const auto focusSent = [this] { sKeysKeep(b, boxB, true); };
   const Row rows[] = {
-      {"between the others", [] {}},  // info, b, a
-      {"at the back",
+      {"the focus sent between the others", [] {}, focusSent},  // info, b, a
+      {"the focus sent at the back",
        [this] {
          info->ZOrder();
          a->ZOrder();
-       }},  // b, info, a
+       },
+       focusSent},  // b, info, a
+      {"the window brought to the front", [] {},
+       [this] {
+         b->ZOrder();
+         QCoreApplication::processEvents();
+       }},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.where);
+    SCOPED_TRACE(r.what);
     r.order();
     inTheBox();
     mdi->setEnabled(false);
-    // What the window records when it is disabled in the middle of a
-    // hand-over to its box.
-    sKeysKeep(b, boxB, true);
+    r.whileDisabled();
     mdi->setEnabled(true);
     for (Form* f : {info, a, b})
       EXPECT_TRUE(f->parentWidget()->isEnabled() && f->isEnabled()) << f->objectName().toStdString();
@@ -316,22 +327,6 @@ TEST_F(KeysBack, AFocusSentBehindLeavesNoChildWindowDisabledWhenTheMainWindowIsE
       QCoreApplication::processEvents();
     }
   }
-}
-
-// A child window the program brings to the front while the main window is
-// disabled (a run's progress, a set-up dialog holding the user) is drawn in
-// front without the activation: Qt activates no disabled window. Once the
-// main window is enabled again, that window has the activation and the keys.
-TEST_F(KeysBack, AChildWindowBroughtToTheFrontWhileTheMainWindowIsDisabledHasTheKeysOnceItIsEnabled) {
-  inTheBox();
-  mdi->setEnabled(false);
-  b->ZOrder();
-  QCoreApplication::processEvents();
-  mdi->setEnabled(true);
-  QCoreApplication::processEvents();
-  const test::TypedKey k = test::typeKey();
-  EXPECT_TRUE(test::controlTook(k, boxB)) << k;
-  EXPECT_EQ(mdi->ActiveForm(), b);
 }
 
 // Qt's own message boxes; once one is up, the road typed ahead of it (queued
@@ -369,8 +364,11 @@ struct RefusingBox : QObject {
 
 // While a refusal is up, no road typed ahead goes on under it: a switch, a
 // minimise, a command or the window's close met in the message's loop is
-// dropped. Return answers the message, and the keys are back in the refused
-// box, the window in front as it was.
+// dropped. The switch holds back by itself, also where the window left would
+// not refuse again: on a desktop the message has the activation, and the
+// workspace may show no child window active under it. Return answers the
+// message, and the keys are back in the refused box, the window in front as
+// it was.
 TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
   RoadUnderTheBox under;
   ScopedDialogService shown{&under};
@@ -378,6 +376,7 @@ TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
   refusing.box = boxA;
   boxA->installEventFilter(&refusing);
   const auto frame = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
+  QMdiArea* area = mdi->mdiArea();
   struct Start {
     const char* name;
     std::function<void()> leave;
@@ -386,7 +385,7 @@ TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
       {"ウィンドウ > 時間割情報", [&] { sChildActivate(frame(info)); }},
       {"Tab", [] { key(Qt::Key_Tab); }},
   };
-  bool commandWent = false;
+  bool wentOn = false;  // the command ran, or the switch reached the other window
   struct Road {
     const char* name;
     std::function<void()> go;
@@ -398,8 +397,15 @@ TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
   const Road roads[] = {
       {"ウィンドウ > the other window", [&] { sChildActivate(frame(b)); }},
       {"Ctrl+F6 to the other window", [&] { sChildSwitch(frame(b)); }},
+      {"Ctrl+F6 to the other window with no child window active",
+       [&] {
+         area->setActiveSubWindow(nullptr);
+         sChildSwitch(frame(b));
+         wentOn = area->activeSubWindow() == frame(b) || area->currentSubWindow() == frame(b);
+         area->setActiveSubWindow(frame(a));
+       }},
       {"the minimise button", [&] { frame(a)->showMinimized(); }, false},
-      {"a command", [&] { commandWent = fPendingEntryLeave(); }},
+      {"a command", [&] { wentOn = fPendingEntryLeave(); }},
       {"the window's close", [&] { a->close(); }},
   };
   for (const Start& s : starts)
@@ -410,12 +416,12 @@ TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
       boxA->setText(QStringLiteral("abc"));
       under.texts.clear();
       under.road = r.go;
-      commandWent = false;
+      wentOn = false;
       s.leave();
       ASSERT_TRUE(settle([&] { return !under.texts.empty() && !QApplication::activeModalWidget(); }));
       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       EXPECT_EQ(under.texts.size(), 1u) << "one message";
-      EXPECT_FALSE(commandWent);
+      EXPECT_FALSE(wentOn) << "the road went on under the message";
       EXPECT_TRUE(a->isVisible() && !frame(a)->isMinimized()) << "the window stays as it was";
       EXPECT_EQ(mdi->ActiveForm(), a) << "no other window takes over";
       const test::TypedKey k = test::typeKey(Qt::Key_7);
@@ -425,37 +431,6 @@ TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
       if (!a->isVisible()) a->Show();
       frame(a)->showNormal();
     }
-  boxA->removeEventFilter(&refusing);
-  boxA->clear();
-}
-
-// The switch holds back by itself under a refusal's message, also where
-// the window left would not refuse again: on a desktop the message has the
-// activation, and the workspace may show no child window active under it.
-TEST_F(KeysBack, NoSwitchGoesOnUnderARefusalWithNoChildWindowActive) {
-  RoadUnderTheBox under;
-  ScopedDialogService shown{&under};
-  RefusingBox refusing;
-  refusing.box = boxA;
-  boxA->installEventFilter(&refusing);
-  const auto frame = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
-  QMdiArea* area = mdi->mdiArea();
-  bool switched = false;
-  under.road = [&] {
-    area->setActiveSubWindow(nullptr);
-    sChildSwitch(frame(b));
-    switched = area->activeSubWindow() == frame(b) || area->currentSubWindow() == frame(b);
-    area->setActiveSubWindow(frame(a));
-  };
-  inTheBox();
-  boxA->setText(QStringLiteral("abc"));
-  key(Qt::Key_Tab);
-  ASSERT_TRUE(settle([&] { return !under.texts.empty() && !QApplication::activeModalWidget(); }));
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  EXPECT_FALSE(switched) << "the switch went on under the message";
-  EXPECT_EQ(mdi->ActiveForm(), a);
-  const test::TypedKey k = test::typeKey(Qt::Key_7);
-  EXPECT_TRUE(test::controlTook(k, boxA)) << k;
   boxA->removeEventFilter(&refusing);
   boxA->clear();
 }
