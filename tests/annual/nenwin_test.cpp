@@ -95,6 +95,19 @@ protected:
     makeMain();
     ASSERT_TRUE(nenNewRecordEntered(*main, {1, 1, 12, 31}));
   }
+  // 授業実績入力: the month view in lesson-record mode.
+  frmCalSet* recordView() {
+    main->fmdiJissekiItem_Click(11);
+    return qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  }
+  // The day window of day d, opened over the view as the view's day boxes
+  // open it.
+  static frmCalChilSet2* dayWindow(frmCalSet& view, int d) {
+    view.dayPrepare(d, 0);
+    auto* w = new frmCalChilSet2;
+    w->Show();
+    return w;
+  }
   // The first two classes' records of a new record printed on the PDF
   // printer into pdf, by the menus, the output choice and the class choice.
   void printClassRecords(const std::string& pdf) { printOnThePdfPrinter(1, pdf); }
@@ -412,8 +425,7 @@ TEST_F(NenWin, MonthViewTakesItsChangesOnlyWithoutCancel) {
   EXPECT_EQ(gNen.st.calendarMonth, 4);
 
   gNen.st.modified = 0;
-  main->fmdiJissekiItem_Click(11);
-  view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  view = recordView();
   ASSERT_TRUE(view);
   gNen.calendarWork[40].memo = "変更";
   view->ComCal[0]->click();
@@ -513,13 +525,10 @@ TEST_F(NenWin, HolidayAndEventSettingWritesTheWorkingCalendar) {
 
 TEST_F(NenWin, DayWindowChangesASubjectThatSurvivesSaveAndReopen) {
   newRecordWithTheYearEntered();
-  main->fmdiJissekiItem_Click(11);
-  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  auto* view = recordView();
   ASSERT_TRUE(view);
   const int d = fNenDayIndex(2024, {2024, 5, 13});
-  view->dayPrepare(d, 0);
-  auto* w = new frmCalChilSet2;
-  w->Show();
+  auto* w = dayWindow(*view, d);
   EXPECT_EQ(w->Caption(), "2024/5/13 （月）の授業を記録");
   EXPECT_EQ(w->Grid1->Rows(), 2 * gNen.names.clsCount + 1);
   expectTextsFit(w, "day");
@@ -565,8 +574,7 @@ TEST_F(NenWin, DayWindowChangesASubjectThatSurvivesSaveAndReopen) {
 // period columns take their width, and the grid scrolls to them.
 TEST_F(NenWin, DayWindowColumnsHoldLongGroupNames) {
   newRecordWithTheYearEntered();
-  main->fmdiJissekiItem_Click(11);
-  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  auto* view = recordView();
   ASSERT_TRUE(view);
   const int d = fNenDayIndex(2024, {2024, 5, 13});
   const JissekiEntry& e = gNen.jisseki[d].entries[1];
@@ -574,21 +582,15 @@ TEST_F(NenWin, DayWindowColumnsHoldLongGroupNames) {
   ASSERT_GT(e.teacher[1], 0);
   gNen.names.subject[e.subject[1]] = "2年体育1(保健体育、保健体育)";
   gNen.names.teacher[e.teacher[1]] = "(保健体育01、保健体育02)";
-  view->dayPrepare(d, 0);
-  auto* w = new frmCalChilSet2;
-  w->Show();
-  expectTextsFit(w, "long names");
+  expectTextsFit(dayWindow(*view, d), "long names");
 }
 
 TEST_F(NenWin, DayWindowKeysHeadersLegendAndSize) {
   newRecordWithTheYearEntered();
-  main->fmdiJissekiItem_Click(11);
-  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  auto* view = recordView();
   ASSERT_TRUE(view);
   const int d = fNenDayIndex(2024, {2024, 5, 13});
-  view->dayPrepare(d, 0);
-  auto* w = new frmCalChilSet2;
-  w->Show();
+  auto* w = dayWindow(*view, d);
   ASSERT_GE(gNen.names.clsCount, 2);
   // The legend carries the strip's three colours.
   EXPECT_EQ(w->Label1[0]->text(), "休業");
@@ -1434,13 +1436,10 @@ TEST_F(NenWin, ASaveWithTheMonthViewOpenWritesTheDaysMemo) {
   dlg.fileAnswers = {record};
   main->fmdiFileItem_Click(3);
   ASSERT_TRUE(fs::exists(record));
-  main->fmdiJissekiItem_Click(11);
-  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  auto* view = recordView();
   ASSERT_TRUE(view);
   const int d = fNenDayIndex(2024, {2024, 5, 13});
-  view->dayPrepare(d, 0);
-  auto* w = new frmCalChilSet2;
-  w->Show();
+  auto* w = dayWindow(*view, d);
   w->txtGyoji->setText(QStringLiteral("遠足"));
   w->ComOkCancel[0]->click();
   ASSERT_FALSE(fFormFind("frmCalChilSet2"));
