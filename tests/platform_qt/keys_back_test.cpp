@@ -32,6 +32,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/twips.h"
 #include "tests/platform_qt/child_windows.h"
+#include "tests/platform_qt/key_answered_boxes.h"
 #include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/typed_key.h"
 
@@ -40,17 +41,6 @@ namespace {
 
 using test::settle;
 
-// Qt's own message boxes, answered by Return once they are up.
-class ReturnAnsweredBoxes : public QtDialogs {
-public:
-  MsgAnswer msgBox(const MsgBoxRequest& req) override {
-    QTimer::singleShot(0, &context, [] {
-      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
-    });
-    return QtDialogs::msgBox(req);
-  }
-  QObject context;
-};
 
 class KeysBack : public test::ChildWindowsTest {
 protected:
@@ -71,7 +61,7 @@ protected:
     ASSERT_TRUE(settle([&] { return first->hasFocus() && mdi->ActiveForm() == sheet; }));
   }
 
-  ReturnAnsweredBoxes boxes;
+  test::KeyAnsweredBoxes boxes{Qt::Key_Return};
   ScopedDialogService service{&boxes};
 };
 
@@ -291,24 +281,6 @@ TEST_F(KeysBack, WhatReachesAChildWindowWhileTheMainWindowIsDisabledHasTheKeysOn
   }
 }
 
-// Qt's own message boxes; once one is up, the road typed ahead of it (queued
-// in its loop) is met, then Return answers it.
-class RoadUnderTheBox : public QtDialogs {
-public:
-  MsgAnswer msgBox(const MsgBoxRequest& req) override {
-    texts.push_back(req.text);
-    QTimer::singleShot(0, &context, [this] {
-      // Met once: without the rule, the road's own leaving refuses again under it.
-      if (auto r = std::exchange(road, nullptr)) r();
-      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
-    });
-    return QtDialogs::msgBox(req);
-  }
-  std::function<void()> road;
-  std::vector<std::string> texts;
-  QObject context;
-};
 
 // A box whose leaving refuses "abc", as the sheets' number boxes do: its
 // message, then the box takes the keys back with its text selected.
@@ -332,8 +304,16 @@ struct RefusingBox : QObject {
 // message, and the keys are back in the refused box, the window in front as
 // it was.
 TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
-  RoadUnderTheBox under;
+  // Once the box is up, the road typed ahead of it (queued in its loop) is
+  // met, then Return answers it.
+  test::KeyAnsweredBoxes under{Qt::Key_Return};
   ScopedDialogService shown{&under};
+  std::function<void()> road;
+  under.whileUp = [&] {
+    // Met once: without the rule, the road's own leaving refuses again under it.
+    if (auto r = std::exchange(road, nullptr)) r();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  };
   RefusingBox refusing;
   refusing.box = first;
   first->installEventFilter(&refusing);
@@ -376,7 +356,7 @@ TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
       inTheBox();
       first->setText(QStringLiteral("abc"));
       under.texts.clear();
-      under.road = r.go;
+      road = r.go;
       wentOn = false;
       s.leave();
       ASSERT_TRUE(settle([&] { return !under.texts.empty() && !QApplication::activeModalWidget(); }));

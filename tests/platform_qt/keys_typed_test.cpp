@@ -30,6 +30,7 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/twips.h"
+#include "tests/platform_qt/key_answered_boxes.h"
 #include "tests/platform_qt/typed_key.h"
 #include "tests/platform_qt/qt_app.h"
 
@@ -141,20 +142,9 @@ public:
   QLineEdit* second = nullptr;
 };
 
-// Qt's own message boxes, answered キャンセル by Escape once they are up.
-class EscapeAnsweredBoxes : public QtDialogs {
-public:
-  MsgAnswer msgBox(const MsgBoxRequest& req) override {
-    QTimer::singleShot(0, &context, [] {
-      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
-    });
-    return QtDialogs::msgBox(req);
-  }
-  QObject context;
-};
 
 TEST_F(KeysTyped, AChildWindowsCloseCancelledGivesTheKeysBackToTheBoxTheUserWasIn) {
-  EscapeAnsweredBoxes boxes;
+  test::KeyAnsweredBoxes boxes;  // キャンセル by Escape
   ScopedDialogService service(&boxes);
   auto* w = new AskingWindow;
   w->Move(3200, 0, 3000, 1500);
