@@ -39,6 +39,14 @@ protected:
     delete main.data();
     ViewsTest::TearDown();
   }
+  // The main window as the program shows it, its menus set up.
+  mdi2018& mainWithMenus() {
+    main = new mdi2018;
+    main->resize(1280, 900);
+    main->show();
+    main->subMenuSET();
+    return *main;
+  }
   // Acts on the window once it is shown, looked for every 5 ms tries times.
   template <class W>
   void onShown(const char* name, std::function<void(W*)> act, int tries = 400) {

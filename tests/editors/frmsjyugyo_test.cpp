@@ -504,11 +504,7 @@ TEST_F(SJyugyoWindow, NewUserEditsAGroupFromTheMenuAndUndoesBackToTheStart) {
   gData.SJyugyoTbl[g].Ryaku2 = "選択体";
   sKomaGridSET();
   const int32_t start = gUndo.ItteStep;
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
-  main->menu("menuSjyugyo").Click();
+  mainWithMenus().menu("menuSjyugyo").Click();
   w = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->Visible());

@@ -168,11 +168,7 @@ TEST_F(GyoEdit, AMemberRowChangesInItsGroupAsOneUndoStep) {
 }
 
 TEST_F(GyoEdit, NewUserEditsALessonRowAndUndoesItInOneStep) {
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
-  main->menu("menuJyugyo").Click();
+  mainWithMenus().menu("menuJyugyo").Click();
   auto* w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
   ASSERT_NE(w, nullptr);
   const JyugyoRec before = gData.JyugyoTbl[j];

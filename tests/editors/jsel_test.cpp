@@ -186,11 +186,7 @@ TEST_F(JSel, SubjectUnitsRoomsAndClassesMakeLessonsInOneUndoStep) {
 }
 
 TEST_F(JSel, NewUserAddsLessonsFromTheLessonTable) {
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
-  main->menu("menuJyugyo").Click();
+  mainWithMenus().menu("menuJyugyo").Click();
   auto* w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
   ASSERT_NE(w, nullptr);
   onShown("frmJTeachSEL", [](frmJSel* d) {
@@ -260,11 +256,7 @@ protected:
 };
 
 TEST_F(JSelDelete, NewUserDeletesLessonsFromTheLessonTable) {
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
-  main->menu("menuJyugyo").Click();
+  mainWithMenus().menu("menuJyugyo").Click();
   auto* w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
   ASSERT_NE(w, nullptr);
   const int16_t n = gData.JyugyoCnt;

@@ -49,10 +49,7 @@ protected:
 };
 
 TEST_F(SNameWindows, NewUserRegistersAnElectiveFromTheEditor) {
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
+  mainWithMenus();
   fFormShow("frmSJyugyo", false);
   auto* editor = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
   ASSERT_NE(editor, nullptr);
