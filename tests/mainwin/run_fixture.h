@@ -12,6 +12,7 @@
 
 #include "mainwin/frmcname.h"
 #include "tests/mainwin/mainwin_fixture.h"
+#include "tests/platform/own_temp.h"
 
 namespace hm::test {
 
@@ -20,17 +21,10 @@ protected:
   void SetUp() override {
     WindowTest::SetUp();
     sQuitRequestClear();
-    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() / ("hm_" + std::string(t->test_suite_name()) + "_" + t->name() +
-                                                    "_" + std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
   }
   void TearDown() override {
     Menus::setPopupChooser(nullptr);
     WindowTest::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
   // Chooses an entry as the user does: the bar's, a shortcut's or a pop-up's
   // choice all end in the entry's action. The entry is enabled as a menu
@@ -70,7 +64,8 @@ protected:
     f->Command1[1]->click();
   }
 
-  std::filesystem::path dir;
+  const OwnTempDir tmp{fRunningTestName()};
+  const std::filesystem::path& dir = tmp.path();
 };
 
 }  // namespace hm::test
