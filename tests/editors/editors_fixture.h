@@ -19,25 +19,18 @@
 #include "platform/forms.h"
 #include "platform/settings.h"
 #include "tests/common/school_builder.h"
-#include "tests/views/views_fixture.h"
+#include "tests/views/main_views_fixture.h"
 
 namespace hm::test {
 
-class EditorWindowsTest : public ViewsTest {
+class EditorWindowsTest : public MainViewsTest {
 protected:
   void SetUp() override {
-    ViewsTest::SetUp();
+    MainViewsTest::SetUp();
     setSettingsStore(&store);
     sMainwinInit();
     sEditorsInit();
     sItteInit();
-  }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
   }
   // The main window as the program shows it, its menus set up.
   mdi2018& mainWithMenus() {
@@ -64,7 +57,6 @@ protected:
   MemorySettingsStore store;
   SchoolBuilder b{5, 6};
   std::vector<std::string> shown;
-  QPointer<mdi2018> main;
 };
 
 }  // namespace hm::test
