@@ -43,14 +43,19 @@ inline void nenTestBegin(SettingsStore* settings, DialogService* dialogs,
   subNenTableInit();
 }
 
+// 2024 on golden.hme typed into the new-record dialog, taken by its O K.
+inline void nenSinkiTake(frmSinki& s) {
+  s.txtNendo->setText(QStringLiteral("2024"));
+  s.txtJikanFile->setText(QString::fromStdString(nenGolden()));
+  s.ComOkCan[0]->click();
+}
+
 // A new record of 2024 on golden.hme, taken by 新規作成's O K.
 inline bool nenNewRecord(fmdiNenkan& main) {
   main.fmdiFileItem_Click(0);
   auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   if (!s) return false;
-  s->txtNendo->setText(QStringLiteral("2024"));
-  s->txtJikanFile->setText(QString::fromStdString(nenGolden()));
-  s->ComOkCan[0]->click();
+  nenSinkiTake(*s);
   return true;
 }
 

@@ -312,9 +312,7 @@ TEST_F(NenWin, NewUserStartsARecordSavesItAndOpensItAgain) {
   EXPECT_FALSE(fFormFind("frmKidou"));
   auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   ASSERT_TRUE(s);
-  s->txtNendo->setText(QStringLiteral("2024"));
-  s->txtJikanFile->setText(QString::fromStdString(nenGolden()));
-  s->ComOkCan[0]->click();
+  nenSinkiTake(*s);
   const std::string saved = (dir / "year.hmj").string();
   dlg.fileAnswers.push_back(saved);
   main->fmdiFileItem_Click(2);
