@@ -41,7 +41,6 @@ namespace {
 
 using test::settle;
 
-
 class KeysBack : public test::ChildWindowsTest {
 protected:
   // A key to whatever has the keys now: the open menu, the modal box, the

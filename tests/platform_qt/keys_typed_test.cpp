@@ -136,7 +136,6 @@ public:
   QLineEdit* second = nullptr;
 };
 
-
 TEST_F(KeysTyped, AChildWindowsCloseCancelledGivesTheKeysBackToTheBoxTheUserWasIn) {
   test::KeyAnsweredBoxes boxes;  // キャンセル by Escape
   ScopedDialogService service(&boxes);
