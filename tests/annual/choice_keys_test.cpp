@@ -3,34 +3,27 @@
 // (the target choice's 印刷, the printer's dialog, 「印刷が終了しました」 as a
 // real box answered by Return), so a Space then runs that output again.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <filesystem>
 
 #include "annual/core/nendata.h"
 #include "annual/fmdinenkan.h"
-#include "annual/nenkikan.h"
 #include "annual/nenoutwin.h"
 #include "annual/nenwin.h"
 #include "mainwin/formopen.h"
 #include "platform/forms.h"
-#include "platform/printer.h"
-#include "platform/qt/qt_printer.h"
 #include "platform/settings.h"
 #include "tests/annual/nen_fixture.h"
+#include "tests/platform/own_temp.h"
 #include "tests/platform_qt/shown_boxes.h"
 #include "tests/platform_qt/typed_key.h"
 
 namespace hm::nen {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A button's press as the user gives it: the pointer, or Space once the
 // keys are on it.
@@ -50,22 +43,15 @@ struct Boxes : test::ShownBoxes {
 };
 
 TEST(NenChoiceKeys, AfterAPrintTheKeysAreBackOnTheButtonPressed) {
-  const fs::path dir = fs::temp_directory_path() / ("nen_choice_keys_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const test::OwnTempDir dir("nen_choice_keys");
   MemorySettingsStore settings;
   Boxes boxes;
   nenTestBegin(&settings, &boxes);
-  QtPrinters prn;
-  ASSERT_TRUE(prn.setCurrent(kPdfPrinterName));
-  prn.dialogHook = [](QDialog& d) {
-    d.accept();
-    return true;
-  };
-  setPrinterService(&prn);
+  NenPdfPrinter prn;
+  ASSERT_TRUE(prn.ready());
   QPointer<fmdiNenkan> main = new fmdiNenkan("");
   main->Show();
-  ASSERT_TRUE(nenNewRecord(*main));
-  sNenKikanRun(NenKikanKind::Input, {1, 1, 1, 31});
+  ASSERT_TRUE(nenNewRecordEntered(*main, {1, 1, 1, 31}));
   main->activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }));
   main->fmdiFileItem_Click(5);
@@ -77,7 +63,7 @@ TEST(NenChoiceKeys, AfterAPrintTheKeysAreBackOnTheButtonPressed) {
     auto* cls = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm2"));
     ASSERT_TRUE(cls && cls->isVisible());
     cls->chkSen[1]->setChecked(true);
-    boxes.pdf = (dir / ("cls" + std::to_string(byKey) + ".pdf")).string();
+    boxes.pdf = (dir.path() / ("cls" + std::to_string(byKey) + ".pdf")).string();
     boxes.texts.clear();
     QTest::mouseClick(cls->comSen[0], Qt::LeftButton);  // 印刷
     ASSERT_EQ(boxes.texts, std::vector<std::string>{"印刷が終了しました"});
@@ -87,9 +73,7 @@ TEST(NenChoiceKeys, AfterAPrintTheKeysAreBackOnTheButtonPressed) {
     EXPECT_EQ(on, pressed) << (byKey ? "pressed by Space: " : "pressed by the pointer: ") << k << ": "
                            << (on ? on->text().toStdString() : std::string("no button"));
   }
-  setPrinterService(nullptr);
   nenTestEnd(main);
-  fs::remove_all(dir);
 }
 
 }  // namespace

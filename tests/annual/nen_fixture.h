@@ -1,12 +1,15 @@
 #pragma once
 // What harumonen's window tests share: the program's tables and services as
-// it starts them, a record of 2024 on golden.hme, and the end of a test.
+// it starts them, a record of 2024 on golden.hme (with days entered), the PDF
+// printer, and the end of a test.
+#include <QDialog>
 #include <QPointer>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "annual/core/nendata.h"
+#include "annual/core/nenrange.h"
 #include "annual/core/nenttread.h"
 #include "annual/fmdinenkan.h"
 #include "annual/nenforms.h"
@@ -14,6 +17,8 @@
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/printer.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -38,14 +43,26 @@ inline void nenTestBegin(SettingsStore* settings, DialogService* dialogs,
   subNenTableInit();
 }
 
+// 2024 on golden.hme typed into the new-record dialog, taken by its O K.
+inline void nenSinkiTake(frmSinki& s) {
+  s.txtNendo->setText(QStringLiteral("2024"));
+  s.txtJikanFile->setText(QString::fromStdString(nenGolden()));
+  s.ComOkCan[0]->click();
+}
+
 // A new record of 2024 on golden.hme, taken by 新規作成's O K.
 inline bool nenNewRecord(fmdiNenkan& main) {
   main.fmdiFileItem_Click(0);
   auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   if (!s) return false;
-  s->txtNendo->setText(QStringLiteral("2024"));
-  s->txtJikanFile->setText(QString::fromStdString(nenGolden()));
-  s->ComOkCan[0]->click();
+  nenSinkiTake(*s);
+  return true;
+}
+
+// The same record whose days in r have their lessons entered.
+inline bool nenNewRecordEntered(fmdiNenkan& main, NenRange r) {
+  if (!nenNewRecord(main)) return false;
+  sNenKikanRun(NenKikanKind::Input, r);
   return true;
 }
 
@@ -56,6 +73,28 @@ inline bool nenNewRecordSaved(fmdiNenkan& main, ScriptedDialogs& dialogs, const 
   main.fmdiFileItem_Click(3);
   return std::filesystem::exists(path);
 }
+
+// The PDF printer as the current one, its print dialog taken by OK as it
+// comes up: the programs' printer while the object lives.
+class NenPdfPrinter {
+public:
+  NenPdfPrinter() {
+    ready_ = prn_.setCurrent(kPdfPrinterName);
+    prn_.dialogHook = [](QDialog& d) {
+      d.accept();
+      return true;
+    };
+    setPrinterService(&prn_);
+  }
+  ~NenPdfPrinter() { setPrinterService(nullptr); }
+  NenPdfPrinter(const NenPdfPrinter&) = delete;
+  NenPdfPrinter& operator=(const NenPdfPrinter&) = delete;
+  bool ready() const { return ready_; }
+
+private:
+  QtPrinters prn_;
+  bool ready_ = false;
+};
 
 // Every window the test left closed, the main window gone, the services unset.
 inline void nenTestEnd(QPointer<fmdiNenkan>& main) { test::sMainWindowTestEnd("fmdiNenkan", main.data()); }

@@ -50,6 +50,7 @@
 #include "platform/text.h"
 #include "tests/annual/nen_fixture.h"
 #include "tests/platform/no_new_files.h"
+#include "tests/platform/own_temp.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::nen {
@@ -65,14 +66,12 @@ protected:
       if (onDoEvents) onDoEvents();
       sMessageLoopTurn();
     });
-    fs::create_directories(dir);
   }
   void TearDown() override {
     // The test's own steps die with its body.
     onDoEvents = nullptr;
     dlg.onMessage = nullptr;
     nenTestEnd(main);
-    fs::remove_all(dir);
   }
   fmdiNenkan& makeMain(const std::string& commandLine = "") {
     // A second one would outlive the test and keep the activation from the
@@ -94,8 +93,20 @@ protected:
   // 12/31 has its lessons entered.
   void newRecordWithTheYearEntered() {
     makeMain();
-    newRecord();
-    sNenKikanRun(NenKikanKind::Input, {1, 1, 12, 31});
+    ASSERT_TRUE(nenNewRecordEntered(*main, {1, 1, 12, 31}));
+  }
+  // 授業実績入力: the month view in lesson-record mode.
+  frmCalSet* recordView() {
+    main->fmdiJissekiItem_Click(11);
+    return qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  }
+  // The day window of day d, opened over the view as the view's day boxes
+  // open it.
+  static frmCalChilSet2* dayWindow(frmCalSet& view, int d) {
+    view.dayPrepare(d, 0);
+    auto* w = new frmCalChilSet2;
+    w->Show();
+    return w;
   }
   // The first two classes' records of a new record printed on the PDF
   // printer into pdf, by the menus, the output choice and the class choice.
@@ -104,13 +115,8 @@ protected:
   // summary table, whose subject choice then takes every subject. An empty
   // pdf cancels the PDF printer's save dialog.
   void printOnThePdfPrinter(int button, const std::string& pdf) {
-    QtPrinters prn;
-    ASSERT_TRUE(prn.setCurrent(kPdfPrinterName));
-    prn.dialogHook = [](QDialog& d) {
-      d.accept();
-      return true;
-    };
-    setPrinterService(&prn);
+    NenPdfPrinter prn;
+    ASSERT_TRUE(prn.ready());
     newRecordWithTheYearEntered();
     main->fmdiFileItem_Click(5);
     auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
@@ -126,7 +132,6 @@ protected:
       sub->comSen_Click(2);
       sub->comSen_Click(0);
     }
-    setPrinterService(nullptr);
   }
   // The scripted answers; onMessage runs as a message box comes up, for what
   // a user does before answering it.
@@ -142,7 +147,8 @@ protected:
   // Runs at every turn of the message loop, for what happens meanwhile.
   std::function<void()> onDoEvents;
   QPointer<fmdiNenkan> main;
-  fs::path dir = fs::temp_directory_path() / ("nenwin_" + std::to_string(::getpid()));
+  const test::OwnTempDir tmp{"nenwin"};
+  const fs::path& dir = tmp.path();
 };
 
 TEST_F(NenWin, RecentListKeepsMostRecentFirst) {
@@ -306,9 +312,7 @@ TEST_F(NenWin, NewUserStartsARecordSavesItAndOpensItAgain) {
   EXPECT_FALSE(fFormFind("frmKidou"));
   auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   ASSERT_TRUE(s);
-  s->txtNendo->setText(QStringLiteral("2024"));
-  s->txtJikanFile->setText(QString::fromStdString(nenGolden()));
-  s->ComOkCan[0]->click();
+  nenSinkiTake(*s);
   const std::string saved = (dir / "year.hmj").string();
   dlg.fileAnswers.push_back(saved);
   main->fmdiFileItem_Click(2);
@@ -419,8 +423,7 @@ TEST_F(NenWin, MonthViewTakesItsChangesOnlyWithoutCancel) {
   EXPECT_EQ(gNen.st.calendarMonth, 4);
 
   gNen.st.modified = 0;
-  main->fmdiJissekiItem_Click(11);
-  view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  view = recordView();
   ASSERT_TRUE(view);
   gNen.calendarWork[40].memo = "変更";
   view->ComCal[0]->click();
@@ -520,13 +523,10 @@ TEST_F(NenWin, HolidayAndEventSettingWritesTheWorkingCalendar) {
 
 TEST_F(NenWin, DayWindowChangesASubjectThatSurvivesSaveAndReopen) {
   newRecordWithTheYearEntered();
-  main->fmdiJissekiItem_Click(11);
-  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  auto* view = recordView();
   ASSERT_TRUE(view);
   const int d = fNenDayIndex(2024, {2024, 5, 13});
-  view->dayPrepare(d, 0);
-  auto* w = new frmCalChilSet2;
-  w->Show();
+  auto* w = dayWindow(*view, d);
   EXPECT_EQ(w->Caption(), "2024/5/13 （月）の授業を記録");
   EXPECT_EQ(w->Grid1->Rows(), 2 * gNen.names.clsCount + 1);
   expectTextsFit(w, "day");
@@ -572,8 +572,7 @@ TEST_F(NenWin, DayWindowChangesASubjectThatSurvivesSaveAndReopen) {
 // period columns take their width, and the grid scrolls to them.
 TEST_F(NenWin, DayWindowColumnsHoldLongGroupNames) {
   newRecordWithTheYearEntered();
-  main->fmdiJissekiItem_Click(11);
-  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  auto* view = recordView();
   ASSERT_TRUE(view);
   const int d = fNenDayIndex(2024, {2024, 5, 13});
   const JissekiEntry& e = gNen.jisseki[d].entries[1];
@@ -581,21 +580,15 @@ TEST_F(NenWin, DayWindowColumnsHoldLongGroupNames) {
   ASSERT_GT(e.teacher[1], 0);
   gNen.names.subject[e.subject[1]] = "2年体育1(保健体育、保健体育)";
   gNen.names.teacher[e.teacher[1]] = "(保健体育01、保健体育02)";
-  view->dayPrepare(d, 0);
-  auto* w = new frmCalChilSet2;
-  w->Show();
-  expectTextsFit(w, "long names");
+  expectTextsFit(dayWindow(*view, d), "long names");
 }
 
 TEST_F(NenWin, DayWindowKeysHeadersLegendAndSize) {
   newRecordWithTheYearEntered();
-  main->fmdiJissekiItem_Click(11);
-  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  auto* view = recordView();
   ASSERT_TRUE(view);
   const int d = fNenDayIndex(2024, {2024, 5, 13});
-  view->dayPrepare(d, 0);
-  auto* w = new frmCalChilSet2;
-  w->Show();
+  auto* w = dayWindow(*view, d);
   ASSERT_GE(gNen.names.clsCount, 2);
   // The legend carries the strip's three colours.
   EXPECT_EQ(w->Label1[0]->text(), "休業");
@@ -1087,9 +1080,13 @@ TEST_F(NenWin, APdfWhoseFolderIsGoneBeforeTheEndIsReportedNotFinished) {
   EXPECT_TRUE(fFormFind("frmSenPrn1")->isVisible());
 }
 
-// A folder that refuses the file offers Retry; the user makes it writable
-// and answers Retry, and the same document is saved.
-TEST_F(NenWin, RetryOnceTheFolderTakesFilesSavesThePdf) {
+// A folder that refuses the file offers Retry, whether it refuses from the
+// start or from when the pages are drawn; the user makes it writable and
+// answers Retry, the folder is tried again, and the same document is saved.
+class NenPdfRetry : public NenWin, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NenPdfRetry, RetryOnceTheFolderTakesFilesSavesThePdf) {
+  const bool fromTheStart = GetParam();
   const fs::path sub = dir / "sub";
   fs::create_directories(sub);
   {
@@ -1097,9 +1094,11 @@ TEST_F(NenWin, RetryOnceTheFolderTakesFilesSavesThePdf) {
     if (!trial.holds()) GTEST_SKIP() << "this system lets us write into a read-only folder";
   }
   std::unique_ptr<test::NoNewFilesIn> refuse;
-  onDoEvents = [&] {
-    if (!refuse && pdfAsked(dlg)) refuse = std::make_unique<test::NoNewFilesIn>(sub);
-  };
+  if (fromTheStart) refuse = std::make_unique<test::NoNewFilesIn>(sub);
+  else
+    onDoEvents = [&] {
+      if (!refuse && pdfAsked(dlg)) refuse = std::make_unique<test::NoNewFilesIn>(sub);
+    };
   // Retry once the folder takes files again; a second refusal is cancelled.
   int refusals = 0;
   dlg.onMessage = [&](const MsgBoxRequest& req) {
@@ -1113,8 +1112,10 @@ TEST_F(NenWin, RetryOnceTheFolderTakesFilesSavesThePdf) {
   EXPECT_EQ(refusals, 1);
   const std::vector<std::string> messages = dlg.messages();
   ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages.front(), "ディスクに書き込みできません。");
   EXPECT_EQ(messages[messages.size() - 2], "ディスクに書き込みできません。");
   EXPECT_EQ(messages.back(), "印刷が終了しました");
+  for (const std::string& m : messages) EXPECT_EQ(m.find("プリンタでエラー"), std::string::npos) << m;
   for (const auto& shown : dlg.shown)
     if (shown.text == "ディスクに書き込みできません。") {
       EXPECT_EQ(shown.buttons, MsgButtons::RetryCancel);
@@ -1126,6 +1127,9 @@ TEST_F(NenWin, RetryOnceTheFolderTakesFilesSavesThePdf) {
   for (const auto& e : fs::directory_iterator(sub)) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"cls.pdf"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusing, NenPdfRetry, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "FromTheStart" : "WhileThePagesAreDrawn"; });
 
 // The message boxes shown.
 std::vector<ScriptedDialogs::Shown> boxesOf(const ScriptedDialogs& d) {
@@ -1167,34 +1171,6 @@ TEST_F(NenWin, APdfUnderAFileInPlaceOfItsFolderIsToldAsAFileError) {
   EXPECT_EQ(boxes[0].buttons, MsgButtons::OK);
   EXPECT_TRUE(fs::is_regular_file(dir / "plain"));
   EXPECT_TRUE(fFormFind("frmSenPrn1")->isVisible());
-}
-
-// The same folder, read-only from the start: the user makes it writable and
-// answers Retry; the folder is tried again and the records are printed.
-TEST_F(NenWin, RetryOnceARefusingFolderTakesFilesPrintsThePdf) {
-  const fs::path sub = dir / "sub";
-  fs::create_directories(sub);
-  test::NoNewFilesIn refuse(sub);
-  if (!refuse.holds()) GTEST_SKIP() << "this system lets us write into a read-only folder";
-  // Retry once the folder takes files again; a second refusal is cancelled.
-  int refusals = 0;
-  dlg.onMessage = [&](const MsgBoxRequest& req) {
-    if (req.text != "ディスクに書き込みできません。") return;
-    refuse.lift();
-    dlg.msgAnswers.push_front(++refusals == 1 ? MsgAnswer::Retry : MsgAnswer::Cancel);
-  };
-  const fs::path pdf = sub / "cls.pdf";
-  printClassRecords(pdf.string());
-  EXPECT_EQ(refusals, 1);
-  EXPECT_EQ(dlg.messages().front(), "ディスクに書き込みできません。");
-  EXPECT_EQ(dlg.messages().back(), "印刷が終了しました");
-  for (const std::string& m : dlg.messages()) EXPECT_EQ(m.find("プリンタでエラー"), std::string::npos) << m;
-  std::string bytes;
-  ASSERT_EQ(fReadBytes(pdf.string(), bytes), 0);
-  EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(sub)) names.push_back(e.path().filename().string());
-  EXPECT_EQ(names, std::vector<std::string>{"cls.pdf"});
 }
 
 // The user cancels the PDF printer's own save dialog after the output
@@ -1458,13 +1434,10 @@ TEST_F(NenWin, ASaveWithTheMonthViewOpenWritesTheDaysMemo) {
   dlg.fileAnswers = {record};
   main->fmdiFileItem_Click(3);
   ASSERT_TRUE(fs::exists(record));
-  main->fmdiJissekiItem_Click(11);
-  auto* view = qobject_cast<frmCalSet*>(fFormFind("frmCalSet"));
+  auto* view = recordView();
   ASSERT_TRUE(view);
   const int d = fNenDayIndex(2024, {2024, 5, 13});
-  view->dayPrepare(d, 0);
-  auto* w = new frmCalChilSet2;
-  w->Show();
+  auto* w = dayWindow(*view, d);
   w->txtGyoji->setText(QStringLiteral("遠足"));
   w->ComOkCancel[0]->click();
   ASSERT_FALSE(fFormFind("frmCalChilSet2"));

@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "tests/common/data_fixture.h"
+#include "tests/common/fuzz_mutate.h"
 
 namespace hm {
 namespace {
@@ -46,24 +47,9 @@ protected:
   }
 
   static std::string mutate(std::string s, std::size_t limit, std::mt19937& rng) {
-    auto rnd = [&](std::size_t lo, std::size_t hi) { return std::uniform_int_distribution<std::size_t>(lo, hi)(rng); };
     static const char* const kPieces[] = {",", "\"", "\r\n", "-", "0", "9", "99999", "-1", "32767", "33", "51",
                                           "KDATA:", "\x82\xa0", " "};
-    const int edits = static_cast<int>(rnd(1, 3));
-    for (int e = 0; e < edits && !s.empty(); ++e) {
-      const std::size_t pos = rnd(0, std::min(limit, s.size()) - 1);
-      switch (rnd(0, 4)) {
-        case 0: s[pos] = static_cast<char>(rnd(0, 255)); break;
-        case 1: s.insert(pos, kPieces[rnd(0, std::size(kPieces) - 1)]); break;
-        case 2: s.erase(pos, rnd(1, 12)); break;
-        case 3: s.resize(pos); break;
-        default: {
-          const std::size_t n = rnd(1, 40);
-          s.insert(pos, s.substr(pos, n));
-        }
-      }
-    }
-    return s;
+    return test::fFuzzMutate(std::move(s), rng, kPieces, limit);
   }
 
   template <class Rec, class A>

@@ -26,9 +26,9 @@
 #include "platform/qt/menus.h"
 #include "platform/text.h"
 #include "tests/common/school_builder.h"
+#include "tests/editors/editors_fixture.h"
 #include "tests/platform_qt/cell_list.h"
 #include "tests/platform_qt/texts_fit.h"
-#include "tests/views/views_fixture.h"
 
 namespace hm {
 namespace {
@@ -47,25 +47,15 @@ public:
   std::vector<std::string> keys;
 };
 
-class JyugyoWindow : public test::ViewsTest {
+class JyugyoWindow : public test::EditorWindowsTest {
 protected:
   void SetUp() override {
-    ViewsTest::SetUp();
-    setSettingsStore(&store);
-    sMainwinInit();
-    sEditorsInit();
-    sItteInit();
+    EditorWindowsTest::SetUp();
+    setSettingsStore(&order);
     gOpt.GUIDEMSG = 1;
     gUi.GuideFlg[0] = 1;
     b = SchoolBuilder(5, 6);
     frmJyugyo::mintEditStop = 0;
-  }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
   }
   // Masters named like a small school: classes 1A 1B, rooms named like them
   // and a lab, subjects 国語 数学 理科, teachers 山田 佐藤.
@@ -82,11 +72,7 @@ protected:
   // The lesson table opened from the main window's 授業 menu, as a user opens it.
   frmJyugyo* openFromTheMenu() {
     sKomaGridSET();
-    main = new mdi2018;
-    main->resize(1280, 900);
-    main->show();
-    main->subMenuSET();
-    main->menu("menuJyugyo").Click();
+    mainWithMenus().menu("menuJyugyo").Click();
     w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
     return w;
   }
@@ -128,10 +114,8 @@ protected:
     QTest::mouseDClick(vp(), Qt::LeftButton, {}, at(r, c));
   }
 
-  OrderStore store;
-  SchoolBuilder b{5, 6};
+  OrderStore order;  // the test's settings store, in the order of its writes
   QPointer<frmJyugyo> w;
-  QPointer<mdi2018> main;
 };
 
 TEST_F(JyugyoWindow, NoLessonsGiveTwoRowsAndTheDesignLabels) {
@@ -312,13 +296,13 @@ TEST_F(JyugyoWindow, SizeSettingsAreRaisedOnLoadAndWrittenInOrderOnClose) {
   EXPECT_NEAR(w->Width(), 7900, 100);
   EXPECT_NEAR(w->Height(), 5555, 100);
   EXPECT_NEAR(w->grdJyu->ColWidth(3), 1500, 15);
-  store.keys.clear();
+  order.keys.clear();
   ASSERT_TRUE(w->Unload());
-  ASSERT_EQ(store.keys.size(), 41u);
-  EXPECT_EQ(store.keys[0], "JSIZE/MeW");
-  EXPECT_EQ(store.keys[1], "JSIZE/MeH");
-  EXPECT_EQ(store.keys[2], "JSIZE/COLW00");
-  EXPECT_EQ(store.keys[40], "JSIZE/COLW38");
+  ASSERT_EQ(order.keys.size(), 41u);
+  EXPECT_EQ(order.keys[0], "JSIZE/MeW");
+  EXPECT_EQ(order.keys[1], "JSIZE/MeH");
+  EXPECT_EQ(order.keys[2], "JSIZE/COLW00");
+  EXPECT_EQ(order.keys[40], "JSIZE/COLW38");
   EXPECT_EQ(GetSetting(kAppName, "JSIZE", "COLW10"), "250");
 }
 

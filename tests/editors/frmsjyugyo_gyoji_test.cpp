@@ -12,35 +12,24 @@
 #include "mainwin/qtrunui.h"
 #include "platform/text.h"
 #include "tests/common/school_builder.h"
-#include "tests/views/views_fixture.h"
+#include "tests/editors/editors_fixture.h"
 
 namespace hm {
 namespace {
 
-class SJyugyoGyoji : public test::ViewsTest {
+class SJyugyoGyoji : public test::EditorWindowsTest {
 protected:
   void SetUp() override {
-    ViewsTest::SetUp();
-    setSettingsStore(&store);
-    sMainwinInit();
-    sEditorsInit();
-    sItteInit();
+    EditorWindowsTest::SetUp();
     gOpt.GUIDEMSG = 1;
     gUi.GuideFlg[1] = 1;
     gUi.GuideFlg[kGuideFlgSetteiWZ3] = 1;
     frmSJyugyo::mintSJyuNo = 0;
-    SchoolBuilder b(5, 6);
+    b = SchoolBuilder(5, 6);
     b.addClass(), b.addRoom(), b.addSubject(), b.addTeacher();
     b.addGroup({{1, 1, 1, 1, 1u}}, {1});
     gData.SJyugyoTbl[1].Name = "選択A";
   }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ViewsTest::TearDown();
-  }
-  MemorySettingsStore store;
 };
 
 TEST_F(SJyugyoGyoji, TheEditorShowsTheNewEventGroup) {

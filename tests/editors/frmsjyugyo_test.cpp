@@ -25,23 +25,19 @@
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "tests/common/school_builder.h"
+#include "tests/editors/editors_fixture.h"
 #include "tests/platform_qt/bare_spot.h"
 #include "tests/platform_qt/texts_fit.h"
-#include "tests/views/views_fixture.h"
 
 namespace hm {
 namespace {
 
 using test::kPink;
 
-class SJyugyoWindow : public test::ViewsTest {
+class SJyugyoWindow : public test::EditorWindowsTest {
 protected:
   void SetUp() override {
-    ViewsTest::SetUp();
-    setSettingsStore(&store);
-    sMainwinInit();
-    sEditorsInit();
-    sItteInit();
+    EditorWindowsTest::SetUp();
     gOpt.GUIDEMSG = 1;
     gUi.GuideFlg[1] = 1;
     b = SchoolBuilder(5, 6);
@@ -51,13 +47,6 @@ protected:
     for (const char* n : {"1A", "1B"}) gData.RoomTbl[b.addRoom()].Name = n;
     for (const char* n : {"国語", "数学"}) gData.LessonTbl[b.addSubject()].Name = n;
     for (const char* n : {"山田", "佐藤"}) gData.TeachTbl[b.addTeacher()].Name = n;
-  }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
   }
   frmSJyugyo* open() {
     w = static_cast<frmSJyugyo*>(sFormOpen("frmSJyugyo"));
@@ -91,10 +80,7 @@ protected:
     return m;
   }
 
-  MemorySettingsStore store;
-  SchoolBuilder b{5, 6};
   QPointer<frmSJyugyo> w;
-  QPointer<mdi2018> main;
 };
 
 TEST_F(SJyugyoWindow, WithoutGroupsOnlyTheHeaderAndTheTypeListIsFixed) {
@@ -518,11 +504,7 @@ TEST_F(SJyugyoWindow, NewUserEditsAGroupFromTheMenuAndUndoesBackToTheStart) {
   gData.SJyugyoTbl[g].Ryaku2 = "選択体";
   sKomaGridSET();
   const int32_t start = gUndo.ItteStep;
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
-  main->menu("menuSjyugyo").Click();
+  mainWithMenus().menu("menuSjyugyo").Click();
   w = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->Visible());

@@ -22,20 +22,16 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "tests/common/school_builder.h"
+#include "tests/editors/editors_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
-#include "tests/views/views_fixture.h"
 
 namespace hm {
 namespace {
 
-class GyoEdit : public test::ViewsTest {
+class GyoEdit : public test::EditorWindowsTest {
 protected:
   void SetUp() override {
-    ViewsTest::SetUp();
-    setSettingsStore(&store);
-    sMainwinInit();
-    sEditorsInit();
-    sItteInit();
+    EditorWindowsTest::SetUp();
     gOpt.GUIDEMSG = 1;
     gUi.GuideFlg[0] = gUi.GuideFlg[1] = 1;
     frmOSel::mintEndCode = {};
@@ -48,24 +44,8 @@ protected:
     b.placeJ(j, 1, 1, 1);
     sKomaGridSET();
   }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
-  }
-  // Runs act on the dialog once it is shown (the chain's dialogs are modal).
   void onShown(const char* name, std::function<void(frmOSel*)> act, int tries = 400) {
-    QTimer::singleShot(5, [this, name, act, tries] {
-      Form* f = fFormFind(name);
-      if (f && f->Visible()) {
-        shown.push_back(name);
-        act(static_cast<frmOSel*>(f));
-      } else if (tries > 0) {
-        onShown(name, act, tries - 1);
-      }
-    });
+    EditorWindowsTest::onShown<frmOSel>(name, std::move(act), tries);
   }
   static void pick(frmOSel* d, int i, int button) {
     d->chkSenPrn1[i]->setChecked(true);
@@ -76,11 +56,7 @@ protected:
     listedit::popJEDIT();
   }
 
-  MemorySettingsStore store;
-  SchoolBuilder b{5, 6};
   int16_t j = 0;
-  std::vector<std::string> shown;
-  QPointer<mdi2018> main;
 };
 
 TEST_F(GyoEdit, CancelAtTheClassStepKeepsTheEarlierSteps) {
@@ -192,11 +168,7 @@ TEST_F(GyoEdit, AMemberRowChangesInItsGroupAsOneUndoStep) {
 }
 
 TEST_F(GyoEdit, NewUserEditsALessonRowAndUndoesItInOneStep) {
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
-  main->menu("menuJyugyo").Click();
+  mainWithMenus().menu("menuJyugyo").Click();
   auto* w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
   ASSERT_NE(w, nullptr);
   const JyugyoRec before = gData.JyugyoTbl[j];

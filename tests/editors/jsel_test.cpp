@@ -23,20 +23,16 @@
 #include "platform/text.h"
 #include "tests/common/school_builder.h"
 #include "tests/common/slot_compare.h"
+#include "tests/editors/editors_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
-#include "tests/views/views_fixture.h"
 
 namespace hm {
 namespace {
 
-class JSel : public test::ViewsTest {
+class JSel : public test::EditorWindowsTest {
 protected:
   void SetUp() override {
-    ViewsTest::SetUp();
-    setSettingsStore(&store);
-    sMainwinInit();
-    sEditorsInit();
-    sItteInit();
+    EditorWindowsTest::SetUp();
     frmJSel::EndMode = {};
     gJunList = JunResultLists{};
     b = SchoolBuilder(5, 6);
@@ -48,31 +44,12 @@ protected:
     j = b.addLesson(1, 1, 1, 1, {1});
     sKomaGridSET();
   }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
-  }
   void onShown(const char* name, std::function<void(frmJSel*)> act, int tries = 400) {
-    QTimer::singleShot(5, [this, name, act, tries] {
-      Form* f = fFormFind(name);
-      if (f && f->Visible()) {
-        shown.push_back(name);
-        act(static_cast<frmJSel*>(f));
-      } else if (tries > 0) {
-        onShown(name, act, tries - 1);
-      }
-    });
+    EditorWindowsTest::onShown<frmJSel>(name, std::move(act), tries);
   }
   static void tick(frmJSel* d, int i) { d->chkSenPrn1[i]->setChecked(true); }
 
-  MemorySettingsStore store;
-  SchoolBuilder b{5, 6};
   int16_t j = 0;
-  std::vector<std::string> shown;
-  QPointer<mdi2018> main;
 };
 
 TEST_F(JSel, TeacherStepOrdersRefusesAndHandsOver) {
@@ -209,11 +186,7 @@ TEST_F(JSel, SubjectUnitsRoomsAndClassesMakeLessonsInOneUndoStep) {
 }
 
 TEST_F(JSel, NewUserAddsLessonsFromTheLessonTable) {
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
-  main->menu("menuJyugyo").Click();
+  mainWithMenus().menu("menuJyugyo").Click();
   auto* w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
   ASSERT_NE(w, nullptr);
   onShown("frmJTeachSEL", [](frmJSel* d) {
@@ -283,11 +256,7 @@ protected:
 };
 
 TEST_F(JSelDelete, NewUserDeletesLessonsFromTheLessonTable) {
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
-  main->menu("menuJyugyo").Click();
+  mainWithMenus().menu("menuJyugyo").Click();
   auto* w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
   ASSERT_NE(w, nullptr);
   const int16_t n = gData.JyugyoCnt;

@@ -20,11 +20,10 @@
 #include "common/options/optform.h"
 #include "editors/editorsinit.h"
 #include "engine/edits/lessons/jview_commit.h"
-#include "mainwin/frmcname.h"
 #include "options/frmoption.h"
 #include "options/frmoptioncs.h"
 #include "options/optionsinit.h"
-#include "tests/mainwin/mainwin_fixture.h"
+#include "tests/mainwin/run_fixture.h"
 #include "views/lessons/frmjohov.h"
 #include "views/grids/frmtenall2.h"
 #include "views/lessons/jdetail.h"
@@ -58,32 +57,20 @@ bool anEditorIsOpen() {
   return false;
 }
 
-class RunGate : public WindowTest {
+class RunGate : public RunWindowTest {
 protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    sQuitRequestClear();
+    RunWindowTest::SetUp();
     sViewsInit();
     sEditorsInit();
     sOptionsInit();
     sItteInit();
     gOpt.GUIDEMSG = 1;
-    dir = std::filesystem::temp_directory_path() /
-          ("hm_rungate_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     gen::sSchoolGen(12, 7);
     sKomaGridSET();
     school = dir / "school.hme";
     EXPECT_EQ(fDataSave(school.string()), 0);
     gData = TimetableData{};
-  }
-  void TearDown() override {
-    Menus::setPopupChooser(nullptr);
-    WindowTest::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
   mdi2018& opened() {
     mdi2018& w = makeMain();
@@ -93,39 +80,6 @@ protected:
     w.menuOpen_Click();
     EXPECT_EQ(gData.DataName, "school.hme");
     return w;
-  }
-  static void choose(MenuItem& item) {
-    item.setEnabled(true);
-    item.action()->trigger();
-  }
-  // 作成（最初から） from its menu entry with 300 s; during() is called in
-  // the run's first turn of the message loop with the progress window up
-  // (and ready() true), then the run is stopped (中 断) and its report
-  // answered.
-  void runWith(mdi2018& w, const std::function<void()>& during, const std::function<bool()>& ready = [] { return true; }) {
-    QTimer::singleShot(0, [this] { answerPreRun(50); });
-    bool done = false;
-    setDoEventsHook([&] {
-      sMessageLoopTurn();
-      if (done || !fRunActive() || gData.BusyState != kBusyRun || !isLoaded("frmMsg") || !ready()) return;
-      done = true;
-      during();
-      gRun.StopReq = kStopRequested;
-    });
-    gOpt.SINTYOK = 0;
-    choose(w.menu("menuSMake"));
-    setDoEventsHook([] { sMessageLoopTurn(); });
-    EXPECT_TRUE(done) << "the run never yielded with its progress window up";
-    EXPECT_FALSE(fRunActive());
-  }
-  void answerPreRun(int tries) {
-    auto* f = static_cast<frmCName*>(fFormFind("frmCName"));
-    if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [this, tries] { answerPreRun(tries - 1); });
-      return;
-    }
-    f->Text1->setText("300");
-    f->Command1[1]->click();
   }
   // The class's lesson detail window (クラス別授業確認 ▸ a class's tile) with
   // its first line current in the teacher column.
@@ -139,7 +93,7 @@ protected:
     return d;
   }
 
-  std::filesystem::path dir, school;
+  std::filesystem::path school;
 };
 
 // Every road that opens an editor from a window open during the run, and a

@@ -32,20 +32,16 @@
 #include "tests/common/records_compare.h"
 #include "tests/common/school_builder.h"
 #include "tests/common/slot_compare.h"
+#include "tests/editors/editors_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
-#include "tests/views/views_fixture.h"
 
 namespace hm {
 namespace {
 
-class BulkWin : public test::ViewsTest {
+class BulkWin : public test::EditorWindowsTest {
  protected:
   void SetUp() override {
-    ViewsTest::SetUp();
-    setSettingsStore(&store);
-    sMainwinInit();
-    sEditorsInit();
-    sItteInit();
+    EditorWindowsTest::SetUp();
     frmJSel::EndMode = {};
     frmJSNenDSEL::Remembered = {};
     frmJDH::Marks = {};
@@ -77,13 +73,6 @@ class BulkWin : public test::ViewsTest {
     main->resize(1280, 900);
     main->show();
   }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
-  }
   // Acts on the window once it shows; a wait of an earlier round (its
   // command refused before any window) ends when the round does.
   template <class W>
@@ -104,12 +93,8 @@ class BulkWin : public test::ViewsTest {
   }
   static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
 
-  MemorySettingsStore store;
-  SchoolBuilder b{5, 6};
   int16_t j1 = 0, j2 = 0, g1 = 0, g2 = 0;
-  std::vector<std::string> shown;
   int rounds = 0;
-  QPointer<mdi2018> main;
 };
 
 TEST_F(BulkWin, GroupListHandsChosenGroupsToTheTakeOffCommand) {

@@ -21,20 +21,16 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "tests/common/school_builder.h"
+#include "tests/editors/editors_fixture.h"
 #include "tests/platform_qt/texts_fit.h"
-#include "tests/views/views_fixture.h"
 
 namespace hm {
 namespace {
 
-class SNameWindows : public test::ViewsTest {
+class SNameWindows : public test::EditorWindowsTest {
 protected:
   void SetUp() override {
-    ViewsTest::SetUp();
-    setSettingsStore(&store);
-    sMainwinInit();
-    sEditorsInit();
-    sItteInit();
+    EditorWindowsTest::SetUp();
     gUndo.ItteMode = kItteUnlimited;
     frmJSel::EndMode = {};
     gJunList = JunResultLists{};
@@ -46,40 +42,14 @@ protected:
     for (const char* n : {"山田", "佐藤", "鈴木"}) gData.TeachTbl[b.addTeacher()].Name = n;
     sKomaGridSET();
   }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
-  }
-  template <class W>
-  void onShown(const char* name, std::function<void(W*)> act, int tries = 400) {
-    QTimer::singleShot(5, [this, name, act, tries] {
-      Form* f = fFormFind(name);
-      if (f && f->Visible()) {
-        shown.push_back(name);
-        act(static_cast<W*>(f));
-      } else if (tries > 0) {
-        onShown<W>(name, act, tries - 1);
-      }
-    });
-  }
   static void tick(frmJSel* d, int i) {
     QTest::mouseClick(d->chkSenPrn1[i], Qt::LeftButton, {}, QPoint(6, d->chkSenPrn1[i]->height() / 2));
   }
 
-  MemorySettingsStore store;
-  SchoolBuilder b{5, 6};
-  std::vector<std::string> shown;
-  QPointer<mdi2018> main;
 };
 
 TEST_F(SNameWindows, NewUserRegistersAnElectiveFromTheEditor) {
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->subMenuSET();
+  mainWithMenus();
   fFormShow("frmSJyugyo", false);
   auto* editor = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
   ASSERT_NE(editor, nullptr);

@@ -17,8 +17,7 @@
 #include "common/hmewrite.h"
 #include "common/komagrid.h"
 #include "common/popitems.h"
-#include "mainwin/frmcname.h"
-#include "tests/mainwin/mainwin_fixture.h"
+#include "tests/mainwin/run_fixture.h"
 
 namespace hm::test {
 namespace {
@@ -67,24 +66,12 @@ std::set<std::string> windowsNow() {
   return s;
 }
 
-class Busy : public WindowTest {
+class Busy : public RunWindowTest {
 protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    sQuitRequestClear();
-    dir = std::filesystem::temp_directory_path() /
-          ("hm_busy_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    RunWindowTest::SetUp();
     school = write(12, "school.hme");
     other = write(3, "other.hme");
-  }
-  void TearDown() override {
-    Menus::setPopupChooser(nullptr);
-    WindowTest::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
   std::filesystem::path write(int classes, const char* name) {
     gen::sSchoolGen(classes, 7);
@@ -106,41 +93,7 @@ protected:
     EXPECT_EQ(w.menus().array("menuRecent")->item(2)->Caption(), other.string());
     return w;
   }
-  // Chooses an entry as the user does: the bar's, a shortcut's or a pop-up's
-  // choice all end in the entry's action. The entry is enabled as a menu
-  // left it during the run (作成と手直し keeps its entries as they were).
-  static void choose(MenuItem& item) {
-    item.setEnabled(true);
-    item.action()->trigger();
-  }
-  // Starts 作成（最初から） from its menu entry with 300 s, and calls during
-  // its first turn of the message loop with the progress window up.
-  void runWith(mdi2018& w, const std::function<void()>& during) {
-    QTimer::singleShot(0, [this] { answerPreRun(50); });
-    bool done = false;
-    setDoEventsHook([&] {
-      sMessageLoopTurn();
-      if (done || !fRunActive() || gData.BusyState != kBusyRun || !isLoaded("frmMsg")) return;
-      done = true;
-      during();
-      gRun.StopReq = kStopRequested;  // 中 断
-    });
-    gOpt.SINTYOK = 0;
-    choose(w.menu("menuSMake"));
-    setDoEventsHook([] { sMessageLoopTurn(); });
-    EXPECT_TRUE(done) << "the run never yielded with its progress window up";
-  }
-  void answerPreRun(int tries) {
-    auto* f = static_cast<frmCName*>(fFormFind("frmCName"));
-    if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [this, tries] { answerPreRun(tries - 1); });
-      return;
-    }
-    f->Text1->setText("300");
-    f->Command1[1]->click();
-  }
-
-  std::filesystem::path dir, school, other;
+  std::filesystem::path school, other;
 };
 
 // Each command chosen during the run, as the user reaches it: refused with

@@ -12,6 +12,7 @@
 #include "common/startup.h"
 #include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
+#include "tests/platform/own_temp.h"
 
 namespace hm::test {
 namespace {
@@ -22,19 +23,6 @@ std::string get(const std::string& section, const std::string& key) {
 
 class FileCmd : public WindowTest {
 protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    dir = std::filesystem::temp_directory_path() /
-          ("hm_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    WindowTest::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
   // A one-lesson timetable in memory, loaded state.
   void smallTimetable(int16_t lessonDay = 1) {
     SchoolBuilder b(5, 6);
@@ -54,7 +42,8 @@ protected:
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  std::filesystem::path dir;
+  const OwnTempDir tmp{fRunningTestName()};  // one folder per test: the tests may run in parallel processes
+  const std::filesystem::path& dir = tmp.path();
 };
 
 TEST_F(FileCmd, OpenReadsTheFileAndPutsItOnTopOfTheRecentList) {

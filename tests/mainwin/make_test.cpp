@@ -24,6 +24,7 @@
 #include "mainwin/frmmsg.h"
 #include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
+#include "tests/platform/own_temp.h"
 
 namespace hm::test {
 namespace {
@@ -33,16 +34,6 @@ protected:
   void SetUp() override {
     WindowTest::SetUp();
     sQuitRequestClear();
-    dir = std::filesystem::temp_directory_path() /
-          ("hm_make_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    WindowTest::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
   // Answers the pre-run dialog once it shows: the limit typed, then a button.
   void answerPreRun(const std::string& limit, int button) {
@@ -91,7 +82,8 @@ protected:
     return path;
   }
 
-  std::filesystem::path dir;
+  const OwnTempDir tmp{fRunningTestName()};  // one folder per test: the tests may run in parallel processes
+  const std::filesystem::path& dir = tmp.path();
   std::string preRunLabel;
 };
 

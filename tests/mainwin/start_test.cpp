@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
+#include "tests/platform/own_temp.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::test {
@@ -23,19 +24,11 @@ class Start : public WindowTest {
 protected:
   void SetUp() override {
     WindowTest::SetUp();
-    // One folder per test: the tests may run in parallel processes.
-    dir = std::filesystem::temp_directory_path() /
-          ("hm_mainwin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     settings.write(kAppName, "USER", "AplPath", dir.string());
   }
   void TearDown() override {
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     WindowTest::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
   // A small timetable saved at dir/name; the data are emptied again.
   std::string savedTimetable(const std::string& name) {
@@ -56,7 +49,8 @@ protected:
   }
   frmKidouCS* kidou() { return static_cast<frmKidouCS*>(fFormFind("frmKidouCS")); }
 
-  std::filesystem::path dir;
+  const OwnTempDir tmp{fRunningTestName()};  // one folder per test: the tests may run in parallel processes
+  const std::filesystem::path& dir = tmp.path();
 };
 
 TEST_F(Start, QuotedPathOpensTheFileWithStatusAndRecentEntry) {

@@ -14,14 +14,14 @@
 #include "master/frmmastera.h"
 #include "tests/engine/school_builder.h"
 #include "tests/master/tile_pages.h"
-#include "tests/views/views_fixture.h"
+#include "tests/views/main_views_fixture.h"
 
 namespace hm::test {
 
-class MasterTest : public ViewsTest {
+class MasterTest : public MainViewsTest {
 protected:
   void SetUp() override {
-    ViewsTest::SetUp();
+    MainViewsTest::SetUp();
     sMainwinInit();
     sMasterInit();
     sItteInit();
@@ -30,15 +30,7 @@ protected:
     sDataInit();
     school::week(5, 6);
   }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
-  }
   frmMasterA* list(const char* name) { return static_cast<frmMasterA*>(sFormOpen(name)); }
-  QPointer<mdi2018> main;
 };
 
 }  // namespace hm::test

@@ -31,6 +31,8 @@
 #include "platform/qt/message_loop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/twips.h"
+#include "tests/platform_qt/child_windows.h"
+#include "tests/platform_qt/key_answered_boxes.h"
 #include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/typed_key.h"
 
@@ -39,52 +41,8 @@ namespace {
 
 using test::settle;
 
-// Qt's own message boxes, answered by Return once they are up.
-class ReturnAnsweredBoxes : public QtDialogs {
-public:
-  MsgAnswer msgBox(const MsgBoxRequest& req) override {
-    QTimer::singleShot(0, &context, [] {
-      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
-    });
-    return QtDialogs::msgBox(req);
-  }
-  QObject context;
-};
-
-class KeysBack : public ::testing::Test {
+class KeysBack : public test::ChildWindowsTest {
 protected:
-  void SetUp() override {
-    test::ensureQtApp();
-    Twips::setDpiOverride(96);
-    mdi = new MdiForm("mdi2018");
-    mdi->resize(900, 640);
-    MenuItem* file = mdi->menus().addMenu("menuFile", "ファイル(&F)");
-    mdi->menus().addItem(file, "menuOpen", "開く");
-    MenuItem* window = mdi->menus().addMenu("menuWindow", "ウィンドウ(&W)");
-    mdi->menus().addItem(window, "menuCascade", "重ねて表示")->Click = [this] { mdi->mdiArea()->cascadeSubWindows(); };
-    window->setWindowList(mdi->mdiArea());
-    mdi->Show();
-    info = new Form("frmAutoReport");
-    new QLabel(QStringLiteral("時間割情報"), info);
-    info->Move(0, 0, 3000, 1500);
-    a = new Form("frmRoomS");
-    boxA = new QLineEdit(a);
-    boxA2 = new QLineEdit(a);
-    boxA2->move(0, 40);
-    a->Move(3200, 0, 3000, 1500);
-    b = new Form("frmPrnSettei");
-    boxB = new QLineEdit(b);
-    b->Move(0, 2000, 3000, 1500);
-    for (Form* f : {info, b, a}) f->Show();
-    mdi->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
-  }
-  void TearDown() override {
-    sMenusClose();
-    delete mdi;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Twips::setDpiOverride(0);
-  }
   // A key to whatever has the keys now: the open menu, the modal box, the
   // focused control, the window.
   static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -95,33 +53,26 @@ protected:
     QTest::keyClick(to, k, mods);
     QCoreApplication::processEvents();
   }
-  // The user in a's box, a in front.
+  // The user in the sheet's first box, the sheet in front.
   void inTheBox() {
-    a->ZOrder();
-    QTest::mouseClick(boxA, Qt::LeftButton);
-    ASSERT_TRUE(settle([&] { return boxA->hasFocus() && mdi->ActiveForm() == a; }));
+    sheet->ZOrder();
+    QTest::mouseClick(first, Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return first->hasFocus() && mdi->ActiveForm() == sheet; }));
   }
 
-  ReturnAnsweredBoxes boxes;
+  test::KeyAnsweredBoxes boxes{Qt::Key_Return};
   ScopedDialogService service{&boxes};
-  MdiForm* mdi = nullptr;
-  Form* info = nullptr;
-  Form* a = nullptr;
-  Form* b = nullptr;
-  QLineEdit* boxA = nullptr;
-  QLineEdit* boxA2 = nullptr;  // the next box of a's, after Tab
-  QLineEdit* boxB = nullptr;
 };
 
 TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWithItsControl) {
   struct Row {
     const char* gone;
-    std::function<void()> road;  // from the user in a's box
+    std::function<void()> road;  // from the user in the sheet's first box
     std::function<Form*()> active;
     std::function<QWidget*()> keys;  // the control the key goes into, else null: the active window takes it
   };
-  const auto inA = [this] { return a; };
-  const auto theBox = [this] { return static_cast<QWidget*>(boxA); };
+  const auto theSheet = [this] { return sheet; };
+  const auto theBox = [this] { return static_cast<QWidget*>(first); };
   // A box whose leaving refreshes every view (the tile lists' refresh): the
   // main window disabled and enabled again, with its child windows, while Qt
   // hands the focus on.
@@ -137,7 +88,7 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
   } refresh;
   refresh.main = mdi;
   const Row rows[] = {
-      {"a menu by Escape", [] { key(Qt::Key_F, Qt::AltModifier), key(Qt::Key_Escape), key(Qt::Key_Escape); }, inA,
+      {"a menu by Escape", [] { key(Qt::Key_F, Qt::AltModifier), key(Qt::Key_Escape), key(Qt::Key_Escape); }, theSheet,
        theBox},
       {"a menu by a click on the box",
        [this] {
@@ -145,8 +96,8 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
          ASSERT_TRUE(QApplication::activePopupWidget());
          QTest::mouseClick(QApplication::activePopupWidget(), Qt::LeftButton, {}, QPoint(-5, -5));
        },
-       inA, theBox},
-      {"a message box", [] { MsgBox("授業の削除を終わりますか"); }, inA, theBox},
+       theSheet, theBox},
+      {"a message box", [] { MsgBox("授業の削除を終わりますか"); }, theSheet, theBox},
       {"a dialog",
        [this] {
          QDialog d(mdi);
@@ -154,46 +105,46 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
          QTimer::singleShot(0, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); });
          d.exec();
        },
-       inA, theBox},
-      {"the menu bar's keyboard mode (F10, F10)", [] { key(Qt::Key_F10), key(Qt::Key_F10); }, inA, theBox},
+       theSheet, theBox},
+      {"the menu bar's keyboard mode (F10, F10)", [] { key(Qt::Key_F10), key(Qt::Key_F10); }, theSheet, theBox},
       {"a window chosen from ウィンドウ",
-       [] { key(Qt::Key_W, Qt::AltModifier), key(Qt::Key_3); }, [this] { return b; },
-       [this] { return static_cast<QWidget*>(boxB); }},
+       [] { key(Qt::Key_W, Qt::AltModifier), key(Qt::Key_3); }, [this] { return other; },
+       [this] { return static_cast<QWidget*>(otherBox); }},
       {"an arrangement from ウィンドウ",
-       [] { key(Qt::Key_W, Qt::AltModifier), key(Qt::Key_Return); }, inA, theBox},
+       [] { key(Qt::Key_W, Qt::AltModifier), key(Qt::Key_Return); }, theSheet, theBox},
       {"a child window closed (the one in front is a control-less one)",
        [this] {
          info->ZOrder();
          ASSERT_TRUE(settle([&] { return mdi->ActiveForm() == info; }));
-         a->ZOrder();
-         ASSERT_TRUE(settle([&] { return boxA->hasFocus(); }));
-         b->ZOrder();
-         ASSERT_TRUE(settle([&] { return boxB->hasFocus(); }));
-         b->hide();
-         b->parentWidget()->hide();
+         sheet->ZOrder();
+         ASSERT_TRUE(settle([&] { return first->hasFocus(); }));
+         other->ZOrder();
+         ASSERT_TRUE(settle([&] { return otherBox->hasFocus(); }));
+         other->hide();
+         other->parentWidget()->hide();
        },
-       inA, theBox},
+       theSheet, theBox},
       {"the user's window disabled and enabled again (a refresh of its view)",
        [this] {
-         a->setEnabled(false);
+         sheet->setEnabled(false);
          QCoreApplication::processEvents();
-         a->setEnabled(true);
+         sheet->setEnabled(true);
        },
-       inA, theBox},
+       theSheet, theBox},
       {"the main window disabled and enabled again with its child windows",
        [this] {
          mdi->setEnabled(false);
          QCoreApplication::processEvents();
          mdi->setEnabled(true);
        },
-       inA, theBox},
+       theSheet, theBox},
       {"Tab in a box whose leaving refreshes every view",
        [&] {
-         boxA->installEventFilter(&refresh);
+         first->installEventFilter(&refresh);
          key(Qt::Key_Tab);
-         boxA->removeEventFilter(&refresh);
+         first->removeEventFilter(&refresh);
        },
-       inA, [this] { return static_cast<QWidget*>(boxA2); }},
+       theSheet, [this] { return static_cast<QWidget*>(second); }},
       {"the user's window disabled and enabled again right after a dialog of its own went",
        [this] {
          QWidget dialog;
@@ -201,21 +152,21 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
          dialog.activateWindow();
          ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
          dialog.hide();
-         a->setEnabled(false);
-         a->setEnabled(true);
+         sheet->setEnabled(false);
+         sheet->setEnabled(true);
          mdi->activateWindow();
          ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
        },
-       inA, theBox},
+       theSheet, theBox},
       {"a press on another window's box whose leaving refreshes every view, then back on the first",
        [&] {
-         boxA->installEventFilter(&refresh);
-         QTest::mouseClick(boxB, Qt::LeftButton);
-         boxA->removeEventFilter(&refresh);
+         first->installEventFilter(&refresh);
+         QTest::mouseClick(otherBox, Qt::LeftButton);
+         first->removeEventFilter(&refresh);
          QCoreApplication::processEvents();
-         QTest::mouseClick(boxA, Qt::LeftButton);
+         QTest::mouseClick(first, Qt::LeftButton);
        },
-       inA, theBox},
+       theSheet, theBox},
       {"the menu bar's keyboard mode over a window with no control",
        [this] {
          info->ZOrder();
@@ -243,9 +194,9 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.gone);
-    if (!b->isVisible()) {
-      b->parentWidget()->show();
-      b->show();
+    if (!other->isVisible()) {
+      other->parentWidget()->show();
+      other->show();
     }
     inTheBox();
     r.road();
@@ -275,40 +226,51 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
   }
 }
 
-// The main window disabled and enabled again while the focus was on its way
-// to a box of a child window behind the user's (a box left, whose leaving
-// refreshes every view, handing it over): Qt enables the child windows one
-// after another in their stacking order, and that box taking the keys brings
-// its window to the front. No other child window may be left disabled, and
-// the key goes into that box.
-TEST_F(KeysBack, AFocusSentBehindLeavesNoChildWindowDisabledWhenTheMainWindowIsEnabledAgain) {
+// What reaches a child window behind the user's while the main window is
+// disabled: the focus on its way to one of its boxes (a box left, whose
+// leaving refreshes every view, handing it over), or the program bringing
+// the window to the front (a run's progress, a set-up dialog holding the
+// user), drawn in front without the activation since Qt activates no
+// disabled window. Qt enables the child windows one after another in their
+// stacking order, and that window taking the keys brings it to the front.
+// Once the main window is enabled again, no child window is left disabled,
+// and that window has the activation and the keys.
+TEST_F(KeysBack, WhatReachesAChildWindowWhileTheMainWindowIsDisabledHasTheKeysOnceItIsEnabled) {
   struct Row {
-    const char* where;  // the window sent to, in the stacking order
+    const char* what;
     std::function<void()> order;
+    std::function<void()> whileDisabled;
   };
+  // What the window records when it is disabled in the middle of a
+  // hand-over to its box.
+  const auto focusSent = [this] { sKeysKeep(other, otherBox, true); };
   const Row rows[] = {
-      {"between the others", [] {}},  // info, b, a
-      {"at the back",
+      {"the focus sent between the others", [] {}, focusSent},  // info, b, a
+      {"the focus sent at the back",
        [this] {
          info->ZOrder();
-         a->ZOrder();
-       }},  // b, info, a
+         sheet->ZOrder();
+       },
+       focusSent},  // b, info, a
+      {"the window brought to the front", [] {},
+       [this] {
+         other->ZOrder();
+         QCoreApplication::processEvents();
+       }},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.where);
+    SCOPED_TRACE(r.what);
     r.order();
     inTheBox();
     mdi->setEnabled(false);
-    // What the window records when it is disabled in the middle of a
-    // hand-over to its box.
-    sKeysKeep(b, boxB, true);
+    r.whileDisabled();
     mdi->setEnabled(true);
-    for (Form* f : {info, a, b})
+    for (Form* f : {info, sheet, other})
       EXPECT_TRUE(f->parentWidget()->isEnabled() && f->isEnabled()) << f->objectName().toStdString();
-    EXPECT_TRUE(boxA->isEnabled() && boxA2->isEnabled() && boxB->isEnabled());
+    EXPECT_TRUE(first->isEnabled() && second->isEnabled() && otherBox->isEnabled());
     const test::TypedKey k = test::typeKey();
-    EXPECT_TRUE(test::controlTook(k, boxB)) << k;
-    EXPECT_EQ(mdi->ActiveForm(), b);
+    EXPECT_TRUE(test::controlTook(k, otherBox)) << k;
+    EXPECT_EQ(mdi->ActiveForm(), other);
     if (HasFailure()) {
       // The next row starts with every window enabled.
       mdi->setEnabled(false);
@@ -318,40 +280,6 @@ TEST_F(KeysBack, AFocusSentBehindLeavesNoChildWindowDisabledWhenTheMainWindowIsE
   }
 }
 
-// A child window the program brings to the front while the main window is
-// disabled (a run's progress, a set-up dialog holding the user) is drawn in
-// front without the activation: Qt activates no disabled window. Once the
-// main window is enabled again, that window has the activation and the keys.
-TEST_F(KeysBack, AChildWindowBroughtToTheFrontWhileTheMainWindowIsDisabledHasTheKeysOnceItIsEnabled) {
-  inTheBox();
-  mdi->setEnabled(false);
-  b->ZOrder();
-  QCoreApplication::processEvents();
-  mdi->setEnabled(true);
-  QCoreApplication::processEvents();
-  const test::TypedKey k = test::typeKey();
-  EXPECT_TRUE(test::controlTook(k, boxB)) << k;
-  EXPECT_EQ(mdi->ActiveForm(), b);
-}
-
-// Qt's own message boxes; once one is up, the road typed ahead of it (queued
-// in its loop) is met, then Return answers it.
-class RoadUnderTheBox : public QtDialogs {
-public:
-  MsgAnswer msgBox(const MsgBoxRequest& req) override {
-    texts.push_back(req.text);
-    QTimer::singleShot(0, &context, [this] {
-      // Met once: without the rule, the road's own leaving refuses again under it.
-      if (auto r = std::exchange(road, nullptr)) r();
-      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
-    });
-    return QtDialogs::msgBox(req);
-  }
-  std::function<void()> road;
-  std::vector<std::string> texts;
-  QObject context;
-};
 
 // A box whose leaving refuses "abc", as the sheets' number boxes do: its
 // message, then the box takes the keys back with its text selected.
@@ -369,24 +297,35 @@ struct RefusingBox : QObject {
 
 // While a refusal is up, no road typed ahead goes on under it: a switch, a
 // minimise, a command or the window's close met in the message's loop is
-// dropped. Return answers the message, and the keys are back in the refused
-// box, the window in front as it was.
+// dropped. The switch holds back by itself, also where the window left would
+// not refuse again: on a desktop the message has the activation, and the
+// workspace may show no child window active under it. Return answers the
+// message, and the keys are back in the refused box, the window in front as
+// it was.
 TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
-  RoadUnderTheBox under;
+  // Once the box is up, the road typed ahead of it (queued in its loop) is
+  // met, then Return answers it.
+  test::KeyAnsweredBoxes under{Qt::Key_Return};
   ScopedDialogService shown{&under};
+  std::function<void()> road;
+  under.whileUp = [&] {
+    // Met once: without the rule, the road's own leaving refuses again under it.
+    if (auto r = std::exchange(road, nullptr)) r();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  };
   RefusingBox refusing;
-  refusing.box = boxA;
-  boxA->installEventFilter(&refusing);
-  const auto frame = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
+  refusing.box = first;
+  first->installEventFilter(&refusing);
+  QMdiArea* area = mdi->mdiArea();
   struct Start {
     const char* name;
     std::function<void()> leave;
   };
   const Start starts[] = {
-      {"ウィンドウ > 時間割情報", [&] { sChildActivate(frame(info)); }},
+      {"ウィンドウ > 時間割情報", [&] { sChildActivate(frameOf(info)); }},
       {"Tab", [] { key(Qt::Key_Tab); }},
   };
-  bool commandWent = false;
+  bool wentOn = false;  // the command ran, or the switch reached the other window
   struct Road {
     const char* name;
     std::function<void()> go;
@@ -396,68 +335,44 @@ TEST_F(KeysBack, NoRoadGoesOnWhileARefusalIsUp) {
     bool afterTab = true;
   };
   const Road roads[] = {
-      {"ウィンドウ > the other window", [&] { sChildActivate(frame(b)); }},
-      {"Ctrl+F6 to the other window", [&] { sChildSwitch(frame(b)); }},
-      {"the minimise button", [&] { frame(a)->showMinimized(); }, false},
-      {"a command", [&] { commandWent = fPendingEntryLeave(); }},
-      {"the window's close", [&] { a->close(); }},
+      {"ウィンドウ > the other window", [&] { sChildActivate(frameOf(other)); }},
+      {"Ctrl+F6 to the other window", [&] { sChildSwitch(frameOf(other)); }},
+      {"Ctrl+F6 to the other window with no child window active",
+       [&] {
+         area->setActiveSubWindow(nullptr);
+         sChildSwitch(frameOf(other));
+         wentOn = area->activeSubWindow() == frameOf(other) || area->currentSubWindow() == frameOf(other);
+         area->setActiveSubWindow(frameOf(sheet));
+       }},
+      {"the minimise button", [&] { frameOf(sheet)->showMinimized(); }, false},
+      {"a command", [&] { wentOn = fPendingEntryLeave(); }},
+      {"the window's close", [&] { sheet->close(); }},
   };
   for (const Start& s : starts)
     for (const Road& r : roads) {
       if (!r.afterTab && std::string(s.name) == "Tab") continue;
       SCOPED_TRACE(std::string(s.name) + ", then " + r.name);
       inTheBox();
-      boxA->setText(QStringLiteral("abc"));
+      first->setText(QStringLiteral("abc"));
       under.texts.clear();
-      under.road = r.go;
-      commandWent = false;
+      road = r.go;
+      wentOn = false;
       s.leave();
       ASSERT_TRUE(settle([&] { return !under.texts.empty() && !QApplication::activeModalWidget(); }));
       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       EXPECT_EQ(under.texts.size(), 1u) << "one message";
-      EXPECT_FALSE(commandWent);
-      EXPECT_TRUE(a->isVisible() && !frame(a)->isMinimized()) << "the window stays as it was";
-      EXPECT_EQ(mdi->ActiveForm(), a) << "no other window takes over";
+      EXPECT_FALSE(wentOn) << "the road went on under the message";
+      EXPECT_TRUE(sheet->isVisible() && !frameOf(sheet)->isMinimized()) << "the window stays as it was";
+      EXPECT_EQ(mdi->ActiveForm(), sheet) << "no other window takes over";
       const test::TypedKey k = test::typeKey(Qt::Key_7);
-      EXPECT_TRUE(test::controlTook(k, boxA)) << k;
-      EXPECT_EQ(boxA->text(), QStringLiteral("7")) << "the refused text was selected";
+      EXPECT_TRUE(test::controlTook(k, first)) << k;
+      EXPECT_EQ(first->text(), QStringLiteral("7")) << "the refused text was selected";
       // The next row starts with every window as it was.
-      if (!a->isVisible()) a->Show();
-      frame(a)->showNormal();
+      if (!sheet->isVisible()) sheet->Show();
+      frameOf(sheet)->showNormal();
     }
-  boxA->removeEventFilter(&refusing);
-  boxA->clear();
-}
-
-// The switch holds back by itself under a refusal's message, also where
-// the window left would not refuse again: on a desktop the message has the
-// activation, and the workspace may show no child window active under it.
-TEST_F(KeysBack, NoSwitchGoesOnUnderARefusalWithNoChildWindowActive) {
-  RoadUnderTheBox under;
-  ScopedDialogService shown{&under};
-  RefusingBox refusing;
-  refusing.box = boxA;
-  boxA->installEventFilter(&refusing);
-  const auto frame = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
-  QMdiArea* area = mdi->mdiArea();
-  bool switched = false;
-  under.road = [&] {
-    area->setActiveSubWindow(nullptr);
-    sChildSwitch(frame(b));
-    switched = area->activeSubWindow() == frame(b) || area->currentSubWindow() == frame(b);
-    area->setActiveSubWindow(frame(a));
-  };
-  inTheBox();
-  boxA->setText(QStringLiteral("abc"));
-  key(Qt::Key_Tab);
-  ASSERT_TRUE(settle([&] { return !under.texts.empty() && !QApplication::activeModalWidget(); }));
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  EXPECT_FALSE(switched) << "the switch went on under the message";
-  EXPECT_EQ(mdi->ActiveForm(), a);
-  const test::TypedKey k = test::typeKey(Qt::Key_7);
-  EXPECT_TRUE(test::controlTook(k, boxA)) << k;
-  boxA->removeEventFilter(&refusing);
-  boxA->clear();
+  first->removeEventFilter(&refusing);
+  first->clear();
 }
 
 }  // namespace

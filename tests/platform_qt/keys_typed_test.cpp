@@ -30,11 +30,15 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/twips.h"
+#include "tests/platform_qt/key_answered_boxes.h"
+#include "tests/platform_qt/leave_roads.h"
 #include "tests/platform_qt/typed_key.h"
 #include "tests/platform_qt/qt_app.h"
 
 namespace hm {
 namespace {
+
+using test::roadKey;
 
 class KeysTyped : public ::testing::Test {
 protected:
@@ -79,15 +83,6 @@ protected:
     (void)QTest::qWaitFor([&] { return mdi->isActiveWindow(); }, 300);
   }
 
-  // A key to what has the keys: the open menu, else the focused control,
-  // else the active window.
-  static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* to = QApplication::activePopupWidget();
-    if (!to) to = QApplication::focusWidget();
-    if (!to) to = QApplication::activeWindow();
-    QTest::keyClick(to, k, mods);
-    QCoreApplication::processEvents();
-  }
   QMenuBar* bar() const { return mdi->menuBar(); }
 
   MdiForm* mdi = nullptr;
@@ -141,20 +136,8 @@ public:
   QLineEdit* second = nullptr;
 };
 
-// Qt's own message boxes, answered キャンセル by Escape once they are up.
-class EscapeAnsweredBoxes : public QtDialogs {
-public:
-  MsgAnswer msgBox(const MsgBoxRequest& req) override {
-    QTimer::singleShot(0, &context, [] {
-      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
-    });
-    return QtDialogs::msgBox(req);
-  }
-  QObject context;
-};
-
 TEST_F(KeysTyped, AChildWindowsCloseCancelledGivesTheKeysBackToTheBoxTheUserWasIn) {
-  EscapeAnsweredBoxes boxes;
+  test::KeyAnsweredBoxes boxes;  // キャンセル by Escape
   ScopedDialogService service(&boxes);
   auto* w = new AskingWindow;
   w->Move(3200, 0, 3000, 1500);
@@ -187,19 +170,19 @@ TEST_F(KeysTyped, OneEscapeLeavesTheTitleLitTheSecondGivesTheKeysBack) {
       for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == highlight;
     return n;
   };
-  key(Qt::Key_F, Qt::AltModifier);
+  roadKey(Qt::Key_F, Qt::AltModifier);
   ASSERT_TRUE(file->menu()->isVisible());
   const int open = litPixels();
   ASSERT_GT(open, 0);
-  key(Qt::Key_Escape);
+  roadKey(Qt::Key_Escape);
   EXPECT_FALSE(QApplication::activePopupWidget());
   EXPECT_EQ(bar()->activeAction(), file->action());
   EXPECT_EQ(QApplication::focusWidget(), bar());
   EXPECT_EQ(litPixels(), open) << "the title is drawn lit as with its menu open";
-  key(Qt::Key_Down);
+  roadKey(Qt::Key_Down);
   EXPECT_TRUE(file->menu()->isVisible()) << "Down opens the lit menu";
-  key(Qt::Key_Escape);
-  key(Qt::Key_Escape);
+  roadKey(Qt::Key_Escape);
+  roadKey(Qt::Key_Escape);
   EXPECT_EQ(bar()->activeAction(), nullptr);
   EXPECT_EQ(litPixels(), 0);
   const test::TypedKey k = test::typeKey(Qt::Key_4);
@@ -208,12 +191,12 @@ TEST_F(KeysTyped, OneEscapeLeavesTheTitleLitTheSecondGivesTheKeysBack) {
 
 // Alt+minus opens the active child window's window menu.
 TEST_F(KeysTyped, AltMinusOpensTheActiveChildWindowsWindowMenu) {
-  key(Qt::Key_Minus, Qt::AltModifier);
+  roadKey(Qt::Key_Minus, Qt::AltModifier);
   QCoreApplication::processEvents();
   auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
   ASSERT_TRUE(sub);
   EXPECT_EQ(QApplication::activePopupWidget(), sub->systemMenu());
-  key(Qt::Key_Escape);
+  roadKey(Qt::Key_Escape);
   EXPECT_EQ(childBox->text(), QString()) << "nothing typed into the box";
 }
 
@@ -233,7 +216,7 @@ TEST_F(KeysTyped, AMinimisedChildsIconPressedAfterItsMenuWentByEscapeOpensItAgai
     QTest::mouseRelease(sub, Qt::LeftButton, {}, icon);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), sub->systemMenu());
-    key(Qt::Key_Escape);
+    roadKey(Qt::Key_Escape);
     ASSERT_FALSE(QApplication::activePopupWidget());
     // The menu took the pointer from the caption while it was up, as the
     // window system tells it; the pointer is back on the icon unmoved.

@@ -30,41 +30,14 @@
 #include "platform/qt/message_loop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/window_keys.h"
+#include "tests/platform_qt/key_answered_boxes.h"
 #include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/typed_key.h"
 
 namespace hm {
 namespace {
 
-// Qt's own message boxes, each answered by a key once it is up; what was
-// open when each came up is noted.
-class KeyAnsweredBoxes : public QtDialogs {
-public:
-  MsgAnswer msgBox(const MsgBoxRequest& req) override {
-    texts.push_back(req.text);
-    QTimer::singleShot(0, &context, [this] {
-      popupOpen.push_back(QApplication::activePopupWidget() != nullptr);
-      if (whileUp) whileUp();
-      if (QWidget* box = QApplication::activeModalWidget(); box && answerKey != Qt::Key_unknown)
-        QTest::keyClick(box, answerKey);
-    });
-    // Left unanswered, the box is closed after a while, and that is noted.
-    QTimer::singleShot(1500, &context, [this] {
-      if (QWidget* box = QApplication::activeModalWidget()) {
-        timedOut = true;
-        QTest::keyClick(box, Qt::Key_Escape);
-      }
-    });
-    return QtDialogs::msgBox(req);
-  }
-  // Qt::Key_unknown: the box waits for keys from elsewhere.
-  Qt::Key answerKey = Qt::Key_Escape;
-  bool timedOut = false;
-  QObject context;  // the timers go with the boxes
-  std::function<void()> whileUp;  // runs once the box is up, before it is answered
-  std::vector<std::string> texts;
-  std::vector<bool> popupOpen;
-};
+using test::KeyAnsweredBoxes;
 
 // A box's leaving handler, as the windows hang it on their boxes.
 struct LeaveCheck : QObject {

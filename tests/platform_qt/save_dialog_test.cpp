@@ -31,6 +31,20 @@ W* shownTopLevel() {
   return nullptr;
 }
 
+// A timetable's save dialog as the programs ask for it, over the folder
+// dir, the name offered, a replace asked before.
+FileDialogRequest timetableSave(const char* title, const QTemporaryDir& dir, const char* name) {
+  FileDialogRequest req;
+  req.save = true;
+  req.title = title;
+  req.initialDir = dir.path().toStdString();
+  req.fileName = name;
+  req.defaultExt = "hme";
+  req.filter = "時間割データ (*.hme)|*.hme";
+  req.overwritePrompt = true;
+  return req;
+}
+
 // The user's order: the name offered is kept and confirmed; the question
 // comes, No keeps the dialog open, and only Yes chooses the file.
 TEST(QtDialogsTest, SaveDialogAsksBeforeReplacingTheNameOffered) {
@@ -41,14 +55,7 @@ TEST(QtDialogsTest, SaveDialogAsksBeforeReplacingTheNameOffered) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("another timetable");
   f.close();
-  FileDialogRequest req;
-  req.save = true;
-  req.title = "出力先のファイル名を指定";
-  req.initialDir = dir.path().toStdString();
-  req.fileName = "school.v2.hme";
-  req.defaultExt = "hme";
-  req.filter = "時間割データ (*.hme)|*.hme";
-  req.overwritePrompt = true;
+  const FileDialogRequest req = timetableSave("出力先のファイル名を指定", dir, "school.v2.hme");
 
   std::vector<std::string> offered, questions;
   int step = 0, ticks = 0;
@@ -95,14 +102,7 @@ TEST(QtDialogsTest, SaveInTheComputerViewOpensTheEntryAndChoosesNoName) {
   test::ensureQtApp();
   ASSERT_TRUE(sQtJapaneseLoad(*QCoreApplication::instance())) << "qt6-translations-l10n is not installed";
   QTemporaryDir dir;
-  FileDialogRequest req;
-  req.save = true;
-  req.title = "名前を付けて保存";
-  req.initialDir = dir.path().toStdString();
-  req.fileName = "k5-probe.hme";
-  req.defaultExt = "hme";
-  req.filter = "時間割データ (*.hme)|*.hme";
-  req.overwritePrompt = true;
+  const FileDialogRequest req = timetableSave("名前を付けて保存", dir, "k5-probe.hme");
 
   struct Seen {
     bool shown = false;        // the dialog still up after 保　存

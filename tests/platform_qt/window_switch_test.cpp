@@ -28,6 +28,7 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_rules.h"
+#include "tests/platform_qt/child_windows.h"
 #include "tests/platform_qt/qt_app.h"
 #include "tests/platform_qt/typed_key.h"
 
@@ -36,41 +37,8 @@ namespace {
 
 using test::settle;
 
-class ChildKeys : public ::testing::Test {
+class ChildKeys : public test::ChildWindowsTest {
 protected:
-  void SetUp() override {
-    test::ensureQtApp();
-    Twips::setDpiOverride(96);
-    mdi = new MdiForm("mdi2018");
-    mdi->resize(900, 640);
-    MenuItem* file = mdi->menus().addMenu("menuFile", "ファイル(&F)");
-    mdi->menus().addItem(file, "menuOpen", "開く");
-    MenuItem* window = mdi->menus().addMenu("menuWindow", "ウィンドウ(&W)");
-    window->setWindowList(mdi->mdiArea());
-    mdi->Show();
-    info = new Form("frmAutoReport");
-    new QLabel(QStringLiteral("時間割情報"), info);
-    info->Move(0, 0, 3000, 1500);
-    sheet = new Form("frmRoomS");
-    first = new QLineEdit(sheet);
-    second = new QLineEdit(sheet);
-    Twips::place(first, 120, 120, 1500, 300);
-    Twips::place(second, 120, 600, 1500, 300);
-    sheet->Move(3200, 0, 3000, 1500);
-    other = new Form("frmPrnSettei");
-    otherBox = new QLineEdit(other);
-    other->Move(0, 2000, 3000, 1500);
-    for (Form* f : {info, other, sheet}) f->Show();
-    mdi->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
-  }
-  void TearDown() override {
-    sMenusClose();
-    delete mdi;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Twips::setDpiOverride(0);
-  }
-
   // A key as the window system sends it: to the program's active window,
   // which hands it to whatever has the keys there.
   static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -81,7 +49,6 @@ protected:
     QTest::keyClick(to->windowHandle(), k, mods);
     QCoreApplication::processEvents();
   }
-  QMdiSubWindow* frameOf(Form* f) const { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); }
 
   // The user in the sheet's second box, "4" typed, the sheet in front.
   void inTheSecondBox() {
@@ -100,14 +67,6 @@ protected:
     EXPECT_TRUE(test::controlTook(k, control)) << k;
     EXPECT_EQ(mdi->ActiveForm(), active);
   }
-
-  MdiForm* mdi = nullptr;
-  Form* info = nullptr;
-  Form* sheet = nullptr;
-  Form* other = nullptr;
-  QLineEdit* first = nullptr;
-  QLineEdit* second = nullptr;
-  QLineEdit* otherBox = nullptr;
 };
 
 TEST_F(ChildKeys, AChildWindowRestoredOrChosenFromTheWindowListKeepsTheKeysAtItsControl) {

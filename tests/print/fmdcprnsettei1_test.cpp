@@ -222,38 +222,9 @@ TEST_F(PrnSettei1Win, NewUserWritesClassTimetablesAndTheExport) {
 // it is the window drawn active under the save dialog and the end message,
 // not the HTML window behind it; after the output it is in front as before.
 TEST_F(PrnSettei1Win, TheTextWindowStaysTheUsersWindowThroughItsOutput) {
-  WatchedDialogs watched;
-  ScopedDialogService scope(&watched);
-  makeMain().show();
-  school(2);
-  gData.AppState = kAppLoaded;
-  sPrnTargetMaxWidthSET(15000);
-  main->menu("menuhtmlS").Click();
-  main->menu("menuTEXTS").Click();
-  flushDeletes();
-  QPointer<fmdcPrnSettei1> w = qobject_cast<fmdcPrnSettei1*>(fFormFind("fmdcPrnSettei1"));
-  ASSERT_TRUE(w);
-  ASSERT_EQ(main->ActiveForm(), w.data());
-  std::vector<std::string> under;
-  watched.at = [&](const std::string& what) {
-    under.push_back(what + ": " + (w && w->isVisible() && main->ActiveForm() == w ? "the text window" : "another"));
-  };
-  w->Option3[5]->click();
-  w->comPrnSetOK[2]->click();
-  flushDeletes();
-  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
-  ASSERT_TRUE(t);
-  EXPECT_TRUE(w && w->isVisible()) << "the text window stays shown under its target window";
-  EXPECT_EQ(main->ActiveForm(), t);
-  t->comSenPrn_Click(2);
-  watched.fileAnswers.push_back((work.root() / "class.csv").string());
-  t->comSenPrn_Click(0);
-  flushDeletes();
-  EXPECT_EQ(under, (std::vector<std::string>{"the save dialog: the text window",
-                                             "ファイルへの出力が終了しました: the text window"}));
-  EXPECT_EQ(main->ActiveForm(), fFormFind("fmdcPrnSettei1"));
-  EXPECT_EQ(shownChildren().back(), "fmdcPrnSettei1");
-  sPrnTargetMaxWidthSET(0);
+  expectTheUsersWindowThroughItsOutput<fmdcPrnSettei1>(
+      "menuhtmlS", "menuTEXTS", "fmdcPrnSettei1", [](fmdcPrnSettei1& w) { w.Option3[5]->click(); },
+      (work.root() / "class.csv").string(), "the text window");
 }
 
 // Tried as a new user would: teacher timetables as text, the teacher target

@@ -127,38 +127,9 @@ TEST_F(PrnSettei2Win, OutputOpensTheTargetWindowOfTheKind) {
 // it is the window drawn active under the save dialog and the end message,
 // not the text window behind it; after the output it is in front as before.
 TEST_F(PrnSettei2Win, TheHtmlWindowStaysTheUsersWindowThroughItsOutput) {
-  WatchedDialogs watched;
-  ScopedDialogService scope(&watched);
-  makeMain().show();
-  school(2);
-  gData.AppState = kAppLoaded;
-  sPrnTargetMaxWidthSET(15000);
-  main->menu("menuTEXTS").Click();
-  main->menu("menuhtmlS").Click();
-  flushDeletes();
-  QPointer<fmdcPrnSettei2> w = qobject_cast<fmdcPrnSettei2*>(fFormFind("fmdcPrnSettei2"));
-  ASSERT_TRUE(w);
-  ASSERT_EQ(main->ActiveForm(), w.data());
-  std::vector<std::string> under;
-  watched.at = [&](const std::string& what) {
-    under.push_back(what + ": " + (w && w->isVisible() && main->ActiveForm() == w ? "the HTML window" : "another"));
-  };
-  w->Option2[15]->click();
-  w->comPrnSetOK[2]->click();
-  flushDeletes();
-  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
-  ASSERT_TRUE(t);
-  EXPECT_TRUE(w && w->isVisible()) << "the HTML window stays shown under its target window";
-  EXPECT_EQ(main->ActiveForm(), t);
-  t->comSenPrn_Click(2);
-  watched.fileAnswers.push_back((work.root() / "class.html").string());
-  t->comSenPrn_Click(0);
-  flushDeletes();
-  EXPECT_EQ(under, (std::vector<std::string>{"the save dialog: the HTML window",
-                                             "ファイルへの出力が終了しました: the HTML window"}));
-  EXPECT_EQ(main->ActiveForm(), fFormFind("fmdcPrnSettei2"));
-  EXPECT_EQ(shownChildren().back(), "fmdcPrnSettei2");
-  sPrnTargetMaxWidthSET(0);
+  expectTheUsersWindowThroughItsOutput<fmdcPrnSettei2>(
+      "menuTEXTS", "menuhtmlS", "fmdcPrnSettei2", [](fmdcPrnSettei2& w) { w.Option2[15]->click(); },
+      (work.root() / "class.html").string(), "the HTML window");
 }
 
 // A stored date switch without a first date asks for the dates while the

@@ -8,6 +8,10 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "common/hmeread.h"
 #include "common/komagrid.h"
@@ -19,6 +23,7 @@
 #include "platform/printer.h"
 #include "print/core/prnwinstate.h"
 #include "print/engine/prnrun.h"
+#include "print/fmdcprnfrm.h"
 #include "print/prnwininit.h"
 #include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
@@ -92,6 +97,49 @@ protected:
     for (QMdiSubWindow* w : main->mdiArea()->subWindowList(QMdiArea::StackingOrder))
       if (w->isVisible()) names.push_back(static_cast<Form*>(w->widget())->ClassName());
     return names;
+  }
+  // An output window (W, named name) opened by its menu with the other
+  // output window open too (otherMenu first): it stays shown under its
+  // target window, and once the target window has gone (its output button)
+  // it is the window drawn active under the save dialog and the end message,
+  // not the other one behind it; after the output it is in front as before.
+  // choose picks the class timetables; file answers the save dialog; label
+  // names the window in the failures.
+  template <class W>
+  void expectTheUsersWindowThroughItsOutput(const char* otherMenu, const char* menu, const char* name,
+                                            const std::function<void(W&)>& choose, const std::string& file,
+                                            const std::string& label) {
+    WatchedDialogs watched;
+    ScopedDialogService scope(&watched);
+    makeMain().show();
+    school(2);
+    gData.AppState = kAppLoaded;
+    sPrnTargetMaxWidthSET(15000);
+    main->menu(otherMenu).Click();
+    main->menu(menu).Click();
+    flushDeletes();
+    QPointer<W> w = qobject_cast<W*>(fFormFind(name));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(main->ActiveForm(), w.data());
+    std::vector<std::string> under;
+    watched.at = [&](const std::string& what) {
+      under.push_back(what + ": " + (w && w->isVisible() && main->ActiveForm() == w ? label : "another"));
+    };
+    choose(*w);
+    w->comPrnSetOK[2]->click();
+    flushDeletes();
+    auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(w && w->isVisible()) << label << " stays shown under its target window";
+    EXPECT_EQ(main->ActiveForm(), t);
+    t->comSenPrn_Click(2);
+    watched.fileAnswers.push_back(file);
+    t->comSenPrn_Click(0);
+    flushDeletes();
+    EXPECT_EQ(under, (std::vector<std::string>{"the save dialog: " + label, "ファイルへの出力が終了しました: " + label}));
+    EXPECT_EQ(main->ActiveForm(), fFormFind(name));
+    EXPECT_EQ(shownChildren().back(), name);
+    sPrnTargetMaxWidthSET(0);
   }
   // Pixels of an image darker than mid-grey.
   static int dark(const QImage& img) {

@@ -20,7 +20,7 @@
 #include "platform/qt/manual_drag.h"
 #include "platform/qt/menus.h"
 #include "tests/platform_qt/texts_fit.h"
-#include "tests/views/views_fixture.h"
+#include "tests/views/main_views_fixture.h"
 #include "views/grids/frmtenall2.h"
 #include "views/grids/frmtenav3.h"
 #include "views/grids/tenav.h"
@@ -30,10 +30,10 @@
 namespace hm {
 namespace {
 
-class TenavWindowTest : public test::ViewsTest {
+class TenavWindowTest : public test::MainViewsTest {
 protected:
   void SetUp() override {
-    ViewsTest::SetUp();
+    MainViewsTest::SetUp();
     setSettingsStore(&store);
     sMainwinInit();
     sViewsInit();
@@ -48,11 +48,7 @@ protected:
     ASSERT_NE(all, nullptr);
   }
   void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
+    MainViewsTest::TearDown();
     setSettingsStore(nullptr);
   }
   frmTenav2* openAux() {
@@ -68,7 +64,6 @@ protected:
   }
 
   MemorySettingsStore store;
-  QPointer<mdi2018> main;
   frmTenall2* all = nullptr;
 };
 

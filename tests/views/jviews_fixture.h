@@ -12,27 +12,20 @@
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
 #include "tests/engine/school_builder.h"
-#include "tests/views/views_fixture.h"
+#include "tests/views/main_views_fixture.h"
 #include "views/lessons/jdetail.h"
 #include "views/viewsinit.h"
 
 namespace hm::test {
 
-class JViewsTest : public ViewsTest {
+class JViewsTest : public MainViewsTest {
 protected:
   void SetUp() override {
-    ViewsTest::SetUp();
+    MainViewsTest::SetUp();
     sMainwinInit();
     sViewsInit();
     sItteInit();
     gOpt.GUIDEMSG = 1;
-  }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
   }
   void smallSchool(int classes) {
     using namespace school;
@@ -50,7 +43,6 @@ protected:
       if (auto* d = qobject_cast<JDetailWindow*>(w); d && d->isLoaded() && d->ClassName() == name) v.push_back(d);
     return v;
   }
-  QPointer<mdi2018> main;
 };
 
 }  // namespace hm::test

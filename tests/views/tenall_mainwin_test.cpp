@@ -22,28 +22,21 @@
 #include "platform/forms.h"
 #include "platform/qt/menus.h"
 #include "tests/platform_qt/texts_fit.h"
-#include "tests/views/views_fixture.h"
+#include "tests/views/main_views_fixture.h"
 #include "views/grids/frmtenall2.h"
 #include "views/viewsinit.h"
 
 namespace hm {
 namespace {
 
-class TenallFromMenuTest : public test::ViewsTest {
+class TenallFromMenuTest : public test::MainViewsTest {
 protected:
   void SetUp() override {
-    ViewsTest::SetUp();
+    MainViewsTest::SetUp();
     sMainwinInit();
     sViewsInit();
     gOpt.GUIDEMSG = 1;
     gTenall.TipShown = true;
-  }
-  void TearDown() override {
-    for (const FormInfo& f : loadedForms())
-      if (f.className != "mdi2018") unloadForm(f.id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete main.data();
-    ViewsTest::TearDown();
   }
   // The main window with golden.hme read and ＡＩ一覧表示 opened from its menu.
   frmTenall2* openGolden() {
@@ -54,7 +47,6 @@ protected:
     main->menu("menuITIRAN").Click();
     return static_cast<frmTenall2*>(fFormFind("frmTenall2"));
   }
-  QPointer<mdi2018> main;
 };
 
 TEST_F(TenallFromMenuTest, OpenSwitchDesignsAndZoom) {

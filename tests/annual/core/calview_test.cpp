@@ -6,6 +6,7 @@
 #include "annual/core/nenttread.h"
 #include "platform/color.h"
 #include "platform/text.h"
+#include "tests/annual/core/nen_year.h"
 
 namespace hm {
 namespace {
@@ -14,13 +15,7 @@ class NenCalView : public ::testing::Test {
 protected:
   void SetUp() override {
     gNen = NenData{};
-    gNen.head.year = 2024;
-    gNen.head.days = 5;
-    gNen.head.periods = 6;
-    for (int t = 1; t <= 5; ++t) gNen.week.weekday[t] = static_cast<int16_t>(t - 1);
-    sNenSlotTableSET([](int d, int p) { return d <= 5 && p <= 6; });
-    sNenRecordClear();
-    subNenCalendarMake(2024);
+    sNenYear2024SET();
     sNenCalWorkOpen(11);
   }
 };

@@ -16,6 +16,7 @@
 #include "platform/printer.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
+#include "tests/annual/core/nen_year.h"
 
 namespace hm {
 namespace {
@@ -30,13 +31,7 @@ protected:
     gNen = NenData{};
     gNenTt = NenTtData{};
     gJisu = NenJisuTables{};
-    gNen.head.year = 2024;
-    gNen.head.days = 5;
-    gNen.head.periods = 6;
-    for (int t = 1; t <= 5; ++t) gNen.week.weekday[t] = static_cast<int16_t>(t - 1);
-    sNenSlotTableSET([](int d, int p) { return d <= 5 && p <= 6; });
-    sNenRecordClear();
-    subNenCalendarMake(2024);
+    sNenYear2024SET();
     NenNameList& l = gNen.names;
     l.cls = {"", "1-1", "1-2", "1-3"};
     l.clsCount = 3;

@@ -9,6 +9,7 @@
 #include "common/records.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "tests/annual/core/nen_year.h"
 
 namespace hm {
 namespace {
@@ -22,13 +23,7 @@ protected:
     gNen = NenData{};
     gNenTt = NenTtData{};
     setDialogService(&dlg);
-    gNen.head.year = 2024;
-    gNen.head.days = 5;
-    gNen.head.periods = 6;
-    for (int t = 1; t <= 5; ++t) gNen.week.weekday[t] = static_cast<int16_t>(t - 1);
-    sNenSlotTableSET([](int d, int p) { return d <= 5 && p <= 6; });
-    sNenRecordClear();
-    subNenCalendarMake(2024);
+    sNenYear2024SET();
     NenNameList& l = gNen.names;
     l.cls = {"", "1-1", "1-2"};
     l.clsCount = 2;

@@ -13,6 +13,7 @@
 #include "common/kantan/kantanreg.h"
 #include "common/kantan/kantanrow.h"
 #include "common/kantan/kantansave.h"
+#include "tests/common/fuzz_mutate.h"
 #include "tests/common/kantan/kantan_fixture.h"
 
 namespace hm {
@@ -28,24 +29,10 @@ std::string bytesOf(const std::string& p) {
 }
 
 std::string mutate(std::string s, std::mt19937& rng) {
-  auto rnd = [&](std::size_t lo, std::size_t hi) { return std::uniform_int_distribution<std::size_t>(lo, hi)(rng); };
   static const std::string kPieces[] = {":", ",", "\x81\x41", "\"", "\r\n", "\n", "\x81", "\xFF", std::string(1, '\0'),
                                         "-", "\x82\x50", "\t", "99999999999", "-7", "1e9", std::string(2000, ','),
                                         std::string(500, ':'), "\x88\xEA\x94\x4E", " ", " ,x"};
-  const int edits = static_cast<int>(rnd(1, 3));
-  for (int e = 0; e < edits; ++e) {
-    const std::size_t pos = s.empty() ? 0 : rnd(0, s.size() - 1);
-    switch (rnd(0, 4)) {
-      case 0:
-        if (!s.empty()) s[pos] = static_cast<char>(rnd(0, 255));
-        break;
-      case 1: s.insert(pos, kPieces[rnd(0, std::size(kPieces) - 1)]); break;
-      case 2: s.erase(pos, rnd(1, 12)); break;
-      case 3: s.resize(pos); break;
-      default: s.insert(pos, s.substr(pos, rnd(1, 40)));
-    }
-  }
-  return s;
+  return test::fFuzzMutate(std::move(s), rng, kPieces);
 }
 
 TEST_F(KantanFuzz, EveryReadLeavesUsableRows) {

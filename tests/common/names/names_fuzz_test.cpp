@@ -17,6 +17,7 @@
 #include "common/names/nameread.h"
 #include "common/names/namewrite.h"
 #include "common/tjunfile.h"
+#include "tests/common/fuzz_mutate.h"
 #include "tests/common/names/names_fixture.h"
 
 namespace hm {
@@ -40,24 +41,10 @@ protected:
   }
 
   static std::string mutate(std::string s, std::mt19937& rng) {
-    auto rnd = [&](std::size_t lo, std::size_t hi) { return std::uniform_int_distribution<std::size_t>(lo, hi)(rng); };
     static const std::string kPieces[] = {",", "\x81\x43", "\"", "\r\n", "\r", "\n", "\x81", "\xFF", std::string(1, '\0'),
                                           "=", "\x81\x81", "\t", "99999999999", "4294967296", "-1", "40000",
                                           std::string(10000, 'x'), std::string(3000, ',')};
-    const int edits = static_cast<int>(rnd(1, 3));
-    for (int e = 0; e < edits; ++e) {
-      const std::size_t pos = s.empty() ? 0 : rnd(0, s.size() - 1);
-      switch (rnd(0, 4)) {
-        case 0:
-          if (!s.empty()) s[pos] = static_cast<char>(rnd(0, 255));
-          break;
-        case 1: s.insert(pos, kPieces[rnd(0, std::size(kPieces) - 1)]); break;
-        case 2: s.erase(pos, rnd(1, 12)); break;
-        case 3: s.resize(pos); break;
-        default: s.insert(pos, s.substr(pos, rnd(1, 40)));
-      }
-    }
-    return s;
+    return test::fFuzzMutate(std::move(s), rng, kPieces);
   }
 
   template <class Rec>
