@@ -607,5 +607,37 @@ TEST_F(SJyugyoWindow, TabInAMembersEditorEndsTheEditAsEnterAndKeepsTheGrid) {
   EXPECT_EQ(QApplication::focusWidget(), w->grdSJyu);
 }
 
+// Leaving 略称１ gives the keys to 略称２, which stands before it in the Tab
+// order (beside 単位): Tab from 略称１ stores it and lands in 略称２, and Tab
+// from there comes back with the whole short name selected, so the next key
+// replaces it.
+TEST_F(SJyugyoWindow, TabFromShortName1GoesTo2AndTabComesBack) {
+  const int16_t g = b.addGroup({{1, 1, 1, 1, 0b1u}}, {1});
+  gData.SJyugyoTbl[g].Name = "選択A";
+  sKomaGridSET();
+  main = new mdi2018;
+  main->resize(1280, 900);
+  main->show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  main->subMenuSET();
+  main->menu("menuSjyugyo").Click();
+  w = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(w->TextRY1, Qt::LeftButton, {}, QPoint(4, w->TextRY1->height() / 2));
+  ASSERT_EQ(QApplication::focusWidget(), w->TextRY1);
+  QTest::keyClick(w->TextRY1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(w->TextRY1, "Q1");
+  QTest::keyClick(w->TextRY1, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[g].Ryaku1.view()), "Q1");
+  ASSERT_EQ(QApplication::focusWidget(), w->TextRY2);
+  QTest::keyClick(w->TextRY2, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), w->TextRY1);
+  QTest::keyClicks(w->TextRY1, "Z");
+  EXPECT_EQ(Trim(w->TextRY1->Text()), "Z");
+}
+
 }  // namespace
 }  // namespace hm
