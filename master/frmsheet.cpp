@@ -80,14 +80,16 @@ W* place(W* w, double l, double t, double wd, double h, double points = 8) {
 }
 
 
-// A tick set from the record, disabled meanwhile: its handler takes only
-// what the user clicks. Qt hands the keys of a control it disables to the
-// next one, so the tick that holds them (pressed by Space, reached by Tab)
-// stays enabled: its handler runs on the user's clicks alone, never on a
-// value set from code.
+// The refresh sets the ticks and lists from the record disabled, so that
+// their handlers take only what the user does. Qt hands the keys of a
+// control it disables to the next one: the control that holds them (a tick
+// pressed by Space or reached by Tab, a list stepped by the arrows) stays
+// enabled, its handlers running on the user's clicks and choices alone,
+// never on a value set from code.
+bool fHoldsKeys(const QWidget* c) { return c->window()->focusWidget() == c; }
+
 void sTickRefill(QCheckBox* c, bool on) {
-  const bool keys = c->window()->focusWidget() == c;
-  if (!keys) c->setEnabled(false);
+  if (!fHoldsKeys(c)) c->setEnabled(false);
   c->setChecked(on);
   c->setEnabled(true);
 }
@@ -590,7 +592,7 @@ void frmSheetS::fillTeachConditions() {
   Text1JKN->setEnabled(t.MinFree >= 1);
   sTickRefill(CheckONAJ, t.NoSameClass >= 1);
   }
-  Combo1->setEnabled(false);
+  if (!fHoldsKeys(Combo1) || d.ClassCnt < 1) Combo1->setEnabled(false);
   Combo1->clear();
   if (d.ClassCnt < 1) {
     Combo1->addItem(QString::fromUtf8("＊"));

@@ -562,7 +562,7 @@ TEST_F(SheetWin, TabGoesRoundEverySheetAndLeavesTheCommentToo) {
 // it and reaches 個別に一日に最低, Shift+Tab comes back with the number
 // selected, so the next key replaces it; a tick pressed by Space keeps the
 // keys, and the next Space presses it again (once it handed them on, and the
-// next Space pressed 閉じる).
+// next Space pressed 閉じる); so does the homeroom list stepped by Down.
 TEST_F(SheetWin, TheTickWithTheKeysKeepsThemThroughTheRefresh) {
   gUi.GuideFlg[19] = 1;
   gData.TeachTbl[1].DayMax = 4;
@@ -620,6 +620,17 @@ TEST_F(SheetWin, TheTickWithTheKeysKeepsThemThroughTheRefresh) {
     if (!t || !l) return;
   }
   EXPECT_EQ(gData.TeachTbl[1].MinFree, 1);
+  // 担任クラス stepped by Down (its question answered いいえ) keeps the keys,
+  // and the next Down steps it on (it went to 学年).
+  dialogs.msgAnswers = {MsgAnswer::No, MsgAnswer::No};
+  t->ZOrder();
+  t->Combo1->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), t->Combo1) << holder();
+  EXPECT_EQ(t->Combo1->currentIndex(), 2);
+  EXPECT_EQ(gData.TeachTbl[1].HomeClass, 2);
 }
 
 // The room sheet's capacity, person in charge and comment store and refresh
