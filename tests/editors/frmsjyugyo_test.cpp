@@ -63,6 +63,22 @@ protected:
     w = static_cast<frmSJyugyo*>(sFormOpen("frmSJyugyo"));
     return w;
   }
+  // A group of one member row, and the window opened from the menu inside
+  // the main window, as the user opens it (w null when it does not open).
+  int16_t oneGroupFromTheMenu() {
+    const int16_t g = b.addGroup({{1, 1, 1, 1, 0b1u}}, {1});
+    gData.SJyugyoTbl[g].Name = "選択A";
+    sKomaGridSET();
+    main = new mdi2018;
+    main->resize(1280, 900);
+    main->show();
+    main->activateWindow();
+    if (!QTest::qWaitForWindowActive(main)) return g;
+    main->subMenuSET();
+    main->menu("menuSjyugyo").Click();
+    w = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
+    return g;
+  }
   std::string cell(int r, int c) { return w->grdSJyu->TextMatrix(r, c); }
   int32_t back(int r, int c) {
     JyuGridMute mute(w->grdSJyu);
@@ -578,17 +594,7 @@ namespace {
 // inside the main window: the edit ends as Enter ends it (the teacher taken)
 // and the grid keeps the focus.
 TEST_F(SJyugyoWindow, TabInAMembersEditorEndsTheEditAsEnterAndKeepsTheGrid) {
-  const int16_t g = b.addGroup({{1, 1, 1, 1, 0b1u}}, {1});
-  gData.SJyugyoTbl[g].Name = "選択A";
-  sKomaGridSET();
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-  main->subMenuSET();
-  main->menu("menuSjyugyo").Click();
-  w = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
+  const int16_t g = oneGroupFromTheMenu();
   ASSERT_NE(w, nullptr);
   enterAt(1, 2);
   ASSERT_TRUE(w->comboT->isVisible());
@@ -612,17 +618,7 @@ TEST_F(SJyugyoWindow, TabInAMembersEditorEndsTheEditAsEnterAndKeepsTheGrid) {
 // from there comes back with the whole short name selected, so the next key
 // replaces it.
 TEST_F(SJyugyoWindow, TabFromShortName1GoesTo2AndTabComesBack) {
-  const int16_t g = b.addGroup({{1, 1, 1, 1, 0b1u}}, {1});
-  gData.SJyugyoTbl[g].Name = "選択A";
-  sKomaGridSET();
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-  main->subMenuSET();
-  main->menu("menuSjyugyo").Click();
-  w = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
+  const int16_t g = oneGroupFromTheMenu();
   ASSERT_NE(w, nullptr);
   QTest::mouseClick(w->TextRY1, Qt::LeftButton, {}, QPoint(4, w->TextRY1->height() / 2));
   ASSERT_EQ(QApplication::focusWidget(), w->TextRY1);
