@@ -80,6 +80,20 @@ W* place(W* w, double l, double t, double wd, double h, double points = 8) {
 }
 
 
+// The refresh sets the ticks and lists from the record disabled, so that
+// their handlers take only what the user does. Qt hands the keys of a
+// control it disables to the next one: the control that holds them (a tick
+// pressed by Space or reached by Tab, a list stepped by the arrows) stays
+// enabled, its handlers running on the user's clicks and choices alone,
+// never on a value set from code.
+bool fHoldsKeys(const QWidget* c) { return c->window()->focusWidget() == c; }
+
+void sTickRefill(QCheckBox* c, bool on) {
+  if (!fHoldsKeys(c)) c->setEnabled(false);
+  c->setChecked(on);
+  c->setEnabled(true);
+}
+
 int32_t argInt(const FormArgs& a) {
   if (a.empty()) return 0;
   if (std::holds_alternative<int32_t>(a[0])) return std::get<int32_t>(a[0]);
@@ -566,26 +580,19 @@ void frmSheetS::fillUsedRooms() {
 void frmSheetS::fillTeachConditions() {
   const TimetableData& d = gData;
   const TeachRec& t = d.TeachTbl[iRecNo];
-  // Boxes set from the record are disabled meanwhile: their handlers take
-  // only what the user clicks.
-  auto set = [](QCheckBox* c, bool on) {
-    c->setEnabled(false);
-    c->setChecked(on);
-    c->setEnabled(true);
-  };
-  set(Check1[0], t.Hijoukin == "非常勤");
-  set(Check1[1], t.Renzoku == 1);
-  if (Check1[2]) set(Check1[2], t.NoBreak == 1);
+  sTickRefill(Check1[0], t.Hijoukin == "非常勤");
+  sTickRefill(Check1[1], t.Renzoku == 1);
+  if (Check1[2]) sTickRefill(Check1[2], t.NoBreak == 1);
   if (CheckJIKAN) {
-  set(CheckJIKAN, t.DayMax >= 1);
+  sTickRefill(CheckJIKAN, t.DayMax >= 1);
   refill(TextDAY, QString::number(t.DayMax >= 1 ? t.DayMax : std::abs(gOpt.OPTMAX)));
   TextDAY->setEnabled(t.DayMax >= 1);
-  set(CheckNJKN, t.MinFree >= 1);
+  sTickRefill(CheckNJKN, t.MinFree >= 1);
   refill(Text1JKN, QString::number(std::abs(t.MinFree)));
   Text1JKN->setEnabled(t.MinFree >= 1);
-  set(CheckONAJ, t.NoSameClass >= 1);
+  sTickRefill(CheckONAJ, t.NoSameClass >= 1);
   }
-  Combo1->setEnabled(false);
+  if (!fHoldsKeys(Combo1) || d.ClassCnt < 1) Combo1->setEnabled(false);
   Combo1->clear();
   if (d.ClassCnt < 1) {
     Combo1->addItem(QString::fromUtf8("＊"));
@@ -721,9 +728,7 @@ void frmSheetS::Form_Paint() {
     marks = r.GakuMark;
     for (int i = 1; i <= 4; ++i) {
       if (!Check[i]) continue;
-      Check[i]->setEnabled(false);
-      Check[i]->setChecked(tool_ && i == 2 && toolTick2_ >= 0 ? toolTick2_ == 1 : fLessonCond(iRecNo, i) != 0);
-      Check[i]->setEnabled(true);
+      sTickRefill(Check[i], tool_ && i == 2 && toolTick2_ >= 0 ? toolTick2_ == 1 : fLessonCond(iRecNo, i) != 0);
     }
   }
   for (int i = 0; i < 3; ++i) refill(txtName[i], QString::fromStdString(names[i]));

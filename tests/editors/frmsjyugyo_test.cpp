@@ -52,6 +52,22 @@ protected:
     w = static_cast<frmSJyugyo*>(sFormOpen("frmSJyugyo"));
     return w;
   }
+  // A group of one member row, and the window opened from the menu inside
+  // the main window, as the user opens it (w null when it does not open).
+  int16_t oneGroupFromTheMenu() {
+    const int16_t g = b.addGroup({{1, 1, 1, 1, 0b1u}}, {1});
+    gData.SJyugyoTbl[g].Name = "選択A";
+    sKomaGridSET();
+    main = new mdi2018;
+    main->resize(1280, 900);
+    main->show();
+    main->activateWindow();
+    if (!QTest::qWaitForWindowActive(main)) return g;
+    main->subMenuSET();
+    main->menu("menuSjyugyo").Click();
+    w = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
+    return g;
+  }
   std::string cell(int r, int c) { return w->grdSJyu->TextMatrix(r, c); }
   int32_t back(int r, int c) {
     JyuGridMute mute(w->grdSJyu);
@@ -560,17 +576,7 @@ namespace {
 // inside the main window: the edit ends as Enter ends it (the teacher taken)
 // and the grid keeps the focus.
 TEST_F(SJyugyoWindow, TabInAMembersEditorEndsTheEditAsEnterAndKeepsTheGrid) {
-  const int16_t g = b.addGroup({{1, 1, 1, 1, 0b1u}}, {1});
-  gData.SJyugyoTbl[g].Name = "選択A";
-  sKomaGridSET();
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-  main->subMenuSET();
-  main->menu("menuSjyugyo").Click();
-  w = static_cast<frmSJyugyo*>(fFormFind("frmSJyugyo"));
+  const int16_t g = oneGroupFromTheMenu();
   ASSERT_NE(w, nullptr);
   enterAt(1, 2);
   ASSERT_TRUE(w->comboT->isVisible());
@@ -587,6 +593,28 @@ TEST_F(SJyugyoWindow, TabInAMembersEditorEndsTheEditAsEnterAndKeepsTheGrid) {
   EXPECT_EQ(Trim(gData.SJyugyoTbl[g].TextA[1].view()), "国語Ｂ");
   EXPECT_FALSE(w->TextName->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), w->grdSJyu);
+}
+
+// Leaving 略称１ gives the keys to 略称２, which stands before it in the Tab
+// order (beside 単位): Tab from 略称１ stores it and lands in 略称２, and Tab
+// from there comes back with the whole short name selected, so the next key
+// replaces it.
+TEST_F(SJyugyoWindow, TabFromShortName1GoesTo2AndTabComesBack) {
+  const int16_t g = oneGroupFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(w->TextRY1, Qt::LeftButton, {}, QPoint(4, w->TextRY1->height() / 2));
+  ASSERT_EQ(QApplication::focusWidget(), w->TextRY1);
+  QTest::keyClick(w->TextRY1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(w->TextRY1, "Q1");
+  QTest::keyClick(w->TextRY1, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[g].Ryaku1.view()), "Q1");
+  ASSERT_EQ(QApplication::focusWidget(), w->TextRY2);
+  QTest::keyClick(w->TextRY2, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), w->TextRY1);
+  QTest::keyClicks(w->TextRY1, "Z");
+  EXPECT_EQ(Trim(w->TextRY1->Text()), "Z");
 }
 
 }  // namespace

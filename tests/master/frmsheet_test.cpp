@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QPointer>
 #include <QTest>
 
 #include "common/edition.h"
@@ -553,6 +555,82 @@ TEST_F(SheetWin, TabGoesRoundEverySheetAndLeavesTheCommentToo) {
     w->Unload();
     QCoreApplication::processEvents();
   }
+}
+
+// A refresh sets the ticks from the record with their handlers off; the tick
+// that holds the keys keeps them. Tab from 時間まで with a new number stores
+// it and reaches 個別に一日に最低, Shift+Tab comes back with the number
+// selected, so the next key replaces it; a tick pressed by Space keeps the
+// keys, and the next Space presses it again (once it handed them on, and the
+// next Space pressed 閉じる); so does the homeroom list stepped by Down.
+TEST_F(SheetWin, TheTickWithTheKeysKeepsThemThroughTheRefresh) {
+  gUi.GuideFlg[19] = 1;
+  gData.TeachTbl[1].DayMax = 4;
+  gData.TeachTbl[1].MinFree = 1;
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  sSheetStartSET(SheetKind::Teach, 1);
+  QPointer<frmSheetS> t = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+  ASSERT_NE(t, nullptr);
+  t->Show();
+  QCoreApplication::processEvents();
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+    QCoreApplication::processEvents();
+  };
+  const auto holder = [] {
+    QWidget* f = QApplication::focusWidget();
+    auto* b = qobject_cast<QAbstractButton*>(f);
+    return f ? std::string(f->metaObject()->className()) + " " + (b ? b->text().toStdString() : "") : std::string("none");
+  };
+  QTest::mouseClick(t->TextDAY, Qt::LeftButton, {}, QPoint(4, t->TextDAY->height() / 2));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), t->TextDAY);
+  t->TextDAY->selectAll();
+  QTest::keyClicks(t->TextDAY, "3");
+  key(Qt::Key_Tab);
+  EXPECT_EQ(gData.TeachTbl[1].DayMax, 3);
+  EXPECT_EQ(QApplication::focusWidget(), t->CheckNJKN) << holder();
+  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), t->TextDAY) << holder();
+  key(Qt::Key_2);
+  EXPECT_EQ(t->TextDAY->text().toStdString(), "2");
+
+  sSheetStartSET(SheetKind::Lesson, 1);
+  QPointer<frmSheetS> l = static_cast<frmSheetS*>(fFormNew("frmLessonS"));
+  ASSERT_NE(l, nullptr);
+  l->Show();
+  QCoreApplication::processEvents();
+  const struct {
+    frmSheetS* sheet;
+    QCheckBox* tick;
+  } ticks[] = {{t, t->Check1[1]}, {t, t->CheckNJKN}, {t, t->CheckONAJ}, {l, l->Check[1]}, {l, l->Check[3]}};
+  for (const auto& [sheet, tick] : ticks) {
+    SCOPED_TRACE(tick->text().toStdString());
+    sheet->ZOrder();
+    tick->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const bool was = tick->isChecked();
+    key(Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), tick) << holder();
+    EXPECT_NE(tick->isChecked(), was);
+    key(Qt::Key_Space);
+    EXPECT_EQ(tick->isChecked(), was);
+    EXPECT_TRUE(t && l) << "both sheets stay open";
+    if (!t || !l) return;
+  }
+  EXPECT_EQ(gData.TeachTbl[1].MinFree, 1);
+  // 担任クラス stepped by Down (its question answered いいえ) keeps the keys,
+  // and the next Down steps it on (it went to 学年).
+  dialogs.msgAnswers = {MsgAnswer::No, MsgAnswer::No};
+  t->ZOrder();
+  t->Combo1->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), t->Combo1) << holder();
+  EXPECT_EQ(t->Combo1->currentIndex(), 2);
+  EXPECT_EQ(gData.TeachTbl[1].HomeClass, 2);
 }
 
 // The room sheet's capacity, person in charge and comment store and refresh

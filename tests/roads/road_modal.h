@@ -39,7 +39,7 @@ enum class ModalRoad {
   Return,          // Return in the box
   MainMinimise,    // the main window minimised and back, then the take
   AltTab,          // another program activated and this one again, then the take
-  TabOutAndBack,   // Tab out of the box, Shift+Tab back, then the take
+  TabOutAndBack,   // Tab out of the box and back (roadTabOutAndBack), then the take
 };
 
 inline const char* modalRoadName(ModalRoad r) {
@@ -575,11 +575,7 @@ protected:
           if (stays(true)) finish();
           break;
         case ModalRoad::TabOutAndBack: {
-          QTest::keyClick(keys, Qt::Key_Tab);
-          QCoreApplication::processEvents();
-          check(QApplication::focusWidget() != keys, "Tab takes the keys out of the box");
-          if (QWidget* now = QApplication::focusWidget()) QTest::keyClick(now, Qt::Key_Backtab, Qt::ShiftModifier);
-          QCoreApplication::processEvents();
+          check(roadTabOutAndBack(keys) != keys, "Tab takes the keys out of the box");
           // An option group gives the keys back to its option that is on.
           QWidget* back = QApplication::focusWidget();
           check(back == keys || (b.kind == BoxKind::Option && back && back->parentWidget() == box->parentWidget()),

@@ -31,12 +31,6 @@ const std::vector<road_table_detail::Finding> kFindings = {
      "minimise, Ctrl+F6, Ctrl+Tab, ウィンドウ, a menu command, a question answered キャンセル) drops the letter the user "
      "selected in the box: the next key goes in beside it instead of replacing it",
      false, "the key gives the box"},
-    {"frmTeachS(Mode[2-4])?_Edit6After4_TabOutAndBack",
-     "not judged yet: 先生の詳細, 時間まで enabled by 個別に一日の授業時間を制限する: Tab out of it and Shift+Tab back "
-     "leave the keys in a tick, not in the box"},
-    {"frmSJyugyo_Edit1_TabOutAndBack",
-     "not judged yet: 選択・合同・展開・TT授業の設定, Tab out of 略称１ and Shift+Tab back leave the keys in an "
-     "in-cell list of the member grid (the next key changes its 1), not in 略称１"},
 };
 
 using Cell = road_table_detail::TableCell<GenRoad>;

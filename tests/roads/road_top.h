@@ -34,7 +34,7 @@ enum class TopRoad {
   OwnCloseYes,      // the window's own close box, its question answered
   OwnCloseNo,
   OwnCloseCancel,
-  TabOutAndBack,    // Tab out of the box, Shift+Tab back
+  TabOutAndBack,    // Tab out of the box and back (roadTabOutAndBack)
 };
 
 inline const char* topRoadName(TopRoad r) {
@@ -182,9 +182,7 @@ protected:
         break;
       case TopRoad::TabOutAndBack: {
         QWidget* in = QApplication::focusWidget();
-        roadKey(Qt::Key_Tab);
-        check(QApplication::focusWidget() != in, "Tab takes the keys out of the box");
-        roadKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        check(roadTabOutAndBack() != in, "Tab takes the keys out of the box");
         break;
       }
       case TopRoad::MainCloseCancel:

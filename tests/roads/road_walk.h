@@ -169,6 +169,36 @@ struct RoadTable {
 // A caption with no close box (時間割名の変更 closes by its buttons only).
 inline bool closeBoxMissing(QMdiSubWindow* sub) { return roadCloseBox(sub).isEmpty(); }
 
+// The control Tab gives the keys to from w: the next in the focus chain
+// that takes them (shown, enabled, and no part of another control); null
+// when none is found.
+inline QWidget* roadTabNext(QWidget* w) {
+  for (QWidget* n = w ? w->nextInFocusChain() : nullptr; n && n != w; n = n->nextInFocusChain())
+    if ((n->focusPolicy() & Qt::TabFocus) && n->isVisible() && n->isEnabled() && !n->focusProxy() &&
+        n->window() == w->window())
+      return n;
+  return nullptr;
+}
+
+// Tab out of the box that has the keys (in, else the focused control) and
+// back to it, as the user goes: Tab, then the key that leads back from where
+// the keys went. That is Shift+Tab; but a box whose leaving gives the keys to
+// a control of its choosing just before it in the Tab order (the group
+// editor's 略称１ gives them to 略称２) is reached again from there by Tab.
+// Either key selects the box's whole text, so the next key replaces it.
+// Returns the control Tab left the keys on.
+inline QWidget* roadTabOutAndBack(QWidget* in = nullptr) {
+  if (!in) in = QApplication::focusWidget();
+  if (!in) return nullptr;
+  QTest::keyClick(in, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  QWidget* out = QApplication::focusWidget();
+  const bool sent = out && out != in && roadTabNext(in) != out && roadTabNext(out) == in;
+  if (sent) roadKey(Qt::Key_Tab);
+  else roadKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  return out;
+}
+
 enum class GenRoad {
   Maximise,      // the caption's maximise button
   RestoreBar,    // typed in the maximised window, then the menu bar's restore button
@@ -191,7 +221,7 @@ enum class GenRoad {
   OwnCloseYes,
   OwnCloseNo,
   OwnCloseCancel,
-  TabOutAndBack,  // Tab out of the box to the window's next control, Shift+Tab back
+  TabOutAndBack,  // Tab out of the box to the window's next control, and back (roadTabOutAndBack)
 };
 
 const char* genRoadName(GenRoad r) {
@@ -338,9 +368,7 @@ struct RoadRun {
         break;
       case GenRoad::TabOutAndBack: {
         QWidget* in = QApplication::focusWidget();
-        roadKey(Qt::Key_Tab);
-        check(QApplication::focusWidget() != in, "Tab takes the keys out of the box");
-        roadKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        check(roadTabOutAndBack() != in, "Tab takes the keys out of the box");
         break;
       }
       case GenRoad::OwnCloseYes:

@@ -134,7 +134,7 @@ enum class NenRoad {
   OwnCloseYes,     // the window's own close, its question answered
   OwnCloseNo,
   OwnCloseCancel,
-  TabOutAndBack,   // Tab out of the box, Shift+Tab back
+  TabOutAndBack,   // Tab out of the box and back (roadTabOutAndBack)
 };
 
 const char* nenRoadName(NenRoad r) {
@@ -204,9 +204,7 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
       break;
     case NenRoad::TabOutAndBack: {
       QWidget* in = QApplication::focusWidget();
-      roadKey(Qt::Key_Tab);
-      check(QApplication::focusWidget() != in, "Tab takes the keys out of the box");
-      roadKey(Qt::Key_Backtab, Qt::ShiftModifier);
+      check(roadTabOutAndBack() != in, "Tab takes the keys out of the box");
       break;
     }
     case NenRoad::Command:
