@@ -3,7 +3,9 @@
 // roads that end an entry's stay in its box. Each cell gives the box a
 // distinctive value, takes the road, and finds the value still in the box,
 // in the settings store or in the written file; then a second key typed
-// lands in the box the user was in, in the window drawn active.
+// lands in the box the user was in, in the window drawn active. A window's
+// own ways on the roads (builderWindowWays) come with its row, so that the
+// cells share one body.
 //
 // The cells that fail on faults being mended are listed in kFindings (the
 // window, the box, the road and what goes wrong): they report as known and
@@ -143,10 +145,10 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // made from current again and writes that. The entry is then rightly gone
   // from the store once the road writes the file.
   const auto& off = ws.ways.saveTakesOff;
-  const bool releaseAll = off && bs.store == BoxStore::Settings && bs.section == off->section && bs.key == off->key &&
+  const bool takenOff = off && bs.store == BoxStore::Settings && bs.section == off->section && bs.key == off->key &&
                           bs.keyValue == off->value;
   const bool writes = cell.road == GenRoad::Save || cell.road == GenRoad::CloseYes || cell.road == GenRoad::CloseClean;
-  int released = 0;
+  int saidOff = 0;
   const bool own0 = cell.road == GenRoad::OwnCloseYes || cell.road == GenRoad::OwnCloseNo ||
                     cell.road == GenRoad::OwnCloseCancel;
   for (const std::string& m : entryMessages()) {
@@ -156,8 +158,8 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     if (question && (own0 || cell.road == GenRoad::CloseCancel || cell.road == GenRoad::CloseYes ||
                      cell.road == GenRoad::CloseNo || clean))
       continue;
-    if (releaseAll && writes && m.rfind(off->message, 0) == 0) {
-      ++released;
+    if (takenOff && writes && m.rfind(off->message, 0) == 0) {
+      ++saidOff;
       continue;
     }
     if (m == "駒入れの作業中は他の操作を行わないでください" && (cell.road == GenRoad::Save || cell.road == GenRoad::Command)) {
@@ -226,8 +228,8 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   }
   // Another program taking the activation leaves no box: the entry is still
   // the box's own.
-  if (releaseAll && writes) {
-    check(released == 1, "the save says once that the choice is taken off: " + std::to_string(released) + " said");
+  if (takenOff && writes) {
+    check(saidOff == 1, "the save says once 「" + off->message + "」: " + std::to_string(saidOff) + " said");
     const std::string back = GetSetting(kAppName, off->section, off->before, "0");
     check(settingOf(bs.section, bs.key.c_str()) == back,
           "the save makes the choice it was made from current: " + bs.section + "/" + bs.key + " = " +
@@ -276,7 +278,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     }
     // The window reloaded by the save marks the choice now current.
     road_table_detail::StayedBox now = stay;
-    if (releaseAll && writes) now.given = "option" + GetSetting(kAppName, off->section, off->before, "0");
+    if (takenOff && writes) now.given = "option" + GetSetting(kAppName, off->section, off->before, "0");
     road_table_detail::checkStayed(now, sub,
                                    sub && main->mdiArea()->activeSubWindow() == sub && sub->isActiveWindow(), true,
                                    [&](bool ok, const std::string& what) { check(ok, what); });
