@@ -78,6 +78,12 @@ public:
     QCoreApplication::processEvents();
     return main;
   }
+  // 時間割情報, the other child window of the roads, shown again where the
+  // window's opening closed it (新規 closes every child window).
+  Form* infoAgain() {
+    if (!fFormFind("frmAutoReport") || !fFormFind("frmAutoReport")->isVisible()) sInfoVisible();
+    return info = fFormFind("frmAutoReport");
+  }
   std::string savedBytes() override {
     const QString p = dir.path() + QStringLiteral("/probe.hme");
     QFile::remove(p);
@@ -95,9 +101,30 @@ public:
 // The generator: a fixture of its own for each walk.
 using RoadTableMaker = road_table_detail::RoadMaker<RoadWindows>;
 
+// What the builder's windows do on the roads beyond where their boxes'
+// entries go, by class.
+inline const std::map<std::string, WindowWays>& builderWindowWays() {
+  static const std::map<std::string, WindowWays> ways = [] {
+    std::map<std::string, WindowWays> r;
+    // 新規時間割 (and 試験時間割 and 基本設定の変更, which share the window)
+    // asks its own question.
+    r["frmsinki"].appliesOnClose = true;
+    // 時間割名の変更 is applied by its button and has no question of its own.
+    r["frmJName"].closeSavesHeld = true;
+    // A timetable file never holds released options: a save while 全解除 is
+    // the current set says so, makes the set it was chosen from current
+    // again and writes that set's options.
+    r["frmOption"].saveTakesOff = WindowWays::SaveTakesOff{
+        "USER", "gstrOptReg", "4", "gstrPRVOptReg", "オプションの「全解除」の指定が外されます。"};
+    return r;
+  }();
+  return ways;
+}
+
 // The builder's table, made once for the run.
 inline const RoadTable& builderRoadTable() {
-  static const RoadTable table = road_table_detail::walkProgram<RoadTableMaker>({"mdi2018", "frmAutoReport"});
+  static const RoadTable table = road_table_detail::withWays(
+      road_table_detail::walkProgram<RoadTableMaker>({"mdi2018", "frmAutoReport"}), builderWindowWays());
   return table;
 }
 

@@ -3,7 +3,9 @@
 // roads that end an entry's stay in its box. Each cell gives the box a
 // distinctive value, takes the road, and finds the value still in the box,
 // in the settings store or in the written file; then a second key typed
-// lands in the box the user was in, in the window drawn active.
+// lands in the box the user was in, in the window drawn active. A window's
+// own ways on the roads (builderWindowWays) come with its row, so that the
+// cells share one body.
 //
 // The cells that fail on faults being mended are listed in kFindings (the
 // window, the box, the road and what goes wrong): they report as known and
@@ -81,10 +83,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     w = openBy(ws.opening);
   }
   ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
-  // The window's opening may have closed 時間割情報 (新規 closes every child window).
-  if (!fFormFind("frmAutoReport") || !fFormFind("frmAutoReport")->isVisible()) sInfoVisible();
-  info = fFormFind("frmAutoReport");
-  ASSERT_TRUE(info) << "時間割情報 beside the window";
+  ASSERT_TRUE(infoAgain()) << "時間割情報 beside the window";
   QPointer<QMdiSubWindow> sub = frameOf(w), other = frameOf(info);
   ASSERT_TRUE(sub && other);
   sub->move(0, 0);
@@ -136,14 +135,14 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   // message; the entry stays.
   int busy = 0;
   bool nothingToSave = false;
-  // A timetable file never holds released options: a save while 全解除 is
-  // the current set says so, makes the set it was chosen from current again
-  // (USER/gstrPRVOptReg) and writes that set's options. The entry is then
-  // rightly gone from the store once the road writes the file.
-  const bool releaseAll = bs.store == BoxStore::Settings && bs.section == "USER" && bs.key == "gstrOptReg" &&
-                          bs.keyValue == "4";
+  // A choice the file never holds: a save says so, makes the choice it was
+  // made from current again and writes that. The entry is then rightly gone
+  // from the store once the road writes the file.
+  const auto& off = ws.ways.saveTakesOff;
+  const bool takenOff = off && bs.store == BoxStore::Settings && bs.section == off->section && bs.key == off->key &&
+                          bs.keyValue == off->value;
   const bool writes = cell.road == GenRoad::Save || cell.road == GenRoad::CloseYes || cell.road == GenRoad::CloseClean;
-  int released = 0;
+  int saidOff = 0;
   const bool own0 = cell.road == GenRoad::OwnCloseYes || cell.road == GenRoad::OwnCloseNo ||
                     cell.road == GenRoad::OwnCloseCancel;
   for (const std::string& m : entryMessages()) {
@@ -153,8 +152,8 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     if (question && (own0 || cell.road == GenRoad::CloseCancel || cell.road == GenRoad::CloseYes ||
                      cell.road == GenRoad::CloseNo || clean))
       continue;
-    if (releaseAll && writes && m.rfind("オプションの「全解除」の指定が外されます。", 0) == 0) {
-      ++released;
+    if (takenOff && writes && m.rfind(off->message, 0) == 0) {
+      ++saidOff;
       continue;
     }
     if (m == "駒入れの作業中は他の操作を行わないでください" && (cell.road == GenRoad::Save || cell.road == GenRoad::Command)) {
@@ -194,10 +193,11 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   if (bs.store == BoxStore::Held && ends && cell.road != GenRoad::CloseNo && !bs.key.empty())
     check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue, "the settings store holds the entry as the window closes");
   const bool textBox = bs.kind == BoxKind::Edit || bs.kind == BoxKind::CellEdit;
-  // 新規時間割 asks its own question; 時間割名の変更, applied by its button,
-  // has none: its pending entry makes the close ask, and はい saves it.
-  const bool appliesOnClose = ws.opening.window == "frmsinki";
-  if (bs.store == BoxStore::Held && ws.opening.window == "frmJName" && textBox && ends && saved) {
+  // A window that applies its entries as it closes asks its own question; one
+  // whose pending entry waits for its button has none: the entry makes the
+  // close ask, and はい saves it.
+  const bool appliesOnClose = ws.ways.appliesOnClose;
+  if (bs.store == BoxStore::Held && ws.ways.closeSavesHeld && textBox && ends && saved) {
     QFile f(QString::fromStdString(path()));
     check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
           "はい saves the entry: the file holds " + bs.value);
@@ -205,8 +205,7 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   if (bs.store == BoxStore::Held && bs.key.empty() && appliesOnClose && (ends || nothingToSave || cell.road == GenRoad::CloseCancel))
     check(!boxes.titles.empty() && boxes.titles[0] != "終了の確認", "the window's own question comes first");
   // はい to the window's own question applies its entries to the timetable,
-  // and はい to 終了の確認 then writes them (新規時間割, 試験時間割 and
-  // 基本設定の変更 share the window).
+  // and はい to 終了の確認 then writes them.
   if (appliesOnClose && bs.store == BoxStore::Held && textBox && cell.road == GenRoad::CloseYes && saved) {
     QFile f(QString::fromStdString(path()));
     check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
@@ -223,11 +222,11 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   }
   // Another program taking the activation leaves no box: the entry is still
   // the box's own.
-  if (releaseAll && writes) {
-    check(released == 1, "the save says once that 全解除 is taken off: " + std::to_string(released) + " said");
-    const std::string back = GetSetting(kAppName, "USER", "gstrPRVOptReg", "0");
+  if (takenOff && writes) {
+    check(saidOff == 1, "the save says once 「" + off->message + "」: " + std::to_string(saidOff) + " said");
+    const std::string back = GetSetting(kAppName, off->section, off->before, "0");
     check(settingOf(bs.section, bs.key.c_str()) == back,
-          "the save makes the set 全解除 was chosen from current: " + bs.section + "/" + bs.key + " = " +
+          "the save makes the choice it was made from current: " + bs.section + "/" + bs.key + " = " +
               settingOf(bs.section, bs.key.c_str()) + ", not " + back);
   } else if (bs.store == BoxStore::Settings && cell.road != GenRoad::AltTab) {
     check(settingOf(bs.section, bs.key.c_str()) == bs.keyValue,
@@ -271,9 +270,9 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
       check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
             "the written file holds " + bs.value);
     }
-    // The window reloaded by the save marks the set now current.
+    // The window reloaded by the save marks the choice now current.
     road_table_detail::StayedBox now = stay;
-    if (releaseAll && writes) now.given = "option" + GetSetting(kAppName, "USER", "gstrPRVOptReg", "0");
+    if (takenOff && writes) now.given = "option" + GetSetting(kAppName, off->section, off->before, "0");
     road_table_detail::checkStayed(now, sub,
                                    sub && main->mdiArea()->activeSubWindow() == sub && sub->isActiveWindow(), true,
                                    [&](bool ok, const std::string& what) { check(ok, what); });
@@ -434,6 +433,24 @@ class RoadRegistry : public RoadWindows {};
 
 TEST_F(RoadRegistry, EveryWindowClassOfTheProgramIsRegistered) {
   registryHoldsEveryWindowClass(QStringLiteral(HM_PROGRAM), builderRoadTable(), {}, {"mdi2018"});
+}
+
+// Each window given ways of its own is one the walk reaches, with the box
+// its ways name: a window or a key renamed would drop the cells' own checks
+// without a word.
+TEST_F(RoadRegistry, TheWindowsWithWaysOfTheirOwnAreReached) {
+  for (const auto& [name, ways] : builderWindowWays()) {
+    bool reached = false, boxed = !ways.saveTakesOff;
+    for (const WindowSpot& w : builderRoadTable().windows) {
+      if (w.opening.window != name) continue;
+      reached = true;
+      for (const BoxSpot& b : w.boxes)
+        boxed = boxed || (ways.saveTakesOff && b.store == BoxStore::Settings && b.section == ways.saveTakesOff->section &&
+                          b.key == ways.saveTakesOff->key && b.keyValue == ways.saveTakesOff->value);
+    }
+    EXPECT_TRUE(reached) << name << " has ways of its own and no walk reaches it";
+    EXPECT_TRUE(boxed) << name << ": no box stores the choice a save takes off";
+  }
 }
 
 }  // namespace

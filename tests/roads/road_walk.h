@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <span>
@@ -149,6 +150,27 @@ struct BoxSpot {
   }
 };
 
+// What a window does on the roads beyond where its boxes' entries go, which
+// the walk cannot tell: given by the program's table to the window's rows
+// (each mode of its class, withWays) and checked by the cells of its boxes.
+struct WindowWays {
+  // Its held entries wait for its own question, which the main window's
+  // close asks before 終了の確認: はい applies them to the timetable, and はい
+  // to 終了の確認 then writes them.
+  bool appliesOnClose = false;
+  // Its held text entry, pending for its own button, marks the timetable
+  // changed: the main close asks, and はい saves it.
+  bool closeSavesHeld = false;
+  // A choice of one of its boxes that the file never holds: a save says so
+  // once, makes the choice it was made from current again and writes that.
+  struct SaveTakesOff {
+    std::string section, key, value;  // the box's entry in the settings store
+    std::string before;               // the key of the section holding the choice it was made from
+    std::string message;              // how the save's message starts
+  };
+  std::optional<SaveTakesOff> saveTakesOff{};
+};
+
 struct WindowSpot {
   Opening opening;
   std::vector<BoxSpot> boxes;
@@ -159,6 +181,7 @@ struct WindowSpot {
   // kind, its caption, the reason); and those the finder could account for
   // in no way, which fail the row.
   std::vector<std::string> unboxed{}, unaccounted{};
+  WindowWays ways{};
 };
 
 struct RoadTable {
@@ -1941,6 +1964,13 @@ inline std::vector<WindowRow> windowRows(const RoadTable& t) {
   for (std::size_t i = 0; i < t.windows.size(); ++i) r.push_back({t.windows[i].opening.family, static_cast<int>(i)});
   for (const std::string& u : t.unreached) r.push_back({u, -1});
   return r;
+}
+
+// The windows' own ways given to the table's rows, by the windows' classes.
+inline RoadTable withWays(RoadTable t, const std::map<std::string, WindowWays>& ways) {
+  for (WindowSpot& w : t.windows)
+    if (const auto it = ways.find(w.opening.window); it != ways.end()) w.ways = it->second;
+  return t;
 }
 
 // A row's or a cell's name as a test's name.

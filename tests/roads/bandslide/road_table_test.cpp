@@ -75,6 +75,8 @@ public:
 class ToolRoadWindows : public RoadWalk<ToolRoadBase> {
 public:
   QMainWindow* walkMain() override { return main; }
+  // The status window, the other child window of the roads.
+  static Form* status() { return fFormFind("frmAutoReport"); }
   std::string savedBytes() override {
     const std::string p = (dir / "probe.hme").string();
     std::filesystem::remove(p);
@@ -167,7 +169,7 @@ TEST_P(ToolRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const std::string before = clean ? savedBytes() : std::string();
   QPointer<Form> w = openBy(ws.opening);
   ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
-  Form* info = fFormFind("frmAutoReport");
+  Form* info = status();
   ASSERT_TRUE(info && info->isVisible()) << "the status window beside the window";
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   QPointer<QMdiSubWindow> other = qobject_cast<QMdiSubWindow*>(info->parentWidget());
