@@ -14,17 +14,16 @@ const RoadMenus kBuilderMenus{QString::fromUtf8("上書き保存"), Qt::Key_E, Q
 // Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road).
 const std::vector<road_table_detail::Finding> kTopFindings = {
-    {"frmSetteiWZMode1_.*_MainCommandAndBack",
-     "the name set-up wizard's 学年数 box: the wizard holds the main window disabled, so the command road "
-     "gives no command and is a switch there and back, which leaves the box no more than Alt+Tab; the "
-     "entry stays in the box and is written to KNTN/NEN when the box is left (the row now expects so; "
-     "the wizard's second opening is not reached by the walk today, so the cells are not seen to pass)",
-     false},
-    {"frmSetteiWZ1[ab]Mode1_.*_MainCloseYes|frmSetteiWZMode1_.*_MainCloseYes",
-     "the main close's はい answers the wizard's own question too, whose はい writes the name lists "
-     "through a file dialog the row answers with the timetable's path (ファイルが開けません): most likely "
-     "the row's answer, not the wizard's; not mended, as the walk does not reach these wizards today",
-     false},
+    {"frmSetteiWZ(1a|1b)?_.*_(MainCloseYes|OwnCloseYes)",
+     "not judged yet: the name set-up wizards' はい (their own close's, or the main close's that answers their "
+     "question) applies the set-up, which reads the name files the wizard names (特別教室.dat and the others "
+     "beside the timetable, the file typed in a name box): none is there in the row's school, and each read says "
+     "ファイルが開けません。 (or the path is invalid, the file no timetable); whether the row or the wizard is at "
+     "fault is not settled",
+     false, "message: "},
+    {"frmSetteiWZ2_CellList0r1c4_MainCommandAndBack",
+     "not judged yet: 簡単授業設定's in-cell list of the grid's fifth column, given 未設定, shows 1 again after a "
+     "switch to the main window (which it holds disabled) and back"},
 };
 
 HM_TOP_ROAD_ROWS(Builder, RoadWindows, builderRoadTable, kTopRoads, kAppName, &kBuilderMenus, kTopFindings);

@@ -1686,6 +1686,10 @@ void probe(WindowSpot& w) {
       ScopedDialogService s3(&q);
       QPointer<Form> pf = p.openBy(w.opening);
       QWidget* box = pf ? p.boxAt(pf, s) : nullptr;
+      // The messages the opening gives (a warning that lessons exist, the
+      // notice of what a choice before it deleted) are said before any
+      // entry: none of them refuses it.
+      const std::size_t opened = q.shown.size();
       if (!box) {
         p.down();
         break;
@@ -1727,12 +1731,17 @@ void probe(WindowSpot& w) {
                QString::fromStdString(gs[static_cast<std::size_t>(s.grid)]->TextMatrix(s.row, s.col))
                    .contains(QString::fromStdString(shown));
       }
-      // A refusal is a message with OK alone; a beginner's guide is none.
+      // A refusal is a message with OK alone after the entry; a beginner's
+      // guide is none.
       std::string refusal;
-      for (const ScriptedDialogs::Shown& m : q.shown)
-        if (m.kind == "msgbox" && m.buttons == MsgButtons::OK && m.text.find("ガイドメッセージ") == std::string::npos)
+      for (std::size_t i = opened; i < q.shown.size(); ++i)
+        if (const ScriptedDialogs::Shown& m = q.shown[i];
+            m.kind == "msgbox" && m.buttons == MsgButtons::OK && m.text.find("ガイドメッセージ") == std::string::npos)
           refusal = m.text;
-      const bool refused = !refusal.empty();
+      // A refusal keeps its window up for the user to mend the entry; a
+      // message said as the entry takes the user on (the start window's list
+      // opens its file and goes) tells what the entry did.
+      const bool refused = !refusal.empty() && pf && pf->isVisible();
       s.why = refused ? refusal : !kept ? "left, it shows " + (given ? shownOf(given) : std::string()) : shown == was ? "unchanged: " + shown : shown.empty() ? "empty" : "";
       if (!refused && kept && shown != was && !shown.empty()) {
         found = true;
