@@ -126,14 +126,7 @@ protected:
     // An entry that takes the user on at once (the start window's list opens
     // the file chosen, and the window goes) leaves no window to take a road
     // from: the cell finds the entry's work done where the probe found it.
-    if (!w || !w->isVisible()) {
-      std::vector<std::string> wrong;
-      if (bs.store == BoxStore::File && this->savedBytes().empty()) wrong.push_back("the entry opens its file");
-      if (bs.store == BoxStore::Settings && GetSetting(app, bs.section, bs.key, "<none>") != bs.keyValue)
-        wrong.push_back("the settings store holds the entry: " + bs.section + "/" + bs.key);
-      if (bs.store != BoxStore::File && bs.store != BoxStore::Settings) wrong.push_back("the window goes as the box takes its entry");
-      return verdict(name, wrong, findings);
-    }
+    if (!w || !w->isVisible()) return verdict(name, entryWorkDone(*this, bs, app), findings);
     if (const std::string away = keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
     RowBoxes& boxes = this->boxes;
     boxes.texts.clear();

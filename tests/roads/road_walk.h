@@ -1951,6 +1951,19 @@ inline void windowRowCheck(const RoadTable& t, const WindowRow& row) {
   }
 }
 
+// What is wrong with the work of an entry that takes the user on at once
+// (the start window's list opens the file chosen, and the window goes), read
+// where the probe found it went: no road starts from a window gone.
+template <class Fixture>
+std::vector<std::string> entryWorkDone(Fixture& fx, const BoxSpot& b, const char* app) {
+  std::vector<std::string> wrong;
+  if (b.store == BoxStore::File && fx.savedBytes().empty()) wrong.push_back("the entry opens its file");
+  if (b.store == BoxStore::Settings && GetSetting(app, b.section, b.key, "<none>") != b.keyValue)
+    wrong.push_back("the settings store holds the entry: " + b.section + "/" + b.key);
+  if (b.store != BoxStore::File && b.store != BoxStore::Settings) wrong.push_back("the window goes as the box takes its entry");
+  return wrong;
+}
+
 // Whether Tab leaves the box for the window's next control and Shift+Tab
 // comes back to it: a box of its own that takes no Tab as a character.
 inline bool tabsInAndOut(const BoxSpot& b) {

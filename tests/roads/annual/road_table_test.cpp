@@ -187,6 +187,9 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   QCoreApplication::processEvents();
   const road_table_detail::StayedBox stay = giveAt(w, bs, cell.road == NenRoad::TabOutAndBack);
   ASSERT_TRUE(stay.box) << bs.name();
+  // The start window's list opens the file chosen, and the window goes.
+  if (!w || !w->isVisible())
+    return road_table_detail::verdict(name, road_table_detail::entryWorkDone(*this, bs, kAppName), kNenFindings);
   if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
   [[maybe_unused]] const auto& [spot, box, keys, grid, given, expect] = stay;
   boxes.texts.clear();
