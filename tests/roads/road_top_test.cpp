@@ -14,16 +14,13 @@ const RoadMenus kBuilderMenus{QString::fromUtf8("上書き保存"), Qt::Key_E, Q
 // Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road).
 const std::vector<road_table_detail::Finding> kTopFindings = {
-    {"frmSetteiWZ(1a|1b)?_.*_(MainCloseYes|OwnCloseYes)",
-     "not judged yet: the name set-up wizards' はい (their own close's, or the main close's that answers their "
-     "question) applies the set-up, which reads the name files the wizard names (特別教室.dat and the others "
-     "beside the timetable, the file typed in a name box): none is there in the row's school, and each read says "
-     "ファイルが開けません。 (or the path is invalid, the file no timetable); whether the row or the wizard is at "
-     "fault is not settled",
+    {"frmSetteiWZ(1a|1b)?(Mode2)?_.*_(MainCloseYes|OwnCloseYes)",
+     "the name set-up wizards' はい (their own close's, or the main close's that answers their question) reads the "
+     "files the wizard names for the kinds chosen: the row chooses a kind to read from a file and names no file, or "
+     "types a name that is no file (Qz), and the はい says the file cannot be read (ファイルが開けません。, "
+     "指定されたファイルが見つかりません。, パスまたはフォルダが無効です。, データファイルが読み込めません), as it "
+     "should; the generator has no readable file to type there",
      false, "message: "},
-    {"frmSetteiWZ2_CellList0r1c4_MainCommandAndBack",
-     "not judged yet: 簡単授業設定's in-cell list of the grid's fifth column, given 未設定, shows 1 again after a "
-     "switch to the main window (which it holds disabled) and back"},
 };
 
 HM_TOP_ROAD_ROWS(Builder, RoadWindows, builderRoadTable, kTopRoads, kAppName, &kBuilderMenus, kTopFindings);

@@ -787,6 +787,10 @@ public:
   // procedure: the windows it shows at once are reached there. False for a
   // program whose fixture cannot.
   virtual bool programStart() { return false; }
+  // The mode a way puts the windows it opens in, where the program's state
+  // on that way differs from a menu entry's (the builder's set-up chain of a
+  // new timetable): a window met again on such a way is walked in it too.
+  virtual std::string wayMode(const Opening&) { return {}; }
 
   // The window the opening's steps open, or null.
   Form* openBy(const Opening& op) {
@@ -1155,6 +1159,7 @@ bool reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
         title = form->windowTitle();
     std::string mode = f.className + "|" + title.toStdString();
     if (f.className == again.first) mode += "|" + again.second;
+    if (const std::string way = m.wayMode(via); !way.empty()) mode += "|" + way;
     if (seen.count(mode) || (seen.count(f.className) && title.isEmpty() && f.className != again.first)) continue;
     const bool met = seen.count(f.className) != 0;
     seen.insert(f.className);
