@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTimer>
 
 #include "annual/core/nendata.h"
 #include "annual/core/nenhelp.h"
@@ -191,8 +192,12 @@ void frmKidou::Combo1_Click() {
   if (!Combo1->isEnabled() || index <= 0) return;
   lastFile = Trim(Combo1->currentText().toStdString());
   Hide();
-  if (fmdiNenkan* main = fmdiNenkan::instance()) main->menuRecent_Click(index);
-  DoEvents();
+  // The file is opened once the list's change is behind it: the open unloads
+  // every window, this one and its list with it, and Qt still works on the
+  // list as the change's signal returns.
+  QTimer::singleShot(0, fmdiNenkan::instance(), [index] {
+    if (fmdiNenkan* main = fmdiNenkan::instance()) main->menuRecent_Click(index);
+  });
   Timer2.setEnabled(true);
 }
 

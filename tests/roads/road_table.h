@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include "common/hmewrite.h"
+#include "common/names/nametext.h"
 #include "mainwin/mainstart.h"
 #include "proposals/proposalsinit.h"
 #include "setup/setupinit.h"
@@ -27,6 +28,10 @@ class RoadWindows : public RoadWalk<LeaveWindows> {
 protected:
   void SetUp() override {
     RoadWalk<LeaveWindows>::SetUp();
+    // The name sets installed with the program (the wizards' special rooms
+    // and subjects), which its set-ups read.
+    savedNameDir = NameDataDir;
+    NameDataDir = std::string(HM_TEST_DATA) + "/../../common/names/sets/";
     // The wizards and the proposals are windows of the program too.
     sSetupInit();
     sProposalsInit();
@@ -67,6 +72,12 @@ protected:
     gData.ClassTbl[1].Gakunen = gNames.GakunenName[1];
   }
 
+  void TearDown() override {
+    RoadWalk<LeaveWindows>::TearDown();
+    NameDataDir = savedNameDir;
+  }
+  std::string savedNameDir;
+
 public:
   QMainWindow* walkMain() override { return main; }
   // The program started as the user starts it, with no file named: its
@@ -83,6 +94,13 @@ public:
   Form* infoAgain() {
     if (!fFormFind("frmAutoReport") || !fFormFind("frmAutoReport")->isVisible()) sInfoVisible();
     return info = fFormFind("frmAutoReport");
+  }
+  // The name set-up choice opens only on a new timetable's set-up chain: the
+  // wizards it opens start from the new, empty school.
+  std::string wayMode(const Opening& via) override {
+    for (const OpenStep& s : via.steps)
+      if (s.window == "frmSetteiWZS") return "new timetable";
+    return {};
   }
   std::string savedBytes() override {
     const QString p = dir.path() + QStringLiteral("/probe.hme");

@@ -123,6 +123,10 @@ protected:
     QCoreApplication::processEvents();
     const StayedBox stay = this->giveAt(w, bs, c.road == TopRoad::TabOutAndBack);
     ASSERT_TRUE(stay.box) << bs.name();
+    // An entry that takes the user on at once (the start window's list opens
+    // the file chosen, and the window goes) leaves no window to take a road
+    // from: the cell finds the entry's work done where the probe found it.
+    if (!w || !w->isVisible()) return verdict(name, entryWorkDone(*this, bs, app), findings);
     if (const std::string away = keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
     RowBoxes& boxes = this->boxes;
     boxes.texts.clear();
@@ -172,9 +176,14 @@ protected:
           // blocks the main window's menus)
           QWidget* holds = QApplication::activeModalWidget();
           const bool can = main->isEnabled() && item && item->Enabled() && (!holds || holds == main.data());
-          RoadRun run{mdi, boxes, *menus};
-          run.walk(nullptr, nullptr, GenRoad::Command);
-          check(run.ran == (can ? 1 : 0), can ? "the command runs" : "the disabled menu gives no command");
+          // A main window held disabled takes no keys: typed, they would go
+          // on to the window that holds it (an Escape there drops the cell
+          // edit the user left open).
+          if (main->isEnabled()) {
+            RoadRun run{mdi, boxes, *menus};
+            run.walk(nullptr, nullptr, GenRoad::Command);
+            check(run.ran == (can ? 1 : 0), can ? "the command runs" : "the disabled menu gives no command");
+          }
           noCommand = !can;
         }
         roadMenusClose();
@@ -208,11 +217,14 @@ protected:
     // a wizard's start has nothing to save, and the save says so (はい then
     // keeps the program).
     bool nothingToSave = false;
+    const bool yes = c.road == TopRoad::MainCloseYes || c.road == TopRoad::OwnCloseYes;
     for (const std::string& m : boxes.texts) {
       if (m.rfind("保存すべきデータがありません", 0) == 0 && c.road == TopRoad::MainCloseYes) {
         nothingToSave = true;
         continue;
       }
+      // A wizard's はい finishes it: the guide of its last step is its own.
+      if (yes && m.rfind("設定を終わったあとで", 0) == 0) continue;
       if (std::find(boxes.questions.begin(), boxes.questions.end(), m) == boxes.questions.end())
         check(false, "message: " + m);
     }

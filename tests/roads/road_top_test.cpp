@@ -14,17 +14,13 @@ const RoadMenus kBuilderMenus{QString::fromUtf8("上書き保存"), Qt::Key_E, Q
 // Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road).
 const std::vector<road_table_detail::Finding> kTopFindings = {
-    {"frmSetteiWZMode1_.*_MainCommandAndBack",
-     "the name set-up wizard's 学年数 box: the wizard holds the main window disabled, so the command road "
-     "gives no command and is a switch there and back, which leaves the box no more than Alt+Tab; the "
-     "entry stays in the box and is written to KNTN/NEN when the box is left (the row now expects so; "
-     "the wizard's second opening is not reached by the walk today, so the cells are not seen to pass)",
-     false},
-    {"frmSetteiWZ1[ab]Mode1_.*_MainCloseYes|frmSetteiWZMode1_.*_MainCloseYes",
-     "the main close's はい answers the wizard's own question too, whose はい writes the name lists "
-     "through a file dialog the row answers with the timetable's path (ファイルが開けません): most likely "
-     "the row's answer, not the wizard's; not mended, as the walk does not reach these wizards today",
-     false},
+    {"frmSetteiWZ(1a|1b)?(Mode2)?_.*_(MainCloseYes|OwnCloseYes)",
+     "the name set-up wizards' はい (their own close's, or the main close's that answers their question) reads the "
+     "files the wizard names for the kinds chosen: the row chooses a kind to read from a file and names no file, or "
+     "types a name that is no file (Qz), and the はい says the file cannot be read (ファイルが開けません。, "
+     "指定されたファイルが見つかりません。, パスまたはフォルダが無効です。, データファイルが読み込めません), as it "
+     "should; the generator has no readable file to type there",
+     false, "message: "},
 };
 
 HM_TOP_ROAD_ROWS(Builder, RoadWindows, builderRoadTable, kTopRoads, kAppName, &kBuilderMenus, kTopFindings);

@@ -838,6 +838,10 @@ public:
   // procedure: the windows it shows at once are reached there. False for a
   // program whose fixture cannot.
   virtual bool programStart() { return false; }
+  // The mode a way puts the windows it opens in, where the program's state
+  // on that way differs from a menu entry's (the builder's set-up chain of a
+  // new timetable): a window met again on such a way is walked in it too.
+  virtual std::string wayMode(const Opening&) { return {}; }
 
   // The window the opening's steps open, or null.
   Form* openBy(const Opening& op) {
@@ -1206,6 +1210,7 @@ bool reach(RoadTable& t, std::set<std::string>& seen, std::vector<Opening>& todo
         title = form->windowTitle();
     std::string mode = f.className + "|" + title.toStdString();
     if (f.className == again.first) mode += "|" + again.second;
+    if (const std::string way = m.wayMode(via); !way.empty()) mode += "|" + way;
     if (seen.count(mode) || (seen.count(f.className) && title.isEmpty() && f.className != again.first)) continue;
     const bool met = seen.count(f.className) != 0;
     seen.insert(f.className);
@@ -1737,6 +1742,10 @@ void probe(WindowSpot& w) {
       ScopedDialogService s3(&q);
       QPointer<Form> pf = p.openBy(w.opening);
       QWidget* box = pf ? p.boxAt(pf, s) : nullptr;
+      // The messages the opening gives (a warning that lessons exist, the
+      // notice of what a choice before it deleted) are said before any
+      // entry: none of them refuses it.
+      const std::size_t opened = q.shown.size();
       if (!box) {
         p.down();
         break;
@@ -1778,12 +1787,17 @@ void probe(WindowSpot& w) {
                QString::fromStdString(gs[static_cast<std::size_t>(s.grid)]->TextMatrix(s.row, s.col))
                    .contains(QString::fromStdString(shown));
       }
-      // A refusal is a message with OK alone; a beginner's guide is none.
+      // A refusal is a message with OK alone after the entry; a beginner's
+      // guide is none.
       std::string refusal;
-      for (const ScriptedDialogs::Shown& m : q.shown)
-        if (m.kind == "msgbox" && m.buttons == MsgButtons::OK && m.text.find("ガイドメッセージ") == std::string::npos)
+      for (std::size_t i = opened; i < q.shown.size(); ++i)
+        if (const ScriptedDialogs::Shown& m = q.shown[i];
+            m.kind == "msgbox" && m.buttons == MsgButtons::OK && m.text.find("ガイドメッセージ") == std::string::npos)
           refusal = m.text;
-      const bool refused = !refusal.empty();
+      // A refusal keeps its window up for the user to mend the entry; a
+      // message said as the entry takes the user on (the start window's list
+      // opens its file and goes) tells what the entry did.
+      const bool refused = !refusal.empty() && pf && pf->isVisible();
       s.why = refused ? refusal : !kept ? "left, it shows " + (given ? shownOf(given) : std::string()) : shown == was ? "unchanged: " + shown : shown.empty() ? "empty" : "";
       if (!refused && kept && shown != was && !shown.empty()) {
         found = true;
@@ -1998,6 +2012,19 @@ inline void windowRowCheck(const RoadTable& t, const WindowRow& row) {
     // an empty one) is listed with that word: it has no cells.
     if (b.store == BoxStore::Refused) std::printf("    %s: no value taken (%s)\n", b.name().c_str(), b.why.c_str());
   }
+}
+
+// What is wrong with the work of an entry that takes the user on at once
+// (the start window's list opens the file chosen, and the window goes), read
+// where the probe found it went: no road starts from a window gone.
+template <class Fixture>
+std::vector<std::string> entryWorkDone(Fixture& fx, const BoxSpot& b, const char* app) {
+  std::vector<std::string> wrong;
+  if (b.store == BoxStore::File && fx.savedBytes().empty()) wrong.push_back("the entry opens its file");
+  if (b.store == BoxStore::Settings && GetSetting(app, b.section, b.key, "<none>") != b.keyValue)
+    wrong.push_back("the settings store holds the entry: " + b.section + "/" + b.key);
+  if (b.store != BoxStore::File && b.store != BoxStore::Settings) wrong.push_back("the window goes as the box takes its entry");
+  return wrong;
 }
 
 // Whether Tab leaves the box for the window's next control and Shift+Tab

@@ -71,14 +71,23 @@ public:
 class NenRoadWindows : public RoadWalk<NenRoadBase> {
 public:
   QMainWindow* walkMain() override { return main; }
-  // The record as 上書き保存 writes it now.
+  // The record as 上書き保存 writes it now. With no record open nothing is
+  // written, and the file the start window offers stays as it was: the
+  // probe's look takes no file away from the user's recent list.
   std::string savedBytes() override {
     ScriptedDialogs quiet;
     ScopedDialogService scope(&quiet);
+    QFile was(QString::fromStdString(path()));
+    const QByteArray before = was.open(QIODevice::ReadOnly) ? was.readAll() : QByteArray();
+    const bool existed = was.exists();
+    was.close();
     fs::remove(path());
     main->fmdiFileItem_Click(2);
     QFile f(QString::fromStdString(path()));
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly)) {
+      if (existed && was.open(QIODevice::WriteOnly)) was.write(before);
+      return {};
+    }
     return f.readAll().toStdString();
   }
   // The program started as the user starts it, with no record: its main
@@ -178,6 +187,9 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   QCoreApplication::processEvents();
   const road_table_detail::StayedBox stay = giveAt(w, bs, cell.road == NenRoad::TabOutAndBack);
   ASSERT_TRUE(stay.box) << bs.name();
+  // The start window's list opens the file chosen, and the window goes.
+  if (!w || !w->isVisible())
+    return road_table_detail::verdict(name, road_table_detail::entryWorkDone(*this, bs, kAppName), kNenFindings);
   if (const std::string away = road_table_detail::keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
   [[maybe_unused]] const auto& [spot, box, keys, grid, given, expect] = stay;
   boxes.texts.clear();
