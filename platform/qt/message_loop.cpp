@@ -132,6 +132,31 @@ struct Caret {
     return {e->text(), e->cursorPosition(), e->selectionStart(), e->selectionLength()};
   }
   bool operator==(const Caret&) const = default;
+  // The same caret and selection in `now`, when it is this text but for the
+  // blanks that pad it at either end (a refill with a number's sign blank,
+  // a name padded to its field): they stay on the same characters.
+  std::optional<Caret> in(const QString& now) const {
+    if (now == text) return *this;
+    const auto lead = [](const QString& s) {
+      int n = 0;
+      while (n < s.size() && s[n] == u' ') ++n;
+      return n;
+    };
+    const auto bare = [&lead](const QString& s) {
+      int end = static_cast<int>(s.size());
+      while (end > 0 && s[end - 1] == u' ') --end;
+      return s.mid(lead(s), std::max(0, end - lead(s)));
+    };
+    if (bare(now) != bare(text)) return std::nullopt;
+    const int shift = lead(now) - lead(text), size = static_cast<int>(now.size());
+    const auto at = [&](int p) { return std::clamp(p + shift, 0, size); };
+    Caret c{now, at(cursor), -1, 0};
+    if (length > 0) {
+      c.start = at(start);
+      c.length = at(start + length) - c.start;
+    }
+    return c;
+  }
   // Put back in the box, with the caret at the end the user's Shift moved.
   void put(QLineEdit* e) const {
     if (Caret::of(e) == *this) return;
@@ -145,15 +170,16 @@ struct Caret {
 // Qt's own focus-out drops a selection (a leaving told before a command or a
 // change of state, which is no Tab), and a handler that refills the box with
 // the text it holds puts the caret at its end. `back` gives them back as the
-// user left them while the box holds the same text; a box whose text
-// changed keeps what the change left.
+// user left them while the box holds the same text, whatever blanks pad
+// it; a box whose text changed keeps what the change left.
 class CaretKeep {
 public:
   explicit CaretKeep(QWidget* box) : line_(fLineOf(box)) {
     if (line_) was_ = Caret::of(line_);
   }
   void back() const {
-    if (line_ && line_->text() == was_.text) was_.put(line_);
+    if (!line_) return;
+    if (const std::optional<Caret> c = was_.in(line_->text())) c->put(line_);
   }
 
 private:
@@ -185,10 +211,11 @@ public:
     std::erase_if(gCaretsLeft, [this](const CaretLeft& c) { return !c.line || c.line == line_; });
     // Qt drops the selection; a leaving handler that refills the box with
     // the text it holds (a print target's order number) puts the caret at
-    // its end besides: the text the same, the selection is what was lost.
+    // its end besides (or pads it, as a list writes its entry back): the
+    // text the same, the selection is what was lost.
     const Caret after = Caret::of(line_);
-    if (before_.length > 0 && after.text == before_.text && after.length <= 0)
-      gCaretsLeft.push_back({line_, before_, after});
+    if (before_.length <= 0 || after.length > 0) return;
+    if (const std::optional<Caret> before = before_.in(after.text)) gCaretsLeft.push_back({line_, *before, after});
   }
 
 private:
