@@ -208,14 +208,23 @@ public:
   }
   ~CaretLeaving() {
     if (!line_ || line_->hasFocus()) return;
-    std::erase_if(gCaretsLeft, [this](const CaretLeft& c) { return !c.line || c.line == line_; });
+    std::erase_if(gCaretsLeft, [](const CaretLeft& c) { return !c.line; });
+    const auto noted = std::find_if(gCaretsLeft.begin(), gCaretsLeft.end(),
+                                    [this](const CaretLeft& c) { return c.line == line_; });
     // Qt drops the selection; a leaving handler that refills the box with
     // the text it holds (a print target's order number) puts the caret at
     // its end besides (or pads it, as a list writes its entry back): the
     // text the same, the selection is what was lost.
     const Caret after = Caret::of(line_);
-    if (before_.length <= 0 || after.length > 0) return;
-    if (const std::optional<Caret> before = before_.in(after.text)) gCaretsLeft.push_back({line_, *before, after});
+    if (before_.length > 0 && after.length <= 0)
+      if (const std::optional<Caret> before = before_.in(after.text)) {
+        if (noted != gCaretsLeft.end()) *noted = {line_, *before, after};
+        else gCaretsLeft.push_back({line_, *before, after});
+        return;
+      }
+    // A leaving told again while the keys are away (the selection went with
+    // the first) leaves the box as that one found it, unless it changed it.
+    if (noted != gCaretsLeft.end() && !(after == noted->after)) gCaretsLeft.erase(noted);
   }
 
 private:

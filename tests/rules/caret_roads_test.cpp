@@ -10,6 +10,7 @@
 
 #include "common/childwin.h"
 #include "master/frmsheet.h"
+#include "platform/qt/picture_box.h"
 #include "print/fmdcprnfrm.h"
 #include "tests/platform_qt/caret_roads.h"
 #include "tests/platform_qt/typed_key.h"
@@ -53,7 +54,29 @@ struct CaretBox {
   std::function<Form*()> open;
   std::function<QWidget*(Form*)> box;
   const std::vector<CaretCase>& cases = kTextCases;
+  const char* other = "frmAutoReport";  // the window the roads go to and back from
 };
+
+// The room sheet as the user opens it: a double click on the first room's
+// tile in 教室(施設)'s list, which stays open beside it as the other window
+// of the roads (時間割情報 closed). The list's refresh after every store
+// disables and enables the other windows.
+Form* roomFromList() {
+  if (Form* i = fFormFind("frmAutoReport")) i->Unload();
+  flushDeletes();
+  Form* list = shown("frmRoomA");
+  if (!list) return nullptr;
+  for (PictureBox* tile : list->findChildren<PictureBox*>())
+    if (tile->isVisible() && tile->isEnabled()) {
+      const QPoint at(21, 30);
+      QTest::mousePress(tile, Qt::LeftButton, {}, at);
+      QTest::mouseRelease(tile, Qt::LeftButton, {}, at);
+      QTest::mouseDClick(tile, Qt::LeftButton, {}, at);
+      break;
+    }
+  QCoreApplication::processEvents();
+  return fFormFind("frmRoomS");
+}
 
 QLineEdit* lineOf(QWidget* box) {
   if (auto* c = qobject_cast<QComboBox*>(box)) return c->lineEdit();
@@ -61,7 +84,7 @@ QLineEdit* lineOf(QWidget* box) {
 }
 
 TEST_F(CaretRoads, NoRoadButTabMovesTheCaretOrTheSelectionOfABox) {
-  const auto room = [] { return openSheet(SheetKind::Room, "frmRoomS"); };
+  const auto room = [] { return roomFromList(); };
   const CaretBox boxes_[] = {
       {"選択・合同・展開・TT授業の設定 略称１", [] { return shown("frmSJyugyo"); },
        [](Form* f) -> QWidget* { return as<frmSJyugyo>(f)->TextRY1; }},
@@ -71,16 +94,19 @@ TEST_F(CaretRoads, NoRoadButTabMovesTheCaretOrTheSelectionOfABox) {
        [](Form* f) -> QWidget* { return as<frmSJyugyo>(f)->ComboN; }, kUnitCases},
       {"クラスの詳細 略称１", [] { return openSheet(SheetKind::Class, "frmClassS"); },
        [](Form* f) -> QWidget* { return as<frmSheetS>(f)->txtName[1]; }},
-      {"教室(施設)の詳細 名称", room, [](Form* f) -> QWidget* { return as<frmSheetS>(f)->txtName[0]; }},
-      {"教室(施設)の詳細 担当", room, [](Form* f) -> QWidget* { return as<frmSheetS>(f)->Text1[0]; }},
+      {"教室(施設)の詳細 名称", room, [](Form* f) -> QWidget* { return as<frmSheetS>(f)->txtName[0]; }, kTextCases,
+       "frmRoomA"},
+      {"教室(施設)の詳細 担当", room, [](Form* f) -> QWidget* { return as<frmSheetS>(f)->Text1[0]; }, kTextCases,
+       "frmRoomA"},
       {"教室(施設)の詳細 同時収容数", room, [](Form* f) -> QWidget* { return as<frmSheetS>(f)->Text2; },
-       kCapacityCases},
-      {"教室(施設)の詳細 コメント", room, [](Form* f) -> QWidget* { return as<frmSheetS>(f)->Text1[2]; }},
+       kCapacityCases, "frmRoomA"},
+      {"教室(施設)の詳細 コメント", room, [](Form* f) -> QWidget* { return as<frmSheetS>(f)->Text1[2]; }, kTextCases,
+       "frmRoomA"},
   };
   for (const CaretBox& b : boxes_) {
     QPointer<Form> f = b.open();
     ASSERT_TRUE(f);
-    QPointer<QMdiSubWindow> sub = frameOf(f), other = frameOf(info);
+    QPointer<QMdiSubWindow> sub = frameOf(f), other = frameOf(fFormFind(b.other));
     ASSERT_TRUE(sub && other);
     boxes.file = path();
     for (const CaretRoad& road : builderRoads())
