@@ -200,11 +200,22 @@ struct CaretLeft {
 };
 std::vector<CaretLeft> gCaretsLeft;
 
+// The user's own ways into a box: they give it no kept caret back.
+bool fUserFocusReason(Qt::FocusReason r) {
+  return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+         r == Qt::ShortcutFocusReason;
+}
+
 class CaretLeaving {
 public:
-  explicit CaretLeaving(QObject* receiver)
+  CaretLeaving(QObject* receiver, const QFocusEvent* e)
       : line_(receiver->isWidgetType() ? fLineOf(static_cast<QWidget*>(receiver)) : nullptr) {
     if (line_) before_ = Caret::of(line_);
+    // The user going into another box: its note goes now, before this
+    // leaving's handler runs. A refresh there may take the focus from that
+    // box and give it back, which is no return of the keys to it.
+    if (QLineEdit* to = fLineOf(QApplication::focusWidget()); to && to != line_ && fUserFocusReason(e->reason()))
+      std::erase_if(gCaretsLeft, [to](const CaretLeft& c) { return c.line == to; });
   }
   ~CaretLeaving() {
     if (!line_ || line_->hasFocus()) return;
@@ -236,9 +247,7 @@ class CaretComing {
 public:
   CaretComing(QObject* receiver, const QFocusEvent* e)
       : line_(receiver->isWidgetType() ? fLineOf(static_cast<QWidget*>(receiver)) : nullptr) {
-    const Qt::FocusReason r = e->reason();
-    user_ = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
-            r == Qt::ShortcutFocusReason;
+    user_ = fUserFocusReason(e->reason());
   }
   ~CaretComing() {
     if (!line_) return;
@@ -664,7 +673,7 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   // way below delivers the focus event.
   std::optional<CaretLeaving> leaving;
   std::optional<CaretComing> coming;
-  if (t == QEvent::FocusOut) leaving.emplace(receiver);
+  if (t == QEvent::FocusOut) leaving.emplace(receiver, static_cast<QFocusEvent*>(event));
   if (t == QEvent::FocusIn) coming.emplace(receiver, static_cast<QFocusEvent*>(event));
   if ((t == QEvent::FocusOut || t == QEvent::FocusIn) && gCaptionPress && receiver != gCaptionPress &&
       receiver->isWidgetType()) {
