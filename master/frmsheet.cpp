@@ -1134,7 +1134,9 @@ bool frmSheetS::Text2_LostFocus() {
   std::string text = Text2->text().toStdString();
   const bool ok = sRoomCapacityText(iRecNo, text);
   if (Text2) {
-    Text2->setText(QString::fromStdString(text));
+    // The number as it stands already (told again as the window changes its
+    // state): the caret and selection stay where the user left them.
+    if (const QString now = QString::fromStdString(text); Text2->text() != now) Text2->setText(now);
     if (!ok) sTextSelFocus(*Text2);
   }
   return ok;

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QThread>
 
 #include "platform/qt/message_loop.h"
@@ -40,8 +41,15 @@ protected:
     QWidget* now = QApplication::focusWidget();
     // A pop-up opens (the control keeps the focus), or the program loses the
     // activation (the focus goes nowhere, and the window keeps its control
-    // for when it comes back): no hand-over.
-    if (now == o || !now) return false;
+    // for when it comes back): no hand-over. A control still shown and
+    // usable whose focus Qt takes to nowhere while the program keeps the
+    // activation is left for another child window, which gets the keys once
+    // the control's handler has run: a hand-over to none of this window's.
+    const auto* w = static_cast<QWidget*>(o);
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    const bool toNone = !now && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && w->isEnabled() &&
+                        w->isVisible() && QApplication::activeWindow();
+    if (now == o || (!now && !toNone)) return false;
     on_ = true;
     from_ = o;
     to_ = now;

@@ -34,8 +34,9 @@ private:
 // that handler runs (a text box that stores and refreshes every view) must
 // give the focus to the control the user sent it to, not to the one being
 // left. True while such a hand-over to another control is under way; to is
-// that control (nullptr once it is gone). Watched from the first call of
-// sFocusHandOverWatch on.
+// that control (nullptr once it is gone, or when the focus goes to none of
+// the window's controls: its child window gives way to another). Watched
+// from the first call of sFocusHandOverWatch on.
 void sFocusHandOverWatch();
 bool fFocusHandingOver(QWidget*& to);
 

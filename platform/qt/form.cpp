@@ -183,10 +183,11 @@ void Form::changeEvent(QEvent* e) {
   QWidget* sent = nullptr;
   // Disabled while the control the focus leaves handles its loss: the focus
   // goes where it was sent (this window's control or none), never back to
-  // the control left. Sent to a window around this one's controls, the keys
-  // are on none of them, as below.
-  if (fFocusHandingOver(sent) && sent && sent != this && !sent->isAncestorOf(this)) {
-    const bool mine = isAncestorOf(sent);
+  // the control left. Sent to a window around this one's controls, or to
+  // none (another child window takes them next), the keys are on none of
+  // them, as below.
+  if (fFocusHandingOver(sent) && (!sent || (sent != this && !sent->isAncestorOf(this)))) {
+    const bool mine = sent && isAncestorOf(sent);
     sKeysKeep(this, mine ? sent : nullptr, mine);
     return;
   }

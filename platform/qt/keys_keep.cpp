@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QTimer>
 
+#include "platform/qt/focus_back.h"
 #include "platform/qt/keys_back.h"
 #include "platform/qt/keys_parts.h"
 #include "platform/qt/keys_steps.h"
@@ -104,6 +105,10 @@ void EnabledAgain::enabledNow(QWidget* view) {
       sChildFrontKeys(f);
       return;
     }
+    // Run inside a control's handling of its focus loss (its refresh turns
+    // the loop): the keys are on their way where Qt sends them.
+    QWidget* to = nullptr;
+    if (fFocusHandingOver(to)) return;
     // Given to the child window itself while it was disabled (it had no
     // control for them then), the keys go on to its control now.
     if (v && fChildView(v) && QApplication::focusWidget() == v->parentWidget()) {

@@ -132,6 +132,31 @@ struct Caret {
     return {e->text(), e->cursorPosition(), e->selectionStart(), e->selectionLength()};
   }
   bool operator==(const Caret&) const = default;
+  // The same caret and selection in `now`, when it is this text but for the
+  // blanks that pad it at either end (a refill with a number's sign blank,
+  // a name padded to its field): they stay on the same characters.
+  std::optional<Caret> in(const QString& now) const {
+    if (now == text) return *this;
+    const auto lead = [](const QString& s) {
+      int n = 0;
+      while (n < s.size() && s[n] == u' ') ++n;
+      return n;
+    };
+    const auto bare = [&lead](const QString& s) {
+      int end = static_cast<int>(s.size());
+      while (end > 0 && s[end - 1] == u' ') --end;
+      return s.mid(lead(s), std::max(0, end - lead(s)));
+    };
+    if (bare(now) != bare(text)) return std::nullopt;
+    const int shift = lead(now) - lead(text), size = static_cast<int>(now.size());
+    const auto at = [&](int p) { return std::clamp(p + shift, 0, size); };
+    Caret c{now, at(cursor), -1, 0};
+    if (length > 0) {
+      c.start = at(start);
+      c.length = at(start + length) - c.start;
+    }
+    return c;
+  }
   // Put back in the box, with the caret at the end the user's Shift moved.
   void put(QLineEdit* e) const {
     if (Caret::of(e) == *this) return;
@@ -145,15 +170,16 @@ struct Caret {
 // Qt's own focus-out drops a selection (a leaving told before a command or a
 // change of state, which is no Tab), and a handler that refills the box with
 // the text it holds puts the caret at its end. `back` gives them back as the
-// user left them while the box holds the same text; a box whose text
-// changed keeps what the change left.
+// user left them while the box holds the same text, whatever blanks pad
+// it; a box whose text changed keeps what the change left.
 class CaretKeep {
 public:
   explicit CaretKeep(QWidget* box) : line_(fLineOf(box)) {
     if (line_) was_ = Caret::of(line_);
   }
   void back() const {
-    if (line_ && line_->text() == was_.text) was_.put(line_);
+    if (!line_) return;
+    if (const std::optional<Caret> c = was_.in(line_->text())) c->put(line_);
   }
 
 private:
@@ -174,21 +200,42 @@ struct CaretLeft {
 };
 std::vector<CaretLeft> gCaretsLeft;
 
+// The user's own ways into a box: they give it no kept caret back.
+bool fUserFocusReason(Qt::FocusReason r) {
+  return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+         r == Qt::ShortcutFocusReason;
+}
+
 class CaretLeaving {
 public:
-  explicit CaretLeaving(QObject* receiver)
+  CaretLeaving(QObject* receiver, const QFocusEvent* e)
       : line_(receiver->isWidgetType() ? fLineOf(static_cast<QWidget*>(receiver)) : nullptr) {
     if (line_) before_ = Caret::of(line_);
+    // The user going into another box: its note goes now, before this
+    // leaving's handler runs. A refresh there may take the focus from that
+    // box and give it back, which is no return of the keys to it.
+    if (QLineEdit* to = fLineOf(QApplication::focusWidget()); to && to != line_ && fUserFocusReason(e->reason()))
+      std::erase_if(gCaretsLeft, [to](const CaretLeft& c) { return c.line == to; });
   }
   ~CaretLeaving() {
     if (!line_ || line_->hasFocus()) return;
-    std::erase_if(gCaretsLeft, [this](const CaretLeft& c) { return !c.line || c.line == line_; });
+    std::erase_if(gCaretsLeft, [](const CaretLeft& c) { return !c.line; });
+    const auto noted = std::find_if(gCaretsLeft.begin(), gCaretsLeft.end(),
+                                    [this](const CaretLeft& c) { return c.line == line_; });
     // Qt drops the selection; a leaving handler that refills the box with
     // the text it holds (a print target's order number) puts the caret at
-    // its end besides: the text the same, the selection is what was lost.
+    // its end besides (or pads it, as a list writes its entry back): the
+    // text the same, the selection is what was lost.
     const Caret after = Caret::of(line_);
-    if (before_.length > 0 && after.text == before_.text && after.length <= 0)
-      gCaretsLeft.push_back({line_, before_, after});
+    if (before_.length > 0 && after.length <= 0)
+      if (const std::optional<Caret> before = before_.in(after.text)) {
+        if (noted != gCaretsLeft.end()) *noted = {line_, *before, after};
+        else gCaretsLeft.push_back({line_, *before, after});
+        return;
+      }
+    // A leaving told again while the keys are away (the selection went with
+    // the first) leaves the box as that one found it, unless it changed it.
+    if (noted != gCaretsLeft.end() && !(after == noted->after)) gCaretsLeft.erase(noted);
   }
 
 private:
@@ -200,9 +247,7 @@ class CaretComing {
 public:
   CaretComing(QObject* receiver, const QFocusEvent* e)
       : line_(receiver->isWidgetType() ? fLineOf(static_cast<QWidget*>(receiver)) : nullptr) {
-    const Qt::FocusReason r = e->reason();
-    user_ = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
-            r == Qt::ShortcutFocusReason;
+    user_ = fUserFocusReason(e->reason());
   }
   ~CaretComing() {
     if (!line_) return;
@@ -628,7 +673,7 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   // way below delivers the focus event.
   std::optional<CaretLeaving> leaving;
   std::optional<CaretComing> coming;
-  if (t == QEvent::FocusOut) leaving.emplace(receiver);
+  if (t == QEvent::FocusOut) leaving.emplace(receiver, static_cast<QFocusEvent*>(event));
   if (t == QEvent::FocusIn) coming.emplace(receiver, static_cast<QFocusEvent*>(event));
   if ((t == QEvent::FocusOut || t == QEvent::FocusIn) && gCaptionPress && receiver != gCaptionPress &&
       receiver->isWidgetType()) {

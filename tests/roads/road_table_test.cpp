@@ -26,14 +26,7 @@ namespace {
 
 // Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road), each with what goes wrong.
-const std::vector<road_table_detail::Finding> kFindings = {
-    {"(frmRoomS(Mode2)?_Edit[2-5]|frmSJyugyo_List2)_"
-     "(Maximise|RestoreBy.*|Minimise.*|CtrlF6.*|CtrlTab.*|WindowMenu.*|Save|Command|MainCloseCancel|OwnCloseCancel)",
-     "教室(施設)の詳細's boxes and 選択・合同・展開・TT授業の設定's unit list: a road away and back (a maximise, a restore, a "
-     "minimise, Ctrl+F6, Ctrl+Tab, ウィンドウ, a menu command, a question answered キャンセル) drops the letter the user "
-     "selected in the box: the next key goes in beside it instead of replacing it",
-     false, "the key gives the box"},
-};
+const std::vector<road_table_detail::Finding> kFindings = {};
 
 using Cell = road_table_detail::TableCell<GenRoad>;
 

@@ -2155,10 +2155,18 @@ void checkStayed(const StayedBox& s, QWidget* frame, bool drawnActive, bool type
                                             (k.receiver && s.keys->isAncestorOf(k.receiver)) ||
                                             (k.control && s.box && (k.control == s.box.data() || s.box->isAncestorOf(k.control)))));
   check(took, "the next key lands in the box: " + said.str());
-  // And where the user left the caret and the selection.
+  // And where the user left the caret and the selection: the text as the
+  // user typed it, whatever blanks the box's own refill pads it with (a
+  // list writes its entry back with the number's sign blank).
   if (!s.expect.isEmpty() && s.box && s.box->isVisible() && !cellBox) {
     const QString got = textOf(s.box);
-    check(got == s.expect, "the key gives the box \"" + s.expect.toStdString() + "\", not \"" + got.toStdString() + "\"");
+    const auto bare = [](QString t) {
+      while (t.startsWith(u' ')) t.remove(0, 1);
+      while (t.endsWith(u' ')) t.chop(1);
+      return t;
+    };
+    check(bare(got) == bare(s.expect),
+          "the key gives the box \"" + s.expect.toStdString() + "\", not \"" + got.toStdString() + "\"");
   }
   check(!k.receiver || (frame && (frame->isAncestorOf(k.receiver) || k.receiver == frame)),
         "the window with the keys is the one drawn active");
