@@ -6,12 +6,15 @@
 
 namespace hm {
 
+void sFileChangeMark() {
+  gData.DataChanged = 1;
+  if (gEdition.fileChanged) gEdition.fileChanged();
+}
+
 OptFileWatch::OptFileWatch() : before_(fHmeOptionText()) {}
 
 OptFileWatch::~OptFileWatch() {
-  if (fHmeOptionText() == before_) return;
-  gData.DataChanged = 1;
-  if (gEdition.fileChanged) gEdition.fileChanged();
+  if (fHmeOptionText() != before_) sFileChangeMark();
 }
 
 }  // namespace hm

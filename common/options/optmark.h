@@ -15,6 +15,10 @@
 
 namespace hm {
 
+// Marks the timetable changed by a user's change to what its file holds:
+// DataChanged, and the program's own mark.
+void sFileChangeMark();
+
 class OptFileWatch {
 public:
   OptFileWatch();

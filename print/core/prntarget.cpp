@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/edition.h"
 #include "common/globals.h"
+#include "common/options/optmark.h"
 #include "platform/forms.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -38,9 +38,7 @@ void store(std::vector<Rec>& tbl, int16_t count, const std::vector<int16_t>& v) 
 // changes them marks the timetable changed, as every change to what the file
 // holds does, so that a close or an open asks before they are lost.
 void markWhenRenumbered(int entity, const std::vector<int16_t>& before) {
-  if (fPrnStoredNumbers(entity) == before) return;
-  gData.DataChanged = 1;
-  if (gEdition.fileChanged) gEdition.fileChanged();
+  if (fPrnStoredNumbers(entity) != before) sFileChangeMark();
 }
 
 // The one-list windows differ only in these numbers: rows a column, the

@@ -336,6 +336,20 @@ protected:
     QObject::connect(probe, &QPushButton::clicked, [this] { ++probeClicks; });
     return m;
   }
+  // The option window opened from its menu (with the main window active
+  // under it when active), 一日の授業時間を制限する ticked so that its day box
+  // (5 時間まで) takes entries; nullptr when it does not come so.
+  frmOption* optionWithTheDayBox(mdi2018& m, bool active) {
+    gData.AppState = kAppLoaded;
+    m.subMenuSET();
+    m.menu("menuOption1").Click();
+    auto* w = static_cast<frmOption*>(fFormFind("frmOption"));
+    if (!w) return nullptr;
+    const auto up = [&] { return w->isVisible() && w->isEnabled() && (!active || m.isActiveWindow()); };
+    if (!(active ? waitForManager(up) : waitFor(up))) return nullptr;
+    if (!w->Check[kCheckJIKAN]->isChecked()) w->Check[kCheckJIKAN]->click();
+    return waitFor([&] { return w->Text[kBoxDAY]->isEnabled(); }) ? w : nullptr;
+  }
   // The first room's sheet shown (brought to the front first when front);
   // nullptr when it does not come on the screen.
   frmSheetS* roomSheetShown(bool front = false) {
@@ -1608,17 +1622,11 @@ TEST_F(Desktop, TwoWindowManagerClosesUnderTheClosesRefusalAreOne) {
   sOptionsInit();
   school(2);
   mdi2018& m = shownMain();
-  gData.AppState = kAppLoaded;
-  m.subMenuSET();
-  m.menu("menuOption1").Click();
   QtDialogs real("ハルモのルカノ時間割");
   ScopedDialogService service(&real);
-  QPointer<frmOption> w = static_cast<frmOption*>(fFormFind("frmOption"));
-  ASSERT_TRUE(w);
-  ASSERT_TRUE(waitForManager([&] { return w->isVisible() && w->isEnabled() && m.isActiveWindow(); }));
-  if (!w->Check[kCheckJIKAN]->isChecked()) w->Check[kCheckJIKAN]->click();
+  QPointer<frmOption> w = optionWithTheDayBox(m, true);
+  ASSERT_TRUE(w) << "the option window, its day box open";
   QLineEdit* box = w->Text[kBoxDAY];
-  ASSERT_TRUE(waitFor([&] { return box->isEnabled(); }));
   const QString before = box->text();
   box->setFocus(Qt::MouseFocusReason);
   ASSERT_TRUE(waitFor([&] { return box->hasFocus(); }));
@@ -1655,18 +1663,11 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
   sOptionsInit();
   school(2);
   mdi2018& m = shownMain();
-  gData.AppState = kAppLoaded;
-  m.subMenuSET();
-  m.menu("menuOption1").Click();
   QtDialogs real("ハルモのルカノ時間割");
   ScopedDialogService service(&real);
-  QPointer<frmOption> w = static_cast<frmOption*>(fFormFind("frmOption"));
-  ASSERT_TRUE(w);
-  ASSERT_TRUE(waitFor([&] { return w->isVisible() && w->isEnabled(); }));
-  // 一日の授業時間を制限する, ticked, opens its box (5 時間まで).
-  if (!w->Check[kCheckJIKAN]->isChecked()) w->Check[kCheckJIKAN]->click();
+  QPointer<frmOption> w = optionWithTheDayBox(m, false);
+  ASSERT_TRUE(w) << "the option window, its day box open";
   QLineEdit* box = w->Text[kBoxDAY];
-  ASSERT_TRUE(waitFor([&] { return box->isEnabled(); }));
   const QString before = box->text();
   const QString refused = QString::fromUtf8("数字で入力してください");
   bool menuWithTheBox = false;

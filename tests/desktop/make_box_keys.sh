@@ -17,8 +17,6 @@ builder="$1" school="$2"
 
 probe_on
 cp "$school" "$HOME/school.hme"
-said() { grep -qxF "$1" "$probe_dir/$pid.cmds" 2>/dev/null; }
-count() { grep -cxF "$1" "$probe_dir/$pid.cmds" 2>/dev/null; }
 box_window() {
   local w
   for w in $(other_windows); do
@@ -43,7 +41,7 @@ for _ in $(seq 6); do
 done
 wait_keys "ok QPushButton in 時間割の作成: 開　始" || failed "Tab never reached 開　始: $(keys_line)"
 xdotool key space
-finished() { said "box 時間割作成を完了しました。"; }
+finished() { cmd_said "box 時間割作成を完了しました。"; }
 wait_until finished || failed "the run told no 「時間割作成を完了しました。」: $(tail -n1 "$probe_dir/$pid.cmds")"
 box_up() { [ -n "$(box_window 時間割作成)" ]; }
 wait_until box_up || failed "「時間割作成を完了しました。」 is not on the screen"
@@ -58,7 +56,7 @@ if ! box_gone; then
   timeout 3 xdotool windowactivate --sync "$(box_window 時間割作成)" key Return 2>/dev/null
   wait_until box_gone || failed "Return left 「時間割作成を完了しました。」 up"
 fi
-said "button OK" || failed "the message went without its OK: $(tail -n2 "$probe_dir/$pid.cmds" | tr '\n' ' ')"
+cmd_said "button OK" || failed "the message went without its OK: $(tail -n2 "$probe_dir/$pid.cmds" | tr '\n' ' ')"
 wait_until holds || failed "after the message's OK no control of the main window has the keys: $(keys_line)"
 holds_for 10 holds || failed "the keys left the main window's control: $(keys_line)"
 echo "ok: after the message's OK the keys are on $(keys_line)"
@@ -67,9 +65,9 @@ case $(keys_line) in
   "ok QPushButton in "*)
     control=$(keys_line)
     control=${control##*: }
-    before=$(count "button $control")
+    before=$(cmd_count "button $control")
     xdotool key space
-    pressed() { [ "$(count "button $control")" -gt "$before" ]; }
+    pressed() { [ "$(cmd_count "button $control")" -gt "$before" ]; }
     wait_until pressed || failed "Space after the message pressed nothing: $(tail -n1 "$probe_dir/$pid.cmds")"
     echo "ok: Space there presses $control" ;;
 esac

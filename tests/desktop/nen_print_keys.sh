@@ -21,8 +21,6 @@ answer() {
   wait_until box_up "$1" || return 1
   timeout 2 xdotool windowactivate --sync "$(window_named "$1")" key Return 2>/dev/null
 }
-said() { grep -qxF "box $1" "$probe_dir/$pid.cmds" 2>/dev/null; }
-pressed() { grep -cxF "button $1" "$probe_dir/$pid.cmds" 2>/dev/null; }
 
 # The record's timetable has pieces left: told before the main window.
 answer_pieces() { box_up 確認 && timeout 2 xdotool windowactivate --sync "$(window_named 確認)" key Return 2>/dev/null; }
@@ -63,14 +61,14 @@ printing() { [ "$(other_windows | wc -l)" -ge 1 ]; }
 wait_until printing || failed "印刷 brought no print dialog"
 xdotool windowactivate --sync "$(other_windows | head -n1)" 2>/dev/null
 xdotool key Return
-finished() { said 印刷が終了しました; }
+finished() { cmd_said "box 印刷が終了しました"; }
 wait_until finished || failed "no 「印刷が終了しました」 after the print dialog"
 answer 印刷終了 || failed "「印刷が終了しました」 is not on the screen"
 wait_keys "$target" || failed "after the print the keys are not back on クラスの授業実績: $(keys_line)"
 echo "ok: after the print 印刷対象の選択 has the keys on クラスの授業実績 again"
-before=$(pressed クラスの授業実績)
+before=$(cmd_count "button クラスの授業実績")
 xdotool key space
-again() { [ "$(pressed クラスの授業実績)" -gt "$before" ]; }
+again() { [ "$(cmd_count "button クラスの授業実績")" -gt "$before" ]; }
 wait_until again || failed "Space after the print pressed another button: $(tail -n1 "$probe_dir/$pid.cmds")"
 echo "ok: Space there presses クラスの授業実績"
 prog_check || failed "harumonen at the end"

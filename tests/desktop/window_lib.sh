@@ -55,6 +55,10 @@ probe_on() {
   probe_cmd=(env LD_PRELOAD="$probe" HM_PROBE_DIR="$probe_dir")
 }
 keys_line() { cat "$probe_dir/$pid.keys" 2>/dev/null; }
+# The probe's report of the commands: whether LINE is one of them, and how
+# many times it came ("box TEXT" a message, "button TEXT" a press).
+cmd_said() { grep -qxF "$1" "$probe_dir/$pid.cmds" 2>/dev/null; }
+cmd_count() { grep -cxF "$1" "$probe_dir/$pid.cmds" 2>/dev/null; }
 wait_keys() {
   local line
   for _ in $(seq "$wm_ticks"); do
