@@ -289,7 +289,9 @@ void fmdiNenkan::mdiMenuRestore() {
 }
 
 void fmdiNenkan::captionSET(const std::string& recordFile) {
-  setCaption(recordFile.empty() ? std::string(kNenCaption) : std::string(kNenCaption) + " " + recordFile);
+  std::string caption = kNenCaption;
+  if (!recordFile.empty()) caption.append(" ").append(recordFile);
+  setCaption(caption);
 }
 
 // The menu entries 1..Num show the stored paths; a new entry is enabled.

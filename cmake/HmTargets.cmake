@@ -1,6 +1,11 @@
+# The warnings of every file of the project's own; alone for a target that
+# takes no other shared setting (the window probe, loaded into the programs).
+add_library(hm_warnings INTERFACE)
+target_compile_options(hm_warnings INTERFACE -Wall -Wextra $<$<BOOL:${HM_WERROR}>:-Werror>)
+
 # Shared compile settings for every target of the project.
 add_library(hm_options INTERFACE)
-target_compile_options(hm_options INTERFACE -Wall -Wextra)
+target_link_libraries(hm_options INTERFACE hm_warnings)
 if(HM_SANITIZE)
   target_compile_options(hm_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   # The instrumented test programs carry millions of pointers in their

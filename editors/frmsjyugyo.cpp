@@ -39,11 +39,14 @@ constexpr int32_t kHighlight = 0xFFFFC0;
 constexpr int32_t kPink = 0xFFC0FF;
 constexpr int32_t kGrey = 0xE0E0E0;
 
-const char* const kGuide[] = {
-    "選択・合同・展開・ＴＴ授業の登録や修正、削除などを行います。",
-    "一度に表示される明細の組み合わせが一緒に授業される授業になります、○印のありなしで授業のありなしとなります。",
-    "「確定授業設定ウインドウ」をクリックして確定授業として配置したり、確定を解除したり、残り駒に戻したりできます。",
-    "他の選択授業を表示するには、「選択授業Jump」や「次へ」「前へ」ボタンをクリックして下さい"};
+constexpr const char* kGuide =
+    "選択・合同・展開・ＴＴ授業の登録や修正、削除などを行います。"
+    "\r\r"
+    "一度に表示される明細の組み合わせが一緒に授業される授業になります、○印のありなしで授業のありなしとなります。"
+    "\r\r"
+    "「確定授業設定ウインドウ」をクリックして確定授業として配置したり、確定を解除したり、残り駒に戻したりできます。"
+    "\r\r"
+    "他の選択授業を表示するには、「選択授業Jump」や「次へ」「前へ」ボタンをクリックして下さい";
 
 QPushButton* button(QWidget* parent, const char* caption, double left, double top, double width) {
   auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -160,7 +163,7 @@ frmSJyugyo::frmSJyugyo() : Form("frmSJyugyo"), tool_(gEdition.tool) {
   Form_Paint();
   grdSJyu_SelChange();
   if (!tool_ && gSNameReq.Mode < 8 &&
-      sGuideMsgSET(kGuideFlgSJyugyo, {std::string(kGuide[0]) + "\r\r" + kGuide[1] + "\r\r" + kGuide[2] + "\r\r" + kGuide[3]}))
+      sGuideMsgSET(kGuideFlgSJyugyo, {kGuide}))
     sInfoVisible();
 }
 

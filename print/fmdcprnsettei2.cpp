@@ -191,10 +191,12 @@ void fmdcPrnSettei2::Form_Load() {
   setRadio(optLetter[static_cast<std::size_t>(letters)], true);
   optLetter_Click(letters);
   if (sGuideMsgSET(kGuideFlgHtmSettei,
-                   {std::string("形式を選択し設定を行いってからホームページ形式のＨＴＭＬファイルを書き出します。") + "\r\r" +
-                        "はじめに右の出力するHTML出力の形式をクリックして選択します。",
-                    std::string("必要な項目やオプションを指定します。") + "\r\r" +
-                        "「ＨＴＭＬ出力」ボタンをクリックして、出力対象の選択と出力順の設定のあと出力を行って下さい。"}))
+                   {"形式を選択し設定を行いってからホームページ形式のＨＴＭＬファイルを書き出します。"
+                    "\r\r"
+                    "はじめに右の出力するHTML出力の形式をクリックして選択します。",
+                    "必要な項目やオプションを指定します。"
+                    "\r\r"
+                    "「ＨＴＭＬ出力」ボタンをクリックして、出力対象の選択と出力順の設定のあと出力を行って下さい。"}))
     sInfoVisible();
 }
 

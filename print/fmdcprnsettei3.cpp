@@ -68,8 +68,9 @@ fmdcPrnSettei3::fmdcPrnSettei3() : Form("fmdcPrnSettei3") {
   // Field 21 reads the running numbers, which live in memory only.
   if (model.chosen(21)) sLessonSeqSET();
   setEnabled(true);
-  if (sGuideMsgSET(kGuideFlgGakuji, {std::string("学事システム用のデータを作成します。") + "\r\r" +
-                                         "お使いの学事システムで指定されている項目と出力順を指定してからファイルを書き出します",
+  if (sGuideMsgSET(kGuideFlgGakuji, {"学事システム用のデータを作成します。"
+                                     "\r\r"
+                                     "お使いの学事システムで指定されている項目と出力順を指定してからファイルを書き出します",
                                      "「出力へ」ボタンをクリックして、出力対象の選択と出力順の設定のあと出力を行って下さい"}))
     sInfoVisible();
 }

@@ -106,9 +106,11 @@ frmPreView::frmPreView() : Form("frmPreView", Kind::Dialog) {
     Option2_Click(set);
   }
   Command2[1]->setEnabled(gPrnRun.WantedPage != gPrnRun.LastPage);
-  if (sGuideMsgSET(kGuideFlgPreView, {std::string("印刷前にプレビューで確認し、「印刷」ボタンをクリックして印刷します。") +
-                                          "\r\r" + "「全画面表示」や拡大や縮小で印刷内容を確認してください。" + "\r\r" +
-                                          "「閉じる」で印刷しないで戻ります"}))
+  if (sGuideMsgSET(kGuideFlgPreView, {"印刷前にプレビューで確認し、「印刷」ボタンをクリックして印刷します。"
+                                      "\r\r"
+                                      "「全画面表示」や拡大や縮小で印刷内容を確認してください。"
+                                      "\r\r"
+                                      "「閉じる」で印刷しないで戻ります"}))
     sInfoVisible();
   loading_ = false;
 }

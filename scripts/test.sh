@@ -6,14 +6,19 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 bash scripts/deps.sh
-bash scripts/build.sh
+# A warning in the project's own files fails both builds.
+HM_WERROR=ON bash scripts/build.sh
 jobs=$(nproc)
 status=0
 
 # -O1: the sanitizers' own recommended level; they instrument every access
 # and check as at -O0, and the tests run several times faster. Asserts stay on.
-[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DHM_HEADLESS_ONLY=ON -DHM_SANITIZE=ON -DHM_BUILD_BENCH=OFF
+if [ ! -f build-asan/build.ninja ]; then
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+    -DHM_HEADLESS_ONLY=ON -DHM_SANITIZE=ON -DHM_BUILD_BENCH=OFF -DHM_WERROR=ON
+elif ! grep -qx 'HM_WERROR:BOOL=ON' build-asan/CMakeCache.txt; then
+  cmake -B build-asan -DHM_WERROR=ON
+fi
 # The sanitizer build compiles while the tests run, in the scheduler's idle
 # class: it takes only the time they leave idle (the desktop rows mostly wait
 # on a window manager, and the longest road table ends alone), never theirs.

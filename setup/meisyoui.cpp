@@ -22,8 +22,9 @@ void sMeisyoOpenUI(Form& w, bool warn) {
   w.setEnabled(true);
   if (Form* r = fFormFind("frmAutoReport")) r->Hide();
   if (warn && (gData.JyugyoCnt > 0 || gData.SJyugyoCnt > 0))
-    MsgBox(std::string("授業の登録後に名称の簡単設定を行うと、授業設定も影響を受け、エラー原因となる場合があります。") +
-               "\r\r" + "名称の簡単設定を行った後は、必ず授業の再設定を行ってください。",
+    MsgBox("授業の登録後に名称の簡単設定を行うと、授業設定も影響を受け、エラー原因となる場合があります。"
+           "\r\r"
+           "名称の簡単設定を行った後は、必ず授業の再設定を行ってください。",
            MsgButtons::OK, MsgIcon::Exclamation, "警告：すでに授業が登録されています");
 }
 

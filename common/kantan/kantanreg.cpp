@@ -96,6 +96,13 @@ constexpr const char* kLogKeepLessonNo =
     "がすでに登録されています。はいで元の授業を残して、授業の簡単設定分の登録は行いません。いいえで元の授業を残して、"
     "さらに授業の簡単設定分の登録を行います。";
 
+// A duplicate's question or log line: what is duplicated, the text and the answer.
+std::string dupText(const char* what, const char* text, const char* answer = "") {
+  std::string s = what;
+  s.append(text).append(answer);
+  return s;
+}
+
 // The first teacher named like the class's homeroom teacher, else t.
 int16_t tanninOf(int16_t t, int16_t cls) {
   const TimetableData& d = gData;
@@ -163,8 +170,9 @@ void sKantanJyuSET() {
         const std::string names = className(c) + "、" + roomName(room) + "、" + subjectName(r.Lesson) + "、" +
                                   teacherName(r.Teach);
         if (exists) {
-          const std::string q = std::string("同じ内容の授業") + kLogKeepLesson;
-          if (!registerDuplicate(q, q + "（はい）", std::string("同じ内容の授業") + kLogKeepLessonNo + "（いいえ）"))
+          const char* what = "同じ内容の授業";
+          if (!registerDuplicate(dupText(what, kLogKeepLesson), dupText(what, kLogKeepLesson, "（はい）"),
+                                 dupText(what, kLogKeepLessonNo, "（いいえ）")))
             continue;
           sLogAdd("簡単設定と登録済み授業の重複：" + names);
         }
@@ -263,9 +271,9 @@ void sKantanSJyuSET() {
         }
         const std::string suffix = autoNum ? std::string() : std::to_string(f);
         if (dupOf != 0) {
-          const std::string q = std::string("同じ内容の選択合同展開ＴＴ授業") + kLogKeepLesson;
-          if (!registerDuplicate(std::string("同じ内容の選択合同展開ＴＴ授業") + kLogKeepLessonNo, q + "（はい）",
-                                 q + "（いいえ）"))
+          const char* what = "同じ内容の選択合同展開ＴＴ授業";
+          if (!registerDuplicate(dupText(what, kLogKeepLessonNo), dupText(what, kLogKeepLesson, "（はい）"),
+                                 dupText(what, kLogKeepLesson, "（いいえ）")))
             continue;
           sLogAdd("簡単設定と登録済み選択合同展開ＴＴ授業の重複：選択授業名（" + Trim(d.SJyugyoTbl[dupOf].Name) +
                   "）と選択授業名（" + Trim(t.Name) + std::to_string(f) + "）");

@@ -216,9 +216,9 @@ void NendoCHG() {
     }
   }
   const auto& G = gNames.GakunenName;
-  const std::string prompt = std::string("年度変更（持ち上がり）の処理を行います。一手戻しの記憶はクリアされます。") +
-                             "\r\n" + G[s.top] + "を削除し、一学年持ち上がります。新" + G[s.lowest] +
-                             "のクラス数を入力してください。";
+  const std::string prompt = "年度変更（持ち上がり）の処理を行います。一手戻しの記憶はクリアされます。"
+                             "\r\n" +
+                             G[s.top] + "を削除し、一学年持ち上がります。新" + G[s.lowest] + "のクラス数を入力してください。";
   // Counts are 16-bit: the new classes and rooms must fit beside the others.
   const int limit = std::numeric_limits<int16_t>::max() - std::max<int>(d.ClassCnt, d.RoomCnt);
   int n = 0;

@@ -207,13 +207,15 @@ void sBulkOpen(BulkOpt& b, BulkKind k, double avail, bool& guideQueued) {
   sBulkSize(b, avail, true);
   b.E.assign(static_cast<size_t>(b.N) + 1, BulkEntry{});
   sBulkGET(b);
-  const std::string tail = std::string("\r\r") + "変更するオプション項目は左上とタイトルバーに表示されています。" + "\r\r" +
-                           (k == BulkKind::Teacher ? "オプションを変更する先生をクリックして設定してください。"
-                                                   : "オプションを変更する科目をクリックして設定してください。") +
-                           "\r\r" + "[キャンセル]で変更を中止します";
-  guideQueued = k == BulkKind::Teacher
-                    ? sGuideMsgSET(kGuideFlgTeachOPTSet, {"先生個別のオプションを一括して設定・変更します。" + tail})
-                    : sGuideMsgSET(kGuideFlgLessonOPTSet, {"科目個別のオプションを一括して設定・変更します。" + tail});
+  const bool tea = k == BulkKind::Teacher;
+  std::string guide = tea ? "先生個別のオプションを一括して設定・変更します。" : "科目個別のオプションを一括して設定・変更します。";
+  guide += "\r\r"
+           "変更するオプション項目は左上とタイトルバーに表示されています。"
+           "\r\r";
+  guide += tea ? "オプションを変更する先生をクリックして設定してください。" : "オプションを変更する科目をクリックして設定してください。";
+  guide += "\r\r"
+           "[キャンセル]で変更を中止します";
+  guideQueued = sGuideMsgSET(tea ? kGuideFlgTeachOPTSet : kGuideFlgLessonOPTSet, {guide});
   b.OpenState = 9;
 }
 
@@ -309,10 +311,12 @@ void sBulkSearch(BulkOpt& b) {
   gSearching = true;
   const bool tea = isTea(b);
   const char* title = tea ? "先生名称の検索" : "科目名称の検索";
-  const std::string prompt = tea ? std::string("検索する先生名称を入力してください") + "\r\r" +
-                                       "名称に検索文字列が含まれる先生にチェックをつけます"
-                                 : std::string("検索する科目名称を入力してください") + "\r\r" +
-                                       "名称に検索文字列が含まれる科目にチェックをつけます";
+  const char* prompt = tea ? "検索する先生名称を入力してください"
+                             "\r\r"
+                             "名称に検索文字列が含まれる先生にチェックをつけます"
+                           : "検索する科目名称を入力してください"
+                             "\r\r"
+                             "名称に検索文字列が含まれる科目にチェックをつけます";
   const std::string typed = InputBox(prompt, title);
   const std::string want = Trim(typed);
   if (!typed.empty()) {

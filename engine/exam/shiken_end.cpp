@@ -45,7 +45,7 @@ void sShikenOptSET() {
   o.OPTMAX = off(o.OPTMAX);
   o.OPTREN = off(o.OPTREN);
   o.OPT1JKN = off(o.OPT1JKN);
-  o.gstrOptReg = "0";
+  o.gstrOptReg = '0';
   SaveSetting(kAppName, "USER", "gstrOptReg", "0");
   sOptSetSave();
   TimetableData& d = gData;

@@ -378,7 +378,7 @@ TeianDisp fTeianDisp(TeianWin& w) {
   for (size_t s = 1; s < steps.size(); ++s) line = wr.step(steps[s], static_cast<int>(s), line, true);
   out.lines = std::max(out.lines, line);
   if (search && w.iTeianNo < w.iTeianMax && w.iTeianMax > 1) {
-    out.texts.push_back({0, line + 1, kTeianHint, kBlack});
+    out.texts.emplace_back(0, line + 1, kTeianHint, kBlack);
     out.hint = true;
     out.lines = line + 2;
   }

@@ -348,7 +348,9 @@ TEST_F(PrnCellTest, HeadingsTitlesAndLabelsOfEveryPrintFitTheirRoom) {
       const auto& it = *h.item;
       EXPECT_GE(it.fontSize, kFitFontFloor * scale - 1e-9) << it.text;
       EXPECT_LE(it.x1 + inkWidth(it.text, it.fontSize), h.room) << it.text;
-      if (it.fontSize < full - 1e-9) EXPECT_GT(it.x1 + inkWidth(h.whole, full), h.room) << it.text << " shrunk and fits";
+      if (it.fontSize < full - 1e-9) {
+        EXPECT_GT(it.x1 + inkWidth(h.whole, full), h.room) << it.text << " shrunk and fits";
+      }
     }
   }
 }
