@@ -37,7 +37,6 @@ struct BarHold {
 };
 BarHold gBar;
 
-
 // A box's leaving told by the platform itself, as a focus-out of its own.
 void sLeavingTell(QWidget* box, Qt::FocusReason reason) {
   QFocusEvent out(QEvent::FocusOut, reason);
@@ -46,7 +45,6 @@ void sLeavingTell(QWidget* box, Qt::FocusReason reason) {
   QCoreApplication::sendEvent(box, &out);
   gLeaving.told = outer;
 }
-
 
 // The focus goes to what takes it for a moment over the window the user is
 // in: the menu bar, a menu, a list, a modal box. No window of the program is
@@ -67,7 +65,6 @@ bool fEntryBox(const QWidget* w) {
                qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
                qobject_cast<const QPlainTextEdit*>(w));
 }
-
 
 namespace {
 
@@ -91,7 +88,6 @@ void sDueNote(QWidget* w) {
   sDueLater(0);
 }
 
-
 }  // namespace
 
 void sUnleftForget(const QWidget* w) {
@@ -105,10 +101,14 @@ void sUnleftNote(QWidget* w) {
   gPending.unleft.emplace_back(w);
 }
 
+namespace {
+
 void sUntoldNote(QWidget* w) {
   std::erase_if(gPending.untold, [w](const QPointer<QWidget>& p) { return !p || p == w; });
   gPending.untold.emplace_back(w);
 }
+
+}  // namespace
 
 // The focus has come to a control: one that had lost it to a frame press has
 // it back, or, when another control of its own child window has it now, is
