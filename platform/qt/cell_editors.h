@@ -30,9 +30,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/qt/cell_over.h"
+
 namespace hm {
 
-class CellCombo : public QComboBox {
+class CellCombo : public QComboBox, public CellOver {
   Q_OBJECT
 public:
   explicit CellCombo(QWidget* parent = nullptr);
@@ -53,7 +55,6 @@ public:
   std::function<void(int& key)> KeyPress;
   std::function<void()> LostFocus;
   bool EnterOnChoice = false;
-  QPointer<QWidget> Grid;
 
   void showPopup() override;
   void hidePopup() override;
@@ -69,7 +70,7 @@ private:
   bool listClosed_ = false;  // the drop-down has just closed: a choice now is the list's
 };
 
-class CellText : public QLineEdit {
+class CellText : public QLineEdit, public CellOver {
   Q_OBJECT
 public:
   explicit CellText(QWidget* parent = nullptr);
@@ -92,7 +93,6 @@ public:
 
   std::function<void(int& key)> KeyPress;
   std::function<void()> LostFocus;
-  QPointer<QWidget> Grid;
 
 protected:
   bool event(QEvent* e) override;

@@ -111,6 +111,11 @@ protected:
 
 QPointer<KeysBackWatch> gWatch;
 
+// A window brought to the front with no control for the keys (sFrontWith)
+// gives them by the way back; handed to the steps before main runs, so that
+// it is there whenever this way back is linked into the program.
+[[maybe_unused]] const bool kKeysBackWay = (sKeysBackWaySET(sKeysBack), true);
+
 }  // namespace
 
 QWidget* fUserWindow() { return gWatch ? gWatch->user.user() : nullptr; }

@@ -5,9 +5,14 @@
 #include <QWindow>
 
 #include "platform/qt/first_focus.h"
-#include "platform/qt/keys_back.h"
 
 namespace hm {
+
+namespace {
+void (*gKeysBackWay)(QWidget* window) = nullptr;
+}  // namespace
+
+void sKeysBackWaySET(void (*way)(QWidget* window)) { gKeysBackWay = way; }
 
 bool fUsable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
 
@@ -45,7 +50,7 @@ void sFrontWith(QWidget* window, QWidget* control, FrontWay way, Qt::FocusReason
   }
   if (!keys) return;
   if (!control) {
-    sKeysBack(window);
+    if (gKeysBackWay) gKeysBackWay(window);
     return;
   }
   QWidget* now = window->isActiveWindow() ? QApplication::focusWidget() : window->focusWidget();

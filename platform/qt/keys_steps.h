@@ -39,4 +39,9 @@ enum class FrontWay {
 // nowhere, the activation brings them back by itself).
 void sFrontWith(QWidget* window, QWidget* control, FrontWay way, Qt::FocusReason reason, bool keys = true);
 
+// The way back sFrontWith gives the keys to when it has no control for them:
+// `sKeysBack`, which lies above these steps and hands itself here as the
+// program starts (keys_back), so that the steps depend on nothing above them.
+void sKeysBackWaySET(void (*way)(QWidget* window));
+
 }  // namespace hm

@@ -71,7 +71,7 @@ MdiForm::MdiForm(const std::string& className) : className_(className) {
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
-  sActiveChildFocusKeep(area_);
+  sActiveChildFocusKeep(area_, sKeysBack);
   sInsideUnderScrollBarsKeep(area_);
   menus_ = new Menus(menuBar(), this);
   if (!g_instance) g_instance = this;

@@ -8,12 +8,17 @@
 // change of a window's size, place or state is being delivered is not taken:
 // Qt is laying windows out then, and a nested pass frees what the outer one
 // still uses. A window (or any object) whose deletion comes due inside a turn
-// is freed only after the turn's caller has returned to the event loop. All
-// A control losing the focus to the menu bar or to a menu or list that opens
+// is freed only after the turn's caller has returned to the event loop. A
+// control losing the focus to the menu bar or to a menu or list that opens
 // hears of it once Qt has done with that key, shortcut or opening. All
 // of this concerns the GUI thread; the events of other threads' loops go
-// through as Qt delivers them.
+// through as Qt delivers them. The parts are the application object, the
+// presses and the turn (here), a box's leaving (entry_leave), a child
+// window's change of state (state_leave) and the caret keeping (caret_keep).
 #include <QApplication>
+#include <optional>
+
+class QFocusEvent;
 
 namespace hm {
 
@@ -24,6 +29,17 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // The concerns notify hands an event to, each delivering it.
+  bool deleteHold(QObject* receiver);
+  bool captionPressFocus(QObject* receiver, QFocusEvent* event);
+  bool boxLeavingDeliver(QWidget* box, QEvent* event);
+  void leftBoxInput(QObject* receiver, QEvent::Type t);
+  bool unleftFocusInDeliver(QWidget* receiver, QFocusEvent* event);
+  std::optional<bool> childStateDeliver(QObject* receiver, QEvent* event);
+  void pressHeldRelease(QObject* receiver, QEvent::Type t);
+  bool pressDeliver(QObject* receiver, QEvent* event);
 };
 
 // Whether an HmApplication is delivering a pointer press now.

@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 #include "platform/forms.h"
-#include "platform/qt/keys_back.h"
 
 namespace hm {
 
@@ -216,7 +216,8 @@ private:
 // none (the window in front is hidden) and a hide are handed on here.
 class ActiveChildHandOn : public QObject {
 public:
-  explicit ActiveChildHandOn(QMdiArea* area) : QObject(area), area_(area) {}
+  ActiveChildHandOn(QMdiArea* area, std::function<void(QWidget* window)> keysBack)
+      : QObject(area), area_(area), keysBack_(std::move(keysBack)) {}
   bool eventFilter(QObject* watched, QEvent* e) override {
     // A new child window comes here while it is being made, before it is a
     // QMdiSubWindow by class: each one is watched from the start.
@@ -271,24 +272,25 @@ private:
   // window that puts itself back to normal as it closes (to keep its size)
   // leaves them on no control on a real display.
   void keysToFront() {
-    QTimer::singleShot(0, this, [window = QPointer<QWidget>(area_->window())] {
-      if (window) sKeysBack(window);
+    QTimer::singleShot(0, this, [window = QPointer<QWidget>(area_->window()), back = keysBack_] {
+      if (window && back) back(window);
     });
   }
 
   QMdiArea* area_;
+  std::function<void(QWidget* window)> keysBack_;
   QPointer<QMdiSubWindow> closingActive_;
   QPointer<QMdiSubWindow> changing_;
 };
 
 }  // namespace
 
-void sActiveChildFocusKeep(QMdiArea* area) {
+void sActiveChildFocusKeep(QMdiArea* area, std::function<void(QWidget* window)> keysBack) {
   if (!area) return;
   QWidget* window = area->window();
   window->installEventFilter(new ActiveChildFocus(area, window));
   area->setActivationOrder(QMdiArea::StackingOrder);
-  auto* handOn = new ActiveChildHandOn(area);
+  auto* handOn = new ActiveChildHandOn(area, std::move(keysBack));
   area->viewport()->installEventFilter(handOn);
   for (QMdiSubWindow* w : area->subWindowList()) w->installEventFilter(handOn);
 }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QStyle>
 #include <Qt>
+#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -82,7 +83,10 @@ QStyle::SubControl fCaptionPartAt(QMdiSubWindow* sub, QPoint at);
 // one is maximised, shows it maximised over everything; the focus goes to the
 // active child window instead. A child window hidden or closed while it is
 // active hands the activation to the child window in front of those still
-// shown, not to the next one in creation or focus order.
-void sActiveChildFocusKeep(QMdiArea* area);
+// shown, not to the next one in creation or focus order, and once the close
+// is done asks `keysBack` to give the main window's keys to that window's
+// control (the keys' way back, which lies above these rules: the main window
+// gives its own).
+void sActiveChildFocusKeep(QMdiArea* area, std::function<void(QWidget* window)> keysBack);
 
 }  // namespace hm
