@@ -47,6 +47,7 @@ fmdcPrnSettei::fmdcPrnSettei() : Form("fmdcPrnSettei"), tool_(gEdition.tool) {
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("PicPreView_Paint", [this] { PicPreView_Paint(); });
   publish(kSetteiKeepProc, [] { prnSetteiSave(); });
+  if (CheckDATE) publish("DateSwitchShow", [this] { setDateSwitch(CheckDATE, CommandDate, gPrnSet.DATE == 1); });
   Form_Load();
 }
 
