@@ -13,6 +13,7 @@
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/controls.h"
@@ -607,6 +608,7 @@ void fmdcPrnSettei::Check_Click(QCheckBox* box) {
     p.Naname = v;
   } else if (box == CheckLCNT) {
     sPrnLcntSET(v == 1);
+    callForms("frmOptionV", "LcntShow");  // 表示 ＆ その他オプション shows it too
   } else if (box == ChkScls) {
     p.SenClsflg = v;
   } else if (box == CheckKeiN) {
