@@ -432,6 +432,15 @@ void fmdcPrnSettei::sKoumokuNarabi(int family) {
 
 // ---------------------------------------------------------------------------
 
+// The kind of the output under way is shared with the text and HTML
+// windows, which set it to kinds of their own when they open or choose one
+// beside this window: what this window draws and prints is the kind it
+// shows.
+void fmdcPrnSettei::kindTake() {
+  const int shown = kindGroup_->checkedId();
+  if (shown > 0 && shown != gPrnSet.PrnBANGO) sPrnKindSET(static_cast<int16_t>(shown));
+}
+
 void fmdcPrnSettei::optSenakuPrn1_Click(int kind) {
   sPrnKindSET(static_cast<int16_t>(kind));
   sPrnEnableSET();
@@ -547,6 +556,7 @@ void fmdcPrnSettei::comPrnSetOK_Click(int index) {
       break;
     case 1:
     case 4: {
+      kindTake();
       const int16_t kind = gPrnSet.PrnBANGO;
       Hide();
       Unload();
@@ -704,6 +714,7 @@ void fmdcPrnSettei::pageButtons() {
 
 void fmdcPrnSettei::PicPreView_Paint() {
   if (!Visible() || inPaint_) return;
+  kindTake();
   PrintTarget& prn = printers().target();
   const double pw = prn.ScaleWidth(), ph = prn.ScaleHeight();
   PrnBox b = fPrnLiveFit(pw, ph, kViewW, kViewH);

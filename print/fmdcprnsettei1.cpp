@@ -448,6 +448,10 @@ void fmdcPrnSettei1::unloadProcedure() {
   const bool preview = gPrnRun.TextPreview == 1;
   if (closeIndex != 2 && !preview) return;
   gPrnRun.TextOut = 1;
+  // The kind of the output under way is shared with the HTML window, which
+  // sets it to its own page kinds beside this window: the output is the
+  // kind this window shows.
+  gPrnSet.PrnBANGO = gTxtSet.CSVBANGO;
   const int16_t kind = gPrnSet.PrnBANGO;
   const TxtKind* k = fTxtKind(kind);
   if (!k) {

@@ -291,6 +291,11 @@ void fmdcPrnSettei2::Form_Unload(int& cancel) {
 void fmdcPrnSettei2::unloadProcedure() {
   SetteiKeep();
   if (pressed == 2) {
+    // The kind of the output under way is shared with the print window,
+    // which sets it to its own kinds beside this window: the output is the
+    // page kind this window shows.
+    for (int k : {14, 15, 20})
+      if (Option2[static_cast<std::size_t>(k)]->isChecked()) gPrnSet.PrnBANGO = static_cast<int16_t>(k);
     const int f = familyOf(gPrnSet.PrnBANGO);
     gPrnWin.TaisyoCaption = kTarget[f][0];
     gPrnWin.TaisyoOK = kTaisyoOKHtml;
