@@ -330,6 +330,9 @@ void fmdiNenkan::savedTo(bool written) {
   if (!written) return;
   subNenRecentAdd(gNen.st.recordFile);
   captionSET(gNen.st.recordFile);
+  // 現在の設定状況 names the record's file as the caption does; the write's
+  // own progress window, closing over it, redrew only what it uncovered.
+  callForms("frmReport", "Form_Paint");
 }
 
 void fmdiNenkan::mdiFileNew() {

@@ -8,6 +8,7 @@
 #include "common/refresh.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
+#include "platform/forms.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
@@ -71,6 +72,11 @@ frmOptionV::frmOptionV() : Form("frmOptionV", Kind::Child) {
   buildControls();
   publish("ItteViewSET", [this] { ItteViewSET(); });
   publish("filechk", [this] { filechk(); });
+  // The print settings show カウントしない科目を先生の合計に含めない too.
+  publish("LcntShow", [this] {
+    f_.Checked[kVCheckLCNT] = gOpt.OPTLCNT == 1;
+    syncControls();
+  });
   Form_Load();
 }
 
@@ -177,6 +183,8 @@ void frmOptionV::Check_Click(OptVCtl c) {
   syncControls();
   if (blue) syncMenus();
   if (redraw) sOtherFormReDisp("frmOptionV");
+  // The print settings show the switch, and their preview the totals it sets.
+  if (c == kVCheckLCNT) callForms("fmdcPrnSettei", "Form_Paint");
   if (blue) sMousePtrSET(0);
 }
 

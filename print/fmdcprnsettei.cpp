@@ -13,6 +13,7 @@
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/controls.h"
@@ -47,6 +48,7 @@ fmdcPrnSettei::fmdcPrnSettei() : Form("fmdcPrnSettei"), tool_(gEdition.tool) {
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("PicPreView_Paint", [this] { PicPreView_Paint(); });
   publish(kSetteiKeepProc, [] { prnSetteiSave(); });
+  if (CheckDATE) publish("DateSwitchShow", [this] { setDateSwitch(CheckDATE, CommandDate, gPrnSet.DATE == 1); });
   Form_Load();
 }
 
@@ -430,6 +432,15 @@ void fmdcPrnSettei::sKoumokuNarabi(int family) {
 
 // ---------------------------------------------------------------------------
 
+// The kind of the output under way is shared with the text and HTML
+// windows, which set it to kinds of their own when they open or choose one
+// beside this window: what this window draws and prints is the kind it
+// shows.
+void fmdcPrnSettei::kindTake() {
+  const int shown = kindGroup_->checkedId();
+  if (shown > 0 && shown != gPrnSet.PrnBANGO) sPrnKindSET(static_cast<int16_t>(shown));
+}
+
 void fmdcPrnSettei::optSenakuPrn1_Click(int kind) {
   sPrnKindSET(static_cast<int16_t>(kind));
   sPrnEnableSET();
@@ -545,6 +556,7 @@ void fmdcPrnSettei::comPrnSetOK_Click(int index) {
       break;
     case 1:
     case 4: {
+      kindTake();
       const int16_t kind = gPrnSet.PrnBANGO;
       Hide();
       Unload();
@@ -606,6 +618,7 @@ void fmdcPrnSettei::Check_Click(QCheckBox* box) {
     p.Naname = v;
   } else if (box == CheckLCNT) {
     sPrnLcntSET(v == 1);
+    callForms("frmOptionV", "LcntShow");  // 表示 ＆ その他オプション shows it too
   } else if (box == ChkScls) {
     p.SenClsflg = v;
   } else if (box == CheckKeiN) {
@@ -701,6 +714,7 @@ void fmdcPrnSettei::pageButtons() {
 
 void fmdcPrnSettei::PicPreView_Paint() {
   if (!Visible() || inPaint_) return;
+  kindTake();
   PrintTarget& prn = printers().target();
   const double pw = prn.ScaleWidth(), ph = prn.ScaleHeight();
   PrnBox b = fPrnLiveFit(pw, ph, kViewW, kViewH);

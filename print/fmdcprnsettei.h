@@ -106,6 +106,7 @@ private:
   void buildPreview();
   void Form_Load();
   void sPrnEnableSET();
+  void kindTake();
   void sKoumokuNarabi(int family);
   void showSetNames();
   void pageButtons();

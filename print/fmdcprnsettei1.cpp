@@ -15,6 +15,7 @@
 #include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
+#include "print/core/dateset.h"
 #include "print/core/gakujiset.h"
 #include "print/core/prnsettei.h"
 #include "print/core/prnwinstate.h"
@@ -46,6 +47,7 @@ fmdcPrnSettei1::fmdcPrnSettei1() : Form("fmdcPrnSettei1") {
   build();
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("sPVSet", [this] { sPVSet(); });
+  publish("DateSwitchShow", [this] { setDateSwitch(CheckDATE, CommandDate, gTxtSet.DATE != 0); });
   publish(kSetteiKeepProc, [] { prnSetteiSave(); });
   Form_Load();
 }
@@ -379,7 +381,7 @@ void fmdcPrnSettei1::OptionMoji_MouseUp(int i) {
 
 void fmdcPrnSettei1::CheckDATE_Click() {
   gTxtSet.DATE = CheckDATE->isChecked() ? 1 : 0;
-  CommandDate->setEnabled(CheckDATE->isChecked());
+  sDateSwitchesShow();
   if (CheckDATE->isChecked() && Trim(gTxtSet.DATEs[1]).empty()) CommandDate_Click();
 }
 
@@ -446,6 +448,10 @@ void fmdcPrnSettei1::unloadProcedure() {
   const bool preview = gPrnRun.TextPreview == 1;
   if (closeIndex != 2 && !preview) return;
   gPrnRun.TextOut = 1;
+  // The kind of the output under way is shared with the HTML window, which
+  // sets it to its own page kinds beside this window: the output is the
+  // kind this window shows.
+  gPrnSet.PrnBANGO = gTxtSet.CSVBANGO;
   const int16_t kind = gPrnSet.PrnBANGO;
   const TxtKind* k = fTxtKind(kind);
   if (!k) {

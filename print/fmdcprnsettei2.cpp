@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "print/core/dateset.h"
 #include "print/core/prnsettei.h"
 #include "print/core/prnwinstate.h"
 #include "print/engine/prnrun.h"
@@ -61,6 +62,7 @@ fmdcPrnSettei2::fmdcPrnSettei2() : Form("fmdcPrnSettei2") {
   setCaption("HTML出力設定 & 出力");
   build();
   publish(kSetteiKeepProc, [this] { SetteiKeep(); });
+  publish("DateSwitchShow", [this] { setDateSwitch(CheckDATE, CommandDate, gPrnSet.DATE == 1); });
   Form_Load();
 }
 
@@ -255,16 +257,13 @@ void fmdcPrnSettei2::CheckFRAME_Click() {
 
 void fmdcPrnSettei2::CheckDATE_Click() {
   gPrnSet.DATE = CheckDATE->isChecked() ? 1 : 0;
-  CommandDate->setEnabled(CheckDATE->isChecked());
+  sDateSwitchesShow();
   if (CheckDATE->isChecked() && Trim(gPrnSet.DATEs[1]).empty()) CommandDate_Click();
 }
 
 void fmdcPrnSettei2::CommandDate_Click() {
   gPrnWin.DateSel = 0;
   fFormShow(kFrmDateSet, true);
-  // 基本設定に戻して終了 may have switched the dates off.
-  setCheck(CheckDATE, gPrnSet.DATE == 1);
-  CommandDate->setEnabled(CheckDATE->isChecked());
 }
 
 void fmdcPrnSettei2::comPrnSetOK_Click(int index) {
@@ -292,6 +291,11 @@ void fmdcPrnSettei2::Form_Unload(int& cancel) {
 void fmdcPrnSettei2::unloadProcedure() {
   SetteiKeep();
   if (pressed == 2) {
+    // The kind of the output under way is shared with the print window,
+    // which sets it to its own kinds beside this window: the output is the
+    // page kind this window shows.
+    for (int k : {14, 15, 20})
+      if (Option2[static_cast<std::size_t>(k)]->isChecked()) gPrnSet.PrnBANGO = static_cast<int16_t>(k);
     const int f = familyOf(gPrnSet.PrnBANGO);
     gPrnWin.TaisyoCaption = kTarget[f][0];
     gPrnWin.TaisyoOK = kTaisyoOKHtml;

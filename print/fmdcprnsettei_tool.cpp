@@ -13,6 +13,7 @@
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
+#include "print/core/dateset.h"
 #include "print/core/prnwinstate.h"
 #include "print/fmdcprnsettei.h"
 #include "print/prncontrols.h"
@@ -126,7 +127,7 @@ void fmdcPrnSettei::FrameBox_Click(QCheckBox* box) {
   if (box == CheckNNoPrint)
     for (QCheckBox* b : {CheckNNoPrintN, CheckNNoPrintP, CheckNNoPrintT}) b->setEnabled(on);
   else if (box == ChkCMT) TextCMT->setEnabled(on);
-  else if (box == CheckDATE) CommandDate->setEnabled(on);
+  else if (box == CheckDATE) sDateSwitchesShow();
   if (askDates) {
     CommandDate_Click();
     return;

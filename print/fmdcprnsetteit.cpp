@@ -15,20 +15,12 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "common/globals.h"
+#include "print/core/dateset.h"
 #include "print/core/prnsettei.h"
 #include "print/core/prnwinstate.h"
+#include "print/prncontrols.h"
 
 namespace hm {
-
-namespace {
-
-QCheckBox* check(QWidget* parent, const char* caption, double l, double t, double w) {
-  auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
-  Twips::place(c, l, t, w, 240);
-  return c;
-}
-
-}  // namespace
 
 fmdcPrnSetteiT::fmdcPrnSetteiT() : Form("fmdcPrnSetteiT") {
   setCaption("タイトルやメモの印刷設定");
@@ -71,6 +63,7 @@ fmdcPrnSetteiT::fmdcPrnSetteiT() : Form("fmdcPrnSetteiT") {
   connect(TextCMT, &QLineEdit::returnPressed, this, [this] { TextCMT_LostFocus(); });
   sReturnOwn(TextCMT);
   publish("CheckDATE_Off", [this] { CheckDATE_Off(); });
+  publish("DateSwitchShow", [this] { setDateSwitch(CheckDATE, CommandDate, gPrnSet.DATE == 1); });
   publish(kSetteiKeepProc, [] { prnSetteiSave(); });
 
   // Load.
@@ -117,7 +110,7 @@ void fmdcPrnSetteiT::Check_Click(QCheckBox* box) {
   if (box == CheckNNoPrint)
     for (QCheckBox* b : {CheckNNoPrintN, CheckNNoPrintP, CheckNNoPrintT}) b->setEnabled(on);
   else if (box == ChkCMT) TextCMT->setEnabled(on);
-  else if (box == CheckDATE) CommandDate->setEnabled(on);
+  else if (box == CheckDATE) sDateSwitchesShow();
   if (askDates) {
     CommandDate_Click();
     return;

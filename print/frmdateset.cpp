@@ -137,6 +137,7 @@ void frmDateSet::Command2_Click(int index) {
           t->call("CheckDATE_Off", {});
         }
       }
+      sDateSwitchesShow();
       DoEvents();
       break;
     default: return;

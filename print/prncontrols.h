@@ -37,4 +37,10 @@ inline void setCheck(QAbstractButton* b, bool on) {
   b->setChecked(on);
 }
 
+// 曜日欄に日付も出力する and its 日付設定 button as the date switch stands.
+inline void setDateSwitch(QAbstractButton* box, QWidget* button, bool on) {
+  setCheck(box, on);
+  button->setEnabled(on);
+}
+
 }  // namespace hm

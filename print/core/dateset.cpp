@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/print/prnsettings.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "print/core/prnwinstate.h"
@@ -149,6 +150,10 @@ void sDateSetReset(DateSetModel& m) {
     m.grid[static_cast<std::size_t>(i)].clear();
   }
   if (gPrnWin.DateSel == 1) gTxtSet.DATE = 0;
+}
+
+void sDateSwitchesShow() {
+  for (const FormInfo& f : loadedForms()) callForm(f.id, "DateSwitchShow");
 }
 
 void sDateSetClose(const DateSetModel& m) {

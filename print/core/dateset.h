@@ -66,4 +66,11 @@ void sDateSetReset(DateSetModel& m);
 // The close: with mode store, working copy elements 0..12 into the set.
 void sDateSetClose(const DateSetModel& m);
 
+// Every open window that shows a date switch (曜日欄に日付も出力する and its
+// 日付設定 button; the windows publish DateSwitchShow) shows it as its set
+// holds it. Called after each change of a switch, so that a window showing
+// it follows a change made elsewhere at once: the date window's reset, the
+// tick of another window of the same set.
+void sDateSwitchesShow();
+
 }  // namespace hm

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
@@ -1354,44 +1355,64 @@ TEST_F(NenWin, ARecordBuiltByOKIsAskedForByTheMainClose) {
   EXPECT_EQ(gNen.head.year, 2024) << "the file holds the record";
 }
 
-// A record opened by ファイルを開く or from the recent list: 現在の設定状況 is
-// drawn with the file's name, as the caption names it, also when the read's
-// own message (the timetable's remaining pieces) let it be drawn before the
-// name was the record's.
-TEST_F(NenWin, TheStatusWindowNamesTheRecordJustOpened) {
+// A record opened by ファイルを開く or from the recent list, or saved by 名前を
+// 付けて保存: 現在の設定状況 is drawn with the file's name, as the caption
+// names it, also when the read's own message (the timetable's remaining
+// pieces) let it be drawn before the name was the record's.
+TEST_F(NenWin, TheStatusWindowNamesTheRecordJustOpenedOrSavedAs) {
   makeMain();
   const std::string record = (dir / "shown.hmj").string();
   ASSERT_TRUE(nenNewRecordSaved(*main, dlg, record));
   // A real box turns the loop while it is up.
   dlg.onMessage = [](const MsgBoxRequest&) { QCoreApplication::processEvents(); };
-  // The record-file line as last drawn: the one under its heading.
+  // The record-file line as last drawn: the one under its heading, where
+  // the paint reaches it (a window closing over the status window repaints
+  // only the part it uncovers).
   struct Painted : QObject {
     std::string name;
     bool eventFilter(QObject*, QEvent* e) override {
       if (e->type() != QEvent::Paint) return false;
+      const QRegion& drawn = static_cast<QPaintEvent*>(e)->region();
       const std::vector<NenReportLine> lines = fNenReportLines();
       for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-        if (lines[i].text == "[年間実績ファイル名]") name = lines[i + 1].text;
+        if (lines[i].text == "[年間実績ファイル名]" &&
+            drawn.contains(QPoint(Twips::toPixels(lines[i + 1].x) + 1, Twips::toPixels(lines[i + 1].y) + 2)))
+          name = lines[i + 1].text;
       return false;
     }
   } painted;
   Form* report = fFormLoad("frmReport");
   ASSERT_TRUE(report);
   report->installEventFilter(&painted);
-  for (const char* road : {"ファイルを開く", "the recent list"}) {
-    gNen.st.recordFile.clear();
+  const std::string saved = (dir / "saved as.hmj").string();
+  const struct {
+    const char* road;
+    std::string file;
+    std::vector<std::string> messages;
+  } kRoads[] = {
+      {"ファイルを開く", record, {"指定された時間割には残り駒があります"}},
+      {"the recent list", record, {"指定された時間割には残り駒があります"}},
+      {"名前を付けて保存", saved, {}},
+  };
+  for (const auto& r : kRoads) {
+    const std::string road = r.road;
+    if (road != "名前を付けて保存") gNen.st.recordFile.clear();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     painted.name.clear();
     dlg.shown.clear();
-    if (road == std::string("ファイルを開く")) {
+    if (road == "ファイルを開く") {
       dlg.fileAnswers = {record};
       main->fmdiFileItem_Click(1);
-    } else {
+    } else if (road == "the recent list") {
       main->menuRecent_Click(1);
+    } else {
+      dlg.fileAnswers = {saved};
+      main->fmdiFileItem_Click(3);
     }
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    ASSERT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績 " + record) << road;
-    EXPECT_EQ(dlg.messages(), std::vector<std::string>{"指定された時間割には残り駒があります"}) << road;
-    EXPECT_EQ(painted.name, record) << road;
+    ASSERT_EQ(main->Caption(), "ハルモのルカノ時間割 年間実績 " + r.file) << road;
+    EXPECT_EQ(dlg.messages(), r.messages) << road;
+    EXPECT_EQ(painted.name, r.file) << road;
   }
 }
 

@@ -166,8 +166,8 @@ TEST_F(ObiWin, WindowRectangleReadAndWritten) {
 }
 
 // The tool's 内容表示 opens the builder's lists and sheets in the tool's
-// edition: a subject's no-count tick is kept without a change of EditState,
-// so quitting asks nothing, and a later Save As writes it.
+// edition: a subject's no-count tick is kept at once, without a change of
+// EditState and with no message, and a later Save As writes it.
 TEST_F(ObiWin, ListsAndSheetsOfTheViewMenuShowAndStoreOnlyTheNoCountTick) {
   Main(golden());
   mdi2010* m = mdi2010::instance();
@@ -261,15 +261,26 @@ TEST_F(ObiWin, ANameColourTickInEachListIsAskedForBeforeItIsLost) {
   }
 }
 
-TEST_F(ObiWin, QuittingAfterTheNoCountTickAsksNothing) {
+// The file holds the no-count flag: its tick, either way, is asked for by
+// the main close (キャンセル keeps the program and the tick), while the slide
+// stays offered.
+TEST_F(ObiWin, TheNoCountTickIsAskedForBeforeItIsLost) {
   frmSheetS* sheet = firstSubjectSheet();
   ASSERT_TRUE(sheet);
   mdi2010* m = mdi2010::instance();
-  sheet->Check[1]->click();
-  const std::size_t asked = dlg.shown.size();
-  m->menuEnd_Click();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(dlg.shown.size(), asked);
+  const int16_t was = gData.LessonTbl[1].NoCount;
+  for (const int16_t now : {static_cast<int16_t>(was == 0 ? 1 : 0), was}) {
+    sheet->Check[1]->click();
+    ASSERT_EQ(gData.LessonTbl[1].NoCount, now);
+    EXPECT_EQ(gObi.EditState, 0) << "the slide stays offered";
+    dlg.shown.clear();
+    dlg.msgAnswers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(m->close()) << now;
+    ASSERT_EQ(dlg.messages(), std::vector<std::string>{"現在の編集内容をファイルに保存しますか"}) << now;
+    EXPECT_EQ(dlg.shown[0].title, "終了の確認");
+    ASSERT_TRUE(mdi2010::instance());
+    EXPECT_EQ(gData.LessonTbl[1].NoCount, now);
+  }
 }
 
 // The subject sheet's second tick stores nothing, yet stays as the user left

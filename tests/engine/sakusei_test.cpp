@@ -160,6 +160,47 @@ TEST_F(SakuseiTest, HomeroomSetUpTwiceEqualsOnce) {
   EXPECT_TRUE(check::fRebuildMatches());
 }
 
+// A class's homeroom, a lesson or a lesson group of two classes, whose pieces
+// already stand on the homeroom periods (as the set-up put them, the file
+// opened again) is left alone: records and slot tables as they were, and the
+// timetable not marked changed.
+TEST_F(SakuseiTest, HomeroomSetUpLeavesAHomeroomInPlaceAlone) {
+  for (const bool group : {false, true}) {
+    resetGlobals();
+    week(5, 4);
+    gData.SchoolGrid.at(2, 3) = gData.SchoolGrid.at(4, 1) = kSlotLHR;
+    for (int k = 0; k < 2; ++k) addClass(), addRoom();
+    const int t = addTeacher(2), lhr = addSubject();
+    gData.LessonTbl[lhr].Name = "学活";
+    if (group) {
+      addGroup({row(1, 1, lhr, t, {1, 2}), row(2, 2, lhr, t, {1, 2})}, {1, 1});
+    } else {
+      addJyugyo(1, 1, lhr, t, {1, 1});
+      addJyugyo(2, 2, lhr, t, {1, 1});
+    }
+    rebuild();
+    subLHRSet();
+    // The group takes the homeroom, not a new lesson.
+    ASSERT_EQ(gData.JyugyoCnt, group ? 0 : 2) << group;
+    rebuild();
+    gData.DataChanged = 0;
+    const TimetableData before = gData;
+    subLHRSet();
+    EXPECT_EQ(gData.DataChanged, 0) << group;
+    EXPECT_EQ(gData.JyugyoCnt, before.JyugyoCnt) << group;
+    EXPECT_EQ(gData.TeachCnt, before.TeachCnt) << group;
+    for (int c = 1; c <= 2; ++c)
+      for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 4; ++p) {
+          const int sl = slotIndex(d, p);
+          const KomaSlot &now = gData.KomaSlotC[c][sl], &was = before.KomaSlotC[c][sl];
+          EXPECT_EQ(now.SlotCnt, was.SlotCnt) << group << " class " << c << " slot " << d << "/" << p;
+          EXPECT_EQ(now.SlotIdx, was.SlotIdx) << group << " class " << c << " slot " << d << "/" << p;
+        }
+    EXPECT_TRUE(check::fRebuildMatches()) << group;
+  }
+}
+
 TEST_F(SakuseiTest, PreparationLogsUnsetItemsAndClearsTheLesson) {
   week(5, 4);
   gOpt.ONAJI = 1;

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 
@@ -21,7 +24,9 @@
 #include "platform/text.h"
 #include "tests/master/master_fixture.h"
 #include "tests/master/room_entries.h"
+#include "tests/master/tile_pages.h"
 #include "tests/platform_qt/bare_spot.h"
+#include "tests/platform_qt/queued_keys.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm {
@@ -798,6 +803,60 @@ TEST_F(SheetWin, ANewSheetOpensBesideTheOpenOnesOfItsKind) {
 // The band-slide tool's edition of the four sheets beside the builder's: the
 // captions that differ, the controls each edition has, and that the tool's
 // sheet stores nothing but the subject's no-count tick.
+// 個別に一日の授業時間を制限する ticked, a number typed over 時間まで, then
+// Tab and Alt+F typed ahead of the program, both waiting in the window
+// system's queue. Tab's leaving stores the number, and the refresh of every
+// view turns the loop while the teacher tiles repaint, with the other
+// windows disabled: Alt+F waits in the queue for the store, then drops the
+// ファイル menu, with no message.
+TEST_F(SheetWin, AMenuKeyTypedAheadOfANumberBoxLeftByTabOpensItsMenuAfterTheStore) {
+  test::MessageLoopTurns turns;
+  gData.AppState = kAppLoaded;
+  main->subMenuSET();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  main->menu("menuTAIRUT").Click();
+  QCoreApplication::processEvents();
+  QPointer<Form> tiles = fFormFind("frmTeachA");
+  ASSERT_TRUE(tiles);
+  *fSheetMode(SheetKind::Teach, 1) = 0;
+  sSheetStartSET(SheetKind::Teach, 1);
+  QPointer<frmSheetS> t = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+  ASSERT_TRUE(t);
+  t->Show();
+  t->ZOrder();
+  QCoreApplication::processEvents();
+  if (!t->CheckJIKAN->isChecked()) t->CheckJIKAN->click();
+  QLineEdit* box = t->TextDAY;
+  ASSERT_TRUE(box->isEnabled());
+  const int before = std::abs(gData.TeachTbl[1].DayMax);
+  const QString typed = QString::number(before == 2 ? 3 : 2);
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  box->selectAll();
+  QTest::keyClicks(box, typed);
+  ASSERT_EQ(box->text(), typed);
+  dialogs.shown.clear();
+  test::queueKeys(main->windowHandle(), {{Qt::Key_Tab}, {Qt::Key_F, Qt::AltModifier, "f"}});
+  QMenu* file = main->menus().item("menuFile")->action()->menu();
+  const auto menuUp = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  QElapsedTimer clock;
+  clock.start();
+  while (menuUp() != file && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(menuUp(), file) << "menu " << (menuUp() ? menuUp()->title().toStdString() : "none");
+  EXPECT_EQ(std::abs(gData.TeachTbl[1].DayMax), typed.toInt()) << "the entry is stored";
+  EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+  EXPECT_EQ(gData.BusyState, kBusyIdle);
+  while (QMenu* m = menuUp()) {
+    m->close();
+    QCoreApplication::processEvents();
+  }
+  if (t) t->Unload();
+  if (tiles) tiles->Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 class ToolSheetWin : public SheetWin {
 protected:
   void TearDown() override {

@@ -221,6 +221,30 @@ TEST_F(PrnSettei1Win, NewUserWritesClassTimetablesAndTheExport) {
 // under its target window, and once the target window has gone (its 出力),
 // it is the window drawn active under the save dialog and the end message,
 // not the HTML window behind it; after the output it is in front as before.
+// 日付の設定's 基本設定に戻して終了 switches the text set's dates off: the
+// window's tick and its 日付設定 follow at once, and 閉じる stores what they
+// show; キャンセル leaves the dates on.
+TEST_F(PrnSettei1Win, TheDateSwitchFollowsTheDateWindowsReset) {
+  school(2);
+  fmdcPrnSettei1* w = open1(5);
+  ASSERT_TRUE(w);
+  if (w->CheckDATE->isChecked()) w->CheckDATE->click();
+  gTxtSet.DATEs[1] = " 4/1 (月)";
+  w->CheckDATE->click();
+  ASSERT_TRUE(w->CheckDATE->isChecked());
+  ASSERT_TRUE(w->CommandDate->isEnabled());
+  for (const auto& [button, on] : {std::pair{2, true}, std::pair{3, false}}) {
+    ASSERT_TRUE(dateWindowClosedBy(w->CommandDate, button)) << button;
+    EXPECT_EQ(gTxtSet.DATE != 0, on) << button;
+    EXPECT_EQ(w->CheckDATE->isChecked(), on) << button;
+    EXPECT_EQ(w->CommandDate->isEnabled(), on) << button;
+  }
+  EXPECT_EQ(gTxtSet.DATEs[1], "");
+  w->comPrnSetOK[0]->click();
+  flushDeletes();
+  EXPECT_EQ(GetSetting(kAppName, "CSVOUT0", "DATE", "none"), "0");
+}
+
 TEST_F(PrnSettei1Win, TheTextWindowStaysTheUsersWindowThroughItsOutput) {
   expectTheUsersWindowThroughItsOutput<fmdcPrnSettei1>(
       "menuhtmlS", "menuTEXTS", "fmdcPrnSettei1", [](fmdcPrnSettei1& w) { w.Option3[5]->click(); },

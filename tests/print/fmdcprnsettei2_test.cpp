@@ -12,6 +12,7 @@
 #include "platform/settings.h"
 #include "print/fmdcprnfrm.h"
 #include "print/fmdcprnsettei2.h"
+#include "print/fmdcprnsetteit.h"
 #include "print/frmdateset.h"
 #include "tests/common/work_folder.h"
 
@@ -151,6 +152,36 @@ TEST_F(PrnSettei2Win, StoredDateSwitchWithoutDatesOpensTheDateWindow) {
   EXPECT_TRUE(asked);
   EXPECT_TRUE(w->CheckDATE->isChecked());
   EXPECT_TRUE(w->CommandDate->isEnabled());
+}
+
+// The print set's date switch shows in the HTML window and in the print's
+// titles window, open side by side: a tick in either, and the date window's
+// 基本設定に戻して終了 opened from the HTML window, show in both at once.
+TEST_F(PrnSettei2Win, TheDateSwitchShowsAsItStandsInEveryWindow) {
+  school(2);
+  fmdcPrnSettei2* h = open2(15);
+  ASSERT_TRUE(h);
+  if (h->CheckDATE->isChecked()) h->CheckDATE->click();
+  auto* t = open<fmdcPrnSetteiT>(kFrmPrnSetteiT);
+  ASSERT_TRUE(t);
+  gPrnSet.DATEs[1] = " 4/1 (月)";
+  const auto shown = [&](bool on, const char* after) {
+    EXPECT_EQ(gPrnSet.DATE == 1, on) << after;
+    for (auto [box, button] : {std::pair{h->CheckDATE, h->CommandDate}, std::pair{t->CheckDATE, t->CommandDate}}) {
+      EXPECT_EQ(box->isChecked(), on) << after;
+      EXPECT_EQ(button->isEnabled(), on) << after;
+    }
+  };
+  shown(false, "the start");
+  h->CheckDATE->click();
+  shown(true, "the HTML window's tick");
+  ASSERT_TRUE(dateWindowClosedBy(h->CommandDate, 3));
+  shown(false, "基本設定に戻して終了");
+  gPrnSet.DATEs[1] = " 4/1 (月)";
+  t->CheckDATE->click();
+  shown(true, "the titles window's tick");
+  t->CheckDATE->click();
+  shown(false, "the titles window's untick");
 }
 
 // Tried as a new user would: the menu, クラス時間割ページ, HTML 出力, two

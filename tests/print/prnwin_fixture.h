@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "print/core/prnwinstate.h"
 #include "print/engine/prnrun.h"
 #include "print/fmdcprnfrm.h"
+#include "print/frmdateset.h"
 #include "print/prnwininit.h"
 #include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
@@ -83,6 +85,21 @@ protected:
     gen::sSchoolGen(classes, 7);
     gData.Nissuu = 5;
     sKomaGridSET();
+  }
+  // 日付の設定 opened by a window's 日付設定 (modal) and closed by its
+  // button index (1 設定終了, 2 キャンセル, 3 基本設定に戻して終了); false
+  // when it never came up.
+  static bool dateWindowClosedBy(QAbstractButton* opener, int index) {
+    bool up = false;
+    QTimer::singleShot(0, [&up, index] {
+      if (auto* d = qobject_cast<frmDateSet*>(fFormFind(kFrmDateSet))) {
+        up = true;
+        d->Command2[static_cast<std::size_t>(index)]->click();
+      }
+    });
+    opener->click();
+    flushDeletes();
+    return up;
   }
   template <class W>
   W* open(const char* name) {

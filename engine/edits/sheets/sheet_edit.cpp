@@ -10,6 +10,7 @@
 #include "common/itte.h"
 #include "common/komagrid.h"
 #include "common/names/clsrommake.h"
+#include "common/options/optmark.h"
 #include "common/refresh.h"
 #include "common/runui.h"
 #include "common/sheetstate.h"
@@ -716,7 +717,11 @@ void sLessonCondSet(int rec, int which, int16_t value) {
 }
 
 void sLessonNoCountPut(int rec, bool on) {
-  if (LessonRec* r = les(rec)) r->NoCount = on ? 1 : 0;
+  LessonRec* r = les(rec);
+  const int16_t v = on ? 1 : 0;
+  if (!r || r->NoCount == v) return;
+  r->NoCount = v;
+  sFileChangeMark();
 }
 
 void sLessonUseRoomSet(int rec, int16_t room) {

@@ -204,7 +204,8 @@ bool sRoomCapacityText(int rec, std::string& text);
 // then every view is refreshed.
 void sLessonCondSet(int rec, int which, int16_t value);
 // The band-slide tool's no-count tick: the flag alone, at once, with no undo
-// step, no EditState and no redraw of other windows.
+// step, no EditState and no redraw of other windows; the file holds the flag,
+// so a change marks the timetable changed (the close asks before it is lost).
 void sLessonNoCountPut(int rec, bool on);
 int16_t fLessonCond(int rec, int which);
 // The used room (0 普通教室): a changed room is one undo step; with lessons or

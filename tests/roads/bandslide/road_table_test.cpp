@@ -136,11 +136,7 @@ constexpr GenRoad kToolRoads[] = {GenRoad::Maximise, GenRoad::RestoreBar, GenRoa
                                   GenRoad::TabOutAndBack};
 
 // Cells that fail for causes found by the table, until they are mended.
-const std::vector<road_table_detail::Finding> kToolFindings = {
-    {"frmLessonSMode4_Check0_OpenedThenMainCloseYes",
-     "この科目を授業としてカウントしない: the subject sheet sets the subject's no-count flag at once and, by design, "
-     "marks nothing (no change of the tool's modification word, as its own test asserts): the close asks nothing"},
-};
+const std::vector<road_table_detail::Finding> kToolFindings = {};
 
 using Cell = road_table_detail::TableCell<GenRoad>;
 
