@@ -201,12 +201,14 @@ void FlexGrid::ensureVisible(int r, int c) {
   if (r >= fixedRows_) {
     if (r < topRow_) {
       setTopRow(r);
-    } else {
-      while (r > lastVisibleRow() && topRow_ < maxTopRow()) {
-        const int before = topRow_;
-        setTopRow(topRow_ + 1);
-        if (topRow_ == before) break;
-      }
+    } else if (r > lastVisibleRow()) {
+      // One scroll to the row, not one per row passed: a window's scroll
+      // handling sees only the view the keys leave, with their row in it.
+      const int was = topRow_, most = maxTopRow();
+      while (r > lastVisibleRow() && topRow_ < most) ++topRow_;
+      const int top = topRow_;
+      topRow_ = was;
+      setTopRow(top);
     }
   }
   if (c >= fixedCols_) {
