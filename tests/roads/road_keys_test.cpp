@@ -11,12 +11,7 @@ namespace {
 
 // Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road).
-const std::vector<road_table_detail::Finding> kGridFindings = {
-    {"frmJyugyo_Cell.*_ArrowsThen(Return|Space)",
-     "授業の設定: Return or Space after the arrow keys opens the editor on the row under the pointer "
-     "(MouseRow()), not on the current row: the row the user came from takes the value",
-     false},
-};
+const std::vector<road_table_detail::Finding> kGridFindings = {};
 
 HM_GRID_ROAD_ROWS(Builder, RoadWindows, builderRoadTable, kGridFindings);
 
