@@ -122,11 +122,13 @@ void frmJyugyo::Form_Paint() {
   if (mintCurCol <= kJyuColTani) mintCurCol = kJyuColKoma1;
   sMousePtrSET(11);
   int t = grdJyu->TopRow();
-  int b = t + mintDispRows - 1;
-  if (b >= grdJyu->Rows()) b = grdJyu->Rows() - 1;
-  else if (r0 >= b) r0 = t;
   if (t < 1) t = 1;
-  const int hiRow = r0 <= t ? t : r0;
+  // The row the keys moved to stays current, at the view's edge or beyond it
+  // before the view has followed: a Down onto the last row shown goes on to
+  // that row. Only a scroll by the wheel or the bar that leaves the current
+  // row out of the view makes the top row current.
+  if (scrollFlag_.isSet() && !grdJyu->RowIsVisible(r0)) r0 = t;
+  const int hiRow = r0;
 
   grdJyu->setRedraw(false);
   const int last = grdJyu->Rows() - 1;
@@ -146,11 +148,6 @@ void frmJyugyo::Form_Paint() {
   grdJyu->setRedraw(true);
   grdJyu->setCol(c0);
 
-  if (r0 < t) {
-    r0 = grdJyu->TopRow();
-  } else if (r0 >= b) {
-    r0 = grdJyu->TopRow();
-  }
   grdJyu->setRow(r0);
   lblK[1]->setText(QString::fromStdString(Str(gData.JyugyoCnt)));
   if (r0 <= gData.JyugyoCnt) subJCount(static_cast<int16_t>(r0));

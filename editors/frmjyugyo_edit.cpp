@@ -83,6 +83,9 @@ void frmJyugyo::comboItem_KeyPress(int col, int& key) {
 
 void frmJyugyo::comboItem_LostFocus(int col) {
   CellCombo* box = comboOf(col);
+  // Closed by its own keys, the list gives them back to the grid (hidden, it
+  // would pass them on to a button, which the next Return presses).
+  const bool keys = box->hasFocus();
   const int c1 = grdJyu->Col(), r1 = grdJyu->Row();
   const int16_t jyu = mintJyuNo;
   if (isLesson(jyu)) {
@@ -99,10 +102,8 @@ void frmJyugyo::comboItem_LostFocus(int col) {
   if (next != 0) {
     showFollowOn(next, r1);
   } else {
-    if (mintEditStop == 0) {
-      grdJyu->setEnabled(true);
-      if (col != kJyuColTeach) grdJyu->setFocus();
-    }
+    if (mintEditStop == 0) grdJyu->setEnabled(true);
+    if (keys || (mintEditStop == 0 && col != kJyuColTeach)) grdJyu->setFocus();
     JyuGridMute mute(grdJyu);
     grdJyu->setCol(c1);
     grdJyu->setRow(r1);
@@ -126,6 +127,7 @@ void frmJyugyo::ComboN_KeyPress(int& key) {
 
 void frmJyugyo::ComboN_LostFocus() {
   const int16_t jyu = mintJyuNo;
+  const bool keys = ComboN->hasFocus();
   if (isLesson(jyu)) {
     const int16_t oldN = gData.JyugyoTbl[jyu].KomaCnt;
     const int idx = ComboN->ListIndex();
@@ -144,6 +146,7 @@ void frmJyugyo::ComboN_LostFocus() {
   }
   ComboN->hide();
   grdJyu->setEnabled(true);
+  if (keys) grdJyu->setFocus();
   if (isLesson(jyu) && jyu == gData.JyugyoCnt) {
     JyuGridMute mute(grdJyu);
     grdJyu->setCol(kJyuColId);

@@ -8,12 +8,17 @@
 // events. Setting Row or Col collapses the selection onto the current cell
 // and runs the change events, from code as from the user. A property set to
 // a row or column outside the grid is ignored; reads outside give "" or 0.
+// A key typed while the handlers of the one before still run waits for
+// them: every key is taken, in order, however fast it comes.
 //
 // The cells are kept in a flat table and painted directly, so filling 2000
 // rows with Redraw off costs no more than storing the texts.
 #include <QAbstractScrollArea>
+#include <QKeyEvent>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +164,7 @@ protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void keyTaken(QKeyEvent* e);
   void wheelEvent(QWheelEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
   void focusOutEvent(QFocusEvent* e) override;
@@ -226,6 +232,10 @@ private:
   bool dragging_ = false;
   bool afterDblClick_ = false;
   FocusBack focusBack_;
+  // Keys come while the handlers of an earlier one run, in the order typed.
+  std::deque<std::unique_ptr<QKeyEvent>> typedAhead_;
+  int keyDepth_ = 0;
+  bool draining_ = false;
   int32_t back_, fore_, backFixed_, foreFixed_, backSel_, foreSel_, backBkg_, gridColor_, gridColorFixed_;
 };
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -201,12 +202,14 @@ void FlexGrid::ensureVisible(int r, int c) {
   if (r >= fixedRows_) {
     if (r < topRow_) {
       setTopRow(r);
-    } else {
-      while (r > lastVisibleRow() && topRow_ < maxTopRow()) {
-        const int before = topRow_;
-        setTopRow(topRow_ + 1);
-        if (topRow_ == before) break;
-      }
+    } else if (r > lastVisibleRow()) {
+      // One scroll to the row, not one per row passed: a window's scroll
+      // handling sees only the view the keys leave, with their row in it.
+      const int was = topRow_, most = maxTopRow();
+      while (r > lastVisibleRow() && topRow_ < most) ++topRow_;
+      const int top = topRow_;
+      topRow_ = was;
+      setTopRow(top);
     }
   }
   if (c >= fixedCols_) {
@@ -405,7 +408,37 @@ void FlexGrid::wheelEvent(QWheelEvent* e) {
   e->accept();
 }
 
+// A key that comes while the grid's handlers for an earlier one still run
+// (a window that repaints its table, refreshes its other views and turns the
+// loop on a row change) waits its turn: each goes on from where the one
+// before left the current cell, and none lands while the grid is being
+// redrawn with its events muted.
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
+  if (keyDepth_ > 0) {
+    typedAhead_.push_back(std::make_unique<QKeyEvent>(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(),
+                                                      e->count()));
+    e->accept();
+    return;
+  }
+  QPointer<FlexGrid> self(this);
+  ++keyDepth_;
+  keyTaken(e);
+  if (!self) return;
+  --keyDepth_;
+  if (draining_) return;
+  draining_ = true;
+  while (self && !typedAhead_.empty()) {
+    std::unique_ptr<QKeyEvent> k = std::move(typedAhead_.front());
+    typedAhead_.pop_front();
+    // To the control that has the keys now, as the window would have sent
+    // it (the editor an earlier Return opened, say), else to the grid.
+    QWidget* to = QApplication::focusWidget();
+    QCoreApplication::sendEvent(to && to->window() == window() ? to : this, k.get());
+  }
+  if (self) draining_ = false;
+}
+
+void FlexGrid::keyTaken(QKeyEvent* e) {
   // Return and Esc go on to the window's buttons unless the grid answers keys.
   if (!KeyDown && !KeyPress && fReturnOrEsc(e)) return QAbstractScrollArea::keyPressEvent(e);
   const int shift = shiftCode(e->modifiers());

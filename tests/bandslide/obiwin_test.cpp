@@ -484,6 +484,60 @@ TEST_F(ObiWin, TheToolsLessonTableKeysKeepTheCurrentRowWhereverThePointerRests) 
   }
 }
 
+// Downs typed ahead, faster than the table redraws its current lesson's
+// lines and the other views: each moves the current row on, and the lines
+// are those of the row reached, as after the same Downs typed slowly.
+TEST_F(ObiWin, TheToolsLessonTableTakesEveryDownTypedAhead) {
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  ASSERT_EQ(gData.JyugyoCnt, 3);
+  ASSERT_GE(gData.TeachCnt, 2);
+  // Two lessons more, of another teacher each, so that every row's lines differ.
+  for (int16_t t = 1; t <= 2; ++t) {
+    const int16_t k = ++gData.JyugyoCnt;
+    if (static_cast<int>(gData.JyugyoTbl.size()) < k + 2) gData.JyugyoTbl.resize(static_cast<std::size_t>(k) + 2);
+    gData.JyugyoTbl[k] = gData.JyugyoTbl[1];
+    gData.JyugyoTbl[k].No = k;
+    gData.JyugyoTbl[k].Teach = t;
+  }
+  m->menuSettei_Click();
+  m->menu("menuJyugyo").Click();
+  QCoreApplication::processEvents();
+  auto* j = qobject_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  ASSERT_TRUE(j);
+  FlexGrid* g = j->grdJyu;
+  const auto lines = [j] { return (j->lblT[0]->text() + j->lblT[1]->text() + j->lblC[0]->text() + j->lblC[1]->text()).toStdString(); };
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, kJyuColId).center());
+  ASSERT_EQ(g->Row(), 1);
+  std::vector<std::string> slow{lines()};
+  for (int k = 0; k < 3; ++k) {
+    QTest::keyClick(g, Qt::Key_Down);
+    slow.push_back(lines());
+  }
+  ASSERT_EQ(g->Row(), 4);
+  for (int k = 0; k < 3; ++k) QTest::keyClick(g, Qt::Key_Up);
+  ASSERT_EQ(lines(), slow[0]);
+  // Typed faster than the window: each turn of the loop its handlers take
+  // finds the next key come.
+  for (int typed = 2; typed <= 3; ++typed) {
+    SCOPED_TRACE(typed);
+    int ahead = typed - 1;
+    setDoEventsHook([&ahead, g] {
+      if (ahead > 0 && ahead--) QCoreApplication::postEvent(g, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+      sMessageLoopTurn();
+    });
+    QTest::keyClick(g, Qt::Key_Down);
+    setDoEventsHook([] { sMessageLoopTurn(); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ahead, 0);
+    EXPECT_EQ(g->Row(), 1 + typed);
+    EXPECT_EQ(frmJyugyo::mintJyuNo, 1 + typed);
+    EXPECT_EQ(lines(), slow[static_cast<std::size_t>(typed)]);
+    for (int k = 0; k < typed; ++k) QTest::keyClick(g, Qt::Key_Up);
+  }
+}
+
 TEST_F(ObiWin, PrintSettingsInTheToolAndATeacherTimetableToPdf) {
   for (const char* tool : {"pdftoppm", "pdfinfo"})
     if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";

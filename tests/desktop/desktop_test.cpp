@@ -51,11 +51,13 @@
 #include "common/filecmd.h"
 #include "common/hmeread.h"
 #include "common/hmewrite.h"
+#include "common/komagrid.h"
 #include "common/kantan/kantan.h"
 #include "mainwin/formopen.h"
 #include "mainwin/frmautoreport.h"
 #include "views/grids/frmtenall2.h"
 #include "views/grids/gridshare.h"
+#include "views/lessons/jdetail.h"
 #include "views/viewsinit.h"
 #include "proposals/proposalsinit.h"
 #include "mainwin/qtrunui.h"
@@ -1380,6 +1382,120 @@ TEST_F(Desktop, TabInTheLessonTablesCellEditorsKeepsTheGrid) {
   EXPECT_TRUE(waitFor([&] { return !w->ComboN->isVisible(); })) << "the list stayed over its cell";
   EXPECT_EQ(gData.JyugyoTbl[jyu].KomaCnt, units + 1);
   EXPECT_TRUE(waitFor([&] { return w->grdJyu->hasFocus(); }));
+}
+
+// 授業の設定 on a school longer than its view, by keys on the display: each
+// Down reaches the next row, read back by the editor its Return opens, past
+// the first screen; and three Downs typed 1 ms apart (queued in the server
+// while the table redraws) each move the current row.
+TEST_F(Desktop, TheLessonTableTakesEveryDownPastItsFirstScreenAndTypedAhead) {
+  sEditorsInit();
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  ASSERT_GE(gData.JyugyoCnt, 2);
+  ASSERT_GE(gData.TeachCnt, 2);
+  while (gData.JyugyoCnt < 40) {
+    const int16_t k = ++gData.JyugyoCnt;
+    if (static_cast<int>(gData.JyugyoTbl.size()) < k + 2) gData.JyugyoTbl.resize(static_cast<std::size_t>(k) + 2);
+    gData.JyugyoTbl[k] = gData.JyugyoTbl[1 + k % 2];
+    gData.JyugyoTbl[k].No = k;
+    gData.JyugyoTbl[k].Teach = static_cast<int16_t>(1 + k % gData.TeachCnt);
+  }
+  for (int16_t k = 1; k <= gData.JyugyoCnt; ++k) gData.JyugyoTbl[k].Jid = "L" + std::to_string(k);
+  sKomaGridSET();
+  m.activateWindow();
+  m.subMenuSET();
+  QPointer<frmJyugyo> w = lessonTableOpened(m);
+  ASSERT_TRUE(w);
+  FlexGrid* g = w->grdJyu;
+  pointerClick(g->viewport(), g->cellRect(1, kJyuColId).center());
+  ASSERT_TRUE(waitFor([&] { return g->Row() == 1 && (g->hasFocus() || w->TextName->hasFocus()); }));
+  if (w->TextName->hasFocus()) keys({"Escape"});
+  ASSERT_TRUE(waitFor([&] { return g->hasFocus(); }));
+  // The ID the editor of the current cell opens with.
+  const auto idRead = [&](int row) {
+    keys({"Return"});
+    if (!waitFor([&] { return w->TextName->hasFocus(); })) return std::string("no editor");
+    const std::string id = w->TextName->Text();
+    keys({"Escape"});
+    return waitFor([&] { return g->hasFocus(); }) ? Trim(id) : "the keys stay in the editor at row " + std::to_string(row);
+  };
+  int firstScreen = 1;
+  while (g->cellRect(firstScreen + 1, kJyuColId).bottom() < g->viewport()->height()) ++firstScreen;
+  ASSERT_LT(firstScreen + 3, gData.JyugyoCnt);
+  for (int r = 2; r <= firstScreen + 3; ++r) {
+    keys({"Down"});
+    EXPECT_TRUE(waitFor([&] { return g->Row() == r; })) << "Down to row " << r << " left row " << g->Row();
+    EXPECT_EQ(idRead(r), "L" + std::to_string(r)) << "Return after the Down to row " << r;
+  }
+  keys({"ctrl+Home"});
+  ASSERT_TRUE(waitFor([&] { return g->Row() == 1; }));
+  xdotool({"key", "--delay", "1", "Down", "Down", "Down"});
+  EXPECT_TRUE(waitFor([&] { return g->Row() == 4; }) && holdsFor([&] { return g->Row() == 4; }))
+      << "three Downs typed ahead left row " << g->Row();
+  EXPECT_EQ(idRead(4), "L4") << "Return after three Downs typed ahead";
+  w->Unload();
+  flushDeletes();
+}
+
+// 科目の詳細 by the keys on the display: a room chosen in a line's list by
+// Return, the list closed by Escape, and (in the tool's form of the window) a
+// line's Return that brings its lesson up: each time the next Down moves to
+// the next line, and the Return after it opens that line, not 次へ.
+TEST_F(Desktop, TheLessonDetailGridHasTheKeysAfterItsListAndALinesReturn) {
+  sEditorsInit();
+  sViewsInit();
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  ASSERT_GE(gData.RoomCnt, 2);
+  // Five lessons of the first subject, so that the keys have lines to walk.
+  while (gData.JyugyoCnt < 8) {
+    const int16_t k = ++gData.JyugyoCnt;
+    if (static_cast<int>(gData.JyugyoTbl.size()) < k + 2) gData.JyugyoTbl.resize(static_cast<std::size_t>(k) + 2);
+    gData.JyugyoTbl[k] = gData.JyugyoTbl[1];
+    gData.JyugyoTbl[k].No = k;
+    for (int j = 1; j <= kMaxKoma; ++j) gData.JyugyoTbl[k].Day[j] = gData.JyugyoTbl[k].Period[j] = 0;
+  }
+  sKomaGridSET();
+  gData.AppState = kAppLoaded;
+  m.activateWindow();
+  m.subMenuSET();
+  const int16_t subject = gData.JyugyoTbl[1].Lesson;
+  for (bool early : {false, true}) {
+    SCOPED_TRACE(early ? "the tool's form" : "the builder's form");
+    gJViewEarly = early;
+    ASSERT_FALSE(sJDetailOpen(JKind::Lesson, subject));
+    auto* w = qobject_cast<JDetailWindow*>(fFormFind("frmLessonJS"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+    FlexGrid* g = w->grdJyu;
+    ASSERT_GE(g->Rows(), 5);
+    const auto& items = fJKindInfo(JKind::Lesson).items;
+    const int roomCol = 2 + static_cast<int>(std::find(items.begin(), items.end(), 2) - items.begin());
+    pointerClick(g->viewport(), g->cellRect(1, roomCol).center());
+    ASSERT_TRUE(waitFor([&] { return g->hasFocus() && g->Row() == 1; }));
+    const auto detailActive = [&] { return m.mdiArea()->activeSubWindow() == w->parentWidget(); };
+    for (const char* close : early ? std::vector<const char*>{"line"} : std::vector<const char*>{"Return", "Escape"}) {
+      SCOPED_TRACE(close);
+      const int row = g->Row();
+      keys({"Return"});
+      if (!early) {
+        ASSERT_TRUE(waitFor([&] { return w->comboR->hasFocus(); })) << "Return opened no room list";
+        keys({"Down", close});
+        ASSERT_TRUE(waitFor([&] { return !w->comboR->isVisible(); }));
+      }
+      // The line's record up in 授業の設定, the detail window in front again.
+      EXPECT_TRUE(waitForManager([&] { return detailActive() && g->hasFocus(); }))
+          << "the keys are on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+      keys({"Down"});
+      EXPECT_TRUE(waitFor([&] { return g->Row() == row + 1; })) << "the next Down left line " << g->Row();
+    }
+    EXPECT_TRUE(fFormFind("frmLessonJS")) << "a Return closed or paged the window";
+    if (Form* f = fFormFind("frmLessonJS")) f->Unload();
+    if (Form* f = fFormFind("frmJyugyo")) f->Unload();
+    flushDeletes();
+  }
+  gJViewEarly = false;
 }
 
 // Qt's own message box in front now, if one is: its text.

@@ -213,6 +213,60 @@ TEST_F(JyugyoWindow, CurrentRowAboveTheViewHighlightsTheTopRow) {
   EXPECT_EQ(w->lblT[0]->text().toStdString(), "佐藤先生の授業");
 }
 
+// The keys walk a table longer than the view: Down and Up move one row and
+// the view follows to the entry row and back, the pages move the current row
+// with them, and Ctrl+End ends on the entry row. A scroll by the wheel or the
+// bar still makes the top row current (above).
+TEST_F(JyugyoWindow, TheKeysWalkEveryRowOfATableLongerThanTheView) {
+  masters();
+  for (int i = 0; i < 40; ++i) b.addLesson(1 + i % 2, 1, 1 + i % 3, 1 + i % 2, {1, 1});
+  sKomaGridSET();
+  ASSERT_TRUE(openFromTheMenu());
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  FlexGrid* g = w->grdJyu;
+  // Shown whole, not cut by the view's lower edge.
+  const auto shown = [g](int r) {
+    return r >= g->TopRow() && g->cellRect(r, 1).bottom() < g->viewport()->height();
+  };
+  ASSERT_FALSE(shown(20)) << "the table is longer than its view";
+  QTest::mouseClick(vp(), Qt::LeftButton, {}, at(1, 7));
+  ASSERT_EQ(QApplication::focusWidget(), g);
+  const int entry = g->Rows() - 1;
+  std::vector<int> wrong;
+  const auto walk = [&](Qt::Key key, int from, int to) {
+    for (int r = from; r != to;) {
+      r += from < to ? 1 : -1;
+      QTest::keyClick(QApplication::focusWidget(), key);
+      if (g->Row() != r || !shown(r) || frmJyugyo::mintJyuNo != std::min(r, 40)) wrong.push_back(r);
+    }
+  };
+  walk(Qt::Key_Down, 1, entry);
+  EXPECT_EQ(wrong, std::vector<int>{}) << "rows Down did not reach, shown and current";
+  wrong.clear();
+  walk(Qt::Key_Up, entry, 1);
+  EXPECT_EQ(wrong, std::vector<int>{}) << "rows Up did not reach, shown and current";
+  QTest::keyClick(g, Qt::Key_PageDown);
+  const int page = g->Row() - 1;
+  EXPECT_GT(page, 1);
+  QTest::keyClick(g, Qt::Key_PageDown);
+  EXPECT_EQ(g->Row(), 1 + 2 * page) << "the second page moves the current row on";
+  EXPECT_TRUE(shown(g->Row()));
+  QTest::keyClick(g, Qt::Key_PageUp);
+  EXPECT_EQ(g->Row(), 1 + page);
+  QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(g->Row(), entry);
+  EXPECT_TRUE(shown(entry));
+  // The next Return opens the row the keys reached.
+  QTest::keyClick(g, Qt::Key_Up);
+  QTest::keyClick(g, Qt::Key_Home);
+  g->setCol(2);
+  QTest::keyClick(g, Qt::Key_Return);
+  EXPECT_EQ(frmJyugyo::mintJyuNo, 40);
+  EXPECT_TRUE(w->comboT->isVisible());
+  QTest::keyClick(w->comboT, Qt::Key_Escape);
+}
+
 // A right-click on another row makes it the current row before the menu
 // opens, highlight and labels with it: the row 行削除 and 行編集 act on is the
 // row the user sees.

@@ -10,10 +10,14 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "common/komagrid.h"
+#include "platform/qt/message_loop.h"
+#include "platform/runtime.h"
 #include "tests/roads/road_walk.h"
 
 namespace hm::test {
@@ -141,6 +145,173 @@ protected:
   }
 };
 
+// Every grid of the table's child windows walked by the keys, on a school
+// whose lessons fill more than the grid's screen: Down from the first row to
+// the last and Up back, each row current and shown; three Downs typed
+// faster than the window (each turn of the loop its handlers take finds the
+// next key come); and Down after each of the grid's cell editors and lists is
+// closed by Return and by Escape, the keys back on the grid.
+struct GridSpot {
+  int window = 0;
+  int grid = 0;
+};
+
+namespace road_keys_detail {
+
+inline std::vector<GridSpot> gridSpots(const ::hm::test::RoadTable& t) {
+  std::vector<GridSpot> r;
+  for (std::size_t i = 0; i < t.windows.size(); ++i) {
+    if (t.windows[i].opening.modal) continue;
+    std::vector<int> seen;
+    for (const BoxSpot& b : t.windows[i].boxes)
+      if (cellKind(b) && std::find(seen.begin(), seen.end(), b.grid) == seen.end()) seen.push_back(b.grid);
+    // The grids that edit nothing are among its controls that are no box.
+    int grids = 0;
+    for (const std::string& u : t.windows[i].unboxed) grids += u.rfind("hm::FlexGrid ", 0) == 0 ? 1 : 0;
+    for (int g = 0; g < grids; ++g)
+      if (std::find(seen.begin(), seen.end(), g) == seen.end()) seen.push_back(g);
+    for (int g : seen) r.push_back({static_cast<int>(i), g});
+  }
+  return r;
+}
+
+inline std::string gridSpotName(const ::hm::test::RoadTable& t, const GridSpot& s) {
+  return t.windows[static_cast<std::size_t>(s.window)].opening.family + "_Grid" + std::to_string(s.grid);
+}
+
+// Copies of the school's lessons in turn, not placed, until it holds n:
+// the table and the views of each teacher, class, subject and room get more
+// rows than they show.
+inline void growLessons(int n) {
+  const int16_t had = gData.JyugyoCnt;
+  if (had < 1) return;
+  while (gData.JyugyoCnt < n) {
+    const int16_t k = ++gData.JyugyoCnt;
+    if (static_cast<int>(gData.JyugyoTbl.size()) < k + 2) gData.JyugyoTbl.resize(static_cast<std::size_t>(k) + 2);
+    gData.JyugyoTbl[k] = gData.JyugyoTbl[1 + (k - 1) % had];
+    gData.JyugyoTbl[k].No = k;
+    for (int j = 0; j <= kMaxKoma; ++j) gData.JyugyoTbl[k].Day[j] = gData.JyugyoTbl[k].Period[j] = 0;
+  }
+  sKomaGridSET();
+}
+
+// Shown whole, not cut by the grid's lower edge.
+inline bool rowShown(FlexGrid* g, int r) {
+  const int c = std::max(g->FixedCols(), g->Col());
+  return r < g->FixedRows() || (r >= g->TopRow() && g->cellRect(r, c).bottom() < g->viewport()->height());
+}
+
+}  // namespace road_keys_detail
+
+template <class Windows>
+class GridWalkRows : public Windows {
+protected:
+  void walk(const ::hm::test::RoadTable& t, const GridSpot& s, std::span<const road_table_detail::Finding> findings) {
+    using namespace road_table_detail;
+    using road_keys_detail::rowShown;
+    const WindowSpot& ws = t.windows[static_cast<std::size_t>(s.window)];
+    const std::string name = road_keys_detail::gridSpotName(t, s);
+    ScriptedDialogs q;
+    ScopedDialogService scope(&q);
+    road_keys_detail::growLessons(80);
+    QPointer<Form> w = this->openBy(ws.opening);
+    ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
+    w->window()->activateWindow();
+    QApplication::setActiveWindow(w->window());
+    QCoreApplication::processEvents();
+    const std::vector<FlexGrid*> gs = gridsOf(w);
+    ASSERT_LT(s.grid, static_cast<int>(gs.size())) << name;
+    QPointer<FlexGrid> g = gs[static_cast<std::size_t>(s.grid)];
+    std::vector<std::string> wrong;
+    const auto keys = [&] { return QApplication::focusWidget() ? QApplication::focusWidget() : g.data(); };
+    const auto key = [&](Qt::Key k) {
+      QTest::keyClick(keys(), k);
+      QCoreApplication::processEvents();
+    };
+    // The cell made current by a click, the keys left on the grid.
+    const auto clickOn = [&](int r, int c) {
+      if (!g) return false;
+      g->setTopRow(std::max(g->FixedRows(), r));
+      QCoreApplication::processEvents();
+      const QRect at = g->cellRect(r, c);
+      if (at.isEmpty()) return false;
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at.center());
+      QCoreApplication::processEvents();
+      if (road_keys_detail::editorOf(w, g)) key(Qt::Key_Escape);
+      return g && g->Row() == r && QApplication::focusWidget() == g;
+    };
+    const int first = g->FixedRows(), last = g->Rows() - 1;
+    const int col = [&] {
+      for (const BoxSpot& b : ws.boxes)
+        if (road_keys_detail::cellKind(b) && b.grid == s.grid) return b.col;
+      return g->FixedCols();
+    }();
+    if (last - first < 2) wrong.push_back("the grid has " + std::to_string(last - first + 1) + " body rows: nothing to walk");
+    else if (rowShown(g, last)) wrong.push_back("the grid shows all its " + std::to_string(last - first + 1) + " rows: no second screen");
+    if (!wrong.empty() || !clickOn(first, col)) {
+      if (wrong.empty()) wrong.push_back("a click on the first row's cell gives the grid no keys");
+      roadMenusClose();
+      return verdict(name, wrong, findings);
+    }
+    const auto stepTo = [&](Qt::Key k, int to, const char* what) {
+      for (int r = g->Row(); g && r != to;) {
+        r += to > r ? 1 : -1;
+        key(k);
+        if (!g || g->Row() != r || !rowShown(g, r)) {
+          wrong.push_back(std::string(what) + " to row " + std::to_string(r) + " left row " +
+                          std::to_string(g ? g->Row() : -1) + (g && !rowShown(g, g->Row()) ? ", not shown" : ""));
+          return false;
+        }
+      }
+      return true;
+    };
+    if (stepTo(Qt::Key_Down, last, "Down")) stepTo(Qt::Key_Up, first, "Up");
+    // Three Downs typed ahead.
+    if (g && (g->Row() == first || clickOn(first, col))) {
+      int ahead = 2;
+      QPointer<FlexGrid> to = g;
+      setDoEventsHook([&ahead, to] {
+        if (ahead > 0 && to && ahead--) QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+        sMessageLoopTurn();
+      });
+      key(Qt::Key_Down);
+      setDoEventsHook([] { sMessageLoopTurn(); });
+      // (a grid whose handlers take no turn has them after its first)
+      for (; ahead > 0 && to; --ahead) QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+      QCoreApplication::processEvents();
+      if (g && g->Row() != first + 3)
+        wrong.push_back("three Downs typed ahead from row " + std::to_string(first) + " left row " + std::to_string(g->Row()));
+    }
+    // Down after each cell's editor or list closes.
+    for (const BoxSpot& b : ws.boxes) {
+      if (!road_keys_detail::cellKind(b) || b.grid != s.grid || b.row + 1 > last) continue;
+      for (Qt::Key close : {Qt::Key_Return, Qt::Key_Escape}) {
+        const std::string how = std::string(close == Qt::Key_Return ? "Return" : "Escape") + " in " + b.name();
+        if (!w || !g || !clickOn(b.row, b.col)) {
+          wrong.push_back("the cell of " + b.name() + " takes no click");
+          break;
+        }
+        key(Qt::Key_Return);
+        if (QWidget* editor = w && g ? road_keys_detail::editorOf(w, g) : nullptr) QTest::keyClick(editor, close);
+        QCoreApplication::processEvents();
+        if (!w || !g) {
+          wrong.push_back(how + ": the window went");
+          break;
+        }
+        if (QApplication::focusWidget() != g)
+          wrong.push_back(how + ": the keys are on " +
+                          (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing") +
+                          ", not the grid");
+        key(Qt::Key_Down);
+        if (g && g->Row() != b.row + 1)
+          wrong.push_back(how + ", then Down: row " + std::to_string(g ? g->Row() : -1) + ", not " + std::to_string(b.row + 1));
+      }
+    }
+    roadMenusClose();
+    verdict(name, wrong, findings);
+  }
+};
+
 #define HM_GRID_ROAD_ROWS(Prefix, Windows, table, findings)                                                    \
   class Prefix##GridKeys : public ::hm::test::GridRoadRows<Windows>,                                           \
                            public ::testing::WithParamInterface<::hm::test::GridCell> {};                      \
@@ -151,6 +322,16 @@ protected:
                            [](const ::testing::TestParamInfo<::hm::test::GridCell>& i) {                       \
                              return ::hm::test::road_table_detail::safe(                                       \
                                  ::hm::test::road_keys_detail::gridCellName(table(), i.param));                \
+                           });                                                                                 \
+  class Prefix##GridWalk : public ::hm::test::GridWalkRows<Windows>,                                           \
+                           public ::testing::WithParamInterface<::hm::test::GridSpot> {};                      \
+  GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Prefix##GridWalk);                                             \
+  TEST_P(Prefix##GridWalk, EveryRowByTheKeys) { walk(table(), GetParam(), findings); }                        \
+  INSTANTIATE_TEST_SUITE_P(Prefix, Prefix##GridWalk,                                                           \
+                           ::testing::ValuesIn(::hm::test::road_keys_detail::gridSpots(table())),              \
+                           [](const ::testing::TestParamInfo<::hm::test::GridSpot>& i) {                       \
+                             return ::hm::test::road_table_detail::safe(                                       \
+                                 ::hm::test::road_keys_detail::gridSpotName(table(), i.param));                \
                            })
 
 }  // namespace hm::test

@@ -283,6 +283,59 @@ TEST_F(JViewsTest, UnsetTeacherOpensOnUnsetAndEscLeavesTheLine) {
   EXPECT_EQ(w->grdJyu->TextMatrix(2, 5), " 0");
 }
 
+// After an in-cell list closes (by Return, by Escape) and after a line's
+// Return that brings its record up, the keys are the grid's again: the next
+// Down moves to the next line, never to 次へ or 閉じる.
+TEST_F(JViewsTest, TheKeysComeBackToTheGridAfterAListAndALinesReturn) {
+  main = new mdi2018;
+  main->resize(1280, 900);
+  main->show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
+    setFormFactory(editor, [editor] { return new Form(editor); });
+  smallSchool(4);
+  gData.RoomTbl[addRoom()].Name = "R2";
+  for (int c = 1; c <= 4; ++c) addJyugyo(c, 1, 2, 1, {1});
+  rebuild();
+  const auto keys = [] { return QApplication::focusWidget(); };
+  for (bool early : {false, true}) {
+    SCOPED_TRACE(early ? "the tool's form" : "the builder's form");
+    gJViewEarly = early;
+    sJDetailOpen(JKind::Lesson, 2);
+    JDetailWindow* w = details("frmLessonJS").at(0);
+    FlexGrid* g = w->grdJyu;
+    ASSERT_EQ(g->Rows(), 5);
+    const auto& items = fJKindInfo(JKind::Lesson).items;
+    const int roomCol = 2 + static_cast<int>(std::find(items.begin(), items.end(), 2) - items.begin());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, roomCol).center());
+    ASSERT_EQ(keys(), g);
+    // The list closed by Return (a room chosen), by Escape; or, in the tool,
+    // the line's Return alone.
+    for (Qt::Key close : early ? std::vector<Qt::Key>{Qt::Key_Return} : std::vector<Qt::Key>{Qt::Key_Return, Qt::Key_Escape}) {
+      SCOPED_TRACE(close == Qt::Key_Return ? "Return" : "Escape");
+      const int row = g->Row();
+      QTest::keyClick(keys(), Qt::Key_Return);
+      ASSERT_TRUE(fFormFind("frmLessonJS")) << "Return closed the window";
+      if (!early) {
+        ASSERT_TRUE(w->comboR->isVisible());
+        ASSERT_EQ(keys(), w->comboR);
+        QTest::keyClick(keys(), Qt::Key_Down);
+        QTest::keyClick(keys(), close);
+        EXPECT_FALSE(w->comboR->isVisible());
+      }
+      EXPECT_EQ(keys(), g);
+      QTest::keyClick(keys(), Qt::Key_Down);
+      EXPECT_EQ(g->Row(), row + 1) << "the next Down moves to the next line";
+    }
+    if (!early) EXPECT_EQ(gData.JyugyoTbl[1].Room, 2) << "Return stored the room chosen";
+    ASSERT_TRUE(w->Unload());
+    for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
+      if (Form* f = fFormFind(editor)) f->Unload();
+  }
+  gJViewEarly = false;
+}
+
 TEST_F(JViewsTest, EarlierFormOpensOnAClickAndEditsNothing) {
   smallSchool(1);
   addJyugyo(1, 1, 1, 0, {1});

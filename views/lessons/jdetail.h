@@ -106,6 +106,7 @@ private:
   void roomOverGuide(int result);
   const char* cautionTitle() const;
   void bringUpEditor(int16_t group, int16_t no);
+  void keysToGrid();
 
   JKind kind_;
   bool early_ = false;

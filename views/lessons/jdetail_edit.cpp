@@ -79,6 +79,13 @@ void JDetailWindow::bringUpEditor(int16_t group, int16_t no) {
   ZOrder();
   if (maximised) setWindowState(WindowStateMaximized);
   DoEvents();
+  // The editor came up and went behind: the keys are the grid's again, not
+  // left with whichever control the window's activation falls on.
+  if (self) keysToGrid();
+}
+
+void JDetailWindow::keysToGrid() {
+  if (grdJyu->isVisible() && grdJyu->isEnabled()) grdJyu->setFocus();
 }
 
 void JDetailWindow::grdJyu_KeyPress(int& key) {
@@ -156,12 +163,17 @@ void JDetailWindow::combo_KeyPress(CellCombo* box, int& key) {
 
 void JDetailWindow::combo_LostFocus(CellCombo* box) {
   QPointer<JDetailWindow> self(this);
+  // Closed by its Return or Escape, the list gives the keys back to the grid's
+  // current cell (hidden, it would pass them on to 次へ); left by a click, the
+  // keys are where the click put them.
+  const bool keys = box->hasFocus();
   bool changed = false;
   if (box == ComboN) {
     if (EditSJyuNo != 0) {
       box->hide();
       MsgBox(kTaniRefused, MsgButtons::OK, MsgIcon::None, cautionTitle());
       if (self) DoEvents();
+      if (self && keys) keysToGrid();
       return;
     }
     const int16_t cur = fJViewTaniOf(EditNo);
@@ -191,6 +203,7 @@ void JDetailWindow::combo_LostFocus(CellCombo* box) {
   }
   if (changed) sAllFormReDisp();
   if (self) DoEvents();
+  if (self && keys) keysToGrid();
 }
 
 }  // namespace hm
