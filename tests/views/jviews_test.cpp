@@ -328,7 +328,9 @@ TEST_F(JViewsTest, TheKeysComeBackToTheGridAfterAListAndALinesReturn) {
       QTest::keyClick(keys(), Qt::Key_Down);
       EXPECT_EQ(g->Row(), row + 1) << "the next Down moves to the next line";
     }
-    if (!early) EXPECT_EQ(gData.JyugyoTbl[1].Room, 2) << "Return stored the room chosen";
+    if (!early) {
+      EXPECT_EQ(gData.JyugyoTbl[1].Room, 2) << "Return stored the room chosen";
+    }
     ASSERT_TRUE(w->Unload());
     for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
       if (Form* f = fFormFind(editor)) f->Unload();
