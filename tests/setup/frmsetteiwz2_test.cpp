@@ -24,6 +24,12 @@ namespace {
 
 class SetteiWZ2Win : public SetupTest {
  protected:
+  void SetUp() override {
+    SetupTest::SetUp();
+    // The pick dialogs are the editors' windows, which other tests of this
+    // executable register; here the wizard's chain ends at once without them.
+    for (const char* pick : {"frmKTeachSEL", "frmKLessonSEL", "frmKClassSEL"}) setFormFactory(pick, nullptr);
+  }
   // The window as the menu opens it (shown modeless so the test goes on).
   frmSetteiWZ2* open() {
     if (!main) makeMain();

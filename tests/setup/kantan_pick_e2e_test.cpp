@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <tuple>
 
 #include "common/itte.h"
@@ -26,10 +27,17 @@ class KantanPickEndToEnd : public SetupTest {
     // to quit; that request ends every modal loop until a main loop has run.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+    ticks = std::make_unique<QObject>();
+  }
+  void TearDown() override {
+    // A look still pending after a failed test would act on the test's
+    // locals, gone by now, in the event turns of the tear-down.
+    ticks.reset();
+    SetupTest::TearDown();
   }
   // Runs act on the window once it shows (the modal windows block the caller).
   void onShown(const char* name, std::function<void(Form*)> act, int tries = 400) {
-    QTimer::singleShot(5, [this, name, act, tries] {
+    QTimer::singleShot(5, ticks.get(), [this, name, act, tries] {
       Form* f = fFormFind(name);
       if (f && f->Visible()) {
         shown.push_back(name);
@@ -50,6 +58,7 @@ class KantanPickEndToEnd : public SetupTest {
     return v;
   }
   std::vector<std::string> shown;
+  std::unique_ptr<QObject> ticks;
 };
 
 TEST_F(KantanPickEndToEnd, LessonsPickedInTheWizardAreRegisteredWhenTheSettingIsAccepted) {
@@ -88,7 +97,11 @@ TEST_F(KantanPickEndToEnd, LessonsPickedInTheWizardAreRegisteredWhenTheSettingIs
     w->ComTugi->click();
   });
   m.menu("menuKantanJ").action()->trigger();
-  QCoreApplication::processEvents();
+  // The wizard is not modal: the menu returns as it opens, and the wizard's
+  // load may turn the loop before the window shows, so the first look can
+  // find it hidden and the walk go on in later turns.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 4 && !isLoaded("frmSetteiWZ2"); }, 10000))
+      << shown.size() << " of the four windows shown";
 
   EXPECT_EQ(shown, (std::vector<std::string>{"frmSetteiWZ2", "frmKTeachSEL", "frmKLessonSEL", "frmKClassSEL"}));
   EXPECT_EQ(rowsAfterPick, 2);
@@ -107,6 +120,7 @@ TEST_F(KantanPickEndToEnd, LessonsPickedInTheWizardAreRegisteredWhenTheSettingIs
   EXPECT_FALSE(m.menu("menuItteModosi").Enabled());
   m.menu("menuItteModosi").action()->trigger();
   EXPECT_EQ(lessons().size(), 4u);
+  ASSERT_FALSE(dialogs.shown.empty());
   EXPECT_EQ(dialogs.shown.back().title, "授業の簡単設定終了");
 }
 
