@@ -102,12 +102,17 @@ prog_start() {
     sleep 0.1
   done
   [ -n "$main" ] || { echo "no main window from $prog_name"; return 1; }
-  for _ in $(seq "$wm_ticks"); do
-    xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
-    sleep 0.1
-  done
-  sleep 1
+  wait_until prog_up || { echo "$prog_name's main window was not framed, shown and given the activation"; return 1; }
   main_geometry
+}
+# The program's start is over: its main window framed and shown by the
+# manager, one of its windows holding the activation (the main window, or
+# a start-up window over it), and, where the probe is loaded, its loop
+# turning (the probe has looked where the keys are).
+prog_up() {
+  framed "$main" && xwininfo -id "$main" 2>/dev/null | grep -q IsViewable &&
+    [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$pid" ] &&
+    { [ ${#probe_cmd[@]} -eq 0 ] || [ -s "$probe_dir/$pid.keys" ]; }
 }
 
 main_geometry() {
@@ -330,18 +335,35 @@ box_answer() {
   timeout 2 xdotool windowactivate --sync "$(window_named "$1")" key "$2" 2>/dev/null
   wait_other_named 0 "$1" || failed "$1 stayed up after $2 ($3)"
 }
-# Answers the notices that may come up after a read (Return) until none is
-# left.
+# Answers the notices a read brings up (Return on each, in turn) until
+# COMMAND holds with none of them left: the read's own sign that it is
+# over, as its last notice answered or the caption naming the file read.
+#   answer_all COMMAND...
 answer_all() {
   local o
-  sleep 1
-  for _ in $(seq 10); do
+  for _ in $(seq "$wm_ticks"); do
     o=$(other_windows | head -n1)
-    [ -n "$o" ] || return 0
-    timeout 2 xdotool windowactivate --sync "$o" key Return 2>/dev/null
-    sleep 0.8
+    if [ -n "$o" ]; then
+      timeout 2 xdotool windowactivate --sync "$o" key Return 2>/dev/null
+      wait_until window_gone "$o"
+    elif "$@"; then
+      return 0
+    else
+      sleep 0.1
+    fi
   done
+  return 1
 }
+window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# The probe's record that the program has dealt with what was sent to it
+# (see probe/window_probe.cpp): a key, as Qt names it ("key Esc", "key F1"),
+# or a close asked of a window ("close CAPTION"). The count before the
+# sending is taken by `sent_mark LINE`; `wait_dealt LINE` then waits until
+# the record has come once more, before a check that nothing came of it.
+sent_before=0
+sent_mark() { sent_before=$(cmd_count "$1"); }
+dealt_with() { [ "$(cmd_count "$1")" -gt "$sent_before" ]; }
+wait_dealt() { wait_until dealt_with "$1"; }
 # Presses Tab until the keys (keys_line) match PATTERN, at most TRIES times
 # (20), and waits until they do.
 tab_to() {
