@@ -61,7 +61,7 @@ state_now() {
   windows_now
   files_now
 }
-# Waits until the state holds still for half a second with no job under way
+# Waits until the state holds still for three tenths of a second with no job under way
 # (no wait cursor): the program is settled.
 settle() {
   local last="" now n=0
@@ -69,7 +69,7 @@ settle() {
     now="$(state_now)|$(keys_line)"
     if [ "$now" = "$last" ] && ! grep -qx busy <<<"$now"; then
       n=$((n + 1))
-      [ "$n" -ge 5 ] && return 0
+      [ "$n" -ge 3 ] && return 0
     else
       n=0 last=$now
     fi
@@ -181,6 +181,13 @@ open_window() {
           wait_until test -n "$(popup_window)" || return 1
           ;;
         key\ *) xdotool key --delay 40 ${step#key } ;;
+        notice)
+          for _ in 1 2 3; do
+            grep -qx notice "$probe_dir/$pid.shown" || break
+            xdotool key Return
+            settle
+          done
+          ;;
         popup\ *)
           probe_step "$step" || return 1
           xdotool key Return

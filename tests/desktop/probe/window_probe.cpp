@@ -9,7 +9,8 @@
 //              by its caption
 //   PID.shown  the program's windows on the screen, a line each: "active"
 //              or "shown", then the caption, in a fixed order; and after
-//              them "busy" while the wait cursor is up, and the active
+//              them "notice" while a message box waits for its answer,
+//              "busy" while the wait cursor is up, and the active
 //              window's push buttons, "button X Y CAPTION" (the
 //              middle, on the screen)
 //   PID.do     read by the probe: a line a step the test asks of it, done as
@@ -171,6 +172,8 @@ class Probe : public QObject {
       lines << (w->isActiveWindow() ? QStringLiteral("active ") : QStringLiteral("shown ")) + w->windowTitle();
     }
     lines.sort();
+    // A message box up, waiting for its answer.
+    if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) lines << QStringLiteral("notice");
     // A job under way shows the wait cursor (a window it waits on held
     // meanwhile is no job of its own).
     if (QApplication::overrideCursor() && !QApplication::activeModalWidget()) lines << QStringLiteral("busy");
