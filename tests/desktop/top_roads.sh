@@ -266,20 +266,24 @@ send() {
   done
 }
 window_there() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# The steps one at a time, each waited for; the state after each is kept
+# (known, by the steps so far: Alt+F4 is the manager's close of the window
+# active, of the window as when it was typed ahead).
+declare -A known=()
 one_by_one() {
-  local s
+  local s done=""
   for s in "$@"; do
-    prog_alive || break
-    # Alt+F4 is the manager's close of the window active: of the window,
-    # as when it was typed ahead.
     [ "$s" = altf4 ] && s=close
-    case $s in
-      return | close) window_there "$target" || continue ;;
-    esac
-    send "$s"
-    settle
+    done="${done:+$done }$s"
+    if prog_alive; then
+      case $s in
+        return | close) window_there "$target" && send "$s" ;;
+        *) send "$s" ;;
+      esac
+      settle
+    fi
+    known[$done]=$(state_now)
   done
-  state_now
 }
 batched() {
   xdotool windowactivate --sync "$target" 2>/dev/null
@@ -289,16 +293,14 @@ batched() {
   settle
   state_now
 }
-# The state the steps give one at a time, from the window just opened;
-# kept for the window's other rows (Alt+F4 is the manager's close): set in
-# steps_got.
-declare -A known=()
+# The state the steps give one at a time, from the window just opened,
+# set in steps_got: a window's rows share their first steps' states.
 steps_state() {
   local key=${*//altf4/close}
   if [ -z "${known[$key]+set}" ]; then
     to_base; open_window || return 1
     touch "$mark"
-    known[$key]=$(one_by_one "$@")
+    one_by_one "$@"
   fi
   steps_got=${known[$key]}
 }
