@@ -140,7 +140,7 @@ start() {
 # Escape, キャンセル), else a new start.
 to_base() {
   local k o
-  [ "${opening%% *}" = start ] && return 0
+  case ${opening%% *} in start | fresh) return 0 ;; esac
   for k in $(seq 8); do
     prog_alive || break
     settle
@@ -180,6 +180,7 @@ open_window() {
           xdotool mousemove "$x" "$y" sleep 0.05 click 3
           wait_until test -n "$(popup_window)" || return 1
           ;;
+        fresh) start "$start_kind" ;;
         key\ *) xdotool key --delay 40 ${step#key } ;;
         notice)
           for _ in 1 2 3; do
