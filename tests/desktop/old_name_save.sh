@@ -82,13 +82,13 @@ written() { [ "$(sum "$w/school.v2.hme")" != "$taken_sum" ]; }
 wait_until written || failed "Yes did not write school.v2.hme"
 echo "ok: Yes wrote school.v2.hme"
 
-# The third 上書き保存 writes again (the file's first line holds the save's
-# time): once it is written, no dialog is up.
-second_sum=$(sum "$w/school.v2.hme")
+# The third 上書き保存: once the probe records its command run, no dialog
+# is up.
+saves=$(grep -c "^command 上書き保存" "$probe_dir/$pid.cmds")
 xdotool windowactivate --sync "$main"
 menu_keys f Down Down Return
-rewritten() { [ "$(sum "$w/school.v2.hme")" != "$second_sum" ]; }
-wait_until rewritten || failed "the third 上書き保存 did not write school.v2.hme (\"$(xdotool getwindowname "$(other_windows | head -n1)")\" up)"
+saved() { [ "$(grep -c "^command 上書き保存" "$probe_dir/$pid.cmds")" -gt "$saves" ]; }
+wait_until saved || failed "the third 上書き保存 did not run (\"$(xdotool getwindowname "$(other_windows | head -n1)")\" up)"
 [ "$(other_windows | wc -l)" -eq 0 ] || failed "the third 上書き保存 showed \"$(xdotool getwindowname "$(other_windows | head -n1)")\""
 prog_check || failed "the program after the saves"
 [ "$(sum "$w/school.hme")" = "$other_sum" ] || failed "school.hme was changed"

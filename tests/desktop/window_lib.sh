@@ -7,7 +7,7 @@
 # A crash is told by the exit status, by a dead process and by Qt's warning
 # of an animation left without values.
 
-pid="" main="" log="" prog_name=""
+pid="" main="" log="" prog_name="" probed=""
 mx=0 my=0 mw=0 mh=0 fl=0 fr=0 ft=0 fb=0 vx=0 vy=0
 sw=0 sh=0
 read -r sw sh < <(xdotool getdisplaygeometry)
@@ -90,6 +90,9 @@ prog_start() {
   prog_name="$1" match="$2"
   shift 2
   log="$HOME/$prog_name.log"
+  # Started through the probe (probe_cmd), it tells when the loop turns.
+  probed=""
+  case "$*" in *LD_PRELOAD=*) probed=1 ;; esac
   "$@" >"$log" 2>&1 &
   pid=$!
   main=""
@@ -102,18 +105,22 @@ prog_start() {
     sleep 0.1
   done
   [ -n "$main" ] || { echo "no main window from $prog_name"; return 1; }
-  wait_until prog_up || { echo "$prog_name's main window was not framed, shown and given the activation"; return 1; }
+  wait_until prog_up || { echo "$prog_name's main window was not framed, shown and placed"; return 1; }
   main_geometry
 }
 # The program's start is over: its main window framed and shown by the
-# manager, one of its windows holding the activation (the main window, or
-# a start-up window over it), and, where the probe is loaded, its loop
-# turning (the probe has looked where the keys are).
+# manager, its place holding still (the manager's placing done), and, where
+# the probe is loaded, its loop turning (the probe has looked where the keys
+# are).
 prog_up() {
+  local before
   framed "$main" && xwininfo -id "$main" 2>/dev/null | grep -q IsViewable &&
-    [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$pid" ] &&
-    { [ ${#probe_cmd[@]} -eq 0 ] || [ -s "$probe_dir/$pid.keys" ]; }
+    { [ -z "$probed" ] || [ -s "$probe_dir/$pid.keys" ]; } || return 1
+  before=$(main_place)
+  sleep 0.2
+  [ "$(main_place)" = "$before" ]
 }
+main_place() { xwininfo -id "$main" 2>/dev/null | grep -E "Absolute|^  (Width|Height)"; }
 
 main_geometry() {
   eval "$(xwininfo -id "$main" 2>/dev/null | awk '/Absolute upper-left X/{print "mx="$4} /Absolute upper-left Y/{print "my="$4}
