@@ -47,7 +47,8 @@ mark="$HOME/row.mark"
 touch "$mark"
 files_now() {
   local f
-  for f in $(find "$w" -maxdepth 1 -type f -newer "$mark" | sort); do
+  # (the program's own backups, hidden, are no file the road asked for)
+  for f in $(find "$w" -maxdepth 1 -type f -newer "$mark" ! -name '.*' | sort); do
     case $f in
       *.pdf) echo "$(basename "$f") $(pdfinfo "$f" 2>/dev/null | awk '/^Pages:/{print $2}') pages" ;;
       *) echo "$(basename "$f") $(wc -c <"$f") bytes" ;;

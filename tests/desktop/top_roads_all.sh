@@ -11,8 +11,8 @@ list="$1" builder="$2" tool="$3" annual="$4" school="$5" record="$6"
 shift 6
 only=("$@")
 jobs=${TOP_JOBS:-6}
-for tool in Xvfb openbox xdotool xprop wmctrl xmessage pdfinfo; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+for needed in Xvfb openbox xdotool xprop wmctrl xmessage pdfinfo; do
+  command -v "$needed" >/dev/null || { echo "$needed is not installed"; exit 77; }
 done
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
