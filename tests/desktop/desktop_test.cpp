@@ -230,6 +230,24 @@ bool holdsFor(const std::function<bool()>& done, int ms = 300) {
   return done();
 }
 
+// Waits until what read gives holds still, within the manager's room: the
+// manager's last configure and the layout it brings are over.
+template <class Read>
+bool settles(Read read) {
+  return waitForManager([&] {
+    const auto now = read();
+    return holdsFor([&] { return read() == now; });
+  });
+}
+
+// The window (a child window, or one of its own) placed: shown, and its
+// place on the screen holding still, before its controls are read or
+// pressed where they lie.
+bool placed(QWidget* w) {
+  return settles([&] { return w && w->isVisible() ? QRect(w->mapToGlobal(QPoint()), w->size()) : QRect(); }) && w &&
+         w->isVisible();
+}
+
 // The keys with a text the program took, each counted once (Qt hands a
 // press a control leaves on to its parents, the same event again).
 struct KeysTaken : QObject {
@@ -677,7 +695,12 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
   m.menu("menuOption1").Click();
   ASSERT_TRUE(waitFor([] { return fFormFind("frmOption") != nullptr; }));
   m.windowitem_Click(1);  // 並べて表示
-  QTest::qWait(300);
+  // Tiled: every window's place holds.
+  ASSERT_TRUE(settles([&] {
+    QList<QRect> places;
+    for (QMdiSubWindow* s : m.mdiArea()->subWindowList()) places << s->geometry();
+    return places;
+  }));
   const QRect frame = m.frameGeometry(), inner = m.geometry();
   xdotool({"mousemove", "--sync", QString::number(frame.center().x()),
            QString::number((frame.top() + inner.top()) / 2)});
@@ -1101,7 +1124,7 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
     w->Show();
     w->ZOrder();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
-    QTest::qWait(300);
+    ASSERT_TRUE(placed(w));
     std::vector<QLineEdit*> boxes;
     for (QLineEdit* e : w->findChildren<QLineEdit*>())
       if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) boxes.push_back(e);
@@ -1144,7 +1167,7 @@ TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
     w->Show();
     w->ZOrder();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    QTest::qWait(300);
+    ASSERT_TRUE(placed(w));
     pointerClick(w->Text2);
     ASSERT_TRUE(waitFor([&] { return w->Text2->hasFocus(); }));
     // A tile the sheet leaves in sight.
@@ -1203,7 +1226,7 @@ TEST_F(Desktop, TheOptionWindowsNumberBoxesLetAClickTakeTheFocusWithTheRoomListO
   ASSERT_TRUE(w);
   w->ZOrder();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
-  QTest::qWait(300);
+  ASSERT_TRUE(placed(w));
   QLineEdit* day = w->Text[kBoxDAY];
   QLineEdit* free = w->Text[kBox1JKN];
   ASSERT_TRUE(day->isEnabled() && free->isEnabled());
@@ -1352,7 +1375,7 @@ TEST_F(Desktop, TabInTheLessonTablesCellEditorsKeepsTheGrid) {
   m.subMenuSET();
   QPointer<frmJyugyo> w = lessonTableOpened(m);
   ASSERT_TRUE(w);
-  QTest::qWait(300);
+  ASSERT_TRUE(placed(w));
   const int16_t jyu = 2;
   auto doubleClick = [&](int col) {
     const QPoint cell = w->grdJyu->viewport()->mapToGlobal(w->grdJyu->cellRect(jyu, col).center());
@@ -1983,7 +2006,7 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsStoredBeforeTheCloseQuestion) {
   // The information window that キャンセル brings up stands beside the sheet.
   Form* info = besideTheInfo(r);
   ASSERT_TRUE(info);
-  QTest::qWait(300);
+  ASSERT_TRUE(placed(r));
   QLineEdit* box = r->Text2;
   const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
   const QString refused = QString::fromUtf8("同時収容数は数字で入力してください");
@@ -2082,7 +2105,7 @@ TEST_F(Desktop, AnOptionTypedAfterASaveIsAskedForByTheClose) {
   QPointer<frmOption> w = qobject_cast<frmOption*>(fFormFind("frmOption"));
   ASSERT_TRUE(w);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
-  QTest::qWait(300);
+  ASSERT_TRUE(placed(w));
   QCheckBox* tick = w->Check[kCheckJIKAN];
   QLineEdit* day = w->Text[kBoxDAY];
   const QString question = QString::fromUtf8("現在の編集内容をファイルに保存しますか");
@@ -2128,7 +2151,7 @@ TEST_F(Desktop, AnEntryInTheRoomSheetIsSavedAfterAPressOnAnotherWindowsCaption) 
   ASSERT_TRUE(r);
   Form* info = besideTheInfo(r);
   ASSERT_TRUE(info);
-  QTest::qWait(300);
+  ASSERT_TRUE(placed(r));
   QLineEdit* box = r->Text2;
   QWidget* caption = info->parentWidget();
   const std::vector<RoadStep> road = {
@@ -2167,7 +2190,7 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsStoredWhenTheTableIsClosedByItsFrameOrK
     const std::string id = std::string("ZQ") + (how[0] == 'c' && how[1] == 't' ? "9" : "8");
     QPointer<frmJyugyo> w = lessonTableOpened(m);
     ASSERT_TRUE(w);
-    QTest::qWait(300);
+    ASSERT_TRUE(placed(w));
     QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_TRUE(sub);
     const std::vector<RoadStep> road = roadOf({
@@ -2214,7 +2237,7 @@ TEST_F(Desktop, ALessonIdTypedInItsCellIsSavedAfterItsWindowIsMinimised) {
     m.subMenuSET();
     QPointer<frmJyugyo> w = lessonTableOpened(m);
     ASSERT_TRUE(w);
-    QTest::qWait(300);
+    ASSERT_TRUE(placed(w));
     QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_TRUE(sub);
     const std::vector<RoadStep> road = roadOf({
@@ -2299,7 +2322,7 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   QPointer<frmSheetS> r = roomSheetShown();
   ASSERT_TRUE(r);
   // The user was in the sheet's 同時収容数 before.
-  QTest::qWait(300);
+  ASSERT_TRUE(placed(r));
   pointerClick(r->Text2);
   ASSERT_TRUE(waitFor([&] { return r->Text2->hasFocus(); }));
   const QString before2 = r->Text2->text();
@@ -2685,7 +2708,7 @@ TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
     QPointer<Form> w = fFormFind(fam.form);
     ASSERT_TRUE(w);
     ASSERT_TRUE(waitForManager([&] { return w->isVisible() && m.isActiveWindow() && m.ActiveForm() == w; }));
-    QTest::qWait(300);
+    ASSERT_TRUE(placed(w));
     auto* s = qobject_cast<frmSJyugyo*>(w.data());
     auto* j = qobject_cast<frmJyugyo*>(w.data());
     QWidget* expected = s ? static_cast<QWidget*>(s->TextRY1) : static_cast<QWidget*>(j->grdJyu);
@@ -2843,7 +2866,8 @@ TEST_F(Desktop, AMinimisedChildsIconOpensItsWindowMenuAgainAfterEscape) {
   ASSERT_TRUE(sub);
   sub->showMinimized();
   ASSERT_TRUE(waitFor([&] { return sub->isMinimized(); }));
-  QTest::qWait(300);
+  // The icon laid in its row: where its menu button is.
+  ASSERT_TRUE(settles([&] { return sub ? sub->geometry() : QRect(); }));
   const QPoint icon = sub->mapToGlobal(fCaptionPartRect(sub, QStyle::SC_TitleBarSysMenu).center());
   xdotool({"mousemove", "--sync", QString::number(icon.x()), QString::number(icon.y())});
   const auto windowMenuUp = [&sub] { return sub && QApplication::activePopupWidget() == sub->systemMenu(); };

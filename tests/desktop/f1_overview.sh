@@ -11,16 +11,18 @@ builder="$1" file="$2"
 
 help="WindowsHelp Error"
 
+probe_on
 overview_start "$builder" "$file"
 # The overview opens at the client area's top left; its grid lies under this
 # point, right of the row names and below the buttons.
 xdotool mousemove $((vx + 200)) $((vy + 150)) sleep 0.05 click 1
-sleep 0.5
+wait_keys "ok hm::PictureBox in *" || failed "the click gave the overview's grid no keys: $(keys_line)"
 xdotool key F1
 wait_other_named 1 "$help" || failed "F1 with the overview's grid focused gave no help message"
 echo "ok: F1 in the overview's grid"
+sent_mark "key F1"
 xdotool key F1
-sleep 1
+wait_dealt "key F1" || failed "the program did not deal with F1 while the message was up"
 [ "$(other_named "$help")" -eq 1 ] || failed "F1 while the message was up opened another ($(other_named "$help") shown)"
 xdotool key Return
 wait_other_named 0 "$help" || failed "one Return did not close the help message"

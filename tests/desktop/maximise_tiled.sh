@@ -21,17 +21,26 @@ failed() {
   prog_stop
   exit 1
 }
+# A step done: its sign (COMMAND) holds, then the program is alive and its
+# window framed on the screen.
+#   step WHAT COMMAND...
 step() {
-  sleep "${2:-1}"
-  prog_check || failed "$1"
-  echo "ok: $1"
+  local what=$1
+  shift
+  wait_until "$@" || failed "$what (no sign of it: $*)"
+  prog_check || failed "$what"
+  echo "ok: $what"
 }
+# The command of a menu entry has run (the probe records it after it).
+ran() { grep -q "^command $1" "$probe_dir/$pid.cmds" 2>/dev/null; }
+children() { [ "$(child_count w)" -eq "$1" ]; }
 geometry_of() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /^  Width/{w=$2} /^  Height/{h=$2}
     END{print x, y, w, h}'
 }
 
-prog_start builder "ハルモのルカノ" "$builder" || failed "the start"
+probe_on
+prog_start builder "ハルモのルカノ" "${probe_cmd[@]}" "$builder" || failed "the start"
 # The first-start window: 時間割を指定して開く is its top right button.
 # It has no caption: the one window of the program beside the main window.
 for _ in $(seq "$wm_ticks"); do
@@ -49,19 +58,20 @@ guide=$(wait_window "ＡＩ手直し") || failed "the guide"
 wait_until framed "$guide" || failed "the guide was not framed"
 read -r x y w h < <(geometry_of "$guide")
 xdotool mousemove $((x + w - 52)) $((y + h - 24)) sleep 0.05 click 1
-step "時間割を指定して開く and OK on the guide"
+step "時間割を指定して開く and OK on the guide" window_gone "$guide"
+open0=$(child_count w)
 
 menu_keys m Down Down Down Down Down Down Down Return
-step "先生のタイル表示" 1.5
+step "先生のタイル表示" children $((open0 + 1))
 # The tile list opens at the bottom left of the client area, above the
 # overview's scroll bar; its first tile is the first teacher.
 main_geometry
 xdotool mousemove $((mx + 23)) $((my + mh - 201)) sleep 0.05 click --repeat 2 --delay 80 1
-step "a double click on a teacher (先生の詳細)" 1.5
+step "a double click on a teacher (先生の詳細)" children $((open0 + 2))
 menu_keys e Up Up Up Up Right Return
-step "駒入れ ＆ 提案オプション" 1.5
+step "駒入れ ＆ 提案オプション" children $((open0 + 3))
 menu_keys w Down Return
-step "並べて表示" 1.5
+step "並べて表示" ran "並べて表示"
 n=$(child_count w)
 echo "$n child windows"
 [ "$n" -ge 5 ] || failed "the sequence: 時間割情報, the overview, the tile list, the detail sheet and the options are not all open"

@@ -46,7 +46,8 @@ geometry_of() {
     END{print x, y, w, h}'
 }
 
-prog_start builder "ハルモのルカノ" "$builder" || failed "the start"
+probe_on
+prog_start builder "ハルモのルカノ" "${probe_cmd[@]}" "$builder" || failed "the start"
 # 開く from the first-start window: 時間割を指定して開く is its top right button.
 wait_others 1 || failed "the first-start window"
 read -r x y ww hh < <(geometry_of "$(other_windows | head -n1)")
@@ -54,12 +55,13 @@ xdotool mousemove $((x + ww - 107)) $((y + 18)) sleep 0.05 click 1
 dialog=$(wait_window "ファイル名を指定") || failed "no open dialog"
 xdotool windowactivate --sync "$dialog" type --delay 10 "$w/school.v2.hmd"
 xdotool key Return
-# The notice of the new format and the overview's guide.
-answer_all
-case $(xdotool getwindowname "$main") in
-  *school.v2.hme) echo "ok: 開く gives the caption $(xdotool getwindowname "$main")" ;;
-  *) failed "the caption after 開く: $(xdotool getwindowname "$main")" ;;
-esac
+# The notice of the new format and the overview's guide, answered until the
+# caption names the file taken and the guide, the read's last, has closed
+# (the probe records it).
+v2_named() { case $(xdotool getwindowname "$main") in *school.v2.hme) return 0 ;; esac; return 1; }
+guided() { v2_named && cmd_said "close ＡＩ手直し"; }
+answer_all guided || failed "the caption after 開く: $(xdotool getwindowname "$main"), or no guide"
+echo "ok: 開く gives the caption $(xdotool getwindowname "$main")"
 
 save_dialog "the first 上書き保存"
 xdotool key Return
@@ -80,9 +82,13 @@ written() { [ "$(sum "$w/school.v2.hme")" != "$taken_sum" ]; }
 wait_until written || failed "Yes did not write school.v2.hme"
 echo "ok: Yes wrote school.v2.hme"
 
+# The third 上書き保存: once the probe records its command run, no dialog
+# is up.
+saves=$(grep -c "^command 上書き保存" "$probe_dir/$pid.cmds")
 xdotool windowactivate --sync "$main"
 menu_keys f Down Down Return
-sleep 1.5
+saved() { [ "$(grep -c "^command 上書き保存" "$probe_dir/$pid.cmds")" -gt "$saves" ]; }
+wait_until saved || failed "the third 上書き保存 did not run (\"$(xdotool getwindowname "$(other_windows | head -n1)")\" up)"
 [ "$(other_windows | wc -l)" -eq 0 ] || failed "the third 上書き保存 showed \"$(xdotool getwindowname "$(other_windows | head -n1)")\""
 prog_check || failed "the program after the saves"
 [ "$(sum "$w/school.hme")" = "$other_sum" ] || failed "school.hme was changed"

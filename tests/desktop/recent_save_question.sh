@@ -20,27 +20,17 @@ a_sum=$(sum "$w/a.hme")
 question="保存の確認"
 
 caption_ends() { case $(xdotool getwindowname "$main") in *"$1") return 0 ;; esac; return 1; }
-# Waits (at most 5 s) until the main window's caption ends in NAME.
-wait_caption() {
-  for _ in $(seq 50); do
-    caption_ends "$1" && return 0
-    prog_alive || return 1
-    sleep 0.1
-  done
-  return 1
-}
 
 # b.hme into the recent files, then a.hme above it: each started from the
 # command line, the first one ended with 終了 (the last entry of ファイル).
 prog_start builder "ハルモのルカノ" "$builder" "$w/b.hme" || failed "the start with b.hme"
-answer_all
+answer_all caption_ends b.hme || failed "the caption after the start: $(xdotool getwindowname "$main")"
 xdotool windowactivate --sync "$main" 2>/dev/null
 menu_keys f Up Return
 wait_until prog_ended || failed "終了 did not end the program"
 probe_on
 prog_start builder "ハルモのルカノ" "${probe_cmd[@]}" "$builder" "$w/a.hme" || failed "the start with a.hme"
-answer_all
-caption_ends a.hme || failed "the caption after the start: $(xdotool getwindowname "$main")"
+answer_all caption_ends a.hme || failed "the caption after the start: $(xdotool getwindowname "$main")"
 
 # The change: 設定と表示 ▸ 基本設定の変更 ▸ 時間割名変更, a new name, Return.
 xdotool windowactivate --sync "$main" 2>/dev/null
@@ -67,12 +57,15 @@ read -r mwm_flags mwm_functions _ < <(xprop -id "$box" _MOTIF_WM_HINTS 2>/dev/nu
   failed "$question asks for a close button: $(xprop -id "$box" _MOTIF_WM_HINTS 2>/dev/null)"
 echo "ok: $question came up asking for no close button"
 
+# Each is looked at once the program has dealt with it (the probe's record).
+sent_mark "key Esc"
 timeout 2 xdotool windowactivate --sync "$box" key Escape 2>/dev/null
-sleep 1
+wait_dealt "key Esc" || failed "the program did not deal with Escape on $question"
 [ "$(other_named "$question")" -eq 1 ] || failed "Escape answered $question"
 caption_ends a.hme || failed "Escape opened the other file: $(xdotool getwindowname "$main")"
+sent_mark "close $question"
 timeout 2 xdotool windowactivate --sync "$box" key alt+F4 2>/dev/null
-sleep 1
+wait_dealt "close $question" || failed "the program was asked no close of $question by Alt+F4"
 [ "$(other_named "$question")" -eq 1 ] || failed "Alt+F4 answered $question"
 caption_ends a.hme || failed "Alt+F4 opened the other file: $(xdotool getwindowname "$main")"
 prog_check || failed "the program with $question up"
@@ -85,8 +78,7 @@ dialog=$(wait_window "ファイル名を指定") || failed "はい brought no sa
 xdotool windowactivate --sync "$dialog" key ctrl+a
 xdotool type --delay 10 "$w/c.hme"
 xdotool key Return
-wait_caption b.hme || failed "the other file did not open after the save: $(xdotool getwindowname "$main")"
-answer_all
+answer_all caption_ends b.hme || failed "the other file did not open after the save: $(xdotool getwindowname "$main")"
 [ -f "$w/c.hme" ] || failed "c.hme was not written"
 grep -q keptname "$w/c.hme" || failed "c.hme does not hold the changed name"
 [ "$(sum "$w/a.hme")" = "$a_sum" ] || failed "a.hme was written"

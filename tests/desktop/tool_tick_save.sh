@@ -26,11 +26,20 @@ menu_keys e Return  # 内容表示 > クラス, its first entry
 tick="ok QCheckBox in *: 名称にカラーを使用"
 wait_keys "ok *" || failed "クラス gave no control the keys: $(keys_line)"
 tab_to "$tick" || failed "Tab never reached 名称にカラーを使用: $(keys_line)"
+sent_mark "button 名称にカラーを使用"
 xdotool key space
-# Ticked on over lists with no colours, the switch offers the automatic colouring: いいえ.
-sleep 0.5
-colouring=$(window_named "カラーの使用")
-[ -n "$colouring" ] && timeout 2 xdotool windowactivate --sync "$colouring" key Tab Return 2>/dev/null
+# Ticked on over lists with no colours, the switch offers the automatic
+# colouring (いいえ): the probe records its box as it comes, and the press
+# once the switch's own work is over, the box answered.
+asked() { grep -q "^box .*カラーを自動設定しますか" "$probe_dir/$pid.cmds" 2>/dev/null; }
+pressed() { dealt_with "button 名称にカラーを使用"; }
+settled() { asked || pressed; }
+wait_until settled || failed "Space on 名称にカラーを使用 pressed nothing: $(tail -n1 "$probe_dir/$pid.cmds")"
+if asked; then
+  wait_until box_up "カラーの使用" || failed "the colouring's question was told but not shown"
+  timeout 2 xdotool windowactivate --sync "$(window_named "カラーの使用")" key Tab Return 2>/dev/null
+  wait_until pressed || failed "いいえ to カラーの使用 did not end the switch's work"
+fi
 echo "ok: 名称にカラーを使用 pressed by Space"
 
 main_caption_button 0

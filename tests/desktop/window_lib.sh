@@ -7,7 +7,7 @@
 # A crash is told by the exit status, by a dead process and by Qt's warning
 # of an animation left without values.
 
-pid="" main="" log="" prog_name=""
+pid="" main="" log="" prog_name="" probed=""
 mx=0 my=0 mw=0 mh=0 fl=0 fr=0 ft=0 fb=0 vx=0 vy=0
 sw=0 sh=0
 read -r sw sh < <(xdotool getdisplaygeometry)
@@ -90,6 +90,9 @@ prog_start() {
   prog_name="$1" match="$2"
   shift 2
   log="$HOME/$prog_name.log"
+  # Started through the probe (probe_cmd), it tells when the loop turns.
+  probed=""
+  case "$*" in *LD_PRELOAD=*) probed=1 ;; esac
   "$@" >"$log" 2>&1 &
   pid=$!
   main=""
@@ -102,13 +105,22 @@ prog_start() {
     sleep 0.1
   done
   [ -n "$main" ] || { echo "no main window from $prog_name"; return 1; }
-  for _ in $(seq "$wm_ticks"); do
-    xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
-    sleep 0.1
-  done
-  sleep 1
+  wait_until prog_up || { echo "$prog_name's main window was not framed, shown and placed"; return 1; }
   main_geometry
 }
+# The program's start is over: its main window framed and shown by the
+# manager, its place holding still (the manager's placing done), and, where
+# the probe is loaded, its loop turning (the probe has looked where the keys
+# are).
+prog_up() {
+  local before
+  framed "$main" && xwininfo -id "$main" 2>/dev/null | grep -q IsViewable &&
+    { [ -z "$probed" ] || [ -s "$probe_dir/$pid.keys" ]; } || return 1
+  before=$(main_place)
+  sleep 0.2
+  [ "$(main_place)" = "$before" ]
+}
+main_place() { xwininfo -id "$main" 2>/dev/null | grep -E "Absolute|^  (Width|Height)"; }
 
 main_geometry() {
   eval "$(xwininfo -id "$main" 2>/dev/null | awk '/Absolute upper-left X/{print "mx="$4} /Absolute upper-left Y/{print "my="$4}
@@ -330,18 +342,35 @@ box_answer() {
   timeout 2 xdotool windowactivate --sync "$(window_named "$1")" key "$2" 2>/dev/null
   wait_other_named 0 "$1" || failed "$1 stayed up after $2 ($3)"
 }
-# Answers the notices that may come up after a read (Return) until none is
-# left.
+# Answers the notices a read brings up (Return on each, in turn) until
+# COMMAND holds with none of them left: the read's own sign that it is
+# over, as its last notice answered or the caption naming the file read.
+#   answer_all COMMAND...
 answer_all() {
   local o
-  sleep 1
-  for _ in $(seq 10); do
+  for _ in $(seq "$wm_ticks"); do
     o=$(other_windows | head -n1)
-    [ -n "$o" ] || return 0
-    timeout 2 xdotool windowactivate --sync "$o" key Return 2>/dev/null
-    sleep 0.8
+    if [ -n "$o" ]; then
+      timeout 2 xdotool windowactivate --sync "$o" key Return 2>/dev/null
+      wait_until window_gone "$o"
+    elif "$@"; then
+      return 0
+    else
+      sleep 0.1
+    fi
   done
+  return 1
 }
+window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# The probe's record that the program has dealt with what was sent to it
+# (see probe/window_probe.cpp): a key, as Qt names it ("key Esc", "key F1"),
+# or a close asked of a window ("close CAPTION"). The count before the
+# sending is taken by `sent_mark LINE`; `wait_dealt LINE` then waits until
+# the record has come once more, before a check that nothing came of it.
+sent_before=0
+sent_mark() { sent_before=$(cmd_count "$1"); }
+dealt_with() { [ "$(cmd_count "$1")" -gt "$sent_before" ]; }
+wait_dealt() { wait_until dealt_with "$1"; }
 # Presses Tab until the keys (keys_line) match PATTERN, at most TRIES times
 # (20), and waits until they do.
 tab_to() {

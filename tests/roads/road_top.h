@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QPointer>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -94,6 +96,26 @@ inline void topCounts(const char* program, const ::hm::test::RoadTable& t, std::
   for (const WindowSpot& w : t.windows)
     if (!w.child && !w.opening.modal) ++windows, boxes += w.boxes.size();
   std::printf("%s: %zu top-level windows, %zu boxes, %zu cells\n", program, windows, boxes, topCells(t, roads).size());
+}
+
+// The desktop rows of the top-level windows (tests/desktop/top_roads.sh,
+// on the real programs under a window manager) are generated from the list
+// tests/desktop/top_windows.txt: a line for each window, its program, its
+// family and how it opens. Every top-level window of the table has its
+// line; one missing fails, with the line to add.
+inline void expectDesktopRows(const ::hm::test::RoadTable& t, const std::string& program) {
+  std::ifstream in(std::string(HM_TEST_DATA) + "/../desktop/top_windows.txt");
+  ASSERT_TRUE(in) << "no list of the desktop's top-level windows";
+  std::set<std::string> listed;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(program + "\t", 0) == 0) listed.insert(line.substr(0, line.find('\t', program.size() + 1)));
+  for (const WindowSpot& w : t.windows) {
+    if (w.child || w.opening.modal) continue;
+    const std::string key = program + "\t" + w.opening.family;
+    EXPECT_TRUE(listed.count(key)) << "the top-level window " << w.opening.family
+                                   << " has no desktop rows: its line is\n"
+                                   << key << "\t" << describe(w.opening.steps);
+  }
 }
 
 }  // namespace road_top_detail
@@ -286,6 +308,10 @@ protected:
                            [](const ::testing::TestParamInfo<::hm::test::TopCell>& i) {                      \
                              return ::hm::test::road_table_detail::safe(                                     \
                                  ::hm::test::road_top_detail::topCellName(table(), i.param));                \
-                           })
+                           });                                                                               \
+  TEST(Prefix##TopWindows, EachHasItsDesktopRows) {                                                          \
+    ::hm::test::road_top_detail::expectDesktopRows(table(), #Prefix);                                        \
+  }                                                                                                          \
+  static_assert(true, "")
 
 }  // namespace hm::test

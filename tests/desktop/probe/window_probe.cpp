@@ -7,18 +7,46 @@
 //              a line box with the keys is followed by its text, as
 //              "ok QLineEdit in 年間実績の設定: 2027", a button or a tick
 //              by its caption
+//   PID.shown  the program's windows on the screen, a line each: "active"
+//              or "shown", then the caption, in a fixed order; and after
+//              them "notice" while a message box waits for its answer,
+//              "busy" while the wait cursor is up, and the active
+//              window's push buttons, "button X Y CAPTION" (the
+//              middle, on the screen)
+//   PID.do     read by the probe: a line a step the test asks of it, done as
+//              the program's own menu or button would be ("menu ファイル/新規",
+//              the entry by its texts without their access keys; "button
+//              CAPTION", a button of the active window, or of any window
+//              when the active one has none so named; "where CLASS N X Y",
+//              the point X,Y of the window CLASS's Nth pointer surface (its
+//              grids and pictures, in their order) written as "at GX GY" on
+//              the screen, for the test's own press; "popup ENTRY", the
+//              entry of the pop-up menu up made its current one, for the
+//              test's Return)
 //   PID.cmds   a line for each menu or tool command run, each button
-//              pressed and each message box shown, in their order
+//              pressed and each message box shown, in their order; and for
+//              each key the program has dealt with ("key Esc", as Qt names
+//              it) and each close asked of one of its windows ("close
+//              CAPTION"), written once the press or the close has been
+//              handled: a test waits on it before finding that nothing came
+//              of it
 // The programs know nothing of it; without HM_PROBE_DIR it does nothing.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionEvent>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +57,8 @@ class Probe : public QObject {
   explicit Probe(const QString& folder) : QObject(qApp) {
     const QString base = folder + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid());
     keysPath_ = base + QStringLiteral(".keys");
+    shownPath_ = base + QStringLiteral(".shown");
+    doPath_ = base + QStringLiteral(".do");
     cmds_.setFileName(base + QStringLiteral(".cmds"));
     if (!cmds_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
     qApp->installEventFilter(this);
@@ -56,6 +86,15 @@ class Probe : public QObject {
       case QEvent::Show:
         if (auto* box = qobject_cast<QMessageBox*>(o)) write("box " + box->text());
         break;
+      case QEvent::KeyPress:
+        // Qt hands a press the control leaves on to its parents, the same
+        // event again: counted once, at the control with the keys.
+        if (o == QApplication::focusWidget() || (!QApplication::focusWidget() && o == QApplication::activeWindow()))
+          afterHandled("key " + QKeySequence(static_cast<QKeyEvent*>(e)->keyCombination()).toString());
+        break;
+      case QEvent::Close:
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) afterHandled("close " + w->windowTitle());
+        break;
       default:
         break;
     }
@@ -72,6 +111,11 @@ class Probe : public QObject {
   void watch(QAction* a) {
     if (!a || watched(a)) return;
     connect(a, &QAction::triggered, this, [this, a] { write("command " + a->text()); });
+  }
+  // The line once the event being filtered has been dealt with (a window
+  // that opens on it has its loop turning by then).
+  void afterHandled(const QString& line) {
+    QTimer::singleShot(0, this, [this, line] { write(line); });
   }
   void write(const QString& line) {
     QString l = line;
@@ -103,19 +147,140 @@ class Probe : public QObject {
       }
     return "ok " + where + " has no control for them";
   }
+  // A file rewritten whole, so that a reader never sees it half written.
+  static void replace(const QString& path, const QString& text) {
+    QFile f(path + QStringLiteral(".new"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
+    f.write(text.toUtf8());
+    f.close();
+    QFile::remove(path);
+    QFile::rename(path + QStringLiteral(".new"), path);
+  }
+  static QString plain(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|\\t.*$")));
+    return text.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+  }
+  static bool kindOf(const QObject* o, const char* name) {
+    for (const QMetaObject* m = o->metaObject(); m; m = m->superClass())
+      if (qstrcmp(m->className(), name) == 0) return true;
+    return false;
+  }
+  static QString shown() {
+    QStringList lines;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+      lines << (w->isActiveWindow() ? QStringLiteral("active ") : QStringLiteral("shown ")) + w->windowTitle();
+    }
+    lines.sort();
+    // A message box up, waiting for its answer.
+    if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) lines << QStringLiteral("notice");
+    // A job under way shows the wait cursor (a window it waits on held
+    // meanwhile is no job of its own).
+    if (QApplication::overrideCursor() && !QApplication::activeModalWidget()) lines << QStringLiteral("busy");
+    if (QWidget* a = QApplication::activeWindow())
+      for (QPushButton* b : a->findChildren<QPushButton*>()) {
+        if (!b->isVisible() || !b->isEnabled() || b->text().isEmpty()) continue;
+        const QPoint c = b->mapToGlobal(b->rect().center());
+        lines << QStringLiteral("button %1 %2 ").arg(c.x()).arg(c.y()) + QString(b->text()).replace('\n', ' ');
+      }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  }
+  // The steps asked in PID.do since the last look, each done once the look
+  // is over, and told ("did LINE") as it starts: a window it opens holds its
+  // own loop.
+  void steps() {
+    QFile f(doPath_);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (; stepsDone_ < lines.size(); ++stepsDone_) {
+      const QString line = lines[stepsDone_];
+      QTimer::singleShot(0, this, [this, line] {
+        if (!step(line)) write("could not " + line);
+      });
+    }
+  }
+  bool step(const QString& line) {
+    if (line.startsWith(QStringLiteral("menu "))) {
+      const QStringList path = line.mid(5).split(QLatin1Char('/'));
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* bar = top->findChild<QMenuBar*>();
+        if (!bar || !top->isVisible()) continue;
+        QList<QAction*> in = bar->actions();
+        for (int i = 0; i < path.size(); ++i) {
+          QAction* found = nullptr;
+          for (QAction* a : in)
+            if (a->isVisible() && plain(a->text()) == plain(path[i])) found = a;
+          if (!found || !found->isEnabled()) break;
+          if (i + 1 == path.size()) {
+            write("did " + line);  // before: a window it opens holds its own loop
+            found->trigger();
+            return true;
+          }
+          if (!found->menu()) break;
+          emit found->menu()->aboutToShow();  // a menu that fills itself as it opens
+          in = found->menu()->actions();
+        }
+      }
+      return false;
+    }
+    if (line.startsWith(QStringLiteral("where "))) {
+      const QStringList a = line.split(QLatin1Char(' '));
+      if (a.size() != 5) return false;
+      for (QWidget* form : QApplication::allWidgets()) {
+        if (form->objectName() != a[1] || !form->isVisible()) continue;
+        std::vector<QWidget*> surfaces;
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+          if (!w->isVisible() || !w->isEnabled()) continue;
+          if (kindOf(w, "hm::FlexGrid")) surfaces.push_back(static_cast<QAbstractScrollArea*>(w)->viewport());
+          else if (kindOf(w, "hm::PictureBox")) surfaces.push_back(w);
+        }
+        const auto n = static_cast<std::size_t>(a[2].toInt());
+        if (n >= surfaces.size()) return false;
+        const QPoint at = surfaces[n]->mapToGlobal(QPoint(a[3].toInt(), a[4].toInt()));
+        write(QStringLiteral("at %1 %2").arg(at.x()).arg(at.y()));
+        write("did " + line);
+        return true;
+      }
+      return false;
+    }
+    if (line.startsWith(QStringLiteral("popup "))) {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return false;
+      for (QAction* a : menu->actions())
+        if (a->isVisible() && a->isEnabled() && plain(a->text()) == plain(line.mid(6))) {
+          menu->setActiveAction(a);  // the test's Return takes it
+          write("did " + line);
+          return true;
+        }
+      return false;
+    }
+    if (line.startsWith(QStringLiteral("button "))) {
+      const QString caption = plain(line.mid(7));
+      QList<QWidget*> tops{QApplication::activeWindow()};
+      tops += QApplication::topLevelWidgets();
+      for (QWidget* top : tops) {
+        if (!top || !top->isVisible()) continue;
+        for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
+          if (b->isVisible() && b->isEnabled() && plain(b->text()) == caption) {
+            write("did " + line);
+            b->click();
+            return true;
+          }
+      }
+    }
+    return false;
+  }
   void look() {
+    steps();
+    if (const QString now = shown(); now != lastShown_) replace(shownPath_, lastShown_ = now);
     const QString now = verdict();
     if (now == last_) return;
     last_ = now;
-    QFile f(keysPath_ + QStringLiteral(".new"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
-    f.write((now + QLatin1Char('\n')).toUtf8());
-    f.close();
-    QFile::remove(keysPath_);
-    QFile::rename(keysPath_ + QStringLiteral(".new"), keysPath_);
+    replace(keysPath_, now + QLatin1Char('\n'));
   }
 
-  QString keysPath_, last_;
+  QString keysPath_, shownPath_, doPath_, last_, lastShown_;
+  int stepsDone_ = 0;
   QFile cmds_;
 };
 

@@ -1,0 +1,393 @@
+#!/usr/bin/env bash
+# The roads over every top-level window of a program, generated from the
+# list top_windows.txt, on the real program under the window manager with a
+# second X program of the test's own (xmessage). For each window, in one
+# program start where its roads allow (a start-up window is reached by a
+# start each time), from the main window with nothing else up:
+#   ReturnAltF4        its Return and Alt+F4 in one batch
+#   ReturnWmClose      its Return and the manager's close in one batch
+#   ReturnTwoMainCloses  its Return and two closes of the main window in one batch
+#   VisitThen<button>  another program activated and the window again, then
+#                      one of its buttons pressed (each, a row)
+#   VisitThenCloseBox  the same, then its caption's close box
+#   TwoCloses          two closes of the manager in one batch
+# A batch is sent while the program is stopped, so that it arrives at once,
+# as from a user ahead of a busy program. What each row finds, once the
+# program is settled (the probe of probe/window_probe.cpp reads its windows,
+# where the keys are, its wait cursor; the files it wrote, PDFs by their
+# pages), is what the same steps give one at a time, each waited for: the
+# Return's road whole, then the close (or the close refused while the road
+# was under way, as a close of a closing window is). Wherever the window is
+# gone and the program shows only the windows it showed before, the
+# activation is back with the window the user opened it from, and a key
+# typed lands in the program. Run by run_desktop.sh:
+#   top_roads.sh LIST PROGRAM BINARY FILES [FAMILY...]
+# (FILES: the file the program opens and those it reads beside it, parted
+# by ":", or "-" for none; FAMILY: only those windows' rows.)
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+list="$1" program="$2" binary="$3" file="$4"
+shift 4
+only=("$@")
+command -v wmctrl >/dev/null || { echo "wmctrl is not installed"; exit 77; }
+command -v xmessage >/dev/null || { echo "xmessage is not installed"; exit 77; }
+# shellcheck source=window_lib.sh
+. "$here/window_lib.sh"
+
+probe_on
+w="$HOME/w"
+mkdir -p "$w"
+cd "$w" || exit 1
+wm_close() { wmctrl -i -c "$(printf '0x%x' "$1")"; }
+shown_file() { cat "$probe_dir/$pid.shown" 2>/dev/null; }
+windows_now() { grep -v '^button ' "$probe_dir/$pid.shown" 2>/dev/null; }
+
+# The files written since the row began, each whole: a PDF by its pages.
+mark="$HOME/row.mark"
+touch "$mark"
+files_now() {
+  local f
+  # (the program's own backups, hidden, are no file the road asked for)
+  for f in $(find "$w" -maxdepth 1 -type f -newer "$mark" ! -name '.*' | sort); do
+    case $f in
+      *.pdf) echo "$(basename "$f") $(pdfinfo "$f" 2>/dev/null | awk '/^Pages:/{print $2}') pages" ;;
+      *) echo "$(basename "$f") $(wc -c <"$f") bytes" ;;
+    esac
+  done
+}
+# The program's state: ended, or its windows (the active one marked), the
+# files written, and where the keys are.
+state_now() {
+  if ! prog_alive; then echo "ended"; files_now; return; fi
+  windows_now
+  files_now
+}
+# Waits until the state holds still for three tenths of a second with no job under way
+# (no wait cursor): the program is settled.
+settle() {
+  local last="" now n=0
+  for _ in $(seq "$wm_ticks"); do
+    now="$(state_now)|$(keys_line)"
+    if [ "$now" = "$last" ] && ! grep -qx busy <<<"$now"; then
+      n=$((n + 1))
+      [ "$n" -ge 3 ] && return 0
+    else
+      n=0 last=$now
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# The X window of the program that has the activation, if it is one.
+active_ours() {
+  local a
+  a=$(xdotool getactivewindow 2>/dev/null) || return 1
+  [ "$(xdotool getwindowpid "$a" 2>/dev/null)" = "$pid" ] && echo "$a"
+}
+
+# A step asked of the probe, and its word that it did it.
+probe_step() {
+  local n
+  n=$(grep -c . "$probe_dir/$pid.do" 2>/dev/null)
+  echo "$1" >>"$probe_dir/$pid.do"
+  done_step() { grep -qxF "did $1" "$probe_dir/$pid.cmds" 2>/dev/null || grep -qxF "could not $1" "$probe_dir/$pid.cmds" 2>/dev/null; }
+  wait_until done_step "$1" || return 1
+  ! grep -qxF "could not $1" "$probe_dir/$pid.cmds"
+}
+
+base=""
+# The main window's caption, as the program names itself.
+case $program in
+  Builder) main_caption="ハルモのルカノ" ;;
+  BandSlide) main_caption="帯スライドツール" ;;
+  Annual) main_caption="年間実績" ;;
+esac
+# A box before the main window (a record's timetable with pieces left),
+# answered by its default.
+answer_first() {
+  local o
+  o=$(other_windows | head -n1)
+  [ -n "$o" ] && timeout 2 xdotool windowactivate --sync "$o" key Return 2>/dev/null
+}
+start_answer=answer_first
+# Starts the program (none: with no file; else on fresh copies of the
+# files, the first opened) and waits until it is settled with its notices
+# and guides answered and a start-up window closed; base: its windows then.
+start() {
+  local o f
+  prog_stop
+  if [ "$1" = none ]; then
+    prog_start "$program" "$main_caption" "${probe_cmd[@]}" "$binary" || failed "the start"
+  else
+    for f in ${file//:/ }; do cp "$f" "$w/"; done
+    f=${file%%:*}
+    prog_start "$program" "$main_caption" "${probe_cmd[@]}" "$binary" "$w/$(basename "$f")" || failed "the start"
+    for _ in $(seq 5); do
+      settle
+      o=$(other_windows | head -n1)
+      [ -n "$o" ] || break
+      # A start-up window by its 閉じる, a notice by its default.
+      xdotool windowactivate --sync "$o" 2>/dev/null
+      probe_step "button 閉じる" || timeout 2 xdotool windowactivate --sync "$o" key Return 2>/dev/null
+    done
+  fi
+  settle || failed "the program did not settle after its start"
+  base=$(windows_now)
+  main_title=$(xdotool getwindowname "$main")
+}
+
+# Back to the base: every window besides it closed (a question answered by
+# Escape, キャンセル), else a new start.
+to_base() {
+  local k o
+  case ${opening%% *} in start | fresh) return 0 ;; esac
+  for k in $(seq 8); do
+    prog_alive || break
+    settle
+    [ "$(windows_now)" = "$base" ] && return 0
+    o=$(active_ours)
+    [ -n "$o" ] && [ "$o" != "$main" ] || o=$(other_windows | tail -n1)
+    [ -n "$o" ] || break
+    if [ $((k % 2)) -eq 1 ]; then timeout 2 xdotool windowactivate --sync "$o" key Escape 2>/dev/null
+    else wm_close "$o"; fi
+  done
+  start "$start_kind"
+}
+
+# Opens the window by its steps and sets target (its X window) and
+# target_name (its caption).
+target="" target_name=""
+open_window() {
+  local step rest
+  target="" target_name=""
+  if [ "${opening%% *}" = start ]; then
+    start none
+    target=$(active_ours)
+    # What is left once the start-up window has gone: the main window.
+    base=$(windows_now | grep -xF -e "active $(xdotool getwindowname "$main")" -e "shown $(xdotool getwindowname "$main")")
+  elif [ "$opening" = main ]; then
+    target=$main
+  else
+    rest=$opening
+    while [ -n "$rest" ]; do
+      step=${rest%% > *}
+      [ "$step" = "$rest" ] && rest="" || rest=${rest#* > }
+      case $step in
+        menu\ * | button\ *) probe_step "$step" || return 1 ;;
+        right\ *)
+          probe_step "where ${step#right }" || return 1
+          read -r _ x y < <(grep '^at ' "$probe_dir/$pid.cmds" | tail -n1)
+          xdotool mousemove "$x" "$y" sleep 0.05 click 3
+          wait_until test -n "$(popup_window)" || return 1
+          ;;
+        fresh) start "$start_kind" ;;
+        key\ *) xdotool key --delay 40 ${step#key } ;;
+        notice)
+          for _ in 1 2 3; do
+            grep -qx notice "$probe_dir/$pid.shown" || break
+            xdotool key Return
+            settle
+          done
+          ;;
+        popup\ *)
+          probe_step "$step" || return 1
+          xdotool key Return
+          ;;
+      esac
+      settle
+    done
+    target=$(active_ours)
+    [ "$target" = "$main" ] && target=""
+  fi
+  [ -n "$target" ] || return 1
+  target_name=$(xdotool getwindowname "$target" 2>/dev/null)
+  xdotool windowactivate --sync "$target" 2>/dev/null
+  settle
+}
+
+# The other program, started once: activated and left for the window again.
+xmessage -geometry +40+40 "another program" >/dev/null 2>&1 &
+other_pid=$!
+other=""
+for _ in $(seq "$wm_ticks"); do
+  other=$(xdotool search --onlyvisible --classname "^xmessage$" 2>/dev/null | head -n1)
+  [ -n "$other" ] && break
+  sleep 0.1
+done
+[ -n "$other" ] || failed "xmessage did not come up"
+visit() {
+  xdotool windowactivate --sync "$other" 2>/dev/null
+  wait_until test "$(xdotool getactivewindow 2>/dev/null)" = "$other"
+  xdotool windowactivate --sync "$target" 2>/dev/null
+  wait_until test "$(xdotool getactivewindow 2>/dev/null)" = "$target"
+}
+
+# Rows: what a row found wrong is said, the run goes on to the next.
+rows=0 wrong=0
+row_failed() {
+  echo "FAILED: $row: $1"
+  wrong=$((wrong + 1))
+}
+row_ok() { echo "ok: $row"; }
+
+# After the window is gone and the program shows no window it did not show
+# before: the activation with the opener, and a key typed reaches it.
+opener_check() {
+  local now a
+  prog_alive || return 0
+  now=$(windows_now | sed 's/^active /shown /' | sort)
+  [ "$now" = "$(sed 's/^active /shown /' <<<"$base" | sort)" ] || return 0
+  if ! wait_until test "$(active_ours)" = "$main"; then
+    a=$(xdotool getactivewindow getwindowname 2>/dev/null)
+    row_failed "after the window went, the activation is with \"$a\", not the window it was opened from"
+    return 1
+  fi
+  wait_keys "ok * in $main_title*" || wait_keys "ok $main_title* has no control for them" ||
+    { row_failed "after the window went, the keys are not with the main window: $(keys_line)"; return 1; }
+  # Shift, which changes nothing, typed: the program's record of it.
+  local keys
+  keys=$(grep -c '^key ' "$probe_dir/$pid.cmds")
+  xdotool key shift
+  key_came() { [ "$(grep -c '^key ' "$probe_dir/$pid.cmds")" -gt "$keys" ]; }
+  wait_until key_came || { row_failed "a key typed after the window went did not reach the program"; return 1; }
+}
+
+# The state of the steps one at a time (each waited for) and of the batch:
+#   compare WHAT "STEPS" where each step is return, close (the target's),
+#   main (the main window's close)
+send() {
+  local s
+  for s in "$@"; do
+    case $s in
+      return) xdotool key --clearmodifiers Return ;;
+      altf4) xdotool key --clearmodifiers alt+F4 ;;
+      close) wm_close "$target" ;;
+      main) wm_close "$main" ;;
+    esac
+  done
+}
+window_there() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# The steps one at a time, each waited for; the state after each is kept
+# (known, by the steps so far: Alt+F4 is the manager's close of the window
+# active, of the window as when it was typed ahead).
+declare -A known=()
+one_by_one() {
+  local s done=""
+  for s in "$@"; do
+    [ "$s" = altf4 ] && s=close
+    done="${done:+$done }$s"
+    if prog_alive; then
+      case $s in
+        return | close) window_there "$target" && send "$s" ;;
+        *) send "$s" ;;
+      esac
+      settle
+    fi
+    known[$done]=$(state_now)
+  done
+}
+batched() {
+  xdotool windowactivate --sync "$target" 2>/dev/null
+  kill -STOP "$pid"
+  send "$@"
+  kill -CONT "$pid"
+  settle
+  state_now
+}
+# The state the steps give one at a time, from the window just opened,
+# set in steps_got: a window's rows share their first steps' states.
+steps_state() {
+  local key=${*//altf4/close}
+  if [ -z "${known[$key]+set}" ]; then
+    to_base; open_window || return 1
+    touch "$mark"
+    one_by_one "$@"
+  fi
+  steps_got=${known[$key]}
+}
+# A batch's row: its state is the steps' one at a time, or (the close
+# refused while the Return's road ran) that of the steps without the last.
+batch_row() {
+  local name=$1 sound fewer got
+  shift
+  row="$family $name"
+  rows=$((rows + 1))
+  steps_state "$@" || { row_failed "the window did not open by: $opening"; return; }
+  sound=$steps_got
+  steps_state "${@:1:$(($# - 1))}" || { row_failed "the window did not open again"; return; }
+  fewer=$steps_got
+  to_base; open_window || { row_failed "the window did not open again"; return; }
+  touch "$mark"
+  got=$(batched "$@")
+  if [ "$got" != "$sound" ] && [ "$got" != "$fewer" ]; then
+    row_failed "in one batch the program ends as
+$(sed 's/^/      /' <<<"$got")
+    not as one at a time:
+$(sed 's/^/      /' <<<"$sound")"
+    return
+  fi
+  opener_check && row_ok
+}
+
+# A row of a visit to the other program and back, then PRESS (a button by
+# the pointer at X Y, or the close box).
+visit_row() {
+  local name=$1 x=$2 y=$3
+  row="$family VisitThen$name"
+  rows=$((rows + 1))
+  to_base; open_window || { row_failed "the window did not open by: $opening"; return; }
+  touch "$mark"
+  visit || { row_failed "the window did not take the activation back from the other program"; return; }
+  xdotool mousemove "$x" "$y" sleep 0.05 click 1
+  settle
+  prog_check >/dev/null || { row_failed "$(prog_check)"; return; }
+  opener_check && row_ok
+}
+
+run_window() {
+  local b bx by caption fx fy fw fr ft
+  known=()
+  batch_row ReturnAltF4 return altf4
+  batch_row ReturnWmClose return close
+  [ "$opening" = main ] || batch_row ReturnTwoMainCloses return main main
+  batch_row TwoCloses close close
+  # The buttons of the window, read once it is open; each pressed after a
+  # visit, a row each.
+  to_base; open_window || return
+  local buttons
+  buttons=$(grep '^button ' "$probe_dir/$pid.shown")
+  eval "$(xwininfo -id "$target" | awk '/Absolute upper-left X/{print "fx="$4} /Absolute upper-left Y/{print "fy="$4} /^  Width/{print "fw="$2}')"
+  read -r _ fr ft _ < <(xprop -id "$target" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g')
+  while read -r _ bx by caption; do
+    [ -n "${caption:-}" ] || continue
+    visit_row "$(sed 's/[ 　]//g' <<<"$caption")" "$bx" "$by"
+  done <<<"$buttons"
+  [ "$opening" = main ] || visit_row CloseBox $((fx + fw + ${fr:-0} - 11)) $((fy - ${ft:-0} / 2))
+}
+
+start_kind=none
+[ "$file" = - ] || start_kind=file
+start "$start_kind"
+while IFS=$'\t' read -r prog family opening; do
+  case $prog in "#"* | "") continue ;; esac
+  [ "$prog" = "$program" ] || continue
+  if [ ${#only[@]} -gt 0 ] && ! printf '%s\n' "${only[@]}" | grep -qxF "$family"; then continue; fi
+  # Each window's rows in a start of their own: a window's opening may
+  # change what the program holds (新規).
+  [ -z "${first_done:-}" ] || start "$start_kind"
+  first_done=1
+  if [ -n "${OPEN_ONLY:-}" ]; then
+    to_base
+    if open_window; then echo "opens: $family as \"$target_name\""; else echo "does not open: $family"; fi
+    continue
+  fi
+  t0=$(date +%s)
+  before=$rows
+  run_window
+  echo "-- $family: $((rows - before)) desktop roads in $(($(date +%s) - t0)) s"
+done <"$list"
+kill "$other_pid" 2>/dev/null
+prog_stop
+echo "$program: $rows desktop roads, $wrong failed"
+[ "$wrong" -eq 0 ]
