@@ -1,0 +1,83 @@
+// A window of its own beside the main window closed: the activation and the
+// keys go to the window the user opened it from (TopOpeners).
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/qt/keys_parts.h"
+#include "platform/qt/keys_steps.h"
+
+namespace hm {
+
+namespace {
+
+// A window the user opens beside the main window and closes: not a taker (a
+// modal box or dialog, a popup: they give the keys back themselves), nor a
+// tooltip or a splash.
+bool fOpenedWindow(const QWidget* w) {
+  const Qt::WindowType t = w->windowType();
+  return w->isWindow() && (t == Qt::Window || t == Qt::Dialog) && !fTaker(w);
+}
+
+}  // namespace
+
+void TopOpeners::shown(QWidget* w) {
+  if (!fOpenedWindow(w)) return;
+  ++shownCount_;
+  fresh_ = w;
+  QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(w)] {
+    if (fresh_ == shown) fresh_ = nullptr;
+  });
+  if (openers_.contains(w)) return;
+  QWidget* from = user_.user();
+  if (!from || from == w) return;
+  openers_.insert(w, {from, from});
+  watch(w);
+  watch(from);
+}
+
+QWidget* TopOpeners::fOpenerOf(const QWidget* w) const {
+  // Through the openers that have been closed, to the first still shown.
+  const QObject* at = w;
+  for (int hops = 0; hops < 16 && at; ++hops) {
+    auto it = openers_.find(at);
+    if (it == openers_.end()) break;
+    if (QWidget* o = it->window; fUsable(o)) return o;
+    at = it->key;
+  }
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(t) && fUsable(t) && t != w) return t;
+  return nullptr;
+}
+
+void TopOpeners::hidden(QWidget* w) {
+  if (!fOpenedWindow(w) || !openers_.contains(w)) return;
+  // The user is in it: its own button or close box (Qt's active window is
+  // none by now, the platform's focus still there), or a question of its
+  // close just answered.
+  QWindow* focus = QGuiApplication::focusWindow();
+  if ((!focus || focus != w->windowHandle()) && !takers_.goneOver(w)) return;
+  QPointer<QWidget> gone(w);
+  QPointer<QWidget> fresh = fresh_ != w ? fresh_ : nullptr;
+  QPointer<QWidget> to = fOpenerOf(w);
+  const int count = shownCount_;
+  QTimer::singleShot(0, this, [this, gone, fresh, to, count] {
+    // Shown again (its modality changed), or a window the close showed
+    // takes the activation.
+      if ((gone && gone->isVisible()) || (fresh && fresh->isVisible()) || shownCount_ != count) return;
+    if (!fUsable(to) || to->isMinimized() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+      return;
+        sFrontWith(to, nullptr, FrontWay::Now, Qt::ActiveWindowFocusReason);
+  });
+}
+
+void TopOpeners::forget(const QObject* o) {
+  // A closed opener hands on to the window it was opened from.
+  const Opener own = openers_.take(o);
+  for (Opener& e : openers_)
+    if (e.key == o) e = own;
+  if (fresh_ == o) fresh_ = nullptr;
+}
+
+}  // namespace hm
