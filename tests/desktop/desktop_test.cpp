@@ -2666,6 +2666,75 @@ TEST_F(Desktop, TheOverviewOpenedAgainByItsKeyHasTheKeys) {
   }
 }
 
+// オプション（駒入れ・手直し） with "x" in its day box and ＡＩ一覧表示 beside
+// it: a press on the overview is refused (入力エラー) and leaves the
+// activation with the option window, drawn so, the keys in the box; with
+// the box mended and the keys on 標準, ＡＩ一覧表示 (Alt+V) brings the overview
+// to the front with the keys on its own control, and they stay there.
+TEST_F(Desktop, TheOverviewBroughtToTheFrontAfterARefusalHasTheKeys) {
+  sMainwinInit();
+  sViewsInit();
+  sOptionsInit();
+  gTenall.TipShown = true;
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  m.menu("menuITIRAN0").Click();
+  QPointer<Form> overview = fFormFind("frmTenall2");
+  ASSERT_TRUE(overview);
+  QPointer<frmOption> w = optionWithTheDayBox(m, true);
+  ASSERT_TRUE(w);
+  QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  QMdiSubWindow* over = qobject_cast<QMdiSubWindow*>(overview->parentWidget());
+  sub->move(0, 0);
+  over->move(std::min(sub->geometry().right() + 4, m.mdiArea()->viewport()->width() - 200), 0);
+  QLineEdit* box = w->Text[kBoxDAY];
+  QAbstractButton* standard = buttonOf(w, "標準");
+  ASSERT_TRUE(standard);
+  const auto keysIn = [](QWidget* f) {
+    QWidget* now = QApplication::focusWidget();
+    return f && now && (now == f || f->isAncestorOf(now));
+  };
+  const auto optionActive = [&] { return m.mdiArea()->activeSubWindow() == sub && m.ActiveForm() == w; };
+  const std::vector<RoadStep> steps = {
+      {"the option window", [&] { return w->isVisible() && m.isActiveWindow(); },
+       [&] { return pointerClick(box), true; }},
+      {"x typed into the day box", [&] { return box->hasFocus(); },
+       [&] { return keys({"ctrl+a"}), xdotool({"type", "x"}), true; }},
+      {"a press on the overview", [&] { return box->text() == "x"; },
+       [&] {
+         // Where the overview shows beside the option window.
+         const QRect shown = over->geometry().intersected(m.mdiArea()->viewport()->rect());
+         const QPoint at = overview->mapFrom(m.mdiArea()->viewport(), shown.center() + QPoint(0, shown.height() / 4));
+         return pointerClick(overview, at), true;
+       }},
+      // Its OK pressed, as the user answers it.
+      {"the refusal up", [&] { return modalBoxText() == QString::fromUtf8("数字で入力してください"); },
+       [] {
+         auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+         return b && b->defaultButton() && (pointerClick(b->defaultButton()), true);
+       }},
+      {"the option window active, drawn so, the keys in the box",
+       [&] { return modalBoxText().isEmpty() && m.isActiveWindow() && box->hasFocus() && optionActive(); },
+       [&] { return holdsFor([&] { return box->hasFocus() && optionActive(); }, 500); }},
+      {"mended", [] { return true; }, [&] { return keys({"ctrl+a"}), xdotool({"type", "3"}), true; }},
+      {"3 in the box", [&] { return box->text() == "3"; }, [&] { return pointerClick(standard), true; }},
+      {"the keys on 標準", [&] { return standard->hasFocus(); }, [] { return keys({"alt+v"}), true; }},
+      {"the overview in front with the keys on its control",
+       [&] { return m.ActiveForm() == overview && m.isActiveWindow() && keysIn(overview); },
+       [&] { return holdsFor([&] { return m.ActiveForm() == overview && keysIn(overview); }, 1000); }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(steps, where, kManagerMs))
+      << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; active "
+      << (m.ActiveForm() ? m.ActiveForm()->objectName().toStdString() : "none") << "; keys "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nowhere");
+  for (const char* name : {"frmTenall2", "frmOption"})
+    if (Form* f = fFormFind(name)) f->Unload();
+  flushDeletes();
+}
+
 // The first widget a typed key reaches (the control that took it, or the
 // window when no control had the keys), caught from the moment it is made.
 struct KeyLanding : QObject {

@@ -310,6 +310,40 @@ TEST_F(KeysBack, ATopLevelWindowClosedGivesTheActivationToTheWindowItWasOpenedFr
       }
 }
 
+// A child window the program brings to the front (ZOrder: ＡＩ一覧表示 on an
+// overview already open) gives the keys to its own control, wherever they
+// were: on its frame (the window list naming it active while the keys were
+// elsewhere), on no control, in another child window.
+TEST_F(KeysBack, AChildWindowBroughtToTheFrontGivesTheKeysToItsOwnControl) {
+  struct Row {
+    const char* keys;
+    std::function<void()> put;
+  };
+  const Row rows[] = {
+      {"on its frame, the window named active",
+       [this] {
+         mdi->mdiArea()->setActiveSubWindow(frameOf(other));
+         frameOf(other)->setFocus(Qt::OtherFocusReason);
+       }},
+      {"on no control",
+       [] {
+         if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+       }},
+      {"in the window in front", [] {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.keys);
+    inTheBox();
+    r.put();
+    QCoreApplication::processEvents();
+    other->ZOrder();
+    const test::TypedKey k = test::typeKey();
+    EXPECT_TRUE(test::controlTook(k, otherBox)) << k;
+    EXPECT_EQ(mdi->ActiveForm(), other) << "the window drawn active";
+    otherBox->clear();
+  }
+}
+
 // What reaches a child window behind the user's while the main window is
 // disabled: the focus on its way to one of its boxes (a box left, whose
 // leaving refreshes every view, handing it over), or the program bringing
