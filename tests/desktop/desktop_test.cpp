@@ -607,6 +607,46 @@ TEST_F(Desktop, TheOptionWindowAndADetailSheetOpenInsideASmallMainWindow) {
       << viewport->width() << "x" << viewport->height();
 }
 
+// 先生の詳細 against the client area's corner, and 印刷設定 opened at the
+// area's top-left, larger than the area: its scroll bars move the sheet in;
+// Ctrl+F4 closes 印刷設定, and the sheet is back where it was on the screen,
+// so a click aimed at its box lands in it and the typed text goes there.
+TEST_F(Desktop, AWindowBesideALargerOneIsBackWhereItWasWhenThatCloses) {
+  sMasterInit();
+  school(3);
+  mdi2018& m = shownMain();
+  m.resize(760, 560);
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry() && m.width() == 760; }));
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  QWidget* viewport = m.mdiArea()->viewport();
+  const QRect room = viewport->rect();
+  sSheetStartSET(SheetKind::Teach, 1);
+  QPointer<frmSheetS> sheet = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+  ASSERT_TRUE(sheet);
+  sheet->Show();
+  sheet->Move(Twips::fromPixels(room.width()), Twips::fromPixels(room.height()));
+  ASSERT_TRUE(waitFor([&] { return room.contains(sheet->parentWidget()->geometry()); }));
+  QLineEdit* box = sheet->txtName[1];
+  const QPoint at = box->mapToGlobal(QPoint(4, box->height() / 2));
+  m.menu("menuInsatuS").Click();
+  QPointer<Form> settings = fFormFind("fmdcPrnSettei");
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(waitFor([&] { return viewport->height() < room.height(); })) << "印刷設定 brings the scroll bars";
+  ASSERT_TRUE(waitForManager([&] { return settings->isActiveWindow() && m.ActiveForm() == settings; }));
+  keys({"ctrl+F4"});
+  ASSERT_TRUE(waitFor([&] { return !settings && viewport->rect() == room; })) << "Ctrl+F4 closes 印刷設定";
+  EXPECT_TRUE(waitFor([&] { return box->mapToGlobal(QPoint(4, box->height() / 2)) == at; }))
+      << "the sheet is back where it was";
+  pointerClick(box, box->mapFromGlobal(at));
+  ASSERT_TRUE(waitFor([&] { return box->hasFocus(); })) << "the click lands in the box it was aimed at";
+  keys({"ctrl+a"});
+  EXPECT_TRUE(typeTaken("q"));
+  EXPECT_EQ(box->text().toStdString(), "q");
+  if (sheet) sheet->Unload();
+  flushDeletes();
+}
+
 TEST_F(Desktop, TheNewTimetableFormTakesAPointerClickWhileTheMainWindowIsShown) {
   mdi2018& m = shownMain();
   m.menuShinki_Click();
