@@ -30,11 +30,14 @@ void TopOpeners::shown(QWidget* w) {
     if (fresh_ == shown) fresh_ = nullptr;
   });
   if (openers_.contains(w)) return;
-  QWidget* from = user_.user();
-  if (!from || from == w) return;
+  // The window the user was in, also when it is on its way out (a start-up
+  // window that hides itself as it opens the next): its own opener, or the
+  // main window, takes over once it has gone.
+  QWidget* from = user_.raw();
+  if (from == w) from = nullptr;
   openers_.insert(w, {from, from});
   watch(w);
-  watch(from);
+  if (from) watch(from);
 }
 
 QWidget* TopOpeners::fOpenerOf(const QWidget* w) const {
