@@ -93,6 +93,7 @@ protected:
       }
       case QEvent::EnabledChange:
         enabled.enabledChange(w);
+        openers.enabled(w);
         break;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:

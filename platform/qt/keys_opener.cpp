@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <vector>
 
 #include "platform/qt/keys_parts.h"
 #include "platform/qt/keys_steps.h"
@@ -40,18 +42,19 @@ void TopOpeners::shown(QWidget* w) {
   if (from) watch(from);
 }
 
-QWidget* TopOpeners::fOpenerOf(const QWidget* w) const {
-  // Through the openers that have been closed, to the first still shown.
+std::vector<QPointer<QWidget>> TopOpeners::fOpenersOf(const QWidget* w) const {
+  // Through the openers that have been closed, to the main window.
+  std::vector<QPointer<QWidget>> to;
   const QObject* at = w;
   for (int hops = 0; hops < 16 && at; ++hops) {
     auto it = openers_.find(at);
     if (it == openers_.end()) break;
-    if (QWidget* o = it->window; fUsable(o)) return o;
+    if (it->window) to.emplace_back(it->window);
     at = it->key;
   }
   for (QWidget* t : QApplication::topLevelWidgets())
-    if (qobject_cast<QMainWindow*>(t) && fUsable(t) && t != w) return t;
-  return nullptr;
+    if (qobject_cast<QMainWindow*>(t) && t != w) to.emplace_back(t);
+  return to;
 }
 
 void TopOpeners::hidden(QWidget* w) {
@@ -61,18 +64,38 @@ void TopOpeners::hidden(QWidget* w) {
   // close just answered.
   QWindow* focus = QGuiApplication::focusWindow();
   if ((!focus || focus != w->windowHandle()) && !takers_.goneOver(w)) return;
-  QPointer<QWidget> gone(w);
-  QPointer<QWidget> fresh = fresh_ != w ? fresh_ : nullptr;
-  QPointer<QWidget> to = fOpenerOf(w);
-  const int count = shownCount_;
-  QTimer::singleShot(0, this, [this, gone, fresh, to, count] {
-    // Shown again (its modality changed), or a window the close showed
-    // takes the activation.
-      if ((gone && gone->isVisible()) || (fresh && fresh->isVisible()) || shownCount_ != count) return;
-    if (!fUsable(to) || to->isMinimized() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
-      return;
-        sFrontWith(to, nullptr, FrontWay::Now, Qt::ActiveWindowFocusReason);
-  });
+  // The window to go to is chosen once the close is done.
+  pending_ = std::make_shared<Pending>(Pending{fOpenersOf(w), w, fresh_ != w ? fresh_ : nullptr, shownCount_});
+  QTimer::singleShot(0, this, [this] { front(); });
+}
+
+void TopOpeners::enabled(QWidget* w) {
+  if (pending_ && w->isWindow() && w->isEnabled()) QTimer::singleShot(0, this, [this] { front(); });
+}
+
+void TopOpeners::front() {
+  const std::shared_ptr<Pending> p = pending_;
+  if (!p) return;
+  // Shown again (its modality changed), or a window the close showed takes
+  // the activation; a box or a menu the close brought up gives it back
+  // itself.
+  if ((p->gone && p->gone->isVisible()) || (p->fresh && p->fresh->isVisible()) || shownCount_ != p->count ||
+      QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+    pending_.reset();
+    return;
+  }
+  const auto shown = std::find_if(p->openers.begin(), p->openers.end(),
+                                  [](const QPointer<QWidget>& o) { return o && o->isVisible() && !o->isMinimized(); });
+  if (shown == p->openers.end()) {
+    pending_.reset();
+    return;
+  }
+  // Held disabled by the window that closed until its close is done (the
+  // main window under a wizard): once it is enabled again.
+  QWidget* to = *shown;
+  if (!to->isEnabled()) return;
+  pending_.reset();
+  sFrontWith(to, nullptr, FrontWay::Now, Qt::ActiveWindowFocusReason);
 }
 
 void TopOpeners::forget(const QObject* o) {

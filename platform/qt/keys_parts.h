@@ -179,16 +179,27 @@ public:
       : KeysPart(parent), user_(user), takers_(takers) {}
   void shown(QWidget* w);
   void hidden(QWidget* w);
+  // A window enabled again: the one to go to, held disabled until the
+  // close was done.
+  void enabled(QWidget* w);
 
 protected:
   void forget(const QObject* o) override;
 
 private:
+  // A close whose activation is still to be given.
+  struct Pending {
+    std::vector<QPointer<QWidget>> openers;
+    QPointer<QWidget> gone, fresh;
+    int count = 0;
+  };
+  void front();
   struct Opener {
     QPointer<QWidget> window;
     const QObject* key = nullptr;  // to hand on to its own opener once it is destroyed
   };
-  QWidget* fOpenerOf(const QWidget* w) const;
+  // The windows w was opened from, nearest first, then the main window.
+  std::vector<QPointer<QWidget>> fOpenersOf(const QWidget* w) const;
 
   const KeysUser& user_;
   const KeysTakers& takers_;
@@ -197,6 +208,7 @@ private:
   // many have been shown.
   QPointer<QWidget> fresh_;
   int shownCount_ = 0;
+  std::shared_ptr<Pending> pending_;
 };
 
 }  // namespace hm
