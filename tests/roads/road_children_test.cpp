@@ -190,10 +190,11 @@ TEST_P(RoadChildren, RefusedUnderAnotherWindowsRefusalThenBroughtBackByItsComman
   EXPECT_EQ(area->activeSubWindow(), againSub) << "its command brings it to the front";
   QWidget* own = fControlOf(again);
   const TypedKey k = typeKey(Qt::Key_Shift);
-  if (own)
+  if (own) {
     EXPECT_TRUE(k.receiver && (k.receiver == own || own->isAncestorOf(k.receiver))) << k;
-  else
+  } else {
     EXPECT_TRUE(windowTook(k, again)) << k;
+  }
   other->Unload();
   if (again) again->Unload();
   if (w) w->Unload();
