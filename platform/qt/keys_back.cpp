@@ -36,7 +36,8 @@ QWidget* fBackTo(QWidget* window) {
 // concern it is (keys_parts.h).
 class KeysBackWatch : public QObject {
 public:
-  KeysBackWatch() : QObject(qApp), holders(this), takers(this, user, holders), icons(this, user), enabled(this) {
+  KeysBackWatch()
+      : QObject(qApp), holders(this), takers(this, user, holders), icons(this, user), enabled(this), openers(this, user, takers) {
     setObjectName(QStringLiteral("hmKeysBack"));
     qApp->installEventFilter(this);
     // After the holders' own: the control is noted before the window.
@@ -50,6 +51,7 @@ public:
   KeysTakers takers;
   IconHandBack icons;
   EnabledAgain enabled;
+  TopOpeners openers;
 
 protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -58,6 +60,7 @@ protected:
     switch (e->type()) {
       case QEvent::Show:
         if (fTaker(w)) takers.taken(w);
+        else if (!e->spontaneous()) openers.shown(w);
         break;
       case QEvent::WindowActivate:
         user.note(w);
@@ -69,6 +72,7 @@ protected:
         break;
       case QEvent::Hide:
         if (fTaker(w)) takers.gone(w);
+        else if (!e->spontaneous()) openers.hidden(w);
         break;
       case QEvent::WindowStateChange:
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
@@ -89,6 +93,7 @@ protected:
       }
       case QEvent::EnabledChange:
         enabled.enabledChange(w);
+        openers.enabled(w);
         break;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:

@@ -9,7 +9,9 @@
 //   - IconHandBack: a window brought back from its icon hands the activation
 //     to the window of its own the user was in; a disabled window activated
 //     hands it back to the one that holds the user;
-//   - EnabledAgain: a window enabled again (sKeysKeep, sChildFront).
+//   - EnabledAgain: a window enabled again (sKeysKeep, sChildFront);
+//   - TopOpeners: a window of its own beside the main window gives the
+//     activation, once it has closed, to the window it was opened from.
 // The watch in keys_back.cpp sees the events and passes each to its part;
 // the cancelled close's way back (CloseKeys) is in close_keys.cpp.
 #include <QHash>
@@ -102,6 +104,8 @@ public:
   void gone(QWidget* taker);
   // The focus sent to a control of `window` by the code that showed a taker.
   void sent(const QWidget* window);
+  // A taker over `window` has gone, and its way back is still to come.
+  bool goneOver(const QWidget* window) const;
 
 protected:
   void forget(const QObject* o) override;
@@ -158,6 +162,53 @@ private:
   QHash<const QObject*, QPointer<QMdiSubWindow>> fronts_;
   QSet<const QObject*> enabling_;
   QSet<const QObject*> disabledSubs_;
+};
+
+// A window of its own beside the main window that is no taker (a wizard, a
+// set-up window, a start-up window, a preview) notes, as it is first shown,
+// the window the user opened it from; closed while the user is in it, it
+// gives that window the activation and its control the keys, once the close
+// is done: the window manager would give the activation to the window it
+// focused last, another program's after a visit there. An opener that has
+// gone hands on to the window it was opened from in turn, and with none left
+// the program's main window takes it. A window the close itself shows (the
+// next step, the window the set-up opens) takes the activation instead.
+class TopOpeners : public KeysPart {
+public:
+  TopOpeners(QObject* parent, const KeysUser& user, const KeysTakers& takers)
+      : KeysPart(parent), user_(user), takers_(takers) {}
+  void shown(QWidget* w);
+  void hidden(QWidget* w);
+  // A window enabled again: the one to go to, held disabled until the
+  // close was done.
+  void enabled(QWidget* w);
+
+protected:
+  void forget(const QObject* o) override;
+
+private:
+  // A close whose activation is still to be given.
+  struct Pending {
+    std::vector<QPointer<QWidget>> openers;
+    QPointer<QWidget> gone, fresh;
+    int count = 0;
+  };
+  void front();
+  struct Opener {
+    QPointer<QWidget> window;
+    const QObject* key = nullptr;  // to hand on to its own opener once it is destroyed
+  };
+  // The windows w was opened from, nearest first, then the main window.
+  std::vector<QPointer<QWidget>> fOpenersOf(const QWidget* w) const;
+
+  const KeysUser& user_;
+  const KeysTakers& takers_;
+  QHash<const QObject*, Opener> openers_;
+  // The window shown last within the turn of the loop under way, and how
+  // many have been shown.
+  QPointer<QWidget> fresh_;
+  int shownCount_ = 0;
+  std::shared_ptr<Pending> pending_;
 };
 
 }  // namespace hm

@@ -2,6 +2,7 @@
 // list; a modal window: a message box, a dialog), watched from their showing
 // to their hiding, and the way back to the window under one that has gone.
 #include <QApplication>
+#include <algorithm>
 #include <QTimer>
 #include <QWindow>
 
@@ -87,6 +88,10 @@ void KeysTakers::gone(QWidget* taker) {
 void KeysTakers::sent(const QWidget* window) {
   for (const auto& t : goneTakers_)
     if (t->window == window) t->sent = true;
+}
+
+bool KeysTakers::goneOver(const QWidget* window) const {
+  return std::any_of(goneTakers_.begin(), goneTakers_.end(), [window](const auto& t) { return t->window == window; });
 }
 
 void KeysTakers::back(const Taken& t) {

@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/forms.h"
 
@@ -102,23 +104,53 @@ public:
     const QSize wasSize = size_;
     room_ = area_->viewport()->rect();
     size_ = area_->size();
-    // Only the scroll bars narrow the viewport of an area that kept its size;
-    // a resized area (the main window's, or a tiled one) is left to its own.
-    if (size_ != wasSize || (room_.width() >= was.width() && room_.height() >= was.height())) return false;
+    // Only the scroll bars narrow or widen the viewport of an area that kept
+    // its size; a resized area (the main window's, or a tiled one) is left
+    // to its own.
+    if (size_ != wasSize) return false;
+    if (room_.width() >= was.width() && room_.height() >= was.height()) {
+      if (room_ != was) putBack();
+      return false;
+    }
     for (QMdiSubWindow* w : area_->subWindowList()) {
       if (!w->isVisible() || !fWindowNormal(w)) continue;
       const QRect at = w->geometry();
       if (!was.contains(at) || room_.contains(at) || at.width() > room_.width() || at.height() > room_.height())
         continue;
-      w->move(fFitInside(at, room_).topLeft());
+      const QPoint to = fFitInside(at, room_).topLeft();
+      auto it = std::find_if(movedIn_.begin(), movedIn_.end(), [w](const MovedIn& m) { return m.window == w; });
+      if (it == movedIn_.end()) movedIn_.push_back({w, at.topLeft(), to});
+      else it->to = to;
+      w->move(to);
     }
     return false;
   }
 
 private:
+  // The bars gone (the larger window closed, or laid over the area by a
+  // maximise), the windows they moved in go back where they were: the user
+  // did not move them, and a click aimed at one of their boxes lands there.
+  // One the user (or the program) moved since stays where it was put.
+  void putBack() {
+    const std::vector<MovedIn> moved = std::move(movedIn_);
+    movedIn_.clear();
+    for (const MovedIn& m : moved) {
+      QMdiSubWindow* w = m.window;
+      if (!w) continue;
+      const QRect from(m.from, w->size());
+      if (!fWindowNormal(w) || !room_.contains(from)) movedIn_.push_back(m);
+      else if (w->pos() == m.to) w->move(m.from);
+    }
+  }
+
+  struct MovedIn {
+    QPointer<QMdiSubWindow> window;
+    QPoint from, to;
+  };
   QMdiArea* area_;
   QSize size_;
   QRect room_;
+  std::vector<MovedIn> movedIn_;
 };
 
 }  // namespace

@@ -607,6 +607,46 @@ TEST_F(Desktop, TheOptionWindowAndADetailSheetOpenInsideASmallMainWindow) {
       << viewport->width() << "x" << viewport->height();
 }
 
+// 先生の詳細 against the client area's corner, and 印刷設定 opened at the
+// area's top-left, larger than the area: its scroll bars move the sheet in;
+// Ctrl+F4 closes 印刷設定, and the sheet is back where it was on the screen,
+// so a click aimed at its box lands in it and the typed text goes there.
+TEST_F(Desktop, AWindowBesideALargerOneIsBackWhereItWasWhenThatCloses) {
+  sMasterInit();
+  school(3);
+  mdi2018& m = shownMain();
+  m.resize(760, 560);
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry() && m.width() == 760; }));
+  gData.AppState = kAppLoaded;
+  m.subMenuSET();
+  QWidget* viewport = m.mdiArea()->viewport();
+  const QRect room = viewport->rect();
+  sSheetStartSET(SheetKind::Teach, 1);
+  QPointer<frmSheetS> sheet = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+  ASSERT_TRUE(sheet);
+  sheet->Show();
+  sheet->Move(Twips::fromPixels(room.width()), Twips::fromPixels(room.height()));
+  ASSERT_TRUE(waitFor([&] { return room.contains(sheet->parentWidget()->geometry()); }));
+  QLineEdit* box = sheet->txtName[1];
+  const QPoint at = box->mapToGlobal(QPoint(4, box->height() / 2));
+  m.menu("menuInsatuS").Click();
+  QPointer<Form> settings = fFormFind("fmdcPrnSettei");
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(waitFor([&] { return viewport->height() < room.height(); })) << "印刷設定 brings the scroll bars";
+  ASSERT_TRUE(waitForManager([&] { return settings->isActiveWindow() && m.ActiveForm() == settings; }));
+  keys({"ctrl+F4"});
+  ASSERT_TRUE(waitFor([&] { return !settings && viewport->rect() == room; })) << "Ctrl+F4 closes 印刷設定";
+  EXPECT_TRUE(waitFor([&] { return box->mapToGlobal(QPoint(4, box->height() / 2)) == at; }))
+      << "the sheet is back where it was";
+  pointerClick(box, box->mapFromGlobal(at));
+  ASSERT_TRUE(waitFor([&] { return box->hasFocus(); })) << "the click lands in the box it was aimed at";
+  keys({"ctrl+a"});
+  EXPECT_TRUE(typeTaken("q"));
+  EXPECT_EQ(box->text().toStdString(), "q");
+  if (sheet) sheet->Unload();
+  flushDeletes();
+}
+
 TEST_F(Desktop, TheNewTimetableFormTakesAPointerClickWhileTheMainWindowIsShown) {
   mdi2018& m = shownMain();
   m.menuShinki_Click();
@@ -2664,6 +2704,75 @@ TEST_F(Desktop, TheOverviewOpenedAgainByItsKeyHasTheKeys) {
       if (Form* f = fFormFind(name)) f->Unload();
     flushDeletes();
   }
+}
+
+// オプション（駒入れ・手直し） with "x" in its day box and ＡＩ一覧表示 beside
+// it: a press on the overview is refused (入力エラー) and leaves the
+// activation with the option window, drawn so, the keys in the box; with
+// the box mended and the keys on 標準, ＡＩ一覧表示 (Alt+V) brings the overview
+// to the front with the keys on its own control, and they stay there.
+TEST_F(Desktop, TheOverviewBroughtToTheFrontAfterARefusalHasTheKeys) {
+  sMainwinInit();
+  sViewsInit();
+  sOptionsInit();
+  gTenall.TipShown = true;
+  mdi2018& m = shownMain();
+  ASSERT_EQ(fDataLoad(std::string(HM_TEST_DATA) + "/golden.hme"), 0);
+  QtDialogs real("ハルモのルカノ時間割");
+  ScopedDialogService service(&real);
+  m.menu("menuITIRAN0").Click();
+  QPointer<Form> overview = fFormFind("frmTenall2");
+  ASSERT_TRUE(overview);
+  QPointer<frmOption> w = optionWithTheDayBox(m, true);
+  ASSERT_TRUE(w);
+  QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  QMdiSubWindow* over = qobject_cast<QMdiSubWindow*>(overview->parentWidget());
+  sub->move(0, 0);
+  over->move(std::min(sub->geometry().right() + 4, m.mdiArea()->viewport()->width() - 200), 0);
+  QLineEdit* box = w->Text[kBoxDAY];
+  QAbstractButton* standard = buttonOf(w, "標準");
+  ASSERT_TRUE(standard);
+  const auto keysIn = [](QWidget* f) {
+    QWidget* now = QApplication::focusWidget();
+    return f && now && (now == f || f->isAncestorOf(now));
+  };
+  const auto optionActive = [&] { return m.mdiArea()->activeSubWindow() == sub && m.ActiveForm() == w; };
+  const std::vector<RoadStep> steps = {
+      {"the option window", [&] { return w->isVisible() && m.isActiveWindow(); },
+       [&] { return pointerClick(box), true; }},
+      {"x typed into the day box", [&] { return box->hasFocus(); },
+       [&] { return keys({"ctrl+a"}), xdotool({"type", "x"}), true; }},
+      {"a press on the overview", [&] { return box->text() == "x"; },
+       [&] {
+         // Where the overview shows beside the option window.
+         const QRect shown = over->geometry().intersected(m.mdiArea()->viewport()->rect());
+         const QPoint at = overview->mapFrom(m.mdiArea()->viewport(), shown.center() + QPoint(0, shown.height() / 4));
+         return pointerClick(overview, at), true;
+       }},
+      // Its OK pressed, as the user answers it.
+      {"the refusal up", [&] { return modalBoxText() == QString::fromUtf8("数字で入力してください"); },
+       [] {
+         auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+         return b && b->defaultButton() && (pointerClick(b->defaultButton()), true);
+       }},
+      {"the option window active, drawn so, the keys in the box",
+       [&] { return modalBoxText().isEmpty() && m.isActiveWindow() && box->hasFocus() && optionActive(); },
+       [&] { return holdsFor([&] { return box->hasFocus() && optionActive(); }, 500); }},
+      {"mended", [] { return true; }, [&] { return keys({"ctrl+a"}), xdotool({"type", "3"}), true; }},
+      {"3 in the box", [&] { return box->text() == "3"; }, [&] { return pointerClick(standard), true; }},
+      {"the keys on 標準", [&] { return standard->hasFocus(); }, [] { return keys({"alt+v"}), true; }},
+      {"the overview in front with the keys on its control",
+       [&] { return m.ActiveForm() == overview && m.isActiveWindow() && keysIn(overview); },
+       [&] { return holdsFor([&] { return m.ActiveForm() == overview && keysIn(overview); }, 1000); }},
+  };
+  std::string where;
+  EXPECT_TRUE(runRoad(steps, where, kManagerMs))
+      << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; active "
+      << (m.ActiveForm() ? m.ActiveForm()->objectName().toStdString() : "none") << "; keys "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nowhere");
+  for (const char* name : {"frmTenall2", "frmOption"})
+    if (Form* f = fFormFind(name)) f->Unload();
+  flushDeletes();
 }
 
 // The first widget a typed key reaches (the control that took it, or the

@@ -416,6 +416,81 @@ TEST_F(FormTest, AWindowLargerThanTheClientAreaOpensAtItsCorner) {
   EXPECT_TRUE(inView(sheet)) << sheet->parentWidget()->x() << "," << sheet->parentWidget()->y();
 }
 
+// The windows the scroll bars of a larger window moved in go back where they
+// were when it goes (closed, after a maximise and a restore of its own, or
+// while another window is maximised): a window the user did not move stays where
+// it was, so a click aimed at one of its boxes lands there. One the user
+// moved meanwhile stays where the user put it.
+TEST_F(FormTest, WindowsTheScrollBarsMovedInGoBackWhenTheLargerWindowGoes) {
+  mdi->resize(789, 587);
+  QCoreApplication::processEvents();
+  QMdiArea* area = mdi->mdiArea();
+  const QRect room = area->viewport()->rect();
+  const auto subOf = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
+  // Against the area's bottom and its right edge, where the bars come.
+  auto* low = new SheetForm(1);
+  low->Move(0, Twips::fromPixels(room.height() - 200), 4000, 3000);
+  low->Show();
+  auto* right = new SheetForm(2);
+  right->Move(Twips::fromPixels(room.width() - 200), 0, 3000, 2000);
+  right->Show();
+  QCoreApplication::processEvents();
+  const QPoint lowAt = subOf(low)->pos(), rightAt = subOf(right)->pos();
+  ASSERT_EQ(subOf(low)->geometry().bottom(), room.bottom());
+  ASSERT_EQ(subOf(right)->geometry().right(), room.right());
+  const auto openLarge = [&] {
+    auto* large = new KeptSizeForm("frmOption", QSize(room.width() + 100, room.height() + 100));
+    large->Show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(area->viewport()->height(), room.height()) << "the larger window brings the scroll bars";
+    EXPECT_TRUE(area->viewport()->rect().contains(subOf(low)->geometry())) << "moved in above the bar";
+    return large;
+  };
+  struct Road {
+    const char* name;
+    std::function<void(Form* large)> go;
+  };
+  const Road roads[] = {
+      {"closed", [](Form* large) { large->Unload(); }},
+      {"maximised and restored", [](Form* large) {
+         large->setWindowState(WindowStateMaximized);
+         QCoreApplication::processEvents();
+         large->setWindowState(WindowStateNormal);
+         QCoreApplication::processEvents();
+         large->Unload();
+       }},
+      {"a neighbour maximised, restored and closed, then the larger window closed", [&](Form* large) {
+         auto* neighbour = new SheetForm(3);
+         neighbour->Show();
+         neighbour->setWindowState(WindowStateMaximized);
+         QCoreApplication::processEvents();
+         neighbour->setWindowState(WindowStateNormal);
+         QCoreApplication::processEvents();
+         neighbour->Unload();
+         QCoreApplication::processEvents();
+         large->Unload();
+       }},
+  };
+  for (const Road& r : roads) {
+    Form* large = openLarge();
+    r.go(large);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The area takes its bars off once its children have settled.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->viewport()->rect() == room; }, 2000)) << r.name;
+    EXPECT_EQ(subOf(low)->pos(), lowAt) << r.name;
+    EXPECT_EQ(subOf(right)->pos(), rightAt) << r.name;
+  }
+  // Moved by the user while the bars were there: where the user put it.
+  Form* large = openLarge();
+  subOf(low)->move(20, 30);
+  large->Unload();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return area->viewport()->rect() == room; }, 2000));
+  EXPECT_EQ(subOf(low)->pos(), QPoint(20, 30));
+  EXPECT_EQ(subOf(right)->pos(), rightAt);
+}
+
 // 並べて表示 in a small main window: a window that keeps a size larger than
 // its tile stays inside the client area, and one larger than the area starts
 // at its corner.

@@ -226,6 +226,124 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
   }
 }
 
+// A window of its own beside the main window (a wizard, a set-up window, a
+// preview, a print dialog) gives the activation, once it has closed, to the
+// window the user opened it from, and the keys to that window's control,
+// whatever the user did in between: the window manager would give it to the
+// window it focused last, another program's after a visit there. Opened from
+// a window of its own that has gone meanwhile (harumonen's start-up window),
+// the activation goes on to the window that one was opened from.
+TEST_F(KeysBack, ATopLevelWindowClosedGivesTheActivationToTheWindowItWasOpenedFrom) {
+  struct Between {
+    const char* name;
+    std::function<void(QWidget* top)> go;
+  };
+  // Another program takes the activation, then the user comes back.
+  const auto visit = [](QWidget* top) {
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::processEvents();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+  };
+  const Between betweens[] = {
+      {"nothing", [](QWidget*) {}},
+      {"a visit to another program", visit},
+      {"a minimise by its caption and a restore",
+       [visit](QWidget* top) {
+         top->showMinimized();
+         QCoreApplication::processEvents();
+         top->showNormal();
+         visit(top);
+       }},
+  };
+  struct Close {
+    const char* name;
+    std::function<void(Form* top)> go;
+  };
+  const Close closes[] = {
+      {"its own button", [](Form* top) { top->Unload(); }},
+      {"its close box", [](Form* top) { top->close(); }},
+      {"its question answered after a visit",
+       [visit](Form* top) {
+         // The question of its ｷｬﾝｾﾙ, the other program visited while it is up.
+         QTimer::singleShot(0, top, [visit] {
+           if (QWidget* box = QApplication::activeModalWidget()) {
+             visit(box);
+             QTest::keyClick(box, Qt::Key_Return);
+           }
+         });
+         MsgBox("設定を中止しますか", MsgButtons::YesNo);
+         top->Unload();
+       }},
+  };
+  for (const bool chain : {false, true})
+    for (const Between& b : betweens)
+      for (const Close& c : closes) {
+        SCOPED_TRACE(std::string(chain ? "opened from a start-up window, " : "") + b.name + ", then " + c.name);
+        inTheBox();
+        QPointer<Form> start;
+        if (chain) {
+          start = new Form("frmStart", Form::Kind::Dialog);
+          new QLineEdit(start);
+          start->Show();
+          start->activateWindow();
+          ASSERT_TRUE(QTest::qWaitForWindowActive(start));
+        }
+        QPointer<Form> top = new Form("frmSinki", Form::Kind::Dialog);
+        auto* year = new QLineEdit(top);
+        top->Show();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        if (start) start->Unload();
+        QTest::mouseClick(year, Qt::LeftButton);
+        b.go(top);
+        ASSERT_TRUE(settle([&] { return top->isActiveWindow() && year->hasFocus(); }));
+        c.go(top);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(top) << "the window closed";
+        settle([this] { return mdi->isActiveWindow() && !QApplication::activeModalWidget(); });
+        EXPECT_TRUE(mdi->isActiveWindow()) << "the activation is with the main window";
+        const test::TypedKey k = test::typeKey();
+        EXPECT_TRUE(test::controlTook(k, first)) << k;
+        EXPECT_EQ(mdi->ActiveForm(), sheet) << "the window drawn active";
+        first->clear();
+      }
+}
+
+// A child window the program brings to the front (ZOrder: ＡＩ一覧表示 on an
+// overview already open) gives the keys to its own control, wherever they
+// were: on its frame (the window list naming it active while the keys were
+// elsewhere), on no control, in another child window.
+TEST_F(KeysBack, AChildWindowBroughtToTheFrontGivesTheKeysToItsOwnControl) {
+  struct Row {
+    const char* keys;
+    std::function<void()> put;
+  };
+  const Row rows[] = {
+      {"on its frame, the window named active",
+       [this] {
+         mdi->mdiArea()->setActiveSubWindow(frameOf(other));
+         frameOf(other)->setFocus(Qt::OtherFocusReason);
+       }},
+      {"on no control",
+       [] {
+         if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+       }},
+      {"in the window in front", [] {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.keys);
+    inTheBox();
+    r.put();
+    QCoreApplication::processEvents();
+    other->ZOrder();
+    const test::TypedKey k = test::typeKey();
+    EXPECT_TRUE(test::controlTook(k, otherBox)) << k;
+    EXPECT_EQ(mdi->ActiveForm(), other) << "the window drawn active";
+    otherBox->clear();
+  }
+}
+
 // What reaches a child window behind the user's while the main window is
 // disabled: the focus on its way to one of its boxes (a box left, whose
 // leaving refreshes every view, handing it over), or the program bringing

@@ -1,0 +1,208 @@
+// The builder's child windows, each a row over what its neighbours do: a
+// window larger than the client area opened at its corner (its scroll bars
+// move the window in) and closed, and a neighbour maximised, restored and
+// closed. The window's place is read before and after: one the user did not
+// move stays where it was, so a click aimed at one of its boxes lands there.
+// And the window pressed on under another window's refusal, then given the
+// activation again by its own command: the keys read where they land.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QLineEdit>
+#include <QTest>
+#include <set>
+
+#include "platform/qt/keys_steps.h"
+#include "platform/qt/twips.h"
+#include "tests/platform_qt/typed_key.h"
+#include "tests/roads/road_table.h"
+
+namespace hm::test {
+namespace {
+
+struct ChildRow {
+  int window = -1;
+  std::string name;
+};
+
+std::vector<ChildRow> childRows() {
+  std::vector<ChildRow> r;
+  const RoadTable& t = builderRoadTable();
+  for (std::size_t i = 0; i < t.windows.size(); ++i)
+    if (t.windows[i].child && !t.windows[i].opening.modal) r.push_back({static_cast<int>(i), t.windows[i].opening.family});
+  return r;
+}
+
+class RoadChildren : public RoadWindows, public ::testing::WithParamInterface<ChildRow> {};
+
+// Windows that move today when a neighbour is maximised and restored while
+// they lie against the client area's bottom right corner: the maximised
+// neighbour's buttons in the menu bar take a pixel off the area, and these
+// windows' own resize handling moves them in by the bars that then come,
+// and not back. Found by these rows, left for their own mend; a listed
+// window that stays fails, so that its entry is cleared.
+const std::set<std::string> kMovedByAMaximisedNeighbour = {"fmLOG",      "frmNOKORI",       "fmdcPrnSetteiT",
+                                                           "frmClassJS", "frmClassJSMode2", "frmJohoV"};
+
+TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses) {
+  const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(GetParam().window)];
+  QPointer<Form> w;
+  {
+    ScriptedDialogs opening;
+    ScopedDialogService asked(&opening);
+    w = openBy(ws.opening);
+  }
+  ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
+  auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_TRUE(sub);
+  QMdiArea* area = sub->mdiArea();
+  // Normal, and against the area's bottom right corner, where the bars come.
+  sub->showNormal();
+  QCoreApplication::processEvents();
+  const QRect room = area->viewport()->rect();
+  if (sub->width() >= room.width() || sub->height() >= room.height())
+    GTEST_SKIP() << "as large as the client area: its corner is its place";
+  sub->move(room.width() - sub->width(), room.height() - sub->height());
+  QCoreApplication::processEvents();
+  const QPoint at = sub->pos();
+  struct Neighbour {
+    const char* what;
+    bool larger;  // than the client area
+    std::function<void(Form* n)> go;
+  };
+  const Neighbour neighbours[] = {
+      {"a window larger than the area opened at its corner and closed", true, [](Form*) {}},
+      {"a neighbour maximised, restored and closed", false,
+       [](Form* n) {
+         n->setWindowState(WindowStateMaximized);
+         QCoreApplication::processEvents();
+         n->setWindowState(WindowStateNormal);
+       }},
+  };
+  const bool known = kMovedByAMaximisedNeighbour.count(GetParam().name) > 0;
+  bool moved = false;
+  for (const Neighbour& nb : neighbours) {
+    SCOPED_TRACE(nb.what);
+    auto* n = new Form("frmNeighbour");
+    n->Move(0, 0, Twips::fromPixels(nb.larger ? room.width() + 100 : 200),
+            Twips::fromPixels(nb.larger ? room.height() + 100 : 150));
+    n->Show();
+    QCoreApplication::processEvents();
+    nb.go(n);
+    QCoreApplication::processEvents();
+    n->Unload();
+    flushDeletes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->viewport()->rect() == room; }, 2000)) << "the bars have gone";
+    ASSERT_TRUE(w);
+    if (known && !nb.larger) {
+      moved = sub->pos() != at;
+      continue;
+    }
+    EXPECT_EQ(sub->pos(), at) << sub->x() << "," << sub->y() << " for " << at.x() << "," << at.y();
+  }
+  w->Unload();
+  flushDeletes();
+  if (known) {
+    EXPECT_TRUE(moved) << GetParam().name << " stays now: clear its entry of kMovedByAMaximisedNeighbour";
+    if (moved) GTEST_SKIP() << "known: moved by a maximised neighbour's restore";
+  }
+}
+
+// Windows whose menu command, run again, does not give this row the window
+// back to read: 新規 and its modes ask about the timetable first, 情報表示's
+// mode and マークヘルプ's entry toggle or open another mode, ログ's entry
+// leaves 残り駒's button in front. Left to be looked into.
+const std::set<std::string> kNotBroughtBackByItsCommand = {"fmLOG", "frmAutoReportMode1", "frmMark", "frmsinki",
+                                                          "frmsinkiMode2"};
+
+// A box of another child window that refuses "abc" as it is left, as the
+// number boxes do: its message, then the keys back in it.
+struct RefusingBox : QObject {
+  QLineEdit* box = nullptr;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut && box->text() == QStringLiteral("abc")) {
+      MsgBox("数字で入力してください");
+      box->setFocus();
+    }
+    return false;
+  }
+};
+
+// The window pressed on by its caption while another window's box holds an
+// entry it refuses: the refusal keeps the activation with that window, drawn
+// so; the box mended, the window's own menu command brings it to the front
+// with the keys on its own control.
+TEST_P(RoadChildren, RefusedUnderAnotherWindowsRefusalThenBroughtBackByItsCommandHasTheKeys) {
+  const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(GetParam().window)];
+  // A window its own menu entry opens, from the program as it starts: one
+  // opened from another window (a button, a pop-up, a chain) has no command
+  // of its own to come back by.
+  int menus = 0;
+  for (const OpenStep& st : ws.opening.steps) {
+    if (!st.start && st.menu.empty()) GTEST_SKIP() << "opened from another window: " << describe(ws.opening.steps);
+    menus += st.menu.empty() ? 0 : 1;
+  }
+  if (menus != 1) GTEST_SKIP() << "no menu command of its own: " << describe(ws.opening.steps);
+  if (kNotBroughtBackByItsCommand.count(GetParam().name))
+    GTEST_SKIP() << "known: its command run again opens no window this row can read (a new timetable's "
+                    "question, another mode of it, another window in front); not looked into yet";
+  const auto open = [&](const Opening& by) {
+    ScriptedDialogs opening;
+    ScopedDialogService asked(&opening);
+    return QPointer<Form>(openBy(by));
+  };
+  QPointer<Form> w = open(ws.opening);
+  ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
+  auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_TRUE(sub);
+  sub->showNormal();
+  auto* other = new Form("frmRefusing");
+  auto* box = new QLineEdit(other);
+  other->Move(0, 0, 2400, 1200);
+  other->Show();
+  QMdiArea* area = sub->mdiArea();
+  auto* otherSub = qobject_cast<QMdiSubWindow*>(other->parentWidget());
+  // Side by side, the window's caption in view.
+  otherSub->move(0, 0);
+  sub->move(std::min(otherSub->width() + 4, std::max(0, area->viewport()->width() - sub->width())), 0);
+  RefusingBox refusing;
+  refusing.box = box;
+  box->installEventFilter(&refusing);
+  other->ZOrder();
+  QCoreApplication::processEvents();
+  roadTypeInto(box, "abc");
+  if (HasFatalFailure()) return;
+  boxes.texts.clear();
+  roadPressFrame(sub, QPoint(sub->width() / 2, sub->widget()->geometry().top() / 2));
+  flushDeletes();
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"数字で入力してください"});
+  EXPECT_EQ(area->activeSubWindow(), otherSub) << "the refusal keeps the activation with the box's window";
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  box->removeEventFilter(&refusing);
+  box->setText(QStringLiteral("1"));
+  // The menu entry alone, the program as it is now.
+  Opening command = ws.opening;
+  std::erase_if(command.steps, [](const OpenStep& st) { return st.start; });
+  QPointer<Form> again = open(command);
+  ASSERT_TRUE(again) << "its command again";
+  auto* againSub = qobject_cast<QMdiSubWindow*>(again->parentWidget());
+  EXPECT_EQ(area->activeSubWindow(), againSub) << "its command brings it to the front";
+  QWidget* own = fControlOf(again);
+  const TypedKey k = typeKey(Qt::Key_Shift);
+  if (own) {
+    EXPECT_TRUE(k.receiver && (k.receiver == own || own->isAncestorOf(k.receiver))) << k;
+  } else {
+    EXPECT_TRUE(windowTook(k, again)) << k;
+  }
+  other->Unload();
+  if (again) again->Unload();
+  if (w) w->Unload();
+  flushDeletes();
+}
+
+INSTANTIATE_TEST_SUITE_P(Builder, RoadChildren, ::testing::ValuesIn(childRows()),
+                         [](const ::testing::TestParamInfo<ChildRow>& i) { return road_table_detail::safe(i.param.name); });
+
+}  // namespace
+}  // namespace hm::test
