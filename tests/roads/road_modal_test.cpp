@@ -19,7 +19,11 @@ const ModalTable& builderModalTable() {
 const std::vector<road_table_detail::Finding> kModalFindings = {
 };
 
-HM_MODAL_ROAD_ROWS(Builder, RoadWindows, builderModalTable, kModalFindings);
+// Modal boxes filed "nothing" for a reason of their own, by a pattern of
+// their names (window_box), each with the reason.
+const std::vector<road_table_detail::Finding> kModalUnread = {};
+
+HM_MODAL_ROAD_ROWS(Builder, RoadWindows, builderModalTable, kModalFindings, kModalUnread);
 
 }  // namespace
 }  // namespace hm::test

@@ -392,8 +392,6 @@ class RoadTableWindows : public RoadWindows, public ::testing::WithParamInterfac
 const std::vector<road_table_detail::Finding> kUnread = {
     {"fmdcPrnFrm.*", "the print's targets and ranges: held for the window's 印刷 and プレビュー, which print them; no store keeps them"},
     {"fmdcPrnSettei1_Option28", "他(指定文字): held with the letters of its box for the print, which reads them"},
-    {"frmSetteiWZ.*", "the set-up's choices and file names: held for its 次へ, which reads them into the school or opens the "
-                      "step they choose"},
     {"frmOptionV_Option0", "the list the window shows: the view's choice"},
     {"fmLOG(Mode2)?_Area0", "the log's text: the user may type in it, and nothing keeps it"},
     {"frm(Teach|Lesson)OPTSel_Option.*", "the option to set: held for the window's OK, which sets it on the teachers "

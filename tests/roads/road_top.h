@@ -37,6 +37,7 @@ enum class TopRoad {
   OwnCloseNo,
   OwnCloseCancel,
   TabOutAndBack,    // Tab out of the box and back (roadTabOutAndBack)
+  OwnTake,          // the window's own button that takes the entry held for it
 };
 
 inline const char* topRoadName(TopRoad r) {
@@ -51,6 +52,7 @@ inline const char* topRoadName(TopRoad r) {
     case TopRoad::OwnCloseNo: return "OwnCloseNo";
     case TopRoad::OwnCloseCancel: return "OwnCloseCancel";
     case TopRoad::TabOutAndBack: return "TabOutAndBack";
+    case TopRoad::OwnTake: return "OwnTake";
   }
   return "";
 }
@@ -81,6 +83,10 @@ inline std::vector<TopCell> topCells(const ::hm::test::RoadTable& t, std::span<c
         if (road == TopRoad::TabOutAndBack && !road_table_detail::tabsInAndOut(b)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
+      // An entry held for the window's own button: that button, whatever
+      // roads the program's table crosses.
+      if (b.store == BoxStore::Held && !b.ownButton.empty())
+        r.push_back({static_cast<int>(i), static_cast<int>(j), TopRoad::OwnTake});
     }
   }
   return r;
@@ -150,6 +156,9 @@ protected:
     // from: the cell finds the entry's work done where the probe found it.
     if (!w || !w->isVisible()) return verdict(name, entryWorkDone(*this, bs, app), findings);
     if (const std::string away = keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
+    // What the file holds before the entry: an entry held for the window's
+    // own button reaches it by that button.
+    const std::string fileBefore = c.road == TopRoad::OwnTake ? this->savedBytes() : std::string();
     RowBoxes& boxes = this->boxes;
     boxes.texts.clear();
     boxes.titles.clear();
@@ -224,6 +233,12 @@ protected:
                                                           : MsgAnswer::Yes;
         closed = main->close();
         break;
+      case TopRoad::OwnTake: {
+        QAbstractButton* take = w ? Windows::buttonOf(w, QString::fromStdString(bs.ownButton)) : nullptr;
+        check(take, "the window shows 「" + bs.ownButton + "」");
+        if (take) userPress(take);
+        break;
+      }
       case TopRoad::OwnCloseYes:
       case TopRoad::OwnCloseNo:
       case TopRoad::OwnCloseCancel:
@@ -247,8 +262,23 @@ protected:
       }
       // A wizard's はい finishes it: the guide of its last step is its own.
       if (yes && m.rfind("設定を終わったあとで", 0) == 0) continue;
+      // The window's own take tells what it did.
+      if (c.road == TopRoad::OwnTake) continue;
       if (std::find(boxes.questions.begin(), boxes.questions.end(), m) == boxes.questions.end())
         check(false, "message: " + m);
+    }
+    // The file the main close's はい saved holds a text entry the file
+    // holds, or one held for the window's own button that builds the
+    // school of it (the wizards' 次へ, applied by はい to its question).
+    const bool textEntry = bs.kind == BoxKind::Edit || bs.kind == BoxKind::CellEdit;
+    if (c.road == TopRoad::MainCloseYes && !nothingToSave) {
+      QFile saved(file);
+      const std::string bytes = saved.open(QIODevice::ReadOnly) ? saved.readAll().toStdString() : std::string();
+      if ((bs.store == BoxStore::File && textEntry) || (bs.closeApplies && bs.literal))
+        check(bytes.find(bs.value) != std::string::npos, "the file saved holds " + bs.value);
+      else if (bs.closeApplies)
+        check(!bytes.empty() && pastFirstLine(bytes) != ws.plainClose,
+              "the file saved holds the entry: it differs from the one saved with nothing given");
     }
     QFile::remove(file);
     const bool ends = !nothingToSave && (c.road == TopRoad::MainCloseYes || c.road == TopRoad::MainCloseNo);
@@ -265,7 +295,14 @@ protected:
     // not on いいえ.
     if (bs.store == BoxStore::Held && !bs.key.empty() && (c.road == TopRoad::OwnCloseYes || c.road == TopRoad::MainCloseYes))
       check(stored() == bs.keyValue, "はい applies the entry: " + bs.section + "/" + bs.key + " = " + stored());
-    if (ends) {
+    if (c.road == TopRoad::OwnTake) {
+      if (!bs.key.empty()) check(stored() == bs.keyValue, "「" + bs.ownButton + "」 stores the entry: " + bs.section + "/" + bs.key + " = " + stored());
+      if (bs.inFile) {
+        const std::string now = this->savedBytes();
+        check(now != fileBefore, "「" + bs.ownButton + "」 puts the entry into the file");
+        if (bs.literal) check(now.find(bs.value) != std::string::npos, "the file holds " + bs.value);
+      }
+    } else if (ends) {
       check(closed, "the program ends");
     } else if (ownEnds) {
       check(!w || !w->isVisible(), "the window closes");

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -46,6 +47,7 @@
 #include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/picture_box.h"
+#include "platform/qt/window_keys.h"
 #include "platform/qt/wrap_button.h"
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -140,6 +142,8 @@ struct BoxSpot {
   std::string enabler;       // the tick or option that enables the box, pressed first
   int enablerNo = 0;         // and its number among the window's ticks and options, from 1
   std::string ownButton;     // held: the window's own button that stores it (OK)
+  bool closeApplies = false; // held: the main window's close, はい to each question, saves it into the file
+  bool literal = false;      // the file holds the typed text as typed
   std::string name() const {
     static const char* const k[] = {"Edit", "Spin", "List", "Check", "Option", "Area", "CellEdit", "CellList"};
     std::string n = k[static_cast<int>(kind)];
@@ -182,6 +186,9 @@ struct WindowSpot {
   // in no way, which fail the row.
   std::vector<std::string> unboxed{}, unaccounted{};
   WindowWays ways{};
+  // A top-level window with a box the main close saves: the file that close
+  // saves with nothing given (past its first line), to tell the entry's from.
+  std::string plainClose{};
 };
 
 struct RoadTable {
@@ -527,6 +534,50 @@ inline QString captionOf(QAbstractButton* b) {
 }
 
 namespace road_table_detail {
+
+inline bool usable(const QAbstractButton* b) { return b && b->isVisible() && b->isEnabled(); }
+
+// The captions of the buttons that take a window's entries, as the user
+// reads them with their blanks taken out: OK and its kin, a chain's 次へ and
+// 完了, the sorts' 終了, and the buttons named for what they do (削除,
+// 変更, 駒書き換えを実行, 指定の授業を駒はずし...). The walk's probe of a box
+// held for its window's own button and the modal rows both find the take by
+// this list, after the window's default button.
+inline bool takeCaption(QString c) {
+  c.remove(u' ').remove(QChar(0x3000));
+  static const QStringList kTakes = {
+      QStringLiteral("OK"),         QString::fromUtf8("ＯＫ"),     QString::fromUtf8("決定"),
+      QString::fromUtf8("設定"),     QString::fromUtf8("実行"),     QString::fromUtf8("はい"),
+      QString::fromUtf8("次へ"),     QString::fromUtf8("完了"),     QString::fromUtf8("終了"),
+      QString::fromUtf8("削除"),     QString::fromUtf8("変更"),     QString::fromUtf8("適用して終了"),
+      QString::fromUtf8("駒書き換えを実行"), QString::fromUtf8("指定の授業を削除"),
+      QString::fromUtf8("指定の授業を駒はずし"), QString::fromUtf8("指定の行事を設定する")};
+  return kTakes.contains(c);
+}
+
+// The button that cancels: the window's cancel button, else キャンセル.
+inline QAbstractButton* cancelOf(const QWidget& f) {
+  if (QAbstractButton* b = fCancelButton(&f); usable(b)) return b;
+  for (QPushButton* b : f.findChildren<QPushButton*>()) {
+    QString c = captionOf(b);
+    c.remove(u' ').remove(QChar(0x3000));
+    if (usable(b) && (c == QString::fromUtf8("キャンセル") || c == QString::fromUtf8("ｷｬﾝｾﾙ") ||
+                      c == QString::fromUtf8("取消") || c == QString::fromUtf8("中止")))
+      return b;
+  }
+  return nullptr;
+}
+
+// The button that takes: the window's default button, else the first of a
+// take's caption; none where the default button is the one that cancels (a
+// window of 閉じる alone).
+inline QAbstractButton* takeOf(const QWidget& f) {
+  QAbstractButton* b = fDefaultButton(&f);
+  if (!usable(b) || b == cancelOf(f)) b = nullptr;
+  for (QPushButton* p : f.findChildren<QPushButton*>())
+    if (!b && usable(p) && takeCaption(captionOf(p))) b = p;
+  return b && b != cancelOf(f) ? b : nullptr;
+}
 
 // The pointer surfaces of a window: its grids (their cells' area) and its
 // pictures, shown and enabled, in tree order.
@@ -1088,8 +1139,10 @@ public:
     bool number = false;
     const int n = now.toInt(&number);
     std::vector<std::string> c;
-    if (number) c = {std::to_string(n > 2 ? n - 1 : n + 1), std::to_string(n + 1), "2", "1"};
-    c.insert(c.end(), {"Qz", "Q", "2", "1", "3"});
+    // A number of two digits first: the caret cells select the entry's last
+    // letter, which for a one-letter entry is the whole of it.
+    if (number) c = {std::to_string(n >= 10 ? n - 1 : n + 10), std::to_string(n > 2 ? n - 1 : n + 1), std::to_string(n + 1), "12", "2", "1"};
+    c.insert(c.end(), {"Qz", "12", "Q", "2", "1", "3"});
     // The keys typed are plain letters and digits.
     std::erase_if(c, [](const std::string& v) { return !std::all_of(v.begin(), v.end(), [](char ch) { return ch > 0; }); });
     // Within the box's length.
@@ -1651,20 +1704,28 @@ void accountControls(Maker& m, QPointer<Form> f, WindowSpot& w, std::vector<BoxS
   }
 }
 
-// The window's own button that takes its entries (OK), if it has one.
-inline QAbstractButton* takerOf(QWidget* form) {
-  for (QPushButton* b : form->findChildren<QPushButton*>()) {
-    QString c = captionOf(b);
-    c.remove(u' ').remove(QChar(0x3000));
-    if (b->isVisible() && b->isEnabled() && (c == QStringLiteral("OK") || c == QString::fromUtf8("ＯＫ"))) return b;
-  }
-  return nullptr;
+// A settings key that a window's size and place write, as a change relays
+// it out or the window closes: no entry.
+inline bool placeKey(const std::string& key) {
+  for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top", "Width",
+                        "Height", "COLW"})
+    if (key.find(p) != std::string::npos) return true;
+  return false;
 }
 
-// Each box of the opened window probed: a value typed, the box left by Tab,
-// and where the value went.
+// A saved file's bytes past its first line, which holds the save's date
+// and time: a second that turns between two saves is no change.
+inline std::string pastFirstLine(const std::string& all) {
+  const std::size_t eol = all.find('\n');
+  return eol == std::string::npos ? all : all.substr(eol + 1);
+}
+
+// The probe's first look at the opened window: its caption's buttons, its
+// boxes of their own (and those a tick or an option enables), every other
+// control of its tree accounted for, and how many grids it has; false when
+// it does not open again.
 template <class Maker>
-void probe(WindowSpot& w) {
+bool probeBoxes(WindowSpot& w, std::vector<BoxSpot>& spots, int& grids) {
   Maker m;
   m.up();
   ScriptedDialogs quiet;
@@ -1673,7 +1734,7 @@ void probe(WindowSpot& w) {
   if (!f) {
     w.note = "does not open again";
     m.down();
-    return;
+    return false;
   }
   if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
     w.canMax = sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
@@ -1682,7 +1743,6 @@ void probe(WindowSpot& w) {
   } else {
     w.child = false;
   }
-  std::vector<BoxSpot> spots;
   std::set<QWidget*> boxed;
   for (BoxKind k : {BoxKind::Edit, BoxKind::Spin, BoxKind::List, BoxKind::Check, BoxKind::Option, BoxKind::Area}) {
     const std::vector<QWidget*> bs = boxesOf(f, k);
@@ -1696,14 +1756,20 @@ void probe(WindowSpot& w) {
     }
   }
   accountControls<Maker>(m, f, w, spots, boxed);
-  const std::vector<FlexGrid*> grids = f ? gridsOf(f) : std::vector<FlexGrid*>{};
+  grids = f ? static_cast<int>(gridsOf(f).size()) : 0;
   m.down();
-  for (int g = 0; g < static_cast<int>(grids.size()); ++g) {
-    // The first row of the grid's body, each column: what a cell opens.
+  return true;
+}
+
+// The cells of each grid of the window: the first row of its body, each
+// column, with what a cell opens there (an editor or a list).
+template <class Maker>
+void probeCells(const WindowSpot& w, int grids, std::vector<BoxSpot>& spots) {
+  for (int g = 0; g < grids; ++g) {
     Maker c;
     c.up();
     ScriptedDialogs q;
-    ScopedDialogService s2(&q);
+    ScopedDialogService scope(&q);
     Form* cf = c.openBy(w.opening);
     const std::vector<FlexGrid*> gs = cf ? gridsOf(cf) : std::vector<FlexGrid*>{};
     if (g < static_cast<int>(gs.size())) {
@@ -1724,153 +1790,213 @@ void probe(WindowSpot& w) {
     }
     c.down();
   }
-  // The window's size and place, written as a change relays it out, are no entry.
-  const auto place = [](const std::string& k) {
-    for (const char* p : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top", "Width", "Height", "COLW"})
-      if (k.find(p) != std::string::npos) return true;
+}
+
+// One try of a value in the box on a fresh start: given, the box left by
+// Tab, and where the value went (the settings key that took it, else the
+// file, else held by the window until it closes, else nothing). False when
+// the box did not take it (refused, turned into another value, unchanged),
+// with why in s.why; stop is set when no further try can be made.
+template <class Maker>
+bool probeEntry(const WindowSpot& w, BoxSpot& s, std::size_t t, std::vector<std::string>& tries, bool& stop) {
+  const bool text = s.kind == BoxKind::Edit || s.kind == BoxKind::Area || s.kind == BoxKind::CellEdit || s.editable;
+  Maker p;
+  p.up();
+  ScriptedDialogs q;
+  ScopedDialogService scope(&q);
+  QPointer<Form> pf = p.openBy(w.opening);
+  QWidget* box = pf ? p.boxAt(pf, s) : nullptr;
+  // The messages the opening gives (a warning that lessons exist, the
+  // notice of what a choice before it deleted) are said before any
+  // entry: none of them refuses it.
+  const std::size_t opened = q.shown.size();
+  if (box && text) {
+    const std::vector<std::string> c = Maker::candidates(box);
+    if (t < c.size()) tries = c;
+    else box = nullptr;
+  }
+  if (!box) {
+    stop = true;
+    p.down();
     return false;
-  };
+  }
+  const std::string was = shownOf(box);
+  s.label = labelOf(box);
+  const std::string file0 = p.savedBytes();
+  WritesSeen seenWrites(p.store());
+  setSettingsStore(&seenWrites);
+  Maker::give(box, s.kind, tries[t], s.editable);
+  const std::string shown = shownOf(box);
+  QPointer<QWidget> given = box;
+  // The writes made before the keys reach the next box are this box's:
+  // a box that takes the keys may write a key of its own (the bulk ID
+  // window's count boxes choose their option), which the next box's
+  // write of the same key is not.
+  QWidget* const from = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+  std::size_t ownWrites = std::string::npos;
+  FocusInWatch moved(from, [&] { ownWrites = seenWrites.writes.size(); });
+  QTest::keyClick(from, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  moved.stop();
+  // Left, the box shows what it took: a box that turns the value into
+  // another (a number box showing 1 for letters) took none of it.
+  const bool cellKind = s.kind == BoxKind::CellEdit || s.kind == BoxKind::CellList;
+  // A cell's editor closed as it was left: its cell shows what it took.
+  bool kept = !given || !given->isVisible() || shownOf(given) == shown;
+  if (cellKind && (!given || !given->isVisible()) && pf) {
+    const std::vector<FlexGrid*> gs = gridsOf(pf);
+    kept = s.grid < static_cast<int>(gs.size()) &&
+           QString::fromStdString(gs[static_cast<std::size_t>(s.grid)]->TextMatrix(s.row, s.col))
+               .contains(QString::fromStdString(shown));
+  }
+  // A refusal is a message with OK alone after the entry; a beginner's
+  // guide is none.
+  std::string refusal;
+  for (std::size_t i = opened; i < q.shown.size(); ++i)
+    if (const ScriptedDialogs::Shown& m = q.shown[i];
+        m.kind == "msgbox" && m.buttons == MsgButtons::OK && m.text.find("ガイドメッセージ") == std::string::npos)
+      refusal = m.text;
+  // A refusal keeps its window up for the user to mend the entry; a
+  // message said as the entry takes the user on (the start window's list
+  // opens its file and goes) tells what the entry did.
+  const bool refused = !refusal.empty() && pf && pf->isVisible();
+  s.why = refused ? refusal : !kept ? "left, it shows " + (given ? shownOf(given) : std::string()) : shown == was ? "unchanged: " + shown : shown.empty() ? "empty" : "";
+  const bool found = !refused && kept && shown != was && !shown.empty();
+  if (found) {
+    s.value = tries[t];
+    // The last key written that changed: a window that writes all its
+    // keys at each change writes the box's own as the change's.
+    for (std::size_t i = 0; i < seenWrites.writes.size(); ++i) {
+      const WritesSeen::Write& wr = seenWrites.writes[i];
+      if (i >= ownWrites && std::any_of(seenWrites.writes.begin(), seenWrites.writes.begin() + ownWrites,
+                                        [&](const WritesSeen::Write& o) { return o.section == wr.section && o.key == wr.key; }))
+        continue;
+      if (!placeKey(wr.key)) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
+    }
+    s.inFile = p.savedBytes() != file0;
+    if (!s.key.empty()) s.store = BoxStore::Settings;
+    else if (s.inFile) s.store = BoxStore::File;
+    else {
+      // The window's close (answered as Return answers its question).
+      const std::size_t before = q.shown.size();
+      if (pf) pf->Unload();
+      flushDeletes();
+      for (std::size_t i = before; i < q.shown.size(); ++i)
+        s.asks = s.asks || (q.shown[i].kind == "msgbox" && q.shown[i].buttons != MsgButtons::OK);
+      s.store = (!seenWrites.writes.empty() || p.savedBytes() != file0) ? BoxStore::Held : BoxStore::Nothing;
+      for (const WritesSeen::Write& wr : seenWrites.writes)
+        if (!placeKey(wr.key)) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
+    }
+  }
+  setSettingsStore(&p.store());
+  p.down();
+  return found;
+}
+
+// Kept nowhere as the window closes: the window holds the entry for its own
+// take (takeOf: OK, 設定, 次へ...), which stores it (the settings store, the
+// file). The box's own key is the one that took what it shows.
+template <class Maker>
+void probeOwnButton(const WindowSpot& w, BoxSpot& s) {
+  Maker o;
+  o.up();
+  ScriptedDialogs q;
+  ScopedDialogService scope(&q);
+  QPointer<Form> of = o.openBy(w.opening);
+  QWidget* ob = of ? o.boxAt(of, s) : nullptr;
+  if (ob && takeOf(*of)) {
+    const std::string before = o.savedBytes();
+    WritesSeen taken(o.store());
+    setSettingsStore(&taken);
+    Maker::give(ob, s.kind, s.value, s.editable);
+    const std::string shownNow = shownOf(ob);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ob, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    if (QAbstractButton* ok = of ? takeOf(*of) : nullptr) {
+      const QString caption = captionOf(ok);
+      userPress(ok);
+      QCoreApplication::processEvents();
+      flushDeletes();
+      for (const WritesSeen::Write& wr : taken.writes)
+        if (!placeKey(wr.key) && wr.value == shownNow) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
+      const std::string after = o.savedBytes();
+      s.inFile = after != before;
+      s.literal = s.inFile && after.find(s.value) != std::string::npos;
+      if (!s.key.empty() || s.inFile) s.store = BoxStore::Held, s.ownButton = caption.toStdString();
+    }
+    setSettingsStore(&o.store());
+  }
+  o.down();
+}
+
+// The file the main window's close saves, every question answered はい and
+// the file named by the save's dialog, with the box given its value (s) or
+// with nothing given (null): a top-level window whose entries the close
+// applies (the wizards, whose question's はい finishes them) puts them there.
+template <class Maker>
+std::string probeCloseSaves(const WindowSpot& w, const BoxSpot* s) {
+  Maker o;
+  o.up();
+  ScriptedDialogs q;
+  ScopedDialogService scope(&q);
+  QPointer<Form> of = o.openBy(w.opening);
+  QWidget* ob = of && s ? o.boxAt(of, *s) : nullptr;
+  std::string saved;
+  if (of && (!s || ob)) {
+    if (s) {
+      Maker::give(ob, s->kind, s->value, s->editable);
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ob, Qt::Key_Tab);
+      QCoreApplication::processEvents();
+    }
+    const QString file =
+        QDir::temp().filePath(QStringLiteral("road_probe_close_%1.save").arg(QCoreApplication::applicationPid()));
+    QFile::remove(file);
+    q.msgAnswers.assign(8, MsgAnswer::Yes);
+    q.fileAnswers.assign(4, file.toStdString());
+    o.walkMain()->close();
+    QCoreApplication::processEvents();
+    flushDeletes();
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly)) saved = pastFirstLine(f.readAll().toStdString());
+    QFile::remove(file);
+  }
+  o.down();
+  return saved;
+}
+
+// Each box of the opened window probed: a value typed, the box left by Tab,
+// and where the value went; a box kept nowhere as the window closes, by its
+// window's own take, and (a top-level window's) by the main window's close.
+template <class Maker>
+void probe(WindowSpot& w) {
+  std::vector<BoxSpot> spots;
+  int grids = 0;
+  if (!probeBoxes<Maker>(w, spots, grids)) return;
+  probeCells<Maker>(w, grids, spots);
+  std::optional<std::string> plainClose;
   for (BoxSpot& s : spots) {
     std::vector<std::string> tries = {"down", "up"};
-    const bool text = s.kind == BoxKind::Edit || s.kind == BoxKind::Area || s.kind == BoxKind::CellEdit || s.editable;
     if (s.kind == BoxKind::Check || s.kind == BoxKind::Option) tries = {"next"};
-    bool found = false;
-    for (std::size_t t = 0; t < (text ? 5u : tries.size()) && !found; ++t) {
-      Maker p;
-      p.up();
-      ScriptedDialogs q;
-      ScopedDialogService s3(&q);
-      QPointer<Form> pf = p.openBy(w.opening);
-      QWidget* box = pf ? p.boxAt(pf, s) : nullptr;
-      // The messages the opening gives (a warning that lessons exist, the
-      // notice of what a choice before it deleted) are said before any
-      // entry: none of them refuses it.
-      const std::size_t opened = q.shown.size();
-      if (!box) {
-        p.down();
-        break;
-      }
-      if (text) {
-        const std::vector<std::string> c = Maker::candidates(box);
-        if (t >= c.size()) {
-          p.down();
-          break;
-        }
-        tries = c;
-      }
-      const std::string was = shownOf(box);
-      s.label = labelOf(box);
-      const std::string file0 = p.savedBytes();
-      WritesSeen seenWrites(p.store());
-      setSettingsStore(&seenWrites);
-      Maker::give(box, s.kind, tries[t], s.editable);
-      const std::string shown = shownOf(box);
-      QPointer<QWidget> given = box;
-      // The writes made before the keys reach the next box are this box's:
-      // a box that takes the keys may write a key of its own (the bulk ID
-      // window's count boxes choose their option), which the next box's
-      // write of the same key is not.
-      QWidget* const from = QApplication::focusWidget() ? QApplication::focusWidget() : box;
-      std::size_t ownWrites = std::string::npos;
-      FocusInWatch moved(from, [&] { ownWrites = seenWrites.writes.size(); });
-      QTest::keyClick(from, Qt::Key_Tab);
-      QCoreApplication::processEvents();
-      moved.stop();
-      // Left, the box shows what it took: a box that turns the value into
-      // another (a number box showing 1 for letters) took none of it.
-      const bool cellKind = s.kind == BoxKind::CellEdit || s.kind == BoxKind::CellList;
-      // A cell's editor closed as it was left: its cell shows what it took.
-      bool kept = !given || !given->isVisible() || shownOf(given) == shown;
-      if (cellKind && (!given || !given->isVisible()) && pf) {
-        const std::vector<FlexGrid*> gs = gridsOf(pf);
-        kept = s.grid < static_cast<int>(gs.size()) &&
-               QString::fromStdString(gs[static_cast<std::size_t>(s.grid)]->TextMatrix(s.row, s.col))
-                   .contains(QString::fromStdString(shown));
-      }
-      // A refusal is a message with OK alone after the entry; a beginner's
-      // guide is none.
-      std::string refusal;
-      for (std::size_t i = opened; i < q.shown.size(); ++i)
-        if (const ScriptedDialogs::Shown& m = q.shown[i];
-            m.kind == "msgbox" && m.buttons == MsgButtons::OK && m.text.find("ガイドメッセージ") == std::string::npos)
-          refusal = m.text;
-      // A refusal keeps its window up for the user to mend the entry; a
-      // message said as the entry takes the user on (the start window's list
-      // opens its file and goes) tells what the entry did.
-      const bool refused = !refusal.empty() && pf && pf->isVisible();
-      s.why = refused ? refusal : !kept ? "left, it shows " + (given ? shownOf(given) : std::string()) : shown == was ? "unchanged: " + shown : shown.empty() ? "empty" : "";
-      if (!refused && kept && shown != was && !shown.empty()) {
-        found = true;
-        s.value = text ? shown : tries[t];
-        if (text) s.value = tries[t];
-        // The settings key that took the value, else the file, else the
-        // window's close (answered as Return answers its question).
-        // The last key written that changed: a window that writes all its
-        // keys at each change writes the box's own as the change's.
-        for (std::size_t i = 0; i < seenWrites.writes.size(); ++i) {
-          const WritesSeen::Write& wr = seenWrites.writes[i];
-          if (i >= ownWrites && std::any_of(seenWrites.writes.begin(), seenWrites.writes.begin() + ownWrites,
-                                            [&](const WritesSeen::Write& o) { return o.section == wr.section && o.key == wr.key; }))
-            continue;
-          if (!place(wr.key)) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
-        }
-        s.inFile = p.savedBytes() != file0;
-        if (!s.key.empty()) s.store = BoxStore::Settings;
-        else if (s.inFile) s.store = BoxStore::File;
-        else {
-          const std::size_t before = q.shown.size();
-          if (pf) pf->Unload();
-          flushDeletes();
-          for (std::size_t i = before; i < q.shown.size(); ++i)
-            s.asks = s.asks || (q.shown[i].kind == "msgbox" && q.shown[i].buttons != MsgButtons::OK);
-          s.store = (!seenWrites.writes.empty() || p.savedBytes() != file0) ? BoxStore::Held : BoxStore::Nothing;
-          for (const WritesSeen::Write& wr : seenWrites.writes)
-            if (!place(wr.key)) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
-        }
-      }
-      setSettingsStore(&p.store());
-      p.down();
-      // Kept nowhere as the window closes: the window holds it for its own
-      // OK, which stores it (the settings store, the file).
-      if (found && s.store == BoxStore::Nothing) {
-        Maker o;
-        o.up();
-        ScriptedDialogs q4;
-        ScopedDialogService s4(&q4);
-        QPointer<Form> of = o.openBy(w.opening);
-        QWidget* ob = of ? o.boxAt(of, s) : nullptr;
-        if (ob && takerOf(of)) {
-          const std::string before = o.savedBytes();
-          WritesSeen taken(o.store());
-          setSettingsStore(&taken);
-          Maker::give(ob, s.kind, tries[t], s.editable);
-          const std::string shownNow = shownOf(ob);
-          QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ob, Qt::Key_Tab);
-          QCoreApplication::processEvents();
-          if (QAbstractButton* ok = of ? takerOf(of) : nullptr) {
-            const QString caption = captionOf(ok);
-            userPress(ok);
-            QCoreApplication::processEvents();
-            flushDeletes();
-            // An OK writes every key of the window (and what its closing
-            // relays out): the box's is the one that took what it shows.
-            for (const WritesSeen::Write& wr : taken.writes)
-              if (!place(wr.key) && wr.value == shownNow)
-                s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
-            s.inFile = o.savedBytes() != before;
-            if (!s.key.empty() || s.inFile) s.store = BoxStore::Held, s.ownButton = caption.toStdString();
-          }
-          setSettingsStore(&o.store());
-        }
-        o.down();
+    const bool text = s.kind == BoxKind::Edit || s.kind == BoxKind::Area || s.kind == BoxKind::CellEdit || s.editable;
+    bool found = false, stop = false;
+    for (std::size_t t = 0; t < (text ? 5u : tries.size()) && !found && !stop; ++t)
+      found = probeEntry<Maker>(w, s, t, tries, stop);
+    if (found && s.store == BoxStore::Nothing) probeOwnButton<Maker>(w, s);
+    if (found && s.store == BoxStore::Nothing && !w.child) {
+      if (!plainClose) plainClose = probeCloseSaves<Maker>(w, nullptr);
+      const std::string given = probeCloseSaves<Maker>(w, &s);
+      if (!given.empty() && given != *plainClose) {
+        s.store = BoxStore::Held;
+        s.inFile = s.closeApplies = true;
+        s.literal = given.find(s.value) != std::string::npos;
       }
     }
     if (!found) s.store = BoxStore::Refused;
     w.boxes.push_back(s);
   }
+  if (plainClose) w.plainClose = *plainClose;
   if (w.boxes.empty() && w.note.empty()) w.note = "no storing box";
 }
-
 
 // A program's road windows as the walk makes them: a fixture of its own for
 // each fresh start, set up and torn down by the walk.

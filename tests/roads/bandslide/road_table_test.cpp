@@ -115,7 +115,11 @@ const hm::test::ModalTable& toolModalTable() {
   return table;
 }
 const std::vector<test::road_table_detail::Finding> kToolModalFindings = {};
-HM_MODAL_ROAD_ROWS(BandSlide, ToolRoadWindows, toolModalTable, kToolModalFindings);
+// Modal boxes filed "nothing" for a reason of their own, by a pattern of
+// their names (window_box), each with the reason.
+const std::vector<test::road_table_detail::Finding> kToolModalUnread = {};
+
+HM_MODAL_ROAD_ROWS(BandSlide, ToolRoadWindows, toolModalTable, kToolModalFindings, kToolModalUnread);
 
 // The tool's windows of their own beside its main window (tests/roads/road_top.h).
 const RoadMenus kToolMenus{QString::fromUtf8("名前を付けて保存"), Qt::Key_E, QString::fromUtf8("マークヘルプ"), "menuMKHelp"};
