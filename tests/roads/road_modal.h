@@ -75,6 +75,14 @@ struct ModalBox : BoxSpot {
   int move = -1;             // the move the entry chooses: the window's tick of this number clicked before the take
 };
 
+// The answers the user gives, in turn, to the questions a modal window's
+// take brings (the plan window's 振りなおし after 曜日と時限の指定), with why;
+// unlisted, each question has its default answer.
+struct TakeAnswers {
+  std::vector<MsgAnswer> answers;
+  std::string why;
+};
+
 // A modal window of the table, as met in its loop.
 struct ModalSpot {
   Opening opening;
@@ -89,6 +97,7 @@ struct ModalSpot {
   // The controls of its widget tree that are no box, each with why; and
   // those accounted for in no way, which fail the row.
   std::vector<std::string> unboxed, unaccounted;
+  TakeAnswers takeAnswers;  // the user's answers to the questions its take brings
 };
 
 struct ModalTable {
@@ -244,9 +253,10 @@ std::string takenWithMove(const Opening& op, const ModalBox* b, int move) {
 
 // An option whose take alone changes nothing may choose how the window's
 // next move goes (the sorts' 先頭に, 一つ前に, 一つ後ろに, 末尾に act on the
-// name clicked next): the last tick of the window clicked after it, then
-// the take, against the same move with no option given. Where the two
-// files differ the option's entry is in the file, by the move.
+// name clicked next): each tick of the window clicked after it in turn,
+// then the take, against the same move with no option given and against
+// no move. The first tick whose move the option makes differ from both has
+// the option's entry in the file, by the move.
 template <class Maker>
 void moveReads(const Opening& op, ModalBox& b) {
   if (b.kind != BoxKind::Option) return;
@@ -260,25 +270,32 @@ void moveReads(const Opening& op, ModalBox& b) {
     m.down();
   }
   if (ticks < 2) return;
-  const std::string plain = takenWithMove<Maker>(op, nullptr, ticks - 1);
-  const std::string given = takenWithMove<Maker>(op, &b, ticks - 1);
-  if (given.empty() || given == plain) return;
-  b.store = BoxStore::File;
-  b.inFile = true;
-  b.move = ticks - 1;
-  b.why = "read by the move it chooses: a click on the window's last tick, then the take";
+  const std::string unmoved = takenWithMove<Maker>(op, nullptr, -1);
+  for (int k = 0; k < ticks; ++k) {
+    const std::string plain = takenWithMove<Maker>(op, nullptr, k);
+    const std::string given = takenWithMove<Maker>(op, &b, k);
+    if (given.empty() || given == plain || given == unmoved) continue;
+    b.store = BoxStore::File;
+    b.inFile = true;
+    b.move = k;
+    b.why = "read by the move it chooses: a click on the window's tick " + std::to_string(k) + ", then the take";
+    return;
+  }
+  b.why = "the take changes nothing the row reads, and no move on one of the window's " + std::to_string(ticks) +
+          " ticks tells it from the window's first option";
 }
 
 // Each modal window of the table met again, its buttons and boxes read, and
 // each box probed: a value given, the box left by Tab, the take pressed, and
 // where the value went.
 template <class Maker>
-ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
+ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::string, TakeAnswers>& answers = {}) {
   ModalTable r;
   for (const WindowSpot& w : t.windows) {
     if (!w.opening.modal) continue;
     ModalSpot s;
     s.opening = w.opening;
+    if (const auto a = answers.find(w.opening.window); a != answers.end()) s.takeAnswers = a->second;
     if (w.note != "modal") {
       s.note = "no loop of its own to give a value in (" + w.note + ")";
       r.windows.push_back(s);
@@ -315,7 +332,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
     // The window taken with nothing given: what its take writes by itself
     // (its size, its remembered choices), to tell the box's own from.
     std::map<std::string, std::string> plain;
-    std::string plainFile;
+    std::string plainFile, plainHeld;
     {
       Maker p;
       p.up();
@@ -324,11 +341,13 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
       WritesSeen writes(p.store());
       visitModal(p, w.opening, [&](Form& f) {
         setSettingsStore(&writes);
+        q.msgAnswers.assign(s.takeAnswers.answers.begin(), s.takeAnswers.answers.end());
         if (QAbstractButton* take = takeOf(f)) userPress(take);
         QCoreApplication::processEvents();
       });
       plain = writtenOf(writes);
       plainFile = p.savedBytes();
+      plainHeld = p.heldBytes();
       setSettingsStore(&p.store());
       p.down();
     }
@@ -377,6 +396,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
           const std::size_t before = q.shown.size();
           modals = p.modalsSeen.size();
           EndWatch end(f);
+          q.msgAnswers.assign(s.takeAnswers.answers.begin(), s.takeAnswers.answers.end());
           userPress(take);
           QCoreApplication::processEvents();
           taken = end.ended();
@@ -391,6 +411,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
           for (std::size_t i = modals; taken && i < p.modalsSeen.size(); ++i)
             if (p.modalsSeen[i] != w.opening.window) next = p.modalsSeen[i];
           const std::string file = p.savedBytes();
+          const std::string held = p.heldBytes();
           if (!taken) {
             b.takeRefused = !s.take.isEmpty();
             b.store = BoxStore::Nothing;
@@ -414,7 +435,13 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
                                       writes.writes[i].value == b.keyValue);
             b.inFile = file != plainFile;
             b.literal = text && file.find(value) != std::string::npos;
-            b.store = !b.key.empty() ? BoxStore::Settings : b.inFile ? BoxStore::File : BoxStore::Nothing;
+            // Else what the window that opened it holds for its own take
+            // (the plan window's cell the band picker sets).
+            b.store = !b.key.empty() ? BoxStore::Settings
+                      : b.inFile     ? BoxStore::File
+                      : held != plainHeld ? BoxStore::Held
+                                          : BoxStore::Nothing;
+            if (b.store == BoxStore::Held) b.why = "the window that opened it holds it for its own take";
             if (b.store == BoxStore::Nothing) b.why = "the take changes nothing the row reads";
           }
         }
@@ -443,7 +470,7 @@ inline std::vector<ModalCell> modalCells(const ModalTable& t) {
     for (std::size_t j = 0; j < w.boxes.size(); ++j) {
       const ModalBox& b = w.boxes[j];
       if (b.store == BoxStore::Refused) continue;
-      const bool stores = b.store == BoxStore::Settings || b.store == BoxStore::File;
+      const bool stores = b.store == BoxStore::Settings || b.store == BoxStore::File || b.store == BoxStore::Held;
       for (ModalRoad road : kModalRoads) {
         const bool closeBox = road == ModalRoad::CloseBoxYes || road == ModalRoad::CloseBoxNo || road == ModalRoad::CloseBoxCancel;
         const bool ends = road == ModalRoad::Take || road == ModalRoad::Cancel || road == ModalRoad::Escape ||
@@ -490,6 +517,7 @@ inline void modalRowCheck(const ModalTable& t, int index, std::span<const Findin
               describe(w.opening.steps).c_str(), w.take.toStdString().c_str(), w.cancel.toStdString().c_str(),
               w.closable ? "" : ", no close box", buttons.toStdString().c_str());
   if (!w.note.empty()) std::printf("%s: %s\n", w.opening.family.c_str(), w.note.c_str());
+  if (!w.takeAnswers.why.empty()) std::printf("  its take's questions: %s\n", w.takeAnswers.why.c_str());
   for (const std::string& l : w.left) std::printf("  left out: %s\n", l.c_str());
   for (const std::string& u : w.unboxed) std::printf("  no box: %s\n", u.c_str());
   static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
@@ -565,7 +593,7 @@ protected:
     // as 会議の簡単設定 adds the group its cancel takes away), and as it
     // stands once the window is up.
     const std::string fileBefore = this->savedBytes();
-    std::string fileIn, keyBefore;
+    std::string fileIn, heldIn, keyBefore;
     bool boxMet = false, ended = false;
     // How the road ends the entry: taken, dropped, or either (the close
     // box's はい to a window's own question, which may take or only close).
@@ -575,6 +603,7 @@ protected:
       if (!box) return;
       boxMet = true;
       fileIn = this->savedBytes();
+      heldIn = this->heldBytes();
       keyBefore = stored();
       // A tick the window remembers from an earlier opening of the run
       // (授業を削除する学年指定) may stand as the probe left it: the user
@@ -586,8 +615,12 @@ protected:
       QPointer<Form> self(&f);
       EndWatch gone(f);
       const auto press = [&](const QString& caption) {
-        // The move the entry chooses is made just before its take.
-        if (self && caption == w.take) check(moveBy(*self, b.move), "the window shows the tick the move clicks");
+        // The move the entry chooses is made just before its take, and the
+        // questions the take brings are answered as the table's answers say.
+        if (self && caption == w.take) {
+          check(moveBy(*self, b.move), "the window shows the tick the move clicks");
+          q.msgAnswers.assign(w.takeAnswers.answers.begin(), w.takeAnswers.answers.end());
+        }
         QAbstractButton* p = self ? byCaption(*self, caption) : nullptr;
         check(p, "the window shows 「" + caption.toStdString() + "」");
         if (p) userPress(p);
@@ -716,6 +749,11 @@ protected:
         if (b.literal) check(now.find(b.value) != std::string::npos, "the file holds " + b.value);
       }
       if (end == End::Dropped) check(now == fileIn || now == fileBefore, "the entry is dropped: the file is as before");
+    }
+    if (ended && b.store == BoxStore::Held) {
+      const std::string now = this->heldBytes();
+      if (end == End::Took) check(now != heldIn, "the window that opened it holds the entry");
+      if (end == End::Dropped) check(now == heldIn, "the entry is dropped: the window that opened it holds what it held");
     }
     road_table_detail::verdict(modalCellName(t, c), wrong, findings);
   }

@@ -21,7 +21,19 @@ const std::vector<road_table_detail::Finding> kModalFindings = {
 
 // Modal boxes filed "nothing" for a reason of their own, by a pattern of
 // their names (window_box), each with the reason.
-const std::vector<road_table_detail::Finding> kModalUnread = {};
+const std::vector<road_table_detail::Finding> kModalUnread = {
+    {"frm(S|T)ClassSEL_List0",
+     "学年にチェックをつけます: its first two entries are its title and a blank, which tick nothing, and the row's "
+     "Down reaches the second; a grade further down ticks that grade's classes, the window's ticks, which have rows "
+     "of their own"},
+    {"frmCName_Check0",
+     "時間をかけて詳細に授業時数のチェックを行う: the run's detailed hour check, which acts only under the same-day "
+     "and ABC options; the row's school has them off, so 開　始 places the same either way"},
+    {"frmJDHHaz_Check0",
+     "マスクによる保護を有効にする: spares the pieces of masked classes, subjects and teachers from the 駒はずし; the "
+     "row's school has no mask and the row marks no day and period, so 指定の授業を駒はずし takes off the same "
+     "pieces either way"},
+};
 
 HM_MODAL_ROAD_ROWS(Builder, RoadWindows, builderModalTable, kModalFindings, kModalUnread);
 

@@ -172,13 +172,18 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
                                        clean);
   // An entry that changes the file marks the timetable changed: the clean
   // close asks, and はい writes it.
-  if (clean && bs.inFile && !nothingToSave) {
+  // (An entry held for the window's own take, 印刷 or 次へ, reaches the file
+  // by that take alone: the close closes the window as キャンセル, and the
+  // opened file has nothing to ask for; its take is its own cell's,
+  // tests/roads/road_take.h.)
+  const bool heldForTake = bs.store == BoxStore::Held && !bs.ownButton.empty();
+  if (clean && bs.inFile && !nothingToSave && !heldForTake) {
     check(!boxes.titles.empty() && std::find(boxes.titles.begin(), boxes.titles.end(), "終了の確認") != boxes.titles.end(),
           "the close asks for the entry the file holds");
     saved = QFile::exists(QString::fromStdString(path()));
     check(saved, "はい writes the file");
   }
-  if (clean && !bs.inFile) saved = QFile::exists(QString::fromStdString(path()));
+  if (clean && (!bs.inFile || heldForTake)) saved = QFile::exists(QString::fromStdString(path()));
   // A window that applies its entries as it closes: once the program is
   // gone its key holds the entry, or, with nothing of its own in the store,
   // its question came first (はい applies it).

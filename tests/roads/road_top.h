@@ -37,7 +37,6 @@ enum class TopRoad {
   OwnCloseNo,
   OwnCloseCancel,
   TabOutAndBack,    // Tab out of the box and back (roadTabOutAndBack)
-  OwnTake,          // the window's own button that takes the entry held for it
 };
 
 inline const char* topRoadName(TopRoad r) {
@@ -52,7 +51,6 @@ inline const char* topRoadName(TopRoad r) {
     case TopRoad::OwnCloseNo: return "OwnCloseNo";
     case TopRoad::OwnCloseCancel: return "OwnCloseCancel";
     case TopRoad::TabOutAndBack: return "TabOutAndBack";
-    case TopRoad::OwnTake: return "OwnTake";
   }
   return "";
 }
@@ -83,10 +81,6 @@ inline std::vector<TopCell> topCells(const ::hm::test::RoadTable& t, std::span<c
         if (road == TopRoad::TabOutAndBack && !road_table_detail::tabsInAndOut(b)) continue;
         r.push_back({static_cast<int>(i), static_cast<int>(j), road});
       }
-      // An entry held for the window's own button: that button, whatever
-      // roads the program's table crosses.
-      if (b.store == BoxStore::Held && !b.ownButton.empty())
-        r.push_back({static_cast<int>(i), static_cast<int>(j), TopRoad::OwnTake});
     }
   }
   return r;
@@ -156,9 +150,6 @@ protected:
     // from: the cell finds the entry's work done where the probe found it.
     if (!w || !w->isVisible()) return verdict(name, entryWorkDone(*this, bs, app), findings);
     if (const std::string away = keysSentAway(stay, w); !away.empty()) GTEST_SKIP() << away;
-    // What the file holds before the entry: an entry held for the window's
-    // own button reaches it by that button.
-    const std::string fileBefore = c.road == TopRoad::OwnTake ? this->savedBytes() : std::string();
     RowBoxes& boxes = this->boxes;
     boxes.texts.clear();
     boxes.titles.clear();
@@ -233,12 +224,6 @@ protected:
                                                           : MsgAnswer::Yes;
         closed = main->close();
         break;
-      case TopRoad::OwnTake: {
-        QAbstractButton* take = w ? Windows::buttonOf(w, QString::fromStdString(bs.ownButton)) : nullptr;
-        check(take, "the window shows 「" + bs.ownButton + "」");
-        if (take) userPress(take);
-        break;
-      }
       case TopRoad::OwnCloseYes:
       case TopRoad::OwnCloseNo:
       case TopRoad::OwnCloseCancel:
@@ -262,8 +247,6 @@ protected:
       }
       // A wizard's はい finishes it: the guide of its last step is its own.
       if (yes && m.rfind("設定を終わったあとで", 0) == 0) continue;
-      // The window's own take tells what it did.
-      if (c.road == TopRoad::OwnTake) continue;
       if (std::find(boxes.questions.begin(), boxes.questions.end(), m) == boxes.questions.end())
         check(false, "message: " + m);
     }
@@ -295,14 +278,7 @@ protected:
     // not on いいえ.
     if (bs.store == BoxStore::Held && !bs.key.empty() && (c.road == TopRoad::OwnCloseYes || c.road == TopRoad::MainCloseYes))
       check(stored() == bs.keyValue, "はい applies the entry: " + bs.section + "/" + bs.key + " = " + stored());
-    if (c.road == TopRoad::OwnTake) {
-      if (!bs.key.empty()) check(stored() == bs.keyValue, "「" + bs.ownButton + "」 stores the entry: " + bs.section + "/" + bs.key + " = " + stored());
-      if (bs.inFile) {
-        const std::string now = this->savedBytes();
-        check(now != fileBefore, "「" + bs.ownButton + "」 puts the entry into the file");
-        if (bs.literal) check(now.find(bs.value) != std::string::npos, "the file holds " + bs.value);
-      }
-    } else if (ends) {
+    if (ends) {
       check(closed, "the program ends");
     } else if (ownEnds) {
       check(!w || !w->isVisible(), "the window closes");

@@ -189,6 +189,9 @@ struct WindowSpot {
   // A top-level window with a box the main close saves: the file that close
   // saves with nothing given (past its first line), to tell the entry's from.
   std::string plainClose{};
+  // And a window with a box held for its own take: the file that take
+  // leaves with nothing given, by the tick or option that enables the box.
+  std::map<std::string, std::string> plainTakes{};
 };
 
 struct RoadTable {
@@ -885,6 +888,11 @@ public:
   virtual QMainWindow* walkMain() = 0;
   // The program's file as it would be saved now (empty when it cannot be).
   virtual std::string savedBytes() = 0;
+  // What the program's windows hold for their own later take beyond the
+  // file, as it stands now (the band-slide tool's plan window holds its
+  // plan until 帯スライドの実行と保存): empty where a program's windows
+  // hold nothing so.
+  virtual std::string heldBytes() { return {}; }
   // The program started again as the user starts it, by its own start
   // procedure: the windows it shows at once are reached there. False for a
   // program whose fixture cannot.
@@ -1893,40 +1901,64 @@ bool probeEntry(const WindowSpot& w, BoxSpot& s, std::size_t t, std::vector<std:
   return found;
 }
 
-// Kept nowhere as the window closes: the window holds the entry for its own
-// take (takeOf: OK, 設定, 次へ...), which stores it (the settings store, the
-// file). The box's own key is the one that took what it shows.
+// The file as the window's own take (takeOf: OK, 設定, 次へ, 印刷...) leaves
+// it, the window opened on a fresh start: with the box given its value (s),
+// or with nothing given (null; the tick or option that enables the box
+// pressed all the same), what a take writes by itself (a new record on the
+// last sheet's 次へ). The take's caption, and the keys it wrote that hold
+// what the box showed, come back in caption and s.
 template <class Maker>
-void probeOwnButton(const WindowSpot& w, BoxSpot& s) {
+std::string probeTake(const WindowSpot& w, BoxSpot* s, const std::string& enabler, std::string& caption) {
   Maker o;
   o.up();
   ScriptedDialogs q;
   ScopedDialogService scope(&q);
   QPointer<Form> of = o.openBy(w.opening);
-  QWidget* ob = of ? o.boxAt(of, s) : nullptr;
-  if (ob && takeOf(*of)) {
-    const std::string before = o.savedBytes();
+  QWidget* ob = of && s ? o.boxAt(of, *s) : nullptr;
+  if (of && !s && !enabler.empty())
+    if (QAbstractButton* e = Maker::buttonOf(of, QString::fromStdString(enabler))) {
+      userPress(e);
+      QCoreApplication::processEvents();
+    }
+  std::string after;
+  if (of && (!s || ob) && takeOf(*of)) {
     WritesSeen taken(o.store());
     setSettingsStore(&taken);
-    Maker::give(ob, s.kind, s.value, s.editable);
-    const std::string shownNow = shownOf(ob);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ob, Qt::Key_Tab);
-    QCoreApplication::processEvents();
+    std::string shownNow;
+    if (s) {
+      Maker::give(ob, s->kind, s->value, s->editable);
+      shownNow = shownOf(ob);
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ob, Qt::Key_Tab);
+      QCoreApplication::processEvents();
+    }
     if (QAbstractButton* ok = of ? takeOf(*of) : nullptr) {
-      const QString caption = captionOf(ok);
+      caption = captionOf(ok).toStdString();
       userPress(ok);
       QCoreApplication::processEvents();
       flushDeletes();
       for (const WritesSeen::Write& wr : taken.writes)
-        if (!placeKey(wr.key) && wr.value == shownNow) s.section = wr.section, s.key = wr.key, s.keyValue = wr.value;
-      const std::string after = o.savedBytes();
-      s.inFile = after != before;
-      s.literal = s.inFile && after.find(s.value) != std::string::npos;
-      if (!s.key.empty() || s.inFile) s.store = BoxStore::Held, s.ownButton = caption.toStdString();
+        if (s && !placeKey(wr.key) && wr.value == shownNow) s->section = wr.section, s->key = wr.key, s->keyValue = wr.value;
+      after = o.savedBytes();
     }
     setSettingsStore(&o.store());
   }
   o.down();
+  return after;
+}
+
+// Kept nowhere as the window closes: the window holds the entry for its own
+// take, which stores it (the settings store, the file: the file differs
+// from the one the take leaves with nothing given). The box's own key is
+// the one that took what it shows.
+template <class Maker>
+void probeOwnButton(WindowSpot& w, BoxSpot& s) {
+  std::string caption;
+  if (!w.plainTakes.count(s.enabler)) w.plainTakes[s.enabler] = probeTake<Maker>(w, nullptr, s.enabler, caption);
+  const std::string after = probeTake<Maker>(w, &s, s.enabler, caption);
+  if (caption.empty()) return;
+  s.inFile = !after.empty() && after != w.plainTakes[s.enabler];
+  s.literal = s.inFile && after.find(s.value) != std::string::npos;
+  if (!s.key.empty() || s.inFile) s.store = BoxStore::Held, s.ownButton = caption;
 }
 
 // The file the main window's close saves, every question answered はい and

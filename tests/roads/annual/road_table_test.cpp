@@ -29,6 +29,7 @@
 #include "tests/platform_qt/main_window_again.h"
 #include "tests/roads/road_modal.h"
 #include "tests/roads/road_keys.h"
+#include "tests/roads/road_take.h"
 #include "tests/roads/road_top.h"
 #include "tests/roads/road_walk.h"
 #include "tests/roads/road_boxes.h"
@@ -125,7 +126,11 @@ const hm::test::ModalTable& nenModalTable() {
 const std::vector<road_table_detail::Finding> kNenModalFindings = {};
 // Modal boxes filed "nothing" for a reason of their own, by a pattern of
 // their names (window_box), each with the reason.
-const std::vector<road_table_detail::Finding> kNenModalUnread = {};
+const std::vector<road_table_detail::Finding> kNenModalUnread = {
+    {"frmCalChilSet_Check0",
+     "土曜と日曜は設定を行わない: leaves the range's Saturdays and Sundays out; the window opens on the current day "
+     "alone, a weekday, so O K sets the same days either way"},
+};
 
 HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings, kNenModalUnread);
 
@@ -135,6 +140,10 @@ HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings, kNe
 constexpr TopRoad kNenTopRoads[] = {TopRoad::Minimise, TopRoad::AltTab};
 const std::vector<road_table_detail::Finding> kNenTopFindings = {};
 HM_TOP_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenTopRoads, kAppName, nullptr, kNenTopFindings);
+
+// Its entries held for their window's own button (tests/roads/road_take.h).
+const std::vector<road_table_detail::Finding> kNenTakeFindings = {};
+HM_TAKE_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenAppName, kNenTakeFindings);
 
 // Its grids walked by the keyboard (tests/roads/road_keys.h).
 const std::vector<road_table_detail::Finding> kNenGridFindings = {};
