@@ -130,14 +130,7 @@ inline std::vector<ModalBox> boxSpotsOf(QWidget* f) {
       ModalBox s;
       s.kind = k;
       s.index = i;
-      if (auto* c = qobject_cast<QComboBox*>(bs[static_cast<std::size_t>(i)]); c && c->isEditable()) {
-        bool plain = false;
-        for (int j = 0; j < c->count(); ++j) {
-          const QString t = c->itemText(j).trimmed();
-          plain = plain || (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() < 128; }));
-        }
-        s.editable = plain;
-      }
+      s.editable = editableList(bs[static_cast<std::size_t>(i)]);
       s.label = labelOf(bs[static_cast<std::size_t>(i)]);
       r.push_back(s);
     }

@@ -183,11 +183,7 @@ constexpr NenRoad kNenRoads[] = {NenRoad::SwitchAway,  NenRoad::AltTab, NenRoad:
                                  NenRoad::OwnCloseNo,   NenRoad::OwnCloseCancel, NenRoad::TabOutAndBack};
 
 // Cells that fail for causes found by the table, until they are mended.
-const std::vector<road_table_detail::Finding> kNenFindings = {
-    {"frmSinki_Edit1_MainCloseYes",
-     "年間実績の設定's 時間割ファイル given a name that is no file: はい to the close refuses it "
-     "(入力された時間割ファイルが見つかりません) and the program stays; the generator has no valid value to type there"},
-};
+const std::vector<road_table_detail::Finding> kNenFindings = {};
 
 using Cell = road_table_detail::TableCell<NenRoad>;
 
@@ -329,8 +325,6 @@ class NenRoadTableWindows : public NenRoadWindows, public ::testing::WithParamIn
 
 // Boxes whose entry is kept nowhere the probe reads, each with what keeps it.
 const std::vector<road_table_detail::Finding> kNenUnread = {
-    {"frmSinki_Edit1", "年間実績の設定's 時間割ファイル: a name the generator types is no file, and O K refuses it "
-                       "(入力された時間割ファイルが見つかりません)"},
     {"frmCalSet(Mode2)?_List0", "the month the calendar shows: the view's choice"},
     {"frmKikan[45]_List.", "the days 一括解除 and 一括削除 act on: held for the window's OK, which finds nothing to clear in them"},
     {"frmJyuDilg.*", "the period and the deviation the tally shows: the view's choice"},
