@@ -255,7 +255,8 @@ bool probeEntry(const WindowSpot& w, BoxSpot& s, std::size_t t, std::vector<std:
 // last sheet's 次へ). The take's caption, and the keys it wrote that hold
 // what the box showed, come back in caption and s.
 template <class Maker>
-std::string probeTake(const WindowSpot& w, BoxSpot* s, const std::string& enabler, std::string& caption) {
+std::string probeTake(const WindowSpot& w, BoxSpot* s, const std::string& enabler, std::string& caption,
+                      std::string* before = nullptr) {
   Maker o;
   o.up();
   ScriptedDialogs q;
@@ -269,6 +270,7 @@ std::string probeTake(const WindowSpot& w, BoxSpot* s, const std::string& enable
     }
   std::string after;
   if (of && (!s || ob) && takeOf(*of)) {
+    if (before) *before = o.savedBytes();
     WritesSeen taken(o.store());
     setSettingsStore(&taken);
     std::string shownNow;
@@ -295,15 +297,18 @@ std::string probeTake(const WindowSpot& w, BoxSpot* s, const std::string& enable
 
 // Kept nowhere as the window closes: the window holds the entry for its own
 // take, which stores it (the settings store, the file: the file differs
-// from the one the take leaves with nothing given). The box's own key is
-// the one that took what it shows.
+// from the one before the take and from the one the take leaves with
+// nothing given). The box's own key is the one that took what it shows.
 template <class Maker>
 void probeOwnButton(WindowSpot& w, BoxSpot& s) {
   std::string caption;
   if (!w.plainTakes.count(s.enabler)) w.plainTakes[s.enabler] = probeTake<Maker>(w, nullptr, s.enabler, caption);
-  const std::string after = probeTake<Maker>(w, &s, s.enabler, caption);
+  std::string before;
+  const std::string after = probeTake<Maker>(w, &s, s.enabler, caption, &before);
   if (caption.empty()) return;
-  s.inFile = !after.empty() && after != w.plainTakes[s.enabler];
+  // (a choice whose take leaves the file as it was, キャンセル among a
+  // set-up's options, puts nothing into it, whatever the others' takes do)
+  s.inFile = !after.empty() && after != before && after != w.plainTakes[s.enabler];
   s.literal = s.inFile && after.find(s.value) != std::string::npos;
   if (!s.key.empty() || s.inFile) s.store = BoxStore::Held, s.ownButton = caption;
 }

@@ -15,6 +15,7 @@
 #include <regex>
 #include <sstream>
 
+#include "bandslide/obislidewin.h"
 #include "common/hmeread.h"
 #include "common/hmewrite.h"
 #include "common/print/orient.h"
@@ -26,7 +27,6 @@
 #include "tests/bandslide/obiwin_fixture.h"
 #include "tests/roads/road_modal.h"
 #include "tests/roads/road_keys.h"
-#include "bandslide/obislidewin.h"
 #include "tests/roads/road_take.h"
 #include "tests/roads/road_top.h"
 #include "tests/roads/road_walk.h"
