@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <regex>
+#include <set>
 #include <memory>
 #include <span>
 #include <string>
@@ -68,9 +70,17 @@ constexpr ModalRoad kModalRoads[] = {ModalRoad::Take,         ModalRoad::Cancel,
 struct ModalBox : BoxSpot {
   std::string app;
   bool takeRefused = false;  // the take refuses with the box's value alone
-  bool literal = false;      // the file holds the typed text as typed
   bool atOnce = false;       // its key is written as the box is left, before any button
   std::string shown;         // what the box showed once given its value
+  int move = -1;             // the move the entry chooses: the window's tick of this number clicked before the take
+};
+
+// The answers the user gives, in turn, to the questions a modal window's
+// take brings (the plan window's 振りなおし after 曜日と時限の指定), with why;
+// unlisted, each question has its default answer.
+struct TakeAnswers {
+  std::vector<MsgAnswer> answers;
+  std::string why;
 };
 
 // A modal window of the table, as met in its loop.
@@ -83,6 +93,11 @@ struct ModalSpot {
   bool returns = false;   // a default button, which Return presses
   std::string note;       // why it has no cells
   std::vector<std::string> left;  // its boxes with no cells, each with why
+  std::vector<QString> buttons;   // its push buttons' captions, for the row's report
+  // The controls of its widget tree that are no box, each with why; and
+  // those accounted for in no way, which fail the row.
+  std::vector<std::string> unboxed, unaccounted;
+  TakeAnswers takeAnswers;  // the user's answers to the questions its take brings
 };
 
 struct ModalTable {
@@ -98,30 +113,6 @@ struct ModalCell {
 namespace road_modal_detail {
 
 using namespace road_table_detail;
-
-inline bool usable(const QAbstractButton* b) { return b && b->isVisible() && b->isEnabled(); }
-
-// The window's push button whose caption is one of these.
-inline QAbstractButton* captioned(const QWidget& f, std::initializer_list<const char*> texts) {
-  for (QPushButton* b : f.findChildren<QPushButton*>())
-    for (const char* t : texts)
-      if (usable(b) && captionOf(b).remove(u' ').remove(QChar(0x3000)) == QString::fromUtf8(t)) return b;
-  return nullptr;
-}
-
-// The button that cancels: the window's cancel button, else キャンセル.
-inline QAbstractButton* cancelOf(const QWidget& f) {
-  if (QAbstractButton* b = fCancelButton(&f); usable(b)) return b;
-  return captioned(f, {"キャンセル", "ｷｬﾝｾﾙ", "取消", "中止"});
-}
-
-// The button that takes: the window's default button, else OK; none where
-// the default button is the one that cancels (a window of 閉じる alone).
-inline QAbstractButton* takeOf(const QWidget& f) {
-  QAbstractButton* b = fDefaultButton(&f);
-  if (!usable(b)) b = captioned(f, {"OK", "ＯＫ", "決定", "設定", "実行", "はい"});
-  return b && b != cancelOf(f) ? b : nullptr;
-}
 
 inline QAbstractButton* byCaption(const QWidget& f, const QString& caption) {
   if (caption.isEmpty()) return nullptr;
@@ -139,14 +130,7 @@ inline std::vector<ModalBox> boxSpotsOf(QWidget* f) {
       ModalBox s;
       s.kind = k;
       s.index = i;
-      if (auto* c = qobject_cast<QComboBox*>(bs[static_cast<std::size_t>(i)]); c && c->isEditable()) {
-        bool plain = false;
-        for (int j = 0; j < c->count(); ++j) {
-          const QString t = c->itemText(j).trimmed();
-          plain = plain || (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() < 128; }));
-        }
-        s.editable = plain;
-      }
+      s.editable = editableList(bs[static_cast<std::size_t>(i)]);
       s.label = labelOf(bs[static_cast<std::size_t>(i)]);
       r.push_back(s);
     }
@@ -159,7 +143,34 @@ inline QWidget* boxOf(QWidget* f, const BoxSpot& b) {
   return b.index < static_cast<int>(bs.size()) ? bs[static_cast<std::size_t>(b.index)] : nullptr;
 }
 
+// The move a box's entry chooses made as the user makes it: a click on the
+// window's tick of that number (a name of a sort's list).
+inline bool moveBy(Form& f, int move) {
+  if (move < 0) return true;
+  const std::vector<QWidget*> ticks = boxesOf(&f, BoxKind::Check);
+  if (move >= static_cast<int>(ticks.size())) return false;
+  QWidget* t = ticks[static_cast<std::size_t>(move)];
+  QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(6, t->height() / 2));
+  QCoreApplication::processEvents();
+  return true;
+}
+
 inline bool textKind(const BoxSpot& b) { return b.kind == BoxKind::Edit || b.kind == BoxKind::Area || b.editable; }
+
+// Every control of the opened window's widget tree (treeControls) is one of
+// its boxes, or listed with why it is none; one accounted for in no way
+// fails the row.
+inline void accountModalControls(QWidget* f, ModalSpot& s) {
+  std::set<QWidget*> boxed;
+  for (BoxKind k : {BoxKind::Edit, BoxKind::Spin, BoxKind::List, BoxKind::Check, BoxKind::Option, BoxKind::Area})
+    for (QWidget* b : boxesOf(f, k)) boxed.insert(b);
+  for (QWidget* c : treeControls(f)) {
+    if (boxed.count(c)) continue;
+    if (readOnlyControl(c)) s.unboxed.push_back(controlName(c) + ": read-only: it shows a value and takes no entry");
+    else if (!c->isEnabled()) s.unboxed.push_back(controlName(c) + ": disabled as the window opens");
+    else s.unaccounted.push_back(controlName(c));
+  }
+}
 
 // The window's own close: its close box, as the window manager sends it.
 inline void closeByBox(Form& f) {
@@ -210,16 +221,74 @@ inline std::map<std::string, std::string> writtenOf(const WritesSeen& w) {
   return r;
 }
 
+// The file as the window's take leaves it, the window met on a fresh start:
+// the box given its value (or none given), then the move made (a click on
+// the window's tick of that number), then the take.
+template <class Maker>
+std::string takenWithMove(const Opening& op, const ModalBox* b, int move) {
+  Maker p;
+  p.up();
+  ScriptedDialogs q;
+  ScopedDialogService scope(&q);
+  bool moved = false;
+  visitModal(p, op, [&](Form& f) {
+    QWidget* box = b ? boxOf(&f, *b) : nullptr;
+    if (b && !box) return;
+    if (box) Maker::give(box, b->kind, b->value, b->editable);
+    moved = moveBy(f, move);
+    if (QAbstractButton* take = moved ? takeOf(f) : nullptr) userPress(take);
+    QCoreApplication::processEvents();
+  });
+  const std::string file = moved ? p.savedBytes() : std::string();
+  p.down();
+  return file;
+}
+
+// An option whose take alone changes nothing may choose how the window's
+// next move goes (the sorts' 先頭に, 一つ前に, 一つ後ろに, 末尾に act on the
+// name clicked next): each tick of the window clicked after it in turn,
+// then the take, against the same move with no option given and against
+// no move. The first tick whose move the option makes differ from both has
+// the option's entry in the file, by the move.
+template <class Maker>
+void moveReads(const Opening& op, ModalBox& b) {
+  if (b.kind != BoxKind::Option) return;
+  int ticks = 0;
+  {
+    Maker m;
+    m.up();
+    ScriptedDialogs q;
+    ScopedDialogService scope(&q);
+    visitModal(m, op, [&](Form& f) { ticks = static_cast<int>(boxesOf(&f, BoxKind::Check).size()); });
+    m.down();
+  }
+  if (ticks < 2) return;
+  const std::string unmoved = takenWithMove<Maker>(op, nullptr, -1);
+  for (int k = 0; k < ticks; ++k) {
+    const std::string plain = takenWithMove<Maker>(op, nullptr, k);
+    const std::string given = takenWithMove<Maker>(op, &b, k);
+    if (given.empty() || given == plain || given == unmoved) continue;
+    b.store = BoxStore::File;
+    b.inFile = true;
+    b.move = k;
+    b.why = "read by the move it chooses: a click on the window's tick " + std::to_string(k) + ", then the take";
+    return;
+  }
+  b.why = "the take changes nothing the row reads, and no move on one of the window's " + std::to_string(ticks) +
+          " ticks tells it from the window's first option";
+}
+
 // Each modal window of the table met again, its buttons and boxes read, and
 // each box probed: a value given, the box left by Tab, the take pressed, and
 // where the value went.
 template <class Maker>
-ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
+ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::string, TakeAnswers>& answers = {}) {
   ModalTable r;
   for (const WindowSpot& w : t.windows) {
     if (!w.opening.modal) continue;
     ModalSpot s;
     s.opening = w.opening;
+    if (const auto a = answers.find(w.opening.window); a != answers.end()) s.takeAnswers = a->second;
     if (w.note != "modal") {
       s.note = "no loop of its own to give a value in (" + w.note + ")";
       r.windows.push_back(s);
@@ -240,6 +309,9 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
         const Qt::WindowFlags fl = f.window()->windowFlags();
         s.closable = !fl.testFlag(Qt::CustomizeWindowHint) || fl.testFlag(Qt::WindowCloseButtonHint);
         spots = boxSpotsOf(&f);
+        for (QPushButton* b : f.findChildren<QPushButton*>())
+          if (usable(b)) s.buttons.push_back(captionOf(b));
+        accountModalControls(&f, s);
         if (!gridsOf(&f).empty()) s.left.push_back("its grids: a modal window's cells are opened by its own rows");
       });
       m.down();
@@ -253,7 +325,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
     // The window taken with nothing given: what its take writes by itself
     // (its size, its remembered choices), to tell the box's own from.
     std::map<std::string, std::string> plain;
-    std::string plainFile;
+    std::string plainFile, plainHeld;
     {
       Maker p;
       p.up();
@@ -262,21 +334,16 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
       WritesSeen writes(p.store());
       visitModal(p, w.opening, [&](Form& f) {
         setSettingsStore(&writes);
+        q.msgAnswers.assign(s.takeAnswers.answers.begin(), s.takeAnswers.answers.end());
         if (QAbstractButton* take = takeOf(f)) userPress(take);
         QCoreApplication::processEvents();
       });
       plain = writtenOf(writes);
       plainFile = p.savedBytes();
+      plainHeld = p.heldBytes();
       setSettingsStore(&p.store());
       p.down();
     }
-    // The window's size and place, written as it closes, are no entry.
-    const auto place = [](const std::string& key) {
-      for (const char* x : {"diff", "Xp", "Yp", "XF", "YF", "XMAX", "YMAX", "wid", "Hei", "Hiritu", "Left", "Top",
-                            "Width", "Height", "COLW"})
-        if (key.find(x) != std::string::npos) return true;
-      return false;
-    };
     for (ModalBox& b : spots) {
       std::vector<std::string> tries = {"down", "up"};
       if (b.kind == BoxKind::Check || b.kind == BoxKind::Option) tries = {"next"};
@@ -322,6 +389,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
           const std::size_t before = q.shown.size();
           modals = p.modalsSeen.size();
           EndWatch end(f);
+          q.msgAnswers.assign(s.takeAnswers.answers.begin(), s.takeAnswers.answers.end());
           userPress(take);
           QCoreApplication::processEvents();
           taken = end.ended();
@@ -336,6 +404,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
           for (std::size_t i = modals; taken && i < p.modalsSeen.size(); ++i)
             if (p.modalsSeen[i] != w.opening.window) next = p.modalsSeen[i];
           const std::string file = p.savedBytes();
+          const std::string held = p.heldBytes();
           if (!taken) {
             b.takeRefused = !s.take.isEmpty();
             b.store = BoxStore::Nothing;
@@ -351,7 +420,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
               const std::string id = wr.app + "/" + wr.section + "/" + wr.key;
               const auto was = plain.find(id);
               if (last.at(id) != wr.value) continue;
-              if (!place(wr.key) && (was == plain.end() || was->second != wr.value))
+              if (!placeKey(wr.key) && (was == plain.end() || was->second != wr.value))
                 b.section = wr.section, b.key = wr.key, b.keyValue = wr.value, b.app = wr.app;
             }
             for (std::size_t i = 0; i < left; ++i)
@@ -359,7 +428,13 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
                                       writes.writes[i].value == b.keyValue);
             b.inFile = file != plainFile;
             b.literal = text && file.find(value) != std::string::npos;
-            b.store = !b.key.empty() ? BoxStore::Settings : b.inFile ? BoxStore::File : BoxStore::Nothing;
+            // Else what the window that opened it holds for its own take
+            // (the plan window's cell the band picker sets).
+            b.store = !b.key.empty() ? BoxStore::Settings
+                      : b.inFile     ? BoxStore::File
+                      : held != plainHeld ? BoxStore::Held
+                                          : BoxStore::Nothing;
+            if (b.store == BoxStore::Held) b.why = "the window that opened it holds it for its own take";
             if (b.store == BoxStore::Nothing) b.why = "the take changes nothing the row reads";
           }
         }
@@ -370,6 +445,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t) {
         b.store = BoxStore::Refused;
         b.why = why.empty() ? "no value taken" : why;
       }
+      if (b.store == BoxStore::Nothing && b.why == "the take changes nothing the row reads") moveReads<Maker>(w.opening, b);
       s.boxes.push_back(b);
     }
     r.windows.push_back(s);
@@ -387,7 +463,7 @@ inline std::vector<ModalCell> modalCells(const ModalTable& t) {
     for (std::size_t j = 0; j < w.boxes.size(); ++j) {
       const ModalBox& b = w.boxes[j];
       if (b.store == BoxStore::Refused) continue;
-      const bool stores = b.store == BoxStore::Settings || b.store == BoxStore::File;
+      const bool stores = b.store == BoxStore::Settings || b.store == BoxStore::File || b.store == BoxStore::Held;
       for (ModalRoad road : kModalRoads) {
         const bool closeBox = road == ModalRoad::CloseBoxYes || road == ModalRoad::CloseBoxNo || road == ModalRoad::CloseBoxCancel;
         const bool ends = road == ModalRoad::Take || road == ModalRoad::Cancel || road == ModalRoad::Escape ||
@@ -414,21 +490,67 @@ inline std::string modalCellName(const ModalTable& t, const ModalCell& c) {
   return w.opening.family + "_" + w.boxes[static_cast<std::size_t>(c.box)].name() + "_" + modalRoadName(c.road);
 }
 
+// Whether a box filed "nothing" has a reason the walk itself proved: the
+// take refuses the box's value alone (nothing chosen yet), or the take opens
+// the next window of a chain, whose last step stores the chain's entry.
+inline bool provenNothing(const ModalBox& b) {
+  return b.takeRefused || b.why.rfind("its take opens the next window of a chain", 0) == 0;
+}
+
 // A modal window's row: how it is reached, its buttons, its boxes with
-// where each entry goes, and what has no cells with why.
-inline void modalRowCheck(const ModalTable& t, int index) {
+// where each entry goes, and what has no cells with why. It fails where the
+// window has boxes and no take the walk finds, where a control of its tree
+// is accounted for in no way, and where a box is filed "nothing" for no
+// reason the walk proved and unread does not list it (window_box, with why).
+inline void modalRowCheck(const ModalTable& t, int index, std::span<const Finding> unread) {
   const ModalSpot& w = t.windows[static_cast<std::size_t>(index)];
-  std::printf("%s: by %s; takes by 「%s」, cancels by 「%s」%s\n", w.opening.family.c_str(),
+  QString buttons;
+  for (const QString& b : w.buttons) buttons += QString::fromUtf8("「") + b + QString::fromUtf8("」");
+  std::printf("%s: by %s; takes by 「%s」, cancels by 「%s」%s; buttons %s\n", w.opening.family.c_str(),
               describe(w.opening.steps).c_str(), w.take.toStdString().c_str(), w.cancel.toStdString().c_str(),
-              w.closable ? "" : ", no close box");
+              w.closable ? "" : ", no close box", buttons.toStdString().c_str());
   if (!w.note.empty()) std::printf("%s: %s\n", w.opening.family.c_str(), w.note.c_str());
+  if (!w.takeAnswers.why.empty()) std::printf("  its take's questions: %s\n", w.takeAnswers.why.c_str());
   for (const std::string& l : w.left) std::printf("  left out: %s\n", l.c_str());
+  for (const std::string& u : w.unboxed) std::printf("  no box: %s\n", u.c_str());
   static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
   for (const ModalBox& b : w.boxes)
     std::printf("  %s 「%s」: %s%s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
                 b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.atOnce ? " (as it is left)" : "",
                 b.why.empty() ? "" : (" (" + b.why + ")").c_str());
   EXPECT_NE(w.note, "does not open again") << w.opening.family;
+  if (w.note == "does not open again" || w.note.rfind("no loop of its own", 0) == 0) return;
+  for (const std::string& u : w.unaccounted)
+    ADD_FAILURE() << w.opening.family << ": " << u << " is no box of the row and is not listed";
+  if (!w.boxes.empty() && w.take.isEmpty())
+    ADD_FAILURE() << w.opening.family << ": no button the walk knows takes its boxes (buttons "
+                  << buttons.toStdString() << ")";
+  for (const ModalBox& b : w.boxes) {
+    if (b.store != BoxStore::Nothing || provenNothing(b)) continue;
+    const std::string cell = w.opening.family + "_" + b.name();
+    const Finding* listed = nullptr;
+    for (const Finding& u : unread)
+      if (std::regex_match(cell, std::regex(u.cells))) listed = &u;
+    if (listed) std::printf("  %s: nothing (listed: %s)\n", b.name().c_str(), listed->what);
+    else ADD_FAILURE() << w.opening.family << ": " << b.name() << " 「" << b.label << "」 is filed nothing ("
+                       << (b.why.empty() ? "no reason found" : b.why) << ") and is not listed with its reason";
+  }
+}
+
+// A modal window's row against its widget tree, met again in its loop by
+// the row's fixture: as many controls as the row has boxes and lists.
+template <class Fixture>
+void modalRowBoxes(Fixture& fx, const ModalTable& t, int index) {
+  const ModalSpot& w = t.windows[static_cast<std::size_t>(index)];
+  if (!w.note.empty() && w.note != "no storing box") return;
+  ScriptedDialogs quiet;
+  ScopedDialogService scope(&quiet);
+  std::size_t tree = 0;
+  const bool met = visitModal(fx, w.opening, [&](Form& f) { tree = treeControls(&f).size(); });
+  ASSERT_TRUE(met) << w.opening.family << " opens again by " << describe(w.opening.steps);
+  EXPECT_EQ(tree, w.boxes.size() + w.unboxed.size())
+      << w.opening.family << ": the window holds " << tree << " controls; the row has " << w.boxes.size()
+      << " boxes and lists " << w.unboxed.size();
 }
 
 // The table's counts, for the run's report.
@@ -464,7 +586,7 @@ protected:
     // as 会議の簡単設定 adds the group its cancel takes away), and as it
     // stands once the window is up.
     const std::string fileBefore = this->savedBytes();
-    std::string fileIn, keyBefore;
+    std::string fileIn, heldIn, keyBefore;
     bool boxMet = false, ended = false;
     // How the road ends the entry: taken, dropped, or either (the close
     // box's はい to a window's own question, which may take or only close).
@@ -474,6 +596,7 @@ protected:
       if (!box) return;
       boxMet = true;
       fileIn = this->savedBytes();
+      heldIn = this->heldBytes();
       keyBefore = stored();
       // A tick the window remembers from an earlier opening of the run
       // (授業を削除する学年指定) may stand as the probe left it: the user
@@ -485,6 +608,12 @@ protected:
       QPointer<Form> self(&f);
       EndWatch gone(f);
       const auto press = [&](const QString& caption) {
+        // The move the entry chooses is made just before its take, and the
+        // questions the take brings are answered as the table's answers say.
+        if (self && caption == w.take) {
+          check(moveBy(*self, b.move), "the window shows the tick the move clicks");
+          q.msgAnswers.assign(w.takeAnswers.answers.begin(), w.takeAnswers.answers.end());
+        }
         QAbstractButton* p = self ? byCaption(*self, caption) : nullptr;
         check(p, "the window shows 「" + caption.toStdString() + "」");
         if (p) userPress(p);
@@ -614,13 +743,20 @@ protected:
       }
       if (end == End::Dropped) check(now == fileIn || now == fileBefore, "the entry is dropped: the file is as before");
     }
+    if (ended && b.store == BoxStore::Held) {
+      const std::string now = this->heldBytes();
+      if (end == End::Took) check(now != heldIn, "the window that opened it holds the entry");
+      if (end == End::Dropped) check(now == heldIn, "the entry is dropped: the window that opened it holds what it held");
+    }
     road_table_detail::verdict(modalCellName(t, c), wrong, findings);
   }
 };
 
 // A program's modal rows, in its road table's file (Prefix: its suite's
-// prefix; Windows: its road windows; table: its modal table, made once).
-#define HM_MODAL_ROAD_ROWS(Prefix, Windows, table, findings)                                                     \
+// prefix; Windows: its road windows; table: its modal table, made once;
+// findings: its cells that fail on known faults; unread: its boxes filed
+// "nothing" for a reason of their own, each with it).
+#define HM_MODAL_ROAD_ROWS(Prefix, Windows, table, findings, unread)                                                    \
   class Prefix##ModalRoads : public ::hm::test::ModalRoadRows<Windows>,                                          \
                              public ::testing::WithParamInterface<::hm::test::ModalCell> {};                     \
   GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Prefix##ModalRoads);                                         \
@@ -631,10 +767,11 @@ protected:
                              return ::hm::test::road_table_detail::safe(                                          \
                                  ::hm::test::road_modal_detail::modalCellName(table(), i.param));                 \
                            });                                                                                   \
-  class Prefix##ModalWindows : public ::testing::TestWithParam<int> {};                                          \
+  class Prefix##ModalWindows : public Windows, public ::testing::WithParamInterface<int> {};                      \
   TEST_P(Prefix##ModalWindows, MetInItsLoopWithItsBoxes) {                                                       \
     if (GetParam() == 0) ::hm::test::road_modal_detail::modalCounts(#Prefix, table());                           \
-    ::hm::test::road_modal_detail::modalRowCheck(table(), GetParam());                                           \
+    ::hm::test::road_modal_detail::modalRowCheck(table(), GetParam(), unread);                                   \
+    ::hm::test::road_modal_detail::modalRowBoxes(*this, table(), GetParam());                                    \
   }                                                                                                              \
   INSTANTIATE_TEST_SUITE_P(Prefix, Prefix##ModalWindows,                                                         \
                            ::testing::Range(0, static_cast<int>(table().windows.size())),                        \

@@ -19,7 +19,29 @@ const ModalTable& builderModalTable() {
 const std::vector<road_table_detail::Finding> kModalFindings = {
 };
 
-HM_MODAL_ROAD_ROWS(Builder, RoadWindows, builderModalTable, kModalFindings);
+// Modal boxes filed "nothing" for a reason of their own, by a pattern of
+// their names (window_box), each with the reason.
+const std::vector<road_table_detail::Finding> kModalUnread = {
+    {"frm(S|T)ClassSEL_List0",
+     "学年にチェックをつけます: its first two entries are its title and a blank, which tick nothing, and the row's "
+     "Down reaches the second; a grade further down ticks that grade's classes, the window's ticks, which have rows "
+     "of their own"},
+    {"frm(L|R|S)Sort_Option[1-3]",
+     "一つ前に, 一つ後ろに, 末尾に: how the move of the name clicked next goes; the row's school has one subject (one "
+     "room, one selection lesson), and no move of a lone name changes the order 終了 writes"},
+    {"frmCSort_Option1",
+     "一つ前に: with the row's two classes, the move it makes of either name is the one 先頭に, the first option, "
+     "makes too"},
+    {"frmCName_Check0",
+     "時間をかけて詳細に授業時数のチェックを行う: the run's detailed hour check, which acts only under the same-day "
+     "and ABC options; the row's school has them off, so 開　始 places the same either way"},
+    {"frmJDHHaz_Check0",
+     "マスクによる保護を有効にする: spares the pieces of masked classes, subjects and teachers from the 駒はずし; the "
+     "row's school has no mask and the row marks no day and period, so 指定の授業を駒はずし takes off the same "
+     "pieces either way"},
+};
+
+HM_MODAL_ROAD_ROWS(Builder, RoadWindows, builderModalTable, kModalFindings, kModalUnread);
 
 }  // namespace
 }  // namespace hm::test

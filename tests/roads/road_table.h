@@ -102,6 +102,19 @@ public:
       if (s.window == "frmSetteiWZS") return "new timetable";
     return {};
   }
+  // 簡単授業設定's grid, where the lesson chain its 授業追加登録 opens puts
+  // the lessons chosen, held there for its own 決定.
+  std::string heldBytes() override {
+    Form* f = fFormFind("frmSetteiWZ2");
+    if (!f) return {};
+    std::string r;
+    for (FlexGrid* g : road_table_detail::gridsOf(f))
+      for (int row = 0; row < g->Rows(); ++row) {
+        for (int col = 0; col < g->Cols(); ++col) r += g->TextMatrix(row, col) + "\t";
+        r += "\n";
+      }
+    return r;
+  }
   std::string savedBytes() override {
     const QString p = dir.path() + QStringLiteral("/probe.hme");
     QFile::remove(p);

@@ -172,13 +172,18 @@ TEST_P(RoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
                                        clean);
   // An entry that changes the file marks the timetable changed: the clean
   // close asks, and はい writes it.
-  if (clean && bs.inFile && !nothingToSave) {
+  // (An entry held for the window's own take, 印刷 or 次へ, reaches the file
+  // by that take alone: the close closes the window as キャンセル, and the
+  // opened file has nothing to ask for; its take is its own cell's,
+  // tests/roads/road_take.h.)
+  const bool heldForTake = bs.store == BoxStore::Held && !bs.ownButton.empty();
+  if (clean && bs.inFile && !nothingToSave && !heldForTake) {
     check(!boxes.titles.empty() && std::find(boxes.titles.begin(), boxes.titles.end(), "終了の確認") != boxes.titles.end(),
           "the close asks for the entry the file holds");
     saved = QFile::exists(QString::fromStdString(path()));
     check(saved, "はい writes the file");
   }
-  if (clean && !bs.inFile) saved = QFile::exists(QString::fromStdString(path()));
+  if (clean && (!bs.inFile || heldForTake)) saved = QFile::exists(QString::fromStdString(path()));
   // A window that applies its entries as it closes: once the program is
   // gone its key holds the entry, or, with nothing of its own in the store,
   // its question came first (はい applies it).
@@ -392,13 +397,31 @@ class RoadTableWindows : public RoadWindows, public ::testing::WithParamInterfac
 const std::vector<road_table_detail::Finding> kUnread = {
     {"fmdcPrnFrm.*", "the print's targets and ranges: held for the window's 印刷 and プレビュー, which print them; no store keeps them"},
     {"fmdcPrnSettei1_Option28", "他(指定文字): held with the letters of its box for the print, which reads them"},
-    {"frmSetteiWZ.*", "the set-up's choices and file names: held for its 次へ, which reads them into the school or opens the "
-                      "step they choose"},
     {"frmOptionV_Option0", "the list the window shows: the view's choice"},
     {"fmLOG(Mode2)?_Area0", "the log's text: the user may type in it, and nothing keeps it"},
     {"frm(Teach|Lesson)OPTSel_Option.*", "the option to set: held for the window's OK, which sets it on the teachers "
                                           "(the subjects) ticked in its list, and the probe ticks none"},
-    {"frmJIDMode1_.*", "授業ＩＤの一括設定's targets and IDs: held for its own button, which sets the IDs (it has no OK)"},
+    {"frmJIDMode1_(List0After2|Edit0After3)",
+     "授業ＩＤ（選択授業）の一括設定's 対象の科目 and 対象授業ID: 設 定 gives IDs to the selection lessons' rows of "
+     "that subject (of that ID); the value the row gives picks no row of the school's one selection lesson, so 設 定 "
+     "sets the same IDs with it as without it"},
+    {"frmSetteiWZS_Option[1-3]", "the set-up's route: which set-up 決　定 opens next; the school holds no trace of it"},
+    {"frmSetteiWZ1a(Mode2)?_.*",
+     "エクセルの出力ファイルから名称を簡単設定: the files the name book's output gives and the kinds to read from them; "
+     "the row has no such file to name (the timetable it types is none), and 完了 reads nothing "
+     "(ファイルが開けません)"},
+    {"frmSetteiWZ1b(Mode2)?_Check[0-3]",
+     "時間割ファイルから…を読み込む: the kind to read; ticked with no file named, 完了 says パスまたはフォルダが無効です "
+     "and reads nothing. The file's box the tick enables (Edit0After1..4) is read: held for 完了"},
+    {"frmSetteiWZMode2_(Option[1-3]|Edit0After3|Check0After3|Edit1After3)",
+     "the new timetable's class set-up: its route and the files it reads the classes and rooms from; on a new "
+     "timetable's chain the school has no frame yet, and the main close has nothing to save "
+     "(保存すべきデータがありません); the files the row types are none the set-up reads"},
+    {"frmSetteiWZ2a_Option2",
+     "キャンセル（授業の簡単設定を中止する）: 決　定 with it ends the set-up and leaves the school as it was"},
+    {"frmSetteiWZ2_(CellList0r1c[024]|CellEdit0r1c[58])",
+     "簡単授業設定's grid on the row's school: one entry row, which a cell given alone leaves short of a lesson; "
+     "完了 and the main close build the same school with it as without it (CellEdit0r1c7 is read: held for 完了)"},
 };
 
 // Windows of the registry the walk does not reach yet, each with why: a row

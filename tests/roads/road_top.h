@@ -250,6 +250,19 @@ protected:
       if (std::find(boxes.questions.begin(), boxes.questions.end(), m) == boxes.questions.end())
         check(false, "message: " + m);
     }
+    // The file the main close's はい saved holds a text entry the file
+    // holds, or one held for the window's own button that builds the
+    // school of it (the wizards' 次へ, applied by はい to its question).
+    const bool textEntry = bs.kind == BoxKind::Edit || bs.kind == BoxKind::CellEdit;
+    if (c.road == TopRoad::MainCloseYes && !nothingToSave) {
+      QFile saved(file);
+      const std::string bytes = saved.open(QIODevice::ReadOnly) ? saved.readAll().toStdString() : std::string();
+      if ((bs.store == BoxStore::File && textEntry) || (bs.closeApplies && bs.literal))
+        check(bytes.find(bs.value) != std::string::npos, "the file saved holds " + bs.value);
+      else if (bs.closeApplies)
+        check(!bytes.empty() && pastFirstLine(bytes) != ws.plainClose,
+              "the file saved holds the entry: it differs from the one saved with nothing given");
+    }
     QFile::remove(file);
     const bool ends = !nothingToSave && (c.road == TopRoad::MainCloseYes || c.road == TopRoad::MainCloseNo);
     const bool ownEnds = c.road == TopRoad::OwnCloseYes || c.road == TopRoad::OwnCloseNo;

@@ -29,6 +29,7 @@
 #include "tests/platform_qt/main_window_again.h"
 #include "tests/roads/road_modal.h"
 #include "tests/roads/road_keys.h"
+#include "tests/roads/road_take.h"
 #include "tests/roads/road_top.h"
 #include "tests/roads/road_walk.h"
 #include "tests/roads/road_boxes.h"
@@ -71,11 +72,14 @@ public:
 class NenRoadWindows : public RoadWalk<NenRoadBase> {
 public:
   QMainWindow* walkMain() override { return main; }
-  // The record as 上書き保存 writes it now. With no record open nothing is
+  // The record as 上書き保存 writes it now; a new record, not yet named, is
+  // written where the save's file dialog is given the fixture's file (the
+  // record 年間実績の設定's O K builds). With no record open nothing is
   // written, and the file the start window offers stays as it was: the
   // probe's look takes no file away from the user's recent list.
   std::string savedBytes() override {
     ScriptedDialogs quiet;
+    if (gNen.head.year != 0) quiet.fileAnswers = {path()};
     ScopedDialogService scope(&quiet);
     QFile was(QString::fromStdString(path()));
     const QByteArray before = was.open(QIODevice::ReadOnly) ? was.readAll() : QByteArray();
@@ -120,7 +124,15 @@ const hm::test::ModalTable& nenModalTable() {
   return table;
 }
 const std::vector<road_table_detail::Finding> kNenModalFindings = {};
-HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings);
+// Modal boxes filed "nothing" for a reason of their own, by a pattern of
+// their names (window_box), each with the reason.
+const std::vector<road_table_detail::Finding> kNenModalUnread = {
+    {"frmCalChilSet_Check0",
+     "土曜と日曜は設定を行わない: leaves the range's Saturdays and Sundays out; the window opens on the current day "
+     "alone, a weekday, so O K sets the same days either way"},
+};
+
+HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings, kNenModalUnread);
 
 // Its windows are all of their own: the roads its own cells lack, the
 // minimise by the caption and Alt+Tab, each to the window and back
@@ -128,6 +140,10 @@ HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings);
 constexpr TopRoad kNenTopRoads[] = {TopRoad::Minimise, TopRoad::AltTab};
 const std::vector<road_table_detail::Finding> kNenTopFindings = {};
 HM_TOP_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenTopRoads, kAppName, nullptr, kNenTopFindings);
+
+// Its entries held for their window's own button (tests/roads/road_take.h).
+const std::vector<road_table_detail::Finding> kNenTakeFindings = {};
+HM_TAKE_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenAppName, kNenTakeFindings);
 
 // Its grids walked by the keyboard (tests/roads/road_keys.h).
 const std::vector<road_table_detail::Finding> kNenGridFindings = {};
@@ -167,11 +183,7 @@ constexpr NenRoad kNenRoads[] = {NenRoad::SwitchAway,  NenRoad::AltTab, NenRoad:
                                  NenRoad::OwnCloseNo,   NenRoad::OwnCloseCancel, NenRoad::TabOutAndBack};
 
 // Cells that fail for causes found by the table, until they are mended.
-const std::vector<road_table_detail::Finding> kNenFindings = {
-    {"frmSinki_Edit1_MainCloseYes",
-     "年間実績の設定's 時間割ファイル given a name that is no file: はい to the close refuses it "
-     "(入力された時間割ファイルが見つかりません) and the program stays; the generator has no valid value to type there"},
-};
+const std::vector<road_table_detail::Finding> kNenFindings = {};
 
 using Cell = road_table_detail::TableCell<NenRoad>;
 
@@ -260,6 +272,13 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     check(now == bs.keyValue,
           "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " + now + ", not " + bs.keyValue);
   }
+  // The record the close's はい saved holds an entry its window builds the
+  // record of (年間実績の設定's 年度, held for its O K or はい to its question).
+  if (cell.road == NenRoad::MainCloseYes && bs.store == BoxStore::Held && bs.inFile && bs.kind == BoxKind::Edit) {
+    QFile f(QString::fromStdString(file));
+    check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
+          "the record saved holds " + bs.value);
+  }
   if (own) {
     check(!w || !w->isVisible(), "the window closes");
     check(!boxes.questions.empty(), "the window asks its question");
@@ -306,7 +325,6 @@ class NenRoadTableWindows : public NenRoadWindows, public ::testing::WithParamIn
 
 // Boxes whose entry is kept nowhere the probe reads, each with what keeps it.
 const std::vector<road_table_detail::Finding> kNenUnread = {
-    {"frmSinki_.*", "年間実績の設定: its OK makes a new record of them, not yet saved; the probe reads the saved record"},
     {"frmCalSet(Mode2)?_List0", "the month the calendar shows: the view's choice"},
     {"frmKikan[45]_List.", "the days 一括解除 and 一括削除 act on: held for the window's OK, which finds nothing to clear in them"},
     {"frmJyuDilg.*", "the period and the deviation the tally shows: the view's choice"},

@@ -15,6 +15,7 @@
 #include <regex>
 #include <sstream>
 
+#include "bandslide/obislidewin.h"
 #include "common/hmeread.h"
 #include "common/hmewrite.h"
 #include "common/print/orient.h"
@@ -26,6 +27,7 @@
 #include "tests/bandslide/obiwin_fixture.h"
 #include "tests/roads/road_modal.h"
 #include "tests/roads/road_keys.h"
+#include "tests/roads/road_take.h"
 #include "tests/roads/road_top.h"
 #include "tests/roads/road_walk.h"
 #include "tests/roads/road_boxes.h"
@@ -89,6 +91,18 @@ public:
     const std::size_t eol = all.find('\n');
     return eol == std::string::npos ? all : all.substr(eol + 1);
   }
+  // The open plan window's slide plan: each cell's kind and the slot whose
+  // band it carries (the band picker 曜日と時限の指定 sets a cell's).
+  std::string heldBytes() override {
+    auto* plan = qobject_cast<frmsasikae*>(fFormFind("frmsasikae"));
+    if (!plan) return {};
+    std::string r;
+    for (int d = 0; d < 13; ++d)
+      for (int h = 0; h < 17; ++h)
+        r += std::to_string(plan->plan.kind[d][h]) + ":" + std::to_string(plan->plan.srcDay[d][h]) + "," +
+             std::to_string(plan->plan.srcPeriod[d][h]) + " ";
+    return r;
+  }
 };
 
 using ToolRoadMaker = road_table_detail::RoadMaker<ToolRoadWindows>;
@@ -111,16 +125,34 @@ const hm::test::RoadTable& toolRoadTable() {
 
 // The tool's modal windows, each a row with cells (tests/roads/road_modal.h).
 const hm::test::ModalTable& toolModalTable() {
-  static const hm::test::ModalTable table = test::road_modal_detail::modalTableOf<ToolRoadMaker>(toolRoadTable());
+  // 曜日と時限の指定's 変更 sets the band of the plan's cell, and the plan
+  // window then asks whether to number every band again from the start:
+  // はい numbers them by their place, which gives the cell its band back.
+  static const std::map<std::string, TakeAnswers> answers = {
+      {"frmDayHourSet", {{MsgAnswer::No}, "いいえ to 帯の番号をスタート番号から振りなおしますか？ keeps the band chosen"}}};
+  static const hm::test::ModalTable table =
+      test::road_modal_detail::modalTableOf<ToolRoadMaker>(toolRoadTable(), answers);
   return table;
 }
 const std::vector<test::road_table_detail::Finding> kToolModalFindings = {};
-HM_MODAL_ROAD_ROWS(BandSlide, ToolRoadWindows, toolModalTable, kToolModalFindings);
+// Modal boxes filed "nothing" for a reason of their own, by a pattern of
+// their names (window_box), each with the reason.
+const std::vector<test::road_table_detail::Finding> kToolModalUnread = {
+    {"frmAIC_.*",
+     "the print's classes: 完了 gives the classes chosen to the print window (対象の選択とプレビュー＆印刷), which "
+     "holds them for its 印刷 and プレビュー; no store keeps them"},
+};
+
+HM_MODAL_ROAD_ROWS(BandSlide, ToolRoadWindows, toolModalTable, kToolModalFindings, kToolModalUnread);
 
 // The tool's windows of their own beside its main window (tests/roads/road_top.h).
 const RoadMenus kToolMenus{QString::fromUtf8("名前を付けて保存"), Qt::Key_E, QString::fromUtf8("マークヘルプ"), "menuMKHelp"};
 const std::vector<test::road_table_detail::Finding> kToolTopFindings = {};
 HM_TOP_ROAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kTopRoads, kAppName, &kToolMenus, kToolTopFindings);
+
+// Its entries held for their window's own button (tests/roads/road_take.h).
+const std::vector<test::road_table_detail::Finding> kToolTakeFindings = {};
+HM_TAKE_ROAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kAppName, kToolTakeFindings);
 
 // The tool's grids walked by the keyboard (tests/roads/road_keys.h).
 const std::vector<test::road_table_detail::Finding> kToolGridFindings = {};
