@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "common/hmewrite.h"
+#include "common/itte.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 
@@ -42,6 +43,9 @@ protected:
     gUi = UiState{};
     gOut = OutputState{};
     gNames = NameTables{};
+    // The undo stacks live beside gUndo; a step left on them would be taken
+    // back by the next test's first undo of the same step number.
+    sItteInit();
   }
   // Stores a value under the program's application name.
   void put(const std::string& section, const std::string& key, const std::string& value) {

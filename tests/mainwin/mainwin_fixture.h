@@ -61,6 +61,9 @@ protected:
   }
   void TearDown() override {
     closeAll();
+    // A stand-in overview a test registered would open with the next test's
+    // file; the other tests of the program open no overview.
+    setFormFactory("frmTenall2", nullptr);
     setDoEventsHook(nullptr);
     setSettingsStore(nullptr);
     while (hourglassDepth() > 0) hourglassOff();

@@ -141,16 +141,19 @@ TEST_F(TileList, CancelledSortLeavesDataAndHistoryAlone) {
   classes(3);
   frmMasterA* w = list("frmClassA");
   gData.DataChanged = 0;
-  // ｷｬﾝｾﾙ on the sort dialog once it shows.
-  std::function<void(int)> cancel = [&cancel](int tries) {
+  // ｷｬﾝｾﾙ on the sort dialog once it shows; looks still pending when the
+  // test ends (the dialog never showed) go with ticks, before cancel.
+  std::function<void(int)> cancel;
+  QObject ticks;
+  cancel = [&cancel, &ticks](int tries) {
     Form* f = fFormFind("frmCSort");
     if (f && f->isVisible()) {
       f->handleCall("comSenPrn3_Click", {int32_t{1}});
       return;
     }
-    if (tries > 0) QTimer::singleShot(20, [&cancel, tries] { cancel(tries - 1); });
+    if (tries > 0) QTimer::singleShot(20, &ticks, [&cancel, tries] { cancel(tries - 1); });
   };
-  QTimer::singleShot(0, [&cancel] { cancel(100); });
+  QTimer::singleShot(0, &ticks, [&cancel] { cancel(100); });
   w->Command4->click();
   EXPECT_EQ(gUndo.ItteStep, 0);
   EXPECT_EQ(gData.DataChanged, 0);

@@ -129,7 +129,8 @@ TEST_F(SortWindow, NewUserOrdersTeachersSavesTheOrderAndFinishes) {
   dialogs.fileAnswers = {path};
   const std::string third = Trim(gData.TeachTbl[3].Name);
   bool seen = false;
-  QTimer::singleShot(0, [&] {
+  QObject ticks;  // the looks end with the test, before the locals they use
+  QTimer::singleShot(0, &ticks, [&] {
     test::sWhenShown("frmTSort", [&](Form& f) {
       auto& w = static_cast<frmSort&>(f);
       seen = true;
@@ -148,7 +149,7 @@ TEST_F(SortWindow, NewUserOrdersTeachersSavesTheOrderAndFinishes) {
       EXPECT_GT(inked, 50) << "the dialog is not blank";
       test::expectTextsFit(&w, "after the grade order");
       w.comSenPrn3[0]->click();  // 終了
-    });
+    }, 100, &ticks);
   });
   list->Command4->click();
   ASSERT_TRUE(seen);

@@ -7,6 +7,7 @@
 
 #include "mainwin/mdi2018.h"
 #include "platform/forms.h"
+#include "tests/platform_qt/main_window_again.h"
 #include "tests/views/views_fixture.h"
 
 namespace hm::test {
@@ -18,6 +19,9 @@ protected:
       if (f.className != "mdi2018") unloadForm(f.id);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete main.data();
+    // A test that closed the main window left its request to quit, which
+    // would end the next test's modal windows as soon as they open.
+    sQuitRequestClear();
     ViewsTest::TearDown();
   }
 
