@@ -374,6 +374,9 @@ void fmdiNenkan::fmdiFileItem_Click(int index) {
       fFormShow("frmSenPrn1", false);
       return;
     case 6:
+      // 終了 closes the month view first, as the other commands do; the
+      // close box keeps it through its question.
+      if (Form* view = fFormFind("frmCalSet"); view && !view->Unload()) return;
       close();
       return;
     default:

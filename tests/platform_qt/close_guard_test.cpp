@@ -149,5 +149,56 @@ const Row kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Windows, CloseUnderWayTest, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.name); });
 
+// A close asked while a job the user asked for turns the loop waits for the
+// job: the main window's and the job's own window's closes (each asked twice,
+// as a batch of closes comes) are refused while it runs and each asked once
+// when it has ended; the job's own unload and a window it opens close at once.
+TEST(CloseWaitsForJob, TheUsersClosesComeOnceTheJobHasEnded) {
+  test::ensureQtApp();
+  gAsked = 0;
+  WhileAsked dialogs;
+  ScopedDialogService service(&dialogs);
+  QPointer<MdiForm> main = new AskingMain;
+  main->resize(600, 400);
+  main->show();
+  QPointer<Form> own = new AskingDialog;
+  QPointer<Form> closedByTheJob = new Form("frmSetteiWZ3", Form::Kind::Dialog);
+  own->Show();
+  closedByTheJob->Show();
+  ASSERT_TRUE(test::settle([&] { return own->windowHandle() && closedByTheJob->windowHandle(); }));
+  auto windowSystemClose = [](QWidget* w) {
+    QCloseEvent e;
+    QCoreApplication::sendEvent(w->windowHandle(), &e);
+    return e.isAccepted();
+  };
+  {
+    const JobUnderWay job;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_FALSE(windowSystemClose(main)) << "the main close waits";
+      EXPECT_FALSE(windowSystemClose(own)) << "the job's window's close waits";
+    }
+    EXPECT_EQ(gAsked, 0) << "no question while the job runs";
+    EXPECT_TRUE(closedByTheJob->Unload()) << "the job's own unload";
+    QPointer<Form> opened = new Form("frmSetteiWZ4", Form::Kind::Dialog);
+    opened->Show();
+    ASSERT_TRUE(test::settle([&] { return opened->windowHandle() != nullptr; }));
+    EXPECT_TRUE(windowSystemClose(opened)) << "a window the job opened";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gAsked, 0);
+  }
+  // Each waiting close asks once, in the order asked: the main close's
+  // キャンセル keeps the program, the job's window goes (はい).
+  dialogs.msgAnswers = {MsgAnswer::Cancel, MsgAnswer::Yes};
+  ASSERT_TRUE(test::settle([] { return gAsked == 2; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(gAsked, 2);
+  EXPECT_FALSE(own && own->isLoaded());
+  EXPECT_TRUE(main && main->isLoaded() && main->isVisible());
+  gAsked = 0;
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  delete main.data();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace hm
