@@ -398,6 +398,40 @@ TEST_F(NenWin, BulkInputOverAReversedRangeThenTheMonthView) {
   EXPECT_EQ(gNen.calendar[d].status, before[d].status);
 }
 
+// 授業実績一括入力's O K with the main close batched right after it: the
+// close waits for the O K's road, so its question comes with the month view
+// that shows the input open and the range window gone, and キャンセル leaves
+// the view as it was.
+TEST_F(NenWin, AMainCloseBatchedWithTheBulkInputAsksOnceItsViewIsOpen) {
+  makeMain();
+  newRecord();
+  main->fmdiJissekiItem_Click(12);
+  auto* k = qobject_cast<frmKikanRange*>(fFormFind("frmKikan2"));
+  ASSERT_TRUE(k && main->windowHandle());
+  auto shown = [](const char* name) {
+    Form* f = fFormFind(name);
+    return f && f->isVisible();
+  };
+  std::vector<std::string> at;
+  dlg.onMessage = [&](const MsgBoxRequest& r) {
+    if (r.text == "現在の内容をファイルに保存しますか？")
+      at.push_back(std::string(shown("frmCalSet") ? "view shown" : "no view") +
+                   (fFormFind("frmKikan2") ? ", range up" : ", range gone"));
+  };
+  bool posted = false;
+  onDoEvents = [&] {
+    if (!std::exchange(posted, true)) QCoreApplication::postEvent(main->windowHandle(), new QCloseEvent);
+  };
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  k->ComOkCancel[0]->click();
+  ASSERT_TRUE(test::settle([&] { return !at.empty(); })) << "the close asks";
+  EXPECT_EQ(at, std::vector<std::string>{"view shown, range gone"});
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(main && main->isVisible());
+  EXPECT_TRUE(shown("frmCalSet")) << "キャンセル leaves the view";
+  EXPECT_EQ(at.size(), 1u);
+}
+
 TEST_F(NenWin, MonthViewTakesItsChangesOnlyWithoutCancel) {
   makeMain();
   newRecord();
