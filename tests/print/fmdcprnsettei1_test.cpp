@@ -2,6 +2,7 @@
 // the way on to the target window and the export settings.
 #include "tests/print/prnwin_fixture.h"
 
+#include <QCloseEvent>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -249,6 +250,49 @@ TEST_F(PrnSettei1Win, TheTextWindowStaysTheUsersWindowThroughItsOutput) {
   expectTheUsersWindowThroughItsOutput<fmdcPrnSettei1>(
       "menuhtmlS", "menuTEXTS", "fmdcPrnSettei1", [](fmdcPrnSettei1& w) { w.Option3[5]->click(); },
       (work.root() / "class.csv").string(), "the text window");
+}
+
+// クラス時間割出力's 出力 with the main close batched after the file name:
+// the file is written and its end told first, and the close's question
+// comes after it.
+TEST_F(PrnSettei1Win, TheTextFileIsWrittenBeforeABatchedCloseAsks) {
+  makeMain().show();
+  school(2);
+  gData.AppState = kAppLoaded;
+  gData.DataChanged = 1;
+  sPrnTargetMaxWidthSET(15000);
+  main->menu("menuTEXTS").Click();
+  QCoreApplication::processEvents();
+  auto* w = qobject_cast<fmdcPrnSettei1*>(fFormFind("fmdcPrnSettei1"));
+  ASSERT_TRUE(w && main->windowHandle());
+  w->Option3[5]->click();
+  w->comPrnSetOK[2]->click();
+  flushDeletes();
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  t->comSenPrn_Click(2);
+  WatchedDialogs watched;
+  ScopedDialogService scope(&watched);
+  const std::filesystem::path file = work.root() / "t.csv";
+  std::vector<std::string> seen;
+  // The closes typed after the name's Return reach the program in the
+  // dialog's last loop turn.
+  watched.at = [&](const std::string& what) {
+    if (what == "the save dialog") {
+      QCoreApplication::postEvent(main->windowHandle(), new QCloseEvent);
+      sMessageLoopTurn();
+    } else {
+      seen.push_back(what + (std::filesystem::exists(file) ? ": written" : ": absent"));
+    }
+  };
+  watched.fileAnswers = {file.string()};
+  watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
+  t->comSenPrn_Click(0);
+  ASSERT_TRUE(settle([&] { return seen.size() >= 2; })) << "the close asks";
+  EXPECT_EQ(seen, (std::vector<std::string>{"ファイルへの出力が終了しました: written",
+                                            "現在の編集内容をファイルに保存しますか: written"}));
+  EXPECT_TRUE(main && main->isVisible()) << "キャンセル keeps the program";
+  sPrnTargetMaxWidthSET(0);
 }
 
 // Tried as a new user would: teacher timetables as text, the teacher target
