@@ -52,6 +52,7 @@
 #include "tests/annual/nen_fixture.h"
 #include "tests/platform/no_new_files.h"
 #include "tests/platform/own_temp.h"
+#include "tests/platform/watched_dialogs.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::nen {
@@ -943,6 +944,72 @@ TEST_F(NenWin, ChoiceWindowsLayOutTheirBoxesInPages) {
   EXPECT_GT(sub->chkSen[3]->font().pointSizeF(), normal * 6 / 14 - 0.5);
   expectTextsFit(sub, "subject choice");
   sub->Unload();
+}
+
+// 名前を付けて保存 with the main close batched after the file name: the record
+// is written first, so the close that comes after it asks nothing and ends
+// the program.
+TEST_F(NenWin, ABatchedMainCloseComesAfterTheSaveAsWrite) {
+  newRecordWithTheYearEntered();
+  ASSERT_TRUE(main->windowHandle());
+  ASSERT_EQ(gNen.st.modified, 1);
+  const fs::path file = dir / "r.hmj";
+  test::WatchedDialogs watched;
+  ScopedDialogService scope(&watched);
+  std::vector<std::string> seen;
+  watched.at = [&](const std::string& what) {
+    if (what != "the save dialog") {
+      seen.push_back(what + (fs::exists(file) ? ": written" : ": absent"));
+      return;
+    }
+    QCoreApplication::postEvent(main->windowHandle(), new QCloseEvent);
+    sMessageLoopTurn();
+  };
+  watched.fileAnswers = {file.string()};
+  watched.msgAnswers = {MsgAnswer::Cancel};
+  main->fmdiFileItem_Click(3);
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_TRUE(test::settle([&] { return !main || !main->isVisible(); })) << "the close comes after the save";
+  EXPECT_EQ(seen, std::vector<std::string>{}) << "nothing is left to ask about";
+}
+
+// A file output with the main close batched after its file name: the file
+// is written and its end told before the close asks.
+TEST_F(NenWin, ABatchedMainCloseAsksAfterTheOutputFileIsWritten) {
+  newRecordWithTheYearEntered();
+  ASSERT_TRUE(main->windowHandle());
+  main->fmdiFileItem_Click(5);
+  auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
+  ASSERT_TRUE(choice);
+  choice->comSenakuPrn1_Click(7);
+  auto* cls = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(cls);
+  cls->chkSen[1]->setChecked(true);
+  cls->comSen_Click(0);
+  auto* sub = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm6"));
+  ASSERT_TRUE(sub);
+  sub->comSen_Click(2);
+  const fs::path out = dir / "sum.txt";
+  test::WatchedDialogs watched;
+  ScopedDialogService scope(&watched);
+  std::vector<std::string> seen;
+  // The close typed after the name's Return reaches the program in the
+  // dialog's last loop turn.
+  watched.at = [&](const std::string& what) {
+    if (what != "the save dialog") {
+      seen.push_back(what + (fs::exists(out) ? ": written" : ": absent"));
+      return;
+    }
+    QCoreApplication::postEvent(main->windowHandle(), new QCloseEvent);
+    sMessageLoopTurn();
+  };
+  watched.fileAnswers = {out.string()};
+  watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
+  sub->comSen_Click(0);
+  ASSERT_TRUE(test::settle([&] { return seen.size() >= 2; })) << "the close asks";
+  EXPECT_EQ(seen, (std::vector<std::string>{"CSVﾌｧｲﾙへの出力が終了しました: written",
+                                            "現在の内容をファイルに保存しますか？: written"}));
+  EXPECT_TRUE(main && main->isVisible());
 }
 
 TEST_F(NenWin, OutputChoiceLocksTheMenusAndWritesTheSummaryFile) {
