@@ -419,9 +419,9 @@ TEST_F(NenWin, AMainCloseBatchedWithTheBulkInputAsksOnceItsViewIsOpen) {
       at.push_back(std::string(shown("frmCalSet") ? "view shown" : "no view") +
                    (fFormFind("frmKikan2") ? ", range up" : ", range gone"));
   };
-  bool posted = false;
+  bool closed = false;
   onDoEvents = [&] {
-    if (!std::exchange(posted, true)) QCoreApplication::postEvent(main->windowHandle(), new QCloseEvent);
+    if (!std::exchange(closed, true)) test::windowSystemClose(main);
   };
   dlg.msgAnswers = {MsgAnswer::Cancel};
   k->ComOkCancel[0]->click();
@@ -956,21 +956,15 @@ TEST_F(NenWin, ABatchedMainCloseComesAfterTheSaveAsWrite) {
   const fs::path file = dir / "r.hmj";
   test::WatchedDialogs watched;
   ScopedDialogService scope(&watched);
-  std::vector<std::string> seen;
-  watched.at = [&](const std::string& what) {
-    if (what != "the save dialog") {
-      seen.push_back(what + (fs::exists(file) ? ": written" : ": absent"));
-      return;
-    }
-    QCoreApplication::postEvent(main->windowHandle(), new QCloseEvent);
-    sMessageLoopTurn();
-  };
+  // The close typed after the name's Return.
+  watched.afterTheName([&] { test::windowSystemClose(main); },
+                       [&] { return fs::exists(file) ? "written" : "absent"; });
   watched.fileAnswers = {file.string()};
   watched.msgAnswers = {MsgAnswer::Cancel};
   main->fmdiFileItem_Click(3);
   EXPECT_TRUE(fs::exists(file));
   EXPECT_TRUE(test::settle([&] { return !main || !main->isVisible(); })) << "the close comes after the save";
-  EXPECT_EQ(seen, std::vector<std::string>{}) << "nothing is left to ask about";
+  EXPECT_EQ(watched.seen, std::vector<std::string>{}) << "nothing is left to ask about";
 }
 
 // A file output with the main close batched after its file name: the file
@@ -992,22 +986,14 @@ TEST_F(NenWin, ABatchedMainCloseAsksAfterTheOutputFileIsWritten) {
   const fs::path out = dir / "sum.txt";
   test::WatchedDialogs watched;
   ScopedDialogService scope(&watched);
-  std::vector<std::string> seen;
-  // The close typed after the name's Return reaches the program in the
-  // dialog's last loop turn.
-  watched.at = [&](const std::string& what) {
-    if (what != "the save dialog") {
-      seen.push_back(what + (fs::exists(out) ? ": written" : ": absent"));
-      return;
-    }
-    QCoreApplication::postEvent(main->windowHandle(), new QCloseEvent);
-    sMessageLoopTurn();
-  };
+  // The close typed after the name's Return.
+  watched.afterTheName([&] { test::windowSystemClose(main); },
+                       [&] { return fs::exists(out) ? "written" : "absent"; });
   watched.fileAnswers = {out.string()};
   watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
   sub->comSen_Click(0);
-  ASSERT_TRUE(test::settle([&] { return seen.size() >= 2; })) << "the close asks";
-  EXPECT_EQ(seen, (std::vector<std::string>{"CSVﾌｧｲﾙへの出力が終了しました: written",
+  ASSERT_TRUE(test::settle([&] { return watched.seen.size() >= 2; })) << "the close asks";
+  EXPECT_EQ(watched.seen, (std::vector<std::string>{"CSVﾌｧｲﾙへの出力が終了しました: written",
                                             "現在の内容をファイルに保存しますか？: written"}));
   EXPECT_TRUE(main && main->isVisible());
 }

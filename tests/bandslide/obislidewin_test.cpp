@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
@@ -433,7 +432,7 @@ TEST_P(ObiSlideSaveClose, TheSlidFileIsWrittenBeforeABatchedCloseAsks) {
   ScopedDialogService scope(&watched);
   std::vector<std::string> seen;
   watched.at = [&](const std::string& what) {
-    if (what == "the save dialog") QCoreApplication::postEvent(m->windowHandle(), new QCloseEvent);
+    if (what == "the save dialog") test::windowSystemClose(m);
     if (what == "現在の編集内容をファイルに保存しますか")
       seen.push_back(std::string(fs::exists(slid) ? "written" : "absent") + ", named " + gData.DataName);
   };

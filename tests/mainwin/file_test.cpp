@@ -1,7 +1,5 @@
 // The File menu: open, save, save as, the recent list, the auto-backup
 // interval, and what happens to unsaved edits when a save is not made.
-#include <QCloseEvent>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -290,23 +288,15 @@ TEST_F(FileCmd, ABatchedMainCloseComesAfterTheSaveAsWrite) {
   const std::filesystem::path file = dir / "u.hme";
   WatchedDialogs watched;
   ScopedDialogService scope(&watched);
-  std::vector<std::string> seen;
-  // The close typed after the name's Return reaches the program in the
-  // dialog's last loop turn.
-  watched.at = [&](const std::string& what) {
-    if (what != "the save dialog") {
-      seen.push_back(what + (std::filesystem::exists(file) ? ": written" : ": absent"));
-      return;
-    }
-    QCoreApplication::postEvent(w.windowHandle(), new QCloseEvent);
-    sMessageLoopTurn();
-  };
+  // The close typed after the name's Return.
+  watched.afterTheName([&] { test::windowSystemClose(&w); },
+                       [&] { return std::filesystem::exists(file) ? "written" : "absent"; });
   watched.fileAnswers = {file.string()};
   watched.msgAnswers = {MsgAnswer::Cancel};
   EXPECT_TRUE(w.menuSaveAs_Click());
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_TRUE(settle([&] { return !w.isVisible(); })) << "the close comes after the save";
-  EXPECT_EQ(seen, std::vector<std::string>{}) << "nothing is left to ask about";
+  EXPECT_EQ(watched.seen, std::vector<std::string>{}) << "nothing is left to ask about";
 }
 
 TEST_F(FileCmd, RecentEntryOfAMissingFileIsMarkedAndOfferedForRemoval) {

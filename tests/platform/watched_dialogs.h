@@ -4,6 +4,8 @@
 // program what the user does next (a close typed right after the file name).
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/dialogs.h"
 
@@ -20,6 +22,16 @@ public:
     if (at) at("the save dialog");
     return ScriptedDialogs::fileDialog(req);
   }
+  // What the user does right after the file name (a close typed ahead) runs
+  // in the save dialog's last loop turn; each message is noted in `seen`
+  // with what `state` tells as it comes up.
+  void afterTheName(std::function<void()> then, std::function<std::string()> state) {
+    at = [this, then = std::move(then), state = std::move(state)](const std::string& what) {
+      if (what == "the save dialog") then();
+      else seen.push_back(what + ": " + state());
+    };
+  }
+  std::vector<std::string> seen;
 };
 
 }  // namespace hm::test

@@ -105,23 +105,17 @@ protected:
 
 TEST_P(CloseUnderWayTest, ASecondCloseIsRefusedAndTheQuestionKeepsItsWindow) {
   const Row& row = GetParam();
-  QWindow* platform = window->windowHandle();
-  // The window manager's close: an event to the platform window.
-  auto windowSystemClose = [platform] {
-    QCloseEvent e;
-    QCoreApplication::sendEvent(platform, &e);
-    return e.isAccepted();
-  };
   bool secondAccepted = false;
   bool shownUnderTheQuestion = false;
   auto second = [&] {
-    secondAccepted = windowSystemClose();
+    secondAccepted = test::windowSystemClose(window);
     shownUnderTheQuestion = onScreen();
   };
   if (row.second == Second::WhileAsked) dialogs.during = second;
   else gInTheTurn = second;
   dialogs.msgAnswers = {MsgAnswer::Cancel};
-  const bool firstClosed = row.first == First::ByCode ? (dialog ? dialog->Unload() : main->Unload()) : windowSystemClose();
+  const bool firstClosed =
+      row.first == First::ByCode ? (dialog ? dialog->Unload() : main->Unload()) : test::windowSystemClose(window);
   EXPECT_FALSE(firstClosed) << "キャンセル";
   EXPECT_FALSE(secondAccepted) << "the second close is refused";
   EXPECT_TRUE(shownUnderTheQuestion) << "the window stays shown while its close runs";
@@ -130,7 +124,7 @@ TEST_P(CloseUnderWayTest, ASecondCloseIsRefusedAndTheQuestionKeepsItsWindow) {
   EXPECT_TRUE(onScreen()) << "キャンセル keeps the window on the screen";
   // The window still closes as before: the next close asks again.
   dialogs.msgAnswers = {MsgAnswer::Cancel};
-  EXPECT_FALSE(windowSystemClose());
+  EXPECT_FALSE(test::windowSystemClose(window));
   EXPECT_EQ(gAsked, 2);
   EXPECT_TRUE(onScreen());
 }
@@ -166,23 +160,18 @@ TEST(CloseWaitsForJob, TheUsersClosesComeOnceTheJobHasEnded) {
   own->Show();
   closedByTheJob->Show();
   ASSERT_TRUE(test::settle([&] { return own->windowHandle() && closedByTheJob->windowHandle(); }));
-  auto windowSystemClose = [](QWidget* w) {
-    QCloseEvent e;
-    QCoreApplication::sendEvent(w->windowHandle(), &e);
-    return e.isAccepted();
-  };
   {
     const JobUnderWay job;
     for (int i = 0; i < 2; ++i) {
-      EXPECT_FALSE(windowSystemClose(main)) << "the main close waits";
-      EXPECT_FALSE(windowSystemClose(own)) << "the job's window's close waits";
+      EXPECT_FALSE(test::windowSystemClose(main)) << "the main close waits";
+      EXPECT_FALSE(test::windowSystemClose(own)) << "the job's window's close waits";
     }
     EXPECT_EQ(gAsked, 0) << "no question while the job runs";
     EXPECT_TRUE(closedByTheJob->Unload()) << "the job's own unload";
     QPointer<Form> opened = new Form("frmSetteiWZ4", Form::Kind::Dialog);
     opened->Show();
     ASSERT_TRUE(test::settle([&] { return opened->windowHandle() != nullptr; }));
-    EXPECT_TRUE(windowSystemClose(opened)) << "a window the job opened";
+    EXPECT_TRUE(test::windowSystemClose(opened)) << "a window the job opened";
     QCoreApplication::processEvents();
     EXPECT_EQ(gAsked, 0);
   }

@@ -2,7 +2,6 @@
 // the way on to the target window and the export settings.
 #include "tests/print/prnwin_fixture.h"
 
-#include <QCloseEvent>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -274,22 +273,14 @@ TEST_F(PrnSettei1Win, TheTextFileIsWrittenBeforeABatchedCloseAsks) {
   WatchedDialogs watched;
   ScopedDialogService scope(&watched);
   const std::filesystem::path file = work.root() / "t.csv";
-  std::vector<std::string> seen;
-  // The closes typed after the name's Return reach the program in the
-  // dialog's last loop turn.
-  watched.at = [&](const std::string& what) {
-    if (what == "the save dialog") {
-      QCoreApplication::postEvent(main->windowHandle(), new QCloseEvent);
-      sMessageLoopTurn();
-    } else {
-      seen.push_back(what + (std::filesystem::exists(file) ? ": written" : ": absent"));
-    }
-  };
+  // The close typed after the name's Return.
+  watched.afterTheName([&] { test::windowSystemClose(main); },
+                       [&] { return std::filesystem::exists(file) ? "written" : "absent"; });
   watched.fileAnswers = {file.string()};
   watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
   t->comSenPrn_Click(0);
-  ASSERT_TRUE(settle([&] { return seen.size() >= 2; })) << "the close asks";
-  EXPECT_EQ(seen, (std::vector<std::string>{"ファイルへの出力が終了しました: written",
+  ASSERT_TRUE(settle([&] { return watched.seen.size() >= 2; })) << "the close asks";
+  EXPECT_EQ(watched.seen, (std::vector<std::string>{"ファイルへの出力が終了しました: written",
                                             "現在の編集内容をファイルに保存しますか: written"}));
   EXPECT_TRUE(main && main->isVisible()) << "キャンセル keeps the program";
   sPrnTargetMaxWidthSET(0);

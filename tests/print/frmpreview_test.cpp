@@ -2,7 +2,6 @@
 // window, and the way a new user prints through them.
 #include "tests/print/prnwin_fixture.h"
 
-#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QRegularExpression>
@@ -69,8 +68,7 @@ TEST_F(PreViewWin, ACloseAskedAsItsPrintStartsWaitsForThePrint) {
   ScopedDialogService scope(&watched);
   std::vector<std::string> under;
   watched.at = [&](const std::string& what) { under.push_back(what + (w && w->isVisible() ? ": shown" : ": gone")); };
-  prn.dialogAnswers.push_back(
-      {true, [&](DeviceSettings&) { QCoreApplication::postEvent(w->windowHandle(), new QCloseEvent); }});
+  prn.dialogAnswers.push_back({true, [&](DeviceSettings&) { windowSystemClose(w); }});
   w->Command2_Click(0);
   int pages = 1;
   for (const auto& it : prn.page.items) pages += it.op == RecordingPrintTarget::Op::NewPage;
