@@ -100,9 +100,13 @@ print_whole "Return and Alt+F4" "$whole" 1
 # The preview still up (the Alt+F4 may have reached the dialog) or opened
 # again.
 xwininfo -id "$pw" 2>/dev/null | grep -q IsViewable || preview_open
+# Return and the manager's close in one batch: a close reaching the preview
+# while the print dialog still blocks it would be dropped by the toolkit.
 print_dialog
+kill -STOP "$pid"
 xdotool key Return
 wm_close "$pw"
+kill -CONT "$pid"
 print_whole "Return and the manager's close" "$whole" 2
 gone() { ! xwininfo -id "$pw" 2>/dev/null | grep -q IsViewable; }
 wait_until gone || failed "the manager's close did not take the preview after its print"
@@ -111,19 +115,7 @@ echo "ok: the manager's close takes the preview once its print is done"
 prog_stop
 
 # harumonen: 授業実績一括入力 over its first day, O K and two main closes.
-cp "$school" "$record" "$HOME/"
-answer_pieces() { box_up 確認 && timeout 2 xdotool windowactivate --sync "$(window_named 確認)" key Return 2>/dev/null; }
-start_answer=answer_pieces
-prog_start annual "年間実績" "${probe_cmd[@]}" "$annual" "$HOME/$(basename "$record")" || failed "harumonen's start"
-start_answer=""
-startup() { answer_pieces; box_up harumonen; }
-wait_until startup || failed "no start-up dialog"
-timeout 2 xdotool windowactivate --sync "$(window_named harumonen)" 2>/dev/null
-tab_to "ok QPushButton in *: 閉じる" 8 || failed "Tab never reached the start-up dialog's 閉じる: $(keys_line)"
-xdotool key space
-startup_gone() { ! box_up harumonen; }
-wait_until startup_gone || failed "閉じる left the start-up dialog up"
-xdotool windowactivate --sync "$main" 2>/dev/null
+annual_on "$annual" "$school" "$record"
 before=$(md5sum <"$HOME/$(basename "$record")")
 menu_keys g Down Down Down Down Down Return  # 授業実績一括入力
 tab_to "ok QPushButton in *: O K" || failed "no O K in 授業実績一括入力: $(keys_line)"
