@@ -10,8 +10,9 @@
 #    question comes after the O K's road, and after its キャンセル the keys
 #    are in the month view the O K opened; the record then saved holds the
 #    input;
-#  - the band-slide tool, 帯スライドの実行と保存: the file name and two main
-#    closes in one batch: the slid file exists when 終了の確認 comes;
+#  - the band-slide tool: its preview as the builder's (the manager's
+#    close); 帯スライドの実行と保存, the file name and two main closes in one
+#    batch: the slid file exists when 終了の確認 comes;
 #  - the builder, クラス時間割出力's 出力: the file name and two main closes in
 #    one batch: the file is written and its end told before the close asks.
 # Boxes and keys are read by the probe HM_WINDOW_PROBE names. Run by
@@ -51,15 +52,15 @@ file_name() {
   wait_keys "*: $2" || failed "$1's name box does not hold $2: $(keys_line)"
 }
 
-# The builder's preview: 印刷設定 ＆ プレビュー ＆ 印刷, 対象の選択とプレビュー＆印刷,
-# 全選択, O K.
+# The preview: 印刷設定 ＆ プレビュー ＆ 印刷, 対象の選択とプレビュー＆印刷,
+# 全選択 and the target window's take, OK (Ｏ Ｋ; the tool's 印刷).
 preview="印刷 ＆ プレビュー"
 preview_open() {
   tab_to "ok QPushButton in *: 対象の選択とプレビュー＆印刷" 80 || failed "no 対象の選択とプレビュー＆印刷: $(keys_line)"
   xdotool key space
   tab_to "ok QPushButton in *: 全選択" || failed "no 全選択 in the target window: $(keys_line)"
   xdotool key space
-  tab_to "ok QPushButton in *: Ｏ Ｋ" || failed "no O K in the target window: $(keys_line)"
+  tab_to "ok QPushButton in *: $1" || failed "no $1 in the target window: $(keys_line)"
   xdotool key space
   pw=$(wait_window "^$preview\$") || failed "no preview"
   wait_keys "ok * in $preview*" || failed "the preview has no keys: $(keys_line)"
@@ -83,35 +84,44 @@ print_whole() {
   rm -f "$HOME/print.pdf"
   echo "ok: the preview's print, $1: the PDF whole ($2 pages) at 印刷終了, the preview up"
 }
+# The print made by Return alone, its pages in `whole`.
+print_alone() {
+  print_dialog
+  xdotool key Return
+  wait_until said_more 印刷が終了しました 0 || failed "Return alone: no 印刷終了"
+  whole=$(pages "$HOME/print.pdf")
+  [ -n "$whole" ] && [ "$whole" -ge 1 ] || failed "Return alone wrote no PDF"
+  box_answer 印刷終了 Return "Return alone"
+  rm -f "$HOME/print.pdf"
+}
+# Return and the manager's close of the preview in one batch (a close
+# reaching the preview while the print dialog still blocks it would be
+# dropped by the toolkit), the N-th print of the program: the print whole,
+# then the preview gone.
+print_then_manager_close() {
+  print_dialog
+  kill -STOP "$pid"
+  xdotool key Return
+  wm_close "$pw"
+  kill -CONT "$pid"
+  print_whole "Return and the manager's close" "$whole" "$1"
+  gone() { ! xwininfo -id "$pw" 2>/dev/null | grep -q IsViewable; }
+  wait_until gone || failed "the manager's close did not take the preview after its print"
+  prog_check || failed "$prog_name after the preview's closes"
+  echo "ok: the manager's close takes $prog_name's preview once its print is done"
+}
 builder_on "$builder" "$school" "$w/a.hme"
 menu_keys f Down Down Down Down Down Return  # 印刷設定 ＆ プレビュー ＆ 印刷
 wait_keys "ok *" || failed "印刷設定 has no keys: $(keys_line)"
-preview_open
-print_dialog
-xdotool key Return
-wait_until said_more 印刷が終了しました 0 || failed "Return alone: no 印刷終了"
-whole=$(pages "$HOME/print.pdf")
-[ -n "$whole" ] && [ "$whole" -ge 1 ] || failed "Return alone wrote no PDF"
-box_answer 印刷終了 Return "Return alone"
-rm -f "$HOME/print.pdf"
+preview_open "Ｏ Ｋ"
+print_alone
 print_dialog
 xdotool key Return alt+F4
 print_whole "Return and Alt+F4" "$whole" 1
 # The preview still up (the Alt+F4 may have reached the dialog) or opened
 # again.
-xwininfo -id "$pw" 2>/dev/null | grep -q IsViewable || preview_open
-# Return and the manager's close in one batch: a close reaching the preview
-# while the print dialog still blocks it would be dropped by the toolkit.
-print_dialog
-kill -STOP "$pid"
-xdotool key Return
-wm_close "$pw"
-kill -CONT "$pid"
-print_whole "Return and the manager's close" "$whole" 2
-gone() { ! xwininfo -id "$pw" 2>/dev/null | grep -q IsViewable; }
-wait_until gone || failed "the manager's close did not take the preview after its print"
-prog_check || failed "the builder after the preview's closes"
-echo "ok: the manager's close takes the preview once its print is done"
+xwininfo -id "$pw" 2>/dev/null | grep -q IsViewable || preview_open "Ｏ Ｋ"
+print_then_manager_close 2
 prog_stop
 
 # harumonen: 授業実績一括入力 over its first day, O K and two main closes.
@@ -138,6 +148,11 @@ echo "ok: harumonen asks after 授業実績一括入力's road, its month view k
 cp "$school" "$w/t.hme"
 prog_start tool "帯スライド" "${probe_cmd[@]}" "$tool" "$w/t.hme" || failed "the tool's start"
 xdotool windowactivate --sync "$main" 2>/dev/null
+menu_keys f Down Down Down Down Return  # 印刷設定 ＆ プレビュー ＆ 印刷
+wait_keys "ok *" || failed "the tool's 印刷設定 has no keys: $(keys_line)"
+preview_open 印刷
+print_alone
+print_then_manager_close 1
 menu_keys f Down Down Down Return  # 帯スライドの実行と保存
 tab_to "ok QPushButton in *: 帯スライドの実行と保存" || failed "no 帯スライドの実行と保存 button: $(keys_line)"
 xdotool key space
