@@ -90,7 +90,7 @@ print_alone() {
   xdotool key Return
   wait_until said_more 印刷が終了しました 0 || failed "Return alone: no 印刷終了"
   whole=$(pages "$HOME/print.pdf")
-  [ -n "$whole" ] && [ "$whole" -ge 1 ] || failed "Return alone wrote no PDF"
+  [ "${whole:-0}" -ge 1 ] || failed "Return alone wrote no PDF"
   box_answer 印刷終了 Return "Return alone"
   rm -f "$HOME/print.pdf"
 }

@@ -397,19 +397,19 @@ builder_on() {
 # 閉じる and Space, the main window active; a failed step ends the run.
 #   annual_on HARUMONEN FILE.hme RECORD.hmj
 annual_pieces() { box_up 確認 && timeout 2 xdotool windowactivate --sync "$(window_named 確認)" key Return 2>/dev/null; }
+# The frameless start-up dialog, titled as the program.
+annual_startup_up() { annual_pieces; box_up harumonen; }
+annual_startup_gone() { ! box_up harumonen; }
 annual_on() {
   cp "$2" "$3" "$HOME/"
   start_answer=annual_pieces
   prog_start annual "年間実績" "${probe_cmd[@]}" "$1" "$HOME/$(basename "$3")" || failed "harumonen's start"
   start_answer=""
-  # The frameless start-up dialog, titled as the program.
-  startup_up() { annual_pieces; box_up harumonen; }
-  wait_until startup_up || failed "no start-up dialog"
+  wait_until annual_startup_up || failed "no start-up dialog"
   timeout 2 xdotool windowactivate --sync "$(window_named harumonen)" 2>/dev/null
   tab_to "ok QPushButton in *: 閉じる" 8 || failed "Tab never reached the start-up dialog's 閉じる: $(keys_line)"
   xdotool key space
-  startup_gone() { ! box_up harumonen; }
-  wait_until startup_gone || failed "閉じる left the start-up dialog up"
+  wait_until annual_startup_gone || failed "閉じる left the start-up dialog up"
   xdotool windowactivate --sync "$main" 2>/dev/null
 }
 # 設定と表示 ▸ 基本設定の変更 ▸ its entry N (1 基本設定変更, 2 時間割名変更).
