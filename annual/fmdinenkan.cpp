@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "annual/core/nencalview.h"
 #include "annual/core/nendata.h"
 #include "annual/core/nenfile.h"
 #include "annual/core/nenhelp.h"
@@ -309,7 +310,7 @@ void fmdiNenkan::subNenRecentAdd(const std::string& path) {
 
 bool fmdiNenkan::saveQuestion(bool exiting, bool fromFileMenu) {
   NenState& st = gNen.st;
-  if (st.modified != 1) return true;
+  if (st.modified != 1 && !fNenCalWorkChanged()) return true;
   const MsgAnswer a =
       exiting ? MsgBox("現在の内容をファイルに保存しますか？", MsgButtons::YesNoCancel, MsgIcon::None, "保存しますか")
               : MsgBox("保存されていないファイルがあります。現在の内容を保存しますか？", MsgButtons::YesNoCancel,
@@ -373,6 +374,9 @@ void fmdiNenkan::fmdiFileItem_Click(int index) {
       fFormShow("frmSenPrn1", false);
       return;
     case 6:
+      // 終了 closes the month view first, as the other commands do; the
+      // close box keeps it through its question.
+      if (Form* view = fFormFind("frmCalSet"); view && !view->Unload()) return;
       close();
       return;
     default:
@@ -530,12 +534,15 @@ void fmdiNenkan::fmdiSyukeiItem_Click(int index) {
 
 void fmdiNenkan::MDIForm_Unload(int& cancel) {
   // A window that keeps itself open keeps the program open too. 印刷設定
-  // stays open through the question, as the builder's print windows do: a
-  // キャンセル finds it as the user left it, and the end keeps what it holds.
+  // and the month view stay open through the question, as the builder's
+  // print windows do: a キャンセル finds them as the user left them, and the
+  // end keeps what 印刷設定 holds. The question counts what the view would
+  // take as it closes; it closes after the question, its copies taken.
   if (!subNenFormAllUnload(true) || !saveQuestion(true, false)) {
     cancel = 1;
     return;
   }
+  if (Form* view = fFormFind("frmCalSet")) view->Unload();
   prnSetteiOpenSave();
 }
 

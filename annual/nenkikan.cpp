@@ -150,6 +150,9 @@ void frmKikanRange::Form_Unload(int& cancel) {
     sNenKikanTake(range());
     return;
   }
+  // The main close asked meanwhile waits until the calendar that shows the
+  // run is open, and asks then.
+  const JobUnderWay job;
   sNenKikanRun(kind_, range());
   fFormShow("frmCalSet", false);
 }

@@ -43,13 +43,13 @@ bool sAllClosing = false;
 
 bool fNenFormsAllClosing() { return sAllClosing; }
 
-bool subNenFormAllUnload(bool keepPrintSettings) {
+bool subNenFormAllUnload(bool keepThroughQuestion) {
   // A target choice closed by the user goes back to the output choice; closed
   // here, for a command or the program's end, it brings nothing back.
   QScopedValueRollback closing(sAllClosing, true);
   for (const FormInfo& f : loadedForms()) {
     if (f.className == "fmdiNenkan" || f.className == "frmReport") continue;
-    if (keepPrintSettings && f.className == "fmdcPrnSettei") continue;
+    if (keepThroughQuestion && (f.className == "fmdcPrnSettei" || f.className == "frmCalSet")) continue;
     // A window that keeps itself open (its close question's キャンセル) stops
     // the command that wanted it closed.
     if (!unloadForm(f.id) && isFormLoaded(f.id)) return false;

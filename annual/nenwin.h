@@ -15,9 +15,10 @@ namespace nen {
 // around.
 void subNenFormCenter(Form& form);
 // Unloads every window but the main window and the status window (and, with
-// keepPrintSettings, 印刷設定); false when one of them refused to close (the
-// caller's command stops).
-bool subNenFormAllUnload(bool keepPrintSettings = false);
+// keepThroughQuestion, 印刷設定 and the month view, which the main close's
+// question leaves as they were on キャンセル); false when one of them refused
+// to close (the caller's command stops).
+bool subNenFormAllUnload(bool keepThroughQuestion = false);
 // True while subNenFormAllUnload closes the windows.
 bool fNenFormsAllClosing();
 // The main window's menus and toolbar for an open record.

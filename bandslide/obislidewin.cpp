@@ -515,10 +515,9 @@ void frmsasikae::sObiRunAndSave() {
   sOtherFormReDisp("frmsasikae");
   Hide();
   if (m) m->showStatus();
-  TimetableData& d = gData;
-  d.DataName = "帯スライド処理後.hme";
-  d.DataFile = d.DataFolder + d.DataName;
-  if (m) m->menuSaveAs_Click();
+  // The slid timetable is offered under a name of its own; the status names
+  // it only once the file is written (a キャンセル keeps the loaded file's).
+  if (m) m->menuSaveAs_Click("帯スライド処理後.hme");
   // Whether or not the file was written, the next slide goes on from here.
   sObiStartSave(plan.nextObi);
   sMousePtrSET(0);

@@ -308,8 +308,8 @@ void mdi2010::menuRecent_Click(int index) {
   DoEvents();
 }
 
-bool mdi2010::menuSaveAs_Click() {
-  const bool written = sObiSaveAs();
+bool mdi2010::menuSaveAs_Click(const std::string& proposed) {
+  const bool written = sObiSaveAs(proposed);
   if (written) {
     setCaption(fObiCaption());
     subRecentLoad();

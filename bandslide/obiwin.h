@@ -26,7 +26,8 @@ public:
   void menuOpen_Click();
   void menuRecent_Click(int index);
   // True when a file was written.
-  bool menuSaveAs_Click();
+  // The dialog offers `proposed` when given (sObiSaveAs).
+  bool menuSaveAs_Click(const std::string& proposed = {});
   void menuEnd_Click();
   void menuSettei_Click();
   void menuView_Click();

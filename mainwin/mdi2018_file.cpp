@@ -300,6 +300,8 @@ bool mdi2018::menuSaveAs_Click() {
   static ReentryFlag running;
   ReentryGuard guard(running);
   if (!guard) return false;
+  // A close asked once the file name is given comes after the write.
+  const JobUnderWay job;
   sMousePtrSET(11);
   TimetableData& d = gData;
   const std::string keptName = d.DataName, keptFolder = d.DataFolder, keptFile = d.DataFile;

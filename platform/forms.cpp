@@ -197,6 +197,37 @@ bool StubForm::handleProperty(const std::string& name, std::string& value) const
 }
 
 namespace {
+// The jobs under way and the first window id given out after the outermost
+// began.
+struct Jobs {
+  int depth = 0;
+  int firstNewId = 0;
+  std::function<void()> ended;
+};
+Jobs& jobs() {
+  static Jobs j;
+  return j;
+}
+}  // namespace
+
+JobUnderWay::JobUnderWay() {
+  Jobs& j = jobs();
+  if (j.depth++ == 0) j.firstNewId = registry().nextId;
+}
+
+JobUnderWay::~JobUnderWay() {
+  Jobs& j = jobs();
+  if (--j.depth == 0 && j.ended) j.ended();
+}
+
+bool fJobHoldsForm(int formId) {
+  const Jobs& j = jobs();
+  return j.depth > 0 && formId != 0 && formId < j.firstNewId;
+}
+
+void setJobEndedHook(std::function<void()> hook) { jobs().ended = std::move(hook); }
+
+namespace {
 std::function<bool(const std::string&, int)>& helpHook() {
   static std::function<bool(const std::string&, int)> hook;
   return hook;

@@ -191,6 +191,27 @@ private:
   bool entered_;
 };
 
+// A job the user asked for that turns the message loop as it goes (a print,
+// an output, a save, the road of a window's button): a close the user asks
+// meanwhile of a window that was open before the job began (the main window
+// among them) would take the job's windows away under it, or ask about
+// saving before the save asked for is written. Such a close waits: the
+// platform refuses it and asks it again, as the window system would, once
+// the last job has ended. The job holds one for its whole length:
+//     const JobUnderWay job;
+// Windows the job opens itself (its modal windows) close as ever.
+class JobUnderWay {
+public:
+  JobUnderWay();
+  ~JobUnderWay();
+  JobUnderWay(const JobUnderWay&) = delete;
+  JobUnderWay& operator=(const JobUnderWay&) = delete;
+};
+// Whether a close asked of the loaded window of this id waits for a job.
+bool fJobHoldsForm(int formId);
+// Called once the last job under way has ended.
+void setJobEndedHook(std::function<void()> hook);
+
 // Opens a help file at a topic (0 = contents). There is no viewer for the
 // classic help files on this platform, so without a viewer hook it reports
 // failure and the caller decides whether to say so.

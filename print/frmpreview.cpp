@@ -231,6 +231,9 @@ void frmPreView::Command2_Click(int index) {
   PrintRunState& r = gPrnRun;
   Command11->setEnabled(false);
   if (index == 0) {
+    // The print lays its pages out with the loop turning: a close of the
+    // window asked meanwhile waits until the document is whole and reported.
+    const JobUnderWay job;
     const int16_t kept = r.Mode;
     r.Mode = kPrnToPrinter;
     printers().EndDoc();

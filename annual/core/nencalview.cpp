@@ -93,24 +93,40 @@ void sNenCalDayPrepare(int d, bool recordMode) {
   if (fNenObiMode() && n.jisseki[d].slot[0] == 0) sNenObiNumber(d, n.calendarWork[d], n.jissekiWork[d]);
 }
 
+namespace {
+
+// Over the days both copies hold: the calendar, and in calendar mode 1 the
+// working lesson records that carry a source.
+template <class F>
+void sNenCalWorkDays(F&& day) {
+  NenData& n = gNen;
+  for (int d = 0; d <= kNenDayMax && d < static_cast<int>(n.calendarWork.size()) && d < static_cast<int>(n.calendar.size());
+       ++d)
+    day(n.calendar[d], n.calendarWork[d]);
+  if (n.st.calWorkMode == 1)
+    for (int d = 0; d <= kNenDayMax && d < static_cast<int>(n.jissekiWork.size()) && d < static_cast<int>(n.jisseki.size());
+         ++d)
+      if (!n.jissekiWork[d].source.empty()) day(n.jisseki[d], n.jissekiWork[d]);
+}
+
+}  // namespace
+
+bool fNenCalWorkChanged() {
+  const NenData& n = gNen;
+  if (!n.st.calWorkOpen) return false;
+  // After a save that wrote them, only a change since counts as one.
+  if (!n.st.calWorkSaved) return true;
+  bool changed = false;
+  sNenCalWorkDays([&](const auto& kept, const auto& work) { changed = changed || !(kept == work); });
+  return changed;
+}
+
 void sNenCalWorkTake() {
   NenData& n = gNen;
   if (!n.st.calWorkOpen) return;
   subNenPointer(11);
-  // After a save that wrote them, only a change since counts as one.
-  bool changed = !n.st.calWorkSaved;
-  for (int d = 0; d <= kNenDayMax && d < static_cast<int>(n.calendarWork.size()) && d < static_cast<int>(n.calendar.size());
-       ++d) {
-    if (!changed && !(n.calendar[d] == n.calendarWork[d])) changed = true;
-    n.calendar[d] = n.calendarWork[d];
-  }
-  if (n.st.calWorkMode == 1)
-    for (int d = 0; d <= kNenDayMax && d < static_cast<int>(n.jissekiWork.size()) && d < static_cast<int>(n.jisseki.size());
-         ++d) {
-      if (n.jissekiWork[d].source.empty()) continue;
-      if (!changed && !(n.jisseki[d] == n.jissekiWork[d])) changed = true;
-      n.jisseki[d] = n.jissekiWork[d];
-    }
+  const bool changed = fNenCalWorkChanged();
+  sNenCalWorkDays([](auto& kept, const auto& work) { kept = work; });
   if (changed) n.st.modified = 1;
   subNenPointer(0);
 }

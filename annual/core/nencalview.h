@@ -46,6 +46,9 @@ void sNenCalDayPrepare(int d, bool recordMode);
 // and every save take it, so a save writes what the open view shows; after a
 // save only a change made since marks the record modified.
 void sNenCalWorkTake();
+// Whether taking the open view's working copies would mark the record
+// modified: false when no view is open.
+bool fNenCalWorkChanged();
 // Closing: the calendar month remembered; unless cancelled the working
 // copies are taken (above).
 void sNenCalWorkClose(bool cancelled, int monthPos);

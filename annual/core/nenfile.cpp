@@ -16,6 +16,7 @@
 #include "common/hmetoken.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -543,6 +544,8 @@ bool fncNenFileSave(const std::string& fileName) {
   struct Reset {
     ~Reset() { gSaveGuard = false; }
   } reset;
+  // A close asked once the file name is given comes after the write.
+  const JobUnderWay job;
   NenState& st = gNen.st;
   const std::string remembered = st.recordFile;
   std::string name = fileName;

@@ -12,6 +12,7 @@
 #include "annual/core/nenui.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/text.h"
 
 namespace hm {
@@ -132,6 +133,9 @@ void subNenOutput() {
   NenPrnRun& r = gNenPrn;
   const NenPrnKindRec* k = fNenPrnKindRecOf(r.NenPrnKind);
   if (!k) return;
+  // A close asked once the printer or the file is given comes after the
+  // print or file is whole.
+  const JobUnderWay job;
   NenOutHooks& h = nenOutHooks();
   if (k->print) {
     r.NenPrnCancel = 0;

@@ -16,6 +16,7 @@
 #include "common/komagrid.h"
 #include "common/recent.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -145,9 +146,11 @@ bool fObiSaveQuestion(const char* title, bool withCancel) {
   return sObiSaveAs();
 }
 
-bool sObiSaveAs() {
+bool sObiSaveAs(const std::string& proposed) {
   ObiToolState& o = gObi;
   if (o.guardSave) return false;
+  // A close asked once the name is given comes after the write.
+  const JobUnderWay job;
   o.guardSave = true;
   hourglassOn();
   subFormsUnload();
@@ -158,7 +161,7 @@ bool sObiSaveAs() {
            MsgIcon::Exclamation, "harumoai_OB");
   } else {
     const std::string folder = d.DataFolder, name = d.DataName, file = d.DataFile;
-    const std::string path = fFileDlg(-2, d.DataName);
+    const std::string path = fFileDlg(-2, proposed.empty() ? d.DataName : proposed);
     if (!path.empty()) {
       d.DataFolder = gDlg.DlgFolder;
       d.DataName = gDlg.DlgName;

@@ -73,8 +73,10 @@ bool fObiChanged();
 // write).
 bool fObiSaveQuestion(const char* title, bool withCancel);
 // Save As: the no-data message, the dialog, the writer; the recent list gets
-// the written path only. True when a file was written.
-bool sObiSaveAs();
+// the written path only. True when a file was written. The dialog offers
+// `proposed` when given, else the file's own name; the file takes the name
+// only once it is written under it.
+bool sObiSaveAs(const std::string& proposed = {});
 
 // The enabled states of the main window's items.
 struct ObiMenus {

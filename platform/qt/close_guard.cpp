@@ -3,8 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QList>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
+#include <utility>
+
+#include "platform/forms.h"
 
 namespace hm {
 
@@ -40,7 +45,40 @@ protected:
 
 QPointer<CloseGuard> gGuard;
 
+// The windows whose close waits for the jobs under way.
+QList<QPointer<QWidget>> gWaiting;
+
+// Asked as the window system asks it: a child window by its frame.
+void sCloseAskAgain(QWidget* w) {
+  if (!w) return;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+    sub->close();
+    return;
+  }
+  if (QWindow* h = w->windowHandle()) {
+    QCloseEvent e;
+    QCoreApplication::sendEvent(h, &e);
+  }
+}
+
+// After the job's own handler has returned, on the loop's next turn.
+void sJobEnded() {
+  if (gWaiting.isEmpty()) return;
+  QTimer::singleShot(0, qApp, [] {
+    const QList<QPointer<QWidget>> waiting = std::exchange(gWaiting, {});
+    for (const QPointer<QWidget>& w : waiting) sCloseAskAgain(w);
+  });
+}
+
 }  // namespace
+
+bool fCloseWaitsForJob(QWidget* window, int formId) {
+  if (!window || !fJobHoldsForm(formId)) return false;
+  static const bool hooked = (setJobEndedHook(sJobEnded), true);
+  (void)hooked;
+  if (!gWaiting.contains(window)) gWaiting.append(window);
+  return true;
+}
 
 CloseUnderWay::CloseUnderWay(QWidget* window) {
   if (!window || !window->isWindow() || !qApp) return;

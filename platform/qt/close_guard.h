@@ -7,6 +7,10 @@
 // would accept it without asking the window and take the window's platform
 // window away, leaving the program holding a window that is no longer on the
 // screen.
+//
+// A close the user asks of a window while a job the user asked for holds it
+// (JobUnderWay, platform/forms.h: a print, an output, a save, a window's road
+// turning the loop) waits for the job instead.
 #include <QWidget>
 
 namespace hm {
@@ -23,5 +27,11 @@ public:
 private:
   QWidget* window_ = nullptr;
 };
+
+// Whether a close asked of the window (of this registry id) waits for a job:
+// then the caller refuses it, and it is asked again, as the window system
+// asks it, once the last job has ended. A window asked again once only
+// however many closes waited.
+bool fCloseWaitsForJob(QWidget* window, int formId);
 
 }  // namespace hm

@@ -342,6 +342,12 @@ void Form::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
+  // The user's close waits for a job under way (its print, a save): it is
+  // asked again when the job has ended.
+  if (!byCode_ && fCloseWaitsForJob(this, id_)) {
+    e->ignore();
+    return;
+  }
   // Closed by its frame, its window menu or its keys: the entry still in its
   // box is left first, an in-cell editor's as Enter takes it; a refusal (its
   // one message) keeps the window open.

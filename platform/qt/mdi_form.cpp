@@ -201,6 +201,12 @@ void MdiForm::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
+  // A close asked while a job runs (a print, an output, a save, a window's
+  // road) waits for it, and asks once the job has ended.
+  if (fCloseWaitsForJob(this, id_)) {
+    e->ignore();
+    return;
+  }
   // The entry still in its box is left before the close asks or saves; a
   // refusal keeps the program open.
   const CloseUnderWay underWay(this);

@@ -162,6 +162,9 @@ void prnOutput() {
     fFormShow(kFrmPreView, false);
     return;
   }
+  // The print dialog or file name answered, a close asked meanwhile comes
+  // after the print or output is whole.
+  const JobUnderWay job;
   r.WantedPage = 0;
 
   if (isHtmlKind(kind)) {

@@ -607,18 +607,24 @@ const NenRow kRows[] = {
     {"Calendar_Maximised_CtrlF4", [](NenLeaveFirst& t) { calendarCloseRoad(t, Road::CtrlF4, Qt::WindowMaximized); }},
     {"Calendar_Minimised_WindowMenuClose",
      [](NenLeaveFirst& t) { calendarCloseRoad(t, Road::WindowMenu, Qt::WindowMinimized); }},
-    // The main close: the view is closed first and its memo taken into the
-    // record. キャンセル keeps the program and the memo for a later save.
+    // The main close asks with the view still open, counting its memo as a
+    // change; キャンセル keeps the program, the view and its memo, which the
+    // next close's はい writes.
     {"Calendar_MainCloseCancel",
      [](NenLeaveFirst& t) {
-       const int d = t.memoStored(t.calendar(), "m8");
+       QPointer<frmCalSet> view = t.calendar();
+       const int d = t.memoStored(view, "m8");
        t.dlg.shown.clear();
        t.dlg.msgAnswers = {MsgAnswer::Cancel};
        EXPECT_FALSE(t.main->close());
        EXPECT_EQ(t.dlg.messages(), std::vector<std::string>{"現在の内容をファイルに保存しますか？"});
        ASSERT_TRUE(t.main && t.main->isVisible());
+       EXPECT_TRUE(view && view->isLoaded() && view->isVisible()) << "the view is as the user left it";
+       EXPECT_EQ(Trim(gNen.calendarWork[d].memo), "m8");
+       t.dlg.msgAnswers = {MsgAnswer::Yes};
+       EXPECT_TRUE(t.main->close());
+       NenLeaveFirst::readBack(t.path());
        EXPECT_EQ(Trim(gNen.calendar[d].memo), "m8");
-       EXPECT_EQ(gNen.st.modified, 1);
      }},
     {"Calendar_MainCloseYesSave",
      [](NenLeaveFirst& t) {

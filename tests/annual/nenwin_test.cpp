@@ -52,6 +52,7 @@
 #include "tests/annual/nen_fixture.h"
 #include "tests/platform/no_new_files.h"
 #include "tests/platform/own_temp.h"
+#include "tests/platform/watched_dialogs.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::nen {
@@ -396,6 +397,40 @@ TEST_F(NenWin, BulkInputOverAReversedRangeThenTheMonthView) {
   h->Unload();
   EXPECT_FALSE(fFormFind("frmKikan3"));
   EXPECT_EQ(gNen.calendar[d].status, before[d].status);
+}
+
+// 授業実績一括入力's O K with the main close batched right after it: the
+// close waits for the O K's road, so its question comes with the month view
+// that shows the input open and the range window gone, and キャンセル leaves
+// the view as it was.
+TEST_F(NenWin, AMainCloseBatchedWithTheBulkInputAsksOnceItsViewIsOpen) {
+  makeMain();
+  newRecord();
+  main->fmdiJissekiItem_Click(12);
+  auto* k = qobject_cast<frmKikanRange*>(fFormFind("frmKikan2"));
+  ASSERT_TRUE(k && main->windowHandle());
+  auto shown = [](const char* name) {
+    Form* f = fFormFind(name);
+    return f && f->isVisible();
+  };
+  std::vector<std::string> at;
+  dlg.onMessage = [&](const MsgBoxRequest& r) {
+    if (r.text == "現在の内容をファイルに保存しますか？")
+      at.push_back(std::string(shown("frmCalSet") ? "view shown" : "no view") +
+                   (fFormFind("frmKikan2") ? ", range up" : ", range gone"));
+  };
+  bool closed = false;
+  onDoEvents = [&] {
+    if (!std::exchange(closed, true)) test::windowSystemClose(main);
+  };
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  k->ComOkCancel[0]->click();
+  ASSERT_TRUE(test::settle([&] { return !at.empty(); })) << "the close asks";
+  EXPECT_EQ(at, std::vector<std::string>{"view shown, range gone"});
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(main && main->isVisible());
+  EXPECT_TRUE(shown("frmCalSet")) << "キャンセル leaves the view";
+  EXPECT_EQ(at.size(), 1u);
 }
 
 TEST_F(NenWin, MonthViewTakesItsChangesOnlyWithoutCancel) {
@@ -909,6 +944,58 @@ TEST_F(NenWin, ChoiceWindowsLayOutTheirBoxesInPages) {
   EXPECT_GT(sub->chkSen[3]->font().pointSizeF(), normal * 6 / 14 - 0.5);
   expectTextsFit(sub, "subject choice");
   sub->Unload();
+}
+
+// 名前を付けて保存 with the main close batched after the file name: the record
+// is written first, so the close that comes after it asks nothing and ends
+// the program.
+TEST_F(NenWin, ABatchedMainCloseComesAfterTheSaveAsWrite) {
+  newRecordWithTheYearEntered();
+  ASSERT_TRUE(main->windowHandle());
+  ASSERT_EQ(gNen.st.modified, 1);
+  const fs::path file = dir / "r.hmj";
+  test::WatchedDialogs watched;
+  ScopedDialogService scope(&watched);
+  // The close typed after the name's Return.
+  watched.afterTheName([&] { test::windowSystemClose(main); },
+                       [&] { return fs::exists(file) ? "written" : "absent"; });
+  watched.fileAnswers = {file.string()};
+  watched.msgAnswers = {MsgAnswer::Cancel};
+  main->fmdiFileItem_Click(3);
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_TRUE(test::settle([&] { return !main || !main->isVisible(); })) << "the close comes after the save";
+  EXPECT_EQ(watched.seen, std::vector<std::string>{}) << "nothing is left to ask about";
+}
+
+// A file output with the main close batched after its file name: the file
+// is written and its end told before the close asks.
+TEST_F(NenWin, ABatchedMainCloseAsksAfterTheOutputFileIsWritten) {
+  newRecordWithTheYearEntered();
+  ASSERT_TRUE(main->windowHandle());
+  main->fmdiFileItem_Click(5);
+  auto* choice = qobject_cast<frmSenPrn1*>(fFormFind("frmSenPrn1"));
+  ASSERT_TRUE(choice);
+  choice->comSenakuPrn1_Click(7);
+  auto* cls = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(cls);
+  cls->chkSen[1]->setChecked(true);
+  cls->comSen_Click(0);
+  auto* sub = qobject_cast<fmdcPrnFrmSel*>(fFormFind("fmdcPrnFrm6"));
+  ASSERT_TRUE(sub);
+  sub->comSen_Click(2);
+  const fs::path out = dir / "sum.txt";
+  test::WatchedDialogs watched;
+  ScopedDialogService scope(&watched);
+  // The close typed after the name's Return.
+  watched.afterTheName([&] { test::windowSystemClose(main); },
+                       [&] { return fs::exists(out) ? "written" : "absent"; });
+  watched.fileAnswers = {out.string()};
+  watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
+  sub->comSen_Click(0);
+  ASSERT_TRUE(test::settle([&] { return watched.seen.size() >= 2; })) << "the close asks";
+  EXPECT_EQ(watched.seen, (std::vector<std::string>{"CSVﾌｧｲﾙへの出力が終了しました: written",
+                                            "現在の内容をファイルに保存しますか？: written"}));
+  EXPECT_TRUE(main && main->isVisible());
 }
 
 TEST_F(NenWin, OutputChoiceLocksTheMenusAndWritesTheSummaryFile) {

@@ -30,6 +30,7 @@
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "tests/bandslide/obiwin_fixture.h"
+#include "tests/platform/watched_dialogs.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "views/lessons/jdetail.h"
 
@@ -400,6 +401,55 @@ TEST_F(ObiSlideWin, ADetailLineShowsItsLessonDuringTheSlide) {
   setDoEventsHook([] { sMessageLoopTurn(); });
   EXPECT_TRUE(done) << "the slide never yielded";
 }
+
+}  // namespace
+}  // namespace hm::obi
+
+namespace hm::obi {
+namespace {
+
+// 帯スライドの実行と保存 with the main close batched after the file name: the
+// slid file is written first and the question comes after it, with the file
+// named by the name written. The dialog's キャンセル keeps the loaded file's
+// name: the proposed name is the file's only once it is written.
+struct SaveCloseCase {
+  const char* name;
+  bool given;
+  const char* dataName;
+};
+void PrintTo(const SaveCloseCase& c, std::ostream* os) { *os << c.name; }
+
+class ObiSlideSaveClose : public ObiSlideWin, public ::testing::WithParamInterface<SaveCloseCase> {};
+
+TEST_P(ObiSlideSaveClose, TheSlidFileIsWrittenBeforeABatchedCloseAsks) {
+  const SaveCloseCase& c = GetParam();
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m && m->windowHandle());
+  frmsasikae* w = openPlan();
+  ASSERT_TRUE(w);
+  const std::string slid = (dir / "s.hme").string();
+  test::WatchedDialogs watched;
+  ScopedDialogService scope(&watched);
+  std::vector<std::string> seen;
+  watched.at = [&](const std::string& what) {
+    if (what == "the save dialog") test::windowSystemClose(m);
+    if (what == "現在の編集内容をファイルに保存しますか")
+      seen.push_back(std::string(fs::exists(slid) ? "written" : "absent") + ", named " + gData.DataName);
+  };
+  watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
+  watched.fileAnswers = {c.given ? slid : std::string()};
+  w->Command1_Click(0);
+  ASSERT_TRUE(test::settle([&] { return !seen.empty(); })) << "the close asks";
+  EXPECT_EQ(seen, std::vector<std::string>{std::string(c.given ? "written" : "absent") + ", named " + c.dataName});
+  EXPECT_EQ(gData.DataName, c.dataName);
+  ASSERT_FALSE(watched.fileRequests.empty());
+  EXPECT_EQ(watched.fileRequests[0].fileName, "帯スライド処理後.hme") << "the slid timetable's own name is offered";
+  EXPECT_TRUE(m->isVisible()) << "キャンセル keeps the program";
+}
+
+const SaveCloseCase kSaveCloseCases[] = {{"FileGiven", true, "s.hme"}, {"DialogCancelled", false, "golden.hme"}};
+INSTANTIATE_TEST_SUITE_P(Roads, ObiSlideSaveClose, ::testing::ValuesIn(kSaveCloseCases),
+                         [](const ::testing::TestParamInfo<SaveCloseCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace hm::obi

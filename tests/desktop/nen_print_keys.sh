@@ -15,34 +15,12 @@ annual="$1" school="$2" record="$3"
 . "$here/window_lib.sh"
 
 probe_on
-cp "$school" "$record" "$HOME/"
+annual_on "$annual" "$school" "$record"
 # Answers the box named by Return once it is up.
 answer() {
   wait_until box_up "$1" || return 1
   timeout 2 xdotool windowactivate --sync "$(window_named "$1")" key Return 2>/dev/null
 }
-
-# The record's timetable has pieces left: told before the main window.
-answer_pieces() { box_up 確認 && timeout 2 xdotool windowactivate --sync "$(window_named 確認)" key Return 2>/dev/null; }
-start_answer=answer_pieces
-prog_start annual "年間実績" "${probe_cmd[@]}" "$annual" "$HOME/$(basename "$record")" || failed "harumonen's start"
-start_answer=""
-# The frameless start-up dialog, titled as the program: its 閉じる by Tab
-# and Space.
-dialog=$(window_named harumonen)
-for _ in $(seq "$wm_ticks"); do
-  [ -n "$dialog" ] && break
-  answer_pieces
-  sleep 0.1
-  dialog=$(window_named harumonen)
-done
-[ -n "$dialog" ] || failed "no start-up dialog"
-timeout 2 xdotool windowactivate --sync "$dialog" 2>/dev/null
-tab_to "ok QPushButton in *: 閉じる" 8 || failed "Tab never reached the start-up dialog's 閉じる: $(keys_line)"
-xdotool key space
-gone() { ! box_up harumonen; }
-wait_until gone || failed "閉じる left the start-up dialog up"
-xdotool windowactivate --sync "$main" 2>/dev/null
 
 choice="ok QPushButton in *"
 menu_keys f Down Down Down Down Down Return  # 印刷 ＆ ファイル出力

@@ -391,6 +391,27 @@ builder_on() {
   prog_start builder "ハルモのルカノ" "${probe_cmd[@]}" "$1" "$3" || failed "the start with $(basename "$3")"
   xdotool windowactivate --sync "$main" 2>/dev/null
 }
+# Starts harumonen (through the probe once probe_on has run) on copies of
+# RECORD and FILE, the timetable it names, in the home: the notice of the
+# timetable's pieces left answered, the start-up dialog closed by Tab to its
+# 閉じる and Space, the main window active; a failed step ends the run.
+#   annual_on HARUMONEN FILE.hme RECORD.hmj
+annual_pieces() { box_up 確認 && timeout 2 xdotool windowactivate --sync "$(window_named 確認)" key Return 2>/dev/null; }
+# The frameless start-up dialog, titled as the program.
+annual_startup_up() { annual_pieces; box_up harumonen; }
+annual_startup_gone() { ! box_up harumonen; }
+annual_on() {
+  cp "$2" "$3" "$HOME/"
+  start_answer=annual_pieces
+  prog_start annual "年間実績" "${probe_cmd[@]}" "$1" "$HOME/$(basename "$3")" || failed "harumonen's start"
+  start_answer=""
+  wait_until annual_startup_up || failed "no start-up dialog"
+  timeout 2 xdotool windowactivate --sync "$(window_named harumonen)" 2>/dev/null
+  tab_to "ok QPushButton in *: 閉じる" 8 || failed "Tab never reached the start-up dialog's 閉じる: $(keys_line)"
+  xdotool key space
+  wait_until annual_startup_gone || failed "閉じる left the start-up dialog up"
+  xdotool windowactivate --sync "$main" 2>/dev/null
+}
 # 設定と表示 ▸ 基本設定の変更 ▸ its entry N (1 基本設定変更, 2 時間割名変更).
 frame_menu() {
   menu_keys e Down Down Down Down Down Right

@@ -13,6 +13,7 @@
 #include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
 #include "tests/platform/own_temp.h"
+#include "tests/platform/watched_dialogs.h"
 
 namespace hm::test {
 namespace {
@@ -273,6 +274,29 @@ TEST_F(FileCmd, SaveWritesTheCurrentFileAndSaveAsTakesTheNewName) {
   gData = TimetableData{};
   w.menuSave_Click();
   EXPECT_EQ(dialogs.messages().back(), "保存すべきデータがありません。クラス、教室、科目、先生などの設定を行ってください。");
+}
+
+// 名前を付けて保存 with the main close batched after the file name: the save
+// is written first, so the close that comes after it finds nothing unsaved
+// and asks nothing.
+TEST_F(FileCmd, ABatchedMainCloseComesAfterTheSaveAsWrite) {
+  smallTimetable();
+  mdi2018& w = makeMain();
+  w.show();
+  ASSERT_TRUE(w.windowHandle());
+  gData.DataChanged = 1;
+  const std::filesystem::path file = dir / "u.hme";
+  WatchedDialogs watched;
+  ScopedDialogService scope(&watched);
+  // The close typed after the name's Return.
+  watched.afterTheName([&] { test::windowSystemClose(&w); },
+                       [&] { return std::filesystem::exists(file) ? "written" : "absent"; });
+  watched.fileAnswers = {file.string()};
+  watched.msgAnswers = {MsgAnswer::Cancel};
+  EXPECT_TRUE(w.menuSaveAs_Click());
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_TRUE(settle([&] { return !w.isVisible(); })) << "the close comes after the save";
+  EXPECT_EQ(watched.seen, std::vector<std::string>{}) << "nothing is left to ask about";
 }
 
 TEST_F(FileCmd, RecentEntryOfAMissingFileIsMarkedAndOfferedForRemoval) {

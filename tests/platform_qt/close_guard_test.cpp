@@ -105,23 +105,17 @@ protected:
 
 TEST_P(CloseUnderWayTest, ASecondCloseIsRefusedAndTheQuestionKeepsItsWindow) {
   const Row& row = GetParam();
-  QWindow* platform = window->windowHandle();
-  // The window manager's close: an event to the platform window.
-  auto windowSystemClose = [platform] {
-    QCloseEvent e;
-    QCoreApplication::sendEvent(platform, &e);
-    return e.isAccepted();
-  };
   bool secondAccepted = false;
   bool shownUnderTheQuestion = false;
   auto second = [&] {
-    secondAccepted = windowSystemClose();
+    secondAccepted = test::windowSystemClose(window);
     shownUnderTheQuestion = onScreen();
   };
   if (row.second == Second::WhileAsked) dialogs.during = second;
   else gInTheTurn = second;
   dialogs.msgAnswers = {MsgAnswer::Cancel};
-  const bool firstClosed = row.first == First::ByCode ? (dialog ? dialog->Unload() : main->Unload()) : windowSystemClose();
+  const bool firstClosed =
+      row.first == First::ByCode ? (dialog ? dialog->Unload() : main->Unload()) : test::windowSystemClose(window);
   EXPECT_FALSE(firstClosed) << "キャンセル";
   EXPECT_FALSE(secondAccepted) << "the second close is refused";
   EXPECT_TRUE(shownUnderTheQuestion) << "the window stays shown while its close runs";
@@ -130,7 +124,7 @@ TEST_P(CloseUnderWayTest, ASecondCloseIsRefusedAndTheQuestionKeepsItsWindow) {
   EXPECT_TRUE(onScreen()) << "キャンセル keeps the window on the screen";
   // The window still closes as before: the next close asks again.
   dialogs.msgAnswers = {MsgAnswer::Cancel};
-  EXPECT_FALSE(windowSystemClose());
+  EXPECT_FALSE(test::windowSystemClose(window));
   EXPECT_EQ(gAsked, 2);
   EXPECT_TRUE(onScreen());
 }
@@ -148,6 +142,52 @@ const Row kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, CloseUnderWayTest, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.name); });
+
+// A close asked while a job the user asked for turns the loop waits for the
+// job: the main window's and the job's own window's closes (each asked twice,
+// as a batch of closes comes) are refused while it runs and each asked once
+// when it has ended; the job's own unload and a window it opens close at once.
+TEST(CloseWaitsForJob, TheUsersClosesComeOnceTheJobHasEnded) {
+  test::ensureQtApp();
+  gAsked = 0;
+  WhileAsked dialogs;
+  ScopedDialogService service(&dialogs);
+  QPointer<MdiForm> main = new AskingMain;
+  main->resize(600, 400);
+  main->show();
+  QPointer<Form> own = new AskingDialog;
+  QPointer<Form> closedByTheJob = new Form("frmSetteiWZ3", Form::Kind::Dialog);
+  own->Show();
+  closedByTheJob->Show();
+  ASSERT_TRUE(test::settle([&] { return own->windowHandle() && closedByTheJob->windowHandle(); }));
+  {
+    const JobUnderWay job;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_FALSE(test::windowSystemClose(main)) << "the main close waits";
+      EXPECT_FALSE(test::windowSystemClose(own)) << "the job's window's close waits";
+    }
+    EXPECT_EQ(gAsked, 0) << "no question while the job runs";
+    EXPECT_TRUE(closedByTheJob->Unload()) << "the job's own unload";
+    QPointer<Form> opened = new Form("frmSetteiWZ4", Form::Kind::Dialog);
+    opened->Show();
+    ASSERT_TRUE(test::settle([&] { return opened->windowHandle() != nullptr; }));
+    EXPECT_TRUE(test::windowSystemClose(opened)) << "a window the job opened";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gAsked, 0);
+  }
+  // Each waiting close asks once, in the order asked: the main close's
+  // キャンセル keeps the program, the job's window goes (はい).
+  dialogs.msgAnswers = {MsgAnswer::Cancel, MsgAnswer::Yes};
+  ASSERT_TRUE(test::settle([] { return gAsked == 2; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(gAsked, 2);
+  EXPECT_FALSE(own && own->isLoaded());
+  EXPECT_TRUE(main && main->isLoaded() && main->isVisible());
+  gAsked = 0;
+  dialogs.msgAnswers = {MsgAnswer::Yes};
+  delete main.data();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 }  // namespace
 }  // namespace hm

@@ -2,7 +2,10 @@
 // One application object, the programs' own, for the widget tests of this
 // executable (offscreen).
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QWidget>
+#include <QWindow>
 #include <functional>
 
 #include "platform/qt/appfont.h"
@@ -26,6 +29,14 @@ inline void ensureProgramApp() {
   ensureQtApp();
   sAppFontSET();
   sAppStyleSET();
+}
+
+// The window system's close of a top-level window (its close box, Alt+F4,
+// the manager's close) as it reaches the program: whether it was accepted.
+inline bool windowSystemClose(QWidget* w) {
+  QCloseEvent e;
+  QCoreApplication::sendEvent(w->windowHandle(), &e);
+  return e.isAccepted();
 }
 
 // Turns the loop until done() holds, at most ms: false if it never did.

@@ -55,6 +55,29 @@ protected:
   }
 };
 
+// A close of the preview asked right after its print dialog's OK (Alt+F4
+// typed ahead, the window manager's close) waits for the print: every page
+// is printed and reported with the preview still up, and the preview goes
+// after, bringing its settings window back.
+TEST_F(PreViewWin, ACloseAskedAsItsPrintStartsWaitsForThePrint) {
+  makeMain();
+  threePages();
+  QPointer<frmPreView> w = preview();
+  ASSERT_TRUE(w && w->windowHandle());
+  WatchedDialogs watched;
+  ScopedDialogService scope(&watched);
+  std::vector<std::string> under;
+  watched.at = [&](const std::string& what) { under.push_back(what + (w && w->isVisible() ? ": shown" : ": gone")); };
+  prn.dialogAnswers.push_back({true, [&](DeviceSettings&) { windowSystemClose(w); }});
+  w->Command2_Click(0);
+  int pages = 1;
+  for (const auto& it : prn.page.items) pages += it.op == RecordingPrintTarget::Op::NewPage;
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(under, std::vector<std::string>{"印刷が終了しました: shown"});
+  EXPECT_TRUE(settle([&] { return !w || !w->isLoaded(); })) << "the close asked comes after the print";
+  EXPECT_EQ(under.size(), 1u);
+}
+
 TEST_F(PreViewWin, PagesThroughAThreePagePrint) {
   makeMain();
   threePages();

@@ -29,24 +29,10 @@
 #include "print/prnwininit.h"
 #include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
+#include "tests/platform/watched_dialogs.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::test {
-
-// Scripted dialogs that say, as each message and save dialog comes up,
-// what it is (`at`), so that a test can read which window stands under it.
-class WatchedDialogs : public ScriptedDialogs {
-public:
-  std::function<void(const std::string&)> at;
-  MsgAnswer msgBox(const MsgBoxRequest& req) override {
-    at(req.text);
-    return ScriptedDialogs::msgBox(req);
-  }
-  std::string fileDialog(const FileDialogRequest& req) override {
-    at("the save dialog");
-    return ScriptedDialogs::fileDialog(req);
-  }
-};
 
 class PrnWinTest : public WindowTest {
 protected:
