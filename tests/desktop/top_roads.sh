@@ -225,7 +225,18 @@ visit() {
 
 # Rows: what a row found wrong is said, the run goes on to the next.
 rows=0 wrong=0
+# A row listed in top_findings.txt (program, row, the fault it meets) is a
+# fault found and not mended yet: what it finds is printed as known and
+# fails nothing; the list says what each waits for.
+findings="$(dirname "$list")/top_findings.txt"
 row_failed() {
+  local known_as
+  known_as=$(awk -F'\t' -v p="$program" -v r="$row" '$1 == p && $2 == r { print $3; exit }' "$findings" 2>/dev/null)
+  if [ -n "$known_as" ]; then
+    echo "known: $row: $known_as"
+    echo "    (found: $1)"
+    return
+  fi
   echo "FAILED: $row: $1"
   wrong=$((wrong + 1))
 }
