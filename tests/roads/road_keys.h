@@ -73,6 +73,19 @@ inline QWidget* editorOf(QWidget* form, FlexGrid* grid) {
   return nullptr;
 }
 
+// 授業の簡単設定 handed a file of its lessons (as its 開く hands one) that
+// fills more than its grid's screen: n rows of the first class's grade, of
+// the school's first subject and teacher, written where the walk keeps its
+// files.
+inline void kantanFileOf(const QString& dir, int n) {
+  const std::string path = (dir + QStringLiteral("/walk.hmx")).toStdString();
+  const std::string grade = Trim(gNames.GakunenName[1]), subject = Trim(gData.LessonTbl[1].Name),
+                    teacher = Trim(gData.TeachTbl[1].Name);
+  std::string text;
+  for (int i = 0; i < n; ++i) text += grade + ":" + subject + ":" + teacher + ":" + std::to_string(1 + i % 3) + "\r\n";
+  if (fWriteTextCp932(path, text) == 0) gFileCmd.KantanFile = path;
+}
+
 }  // namespace road_keys_detail
 
 template <class Windows>
@@ -196,19 +209,6 @@ inline void growLessons(int n) {
     for (int j = 0; j <= kMaxKoma; ++j) gData.JyugyoTbl[k].Day[j] = gData.JyugyoTbl[k].Period[j] = 0;
   }
   sKomaGridSET();
-}
-
-// 授業の簡単設定 handed a file of its lessons (as its 開く hands one) that
-// fills more than its grid's screen: n rows of the first class's grade, of
-// the school's first subject and teacher, written where the walk keeps its
-// files.
-inline void kantanFileOf(const QString& dir, int n) {
-  const std::string path = (dir + QStringLiteral("/walk.hmx")).toStdString();
-  const std::string grade = Trim(gNames.GakunenName[1]), subject = Trim(gData.LessonTbl[1].Name),
-                    teacher = Trim(gData.TeachTbl[1].Name);
-  std::string text;
-  for (int i = 0; i < n; ++i) text += grade + ":" + subject + ":" + teacher + ":" + std::to_string(1 + i % 3) + "\r\n";
-  if (fWriteTextCp932(path, text) == 0) gFileCmd.KantanFile = path;
 }
 
 // Shown whole, not cut by the grid's lower edge.
