@@ -9,13 +9,16 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "common/filecmd.h"
 #include "common/komagrid.h"
+#include "platform/files.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "tests/roads/road_walk.h"
@@ -68,6 +71,19 @@ inline QWidget* editorOf(QWidget* form, FlexGrid* grid) {
   if (!w || w == grid || w == grid->viewport() || !form->isAncestorOf(w)) return nullptr;
   if (road_table_detail::textBox(w) || qobject_cast<QComboBox*>(w)) return w;
   return nullptr;
+}
+
+// 授業の簡単設定 handed a file of its lessons (as its 開く hands one) that
+// fills more than its grid's screen: n rows of the first class's grade, of
+// the school's first subject and teacher, written where the walk keeps its
+// files.
+inline void kantanFileOf(const QString& dir, int n) {
+  const std::string path = (dir + QStringLiteral("/walk.hmx")).toStdString();
+  const std::string grade = Trim(gNames.GakunenName[1]), subject = Trim(gData.LessonTbl[1].Name),
+                    teacher = Trim(gData.TeachTbl[1].Name);
+  std::string text;
+  for (int i = 0; i < n; ++i) text += grade + ":" + subject + ":" + teacher + ":" + std::to_string(1 + i % 3) + "\r\n";
+  if (fWriteTextCp932(path, text) == 0) gFileCmd.KantanFile = path;
 }
 
 }  // namespace road_keys_detail
@@ -214,7 +230,10 @@ protected:
     ScriptedDialogs q;
     ScopedDialogService scope(&q);
     road_keys_detail::growLessons(80);
+    QTemporaryDir files;
+    road_keys_detail::kantanFileOf(files.path(), 30);
     QPointer<Form> w = this->openBy(ws.opening);
+    gFileCmd.KantanFile.clear();
     ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
     w->window()->activateWindow();
     QApplication::setActiveWindow(w->window());

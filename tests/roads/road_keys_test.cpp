@@ -12,10 +12,10 @@ namespace {
 // Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road).
 const std::vector<road_table_detail::Finding> kGridFindings = {
-    {"frmSJyugyo_Grid0|frmSetteiWZ2_Grid0",
-     "the table's school gives 選択・合同・展開・TT授業の設定 a group of two member rows and 簡単授業設定 one row: "
-     "their grids have no rows to walk by the keys until the school gives them more",
-     true},
+    {"frmSJyugyo_Grid0",
+     "the table's school gives 選択・合同・展開・TT授業の設定 a group of two member rows: its grid has no rows to "
+     "walk by the keys until the school gives it more",
+     true, "nothing to walk"},
 };
 
 HM_GRID_ROAD_ROWS(Builder, RoadWindows, builderRoadTable, kGridFindings);

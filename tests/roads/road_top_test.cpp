@@ -14,13 +14,17 @@ const RoadMenus kBuilderMenus{QString::fromUtf8("上書き保存"), Qt::Key_E, Q
 // Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road).
 const std::vector<road_table_detail::Finding> kTopFindings = {
-    {"frmSetteiWZ(1a|1b)?(Mode2)?_.*_(MainCloseYes|OwnCloseYes)",
+    // (each cell whose row leaves a kind to be read from a file: the ticks
+    // of the kinds, the name boxes and choices enabled by a file's choice)
+    {"frmSetteiWZ1[ab](Mode2)?_Check[0-3]_MainCloseYes|frmSetteiWZ1a(Mode2)?_Edit0After[23]_MainCloseYes|"
+     "frmSetteiWZ(Mode2)?_(Check0After3|Edit0After3|Edit1After3|Option[12])_MainCloseYes|"
+     "frmSetteiWZ_(Check0After3|Edit0After3|Edit1After3|Option[12])_OwnCloseYes",
      "the name set-up wizards' はい (their own close's, or the main close's that answers their question) reads the "
      "files the wizard names for the kinds chosen: the row chooses a kind to read from a file and names no file, or "
      "types a name that is no file (Qz), and the はい says the file cannot be read (ファイルが開けません。, "
      "指定されたファイルが見つかりません。, パスまたはフォルダが無効です。, データファイルが読み込めません), as it "
      "should; the generator has no readable file to type there",
-     false, "message: "},
+     true, "message: "},
 };
 
 HM_TOP_ROAD_ROWS(Builder, RoadWindows, builderRoadTable, kTopRoads, kAppName, &kBuilderMenus, kTopFindings);

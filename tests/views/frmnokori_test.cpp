@@ -114,6 +114,30 @@ TEST_F(NokoriTest, SortsByMasterIndicesAndKeepsTheKeyOnRefresh) {
   EXPECT_EQ(column(1), (std::vector<std::string>{"b", "d"}));
 }
 
+// The keys walk a list longer than the window: each row Down reaches stays
+// current, shown, through a redraw of the window (its resize, a sort's
+// paint), the last row shown and the rows below it too.
+TEST_F(NokoriTest, TheKeysWalkEveryRowThroughTheWindowsRedraws) {
+  for (int i = 0; i < 30; ++i) lesson(1 + i % 3, 1 + i % 2, 1 + i % 3, 1 + i % 3, {1}, "J");
+  rebuild();
+  frmNOKORI& w = *open();
+  w.Show();
+  FlexGrid* g = w.grdNokori;
+  const int last = g->Rows() - 1;
+  ASSERT_EQ(last, 30);
+  ASSERT_FALSE(g->RowIsVisible(last)) << "the list is longer than its window";
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, 2).center());
+  ASSERT_EQ(g->Row(), 1);
+  std::vector<int> wrong;
+  for (int r = 2; r <= last; ++r) {
+    QTest::keyClick(g, Qt::Key_Down);
+    // (a pixel wider or back: the grid's rows stay where they are)
+    w.resize(w.width() + (r % 2 ? 1 : -1), w.height());
+    if (g->Row() != r || !g->RowIsVisible(r)) wrong.push_back(r);
+  }
+  EXPECT_EQ(wrong, std::vector<int>{}) << "rows the redraw did not leave current";
+}
+
 TEST_F(NokoriTest, EmptyListAndItsRound) {
   frmNOKORI& w = *open();
   EXPECT_EQ(w.grdNokori->Rows(), 1);

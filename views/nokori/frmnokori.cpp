@@ -110,10 +110,12 @@ void frmNOKORI::Form_Paint() {
   const int col = grdNokori->Col(), row = grdNokori->Row();
   sMousePtrSET(11);
   const int top = grdNokori->TopRow();
-  const int last = std::min(top + iNokoriRows - 1, grdNokori->Rows() - 1);
   writeRows();
   grdNokori->setCol(col);
-  if (row >= top && row < last) grdNokori->setRow(row);
+  // The row the keys moved to stays current through a redraw, the last row
+  // shown and a row the view has not followed to yet among them: a resize
+  // or a sort's paint never sends the user back to the top row.
+  if (row >= grdNokori->FixedRows() && row < grdNokori->Rows()) grdNokori->setRow(row);
   else if (!(fNokoriViewCount(view_) == 0 && row < top)) grdNokori->setRow(top);
   sMousePtrSET(0);
   gData.BusyState = kBusyIdle;
