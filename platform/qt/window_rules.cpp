@@ -104,14 +104,18 @@ public:
     const QSize wasSize = size_;
     room_ = area_->viewport()->rect();
     size_ = area_->size();
-    // Only the scroll bars narrow or widen the viewport of an area that kept
-    // its size; a resized area (the main window's, or a tiled one) is left
-    // to its own.
-    if (size_ != wasSize) return false;
+    // Room that grew, whatever grew it, gives the windows moved in back
+    // their places: a maximised window's buttons in the menu bar take a
+    // pixel off the area, so its restore brings the bars for a moment in an
+    // area a pixel short, and the area regains the pixel only after.
     if (room_.width() >= was.width() && room_.height() >= was.height()) {
       if (room_ != was) putBack();
       return false;
     }
+    // Only the scroll bars narrow the viewport of an area that kept its
+    // size; a resized area (the main window's, or a tiled one) is left to
+    // its own.
+    if (size_ != wasSize) return false;
     for (QMdiSubWindow* w : area_->subWindowList()) {
       if (!w->isVisible() || !fWindowNormal(w)) continue;
       const QRect at = w->geometry();

@@ -37,13 +37,11 @@ std::vector<ChildRow> childRows() {
 class RoadChildren : public RoadWindows, public ::testing::WithParamInterface<ChildRow> {};
 
 // Windows that move today when a neighbour is maximised and restored while
-// they lie against the client area's bottom right corner: the maximised
-// neighbour's buttons in the menu bar take a pixel off the area, and these
-// windows' own resize handling moves them in by the bars that then come,
-// and not back. Found by these rows, left for their own mend; a listed
-// window that stays fails, so that its entry is cleared.
-const std::set<std::string> kMovedByAMaximisedNeighbour = {"fmLOG",      "frmNOKORI",       "fmdcPrnSetteiT",
-                                                           "frmClassJS", "frmClassJSMode2", "frmJohoV"};
+// they lie against the client area's bottom right corner, placed there
+// beside a window of their own wider than the area. Found by these rows,
+// left for their own mend; a listed window that stays fails, so that its
+// entry is cleared.
+const std::set<std::string> kMovedByAMaximisedNeighbour = {"frmClassJS", "frmClassJSMode2", "frmJohoV"};
 
 TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses) {
   const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(GetParam().window)];
