@@ -65,7 +65,9 @@ class Probe : public QObject {
     // The menus the program built before the probe came in.
     for (QWidget* w : QApplication::allWidgets())
       for (QAction* a : w->actions()) watch(a);
-    connect(qApp, &QApplication::focusChanged, this, &Probe::look);
+    // On the loop's next turn: Qt tells a change of focus from a window's
+    // destructor too, its controls half gone, which no look may walk.
+    connect(qApp, &QApplication::focusChanged, this, [this] { QTimer::singleShot(0, this, &Probe::look); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &Probe::look);
     auto* tick = new QTimer(this);
     connect(tick, &QTimer::timeout, this, &Probe::look);
