@@ -15,14 +15,6 @@ annual="$1"
 
 probe_on
 setting="年間実績の設定"
-active_name() { xdotool getwindowname "$(xdotool getactivewindow 2>/dev/null)" 2>/dev/null; }
-wait_active() {
-  for _ in $(seq "$wm_ticks"); do
-    [ "$(active_name)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 prog_start annual "時間割 年間実績" "${probe_cmd[@]}" "$annual" || exit 1
 # The start-up dialog's first button, 新規年間実績ファイルの作成, by Return.

@@ -19,14 +19,6 @@ command -v xmessage >/dev/null || { echo "xmessage is not installed"; exit 77; }
 probe_on
 setting="年間実績の設定"
 active() { xdotool getactivewindow 2>/dev/null; }
-active_name() { xdotool getwindowname "$(active)" 2>/dev/null; }
-wait_active() {
-  for _ in $(seq "$wm_ticks"); do
-    [ "$(active_name)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 other=""
 other_end() { [ -n "$other" ] && kill "$other" 2>/dev/null; other=""; }
 trap other_end EXIT

@@ -28,6 +28,11 @@ wait_until() {
   done
   "$@"
 }
+# The active window's name; a wait until the window of that name has the
+# activation.
+active_name() { xdotool getwindowname "$(xdotool getactivewindow 2>/dev/null)" 2>/dev/null; }
+active_named() { [ "$(active_name)" = "$1" ]; }
+wait_active() { wait_until active_named "$1"; }
 # COMMAND holds all through TENTHS tenths of a second: a state that has to
 # stay (a window kept above another while a timer ticks).
 holds_for() {
