@@ -73,6 +73,15 @@ protected:
     list->Picture1_DblClick(1);
     return static_cast<frmSheetS*>(fFormFind("frmLessonS"));
   }
+  // 授業の設定内容 opened from the main window's menu, on the timetable open.
+  static frmJyugyo* lessonTable() {
+    mdi2010* m = mdi2010::instance();
+    if (!m) return nullptr;
+    m->menuSettei_Click();
+    m->menu("menuJyugyo").Click();
+    QCoreApplication::processEvents();
+    return qobject_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  }
 };
 
 TEST_F(ObiWin, StartsWithAQuotedPathSavesAsAndOpensAgain) {
@@ -457,13 +466,8 @@ TEST_F(ObiWin, LessonTablesAreViewsInTheTool) {
 // so the next Down goes on from there.
 TEST_F(ObiWin, TheToolsLessonTableKeysKeepTheCurrentRowWhereverThePointerRests) {
   Main(golden());
-  mdi2010* m = mdi2010::instance();
-  ASSERT_TRUE(m);
   ASSERT_GE(gData.JyugyoCnt, 3);
-  m->menuSettei_Click();
-  m->menu("menuJyugyo").Click();
-  QCoreApplication::processEvents();
-  auto* j = qobject_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  frmJyugyo* j = lessonTable();
   ASSERT_TRUE(j);
   FlexGrid* g = j->grdJyu;
   QWidget* vp = g->viewport();
@@ -489,8 +493,6 @@ TEST_F(ObiWin, TheToolsLessonTableKeysKeepTheCurrentRowWhereverThePointerRests) 
 // are those of the row reached, as after the same Downs typed slowly.
 TEST_F(ObiWin, TheToolsLessonTableTakesEveryDownTypedAhead) {
   Main(golden());
-  mdi2010* m = mdi2010::instance();
-  ASSERT_TRUE(m);
   ASSERT_EQ(gData.JyugyoCnt, 3);
   ASSERT_GE(gData.TeachCnt, 2);
   // Two lessons more, of another teacher each, so that every row's lines differ.
@@ -501,10 +503,7 @@ TEST_F(ObiWin, TheToolsLessonTableTakesEveryDownTypedAhead) {
     gData.JyugyoTbl[k].No = k;
     gData.JyugyoTbl[k].Teach = t;
   }
-  m->menuSettei_Click();
-  m->menu("menuJyugyo").Click();
-  QCoreApplication::processEvents();
-  auto* j = qobject_cast<frmJyugyo*>(fFormFind("frmJyugyo"));
+  frmJyugyo* j = lessonTable();
   ASSERT_TRUE(j);
   FlexGrid* g = j->grdJyu;
   const auto lines = [j] { return (j->lblT[0]->text() + j->lblT[1]->text() + j->lblC[0]->text() + j->lblC[1]->text()).toStdString(); };
