@@ -13,6 +13,7 @@
 // the table's spots and the widget-tree readers are road_spots.h, the
 // reach road_reach.h, the probe road_probe.h, the child-window roads
 // road_run.h, the rows road_rows.h.
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "tests/roads/road_probe.h"
@@ -392,13 +393,12 @@ public:
   // A timetable the programs read: the test data's, copied for the run
   // where a road may write it, there again whenever it is asked for.
   static std::string readableTimetable() {
-    struct Copy {
-      QString path = QDir::temp().filePath(QStringLiteral("road_probe_%1.hme").arg(QCoreApplication::applicationPid()));
-      ~Copy() { QFile::remove(path); }
-    };
-    static const Copy copy;
-    if (!QFile::exists(copy.path)) QFile::copy(QStringLiteral(HM_TEST_DATA "/golden.hme"), copy.path);
-    return copy.path.toStdString();
+    // A folder of the run's own (removed with it), so that no other file of
+    // the temporary folder is read or written for it.
+    static const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("road_probe.hme"));
+    if (!QFile::exists(path)) QFile::copy(QStringLiteral(HM_TEST_DATA "/golden.hme"), path);
+    return path.toStdString();
   }
 
   // The values the generator tries in a text box, the distinctive first.
