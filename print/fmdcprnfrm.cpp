@@ -415,6 +415,8 @@ void fmdcPrnFrm::Command3_Click(int index) {
 void fmdcPrnFrm::Command4_Click(int index) {
   if (inFile_) return;
   inFile_ = true;
+  // A close asked once the file is given comes after its write or read.
+  const JobUnderWay job;
   if (index == 0) {
     const std::string path = fFileDlg(-10, kTJunDefaultName);
     if (!path.empty()) {
