@@ -657,8 +657,9 @@ void fmdcPrnSettei::TextLetter_LostFocus() {
     lettersShown_ = gPrnSet.Letters;
     sharedChanged();
     PicPreView_Paint();
+  } else {
+    sTextSelFocus(*TextLetter);
   }
-  else sTextSelFocus(*TextLetter);
 }
 
 void fmdcPrnSettei::TextKeiMulti_LostFocus() {

@@ -89,7 +89,7 @@ TEST_F(SharedSettings, ThePrintSetsValuesShowInBothWindowsAsTheSetHoldsThem) {
   };
   const auto orders = [](const ItemOrder& o) {
     std::string s;
-    for (int i = 1; i <= 4; ++i) s += "[" + (o[static_cast<std::size_t>(i)] > 0 ? std::to_string(o[static_cast<std::size_t>(i)]) : "") + "]";
+    for (std::size_t i = 1; i <= 4; ++i) s += "[" + (o[i] > 0 ? std::to_string(o[i]) : std::string()) + "]";
     return s;
   };
   const auto printShows = [&] {
@@ -108,9 +108,9 @@ TEST_F(SharedSettings, ThePrintSetsValuesShowInBothWindowsAsTheSetHoldsThem) {
   // 6 letters or more.
   const auto held = [&](bool inHtml) {
     const PrintSettings& p = gPrnSet;
-    return "略称" + std::to_string(p.Ryaku) + " 文字" + std::to_string(inHtml ? std::min<int>(p.Letters, 6) : p.Letters) +
-           " 内訳" + std::to_string(p.Senflg == 1) + " 1-12 " + std::to_string(p.SenClsflg != 0) + " 先生" +
-           orders(p.TPFlg) + " クラス" + orders(p.CPFlg) + " 教室" + orders(p.RPFlg);
+    const int letters = inHtml ? std::min<int>(p.Letters, 6) : p.Letters;
+    return "略称" + std::to_string(p.Ryaku) + " 文字" + std::to_string(letters) + " 内訳" +
+           std::to_string(p.Senflg == 1) + " 1-12 " + std::to_string(p.SenClsflg != 0) + " 先生" + orders(p.TPFlg) + " クラス" + orders(p.CPFlg) + " 教室" + orders(p.RPFlg);
   };
   const auto typeLetters = [&](const char* n) {
     print->TextLetter->setFocus();
