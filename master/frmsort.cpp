@@ -13,6 +13,7 @@
 #include "mainwin/formopen.h"
 #include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
+#include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/color.h"
 #include "platform/qt/help_key.h"
@@ -413,6 +414,8 @@ void frmSort::setBusy(bool busy) {
 
 void frmSort::Command3_Click(int index) {
   if (fileGuard_ || kind_ != JunKind::Teacher || index < 0 || index > 1) return;
+  // A close asked once the file is given comes after its write or read.
+  const JobUnderWay job;
   QPointer<frmSort> self(this);
   const std::string path = index == 0 ? fFileDlg(-10, kTJunDefaultName) : fFileDlg(10, fTJunLastPath());
   if (path.empty() || !self) return;

@@ -146,7 +146,10 @@ void sPrnTargetMaxWidthSET(double twips) { gMaxWidth = twips; }
 fmdcPrnFrm::fmdcPrnFrm(int which)
     : Form("fmdcPrnFrm" + std::to_string(which)),
       which_(which),
-      entity_(which == 1 ? kPrnTeach : which == 2 ? kPrnClass : kPrnRoom) {
+      entity_(which == 1 ? kPrnTeach : which == 2 ? kPrnClass : kPrnRoom),
+      outKind_(gPrnSet.PrnBANGO),
+      outMode_(gPrnRun.Mode),
+      outText_(gPrnRun.TextOut) {
   const bool tea = which == 1;
   const char* what = tea ? "先生" : which == 2 ? "クラス" : "教室";
   if (tea) {
@@ -415,6 +418,8 @@ void fmdcPrnFrm::Command3_Click(int index) {
 void fmdcPrnFrm::Command4_Click(int index) {
   if (inFile_) return;
   inFile_ = true;
+  // A close asked once the file is given comes after its write or read.
+  const JobUnderWay job;
   if (index == 0) {
     const std::string path = fFileDlg(-10, kTJunDefaultName);
     if (!path.empty()) {
@@ -482,6 +487,11 @@ void fmdcPrnFrm::Form_Unload(int& cancel) {
   if (result == 2) {
     sPrnTargetBack(false);
     return;
+  }
+  if (result == 1) {
+    gPrnSet.PrnBANGO = outKind_;
+    gPrnRun.Mode = outMode_;
+    gPrnRun.TextOut = outText_;
   }
   const int16_t kind = gPrnSet.PrnBANGO;
   if (which_ == 1 && (kind == 4 || kind == 7 || kind == 14)) gPrnRun.FitSize = gPrnSet.FontSize;

@@ -58,6 +58,10 @@ private:
   int which_;
   int entity_;
   bool inFocus_ = false, inLeave_ = false, inFile_ = false;
+  // The output the window was opened for: its kind and way are shared with
+  // the print settings window, whose live preview sets its own beside an
+  // output of the HTML window; the confirmation starts the one opened for.
+  int16_t outKind_ = 0, outMode_ = 0, outText_ = 0;
 };
 
 // The class-and-teacher target window (fmdcPrnFrm12) of the class-and-

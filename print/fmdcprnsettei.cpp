@@ -47,6 +47,12 @@ fmdcPrnSettei::fmdcPrnSettei() : Form("fmdcPrnSettei"), tool_(gEdition.tool) {
   if (tool_) applyToolEdition();
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("PicPreView_Paint", [this] { PicPreView_Paint(); });
+  publish("PrnSetShow", [this] {
+    if (!loaded_ || inPaint_) return;
+    showShared(true);
+    sPrnEnableSET();
+    PicPreView_Paint();
+  });
   publish(kSetteiKeepProc, [] { prnSetteiSave(); });
   if (CheckDATE) publish("DateSwitchShow", [this] { setDateSwitch(CheckDATE, CommandDate, gPrnSet.DATE == 1); });
   Form_Load();
@@ -160,6 +166,7 @@ void fmdcPrnSettei::buildOptions() {
     nameGroup->addButton(Option1[i], i);
     connect(Option1[i], &QRadioButton::clicked, this, [this, i] {
       gPrnSet.Ryaku = static_cast<int16_t>(i);
+      sharedChanged();
       PicPreView_Paint();
     });
   }
@@ -226,6 +233,7 @@ void fmdcPrnSettei::buildOptions() {
       ChkScls->setEnabled(i == 1);
       OptsenM[0]->setEnabled(i == 1);
       OptsenM[1]->setEnabled(i == 1);
+      sharedChanged();
       PicPreView_Paint();
     });
     connect(OptsenM[i], &QRadioButton::clicked, this, [this, i] {
@@ -348,10 +356,8 @@ void fmdcPrnSettei::Form_Paint() {
   lblFontSET[3]->setText(qs(fPrnFontSizeText(p.FontSize)));
   lblFontSET[1]->setText(qs(p.DevName));
   lblFontSET[2]->setText(qs(prnPaperName(p.PaperSize)));
-  setRadio(Option1[static_cast<std::size_t>(p.Ryaku >= 0 && p.Ryaku <= 2 ? p.Ryaku : 0)], true);
   gPrnRun.WrapLetters = p.Letters;
-  setRadio(OptSen[p.Senflg == 1 ? 1 : 0], true);
-  setCheck(ChkScls, p.SenClsflg == 1);
+  showShared(false);
   setRadio(OptsenM[p.SenMeiflg == 1 ? 1 : 0], true);
   OptsenM[0]->setEnabled(OptSen[1]->isChecked());
   OptsenM[1]->setEnabled(OptSen[1]->isChecked());
@@ -366,16 +372,6 @@ void fmdcPrnSettei::Form_Paint() {
   setCheck(ChkNaname, p.Naname == 1);
   setCheck(CheckLCNT, gOpt.OPTLCNT == 1);
   setCheck(CheckItte, p.IttePrint == 1);
-  for (int f : {kFamCls, kFamTea, kFamRom, kFamLsn}) {
-    const ItemOrder& o = fPrnItems(f);
-    for (int i = 0; i < 4; ++i) {
-      const int16_t n = o[static_cast<std::size_t>(i) + 1];
-      txtItem[f][i]->setText(n != 0 ? QString::number(n) : QString());
-      setCheck(chkItem[f][i], n != 0);
-    }
-    sKoumokuNarabi(f);
-  }
-  TextLetter->setText(QString::number(p.Letters));
   if (p.gintPrintKei >= 0 && p.gintPrintKei <= 2) setRadio(OptionKei[static_cast<std::size_t>(p.gintPrintKei)], true);
   TextKeiMulti->setText(QString::number(p.gintPrintKeiMulti));
   setCheck(CheckKeiN, p.gintPrintKeiN == 1);
@@ -393,6 +389,26 @@ void fmdcPrnSettei::Form_Paint() {
   if (tool_) toolPaint();
   sPrnEnableSET();
 }
+
+void fmdcPrnSettei::showShared(bool typedKept) {
+  const PrintSettings& p = gPrnSet;
+  setRadio(Option1[static_cast<std::size_t>(p.Ryaku >= 0 && p.Ryaku <= 2 ? p.Ryaku : 0)], true);
+  setRadio(OptSen[p.Senflg == 1 ? 1 : 0], true);
+  setCheck(ChkScls, p.SenClsflg == 1);
+  for (int f : {kFamCls, kFamTea, kFamRom, kFamLsn}) {
+    const ItemOrder& o = fPrnItems(f);
+    for (int i = 0; i < 4; ++i) {
+      const int16_t n = o[static_cast<std::size_t>(i) + 1];
+      txtItem[f][i]->setText(n != 0 ? QString::number(n) : QString());
+      setCheck(chkItem[f][i], n != 0);
+    }
+    sKoumokuNarabi(f);
+  }
+  if (!typedKept || p.Letters != lettersShown_) TextLetter->setText(QString::number(p.Letters));
+  lettersShown_ = p.Letters;
+}
+
+void fmdcPrnSettei::sharedChanged() { sPrnSetShow(ClassName()); }
 
 void fmdcPrnSettei::sPrnEnableSET() {
   const PrintSettings& p = gPrnSet;
@@ -481,6 +497,8 @@ void fmdcPrnSettei::Option2_Click(int set) {
   if (p.SetteiName.empty() && Visible()) Option2_DblClick(set);
   setEnabled(true);
   Form_Paint();
+  // Another set: every value the other windows show may have changed.
+  if (loaded_) sharedChanged();
   hourglassOff();
   PicPreView_Paint();
 }
@@ -592,6 +610,7 @@ void fmdcPrnSettei::chkItem_Click(int family, int item) {
     txtItem[family][i]->setText(n > 0 ? QString::number(n) : QString());
   }
   sKoumokuNarabi(family);
+  sharedChanged();
   PicPreView_Paint();
 }
 
@@ -621,6 +640,7 @@ void fmdcPrnSettei::Check_Click(QCheckBox* box) {
     callForms("frmOptionV", "LcntShow");  // 表示 ＆ その他オプション shows it too
   } else if (box == ChkScls) {
     p.SenClsflg = v;
+    sharedChanged();
   } else if (box == CheckKeiN) {
     p.gintPrintKeiN = v;
   } else if (box == CheckKeiL) {
@@ -633,8 +653,13 @@ void fmdcPrnSettei::TextLetter_LostFocus() {
   std::string t = TextLetter->text().toStdString();
   const bool ok = fPrnLettersCheck(t);
   TextLetter->setText(qs(t));
-  if (ok) PicPreView_Paint();
-  else sTextSelFocus(*TextLetter);
+  if (ok) {
+    lettersShown_ = gPrnSet.Letters;
+    sharedChanged();
+    PicPreView_Paint();
+  } else {
+    sTextSelFocus(*TextLetter);
+  }
 }
 
 void fmdcPrnSettei::TextKeiMulti_LostFocus() {

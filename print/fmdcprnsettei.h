@@ -114,6 +114,12 @@ private:
   void placeSurface(double left, double top);
   void setBars();
   void numberLeave(QObject* box);
+  // The values this window shares with the HTML output window, as the set
+  // holds them; with typed kept, an entry being typed in 最長 n 文字まで
+  // stays unless the letters changed elsewhere.
+  void showShared(bool typedKept);
+  // The other windows that show them follow a change made here.
+  void sharedChanged();
 
   const bool tool_;
   void applyToolEdition();
@@ -124,6 +130,7 @@ private:
   bool inPaint_ = false;
   bool checking_ = false;  // a combo's leaving is being handled
   int topIndex_ = -1, leftIndex_ = -1;
+  int16_t lettersShown_ = 0;
   QButtonGroup *kindGroup_, *setGroup_;
 };
 

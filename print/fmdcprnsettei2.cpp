@@ -63,6 +63,7 @@ fmdcPrnSettei2::fmdcPrnSettei2() : Form("fmdcPrnSettei2") {
   build();
   publish(kSetteiKeepProc, [this] { SetteiKeep(); });
   publish("DateSwitchShow", [this] { setDateSwitch(CheckDATE, CommandDate, gPrnSet.DATE == 1); });
+  publish("PrnSetShow", [this] { showShared(); });
   Form_Load();
 }
 
@@ -159,6 +160,7 @@ void fmdcPrnSettei2::Form_Load() {
   // return page) ends at 8400, which the window's frame left cut.
   Move(0, 0, 8560, 4680);
   pressed = 0;
+  loading_ = true;
   // The window's output goes to files, never to a preview.
   gPrnRun.Mode = kPrnToPrinter;
   gPrnRun.TextOut = 0;
@@ -189,9 +191,14 @@ void fmdcPrnSettei2::Form_Load() {
   if (CheckDATE->isChecked()) CheckDATE_Click();
   for (int f = 0; f < 3; ++f) showNumbers(f);
   Option2_Click(kind);
+  // The window offers 1 to 6 letters (６文字以上): its opening makes a set's
+  // 7 to 9 of the print settings 6, which the print settings window then
+  // shows.
   const int letters = p.Letters >= 1 && p.Letters <= 6 ? p.Letters : 6;
   setRadio(optLetter[static_cast<std::size_t>(letters)], true);
   optLetter_Click(letters);
+  loading_ = false;
+  sharedChanged();
   if (sGuideMsgSET(kGuideFlgHtmSettei,
                    {"形式を選択し設定を行いってからホームページ形式のＨＴＭＬファイルを書き出します。"
                     "\r\r"
@@ -200,6 +207,23 @@ void fmdcPrnSettei2::Form_Load() {
                     "\r\r"
                     "「ＨＴＭＬ出力」ボタンをクリックして、出力対象の選択と出力順の設定のあと出力を行って下さい。"}))
     sInfoVisible();
+}
+
+void fmdcPrnSettei2::showShared() {
+  const PrintSettings& p = gPrnSet;
+  setRadio(Option1[static_cast<std::size_t>(p.Ryaku >= 0 && p.Ryaku <= 2 ? p.Ryaku : 0)], true);
+  // 7 to 9 letters show as ６文字以上, and stay.
+  setRadio(optLetter[static_cast<std::size_t>(p.Letters >= 1 && p.Letters <= 6 ? p.Letters : 6)], true);
+  setCheck(chksen, p.Senflg == 1);
+  setCheck(ChkScls, p.SenClsflg != 0);
+  ChkScls->setEnabled(chksen->isChecked());
+  setCheck(CheckFRAME, p.FRAME != 0);
+  setDateSwitch(CheckDATE, CommandDate, p.DATE == 1);
+  for (int f = 0; f < 3; ++f) showNumbers(f);
+}
+
+void fmdcPrnSettei2::sharedChanged() {
+  if (!loading_) sPrnSetShow(ClassName());
 }
 
 void fmdcPrnSettei2::showNumbers(int family) {
@@ -222,11 +246,15 @@ void fmdcPrnSettei2::Option2_Click(int kind) {
 
 void fmdcPrnSettei2::Optsize_Click(int i) { gPrnSet.HtmlSize = kSizes[i]; }
 
-void fmdcPrnSettei2::Option1_Click(int i) { gPrnSet.Ryaku = static_cast<int16_t>(i); }
+void fmdcPrnSettei2::Option1_Click(int i) {
+  gPrnSet.Ryaku = static_cast<int16_t>(i);
+  sharedChanged();
+}
 
 void fmdcPrnSettei2::optLetter_Click(int i) {
   gPrnSet.Letters = static_cast<int16_t>(i);
   gPrnRun.WrapLetters = static_cast<int16_t>(i);
+  sharedChanged();
 }
 
 void fmdcPrnSettei2::chkItem_Click(int family, int item) {
@@ -237,17 +265,20 @@ void fmdcPrnSettei2::chkItem_Click(int family, int item) {
     return;
   }
   showNumbers(family);
+  sharedChanged();
 }
 
 void fmdcPrnSettei2::chksen_Click() {
   gPrnSet.Senflg = chksen->isChecked() ? 1 : 0;
   ChkScls->setEnabled(chksen->isChecked());
   saveNow("Senflg", gPrnSet.Senflg);
+  sharedChanged();
 }
 
 void fmdcPrnSettei2::ChkScls_Click() {
   gPrnSet.SenClsflg = ChkScls->isChecked() ? 1 : 0;
   saveNow("SenClsflg", gPrnSet.SenClsflg);
+  sharedChanged();
 }
 
 void fmdcPrnSettei2::CheckFRAME_Click() {
@@ -291,11 +322,14 @@ void fmdcPrnSettei2::Form_Unload(int& cancel) {
 void fmdcPrnSettei2::unloadProcedure() {
   SetteiKeep();
   if (pressed == 2) {
-    // The kind of the output under way is shared with the print window,
-    // which sets it to its own kinds beside this window: the output is the
-    // page kind this window shows.
+    // The kind and the way of the output under way are shared with the
+    // print window, which sets them to its own kinds and to its live
+    // preview beside this window: the output is the page kind this window
+    // shows, into files.
     for (int k : {14, 15, 20})
       if (Option2[static_cast<std::size_t>(k)]->isChecked()) gPrnSet.PrnBANGO = static_cast<int16_t>(k);
+    gPrnRun.Mode = kPrnToPrinter;
+    gPrnRun.TextOut = 0;
     const int f = familyOf(gPrnSet.PrnBANGO);
     gPrnWin.TaisyoCaption = kTarget[f][0];
     gPrnWin.TaisyoOK = kTaisyoOKHtml;

@@ -62,6 +62,13 @@ private:
   void Form_Load();
   void showNumbers(int family);
   void unloadProcedure();
+  // The values of the set this window shows, as the set holds them (after a
+  // change in the print settings window): nothing stored changes.
+  void showShared();
+  // The print settings window follows a change made here; held while the
+  // window loads, which tells it once.
+  void sharedChanged();
+  bool loading_ = false;
 };
 
 }  // namespace hm

@@ -25,6 +25,7 @@
 #include "mainwin/formpos.h"
 #include "platform/dialogs.h"
 #include "platform/form_loader.h"
+#include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
@@ -379,6 +380,8 @@ void frmSetteiWZ2::Command1_Click() {
   if (!commitOpen()) return;
   sUpdateKantanN();
   KantanSetting& k = gKantanN;
+  // A close asked once the file name is given comes after the write.
+  const JobUnderWay job;
   const std::string path = fFileDlg(-4, k.FileName);
   if (path.empty()) return;
   k.FileName = path;

@@ -9,6 +9,7 @@
 #include "common/names/nametext.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/text.h"
 
 namespace hm {
@@ -81,6 +82,8 @@ bool JIDTableGET() {
 
 void JIDTablePUT() {
   ScopedCurDir keepDir;
+  // A close asked once the file name is given comes after the write.
+  const JobUnderWay job;
   const std::string path = fFileDlg(-8, "");
   if (path.empty()) return;
   const OptionData& o = gOpt;

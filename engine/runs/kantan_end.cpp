@@ -115,6 +115,10 @@ void discard() {
 }  // namespace
 
 bool fKantanEnd() {
+  // The road turns the loop (the save's file dialog, its messages, the
+  // registration): a close asked meanwhile comes after the road has ended,
+  // the file written and the lessons registered.
+  const JobUnderWay job;
   KantanSetting& k = gKantanN;
   if (k.EndMode == 1) {
     const MsgAnswer a = MsgBox("簡単設定の内容を有効にして終了しますか", MsgButtons::YesNoCancel, MsgIcon::Question,

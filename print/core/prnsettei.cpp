@@ -242,6 +242,11 @@ void sPrnErrPrinterGuard() {
 
 void sPrnErrPrinterClear() { SaveSetting(kAppName, "Print", "ErrPrinter", ""); }
 
+void sPrnSetShow(const std::string& from) {
+  for (const FormInfo& f : loadedForms())
+    if (f.className != from) callForm(f.id, "PrnSetShow");
+}
+
 void sPrnTargetWindowsUnload() {
   static const char* const kNames[] = {"fmdcPrnFrm1", "fmdcPrnFrm2", "fmdcPrnFrm3",  "fmdcPrnFrm5",
                                        "fmdcNokoriPrn", "fmdcPrnFrm6", "fmdcPrnFrm12", "fmdcPrnSettei1"};

@@ -105,6 +105,14 @@ bool sPrnSetRename();
 // CheckLCNT: the option, written to the store at once.
 void sPrnLcntSET(bool on);
 
+// Every other open window that shows values of the active print set (the
+// print settings and the HTML output window share the name form, the
+// letters, the lesson-group options and the item orders; each publishes
+// PrnSetShow) shows them as the set holds them. Called by the window named
+// from after each change of such a value, so that the other follows at once
+// and never shows what no longer holds.
+void sPrnSetShow(const std::string& from);
+
 // The printer button: the print dialog (flags 2072, busy meanwhile), then
 // the set's printer, paper, orientation and bin from the printer, saved.
 // True when the dialog was confirmed.

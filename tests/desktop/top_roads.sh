@@ -45,6 +45,22 @@ windows_now() { grep -v '^button ' "$probe_dir/$pid.shown" 2>/dev/null; }
 # The files written since the row began, each whole: a PDF by its pages.
 mark="$HOME/row.mark"
 touch "$mark"
+# The folder's files as a run of a row's steps begins: what one run wrote
+# beside them goes before the next run begins, so that each run meets the
+# folder as the first did (the print dialog asks before it overwrites a PDF
+# an earlier run left).
+kept="$HOME/row.kept"
+steps_begin() {
+  touch "$mark"
+  ls -A "$w" >"$kept"
+}
+steps_clear() {
+  local f
+  [ -f "$kept" ] || return 0
+  while IFS= read -r f; do
+    grep -qxF -- "$f" "$kept" || rm -f -- "${w:?}/$f"
+  done < <(ls -A "$w")
+}
 files_now() {
   local f
   # (the program's own backups, hidden, are no file the road asked for)
@@ -311,8 +327,8 @@ batched() {
 steps_state() {
   local key=${*//altf4/close}
   if [ -z "${known[$key]+set}" ]; then
-    to_base; open_window || return 1
-    touch "$mark"
+    steps_clear; to_base; open_window || return 1
+    steps_begin
     one_by_one "$@"
   fi
   steps_got=${known[$key]}
@@ -328,8 +344,8 @@ batch_row() {
   sound=$steps_got
   steps_state "${@:1:$(($# - 1))}" || { row_failed "the window did not open again"; return; }
   fewer=$steps_got
-  to_base; open_window || { row_failed "the window did not open again"; return; }
-  touch "$mark"
+  steps_clear; to_base; open_window || { row_failed "the window did not open again"; return; }
+  steps_begin
   got=$(batched "$@")
   if [ "$got" != "$sound" ] && [ "$got" != "$fewer" ]; then
     row_failed "in one batch the program ends as
@@ -347,8 +363,8 @@ visit_row() {
   local name=$1 x=$2 y=$3
   row="$family VisitThen$name"
   rows=$((rows + 1))
-  to_base; open_window || { row_failed "the window did not open by: $opening"; return; }
-  touch "$mark"
+  steps_clear; to_base; open_window || { row_failed "the window did not open by: $opening"; return; }
+  steps_begin
   visit || { row_failed "the window did not take the activation back from the other program"; return; }
   xdotool mousemove "$x" "$y" sleep 0.05 click 1
   settle

@@ -2,6 +2,13 @@
 // shows in the other at once, so that neither shows what no longer holds.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "common/options/optview.h"
 #include "mainwin/formopen.h"
 #include "options/frmoptionv.h"
@@ -49,6 +56,111 @@ TEST_F(SharedSettings, TheNoCountTotalsSwitchShowsInBothWindows) {
     for (int w = 0; w < 2; ++w) EXPECT_EQ(boxes[w]->isChecked(), on) << names[w] << " after a tick in " << names[by];
     EXPECT_EQ(gData.DataChanged, 1) << names[by];
   }
+}
+
+// The print settings and HTML出力設定 & 出力, open side by side, share the
+// name form, the letters, the lesson-group options and the item orders of
+// the active set: after each change in either (and after the HTML window's
+// opening, which makes 7 to 9 letters 6), both show what the set holds, and
+// neither changes a value by following the other. The HTML output made then
+// writes its file.
+TEST_F(SharedSettings, ThePrintSetsValuesShowInBothWindowsAsTheSetHoldsThem) {
+  makeMain().show();
+  school(2);
+  gData.AppState = kAppLoaded;
+  sPrnTargetMaxWidthSET(15000);
+  gPrnSet.Letters = 8;
+  main->menu("menuInsatuS").Click();
+  main->menu("menuhtmlS").Click();
+  flushDeletes();
+  auto* print = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
+  auto* html = qobject_cast<fmdcPrnSettei2*>(fFormFind("fmdcPrnSettei2"));
+  ASSERT_TRUE(print && html);
+  EXPECT_EQ(gPrnSet.Letters, 6) << "the HTML window offers 1 to 6";
+  const auto on = [](const auto& buttons) {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      if (buttons[i] && buttons[i]->isChecked()) return std::to_string(i);
+    return std::string("none");
+  };
+  const auto numbers = [](const auto& labels) {
+    std::string s;
+    for (QLabel* l : labels) s += "[" + l->text().toStdString() + "]";
+    return s;
+  };
+  const auto orders = [](const ItemOrder& o) {
+    std::string s;
+    for (std::size_t i = 1; i <= 4; ++i) s += "[" + (o[i] > 0 ? std::to_string(o[i]) : std::string()) + "]";
+    return s;
+  };
+  const auto printShows = [&] {
+    return "略称" + on(print->Option1) + " 文字" + print->TextLetter->text().toStdString() + " 内訳" +
+           on(print->OptSen) + " 1-12 " + std::to_string(print->ChkScls->isChecked()) + " 先生" +
+           numbers(print->txtItem[kFamTea]) + " クラス" + numbers(print->txtItem[kFamCls]) + " 教室" +
+           numbers(print->txtItem[kFamRom]);
+  };
+  const auto htmlShows = [&] {
+    return "略称" + on(html->Option1) + " 文字" + on(html->optLetter) + " 内訳" +
+           std::to_string(html->chksen->isChecked()) + " 1-12 " + std::to_string(html->ChkScls->isChecked()) +
+           " 先生" + numbers(html->txtItem[0]) + " クラス" + numbers(html->txtItem[1]) + " 教室" +
+           numbers(html->txtItem[2]);
+  };
+  // The set as each window shows it: the HTML window's ６文字以上 stands for
+  // 6 letters or more.
+  const auto held = [&](bool inHtml) {
+    const PrintSettings& p = gPrnSet;
+    const int letters = inHtml ? std::min<int>(p.Letters, 6) : p.Letters;
+    return "略称" + std::to_string(p.Ryaku) + " 文字" + std::to_string(letters) + " 内訳" +
+           std::to_string(p.Senflg == 1) + " 1-12 " + std::to_string(p.SenClsflg != 0) + " 先生" + orders(p.TPFlg) + " クラス" + orders(p.CPFlg) + " 教室" + orders(p.RPFlg);
+  };
+  const auto typeLetters = [&](const char* n) {
+    print->TextLetter->setFocus();
+    print->TextLetter->setText(n);
+    QTest::keyClick(print->TextLetter, Qt::Key_Return);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  } steps[] = {
+      {"opened", [] {}},
+      {"印刷設定: 略称２を使用", [&] { print->Option1[2]->click(); }},
+      {"HTML: 略称１を使用", [&] { html->Option1[1]->click(); }},
+      {"印刷設定: 最長 9 文字まで", [&] { typeLetters("9"); }},
+      {"HTML: ２文字", [&] { html->optLetter[2]->click(); }},
+      {"印刷設定: 最長 4 文字まで", [&] { typeLetters("4"); }},
+      {"印刷設定: 内訳科目名を印字", [&] { print->OptSen[1]->click(); }},
+      {"印刷設定: 1-12と印字", [&] { print->ChkScls->click(); }},
+      {"HTML: 1-12と印字 off", [&] { html->ChkScls->click(); }},
+      {"HTML: 選択授業名とその内容を詳細に出力 off", [&] { html->chksen->click(); }},
+      {"印刷設定: 先生の帳票のクラス名 off", [&] { print->chkItem[kFamTea][1]->click(); }},
+      {"HTML: 先生の出力のクラス名 on", [&] { html->chkItem[0][1]->click(); }},
+      {"HTML: 先生の出力の授業ＩＤ off", [&] { html->chkItem[0][2]->click(); }},
+      {"印刷設定: 印刷設定2", [&] { print->Option2[1]->click(); }},
+  };
+  dialogs.inputAnswers = {"二番"};
+  for (const Step& s : steps) {
+    s.act();
+    flushDeletes();
+    EXPECT_EQ(printShows(), held(false)) << "印刷設定 after " << s.what;
+    EXPECT_EQ(htmlShows(), held(true)) << "HTML出力設定 & 出力 after " << s.what;
+  }
+  EXPECT_EQ(gPrnSet.SetteiName, "二番");
+
+  // The print window's live preview drew beside it: the HTML output still
+  // writes its page.
+  html->Option2[15]->click();
+  html->comPrnSetOK[2]->click();
+  flushDeletes();
+  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+  ASSERT_TRUE(t);
+  QTemporaryDir dir;
+  const std::string file = dir.filePath("c.html").toStdString();
+  dialogs.fileAnswers = {file};
+  t->comSenPrn_Click(2);  // 全選択
+  t->comSenPrn_Click(0);
+  flushDeletes();
+  EXPECT_TRUE(std::filesystem::exists(file)) << "the page written";
+  EXPECT_EQ(fFormFind("frmPreView"), nullptr) << "no preview of a page";
+  sPrnTargetMaxWidthSET(0);
 }
 
 // The print settings, テキスト出力 & 設定 and HTML出力設定 & 出力 share the
