@@ -17,19 +17,21 @@ namespace {
 
 class CName : public WindowTest {
 protected:
+  // The polls run on this fixture and die with it, not in a later test.
+  QObject timers_;
   void SetUp() override {
     WindowTest::SetUp();
     sQuitRequestClear();
   }
   // Runs act on the dialog once it shows, then asks the time limit.
   int16_t ask(const std::string& target, std::function<void(frmCName&)> act) {
-    QTimer::singleShot(0, [act] { poll(act, 50); });
+    QTimer::singleShot(0, &timers_, [this, act] { poll(act, 50); });
     return runUi().fRunTimeAsk(target);
   }
-  static void poll(std::function<void(frmCName&)> act, int tries) {
+  void poll(std::function<void(frmCName&)> act, int tries) {
     auto* f = static_cast<frmCName*>(fFormFind("frmCName"));
     if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [act, tries] { poll(act, tries - 1); });
+      if (tries > 0) QTimer::singleShot(20, &timers_, [this, act, tries] { poll(act, tries - 1); });
       return;
     }
     act(*f);
