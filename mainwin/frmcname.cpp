@@ -10,6 +10,7 @@
 #include "mainwin/formpos.h"
 #include "mainwin/mdi2018.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/qt/appfont.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_keys.h"
@@ -79,6 +80,10 @@ void frmCName::Text1_LostFocus() {
 }
 
 void frmCName::Command1_Click(int index) {
+  // A close typed ahead of the button (in one batch with it) waits for its
+  // road, which closes the window itself: the close box's question would
+  // come in the middle of the start or cancel already asked for.
+  const JobUnderWay job;
   DoEvents();
   Text1_LostFocus();
   // A refused entry does not stop the click: the run takes the stored limit.

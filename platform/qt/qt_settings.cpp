@@ -1,7 +1,13 @@
 #include "platform/qt/qt_settings.h"
 
-#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include <QDir>
@@ -28,6 +34,32 @@ bool fSettingsPathFit(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
   return S_ISREG(st.st_mode);
+}
+
+// The lock file beside a settings file when no process keeps it locked: its
+// inode, else 0 (none there, or held).
+ino_t fUnheldLock(const std::string& lock) {
+  const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat st {};
+  const bool unheld = ::fstat(fd, &st) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return unheld ? st.st_ino : 0;
+}
+
+// A program that ends in the middle of its settings write (killed, the
+// power gone) leaves the write's lock file behind, empty when it ended
+// before the lock named its owner. Qt then holds every later write, the
+// next start's first among them, until the lock is half a minute old: that
+// start shows no window so long. A writer keeps its lock locked from the
+// moment it makes it, so one that nobody keeps locked now and a moment
+// later is left over: it goes before the store opens the file.
+void sLeftLockClear(const std::string& path) {
+  const std::string lock = path + ".lock";
+  const ino_t seen = fUnheldLock(lock);
+  if (seen == 0) return;
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (fUnheldLock(lock) == seen) ::unlink(lock.c_str());
 }
 
 // Qt writes a QSettings' changes on its own when the event loop next turns;
@@ -73,6 +105,7 @@ QtSettingsStore::AppFile& QtSettingsStore::entry(const std::string& app) const {
   const QString path = dir + QStringLiteral("/settings.ini");
   AppFile f{QFile::encodeName(path).toStdString(), nullptr, nullptr};
   if (fSettingsPathFit(f.path)) {
+    sLeftLockClear(f.path);
     f.file = std::make_unique<QSettings>(path, QSettings::IniFormat);
     f.gate = new SyncGate(f.path, f.file.get());
   }

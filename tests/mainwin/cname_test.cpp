@@ -1,6 +1,8 @@
 // The pre-run dialog as the run interface shows it: the limit typed, the
 // buttons, the close box.
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -15,19 +17,21 @@ namespace {
 
 class CName : public WindowTest {
 protected:
+  // The polls run on this fixture and die with it, not in a later test.
+  QObject timers_;
   void SetUp() override {
     WindowTest::SetUp();
     sQuitRequestClear();
   }
   // Runs act on the dialog once it shows, then asks the time limit.
   int16_t ask(const std::string& target, std::function<void(frmCName&)> act) {
-    QTimer::singleShot(0, [act] { poll(act, 50); });
+    QTimer::singleShot(0, &timers_, [this, act] { poll(act, 50); });
     return runUi().fRunTimeAsk(target);
   }
-  static void poll(std::function<void(frmCName&)> act, int tries) {
+  void poll(std::function<void(frmCName&)> act, int tries) {
     auto* f = static_cast<frmCName*>(fFormFind("frmCName"));
     if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [act, tries] { poll(act, tries - 1); });
+      if (tries > 0) QTimer::singleShot(20, &timers_, [this, act, tries] { poll(act, tries - 1); });
       return;
     }
     act(*f);
@@ -80,6 +84,24 @@ TEST_F(CName, CloseBoxAsksAndCancelKeepsTheDialog) {
   EXPECT_EQ(dialogs.shown[0].text, "時間割作成を実行しますか");
   EXPECT_EQ(dialogs.shown[0].title, "時間割の作成");
   EXPECT_EQ(gData.DataChanged, 0);
+}
+
+// 開　始 typed ahead of a close of the window (Alt+F4, the manager's close
+// in one batch with it): the close waits for the button's road, which
+// closes the window itself, so the run starts as 開　始 alone starts it and
+// the close box's question is never asked.
+TEST_F(CName, ACloseBatchedWithStartWaitsAndTheRunStarts) {
+  makeMain();
+  gOpt.SEIGEN = 90;
+  const int16_t left = ask("", [](frmCName& f) {
+    QCoreApplication::postEvent(f.windowHandle(), new QCloseEvent);
+    f.Command1[1]->click();
+  });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(left, 90);
+  EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text;
+  EXPECT_EQ(gData.DataChanged, 1);
+  EXPECT_EQ(fFormFind("frmCName"), nullptr);
 }
 
 }  // namespace

@@ -31,18 +31,20 @@ namespace {
 
 class Make : public WindowTest {
 protected:
+  // The polls run on this fixture and die with it, not in a later test.
+  QObject timers_;
   void SetUp() override {
     WindowTest::SetUp();
     sQuitRequestClear();
   }
   // Answers the pre-run dialog once it shows: the limit typed, then a button.
   void answerPreRun(const std::string& limit, int button) {
-    QTimer::singleShot(0, [this, limit, button] { answerWhenShown(limit, button, 50); });
+    QTimer::singleShot(0, &timers_, [this, limit, button] { answerWhenShown(limit, button, 50); });
   }
   void answerWhenShown(const std::string& limit, int button, int tries) {
     auto* f = static_cast<frmCName*>(fFormFind("frmCName"));
     if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [this, limit, button, tries] { answerWhenShown(limit, button, tries - 1); });
+      if (tries > 0) QTimer::singleShot(20, &timers_, [this, limit, button, tries] { answerWhenShown(limit, button, tries - 1); });
       return;
     }
     preRunLabel = f->Label1[1]->text().toStdString();
@@ -68,7 +70,7 @@ protected:
   void closeWhenShown(int tries) {
     auto* f = static_cast<frmCName*>(fFormFind("frmCName"));
     if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [this, tries] { closeWhenShown(tries - 1); });
+      if (tries > 0) QTimer::singleShot(20, &timers_, [this, tries] { closeWhenShown(tries - 1); });
       return;
     }
     f->close();
@@ -200,7 +202,7 @@ TEST_F(Make, CancelledCreationKeepsTheHomeroomSlotTables) {
     SCOPED_TRACE(road.road);
     if (road.closeBox) {
       dialogs.msgAnswers = {MsgAnswer::No, MsgAnswer::OK};
-      QTimer::singleShot(0, [this] { closeWhenShown(50); });
+      QTimer::singleShot(0, &timers_, [this] { closeWhenShown(50); });
     } else {
       dialogs.msgAnswers = {MsgAnswer::OK};
       answerPreRun("300", 0);

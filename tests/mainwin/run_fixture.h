@@ -18,6 +18,8 @@ namespace hm::test {
 
 class RunWindowTest : public WindowTest {
 protected:
+  // The polls run on this fixture and die with it, not in a later test.
+  QObject timers_;
   void SetUp() override {
     WindowTest::SetUp();
     sQuitRequestClear();
@@ -38,7 +40,7 @@ protected:
   // (and ready() true), then the run is stopped (中 断) and its report
   // answered.
   void runWith(mdi2018& w, const std::function<void()>& during, const std::function<bool()>& ready = [] { return true; }) {
-    QTimer::singleShot(0, [this] { answerPreRun(50); });
+    QTimer::singleShot(0, &timers_, [this] { answerPreRun(50); });
     bool done = false;
     setDoEventsHook([&] {
       sMessageLoopTurn();
@@ -57,7 +59,7 @@ protected:
   void answerPreRun(int tries) {
     auto* f = static_cast<frmCName*>(fFormFind("frmCName"));
     if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [this, tries] { answerPreRun(tries - 1); });
+      if (tries > 0) QTimer::singleShot(20, &timers_, [this, tries] { answerPreRun(tries - 1); });
       return;
     }
     f->Text1->setText("300");

@@ -12,16 +12,18 @@ namespace {
 
 class BulkWindow : public OptionsTest {
 protected:
+  // The polls run on this fixture and die with it, not in a later test.
+  QObject timers_;
   void SetUp() override {
     OptionsTest::SetUp();
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
   }
   // Runs act on the modal check list once it shows.
-  static void whenShown(const char* cls, std::function<void(BulkSetForm&)> act, int tries = 50) {
+  void whenShown(const char* cls, std::function<void(BulkSetForm&)> act, int tries = 50) {
     auto* f = qobject_cast<BulkSetForm*>(fFormFind(cls));
     if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [cls, act, tries] { whenShown(cls, act, tries - 1); });
+      if (tries > 0) QTimer::singleShot(20, &timers_, [this, cls, act, tries] { whenShown(cls, act, tries - 1); });
       return;
     }
     act(*f);
@@ -45,7 +47,7 @@ TEST_F(BulkWindow, TeacherDailyLimitChosenTickedTypedAndApplied) {
   sel->selOpt[3]->click();
 
   bool seen = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &timers_, [&] {
     whenShown("frmTeachOPTSet", [&](BulkSetForm& w) {
       seen = true;
       EXPECT_EQ(w.Caption(), "先生個別オプション「個別に一日の授業時間を制限する」の一括変更");
@@ -77,7 +79,7 @@ TEST_F(BulkWindow, ASwitchWritesTheFirstOptionAndCancelDropsTheSecond) {
   for (int i = 0; i < 3; ++i) gData.LessonTbl[b.addSubject()].Name = "科目" + std::to_string(i + 1);
   gUi.LsnOptNo = 0;
   bool seen = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &timers_, [&] {
     whenShown("frmLessonOPTSet", [&](BulkSetForm& w) {
       seen = true;
       expectTextsFit(&w, "no-count");

@@ -15,6 +15,8 @@ namespace {
 
 class OptionVWindow : public OptionsTest {
 protected:
+  // The polls run on this fixture and die with it, not in a later test.
+  QObject timers_;
   void SetUp() override {
     OptionsTest::SetUp();
     // A close of the main window in an earlier test asked the application
@@ -26,10 +28,10 @@ protected:
   static frmOptionV* optV() { return qobject_cast<frmOptionV*>(fFormFind("frmOptionV")); }
   static frmOptionCS* optCS() { return qobject_cast<frmOptionCS*>(fFormFind("frmOptionCS")); }
   // Runs act on the modal dialog of the class once it shows.
-  static void whenShown(const char* cls, std::function<void(MaskSelForm&)> act, int tries = 50) {
+  void whenShown(const char* cls, std::function<void(MaskSelForm&)> act, int tries = 50) {
     auto* f = qobject_cast<MaskSelForm*>(fFormFind(cls));
     if (!f || !f->isVisible()) {
-      if (tries > 0) QTimer::singleShot(20, [cls, act, tries] { whenShown(cls, act, tries - 1); });
+      if (tries > 0) QTimer::singleShot(20, &timers_, [this, cls, act, tries] { whenShown(cls, act, tries - 1); });
       return;
     }
     act(*f);
@@ -71,7 +73,7 @@ TEST_F(OptionVWindow, ANewUserTicksBlueFramesAndMasksEveryClass) {
   EXPECT_EQ(opt("OPTION", "OPTMASKC"), "1");
 
   bool fits = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &timers_, [&] {
     whenShown("frmMClassSEL", [&](MaskSelForm& d) {
       fits = true;
       expectTextsFit(&d, "class mask");
@@ -168,7 +170,7 @@ TEST_F(OptionVWindow, TheSubjectMaskPagesAndChangesItsSize) {
   gData.LessonTbl[3].Comment = "理科";
   SaveSetting(kAppName, "SIZE", "FontRatioL", "13");
   bool seen = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &timers_, [&] {
     whenShown("frmMASKLessonSEL", [&](MaskSelForm& d) {
       seen = true;
       EXPECT_EQ(d.Caption(), "科目マスクの設定");

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include "platform/qt/qt_dialogs.h"
@@ -91,6 +94,56 @@ TEST(QtSettingsStoreTest, APathThatIsNoFileIsLeftAlone) {
   }
 }
 
+// A lock file left beside the settings file by a program that ended in the
+// middle of a write (empty: it ended before the lock named its owner; or
+// naming its process id, which a living program of the same name has taken
+// since) holds no later start: the next write goes through at once. A lock
+// a living writer keeps locked is left to it. Each case runs in a child
+// that a held write cannot keep: the alarm ends it.
+TEST(QtSettingsStoreTest, ALockLeftByAnEndedWriteHoldsNoLaterStart) {
+  test::ensureQtApp();
+  enum Kind { kEmpty, kIdTaken, kHeld };
+  for (const Kind kind : {kEmpty, kIdTaken, kHeld}) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/devidada2018";
+    const std::string lock = folder + "/settings.ini.lock";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    if (kind == kIdTaken) {
+      const std::string owner = std::to_string(::getpid()) + "\n" + QCoreApplication::applicationName().toStdString() +
+                                "\n" + QSysInfo::machineHostName().toStdString() + "\n";
+      ASSERT_EQ(::write(fd, owner.data(), owner.size()), static_cast<ssize_t>(owner.size()));
+    }
+    if (kind == kHeld) {
+      ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::alarm(5);
+      QtSettingsStore s(dir.path().toStdString());
+      std::string v;
+      s.read("devidada2018", "Rect", "Top", v);
+      // (a held lock's store ends without its closing write, which waits for the holder)
+      if (kind == kHeld) ::_exit(::access(lock.c_str(), F_OK) == 0 ? 0 : 1);
+      s.write("devidada2018", "Rect", "Top", "300");
+      s.sync();
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(fd);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "case " << kind << (WIFSIGNALED(status) ? ": the write waited for the lock" : ": the held lock went");
+    if (kind == kHeld) continue;
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(lock.c_str()))) << kind;
+    QtSettingsStore s(dir.path().toStdString());
+    std::string v;
+    EXPECT_TRUE(s.read("devidada2018", "RECT", "top", v) && v == "300") << kind;
+  }
+}
 
 // A description that already names its patterns is shown as it stands, not
 // with them twice ("時間割データ (*.hme) (*.hme)").

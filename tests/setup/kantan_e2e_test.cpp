@@ -14,6 +14,8 @@ namespace {
 
 class KantanEndToEnd : public SetupTest {
  protected:
+  // The polls run on this fixture and die with it, not in a later test.
+  QObject timers_;
   void SetUp() override {
     SetupTest::SetUp();
     // A close of the main window in an earlier test asked the application
@@ -23,7 +25,7 @@ class KantanEndToEnd : public SetupTest {
   }
   // Answers the pre-run dialog once it shows: the limit typed, then 開始.
   void answerPreRun(const std::string& limit, int tries = 100) {
-    QTimer::singleShot(20, [this, limit, tries] {
+    QTimer::singleShot(20, &timers_, [this, limit, tries] {
       auto* f = static_cast<frmCName*>(fFormFind("frmCName"));
       if (!f || !f->isVisible()) {
         if (tries > 0) answerPreRun(limit, tries - 1);

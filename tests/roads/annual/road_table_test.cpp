@@ -139,7 +139,7 @@ HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings, kNe
 // (tests/roads/road_top.h).
 constexpr TopRoad kNenTopRoads[] = {TopRoad::Minimise, TopRoad::AltTab};
 const std::vector<road_table_detail::Finding> kNenTopFindings = {};
-HM_TOP_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenTopRoads, kAppName, nullptr, kNenTopFindings);
+HM_TOP_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenTopRoads, kNenAppName, nullptr, kNenTopFindings);
 
 // Its entries held for their window's own button (tests/roads/road_take.h).
 const std::vector<road_table_detail::Finding> kNenTakeFindings = {};
