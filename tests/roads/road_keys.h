@@ -235,6 +235,23 @@ inline std::string linesOf(QWidget* form) {
   return r;
 }
 
+// The first lesson group's member rows copied in turn until it has n:
+// 選択・合同・展開・TT授業の設定 shows a group's members.
+inline void growGroupRows(int n) {
+  if (gData.SJyugyoCnt < 1) return;
+  SJyugyoRec& g = gData.SJyugyoTbl[1];
+  const int had = g.RowCnt;
+  for (n = std::min(n, kMaxSRows); had >= 1 && g.RowCnt < n;) {
+    const int r = ++g.RowCnt;
+    const std::size_t from = static_cast<std::size_t>(1 + (r - 1) % had);
+    g.Rows[static_cast<std::size_t>(r)] = g.Rows[from];
+    g.TextA[static_cast<std::size_t>(r)] = g.TextA[from];
+    g.TextB[static_cast<std::size_t>(r)] = g.TextB[from];
+    g.TextC[static_cast<std::size_t>(r)] = g.TextC[from];
+  }
+  sKomaGridSET();
+}
+
 // Shown whole, not cut by the grid's lower edge.
 inline bool rowShown(FlexGrid* g, int r) {
   const int c = std::max(g->FixedCols(), g->Col());

@@ -155,21 +155,17 @@ const std::vector<test::road_table_detail::Finding> kToolTakeFindings = {};
 HM_TAKE_ROAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kAppName, kToolTakeFindings);
 
 // The tool's grids walked by the keyboard (tests/roads/road_keys.h), the
-// golden school's lessons copied until 80 for the walk.
+// golden school's lessons copied until 80 and its group's members until 30
+// for the walk.
 class ToolGridWindows : public ToolRoadWindows {
 public:
   static void gridRowsSeveral(const QString&) {}
-  static void gridRowsGrow(const QString&) { road_keys_detail::growLessons(80); }
+  static void gridRowsGrow(const QString&) {
+    road_keys_detail::growLessons(80);
+    road_keys_detail::growGroupRows(30);
+  }
 };
-const std::vector<test::road_table_detail::Finding> kToolGridFindings = {
-    {"frmSJyugyo_Grid0",
-     "the golden school gives 選択・合同・展開・TT授業の設定 one group of two member rows, and its lessons copied "
-     "leave the groups as they were: its grid has no second screen to walk until the school gives it more groups",
-     true, "no second screen"},
-    {"frmClassJSMode3_Grid0",
-     "クラスの詳細（2年1組) lists the one lesson 2年1組 has in a group; the lessons copied are of the other classes",
-     true, "nothing to walk"},
-};
+const std::vector<test::road_table_detail::Finding> kToolGridFindings = {};
 HM_GRID_ROAD_ROWS(BandSlide, ToolGridWindows, toolRoadTable, kToolGridFindings);
 
 // The roads of the tool's child windows: the builder's, with the tool's save
