@@ -565,7 +565,11 @@ void frmSJyugyo::paintBody() {
   sColumnsToTexts(*grdSJyu);
   grdSJyu->setRedraw(true);
   grdSJyu->setCol(c0);
-  if (r0 < t) r0 = t;
+  // The row the keys moved to stays current, above the top row shown too
+  // before the view has followed: an Up onto the row above the view goes on
+  // to that row. Only a scroll by the wheel or the bar that leaves the
+  // current row out of the view makes the top row current.
+  if (scrollFlag_.isSet() && !grdSJyu->RowIsVisible(r0)) r0 = t;
   grdSJyu->setRow(r0);
   lblK[1]->setText(QString::fromStdString(Str(gData.SJyugyoCnt)));
   grdSJyu->setCol(c0);

@@ -43,25 +43,26 @@ inline void nenTestBegin(SettingsStore* settings, DialogService* dialogs,
   subNenTableInit();
 }
 
-// 2024 on golden.hme typed into the new-record dialog, taken by its O K.
-inline void nenSinkiTake(frmSinki& s) {
+// 2024 on golden.hme (or another school) typed into the new-record dialog,
+// taken by its O K.
+inline void nenSinkiTake(frmSinki& s, const std::string& school = nenGolden()) {
   s.txtNendo->setText(QStringLiteral("2024"));
-  s.txtJikanFile->setText(QString::fromStdString(nenGolden()));
+  s.txtJikanFile->setText(QString::fromStdString(school));
   s.ComOkCan[0]->click();
 }
 
-// A new record of 2024 on golden.hme, taken by 新規作成's O K.
-inline bool nenNewRecord(fmdiNenkan& main) {
+// A new record of 2024 on golden.hme (or another school), taken by 新規作成's O K.
+inline bool nenNewRecord(fmdiNenkan& main, const std::string& school = nenGolden()) {
   main.fmdiFileItem_Click(0);
   auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
   if (!s) return false;
-  nenSinkiTake(*s);
+  nenSinkiTake(*s, school);
   return true;
 }
 
 // The same record whose days in r have their lessons entered.
-inline bool nenNewRecordEntered(fmdiNenkan& main, NenRange r) {
-  if (!nenNewRecord(main)) return false;
+inline bool nenNewRecordEntered(fmdiNenkan& main, NenRange r, const std::string& school = nenGolden()) {
+  if (!nenNewRecord(main, school)) return false;
   sNenKikanRun(NenKikanKind::Input, r);
   return true;
 }

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -88,6 +90,11 @@ inline void kantanFileOf(const QString& dir, int n) {
 
 }  // namespace road_keys_detail
 
+// Windows: the program's road windows, with the data its grids are walked
+// on: gridRowsSeveral(dir) gives each grid of the cells' roads more than
+// one body row, gridRowsGrow(dir) gives each grid of the walk more rows than
+// its screen shows (dir: a folder for the files they write, kept until the
+// window has opened).
 template <class Windows>
 class GridRoadRows : public Windows {
 protected:
@@ -96,7 +103,10 @@ protected:
     const auto [ws, bs, name] = spotsOf(t, c, gridRoadName);
     ScriptedDialogs q;
     ScopedDialogService scope(&q);
+    QTemporaryDir files;
+    this->gridRowsSeveral(files.path());
     QPointer<Form> w = this->openBy(ws.opening);
+    gFileCmd.KantanFile.clear();
     ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
     w->window()->activateWindow();
     QApplication::setActiveWindow(w->window());
@@ -165,8 +175,9 @@ protected:
 // whose lessons fill more than the grid's screen: Down from the first row to
 // the last and Up back, each row current and shown; three Downs typed
 // faster than the window (each turn of the loop its handlers take finds the
-// next key come); and Down after each of the grid's cell editors and lists is
-// closed by Return and by Escape, the keys back on the grid.
+// next key come); and Down after a row's Return and after each of the grid's
+// cell editors and lists is closed by Return and by Escape, the keys back on
+// the grid.
 struct GridSpot {
   int window = 0;
   int grid = 0;
@@ -181,10 +192,8 @@ inline std::vector<GridSpot> gridSpots(const ::hm::test::RoadTable& t) {
     std::vector<int> seen;
     for (const BoxSpot& b : t.windows[i].boxes)
       if (cellKind(b) && std::find(seen.begin(), seen.end(), b.grid) == seen.end()) seen.push_back(b.grid);
-    // The grids that edit nothing are among its controls that are no box.
-    int grids = 0;
-    for (const std::string& u : t.windows[i].unboxed) grids += u.rfind("hm::FlexGrid ", 0) == 0 ? 1 : 0;
-    for (int g = 0; g < grids; ++g)
+    // (and the grids whose cells edit nothing)
+    for (int g = 0; g < t.windows[i].grids; ++g)
       if (std::find(seen.begin(), seen.end(), g) == seen.end()) seen.push_back(g);
     for (int g : seen) r.push_back({static_cast<int>(i), g});
   }
@@ -195,6 +204,16 @@ inline std::string gridSpotName(const ::hm::test::RoadTable& t, const GridSpot& 
   return t.windows[static_cast<std::size_t>(s.window)].opening.family + "_Grid" + std::to_string(s.grid);
 }
 
+// A copy of record `from` of a master table, added at its end as its own.
+template <class Rec>
+Rec& copyAdded(std::vector<Rec>& tbl, int16_t& cnt, int from) {
+  const int16_t k = ++cnt;
+  if (static_cast<int>(tbl.size()) < k + 2) tbl.resize(static_cast<std::size_t>(k) + 2);
+  tbl[static_cast<std::size_t>(k)] = tbl[static_cast<std::size_t>(from)];
+  tbl[static_cast<std::size_t>(k)].No = k;
+  return tbl[static_cast<std::size_t>(k)];
+}
+
 // Copies of the school's lessons in turn, not placed, until it holds n:
 // the table and the views of each teacher, class, subject and room get more
 // rows than they show.
@@ -202,11 +221,33 @@ inline void growLessons(int n) {
   const int16_t had = gData.JyugyoCnt;
   if (had < 1) return;
   while (gData.JyugyoCnt < n) {
-    const int16_t k = ++gData.JyugyoCnt;
-    if (static_cast<int>(gData.JyugyoTbl.size()) < k + 2) gData.JyugyoTbl.resize(static_cast<std::size_t>(k) + 2);
-    gData.JyugyoTbl[k] = gData.JyugyoTbl[1 + (k - 1) % had];
-    gData.JyugyoTbl[k].No = k;
-    for (int j = 0; j <= kMaxKoma; ++j) gData.JyugyoTbl[k].Day[j] = gData.JyugyoTbl[k].Period[j] = 0;
+    JyugyoRec& j = copyAdded(gData.JyugyoTbl, gData.JyugyoCnt, 1 + gData.JyugyoCnt % had);
+    for (int p = 0; p <= kMaxKoma; ++p) j.Day[p] = j.Period[p] = 0;
+  }
+  sKomaGridSET();
+}
+
+// The texts a window shows in its labels, in tree order.
+inline std::string linesOf(QWidget* form) {
+  std::string r;
+  for (QLabel* l : form->findChildren<QLabel*>())
+    if (l->isVisible()) r += l->text().toStdString() + "|";
+  return r;
+}
+
+// The first lesson group's member rows copied in turn until it has n:
+// 選択・合同・展開・TT授業の設定 shows a group's members.
+inline void growGroupRows(int n) {
+  if (gData.SJyugyoCnt < 1) return;
+  SJyugyoRec& g = gData.SJyugyoTbl[1];
+  const int had = g.RowCnt;
+  for (n = std::min(n, kMaxSRows); had >= 1 && g.RowCnt < n;) {
+    const int r = ++g.RowCnt;
+    const std::size_t from = static_cast<std::size_t>(1 + (r - 1) % had);
+    g.Rows[static_cast<std::size_t>(r)] = g.Rows[from];
+    g.TextA[static_cast<std::size_t>(r)] = g.TextA[from];
+    g.TextB[static_cast<std::size_t>(r)] = g.TextB[from];
+    g.TextC[static_cast<std::size_t>(r)] = g.TextC[from];
   }
   sKomaGridSET();
 }
@@ -229,9 +270,8 @@ protected:
     const std::string name = road_keys_detail::gridSpotName(t, s);
     ScriptedDialogs q;
     ScopedDialogService scope(&q);
-    road_keys_detail::growLessons(80);
     QTemporaryDir files;
-    road_keys_detail::kantanFileOf(files.path(), 30);
+    this->gridRowsGrow(files.path());
     QPointer<Form> w = this->openBy(ws.opening);
     gFileCmd.KantanFile.clear();
     ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
@@ -252,8 +292,12 @@ protected:
       if (!g) return false;
       g->setTopRow(std::max(g->FixedRows(), r));
       QCoreApplication::processEvents();
-      const QRect at = g->cellRect(r, c);
-      if (at.isEmpty()) return false;
+      // (a column hidden or scrolled out of the grid's width: the row's first
+      // cell shown)
+      QRect at = g->cellRect(r, c);
+      for (int k = g->FixedCols(); k < g->Cols() && (at.isEmpty() || !g->viewport()->rect().contains(at.center())); ++k)
+        at = g->cellRect(r, k);
+      if (at.isEmpty() || !g->viewport()->rect().contains(at.center())) return false;
       QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at.center());
       QCoreApplication::processEvents();
       if (road_keys_detail::editorOf(w, g)) key(Qt::Key_Escape);
@@ -268,10 +312,16 @@ protected:
     if (last - first < 2) wrong.push_back("the grid has " + std::to_string(last - first + 1) + " body rows: nothing to walk");
     else if (rowShown(g, last)) wrong.push_back("the grid shows all its " + std::to_string(last - first + 1) + " rows: no second screen");
     if (!wrong.empty() || !clickOn(first, col)) {
-      if (wrong.empty()) wrong.push_back("a click on the first row's cell gives the grid no keys");
+      if (wrong.empty())
+        wrong.push_back("a click on the first row's cell gives the grid no keys: row " + std::to_string(g ? g->Row() : -1) +
+                        ", the keys on " +
+                        (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing"));
       roadMenusClose();
       return verdict(name, wrong, findings);
     }
+    // What the window shows beside the grid as each row is reached by Down
+    // (a lesson table's lines of the current lesson).
+    std::map<int, std::string> shown;
     const auto stepTo = [&](Qt::Key k, int to, const char* what) {
       for (int r = g->Row(); g && r != to;) {
         r += to > r ? 1 : -1;
@@ -281,6 +331,7 @@ protected:
                           std::to_string(g ? g->Row() : -1) + (g && !rowShown(g, g->Row()) ? ", not shown" : ""));
           return false;
         }
+        if (k == Qt::Key_Down) shown[r] = road_keys_detail::linesOf(w);
       }
       return true;
     };
@@ -300,6 +351,29 @@ protected:
       QCoreApplication::processEvents();
       if (g && g->Row() != first + 3)
         wrong.push_back("three Downs typed ahead from row " + std::to_string(first) + " left row " + std::to_string(g->Row()));
+      else if (w && shown.count(first + 3) && road_keys_detail::linesOf(w) != shown[first + 3])
+        wrong.push_back("three Downs typed ahead: the window shows \"" + road_keys_detail::linesOf(w) +
+                        "\", not what the row shows reached by Downs one by one: \"" + shown[first + 3] + "\"");
+    }
+    // Down after a row's Return (a view's Return brings the row's lesson up;
+    // an editor it opens is left by Escape): a Return that takes the row
+    // and closes its window ends the walk there.
+    if (w && g && clickOn(first + 1, col)) {
+      key(Qt::Key_Return);
+      if (QWidget* editor = w && g ? road_keys_detail::editorOf(w, g) : nullptr) QTest::keyClick(editor, Qt::Key_Escape);
+      QCoreApplication::processEvents();
+      if (!w || !w->isVisible() || !g) {
+        roadMenusClose();
+        return verdict(name, wrong, findings);
+      }
+      if (QApplication::focusWidget() != g)
+        wrong.push_back(std::string("a row's Return: the keys are on ") +
+                        (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing") +
+                        ", not the grid");
+      key(Qt::Key_Down);
+      if (g && g->Row() != first + 2)
+        wrong.push_back("a row's Return, then Down: row " + std::to_string(g ? g->Row() : -1) + ", not " +
+                        std::to_string(first + 2));
     }
     // Down after each cell's editor or list closes.
     for (const BoxSpot& b : ws.boxes) {

@@ -1,6 +1,7 @@
 // The builder's grids walked by the keyboard (tests/roads/road_keys.h): each
 // cell that opens an editor reached by the arrow keys from another row and
-// opened by Return, by Space, and by a double click.
+// opened by Return, by Space, and by a double click; and each grid walked
+// row by row.
 #include <gtest/gtest.h>
 
 #include "tests/roads/road_keys.h"
@@ -12,13 +13,33 @@ namespace {
 // Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road).
 const std::vector<road_table_detail::Finding> kGridFindings = {
-    {"frmSJyugyo_Grid0",
-     "the table's school gives 選択・合同・展開・TT授業の設定 a group of two member rows: its grid has no rows to "
-     "walk by the keys until the school gives it more",
+    {"frmTeachSMode5_Grid0",
+     "先生の詳細（新規) (次へ past the last teacher, then 手直しへ) is a teacher not yet stored, with no lessons: its "
+     "grid has no rows to walk",
      true, "nothing to walk"},
 };
 
-HM_GRID_ROAD_ROWS(Builder, RoadWindows, builderRoadTable, kGridFindings);
+// The table's school grown for the grids: a second subject (the subject
+// lists' Down from the first has one to go to), classes until 30, its
+// lessons copied until 80, its first group's members until 30, and
+// 授業の簡単設定 opened on a file of 30 lessons.
+class BuilderGridWindows : public RoadWindows {
+public:
+  static void gridRowsSeveral(const QString& dir) { gridRowsGrow(dir); }
+  static void gridRowsGrow(const QString& dir) {
+    using road_keys_detail::copyAdded;
+    if (gData.LessonCnt == 1) copyAdded(gData.LessonTbl, gData.LessonCnt, 1).Name = "数学";
+    while (gData.ClassCnt < 30) {
+      auto& c = copyAdded(gData.ClassTbl, gData.ClassCnt, 1);
+      c.Name = "2-" + std::to_string(c.No);
+    }
+    road_keys_detail::growLessons(80);
+    road_keys_detail::growGroupRows(30);
+    road_keys_detail::kantanFileOf(dir, 30);
+  }
+};
+
+HM_GRID_ROAD_ROWS(Builder, BuilderGridWindows, builderRoadTable, kGridFindings);
 
 }  // namespace
 }  // namespace hm::test

@@ -362,6 +362,7 @@ void probe(WindowSpot& w) {
   std::vector<BoxSpot> spots;
   int grids = 0;
   if (!probeBoxes<Maker>(w, spots, grids)) return;
+  w.grids = grids;
   probeCells<Maker>(w, grids, spots);
   std::optional<std::string> plainClose;
   for (BoxSpot& s : spots) {

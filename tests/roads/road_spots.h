@@ -179,6 +179,9 @@ struct WindowSpot {
   // kind, its caption, the reason); and those the finder could account for
   // in no way, which fail the row.
   std::vector<std::string> unboxed{}, unaccounted{};
+  // Its grids (shown and enabled as it opens), those whose cells edit
+  // nothing too: each is walked by the keys.
+  int grids = 0;
   WindowWays ways{};
   // A top-level window with a box the main close saves: the file that close
   // saves with nothing given (past its first line), to tell the entry's from.

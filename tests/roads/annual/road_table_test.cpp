@@ -23,9 +23,12 @@
 #include "annual/fmdinenkan.h"
 #include "annual/nenforms.h"
 #include "annual/nenwin.h"
+#include "common/hmewrite.h"
+#include "common/komagrid.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "tests/annual/nen_fixture.h"
+#include "tests/common/school_builder.h"
 #include "tests/platform_qt/main_window_again.h"
 #include "tests/roads/road_modal.h"
 #include "tests/roads/road_keys.h"
@@ -145,9 +148,36 @@ HM_TOP_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenTopRoads, kNenAppName
 const std::vector<road_table_detail::Finding> kNenTakeFindings = {};
 HM_TAKE_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenAppName, kNenTakeFindings);
 
-// Its grids walked by the keyboard (tests/roads/road_keys.h).
+// Its grids walked by the keyboard (tests/roads/road_keys.h) on a record of
+// a school of forty classes, subjects and teachers, its April entered: the
+// first class has a lesson of each subject and teacher, the first teacher
+// one in each class, so that every tally lists forty rows.
+class NenGridWindows : public NenRoadWindows {
+public:
+  static void gridRowsSeveral(const QString&) {}
+  void gridRowsGrow(const QString& dir) {
+    constexpr int16_t kEach = 40;
+    SchoolBuilder b(6, 8);
+    const int16_t room = b.addRoom();
+    gData.RoomTbl[room].Name = "教室";
+    for (int16_t i = 1; i <= kEach; ++i) {
+      const std::string n = std::to_string(i);
+      gData.ClassTbl[b.addClass()].Name = "1-" + n;
+      gData.LessonTbl[b.addSubject()].Name = "科目" + n;
+      gData.TeachTbl[b.addTeacher()].Name = "先生" + n;
+    }
+    for (int16_t i = 1; i <= kEach; ++i) {
+      const int day = 1 + (i - 1) / 8, period = 1 + (i - 1) % 8;
+      SchoolBuilder::placeJ(b.addLesson(1, room, i, i, {1}), 1, day, period);
+      if (i > 1) SchoolBuilder::placeJ(b.addLesson(i, room, i, 1, {1}), 1, day, period);
+    }
+    sKomaGridSET();
+    const std::string school = (dir + QStringLiteral("/grown.hme")).toStdString();
+    if (fDataSave(school) == 0) nenNewRecordEntered(*main, {1, 1, 1, 30}, school);
+  }
+};
 const std::vector<road_table_detail::Finding> kNenGridFindings = {};
-HM_GRID_ROAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenGridFindings);
+HM_GRID_ROAD_ROWS(Annual, NenGridWindows, nenRoadTable, kNenGridFindings);
 
 enum class NenRoad {
   SwitchAway,      // the main window activated, then the user's window again

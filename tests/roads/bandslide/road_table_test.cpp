@@ -154,9 +154,19 @@ HM_TOP_ROAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kTopRoads, kAppName,
 const std::vector<test::road_table_detail::Finding> kToolTakeFindings = {};
 HM_TAKE_ROAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kAppName, kToolTakeFindings);
 
-// The tool's grids walked by the keyboard (tests/roads/road_keys.h).
+// The tool's grids walked by the keyboard (tests/roads/road_keys.h), the
+// golden school's lessons copied until 80 and its group's members until 30
+// for the walk.
+class ToolGridWindows : public ToolRoadWindows {
+public:
+  static void gridRowsSeveral(const QString&) {}
+  static void gridRowsGrow(const QString&) {
+    road_keys_detail::growLessons(80);
+    road_keys_detail::growGroupRows(30);
+  }
+};
 const std::vector<test::road_table_detail::Finding> kToolGridFindings = {};
-HM_GRID_ROAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kToolGridFindings);
+HM_GRID_ROAD_ROWS(BandSlide, ToolGridWindows, toolRoadTable, kToolGridFindings);
 
 // The roads of the tool's child windows: the builder's, with the tool's save
 // (名前を付けて保存) and a command of its own (マークヘルプ).
