@@ -14,9 +14,11 @@ namespace hm {
 
 bool sAskManagerActivation(const QWidget* window, unsigned long userTime) {
 #if HM_HAVE_XCB
+  // (the offscreen platform answers for X too where it can draw through it)
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !window || !window->windowHandle()) return false;
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !window || !window->windowHandle()) return false;
-  xcb_connection_t* c = x11->connection();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return false;
   const auto id = static_cast<xcb_window_t>(window->windowHandle()->winId());
   static const char kName[] = "_NET_ACTIVE_WINDOW";
   xcb_intern_atom_reply_t* atom =
