@@ -14,7 +14,8 @@ namespace hm {
 
 bool sAskManagerActivation(const QWidget* window, unsigned long userTime) {
 #if HM_HAVE_XCB
-  // (the offscreen platform answers for X too where it can draw through it)
+  // (Qt's offscreen platform offers the X interface too, with no connection
+  // where there is no display)
   if (QGuiApplication::platformName() != QLatin1String("xcb") || !window || !window->windowHandle()) return false;
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
@@ -26,9 +27,8 @@ bool sAskManagerActivation(const QWidget* window, unsigned long userTime) {
   xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
   const bool asked = atom && atom->atom != XCB_ATOM_NONE && tree;
   if (asked) {
-    // The request of an application (source 1) as the window manager
-    // specification words it, with the user's time and no window of ours
-    // active now.
+    // _NET_ACTIVE_WINDOW as an application asks it (source 1), with the
+    // user's time and no window of ours active now.
     xcb_client_message_event_t m;
     std::memset(&m, 0, sizeof m);
     m.response_type = XCB_CLIENT_MESSAGE;
