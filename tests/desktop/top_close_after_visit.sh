@@ -5,7 +5,8 @@
 # brought back. After ｷｬﾝｾﾙ (and its question answered はい, where it asks
 # one) the activation is with the main window, the window the user opened it
 # from, not with the other program: Alt+F typed then opens the main window's
-# ファイル menu. The keys are read by the probe HM_WINDOW_PROBE names.
+# ファイル menu; the other program, gone to after that, keeps the activation.
+# The keys are read by the probe HM_WINDOW_PROBE names.
 #   harumonen: 年間実績の設定 (新規年間実績ファイルの作成 on the start-up window,
 #     by Return, after another program; then ファイル > 新規作成, after a
 #     minimise);
@@ -68,6 +69,13 @@ close_after_visit() {
   wait_until popups_shown 1 || failed "Alt+F after ｷｬﾝｾﾙ ($visit) opened no menu of the main window"
   xdotool key Escape
   wait_until popups_shown 0 >/dev/null
+  if [ "$visit" = "another program" ]; then
+    # Only the close's own hand-on is put right: the other program, gone to
+    # after it, keeps the activation.
+    xdotool windowactivate "$xw" 2>/dev/null
+    wait_until test "$(active)" = "$xw" || failed "xmessage did not take the activation after the close"
+    holds_for 10 test "$(active)" = "$xw" || failed "after the close the program took the activation back from xmessage"
+  fi
   echo "ok: after $visit, ｷｬﾝｾﾙ on $setting gives the activation and the keys to the main window"
   other_end
 }
