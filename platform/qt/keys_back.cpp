@@ -69,6 +69,9 @@ protected:
         break;
       case QEvent::MouseButtonPress:
         if (e->spontaneous()) user.acted(w->window());
+        [[fallthrough]];
+      case QEvent::MouseButtonRelease:
+        if (e->spontaneous()) user.inputAt(static_cast<QInputEvent*>(e)->timestamp());
         break;
       case QEvent::Hide:
         if (fTaker(w)) takers.gone(w);
@@ -98,6 +101,7 @@ protected:
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
         if (e->type() == QEvent::KeyPress && e->spontaneous()) user.acted(w->window());
+        if (e->spontaneous()) user.inputAt(static_cast<QInputEvent*>(e)->timestamp());
         // The bar that leaves its keyboard mode (Escape, Alt) gives the focus
         // back to the control it took it from, when it knows one.
         if (auto* bar = qobject_cast<QMenuBar*>(w)) {

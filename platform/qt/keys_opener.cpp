@@ -9,6 +9,7 @@
 
 #include "platform/qt/keys_parts.h"
 #include "platform/qt/keys_steps.h"
+#include "platform/qt/wm_activate.h"
 
 namespace hm {
 
@@ -95,6 +96,18 @@ void TopOpeners::front() {
   QWidget* to = *shown;
   if (!to->isEnabled()) return;
   pending_.reset();
+  // On X the window system takes the focus from the closed window as it is
+  // unmapped and the window manager hands it on by its own order (after a
+  // visit, to the other program); Qt names the closed window as the focus
+  // until it hears where it went, and asked now it would move the focus
+  // itself, which the manager's hand-on overrides. The manager is asked
+  // instead, as the user's step (the close's own input): it takes the
+  // request after its hand-on, in order.
+  if (QWindow* focus = QGuiApplication::focusWindow();
+      focus && !focus->isVisible() && sAskManagerActivation(to, user_.inputTime())) {
+    sFrontWith(to, nullptr, FrontWay::Kept, Qt::ActiveWindowFocusReason);
+    return;
+  }
   sFrontWith(to, nullptr, FrontWay::Now, Qt::ActiveWindowFocusReason);
 }
 

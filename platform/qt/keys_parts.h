@@ -66,6 +66,9 @@ public:
   void note(QWidget* w);
   // A key or a press the user gave in window.
   void acted(const QWidget* window);
+  // The time of the user's last input, on the window system's clock.
+  void inputAt(unsigned long time) { time_ = time; }
+  unsigned long inputTime() const { return time_; }
   QWidget* user() const;
   QWidget* raw() const { return user_; }
   // The window the user was in when `w` went to its icon: a press on its
@@ -76,6 +79,7 @@ private:
   QPointer<QWidget> user_;
   QPointer<QWidget> prev_;
   bool quiet_ = false;
+  unsigned long time_ = 0;
 };
 
 class KeysHolders : public KeysPart {

@@ -1,38 +1,40 @@
 #!/usr/bin/env bash
-# harumonen's 年間実績の設定 (新規年間実績ファイルの作成 on the start-up
-# window, by Return; then ファイル > 新規作成) closed by its ｷｬﾝｾﾙ after the
-# user was elsewhere: another program (an xmessage of this test's own)
-# activated and then 年間実績の設定 again, or 年間実績の設定 minimised by the
-# window manager and brought back.
-# After ｷｬﾝｾﾙ the activation is with the main window, the window the user
-# opened it from, not with the other program: Alt+F typed then opens the main
-# window's ファイル menu. The keys are read by the probe HM_WINDOW_PROBE names.
+# A top-level set-up window closed by its ｷｬﾝｾﾙ after the user was elsewhere:
+# another program (an xmessage of this test's own) activated and then the
+# set-up window again, or the window minimised by the window manager and
+# brought back. After ｷｬﾝｾﾙ (and its question answered はい, where it asks
+# one) the activation is with the main window, the window the user opened it
+# from, not with the other program: Alt+F typed then opens the main window's
+# ファイル menu; the other program, gone to after that, keeps the activation.
+# The keys are read by the probe HM_WINDOW_PROBE names.
+#   harumonen: 年間実績の設定 (新規年間実績ファイルの作成 on the start-up window,
+#     by Return, after another program; then ファイル > 新規作成, after a
+#     minimise);
+#   the builder: 簡単授業設定 (授業の簡単設定, 追加登録, 決　定, OK) and
+#     名称の簡単設定's 簡単設定 (its notice answered), each after another program.
 # Run by run_desktop.sh:
-#   top_close_after_visit.sh HARUMONEN
+#   top_close_after_visit.sh annual HARUMONEN
+#   top_close_after_visit.sh builder BUILDER FILE.hme
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-annual="$1"
+program="$1"
 # shellcheck source=window_lib.sh
 . "$here/window_lib.sh"
 command -v xmessage >/dev/null || { echo "xmessage is not installed"; exit 77; }
 
 probe_on
-setting="年間実績の設定"
 active() { xdotool getactivewindow 2>/dev/null; }
 other=""
 other_end() { [ -n "$other" ] && kill "$other" 2>/dev/null; other=""; }
 trap other_end EXIT
 
-prog_start annual "時間割 年間実績" "${probe_cmd[@]}" "$annual" || exit 1
-main_name=$(xdotool getwindowname "$main")
-for visit in "another program" "a minimise by the window manager"; do
-  if [ "$visit" = "another program" ]; then
-    wait_active harumonen || failed "no start-up dialog"
-    xdotool key Return
-  else
-    menu_keys f Return
-  fi
-  wait_active "$setting" || failed "no $setting to visit $visit from"
+# The set-up window SETTING, active, left for VISIT ("another program" or "a
+# minimise by the window manager") and activated again, then closed by its
+# ｷｬﾝｾﾙ: the main window has the activation and its keys open its menu.
+#   close_after_visit SETTING VISIT
+close_after_visit() {
+  local setting=$1 visit=$2 top xw
+  wait_active "$setting" || failed "no $setting to visit $visit from (active: $(active_name))"
   top=$(active)
   if [ "$visit" = "another program" ]; then
     xmessage -geometry +700+600 "another program" >/dev/null 2>&1 &
@@ -56,15 +58,53 @@ for visit in "another program" "a minimise by the window manager"; do
   fi
   xdotool windowactivate "$top" 2>/dev/null
   wait_active "$setting" || failed "$setting did not come back after $visit (active: $(active_name))"
-  tab_to "ok QPushButton in *: ｷｬﾝｾﾙ" 12 || failed "Tab never reached ｷｬﾝｾﾙ: $(keys_line)"
+  tab_to "ok QPushButton in *: ｷｬﾝｾﾙ" 16 || failed "Tab never reached ｷｬﾝｾﾙ: $(keys_line)"
   xdotool key space
+  # Where ｷｬﾝｾﾙ drops changes it asks first: はい, its default.
+  asked_or_gone() { active_named 確認 || active_named "$main_name"; }
+  wait_until asked_or_gone || failed "after ｷｬﾝｾﾙ ($visit) neither its question nor the main window has the activation: $(active_name)"
+  if active_named 確認; then box_answer 確認 Return "ｷｬﾝｾﾙ's question after $visit"; fi
   wait_active "$main_name" || failed "after ｷｬﾝｾﾙ ($visit) the activation is with: $(active_name)"
   xdotool key alt+f
   wait_until popups_shown 1 || failed "Alt+F after ｷｬﾝｾﾙ ($visit) opened no menu of the main window"
   xdotool key Escape
   wait_until popups_shown 0 >/dev/null
+  if [ "$visit" = "another program" ]; then
+    # Only the close's own hand-on is put right: the other program, gone to
+    # after it, keeps the activation.
+    xdotool windowactivate "$xw" 2>/dev/null
+    wait_until test "$(active)" = "$xw" || failed "xmessage did not take the activation after the close"
+    holds_for 10 test "$(active)" = "$xw" || failed "after the close the program took the activation back from xmessage"
+  fi
   echo "ok: after $visit, ｷｬﾝｾﾙ on $setting gives the activation and the keys to the main window"
   other_end
-done
+}
+
+if [ "$program" = annual ]; then
+  prog_start annual "時間割 年間実績" "${probe_cmd[@]}" "$2" || exit 1
+  main_name=$(xdotool getwindowname "$main")
+  wait_active harumonen || failed "no start-up dialog"
+  xdotool key Return
+  close_after_visit 年間実績の設定 "another program"
+  menu_keys f Return
+  close_after_visit 年間実績の設定 "a minimise by the window manager"
+else
+  builder_on "$2" "$3" "$HOME/school.hme"
+  main_name=$(xdotool getwindowname "$main")
+  # 授業の簡単設定: the lessons kept and added to (its second choice).
+  menu_keys e Down Return
+  wait_keys "ok QRadioButton in *: 現在登録されている授業と選択授業を削除*" ||
+    failed "授業の簡単設定 opened no choice of the lessons registered: $(keys_line)"
+  xdotool key Down
+  wait_keys "ok QRadioButton in *追加登録する" || failed "Down did not choose 追加登録: $(keys_line)"
+  tab_to "ok QPushButton in *: 決　定" 6 || failed "Tab never reached 決　定: $(keys_line)"
+  xdotool key space
+  box_answer 確認 Return "the notice of 追加登録"
+  close_after_visit "簡単授業設定（１年）" "another program"
+  # 名称の簡単設定 ▸ 簡単設定, after its notice of the lessons registered.
+  menu_keys e Right Return
+  box_answer "警告：すでに授業が登録されています" Return "名称の簡単設定's notice"
+  close_after_visit 簡単設定 "another program"
+fi
 prog_check || failed "after the roads"
 prog_stop
