@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(cmake ninja-build g++ lld ccache pkg-config qt6-base-dev libgl-dev libicu-dev libgtest-dev libgmock-dev
       libbenchmark-dev fonts-noto-cjk fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n poppler-utils
-      python3 xvfb openbox xdotool x11-utils wmctrl)
+      python3 xvfb openbox xdotool x11-utils wmctrl libxcb1-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
