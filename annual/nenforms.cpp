@@ -175,6 +175,9 @@ void frmKidou::paintEvent(QPaintEvent* e) {
 }
 
 void frmKidou::Command1_Click(int index) {
+  // The road turns the loop before the window it opens comes: a close of the
+  // main window asked meanwhile waits until that window is up, and asks then.
+  const JobUnderWay job;
   fmdiNenkan* main = fmdiNenkan::instance();
   Hide();
   DoEvents();
@@ -269,6 +272,9 @@ void frmSinki::Form_Unload(int& cancel) {
     result = 0;
     return;
   }
+  // The build turns the loop (its progress window): a main close asked
+  // meanwhile waits for the record built, and so asks to save it.
+  const JobUnderWay job;
   sNenSinkiBuild(static_cast<int>(Val(Trim(txtNendo->text().toStdString()))), path, gNen.st.obiDefault == 1);
   gNen.st.modified = 1;
   subNenMenuEnable();

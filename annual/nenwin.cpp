@@ -187,7 +187,9 @@ void sNenWinInit() {
 void Main(const std::string& commandLine) {
   subNenTableInit();
   auto* main = new fmdiNenkan(commandLine);
-  main->Show();
+  // The start-up window comes over the main window once that is active, and
+  // so takes the activation from it.
+  main->ShowActive();
   fFormShow("frmKidou", false);
 }
 

@@ -116,6 +116,10 @@ void frmKidouCS::Form_Unload(int& cancel) {
 }
 
 void frmKidouCS::Command1_Click(int index) {
+  // The road turns the loop before the window it opens comes: a close asked
+  // meanwhile (of this window, of the main window) waits until that window is
+  // up, and is taken then.
+  const JobUnderWay job;
   QPointer<frmKidouCS> self(this);
   auto mainCall = [](const char* proc) {
     for (const FormInfo& f : loadedForms())

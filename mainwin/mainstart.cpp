@@ -104,9 +104,13 @@ bool sMainStart(const std::string& commandLine) {
 
   prnSetteiLoad(false);
   sStartMenusShow(*main);
-  main->show();
   if (Trim(commandLine).empty()) {
+    // The start-up window comes over the main window once that is active, and
+    // so takes the activation from it.
+    main->ShowActive();
     if (Form* k = fFormLoad("frmKidouCS")) k->Show();
+  } else {
+    main->show();
   }
   DoEvents();
   sMousePtrSET(0);

@@ -544,6 +544,9 @@ void frmJID::Form_Unload(int& cancel) {
   // Only 設 定 writes: closing the window any other way is taken as
   // ｷｬﾝｾﾙ, since with nothing ticked an apply would blank every ID.
   if (EndMode != 1) return;
+  // Every window is drawn again with the loop turning: a main close asked
+  // meanwhile waits until this window has gone.
+  const JobUnderWay job;
   modeSync();
   const JidState st = state();
   if (mode_) sJIDSetS(st);

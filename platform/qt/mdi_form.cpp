@@ -1,6 +1,8 @@
 #include "platform/qt/mdi_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -20,6 +22,9 @@ namespace hm {
 
 namespace {
 constexpr int kLateLookMs = 300;
+// The longest ShowActive waits for the manager's activation (it takes a few
+// milliseconds; a display with no manager may never give it).
+constexpr int kActivationWaitMs = 1000;
 }  // namespace
 
 // Keeps the main window at its normal rectangle (NormalRect): notes it once a
@@ -123,6 +128,14 @@ void MdiForm::normalPlace(const QRect& to) {
   const QRect at = area.isEmpty() ? to : fFitInside(to, area);
   normal_.placed(at);
   sWholeRectSET(this, at);
+}
+
+void MdiForm::ShowActive() {
+  show();
+  QElapsedTimer waited;
+  waited.start();
+  while (isVisible() && QApplication::activeWindow() != this && waited.elapsed() < kActivationWaitMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void MdiForm::normalWait() {

@@ -50,6 +50,12 @@ public:
   void setWindowState(int state);
   bool Visible() const { return isVisible(); }
   void Show() { show(); }
+  // Shows the window and waits, a moment at most, until the window system
+  // has given it the activation. A window shown right after it (a start-up
+  // window) then comes over the active window and takes the activation;
+  // shown while the manager was still handing it to this one, it came now
+  // and then without it, the keys with no control of either window.
+  void ShowActive();
   void Hide() { hide(); }
   bool Unload() { return !isLoaded() || close(); }
   void ZOrder();

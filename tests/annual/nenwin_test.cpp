@@ -110,6 +110,8 @@ protected:
     w->Show();
     return w;
   }
+  // The main window's close asked twice while road runs (nenwin_test below).
+  std::vector<std::string> mainClosesDuring(const std::function<void()>& road);
   // The first two classes' records of a new record printed on the PDF
   // printer into pdf, by the menus, the output choice and the class choice.
   void printClassRecords(const std::string& pdf) { printOnThePdfPrinter(1, pdf); }
@@ -431,6 +433,58 @@ TEST_F(NenWin, AMainCloseBatchedWithTheBulkInputAsksOnceItsViewIsOpen) {
   EXPECT_TRUE(main && main->isVisible());
   EXPECT_TRUE(shown("frmCalSet")) << "キャンセル leaves the view";
   EXPECT_EQ(at.size(), 1u);
+}
+
+// The main window's close asked twice while a window's road turns the loop
+// (the Return and the closes typed in one batch), answered キャンセル: the
+// closes wait until the road has ended and are taken then, as when they come
+// one at a time; what each question was asked under.
+std::vector<std::string> NenWin::mainClosesDuring(const std::function<void()>& road) {
+  std::vector<std::string> asked;
+  dlg.onMessage = [&](const MsgBoxRequest& r) {
+    const Form* s = fFormFind("frmSinki");
+    asked.push_back(r.text + (s && s->isVisible() ? " (年間実績の設定 up)" : ""));
+  };
+  int closes = 0;
+  onDoEvents = [&] {
+    if (closes < 2 && main) {
+      ++closes;
+      test::windowSystemClose(main);
+    }
+  };
+  dlg.msgAnswers = {MsgAnswer::Cancel};
+  road();
+  EXPECT_EQ(closes, 2) << "the closes came during the road";
+  EXPECT_TRUE(test::settle([&] { return !asked.empty() || !main; }));
+  QCoreApplication::processEvents();
+  onDoEvents = nullptr;
+  dlg.onMessage = nullptr;
+  EXPECT_TRUE(main && main->isVisible()) << "キャンセル keeps the program";
+  return asked;
+}
+
+// 年間実績の設定's O K: the close asks to save the record it built.
+TEST_F(NenWin, AMainCloseBatchedWithTheNewRecordsOKAsksToSaveTheRecord) {
+  makeMain();
+  main->fmdiFileItem_Click(0);
+  auto* s = qobject_cast<frmSinki*>(fFormFind("frmSinki"));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(mainClosesDuring([&] { nenSinkiTake(*s); }),
+            std::vector<std::string>{"現在の内容をファイルに保存しますか？"});
+  EXPECT_FALSE(fFormFind("frmSinki"));
+  EXPECT_EQ(gNen.head.year, 2024) << "the record built";
+}
+
+// The start-up window's 新規年間実績ファイルの作成: the close comes with 年間実績
+// の設定 up, which asks about its entries.
+TEST_F(NenWin, AMainCloseBatchedWithTheStartUpWindowsNewComesWithTheNewRecordsWindowUp) {
+  makeMain();
+  fFormShow("frmKidou", false);
+  auto* k = qobject_cast<frmKidou*>(fFormFind("frmKidou"));
+  ASSERT_TRUE(k);
+  EXPECT_EQ(mainClosesDuring([&] { k->Command1[0]->click(); }),
+            std::vector<std::string>{"設定内容を保存しますか？ (年間実績の設定 up)"});
+  EXPECT_TRUE(fFormFind("frmSinki"));
 }
 
 TEST_F(NenWin, MonthViewTakesItsChangesOnlyWithoutCancel) {

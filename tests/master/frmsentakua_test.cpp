@@ -17,6 +17,7 @@
 #include "platform/qt/menus.h"
 #include "platform/text.h"
 #include "tests/master/master_fixture.h"
+#include "tests/platform/watched_dialogs.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm {
@@ -228,6 +229,48 @@ TEST_F(GroupList, NewUserZoomsAndSetsTheGroupsLessonIds) {
   EXPECT_EQ(Trim(gData.SJyugyoTbl[4].TextA[2].str()), "国語1-2");
   sItteModosu();
   EXPECT_EQ(Trim(gData.SJyugyoTbl[4].TextA[2].str()), "");
+}
+
+// 授業ＩＤの一括設定's 設 定 with two main closes batched right after it: the
+// apply draws every window again with the loop turning, and the closes wait
+// until the window has gone; the main close then asks about the IDs set, and
+// キャンセル keeps them.
+TEST_F(GroupList, AMainCloseBatchedWithTheIdSetUpsApplyAsksOnceTheWindowHasGone) {
+  groups(2);
+  main = new mdi2018;
+  main->show();
+  main->subMenuSET();
+  main->menu("menuSjyugyoA").Click();
+  auto* w = static_cast<frmSentakuA*>(fFormFind("frmSentakuA"));
+  ASSERT_NE(w, nullptr);
+  w->Command11->click();
+  auto* j = static_cast<frmJID*>(fFormFind("frmJID"));
+  ASSERT_TRUE(j && main->windowHandle());
+  j->chkS[2]->click();
+  test::WatchedDialogs watched;
+  ScopedDialogService scope(&watched);
+  std::vector<std::string> asked;
+  watched.at = [&](const std::string& what) {
+    const Form* up = fFormFind("frmJID");
+    asked.push_back(what + (up && up->isVisible() ? " (the ID set-up up)" : ""));
+  };
+  watched.msgAnswers = {MsgAnswer::Cancel};
+  int closes = 0;
+  setDoEventsHook([&] {
+    if (closes < 2 && main) {
+      ++closes;
+      test::windowSystemClose(main);
+    }
+    sMessageLoopTurn();
+  });
+  j->comSenPrn3[0]->click();
+  EXPECT_EQ(closes, 2) << "the closes came during the apply";
+  EXPECT_TRUE(test::settle([&] { return !asked.empty(); }));
+  QCoreApplication::processEvents();
+  setDoEventsHook([] { sMessageLoopTurn(); });
+  EXPECT_EQ(asked, std::vector<std::string>{"現在の編集内容をファイルに保存しますか"});
+  EXPECT_TRUE(main && main->isVisible()) << "キャンセル keeps the program";
+  EXPECT_EQ(Trim(gData.SJyugyoTbl[2].TextA[2].str()), "国語") << "the IDs set";
 }
 
 // The group list beside a master list in the main window: sizes that arrive

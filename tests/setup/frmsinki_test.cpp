@@ -7,8 +7,11 @@
 #include "common/names/namedata.h"
 #include "common/startup.h"
 #include "mainwin/frmautoreport.h"
+#include "mainwin/frmkidoucs.h"
+#include "mainwin/mainstart.h"
 #include "platform/qt/draw_surface.h"
 #include "tests/common/school_builder.h"
+#include "tests/platform/watched_dialogs.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace hm::test {
@@ -142,6 +145,46 @@ TEST_F(Sinki, ANewTimetableAsANewUserMakesIt) {
   EXPECT_EQ(find<frmAutoReport>("frmAutoReport")->Label1[1]->text().toStdString(), "　時間割名：令和８年度");
   const std::string caption = m.Caption();
   EXPECT_EQ(caption.substr(caption.size() - std::string("(新規)").size()), "(新規)");
+}
+
+// The start-up window's 新規時間割の作成 with closes batched right after it
+// (Alt+F4 on the start-up window, two closes of the main window): its road
+// turns the loop before 新規時間割 comes, and the closes wait until it has,
+// its guide shown: the start-up window's has nothing left to close, the main
+// window's comes once, with 新規時間割 up, which asks about its set-up, as when
+// the closes come one at a time; キャンセル keeps it.
+TEST_F(Sinki, ClosesBatchedWithTheStartUpWindowsNewComeOnceItsWindowIsUp) {
+  settings.write(kAppName, "OPTION", "GUIDEMSGB", "1");
+  ASSERT_TRUE(sMainStart(""));
+  main = mdi2018::instance();
+  QPointer<frmKidouCS> k = find<frmKidouCS>("frmKidouCS");
+  ASSERT_TRUE(main && k && k->windowHandle() && main->windowHandle());
+  WatchedDialogs watched;
+  ScopedDialogService scope(&watched);
+  std::vector<std::string> seen;
+  watched.at = [&](const std::string& what) {
+    const bool guide = what.find("初心者用ガイドメッセージ") != std::string::npos;
+    seen.push_back((guide ? "the guide" : what) + (find<frmsinki>("frmsinki") ? " (新規時間割 up)" : ""));
+  };
+  watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
+  int closes = 0;
+  setDoEventsHook([&] {
+    if (closes == 0 && k) windowSystemClose(k);
+    if (closes < 2 && main) {
+      ++closes;
+      windowSystemClose(main);
+    }
+    sMessageLoopTurn();
+  });
+  k->Command1_Click(0);
+  EXPECT_EQ(closes, 2) << "the closes came during the road";
+  settle([&] { return seen.size() >= 2; });
+  QCoreApplication::processEvents();
+  setDoEventsHook([] { sMessageLoopTurn(); });
+  EXPECT_FALSE(k);
+  EXPECT_EQ(seen, (std::vector<std::string>{"the guide (新規時間割 up)", "新規時間割の設定を有効にして終了しますか (新規時間割 up)"}));
+  EXPECT_TRUE(main && main->isVisible());
+  EXPECT_TRUE(find<frmsinki>("frmsinki"));
 }
 
 TEST_F(Sinki, ADoubleQuoteInANameArrivesAsAnApostrophe) {
