@@ -91,6 +91,7 @@ protected:
         return;
       }
       modalsSeen.push_back(f->ClassName());
+      if (modalMet) modalMet(f->ClassName());
       std::vector<QString>& caps = modalButtons[f->ClassName()];
       std::vector<QString>& ticks = modalTicks[f->ClassName()];
       if (caps.empty())
@@ -106,6 +107,20 @@ protected:
             if (first && (qobject_cast<QCheckBox*>(b) || (qobject_cast<QRadioButton*>(b) && !b->isChecked())))
               ticks.push_back(captionOf(b));
           }
+      // A chain gone through to its end: the next window of the chain taken
+      // as the user goes on, everything chosen (its 全選択) first; one whose
+      // take refuses is closed, and so is the visited window a visit leaves.
+      if (modalChainGoesOn && f->ClassName() != modalVisitClass && !chainTaken.count(f->ClassName())) {
+        chainTaken.insert(f->ClassName());
+        *clickPending = true;
+        QTimer::singleShot(0, qApp, [pending = clickPending, p] {
+          *pending = false;
+          if (QAbstractButton* all = p ? buttonOf(p, QString::fromUtf8("全選択")) : nullptr) road_table_detail::userPress(all);
+          QCoreApplication::processEvents();
+          if (QAbstractButton* take = p ? road_table_detail::takeOf(*p) : nullptr) road_table_detail::userPress(take);
+        });
+        return;
+      }
       // Closed from the window's own loop too: a window that opens the next
       // of its chain as it closes waits there, and this watch meets it.
       *clickPending = true;
@@ -138,6 +153,12 @@ public:
   // (shared: the visit may end after the walk's fixture is gone)
   std::shared_ptr<QPointer<Form>> modalHeld = std::make_shared<QPointer<Form>>();
   std::vector<std::string> modalsSeen;
+  // The windows met after the one a visit holds are taken, not closed (a
+  // chain's steps after the visited one), each once.
+  bool modalChainGoesOn = false;
+  // Told of each modal window met that no step or visit holds.
+  std::function<void(const std::string&)> modalMet;
+  std::set<std::string> chainTaken;
   // The buttons of each modal window met, by their captions.
   std::map<std::string, std::vector<QString>> modalButtons;
   // And its ticks and options, the first of each list.
