@@ -4,11 +4,14 @@
 // printer, and the end of a test.
 #include <QDialog>
 #include <QPointer>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "annual/core/nendata.h"
+#include "annual/core/nencalendar.h"
 #include "annual/core/nenrange.h"
 #include "annual/core/nenttread.h"
 #include "annual/fmdinenkan.h"
@@ -67,12 +70,28 @@ inline bool nenNewRecordEntered(fmdiNenkan& main, NenRange r, const std::string&
   return true;
 }
 
-// The same record saved once as path by 名前を付けて保存.
-inline bool nenNewRecordSaved(fmdiNenkan& main, ScriptedDialogs& dialogs, const std::string& path) {
-  if (!nenNewRecord(main)) return false;
+// The record open saved as path by 名前を付けて保存.
+inline bool nenRecordSaved(fmdiNenkan& main, ScriptedDialogs& dialogs, const std::string& path) {
   dialogs.fileAnswers = {path};
   main.fmdiFileItem_Click(3);
   return std::filesystem::exists(path);
+}
+
+// The same record saved once as path by 名前を付けて保存.
+inline bool nenNewRecordSaved(fmdiNenkan& main, ScriptedDialogs& dialogs, const std::string& path) {
+  return nenNewRecord(main) && nenRecordSaved(main, dialogs, path);
+}
+
+// Day d of the record closed for a holiday of the school's own, as the
+// calendar's day setting closes it: no period, the day a holiday, named
+// memo; the lessons entered on it stay.
+inline void nenDayClosed(int d, const char* memo) {
+  NenDayRec& day = gNen.calendar[static_cast<std::size_t>(d)];
+  const int periods = std::clamp<int>(gNen.head.periods, 0, 8);
+  for (int p = 1; p <= periods; ++p) day.status[static_cast<std::size_t>(p)] = kNenStatNone;
+  std::array<int16_t, 9> status{};
+  day.status[0] = static_cast<int16_t>(fNenDayStatusOf(status, periods, day.weekday));
+  day.memo = FixLen(memo, kNenMemoLen);
 }
 
 // The PDF printer as the current one, its print dialog taken by OK as it

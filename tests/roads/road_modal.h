@@ -22,6 +22,8 @@
 #include <regex>
 #include <set>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -73,6 +75,7 @@ struct ModalBox : BoxSpot {
   bool atOnce = false;       // its key is written as the box is left, before any button
   std::string shown;         // what the box showed once given its value
   int move = -1;             // the move the entry chooses: the window's tick of this number clicked before the take
+  bool chain = false;        // its take opens the next window of a chain, which the cells go through to its end
 };
 
 // The answers the user gives, in turn, to the questions a modal window's
@@ -203,15 +206,21 @@ bool visitModal(Walk& m, const Opening& op, std::function<void(Form&)> visit) {
 // window of a chain closed was ended all the same).
 class EndWatch {
 public:
-  explicit EndWatch(Form& f) {
-    QObject::connect(&f, &Form::hidden, &ctx_, [this] { ended_ = true; });
-    QObject::connect(&f, &Form::unloaded, &ctx_, [this] { ended_ = true; });
+  // onEnd: called once, as the window goes.
+  explicit EndWatch(Form& f, std::function<void()> onEnd = {}) : onEnd_(std::move(onEnd)) {
+    QObject::connect(&f, &Form::hidden, &ctx_, [this] { end(); });
+    QObject::connect(&f, &Form::unloaded, &ctx_, [this] { end(); });
   }
   bool ended() const { return ended_; }
 
 private:
+  void end() {
+    if (!ended_ && onEnd_) onEnd_();
+    ended_ = true;
+  }
   QObject ctx_;
   bool ended_ = false;
+  std::function<void()> onEnd_;
 };
 
 // The settings keys a window writes, with their values.
@@ -276,6 +285,39 @@ void moveReads(const Opening& op, ModalBox& b) {
   }
   b.why = "the take changes nothing the row reads, and no move on one of the window's " + std::to_string(ticks) +
           " ticks tells it from the window's first option";
+}
+
+// The file and what the windows hold as a chain leaves them, the window met
+// on a fresh start: the box given its value (or none given), the take, and
+// each next window of the chain taken in turn, everything chosen there.
+struct ChainEnd {
+  std::string file, held;
+};
+
+template <class Maker>
+ChainEnd chainEnd(const ModalSpot& s, const ModalBox* b) {
+  Maker p;
+  p.up();
+  ScriptedDialogs q;
+  ScopedDialogService scope(&q);
+  p.modalChainGoesOn = true;
+  visitModal(p, s.opening, [&](Form& f) {
+    QWidget* box = b ? boxOf(&f, *b) : nullptr;
+    if (b && !box) return;
+    if (box) {
+      Maker::give(box, b->kind, b->value, b->editable);
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Tab);
+      QCoreApplication::processEvents();
+    }
+    q.msgAnswers.assign(s.takeAnswers.answers.begin(), s.takeAnswers.answers.end());
+    if (QAbstractButton* take = takeOf(f)) userPress(take);
+    QCoreApplication::processEvents();
+  });
+  flushDeletes();
+  ChainEnd r{p.savedBytes(), p.heldBytes()};
+  p.modalChainGoesOn = false;
+  p.down();
+  return r;
 }
 
 // Each modal window of the table met again, its buttons and boxes read, and
@@ -344,6 +386,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
       setSettingsStore(&p.store());
       p.down();
     }
+    std::optional<ChainEnd> plainChain;
     for (ModalBox& b : spots) {
       std::vector<std::string> tries = {"down", "up"};
       if (b.kind == BoxKind::Check || b.kind == BoxKind::Option) tries = {"next"};
@@ -357,6 +400,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
         ScopedDialogService scope(&q);
         WritesSeen writes(p.store());
         std::string value;
+        std::string chainNext;
         bool given = false, taken = false;
         std::size_t modals = 0, left = 0;
         visitModal(p, w.opening, [&](Form& f) {
@@ -412,6 +456,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
           } else if (!next.empty()) {
             b.store = BoxStore::Nothing;
             b.why = "its take opens the next window of a chain (" + next + "): the entry is the chain's";
+            chainNext = next;
           } else {
             // A key the take writes twice (the exam's options, saved as they
             // were and again as the exam sets them) holds its last value.
@@ -440,6 +485,19 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
         }
         setSettingsStore(&p.store());
         p.down();
+        // A chain's step: read where the chain's end puts it, against the
+        // same chain with nothing given in this step.
+        if (!chainNext.empty()) {
+          if (!plainChain) plainChain = chainEnd<Maker>(s, nullptr);
+          const auto [file, held] = chainEnd<Maker>(s, &b);
+          if (file != plainChain->file || held != plainChain->held) {
+            b.chain = true;
+            b.inFile = file != plainChain->file;
+            b.literal = text && file.find(b.value) != std::string::npos;
+            b.store = b.inFile ? BoxStore::File : BoxStore::Held;
+            b.why = "read where the chain its take opens (" + chainNext + ") puts it at its end";
+          }
+        }
       }
       if (!found) {
         b.store = BoxStore::Refused;
@@ -591,6 +649,8 @@ protected:
     // How the road ends the entry: taken, dropped, or either (the close
     // box's はい to a window's own question, which may take or only close).
     enum class End { Took, Dropped, Either } end = End::Dropped;
+    // A chain's step: its take goes on through the chain to its end.
+    this->modalChainGoesOn = b.chain;
     const bool met = visitModal(*this, w.opening, [&](Form& f) {
       QWidget* box = boxOf(&f, b);
       if (!box) return;
@@ -606,7 +666,14 @@ protected:
       StayedBox s{b, box, QApplication::focusWidget(), nullptr, shownOf(box)};
       QWidget* keys = s.keys ? s.keys.data() : box;
       QPointer<Form> self(&f);
-      EndWatch gone(f);
+      // What was said by the time the window went: a chain's step that goes
+      // on as it closes leaves the questions after it to the chain's next
+      // windows.
+      std::size_t saidWhenGone = std::string::npos;
+      EndWatch gone(f, [&] { saidWhenGone = std::min(saidWhenGone, q.shown.size()); });
+      this->modalMet = [&](const std::string& c) {
+        if (c != w.opening.window) saidWhenGone = std::min(saidWhenGone, q.shown.size());
+      };
       const auto press = [&](const QString& caption) {
         // The move the entry chooses is made just before its take, and the
         // questions the take brings are answered as the table's answers say.
@@ -654,7 +721,8 @@ protected:
           closeByBox(f);
           q.msgAnswers.clear();
           bool asked = false;
-          for (std::size_t i = said; i < q.shown.size(); ++i) asked = asked || q.shown[i].buttons != MsgButtons::OK;
+          for (std::size_t i = said; i < std::min(q.shown.size(), saidWhenGone); ++i)
+            asked = asked || q.shown[i].buttons != MsgButtons::OK;
           // The window's question after a change: はい takes or only
           // closes; いいえ drops; キャンセル drops, or keeps the window with
           // the entry, which the cell then ends.
@@ -714,6 +782,7 @@ protected:
         }
       }
       ended = gone.ended();
+      this->modalMet = nullptr;
       if (!ended) {
         QWidget* m = QApplication::activeModalWidget();
         check(false, std::string("after the road: ") + (self && self->isVisible() ? "the window is up" : "the window is hidden") +
@@ -721,6 +790,9 @@ protected:
                          (q.shown.size() > said ? ", said " + q.shown.back().text : std::string()));
       }
     });
+    flushDeletes();
+    this->modalChainGoesOn = false;
+    this->modalMet = nullptr;
     ASSERT_TRUE(met) << "the window opens by " << describe(w.opening.steps);
     ASSERT_TRUE(boxMet) << b.name();
     check(ended, "the road ends the window");

@@ -44,6 +44,7 @@ void accountControls(Maker& m, QPointer<Form> f, WindowSpot& w, std::vector<BoxS
       for (QRadioButton* o : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         if (o->isChecked()) back = o;
     const PressWatch watch(m.modalsSeen);
+    const std::set<QWidget*> was = enabledBoxes(f);
     userPress(b);
     QCoreApplication::processEvents();
     flushDeletes();
@@ -60,6 +61,9 @@ void accountControls(Maker& m, QPointer<Form> f, WindowSpot& w, std::vector<BoxS
       s.editable = editableList(c);
       s.enabler = caption.toStdString();
       s.enablerNo = pressNo;
+      const std::vector<QWidget*> since = enabledSince(f, k, was);
+      if (const auto in = std::find(since.begin(), since.end(), c.data()); in != since.end())
+        s.enabledIndex = static_cast<int>(in - since.begin());
       spots.push_back(s);
       enabled.insert(c);
     }
@@ -370,17 +374,24 @@ void probe(WindowSpot& w) {
     if (s.kind == BoxKind::Check || s.kind == BoxKind::Option) tries = {"next"};
     const bool text = s.kind == BoxKind::Edit || s.kind == BoxKind::Area || s.kind == BoxKind::CellEdit || s.editable;
     bool found = false, stop = false;
-    for (std::size_t t = 0; t < (text ? 5u : tries.size()) && !found && !stop; ++t)
+    for (std::size_t t = 0; t < (text ? 5u : tries.size()) && !found && !stop; ++t) {
+      const BoxSpot fresh = s;
       found = probeEntry<Maker>(w, s, t, tries, stop);
-    if (found && s.store == BoxStore::Nothing) probeOwnButton<Maker>(w, s);
-    if (found && s.store == BoxStore::Nothing && !w.child) {
-      if (!plainClose) plainClose = probeCloseSaves<Maker>(w, nullptr);
-      const std::string given = probeCloseSaves<Maker>(w, &s);
-      if (!given.empty() && given != *plainClose) {
-        s.store = BoxStore::Held;
-        s.inFile = s.closeApplies = true;
-        s.literal = given.find(s.value) != std::string::npos;
+      if (found && s.store == BoxStore::Nothing) probeOwnButton<Maker>(w, s);
+      if (found && s.store == BoxStore::Nothing && !w.child) {
+        if (!plainClose) plainClose = probeCloseSaves<Maker>(w, nullptr);
+        const std::string given = probeCloseSaves<Maker>(w, &s);
+        if (!given.empty() && given != *plainClose) {
+          s.store = BoxStore::Held;
+          s.inFile = s.closeApplies = true;
+          s.literal = given.find(s.value) != std::string::npos;
+        }
       }
+      // A file's name whose window reads nothing of that file (a name
+      // set-up reads names, not a timetable): the next file to read.
+      if (found && s.store == BoxStore::Nothing && t + 1 < tries.size() && Maker::readableFile(tries[t]) &&
+          Maker::readableFile(tries[t + 1]))
+        s = fresh, found = false;
     }
     if (!found) s.store = BoxStore::Refused;
     w.boxes.push_back(s);

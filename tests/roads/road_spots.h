@@ -135,6 +135,10 @@ struct BoxSpot {
   bool asks = false;         // held: the window's close asks whether to apply it
   std::string enabler;       // the tick or option that enables the box, pressed first
   int enablerNo = 0;         // and its number among the window's ticks and options, from 1
+  // And its place among the boxes of its kind the enabler's press enables
+  // (the boxes a tick enables on a fresh window, whatever the ticks pressed
+  // and taken back before it left enabled or not).
+  int enabledIndex = -1;
   std::string ownButton;     // held: the window's own button that stores it (OK)
   bool closeApplies = false; // held: the main window's close, はい to each question, saves it into the file
   bool literal = false;      // the file holds the typed text as typed
@@ -221,6 +225,11 @@ inline bool kindOf(QWidget* w, BoxKind& k) {
 }
 
 // The shown, enabled boxes of the window of a kind, in tree order.
+inline std::vector<QWidget*> boxesOf(QWidget* form, BoxKind kind);
+
+// The boxes of each kind the window has enabled now.
+inline std::set<QWidget*> enabledBoxes(QWidget* form);
+
 inline std::vector<QWidget*> boxesOf(QWidget* form, BoxKind kind) {
   std::vector<QWidget*> r;
   for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -230,6 +239,20 @@ inline std::vector<QWidget*> boxesOf(QWidget* form, BoxKind kind) {
     // window opens takes no value, and is listed so.
     r.push_back(w);
   }
+  return r;
+}
+
+inline std::set<QWidget*> enabledBoxes(QWidget* form) {
+  std::set<QWidget*> r;
+  for (BoxKind k : {BoxKind::Edit, BoxKind::Spin, BoxKind::List, BoxKind::Check, BoxKind::Option, BoxKind::Area})
+    for (QWidget* b : boxesOf(form, k)) r.insert(b);
+  return r;
+}
+
+// The boxes of the kind enabled now that were not among was, in order.
+inline std::vector<QWidget*> enabledSince(QWidget* form, BoxKind kind, const std::set<QWidget*>& was) {
+  std::vector<QWidget*> r = boxesOf(form, kind);
+  std::erase_if(r, [&](QWidget* b) { return was.count(b) > 0; });
   return r;
 }
 

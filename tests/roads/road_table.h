@@ -64,6 +64,20 @@ protected:
       gData.JyugyoTbl[j].Teach = t;
       SchoolBuilder::placeJ(j, 1, 2, 1);
     }
+    // A second subject, the other choice of the selection lesson's class,
+    // with its own teacher and the generator's first text (Qz) as its ID:
+    // 授業ＩＤ（選択授業）の一括設定's 対象の科目 and 対象授業ID each pick a
+    // row its 設 定 gives an ID to.
+    const int16_t math = grow(gData.LessonTbl, gData.LessonCnt);
+    gData.LessonTbl[math] = LessonRec{};
+    gData.LessonTbl[math].No = math;
+    gData.LessonTbl[math].Syuyou = 1;
+    gData.LessonTbl[math].Name = "数学";
+    SJyugyoRec& group = gData.SJyugyoTbl[1];
+    group.Rows[++group.RowCnt] = group.Rows[1];
+    group.Rows[group.RowCnt].Lesson = math;
+    group.Rows[group.RowCnt].Teach = static_cast<int16_t>(gData.TeachCnt - 1);
+    group.TextA[group.RowCnt] = "Qz";
     gOpt.IDOSEL = 1;
     sKomaGridSET();
     // The class in a grade: the grades' commands (the exam timetable, the

@@ -401,19 +401,17 @@ const std::vector<road_table_detail::Finding> kUnread = {
     {"fmLOG(Mode2)?_Area0", "the log's text: the user may type in it, and nothing keeps it"},
     {"frm(Teach|Lesson)OPTSel_Option.*", "the option to set: held for the window's OK, which sets it on the teachers "
                                           "(the subjects) ticked in its list, and the probe ticks none"},
-    {"frmJIDMode1_(List0After2|Edit0After3)",
-     "授業ＩＤ（選択授業）の一括設定's 対象の科目 and 対象授業ID: 設 定 gives IDs to the selection lessons' rows of "
-     "that subject (of that ID); the value the row gives picks no row of the school's one selection lesson, so 設 定 "
-     "sets the same IDs with it as without it"},
     {"frmSetteiWZS_Option[1-3]", "the set-up's route: which set-up 決　定 opens next; the school holds no trace of it"},
-    {"frmSetteiWZ1a(Mode2)?_.*",
-     "エクセルの出力ファイルから名称を簡単設定: the files the name book's output gives and the kinds to read from them; "
-     "the row has no such file to name (the timetable it types is none), and 完了 reads nothing "
-     "(ファイルが開けません)"},
+    {"frmSetteiWZ1a(Mode2)?_(Edit[01]|Check[0-4])",
+     "エクセルの出力ファイルから名称を簡単設定: the kinds to read and the class and room files, open to typing before "
+     "their kind is ticked: a kind ticked with no file named stops 完了 (読み込むテキストファイルを指定してください), a "
+     "file named for a kind not ticked is not read, and ﾎｰﾑﾙｰﾑ教室をクラスから読み込む acts only on a class file read. "
+     "The subject and teacher files their ticks enable (Edit0After2, Edit0After3) are read in the school the close's "
+     "はい builds"},
     {"frmSetteiWZ1b(Mode2)?_Check[0-3]",
      "時間割ファイルから…を読み込む: the kind to read; ticked with no file named, 完了 says パスまたはフォルダが無効です "
      "and reads nothing. The file's box the tick enables (Edit0After1..4) is read: held for 完了"},
-    {"frmSetteiWZMode2_(Option[1-3]|Edit0After3|Check0After3|Edit1After3)",
+    {"frmSetteiWZMode2_(Option[1-3]|Check0After3|Edit1After3)",
      "the new timetable's class set-up: its route and the files it reads the classes and rooms from; on a new "
      "timetable's chain the school has no frame yet, and the main close has nothing to save "
      "(保存すべきデータがありません); the files the row types are none the set-up reads"},

@@ -16,9 +16,9 @@ const RoadMenus kBuilderMenus{QString::fromUtf8("上書き保存"), Qt::Key_E, Q
 const std::vector<road_table_detail::Finding> kTopFindings = {
     // (each cell whose row leaves a kind to be read from a file: the ticks
     // of the kinds, the name boxes and choices enabled by a file's choice)
-    {"frmSetteiWZ1[ab](Mode2)?_Check[0-3]_MainCloseYes|frmSetteiWZ1a(Mode2)?_Edit0After[23]_MainCloseYes|"
+    {"frmSetteiWZ1[ab](Mode2)?_Check[0-3]_MainCloseYes|"
      "frmSetteiWZ(Mode2)?_(Check0After3|Edit0After3|Edit1After3|Option[12])_MainCloseYes|"
-     "frmSetteiWZ_(Check0After3|Edit0After3|Edit1After3|Option[12])_OwnCloseYes",
+     "frmSetteiWZ(Mode2)?_(Check0After3|Edit0After3|Edit1After3|Option[12])_OwnCloseYes",
      "the name set-up wizards' はい (their own close's, or the main close's that answers their question) reads the "
      "files the wizard names for the kinds chosen: the row chooses a kind to read from a file and names no file, or "
      "types a name that is no file (Qz), and the はい says the file cannot be read (ファイルが開けません。, "

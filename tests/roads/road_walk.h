@@ -13,6 +13,8 @@
 // the table's spots and the widget-tree readers are road_spots.h, the
 // reach road_reach.h, the probe road_probe.h, the child-window roads
 // road_run.h, the rows road_rows.h.
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -89,6 +91,7 @@ protected:
         return;
       }
       modalsSeen.push_back(f->ClassName());
+      if (modalMet) modalMet(f->ClassName());
       std::vector<QString>& caps = modalButtons[f->ClassName()];
       std::vector<QString>& ticks = modalTicks[f->ClassName()];
       if (caps.empty())
@@ -104,6 +107,20 @@ protected:
             if (first && (qobject_cast<QCheckBox*>(b) || (qobject_cast<QRadioButton*>(b) && !b->isChecked())))
               ticks.push_back(captionOf(b));
           }
+      // A chain gone through to its end: the next window of the chain taken
+      // as the user goes on, everything chosen (its 全選択) first; one whose
+      // take refuses is closed, and so is the visited window a visit leaves.
+      if (modalChainGoesOn && f->ClassName() != modalVisitClass && !chainTaken.count(f->ClassName())) {
+        chainTaken.insert(f->ClassName());
+        *clickPending = true;
+        QTimer::singleShot(0, qApp, [pending = clickPending, p] {
+          *pending = false;
+          if (QAbstractButton* all = p ? buttonOf(p, QString::fromUtf8("全選択")) : nullptr) road_table_detail::userPress(all);
+          QCoreApplication::processEvents();
+          if (QAbstractButton* take = p ? road_table_detail::takeOf(*p) : nullptr) road_table_detail::userPress(take);
+        });
+        return;
+      }
       // Closed from the window's own loop too: a window that opens the next
       // of its chain as it closes waits there, and this watch meets it.
       *clickPending = true;
@@ -136,6 +153,12 @@ public:
   // (shared: the visit may end after the walk's fixture is gone)
   std::shared_ptr<QPointer<Form>> modalHeld = std::make_shared<QPointer<Form>>();
   std::vector<std::string> modalsSeen;
+  // The windows met after the one a visit holds are taken, not closed (a
+  // chain's steps after the visited one), each once.
+  bool modalChainGoesOn = false;
+  // Told of each modal window met that no step or visit holds.
+  std::function<void(const std::string&)> modalMet;
+  std::set<std::string> chainTaken;
   // The buttons of each modal window met, by their captions.
   std::map<std::string, std::vector<QString>> modalButtons;
   // And its ticks and options, the first of each list.
@@ -274,12 +297,17 @@ public:
       if (b.grid >= static_cast<int>(gs.size())) return nullptr;
       return cellOpen(f, gs[static_cast<std::size_t>(b.grid)], b.row, b.col);
     }
-    // A box that a tick or an option enables: that pressed first.
+    // A box that a tick or an option enables: that pressed first, and the
+    // box found among those it enabled.
     if (!b.enabler.empty()) {
       QAbstractButton* e = buttonOf(f, QString::fromStdString(b.enabler));
       if (!e) return nullptr;
+      const std::set<QWidget*> was = enabledBoxes(f);
       road_table_detail::userPress(e);
       QCoreApplication::processEvents();
+      if (const std::vector<QWidget*> since = enabledSince(f, b.kind, was);
+          b.enabledIndex >= 0 && b.enabledIndex < static_cast<int>(since.size()))
+        return since[static_cast<std::size_t>(b.enabledIndex)];
     }
     const std::vector<QWidget*> bs = boxesOf(f, b.kind);
     return b.index < static_cast<int>(bs.size()) ? bs[static_cast<std::size_t>(b.index)] : nullptr;
@@ -322,8 +350,9 @@ public:
     using namespace road_table_detail;
     StayedBox s{b, boxAt(f, b), nullptr, nullptr, {}};
     if (!s.box) return s;
-    // A file's name typed names the timetable there to read.
+    // A file's name typed names the timetable or the names there to read.
     readableTimetable();
+    readableNames();
     give(s.box, b.kind, b.value, b.editable);
     s.keys = QApplication::focusWidget();
     s.given = shownOf(s.box);
@@ -401,6 +430,28 @@ public:
     return path.toStdString();
   }
 
+  // A name text file the set-ups read (one name a line: a file of any of
+  // the four kinds), copied beside the timetable.
+  static std::string readableNames() {
+    const QString path = QFileInfo(QString::fromStdString(readableTimetable())).dir().filePath(QStringLiteral("road_probe.txt"));
+    if (!QFile::exists(path)) QFile::copy(QStringLiteral(HM_TEST_DATA "/names.txt"), path);
+    return path.toStdString();
+  }
+  static bool readableFile(const std::string& value) { return value == readableTimetable() || value == readableNames(); }
+  // Whether the file dialog a 参照 button opens asks for a text file and no
+  // timetable (the dialog answered by キャンセル: the box keeps its text).
+  static bool asksForText(QPushButton* browse) {
+    if (!browse->isEnabled()) return false;
+    ScriptedDialogs look;
+    ScopedDialogService scope(&look);
+    road_table_detail::userPress(browse);
+    QCoreApplication::processEvents();
+    if (look.fileRequests.empty()) return false;
+    const QString f = QString::fromStdString(look.fileRequests.back().filter + "|" + look.fileRequests.back().defaultExt);
+    return !f.contains(QStringLiteral("hme"), Qt::CaseInsensitive) &&
+           (f.contains(QStringLiteral("txt"), Qt::CaseInsensitive) || f.contains(QStringLiteral("csv"), Qt::CaseInsensitive));
+  }
+
   // The values the generator tries in a text box, the distinctive first.
   static std::vector<std::string> candidates(QWidget* box) {
     const QString now = road_table_detail::textOf(box).trimmed();
@@ -408,12 +459,19 @@ public:
     // line): first a timetable the program reads (the test data's, copied
     // where a road may write it), which a set-up that reads the file it
     // names builds its school or record of.
+    // A box whose 参照 asks for a text file (the name set-up's) is given the
+    // names first.
     bool fileName = QString::fromStdString(road_table_detail::labelOf(box)).contains(QString::fromUtf8("ファイル"));
+    bool names = false;
     for (QPushButton* b : box->parentWidget() ? box->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)
                                               : QList<QPushButton*>{})
-      if (QString c = captionOf(b); c.remove(u' ').remove(QChar(0x3000)) == QString::fromUtf8("参照"))
-        fileName = fileName || std::abs(b->geometry().center().y() - box->geometry().center().y()) <= box->height();
-    if (fileName) return {readableTimetable(), "Qz", "12", "Q", "2"};
+      if (QString c = captionOf(b); c.remove(u' ').remove(QChar(0x3000)) == QString::fromUtf8("参照") &&
+                                    std::abs(b->geometry().center().y() - box->geometry().center().y()) <= box->height()) {
+        fileName = true;
+        names = names || asksForText(b);
+      }
+    if (fileName && names) return {readableNames(), readableTimetable(), "Qz", "12", "Q", "2"};
+    if (fileName) return {readableTimetable(), readableNames(), "Qz", "12", "Q", "2"};
     // An editable list takes the texts of its own entries.
     if (auto* l = qobject_cast<QComboBox*>(box)) {
       std::vector<std::string> c;

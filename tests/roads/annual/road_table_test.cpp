@@ -18,6 +18,7 @@
 #include <regex>
 #include <sstream>
 
+#include "annual/core/nencalendar.h"
 #include "annual/core/nendata.h"
 #include "annual/core/nenttread.h"
 #include "annual/fmdinenkan.h"
@@ -44,7 +45,9 @@ namespace fs = std::filesystem;
 using namespace hm::test;
 
 // harumonen's main window with a record of 2024 on golden.hme, saved once:
-// every menu of the record is on.
+// every menu of the record is on. Its 2 April, the day after the first day
+// the range windows offer, is a holiday of the school's own: the range a
+// box of theirs gives reaches it, so that 休業一括解除 clears it.
 class NenRoadBase : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -52,7 +55,9 @@ protected:
     fs::create_directories(dir);
     main = new fmdiNenkan("");
     main->Show();
-    ASSERT_TRUE(nenNewRecordSaved(*main, start, path()));
+    ASSERT_TRUE(nenNewRecord(*main));
+    nenDayClosed(fNenDayIndex(2024, {2024, 4, 2}), "創立記念日");
+    ASSERT_TRUE(nenRecordSaved(*main, start, path()));
     setDialogService(&boxes);
     main->activateWindow();
     QApplication::setActiveWindow(main);
@@ -222,6 +227,10 @@ class NenRoadTable : public NenRoadWindows, public ::testing::WithParamInterface
 TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
   const Cell& cell = GetParam();
   const auto [ws, bs, name] = road_table_detail::spotsOf(nenRoadTable(), cell, nenRoadName);
+  // An entry the window applies as its own close's はい takes it (the range
+  // windows' days, worked on as they close) is read in the record after.
+  const bool appliedOnClose = cell.road == NenRoad::OwnCloseYes && bs.store == BoxStore::Held && bs.key.empty();
+  const std::string recordBefore = appliedOnClose ? savedBytes() : std::string();
   QPointer<Form> w = openBy(ws.opening);
   ASSERT_TRUE(w) << "the window opens by " << ws.opening.window;
   w->activateWindow();
@@ -309,6 +318,7 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
           "the record saved holds " + bs.value);
   }
+  if (appliedOnClose) check(savedBytes() != recordBefore, "はい puts the entry into the record: it differs from the record before");
   if (own) {
     check(!w || !w->isVisible(), "the window closes");
     check(!boxes.questions.empty(), "the window asks its question");
@@ -356,7 +366,7 @@ class NenRoadTableWindows : public NenRoadWindows, public ::testing::WithParamIn
 // Boxes whose entry is kept nowhere the probe reads, each with what keeps it.
 const std::vector<road_table_detail::Finding> kNenUnread = {
     {"frmCalSet(Mode2)?_List0", "the month the calendar shows: the view's choice"},
-    {"frmKikan[45]_List.", "the days 一括解除 and 一括削除 act on: held for the window's OK, which finds nothing to clear in them"},
+    {"frmKikan5_List.", "the days 一括削除 acts on: held for the window's OK, which finds no lesson entered to clear in them"},
     {"frmJyuDilg.*", "the period and the deviation the tally shows: the view's choice"},
     {"fmdcPrnFrm.*", "the print's targets: held for the window's 印刷 and プレビュー, which print them; no store keeps them"},
 };
