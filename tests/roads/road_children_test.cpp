@@ -1,7 +1,7 @@
 // The builder's child windows, each a row over what its neighbours do: a
 // window larger than the client area opened at its corner (its scroll bars
-// move the window in) and closed, and a neighbour maximised, restored and
-// closed. The window's place is read before and after: one the user did not
+// move the window in) and closed, and a neighbour maximised, then restored
+// and closed or closed maximised. The window's place is read before and after: one the user did not
 // move stays where it was, so a click aimed at one of its boxes lands there.
 // And the window pressed on under another window's refusal, then given the
 // activation again by its own command: the keys read where they land.
@@ -37,11 +37,10 @@ std::vector<ChildRow> childRows() {
 class RoadChildren : public RoadWindows, public ::testing::WithParamInterface<ChildRow> {};
 
 // Windows that move today when a neighbour is maximised and restored while
-// they lie against the client area's bottom right corner, placed there
-// beside a window of their own wider than the area. Found by these rows,
-// left for their own mend; a listed window that stays fails, so that its
-// entry is cleared.
-const std::set<std::string> kMovedByAMaximisedNeighbour = {"frmClassJS", "frmClassJSMode2", "frmJohoV"};
+// they lie against the client area's bottom right corner. Found by these
+// rows, left for their own mend; a listed window that stays fails, so that
+// its entry is cleared. None today.
+const std::set<std::string> kMovedByAMaximisedNeighbour = {};
 
 TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses) {
   const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(GetParam().window)];
@@ -77,6 +76,7 @@ TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses)
          QCoreApplication::processEvents();
          n->setWindowState(WindowStateNormal);
        }},
+      {"a neighbour maximised and closed so", false, [](Form* n) { n->setWindowState(WindowStateMaximized); }},
   };
   const bool known = kMovedByAMaximisedNeighbour.count(GetParam().name) > 0;
   bool moved = false;
@@ -91,10 +91,14 @@ TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses)
     QCoreApplication::processEvents();
     n->Unload();
     flushDeletes();
+    // Closed maximised, it hands the maximise on to the window the area
+    // activates next, as the area's windows do: restored, that one is back.
+    for (QMdiSubWindow* s : area->subWindowList())
+      if (s->isMaximized()) s->showNormal();
     EXPECT_TRUE(QTest::qWaitFor([&] { return area->viewport()->rect() == room; }, 2000)) << "the bars have gone";
     ASSERT_TRUE(w);
     if (known && !nb.larger) {
-      moved = sub->pos() != at;
+      moved = moved || sub->pos() != at;
       continue;
     }
     EXPECT_EQ(sub->pos(), at) << sub->x() << "," << sub->y() << " for " << at.x() << "," << at.y();
