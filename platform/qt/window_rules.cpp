@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -97,6 +98,11 @@ public:
   explicit InsideUnderScrollBars(QMdiArea* area) : QObject(area), area_(area) {
     size_ = area->size();
     room_ = area->viewport()->rect();
+    for (auto [bar, kept] : {std::pair{area->horizontalScrollBar(), &scrollH_}, std::pair{area->verticalScrollBar(), &scrollV_}}) {
+      *kept = {bar->value(), false};
+      connect(bar, &QScrollBar::valueChanged, this, [this, bar, kept] { scrolled(bar, *kept); });
+      connect(bar, &QScrollBar::rangeChanged, this, [this, bar, kept] { rangeChanged(bar, *kept); });
+    }
   }
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::Resize) return false;
@@ -147,6 +153,44 @@ private:
     }
   }
 
+  // A maximised window lays itself over the area and takes its scroll bars
+  // away, and with them where the area was scrolled to: every other window
+  // moves by that much, and the restore (or the close) brings the bars back
+  // scrolled to their start. The scroll the user left is what the windows'
+  // places were read against: a bar's range that shuts it out owes it, and
+  // it is given back once the range holds it again and the maximise or the
+  // restore has settled (on its way the window hides itself for a moment and
+  // the bars come and go) with no window maximised. Only a scroll of the
+  // user's own (or the program's) clears it.
+  struct KeptScroll {
+    int value = 0;
+    bool owed = false;
+  };
+  static bool shutOut(const QScrollBar* bar, const KeptScroll& kept) {
+    return kept.value < bar->minimum() || kept.value > bar->maximum();
+  }
+  void scrolled(QScrollBar* bar, KeptScroll& kept) {
+    if (anyMaximised() || (kept.owed && shutOut(bar, kept))) return;
+    kept = {bar->value(), false};
+  }
+  void rangeChanged(QScrollBar* bar, KeptScroll& kept) {
+    if (shutOut(bar, kept)) kept.owed = true;
+    else if (kept.owed) QTimer::singleShot(0, this, [this] { scrollBack(); });
+  }
+  void scrollBack() {
+    if (anyMaximised()) return;
+    for (auto [bar, kept] : {std::pair{area_->horizontalScrollBar(), &scrollH_}, std::pair{area_->verticalScrollBar(), &scrollV_}}) {
+      if (!kept->owed || shutOut(bar, *kept)) continue;
+      kept->owed = false;
+      if (bar->value() != kept->value) bar->setValue(kept->value);
+    }
+  }
+  bool anyMaximised() const {
+    const QList<QMdiSubWindow*> shown = area_->subWindowList();
+    return std::any_of(shown.begin(), shown.end(),
+                       [](const QMdiSubWindow* w) { return w->isVisible() && (w->windowState() & Qt::WindowMaximized); });
+  }
+
   struct MovedIn {
     QPointer<QMdiSubWindow> window;
     QPoint from, to;
@@ -154,6 +198,7 @@ private:
   QMdiArea* area_;
   QSize size_;
   QRect room_;
+  KeptScroll scrollH_, scrollV_;
   std::vector<MovedIn> movedIn_;
 };
 

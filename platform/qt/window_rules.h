@@ -52,7 +52,9 @@ void sFitVisible(QWidget* window);
 
 // Keeps the child windows that lay inside the client area inside it when the
 // area's scroll bars come (a window larger than the area brought them) and
-// take their strips off it: each one they would cover is moved in. The main
+// take their strips off it: each one they would cover is moved in, and
+// back when they go. A maximised window's restore or close scrolls the area
+// back where it was before the maximise took the bars away. The main
 // window installs it on its area.
 void sInsideUnderScrollBarsKeep(QMdiArea* area);
 

@@ -14,6 +14,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QMenu>
 #include <QTest>
@@ -489,6 +490,64 @@ TEST_F(FormTest, WindowsTheScrollBarsMovedInGoBackWhenTheLargerWindowGoes) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return area->viewport()->rect() == room; }, 2000));
   EXPECT_EQ(subOf(low)->pos(), QPoint(20, 30));
   EXPECT_EQ(subOf(right)->pos(), rightAt);
+}
+
+// A maximised window takes the area's scroll bars away and with them where
+// the user had scrolled the area to; once it is restored or closed, the
+// area is scrolled back there, so the windows beside a wider one are where
+// they were (the sheet opened from 全クラス授業時数一覧表 moved by the scroll).
+// A scroll of the user's own after that is kept.
+TEST_F(FormTest, TheAreaIsScrolledBackWhereItWasWhenAMaximisedNeighbourGoes) {
+  mdi->resize(789, 587);
+  QCoreApplication::processEvents();
+  QMdiArea* area = mdi->mdiArea();
+  const QRect room = area->viewport()->rect();
+  const auto subOf = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
+  auto* wide = new KeptSizeForm("frmOption", QSize(room.width() + 60, 200));
+  wide->Show();
+  auto* sheet = new SheetForm(1);
+  sheet->Move(Twips::fromPixels(300), Twips::fromPixels(250), 3000, 2000);
+  sheet->Show();
+  QCoreApplication::processEvents();
+  QScrollBar* bar = area->horizontalScrollBar();
+  ASSERT_GE(bar->maximum(), 40) << "the wider window brings the bar";
+  bar->setValue(40);
+  QCoreApplication::processEvents();
+  const QPoint at = subOf(sheet)->pos();
+  struct Road {
+    const char* name;
+    bool restored;
+  };
+  for (const Road r : {Road{"restored, then closed", true}, Road{"closed maximised", false}}) {
+    auto* neighbour = new SheetForm(2);
+    neighbour->Show();
+    neighbour->setWindowState(WindowStateMaximized);
+    QCoreApplication::processEvents();
+    if (r.restored) {
+      neighbour->setWindowState(WindowStateNormal);
+      QCoreApplication::processEvents();
+    }
+    neighbour->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Closed maximised, it hands the maximise on to the window activated
+    // next: restored, that one is back where it was.
+    for (QMdiSubWindow* s : area->subWindowList())
+      if (s->isMaximized()) s->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return subOf(sheet)->pos() == at; }, 2000))
+        << r.name << ": " << subOf(sheet)->x() << "," << subOf(sheet)->y() << " for " << at.x() << "," << at.y();
+    EXPECT_EQ(bar->value(), 40) << r.name;
+  }
+  bar->setValue(10);
+  QCoreApplication::processEvents();
+  auto* neighbour = new SheetForm(2);
+  neighbour->Show();
+  neighbour->setWindowState(WindowStateMaximized);
+  QCoreApplication::processEvents();
+  neighbour->setWindowState(WindowStateNormal);
+  neighbour->Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == 10; }, 2000)) << bar->value();
+  EXPECT_EQ(subOf(sheet)->pos(), at + QPoint(30, 0));
 }
 
 // 並べて表示 in a small main window: a window that keeps a size larger than

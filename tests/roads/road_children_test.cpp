@@ -11,7 +11,9 @@
 #include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QTest>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "platform/qt/keys_steps.h"
 #include "platform/qt/twips.h"
@@ -37,11 +39,10 @@ std::vector<ChildRow> childRows() {
 class RoadChildren : public RoadWindows, public ::testing::WithParamInterface<ChildRow> {};
 
 // Windows that move today when a neighbour is maximised and restored while
-// they lie against the client area's bottom right corner, placed there
-// beside a window of their own wider than the area. Found by these rows,
-// left for their own mend; a listed window that stays fails, so that its
-// entry is cleared.
-const std::set<std::string> kMovedByAMaximisedNeighbour = {"frmClassJS", "frmClassJSMode2", "frmJohoV"};
+// they lie against the client area's bottom right corner. Found by these
+// rows, left for their own mend; a listed window that stays fails, so that
+// its entry is cleared. None today.
+const std::set<std::string> kMovedByAMaximisedNeighbour = {};
 
 TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses) {
   const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(GetParam().window)];
@@ -94,7 +95,7 @@ TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses)
     EXPECT_TRUE(QTest::qWaitFor([&] { return area->viewport()->rect() == room; }, 2000)) << "the bars have gone";
     ASSERT_TRUE(w);
     if (known && !nb.larger) {
-      moved = sub->pos() != at;
+      moved = moved || sub->pos() != at;
       continue;
     }
     EXPECT_EQ(sub->pos(), at) << sub->x() << "," << sub->y() << " for " << at.x() << "," << at.y();
@@ -107,12 +108,18 @@ TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses)
   }
 }
 
-// Windows whose menu command, run again, does not give this row the window
-// back to read: 新規 and its modes ask about the timetable first, 情報表示's
-// mode and マークヘルプ's entry toggle or open another mode, ログ's entry
-// leaves 残り駒's button in front. Left to be looked into.
-const std::set<std::string> kNotBroughtBackByItsCommand = {"fmLOG", "frmAutoReportMode1", "frmMark", "frmsinki",
-                                                          "frmsinkiMode2"};
+// Windows whose menu command, run again, does not bring them to the front
+// by design, each with why; a listed window its command brings back with
+// the keys fails, so that its entry is cleared.
+const std::map<std::string, std::string> kNotBroughtBackByItsCommand = {
+    {"fmLOG", "作成（確定のみ） is a creation run, not the log's own command: it writes a new log and ends with the "
+              "overview and 残り駒 in front, whose button has the keys"},
+    {"frmAutoReportMode1", "情報表示 carries a check mark while the status window is open: its click then closes it"},
+    {"frmMark", "マークヘルプ carries a check mark while the legend is open: its click then closes it"},
+    {"frmsinki", "新規 is under ファイル, which is off while the new-timetable set-up is open"},
+    {"frmsinkiMode2", "試験時間割の作成 starts the exam set-up anew: after its question it closes every child window, "
+                      "this one too, and opens the set-up again"},
+};
 
 // A box of another child window that refuses "abc" as it is left, as the
 // number boxes do: its message, then the keys back in it.
@@ -142,9 +149,8 @@ TEST_P(RoadChildren, RefusedUnderAnotherWindowsRefusalThenBroughtBackByItsComman
     menus += st.menu.empty() ? 0 : 1;
   }
   if (menus != 1) GTEST_SKIP() << "no menu command of its own: " << describe(ws.opening.steps);
-  if (kNotBroughtBackByItsCommand.count(GetParam().name))
-    GTEST_SKIP() << "known: its command run again opens no window this row can read (a new timetable's "
-                    "question, another mode of it, another window in front); not looked into yet";
+  const auto listed = kNotBroughtBackByItsCommand.find(GetParam().name);
+  const bool designed = listed != kNotBroughtBackByItsCommand.end();
   const auto open = [&](const Opening& by) {
     ScriptedDialogs opening;
     ScopedDialogService asked(&opening);
@@ -183,20 +189,30 @@ TEST_P(RoadChildren, RefusedUnderAnotherWindowsRefusalThenBroughtBackByItsComman
   Opening command = ws.opening;
   std::erase_if(command.steps, [](const OpenStep& st) { return st.start; });
   QPointer<Form> again = open(command);
-  ASSERT_TRUE(again) << "its command again";
-  auto* againSub = qobject_cast<QMdiSubWindow*>(again->parentWidget());
-  EXPECT_EQ(area->activeSubWindow(), againSub) << "its command brings it to the front";
-  QWidget* own = fControlOf(again);
-  const TypedKey k = typeKey(Qt::Key_Shift);
-  if (own) {
-    EXPECT_TRUE(k.receiver && (k.receiver == own || own->isAncestorOf(k.receiver))) << k;
+  std::vector<std::string> wrong;
+  if (!again) {
+    wrong.push_back("its command again opens no window");
   } else {
-    EXPECT_TRUE(windowTook(k, again)) << k;
+    auto* againSub = qobject_cast<QMdiSubWindow*>(again->parentWidget());
+    if (area->activeSubWindow() != againSub) wrong.push_back("its command does not bring it to the front");
+    QWidget* own = fControlOf(again);
+    const TypedKey k = typeKey(Qt::Key_Shift);
+    std::ostringstream said;
+    said << k;
+    if (own ? !(k.receiver && (k.receiver == own || own->isAncestorOf(k.receiver))) : !windowTook(k, again))
+      wrong.push_back("the keys do not land on its own control: " + said.str());
   }
   other->Unload();
   if (again) again->Unload();
   if (w) w->Unload();
   flushDeletes();
+  if (designed && wrong.empty())
+    ADD_FAILURE() << GetParam().name << " is brought back now: clear its entry of kNotBroughtBackByItsCommand";
+  std::string all;
+  for (const std::string& s : wrong) all += "\n  " + s;
+  if (designed && !wrong.empty())
+    GTEST_SKIP() << "by design (" << describe(command.steps) << "): " << listed->second << all;
+  for (const std::string& s : wrong) ADD_FAILURE() << s;
 }
 
 INSTANTIATE_TEST_SUITE_P(Builder, RoadChildren, ::testing::ValuesIn(childRows()),

@@ -175,6 +175,20 @@ void windowRowBoxes(Fixture& fx, const RoadTable& t, const WindowRow& row, std::
   for (const std::string& s : wrong) ADD_FAILURE() << row.window << ": " << s;
 }
 
+// Each entry of unread names boxes kept nowhere the probe reads: an entry
+// whose pattern matches no such box of the table (the box is read now, or
+// gone) fails, so that it is cleared, as the other findings lists do.
+inline void unreadEntriesEachListABox(const RoadTable& t, std::span<const Finding> unread) {
+  for (const Finding& u : unread) {
+    const std::regex cells(u.cells);
+    bool lists = false;
+    for (const WindowSpot& w : t.windows)
+      for (const BoxSpot& b : w.boxes)
+        lists = lists || (b.store == BoxStore::Nothing && std::regex_match(w.opening.family + "_" + b.name(), cells));
+    EXPECT_TRUE(lists) << u.cells << " lists no box kept nowhere the probe reads: clear its entry (" << u.what << ")";
+  }
+}
+
 // The window stays: the box still shows the value (a cell whose editor
 // closed as the window was left shows it in the grid), and, with typeNext,
 // the user's next key lands in the box the user was in, inside frame (the

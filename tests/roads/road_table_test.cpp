@@ -427,6 +427,12 @@ const std::vector<road_table_detail::Finding> kUnread = {
 // is cleared. Any other window no walk reaches fails. None today.
 const std::vector<std::string> kNotYetReached = {};
 
+class RoadTableWindowsUnread : public RoadWindows {};
+
+TEST_F(RoadTableWindowsUnread, EachEntryListsABoxKeptNowhere) {
+  road_table_detail::unreadEntriesEachListABox(builderRoadTable(), kUnread);
+}
+
 TEST_P(RoadTableWindows, ReachedWithItsStoringBoxes) {
   const road_table_detail::WindowRow& row = GetParam();
   const bool listed = std::find(kNotYetReached.begin(), kNotYetReached.end(), row.window) != kNotYetReached.end();

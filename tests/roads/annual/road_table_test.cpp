@@ -371,6 +371,12 @@ const std::vector<road_table_detail::Finding> kNenUnread = {
     {"fmdcPrnFrm.*", "the print's targets: held for the window's 印刷 and プレビュー, which print them; no store keeps them"},
 };
 
+class NenRoadTableWindowsUnread : public NenRoadWindows {};
+
+TEST_F(NenRoadTableWindowsUnread, EachEntryListsABoxKeptNowhere) {
+  road_table_detail::unreadEntriesEachListABox(nenRoadTable(), kNenUnread);
+}
+
 TEST_P(NenRoadTableWindows, ReachedWithItsStoringBoxes) {
   road_table_detail::windowRowCheck(nenRoadTable(), GetParam());
   road_table_detail::windowRowBoxes(*this, nenRoadTable(), GetParam(), kNenUnread);

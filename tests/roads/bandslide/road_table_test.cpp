@@ -322,6 +322,12 @@ const std::vector<test::road_table_detail::Finding> kToolUnread = {
                                "be ticked and, by design, keeps it nowhere (the tool changes no subject's placement rule)"},
 };
 
+class ToolRoadTableWindowsUnread : public ToolRoadWindows {};
+
+TEST_F(ToolRoadTableWindowsUnread, EachEntryListsABoxKeptNowhere) {
+  test::road_table_detail::unreadEntriesEachListABox(toolRoadTable(), kToolUnread);
+}
+
 TEST_P(ToolRoadTableWindows, ReachedWithItsStoringBoxes) {
   test::road_table_detail::windowRowCheck(toolRoadTable(), GetParam());
   test::road_table_detail::windowRowBoxes(*this, toolRoadTable(), GetParam(), kToolUnread);
