@@ -275,15 +275,20 @@ open_window() {
 }
 
 # The other program, started once: activated and left for the window again.
-xmessage -geometry +40+40 "another program" >/dev/null 2>&1 &
-other_pid=$!
-other=""
-for _ in $(seq "$wm_ticks"); do
-  other=$(xdotool search --onlyvisible --classname "^xmessage$" 2>/dev/null | head -n1)
-  [ -n "$other" ] && break
-  sleep 0.1
+# (started again if it ends before its window is up)
+other="" other_pid=""
+for _ in 1 2 3; do
+  xmessage -geometry +40+40 "another program" >/dev/null 2>"$HOME/xmessage.log" &
+  other_pid=$!
+  for ((i = 0; i < wm_ticks; i++)); do
+    other=$(xdotool search --onlyvisible --classname "^xmessage$" 2>/dev/null | head -n1)
+    [ -n "$other" ] && break 2
+    kill -0 "$other_pid" 2>/dev/null || break
+    nap
+  done
+  kill "$other_pid" 2>/dev/null
 done
-[ -n "$other" ] || failed "xmessage did not come up"
+[ -n "$other" ] || failed "xmessage did not come up: $(cat "$HOME/xmessage.log")"
 visit() {
   xdotool windowactivate --sync "$other" 2>/dev/null
   wait_until test "$(xdotool getactivewindow 2>/dev/null)" = "$other"
