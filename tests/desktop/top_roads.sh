@@ -228,7 +228,11 @@ open_window() {
   target="" target_name=""
   if [ "${opening%% *}" = start ]; then
     start none
-    target=$(active_ours)
+    # The start-up window comes after the main window is shown: the
+    # activation with it, not with the main window.
+    startup_active() { target=$(active_ours) && [ -n "$target" ] && [ "$target" != "$main" ]; }
+    wait_until startup_active || target=""
+    settle quick
     # What is left once the start-up window has gone: the main window.
     base=$(windows_now | grep -xF -e "active $(xdotool getwindowname "$main")" -e "shown $(xdotool getwindowname "$main")")
   elif [ "$opening" = main ]; then
