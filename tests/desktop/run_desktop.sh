@@ -24,21 +24,35 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-
-HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# The manager is up once it has announced itself on the root window.
-for _ in $(seq 400); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.05
+# A free display number, chosen by the server itself, and the window
+# manager on it. Servers started side by side (the top-level table's) may
+# take a number another is just leaving: a manager that cannot reach its
+# server has both started again.
+up() {
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || { echo "Xvfb did not start"; return 1; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+  HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  # The manager is up once it has announced itself on the root window.
+  for _ in $(seq 400); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "openbox did not start"
+  return 1
+}
+for try in 1 2 3; do
+  up && break
+  [ "$try" -lt 3 ] || { cat "$work/openbox.log" "$work/xvfb.log"; exit 1; }
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  pids=()
+  rm -f "$work/display"
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || { echo "openbox did not start"; cat "$work/openbox.log" "$work/xvfb.log"; exit 1; }
 
 # A fresh home and another current folder, as a new user starts the program.
 # DESKTOP_TIMEOUT: the most seconds it may take (120), more for a long replay.

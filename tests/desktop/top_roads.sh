@@ -12,8 +12,12 @@
 #   VisitThenCloseBox  the same, then its caption's close box
 #   TwoCloses          two closes of the manager in one batch
 # A batch is sent while the program is stopped, so that it arrives at once,
-# as from a user ahead of a busy program. What each row finds, once the
-# program is settled (the probe of probe/window_probe.cpp reads its windows,
+# as from a user ahead of a busy program; the window manager turns its part
+# (Alt+F4, the closes sent to it) into the program's closes before the
+# program goes on, so that the batch waits whole in the program's queue.
+# What each row finds, once the program is settled (the manager and the
+# program have dealt with all that was sent, no job is under way and the
+# state holds; the probe of probe/window_probe.cpp reads its windows,
 # where the keys are, its wait cursor; the files it wrote, PDFs by their
 # pages), is what the same steps give one at a time, each waited for: the
 # Return's road whole, then the close (or the close refused while the road
@@ -39,10 +43,16 @@ w="$HOME/w"
 mkdir -p "$w"
 cd "$w" || exit 1
 wm_close() { wmctrl -i -c "$(printf '0x%x' "$1")"; }
-shown_file() { cat "$probe_dir/$pid.shown" 2>/dev/null; }
-windows_now() { grep -v '^button ' "$probe_dir/$pid.shown" 2>/dev/null; }
+# The program's windows, as the probe last wrote them (its buttons left out).
+windows_now() {
+  local line
+  while IFS= read -r line; do
+    [[ $line == "button "* ]] || echo "$line"
+  done 2>/dev/null <"$probe_dir/$pid.shown"
+}
 
-# The files written since the row began, each whole: a PDF by its pages.
+# The files written since the row began, each whole: a PDF by its pages,
+# read once for each size and time it has (pages_of, files_read sets files).
 mark="$HOME/row.mark"
 touch "$mark"
 # The folder's files as a run of a row's steps begins: what one run wrote
@@ -61,37 +71,60 @@ steps_clear() {
     grep -qxF -- "$f" "$kept" || rm -f -- "${w:?}/$f"
   done < <(ls -A "$w")
 }
-files_now() {
-  local f
+declare -A pages_of=()
+files_read() {
+  local name size stamp lines=()
   # (the program's own backups, hidden, are no file the road asked for)
-  for f in $(find "$w" -maxdepth 1 -type f -newer "$mark" ! -name '.*' | sort); do
-    case $f in
-      *.pdf) echo "$(basename "$f") $(pdfinfo "$f" 2>/dev/null | awk '/^Pages:/{print $2}') pages" ;;
-      *) echo "$(basename "$f") $(wc -c <"$f") bytes" ;;
+  while read -r name size stamp; do
+    case $name in
+      *.pdf)
+        [ -n "${pages_of[$name $size $stamp]+set}" ] ||
+          pages_of[$name $size $stamp]=$(pdfinfo "$w/$name" 2>/dev/null | awk '/^Pages:/{print $2}')
+        lines+=("$name ${pages_of[$name $size $stamp]} pages")
+        ;;
+      *) lines+=("$name $size bytes") ;;
     esac
-  done
+  done < <(find "$w" -maxdepth 1 -type f -newer "$mark" ! -name '.*' -printf '%f %s %T@\n')
+  files=""
+  [ ${#lines[@]} -eq 0 ] || files=$(printf '%s\n' "${lines[@]}" | sort)
 }
+files_now() { files_read; [ -z "$files" ] || echo "$files"; }
 # The program's state: ended, or its windows (the active one marked), the
-# files written, and where the keys are.
-state_now() {
-  if ! prog_alive; then echo "ended"; files_now; return; fi
-  windows_now
-  files_now
+# files written, and where the keys are (state_read sets state).
+state_read() {
+  files_read
+  if prog_alive; then state=$(windows_now); else state="ended"; fi
+  [ -z "$files" ] || state+=$'\n'$files
 }
-# Waits until the state holds still for three tenths of a second with no job under way
-# (no wait cursor): the program is settled.
+state_now() { state_read; echo "$state"; }
+# Waits until the program is settled: the window manager and then the
+# program have dealt with everything sent before (wm_sync, prog_sync), no
+# job is under way (no wait cursor), and the state read after them has held
+# over three such looks and four tenths of a second (the programs' late
+# looks after a window's framing or activation take up to three).
+#   settle [quick]   quick: nothing sent since the last wait, which left it
+#                    settled: so at the first look if it is as then
+settled=""
 settle() {
-  local last="" now n=0
-  for _ in $(seq "$wm_ticks"); do
-    now="$(state_now)|$(keys_line)"
-    if [ "$now" = "$last" ] && ! grep -qx busy <<<"$now"; then
+  local last="" now n=0 since i keys
+  since=$EPOCHREALTIME
+  for ((i = 0; i < wm_ticks; i++)); do
+    wm_sync "$other" "another program"
+    prog_sync
+    state_read
+    keys=""
+    read -r keys 2>/dev/null <"$probe_dir/$pid.keys"
+    now="$pid|$state|$keys"
+    [ "${1:-}" = quick ] && [ "$i" -eq 0 ] && [ "$now" = "$settled" ] && return 0
+    if [ "$now" = "$last" ] && [[ $'\n'$now$'\n' != *$'\n'busy$'\n'* ]]; then
       n=$((n + 1))
-      [ "$n" -ge 3 ] && return 0
+      [ "$n" -ge 2 ] && [ $((${EPOCHREALTIME/./} - ${since/./})) -ge 400000 ] && { settled=$now; return 0; }
     else
-      n=0 last=$now
+      n=0 last=$now since=$EPOCHREALTIME
     fi
-    sleep 0.1
+    nap
   done
+  settled=""
   return 1
 }
 
@@ -158,17 +191,33 @@ start() {
 to_base() {
   local k o
   case ${opening%% *} in start | fresh) return 0 ;; esac
-  for k in $(seq 8); do
+  # (a question its close asks answered by its default; a window left
+  # otherwise after four tries by a new start)
+  local now
+  for k in 1 2 3 4; do
     prog_alive || break
-    settle
-    [ "$(windows_now)" = "$base" ] && return 0
+    # (the row before ended settled)
+    if [ "$k" -eq 1 ]; then settle quick; else settle; fi
+    now=$(windows_now)
+    [ "$now" = "$base" ] && return 0
     o=$(active_ours)
     [ -n "$o" ] && [ "$o" != "$main" ] || o=$(other_windows | tail -n1)
     [ -n "$o" ] || break
-    if [ $((k % 2)) -eq 1 ]; then timeout 2 xdotool windowactivate --sync "$o" key Escape 2>/dev/null
+    if [[ $'\n'$now$'\n' == *$'\n'notice$'\n'* ]]; then timeout 2 xdotool windowactivate --sync "$o" key Return 2>/dev/null
+    elif [ $((k % 2)) -eq 1 ]; then timeout 2 xdotool windowactivate --sync "$o" key Escape 2>/dev/null
     else wm_close "$o"; fi
   done
   start "$start_kind"
+}
+
+# Back to the base and the window opened again; where what the base holds
+# does not open it any more (a question answered on the way back changed
+# the program's state), from a new start.
+reopen() {
+  to_base
+  open_window && return 0
+  start "$start_kind"
+  open_window
 }
 
 # Opens the window by its steps and sets target (its X window) and
@@ -179,7 +228,11 @@ open_window() {
   target="" target_name=""
   if [ "${opening%% *}" = start ]; then
     start none
-    target=$(active_ours)
+    # The start-up window comes after the main window is shown: the
+    # activation with it, not with the main window.
+    startup_active() { target=$(active_ours) && [ -n "$target" ] && [ "$target" != "$main" ]; }
+    wait_until startup_active || target=""
+    settle quick
     # What is left once the start-up window has gone: the main window.
     base=$(windows_now | grep -xF -e "active $(xdotool getwindowname "$main")" -e "shown $(xdotool getwindowname "$main")")
   elif [ "$opening" = main ]; then
@@ -211,36 +264,47 @@ open_window() {
           xdotool key Return
           ;;
       esac
-      settle
+      # (a notice's answers and a start wait for their own settling)
+      case $step in notice | fresh) settle quick ;; *) settle ;; esac
     done
     target=$(active_ours)
     [ "$target" = "$main" ] && target=""
   fi
   [ -n "$target" ] || return 1
   target_name=$(xdotool getwindowname "$target" 2>/dev/null)
+  # (the activation, waited for by the manager's word, changes the state
+  # the look sees if it changes anything)
   xdotool windowactivate --sync "$target" 2>/dev/null
-  settle
+  settle quick
 }
 
 # The other program, started once: activated and left for the window again.
-xmessage -geometry +40+40 "another program" >/dev/null 2>&1 &
-other_pid=$!
-other=""
-for _ in $(seq "$wm_ticks"); do
-  other=$(xdotool search --onlyvisible --classname "^xmessage$" 2>/dev/null | head -n1)
-  [ -n "$other" ] && break
-  sleep 0.1
+# (started again if it ends before its window is up)
+other="" other_pid=""
+for _ in 1 2 3; do
+  xmessage -geometry +40+40 "another program" >/dev/null 2>"$HOME/xmessage.log" &
+  other_pid=$!
+  for ((i = 0; i < wm_ticks; i++)); do
+    other=$(xdotool search --onlyvisible --classname "^xmessage$" 2>/dev/null | head -n1)
+    [ -n "$other" ] && break 2
+    kill -0 "$other_pid" 2>/dev/null || break
+    nap
+  done
+  kill "$other_pid" 2>/dev/null
 done
-[ -n "$other" ] || failed "xmessage did not come up"
+[ -n "$other" ] || failed "xmessage did not come up: $(cat "$HOME/xmessage.log")"
 visit() {
   xdotool windowactivate --sync "$other" 2>/dev/null
   wait_until test "$(xdotool getactivewindow 2>/dev/null)" = "$other"
   xdotool windowactivate --sync "$target" 2>/dev/null
-  wait_until test "$(xdotool getactivewindow 2>/dev/null)" = "$target"
+  wait_until test "$(xdotool getactivewindow 2>/dev/null)" = "$target" || return 1
+  # (the program has taken the activation back before the press)
+  wm_sync "$other" "another program"
+  prog_sync
 }
 
 # Rows: what a row found wrong is said, the run goes on to the next.
-rows=0 wrong=0
+rows=0 wrong=0 known_rows=0
 # A row listed in top_findings.txt (program, row, the fault it meets) is a
 # fault found and not mended yet: what it finds is printed as known and
 # fails nothing; the list says what each waits for.
@@ -251,6 +315,7 @@ row_failed() {
   if [ -n "$known_as" ]; then
     echo "known: $row: $known_as"
     echo "    (found: $1)"
+    known_rows=$((known_rows + 1))
     return
   fi
   echo "FAILED: $row: $1"
@@ -265,13 +330,18 @@ opener_check() {
   prog_alive || return 0
   now=$(windows_now | sed 's/^active /shown /' | sort)
   [ "$now" = "$(sed 's/^active /shown /' <<<"$base" | sort)" ] || return 0
-  if ! wait_until test "$(active_ours)" = "$main"; then
+  # Read once the manager and the program are settled: the activation
+  # handed on by both by then.
+  settle quick
+  if [ "$(active_ours)" != "$main" ]; then
     a=$(xdotool getactivewindow getwindowname 2>/dev/null)
     row_failed "after the window went, the activation is with \"$a\", not the window it was opened from"
     return 1
   fi
-  wait_keys "ok * in $main_title*" || wait_keys "ok $main_title* has no control for them" ||
-    { row_failed "after the window went, the keys are not with the main window: $(keys_line)"; return 1; }
+  case $(keys_line) in
+    "ok "*" in $main_title"* | "ok $main_title"*" has no control for them") ;;
+    *) row_failed "after the window went, the keys are not with the main window: $(keys_line)"; return 1 ;;
+  esac
   # Shift, which changes nothing, typed: the program's record of it.
   local keys
   keys=$(grep -c '^key ' "$probe_dir/$pid.cmds")
@@ -311,23 +381,30 @@ one_by_one() {
       esac
       settle
     fi
-    known[$done]=$(state_now)
+    state_read
+    known[$done]=$state
   done
 }
 batched() {
   xdotool windowactivate --sync "$target" 2>/dev/null
+  wm_sync "$other" "another program"
+  prog_sync
   kill -STOP "$pid"
   send "$@"
+  # The manager's own part of the batch (Alt+F4 and the closes sent to it
+  # made the program's closes) done before the program goes on: the whole
+  # batch waits in its queue.
+  wm_sync "$other" "another program"
   kill -CONT "$pid"
   settle
-  state_now
+  state_read
 }
 # The state the steps give one at a time, from the window just opened,
 # set in steps_got: a window's rows share their first steps' states.
 steps_state() {
   local key=${*//altf4/close}
   if [ -z "${known[$key]+set}" ]; then
-    steps_clear; to_base; open_window || return 1
+    steps_clear; reopen || return 1
     steps_begin
     one_by_one "$@"
   fi
@@ -344,9 +421,10 @@ batch_row() {
   sound=$steps_got
   steps_state "${@:1:$(($# - 1))}" || { row_failed "the window did not open again"; return; }
   fewer=$steps_got
-  steps_clear; to_base; open_window || { row_failed "the window did not open again"; return; }
+  steps_clear; reopen || { row_failed "the window did not open again"; return; }
   steps_begin
-  got=$(batched "$@")
+  batched "$@"
+  got=$state
   if [ "$got" != "$sound" ] && [ "$got" != "$fewer" ]; then
     row_failed "in one batch the program ends as
 $(sed 's/^/      /' <<<"$got")
@@ -363,9 +441,9 @@ visit_row() {
   local name=$1 x=$2 y=$3
   row="$family VisitThen$name"
   rows=$((rows + 1))
-  steps_clear; to_base; open_window || { row_failed "the window did not open by: $opening"; return; }
+  steps_clear; reopen || { row_failed "the window did not open by: $opening"; return; }
   steps_begin
-  visit || { row_failed "the window did not take the activation back from the other program"; return; }
+  visit || { row_failed "the window did not take the activation back from the other program (\"$target_name\" opened, \"$(active_name)\" active; the program shows $(windows_now | tr '\n' ';'))"; return; }
   xdotool mousemove "$x" "$y" sleep 0.05 click 1
   settle
   prog_check >/dev/null || { row_failed "$(prog_check)"; return; }
@@ -381,7 +459,7 @@ run_window() {
   batch_row TwoCloses close close
   # The buttons of the window, read once it is open; each pressed after a
   # visit, a row each.
-  to_base; open_window || return
+  reopen || return
   local buttons
   buttons=$(grep '^button ' "$probe_dir/$pid.shown")
   eval "$(xwininfo -id "$target" | awk '/Absolute upper-left X/{print "fx="$4} /Absolute upper-left Y/{print "fy="$4} /^  Width/{print "fw="$2}')"
@@ -410,11 +488,11 @@ while IFS=$'\t' read -r prog family opening; do
     continue
   fi
   t0=$(date +%s)
-  before=$rows
+  before=$rows known_before=$known_rows
   run_window
-  echo "-- $family: $((rows - before)) desktop roads in $(($(date +%s) - t0)) s"
+  echo "-- $family: $((rows - before)) desktop roads in $(($(date +%s) - t0)) s, $((known_rows - known_before)) known"
 done <"$list"
 kill "$other_pid" 2>/dev/null
 prog_stop
-echo "$program: $rows desktop roads, $wrong failed"
+echo "$program: $rows desktop roads, $wrong failed, $known_rows known"
 [ "$wrong" -eq 0 ]

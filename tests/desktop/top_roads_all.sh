@@ -6,12 +6,8 @@
 # what failed; fails when a row did.
 #   top_roads_all.sh LIST BUILDER TOOL HARUMONEN FILE.hme RECORD.hmj [FAMILY...]
 #
-# Run by hand (TOP_ROADS=1): on two cores a batch's timing still decides some
-# rows of the start-up windows and the preview (a close taken before or after
-# the window the Return opens), so the test command leaves the table out
-# until those rows give one answer every time.
+# Skipped (77) on a machine without the X tools it drives.
 set -uo pipefail
-[ "${TOP_ROADS:-0}" = 1 ] || { echo "the top-level table runs by hand: TOP_ROADS=1"; exit 77; }
 here="$(cd "$(dirname "$0")" && pwd)"
 list="$1" builder="$2" tool="$3" annual="$4" school="$5" record="$6"
 shift 6
@@ -40,16 +36,19 @@ while IFS=$'\t' read -r prog family _; do
 done <"$list"
 wait
 
-status=0 rows=0
+status=0 rows=0 known=0
 for log in "$logs"/*; do
   name=$(basename "$log" | cut -d' ' -f2-)
   grep -q "^-- " "$log" || { echo "FAILED: $name: no rows ran"; tail -n 20 "$log"; status=1; continue; }
   grep -h "^-- " "$log" | sed "s/^-- /$(cut -d' ' -f1 <<<"$name") /"
+  # (the rows that met a fault listed in top_findings.txt, by name)
+  grep -h "^known: " "$log" | sed 's/^known: \([^:]*\):.*/    known: \1/'
   rows=$((rows + $(sed -n 's/^-- .*: \([0-9]*\) desktop roads.*/\1/p' "$log")))
+  known=$((known + $(sed -n 's/^-- .*, \([0-9]*\) known$/\1/p' "$log")))
   if grep -q "^FAILED" "$log"; then
     grep -v "^ok: " "$log" | grep -v "^-- " | sed 's/^/    /'
     status=1
   fi
 done
-echo "$n top-level windows, $rows desktop roads"
+echo "$n top-level windows, $rows desktop roads, $known of them meeting a fault listed"
 exit "$status"

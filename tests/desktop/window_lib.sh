@@ -19,12 +19,18 @@ read -r sw sh < <(xdotool getdisplaygeometry)
 # soon as its condition holds.
 wm_ticks=$((${WM_WAIT:-20} * 10))
 
+# A tenth of a second's pause without a process of its own (a read that
+# times out on a pipe nobody writes): the waits below poll often, and on
+# two cores a sleep started each time is a share of the run.
+exec {nap_fd}<> <(:)
+nap() { read -r -t "${1:-0.1}" -u "$nap_fd" _; return 0; }
 # Waits until COMMAND holds, with the manager's room (wm_ticks): true as soon
 # as it does; only the last try's output is shown.
 wait_until() {
-  for _ in $(seq "$wm_ticks"); do
+  local i
+  for ((i = 0; i < wm_ticks; i++)); do
     "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
+    nap
   done
   "$@"
 }
@@ -59,18 +65,61 @@ probe_on() {
   mkdir -p "$probe_dir"
   probe_cmd=(env LD_PRELOAD="$probe" HM_PROBE_DIR="$probe_dir")
 }
-keys_line() { cat "$probe_dir/$pid.keys" 2>/dev/null; }
+keys_line() {
+  local line=""
+  read -r line 2>/dev/null <"$probe_dir/$pid.keys"
+  echo "$line"
+}
 # The probe's report of the commands: whether LINE is one of them, and how
 # many times it came ("box TEXT" a message, "button TEXT" a press).
 cmd_said() { grep -qxF "$1" "$probe_dir/$pid.cmds" 2>/dev/null; }
 cmd_count() { grep -cxF "$1" "$probe_dir/$pid.cmds" 2>/dev/null; }
 wait_keys() {
-  local line
-  for _ in $(seq "$wm_ticks"); do
+  local line i
+  for ((i = 0; i < wm_ticks; i++)); do
     line=$(keys_line)
     # shellcheck disable=SC2254
     case $line in $1) return 0 ;; esac
-    sleep 0.1
+    nap
+  done
+  return 1
+}
+# The program has dealt with every event sent to it so far: the probe's
+# count of marks (see probe/window_probe.cpp) grown by a property set on its
+# main window after them, its PID.keys and PID.shown written after them.
+# False once the program has ended.
+marks_now() {
+  marks=0
+  read -r marks 2>/dev/null <"$probe_dir/$pid.mark"
+}
+prog_sync() {
+  local before
+  marks_now
+  before=$marks
+  xprop -id "$main" -f CUT_BUFFER0 8s -set CUT_BUFFER0 "$before" 2>/dev/null || return 1
+  local i
+  for ((i = 0; i < wm_ticks * 5; i++)); do
+    prog_alive || return 1
+    marks_now
+    [ "$marks" -gt "$before" ] && return 0
+    nap 0.02
+  done
+  return 1
+}
+# The window manager has dealt with every event before now: it names anew a
+# window of the test's own (WINDOW, named NAME, a count then added) whose
+# name the test has just changed, and events reach it in their order. A
+# close typed or sent before is with the program then.
+#   wm_sync WINDOW NAME
+wm_sync() {
+  local id name i
+  # (a name never given before, from a subshell too)
+  name="$2 (${EPOCHREALTIME/./})"
+  printf -v id '0x%x' "$1"
+  wmctrl -i -r "$id" -N "$name" 2>/dev/null || return 1
+  for ((i = 0; i < wm_ticks * 5; i++)); do
+    [[ $(xprop -id "$1" _NET_WM_VISIBLE_NAME 2>/dev/null) == *"\"$name\""* ]] && return 0
+    nap 0.02
   done
   return 1
 }

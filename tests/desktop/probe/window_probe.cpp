@@ -30,8 +30,16 @@
 //              CAPTION"), written once the press or the close has been
 //              handled: a test waits on it before finding that nothing came
 //              of it
+//   PID.mark   the count of the changes of the property CUT_BUFFER0 on one
+//              of its windows (`xprop -set`), rewritten once the look after
+//              the change is written: the X server hands a program its
+//              events in the order they came, so a count that has grown
+//              says every key and close sent before the change has been
+//              dealt with, and PID.keys and PID.shown tell the state after
+//              them
 // The programs know nothing of it; without HM_PROBE_DIR it does nothing.
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionEvent>
@@ -50,18 +58,23 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
-class Probe : public QObject {
+class Probe : public QObject, public QAbstractNativeEventFilter {
  public:
   explicit Probe(const QString& folder) : QObject(qApp) {
     const QString base = folder + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid());
     keysPath_ = base + QStringLiteral(".keys");
     shownPath_ = base + QStringLiteral(".shown");
     doPath_ = base + QStringLiteral(".do");
+    markPath_ = base + QStringLiteral(".mark");
     cmds_.setFileName(base + QStringLiteral(".cmds"));
     if (!cmds_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
     // The menus the program built before the probe came in.
     for (QWidget* w : QApplication::allWidgets())
       for (QAction* a : w->actions()) watch(a);
@@ -100,6 +113,20 @@ class Probe : public QObject {
       default:
         break;
     }
+    return false;
+  }
+  // An X PropertyNotify (28) of CUT_BUFFER0, an atom of the protocol's own
+  // (9), read from the event's bytes: no X header is needed for two fields.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const unsigned char*>(message);
+    quint32 atom = 0;
+    std::memcpy(&atom, e + 8, sizeof atom);
+    if ((e[0] & 0x7f) == 28 && atom == 9)
+      QTimer::singleShot(0, this, [this] {
+        look();
+        replace(markPath_, QString::number(++marks_) + QLatin1Char('\n'));
+      });
     return false;
   }
 
@@ -149,14 +176,14 @@ class Probe : public QObject {
       }
     return "ok " + where + " has no control for them";
   }
-  // A file rewritten whole, so that a reader never sees it half written.
+  // A file rewritten whole, so that a reader never sees it half written
+  // nor missing (rename(2) puts the new one in the old one's place at once).
   static void replace(const QString& path, const QString& text) {
     QFile f(path + QStringLiteral(".new"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
     f.write(text.toUtf8());
     f.close();
-    QFile::remove(path);
-    QFile::rename(path + QStringLiteral(".new"), path);
+    std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData());
   }
   static QString plain(QString text) {
     text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|\\t.*$")));
@@ -281,8 +308,9 @@ class Probe : public QObject {
     replace(keysPath_, now + QLatin1Char('\n'));
   }
 
-  QString keysPath_, shownPath_, doPath_, last_, lastShown_;
+  QString keysPath_, shownPath_, doPath_, markPath_, last_, lastShown_;
   int stepsDone_ = 0;
+  int marks_ = 0;
   QFile cmds_;
 };
 
