@@ -8,6 +8,9 @@
 #include "tests/roads/road_table.h"
 
 namespace hm::test {
+
+const ModalTable& builderModalTable();
+
 namespace {
 
 // Cells that fail on faults found and being mended, by a pattern of their
@@ -22,11 +25,13 @@ const std::vector<road_table_detail::Finding> kGridFindings = {
      "Return leaves the keys on a button, not the grid, and the Down after it does not reach the next row (the "
      "same walk passes on the school without that row); not yet looked into",
      true, "a row's Return"},
+    road_keys_detail::kDateSetOneScreen,
 };
 
 // The table's school grown for the grids: a second subject (the subject
 // lists' Down from the first has one to go to), classes until 30, its
-// lessons copied until 80, its first group's members until 30, and
+// lessons copied until 80, its first group's members until 30, its week
+// of twelve days, and
 // 授業の簡単設定 opened on a file of 30 lessons.
 class BuilderGridWindows : public RoadWindows {
 public:
@@ -38,6 +43,7 @@ public:
       auto& c = copyAdded(gData.ClassTbl, gData.ClassCnt, 1);
       c.Name = "2-" + std::to_string(c.No);
     }
+    road_keys_detail::growDays();
     road_keys_detail::growLessons(80);
     road_keys_detail::growGroupRows(30);
     road_keys_detail::kantanFileOf(dir, 30);
@@ -45,6 +51,7 @@ public:
 };
 
 HM_GRID_ROAD_ROWS(Builder, BuilderGridWindows, builderRoadTable, kGridFindings);
+HM_MODAL_GRID_ROWS(Builder, BuilderGridWindows, builderModalTable, kGridFindings);
 
 }  // namespace
 }  // namespace hm::test
