@@ -7,6 +7,7 @@
 // on is as it was.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -424,6 +425,33 @@ inline void walkGrid(QPointer<Form> w, QPointer<FlexGrid> g, int index, const st
         wrong.push_back(how + ", then Down: row " + std::to_string(g ? g->Row() : -1) + ", not " + std::to_string(b.row + 1));
     }
   }
+}
+
+// An item view's rows walked (walkRows): a list, or a table of rows that
+// is no grid, on its first column of some width.
+inline void walkList(QPointer<QWidget> w, QPointer<QAbstractItemView> v, std::vector<std::string>& wrong) {
+  const QAbstractItemModel* m = v->model();
+  int col = 0;
+  while (col + 1 < m->columnCount() && v->visualRect(m->index(0, col)).width() < 8) ++col;
+  const auto rect = [v, col](int r) { return v ? v->visualRect(v->model()->index(r, col)) : QRect(); };
+  const int last = m->rowCount() - 1;
+  if (last < 2) return wrong.push_back("the list has " + std::to_string(last + 1) + " rows: nothing to walk");
+  RowsWalked s;
+  s.keys = v.data();
+  s.last = last;
+  s.row = [v] { return v ? v->currentIndex().row() : -1; };
+  s.shown = [v, rect](int r) { return v && v->viewport()->rect().contains(rect(r)); };
+  s.clickOn = [v, rect, col](int r) {
+    if (!v) return false;
+    v->scrollTo(v->model()->index(r, col));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, rect(r).center());
+    QCoreApplication::processEvents();
+    return v && v->currentIndex().row() == r && QApplication::focusWidget() == v;
+  };
+  if (s.shown(last)) return wrong.push_back("the list shows all its " + std::to_string(last + 1) + " rows: no second screen");
+  if (!s.clickOn(0)) return wrong.push_back("a click on the first row gives the list no keys: the keys on " + keysName());
+  walkRows(w, s, wrong);
 }
 
 }  // namespace road_keys_detail
