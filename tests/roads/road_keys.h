@@ -7,12 +7,14 @@
 // on is as it was.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -23,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
+#include "tests/roads/road_modal.h"
 #include "tests/roads/road_walk.h"
 
 namespace hm::test {
@@ -204,6 +207,21 @@ inline std::string gridSpotName(const ::hm::test::RoadTable& t, const GridSpot& 
   return t.windows[static_cast<std::size_t>(s.window)].opening.family + "_Grid" + std::to_string(s.grid);
 }
 
+// A week of as many days as a school can have, the added days named:
+// 日付の設定 lists a row for each.
+inline void growDays() {
+  for (int d = gData.Nissuu + 1; d <= kMaxDays; ++d) gData.YoubiLabel[static_cast<std::size_t>(d)] = "第" + std::to_string(d) + "日";
+  gData.Nissuu = kMaxDays;
+  sKomaGridSET();
+}
+
+// 日付の設定, the print settings' modal window of the builder and the tool.
+inline const road_table_detail::Finding kDateSetOneScreen = {
+    "frmDateSet_Grid[01]",
+    "日付の設定 lists a row for each day of the week, twelve at most, and its grids show twelve rows whole: the "
+    "window has no second screen (the rows are walked all the same)",
+    true, "no second screen"};
+
 // A copy of record `from` of a master table, added at its end as its own.
 template <class Rec>
 Rec& copyAdded(std::vector<Rec>& tbl, int16_t& cnt, int from) {
@@ -260,12 +278,189 @@ inline bool rowShown(FlexGrid* g, int r) {
 
 }  // namespace road_keys_detail
 
+// A control of rows walked by the keys (a grid, an item view): its current
+// row, whether a row is shown whole, and a click that makes a row current
+// with the keys left on the control.
+struct RowsWalked {
+  QPointer<QWidget> keys;
+  int first = 0, last = 0;
+  std::function<int()> row;
+  std::function<bool(int)> shown;
+  std::function<bool(int)> clickOn;
+};
+
+namespace road_keys_detail {
+
+inline std::string keysName() {
+  return QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing";
+}
+
+// Down from the first row to the last and Up back, each row current and
+// shown; then three Downs typed faster than the window (each turn of the
+// loop its handlers take finds the next key come), which end where three
+// Downs one by one end, the window showing beside it what it showed then.
+inline void walkRows(QPointer<QWidget> w, const RowsWalked& v, std::vector<std::string>& wrong) {
+  const auto key = [&](Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : v.keys.data(), k);
+    QCoreApplication::processEvents();
+  };
+  std::map<int, std::string> shown;
+  const auto stepTo = [&](Qt::Key k, int to, const char* what) {
+    for (int r = v.row(); v.keys && r != to;) {
+      r += to > r ? 1 : -1;
+      key(k);
+      if (!v.keys || v.row() != r || !v.shown(r)) {
+        wrong.push_back(std::string(what) + " to row " + std::to_string(r) + " left row " +
+                        std::to_string(v.keys ? v.row() : -1) + (v.keys && !v.shown(v.row()) ? ", not shown" : ""));
+        return false;
+      }
+      if (k == Qt::Key_Down) shown[r] = w ? linesOf(w) : std::string();
+    }
+    return true;
+  };
+  if (stepTo(Qt::Key_Down, v.last, "Down")) stepTo(Qt::Key_Up, v.first, "Up");
+  if (!v.keys || (v.row() != v.first && !v.clickOn(v.first))) return;
+  int ahead = 2;
+  QPointer<QWidget> to = v.keys;
+  setDoEventsHook([&ahead, to] {
+    if (ahead > 0 && to && ahead--) QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    sMessageLoopTurn();
+  });
+  key(Qt::Key_Down);
+  setDoEventsHook([] { sMessageLoopTurn(); });
+  // (a control whose handlers take no turn has them after its first)
+  for (; ahead > 0 && to; --ahead) QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+  QCoreApplication::processEvents();
+  if (!v.keys) return;
+  if (v.row() != v.first + 3)
+    wrong.push_back("three Downs typed ahead from row " + std::to_string(v.first) + " left row " + std::to_string(v.row()));
+  else if (w && shown.count(v.first + 3) && linesOf(w) != shown[v.first + 3])
+    wrong.push_back("three Downs typed ahead: the window shows \"" + linesOf(w) +
+                    "\", not what the row shows reached by Downs one by one: \"" + shown[v.first + 3] + "\"");
+  else if (QApplication::focusWidget() != v.keys)
+    wrong.push_back("three Downs typed ahead: the keys are on " + keysName() + ", not the list");
+}
+
+// The opened window's grid walked: its rows (walkRows), then Down after a
+// row's Return and after each of its cells' editors and lists (boxes: the
+// window's, those of grid `index`) is closed by Return and by Escape, the
+// keys back on the grid.
+inline void walkGrid(QPointer<Form> w, QPointer<FlexGrid> g, int index, const std::vector<BoxSpot>& boxes,
+                     std::vector<std::string>& wrong) {
+  const auto keys = [&] { return QApplication::focusWidget() ? QApplication::focusWidget() : g.data(); };
+  const auto key = [&](Qt::Key k) {
+    QTest::keyClick(keys(), k);
+    QCoreApplication::processEvents();
+  };
+  // The cell made current by a click, the keys left on the grid.
+  const auto clickOn = [&](int r, int c) {
+    if (!g) return false;
+    g->setTopRow(std::max(g->FixedRows(), r));
+    QCoreApplication::processEvents();
+    // (a column hidden or scrolled out of the grid's width: the row's first
+    // cell shown)
+    QRect at = g->cellRect(r, c);
+    for (int k = g->FixedCols(); k < g->Cols() && (at.isEmpty() || !g->viewport()->rect().contains(at.center())); ++k)
+      at = g->cellRect(r, k);
+    if (at.isEmpty() || !g->viewport()->rect().contains(at.center())) return false;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at.center());
+    QCoreApplication::processEvents();
+    if (editorOf(w, g)) key(Qt::Key_Escape);
+    return g && g->Row() == r && QApplication::focusWidget() == g;
+  };
+  const int first = g->FixedRows(), last = g->Rows() - 1;
+  const int col = [&] {
+    for (const BoxSpot& b : boxes)
+      if (cellKind(b) && b.grid == index) return b.col;
+    return g->FixedCols();
+  }();
+  if (last - first < 2) return wrong.push_back("the grid has " + std::to_string(last - first + 1) + " body rows: nothing to walk");
+  // (a grid that shows all the rows its window can have is walked all the
+  // same, its one screen listed)
+  if (rowShown(g, last)) wrong.push_back("the grid shows all its " + std::to_string(last - first + 1) + " rows: no second screen");
+  if (!clickOn(first, col))
+    return wrong.push_back("a click on the first row's cell gives the grid no keys: row " + std::to_string(g ? g->Row() : -1) +
+                           ", the keys on " + keysName());
+  RowsWalked v;
+  v.keys = g.data();
+  v.first = first;
+  v.last = last;
+  v.row = [g] { return g ? g->Row() : -1; };
+  v.shown = [g](int r) { return g && rowShown(g, r); };
+  v.clickOn = [&clickOn, col](int r) { return clickOn(r, col); };
+  walkRows(w.data(), v, wrong);
+  // Down after a row's Return (a view's Return brings the row's lesson up;
+  // an editor it opens is left by Escape): a Return that takes the row
+  // and closes its window ends the walk there.
+  if (w && g && clickOn(first + 1, col)) {
+    key(Qt::Key_Return);
+    if (QWidget* editor = w && g ? editorOf(w, g) : nullptr) QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    if (!w || !w->isVisible() || !g) return;
+    if (QApplication::focusWidget() != g) wrong.push_back("a row's Return: the keys are on " + keysName() + ", not the grid");
+    key(Qt::Key_Down);
+    if (g && g->Row() != first + 2)
+      wrong.push_back("a row's Return, then Down: row " + std::to_string(g ? g->Row() : -1) + ", not " +
+                      std::to_string(first + 2));
+  }
+  // Down after each cell's editor or list closes.
+  for (const BoxSpot& b : boxes) {
+    if (!cellKind(b) || b.grid != index || b.row + 1 > last) continue;
+    for (Qt::Key close : {Qt::Key_Return, Qt::Key_Escape}) {
+      const std::string how = std::string(close == Qt::Key_Return ? "Return" : "Escape") + " in " + b.name();
+      if (!w || !g || !clickOn(b.row, b.col)) {
+        wrong.push_back("the cell of " + b.name() + " takes no click");
+        break;
+      }
+      key(Qt::Key_Return);
+      if (QWidget* editor = w && g ? editorOf(w, g) : nullptr) QTest::keyClick(editor, close);
+      QCoreApplication::processEvents();
+      if (!w || !g) {
+        wrong.push_back(how + ": the window went");
+        break;
+      }
+      if (QApplication::focusWidget() != g) wrong.push_back(how + ": the keys are on " + keysName() + ", not the grid");
+      key(Qt::Key_Down);
+      if (g && g->Row() != b.row + 1)
+        wrong.push_back(how + ", then Down: row " + std::to_string(g ? g->Row() : -1) + ", not " + std::to_string(b.row + 1));
+    }
+  }
+}
+
+// An item view's rows walked (walkRows): a list, or a table of rows that
+// is no grid, on its first column of some width.
+inline void walkList(QPointer<QWidget> w, QPointer<QAbstractItemView> v, std::vector<std::string>& wrong) {
+  const QAbstractItemModel* m = v->model();
+  int col = 0;
+  while (col + 1 < m->columnCount() && v->visualRect(m->index(0, col)).width() < 8) ++col;
+  const auto rect = [v, col](int r) { return v ? v->visualRect(v->model()->index(r, col)) : QRect(); };
+  const int last = m->rowCount() - 1;
+  if (last < 2) return wrong.push_back("the list has " + std::to_string(last + 1) + " rows: nothing to walk");
+  RowsWalked s;
+  s.keys = v.data();
+  s.last = last;
+  s.row = [v] { return v ? v->currentIndex().row() : -1; };
+  s.shown = [v, rect](int r) { return v && v->viewport()->rect().contains(rect(r)); };
+  s.clickOn = [v, rect, col](int r) {
+    if (!v) return false;
+    v->scrollTo(v->model()->index(r, col));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, rect(r).center());
+    QCoreApplication::processEvents();
+    return v && v->currentIndex().row() == r && QApplication::focusWidget() == v;
+  };
+  if (s.shown(last)) return wrong.push_back("the list shows all its " + std::to_string(last + 1) + " rows: no second screen");
+  if (!s.clickOn(0)) return wrong.push_back("a click on the first row gives the list no keys: the keys on " + keysName());
+  walkRows(w, s, wrong);
+}
+
+}  // namespace road_keys_detail
+
 template <class Windows>
 class GridWalkRows : public Windows {
 protected:
   void walk(const ::hm::test::RoadTable& t, const GridSpot& s, std::span<const road_table_detail::Finding> findings) {
     using namespace road_table_detail;
-    using road_keys_detail::rowShown;
     const WindowSpot& ws = t.windows[static_cast<std::size_t>(s.window)];
     const std::string name = road_keys_detail::gridSpotName(t, s);
     ScriptedDialogs q;
@@ -280,130 +475,71 @@ protected:
     QCoreApplication::processEvents();
     const std::vector<FlexGrid*> gs = gridsOf(w);
     ASSERT_LT(s.grid, static_cast<int>(gs.size())) << name;
-    QPointer<FlexGrid> g = gs[static_cast<std::size_t>(s.grid)];
     std::vector<std::string> wrong;
-    const auto keys = [&] { return QApplication::focusWidget() ? QApplication::focusWidget() : g.data(); };
-    const auto key = [&](Qt::Key k) {
-      QTest::keyClick(keys(), k);
-      QCoreApplication::processEvents();
-    };
-    // The cell made current by a click, the keys left on the grid.
-    const auto clickOn = [&](int r, int c) {
-      if (!g) return false;
-      g->setTopRow(std::max(g->FixedRows(), r));
-      QCoreApplication::processEvents();
-      // (a column hidden or scrolled out of the grid's width: the row's first
-      // cell shown)
-      QRect at = g->cellRect(r, c);
-      for (int k = g->FixedCols(); k < g->Cols() && (at.isEmpty() || !g->viewport()->rect().contains(at.center())); ++k)
-        at = g->cellRect(r, k);
-      if (at.isEmpty() || !g->viewport()->rect().contains(at.center())) return false;
-      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at.center());
-      QCoreApplication::processEvents();
-      if (road_keys_detail::editorOf(w, g)) key(Qt::Key_Escape);
-      return g && g->Row() == r && QApplication::focusWidget() == g;
-    };
-    const int first = g->FixedRows(), last = g->Rows() - 1;
-    const int col = [&] {
-      for (const BoxSpot& b : ws.boxes)
-        if (road_keys_detail::cellKind(b) && b.grid == s.grid) return b.col;
-      return g->FixedCols();
-    }();
-    if (last - first < 2) wrong.push_back("the grid has " + std::to_string(last - first + 1) + " body rows: nothing to walk");
-    else if (rowShown(g, last)) wrong.push_back("the grid shows all its " + std::to_string(last - first + 1) + " rows: no second screen");
-    if (!wrong.empty() || !clickOn(first, col)) {
-      if (wrong.empty())
-        wrong.push_back("a click on the first row's cell gives the grid no keys: row " + std::to_string(g ? g->Row() : -1) +
-                        ", the keys on " +
-                        (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing"));
-      roadMenusClose();
-      return verdict(name, wrong, findings);
-    }
-    // What the window shows beside the grid as each row is reached by Down
-    // (a lesson table's lines of the current lesson).
-    std::map<int, std::string> shown;
-    const auto stepTo = [&](Qt::Key k, int to, const char* what) {
-      for (int r = g->Row(); g && r != to;) {
-        r += to > r ? 1 : -1;
-        key(k);
-        if (!g || g->Row() != r || !rowShown(g, r)) {
-          wrong.push_back(std::string(what) + " to row " + std::to_string(r) + " left row " +
-                          std::to_string(g ? g->Row() : -1) + (g && !rowShown(g, g->Row()) ? ", not shown" : ""));
-          return false;
-        }
-        if (k == Qt::Key_Down) shown[r] = road_keys_detail::linesOf(w);
-      }
-      return true;
-    };
-    if (stepTo(Qt::Key_Down, last, "Down")) stepTo(Qt::Key_Up, first, "Up");
-    // Three Downs typed ahead.
-    if (g && (g->Row() == first || clickOn(first, col))) {
-      int ahead = 2;
-      QPointer<FlexGrid> to = g;
-      setDoEventsHook([&ahead, to] {
-        if (ahead > 0 && to && ahead--) QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
-        sMessageLoopTurn();
-      });
-      key(Qt::Key_Down);
-      setDoEventsHook([] { sMessageLoopTurn(); });
-      // (a grid whose handlers take no turn has them after its first)
-      for (; ahead > 0 && to; --ahead) QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
-      QCoreApplication::processEvents();
-      if (g && g->Row() != first + 3)
-        wrong.push_back("three Downs typed ahead from row " + std::to_string(first) + " left row " + std::to_string(g->Row()));
-      else if (w && shown.count(first + 3) && road_keys_detail::linesOf(w) != shown[first + 3])
-        wrong.push_back("three Downs typed ahead: the window shows \"" + road_keys_detail::linesOf(w) +
-                        "\", not what the row shows reached by Downs one by one: \"" + shown[first + 3] + "\"");
-    }
-    // Down after a row's Return (a view's Return brings the row's lesson up;
-    // an editor it opens is left by Escape): a Return that takes the row
-    // and closes its window ends the walk there.
-    if (w && g && clickOn(first + 1, col)) {
-      key(Qt::Key_Return);
-      if (QWidget* editor = w && g ? road_keys_detail::editorOf(w, g) : nullptr) QTest::keyClick(editor, Qt::Key_Escape);
-      QCoreApplication::processEvents();
-      if (!w || !w->isVisible() || !g) {
-        roadMenusClose();
-        return verdict(name, wrong, findings);
-      }
-      if (QApplication::focusWidget() != g)
-        wrong.push_back(std::string("a row's Return: the keys are on ") +
-                        (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing") +
-                        ", not the grid");
-      key(Qt::Key_Down);
-      if (g && g->Row() != first + 2)
-        wrong.push_back("a row's Return, then Down: row " + std::to_string(g ? g->Row() : -1) + ", not " +
-                        std::to_string(first + 2));
-    }
-    // Down after each cell's editor or list closes.
-    for (const BoxSpot& b : ws.boxes) {
-      if (!road_keys_detail::cellKind(b) || b.grid != s.grid || b.row + 1 > last) continue;
-      for (Qt::Key close : {Qt::Key_Return, Qt::Key_Escape}) {
-        const std::string how = std::string(close == Qt::Key_Return ? "Return" : "Escape") + " in " + b.name();
-        if (!w || !g || !clickOn(b.row, b.col)) {
-          wrong.push_back("the cell of " + b.name() + " takes no click");
-          break;
-        }
-        key(Qt::Key_Return);
-        if (QWidget* editor = w && g ? road_keys_detail::editorOf(w, g) : nullptr) QTest::keyClick(editor, close);
-        QCoreApplication::processEvents();
-        if (!w || !g) {
-          wrong.push_back(how + ": the window went");
-          break;
-        }
-        if (QApplication::focusWidget() != g)
-          wrong.push_back(how + ": the keys are on " +
-                          (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing") +
-                          ", not the grid");
-        key(Qt::Key_Down);
-        if (g && g->Row() != b.row + 1)
-          wrong.push_back(how + ", then Down: row " + std::to_string(g ? g->Row() : -1) + ", not " + std::to_string(b.row + 1));
-      }
-    }
+    road_keys_detail::walkGrid(w, gs[static_cast<std::size_t>(s.grid)], s.grid, ws.boxes, wrong);
     roadMenusClose();
     verdict(name, wrong, findings);
   }
 };
+
+// Every grid of the program's modal windows walked as a child window's is,
+// in the window's own loop (the modal table's visit), on the same grown data.
+namespace road_keys_detail {
+
+inline std::vector<GridSpot> modalGridSpots(const ModalTable& t) {
+  std::vector<GridSpot> r;
+  for (std::size_t i = 0; i < t.windows.size(); ++i)
+    for (int g = 0; g < t.windows[i].grids; ++g) r.push_back({static_cast<int>(i), g});
+  return r;
+}
+
+inline std::string modalGridName(const ModalTable& t, const GridSpot& s) {
+  return t.windows[static_cast<std::size_t>(s.window)].opening.family + "_Grid" + std::to_string(s.grid);
+}
+
+}  // namespace road_keys_detail
+
+template <class Windows>
+class ModalGridWalkRows : public Windows {
+protected:
+  void walk(const ModalTable& t, const GridSpot& s, std::span<const road_table_detail::Finding> findings) {
+    using namespace road_table_detail;
+    const ModalSpot& ms = t.windows[static_cast<std::size_t>(s.window)];
+    const std::string name = road_keys_detail::modalGridName(t, s);
+    ScriptedDialogs q;
+    ScopedDialogService scope(&q);
+    QTemporaryDir files;
+    this->gridRowsGrow(files.path());
+    std::vector<std::string> wrong;
+    bool gridMet = false;
+    const bool met = road_modal_detail::visitModal(*this, ms.opening, [&](Form& f) {
+      f.window()->activateWindow();
+      QApplication::setActiveWindow(f.window());
+      QCoreApplication::processEvents();
+      const std::vector<FlexGrid*> gs = gridsOf(&f);
+      if (s.grid >= static_cast<int>(gs.size())) return;
+      gridMet = true;
+      road_keys_detail::walkGrid(&f, gs[static_cast<std::size_t>(s.grid)], s.grid, {}, wrong);
+    });
+    gFileCmd.KantanFile.clear();
+    ASSERT_TRUE(met) << "the window opens by " << describe(ms.opening.steps);
+    ASSERT_TRUE(gridMet) << name;
+    roadMenusClose();
+    verdict(name, wrong, findings);
+  }
+};
+
+#define HM_MODAL_GRID_ROWS(Prefix, Windows, table, findings)                                                   \
+  class Prefix##ModalGridWalk : public ::hm::test::ModalGridWalkRows<Windows>,                                 \
+                                public ::testing::WithParamInterface<::hm::test::GridSpot> {};                 \
+  GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Prefix##ModalGridWalk);                                        \
+  TEST_P(Prefix##ModalGridWalk, EveryRowByTheKeys) { walk(table(), GetParam(), findings); }                   \
+  INSTANTIATE_TEST_SUITE_P(Prefix, Prefix##ModalGridWalk,                                                      \
+                           ::testing::ValuesIn(::hm::test::road_keys_detail::modalGridSpots(table())),         \
+                           [](const ::testing::TestParamInfo<::hm::test::GridSpot>& i) {                       \
+                             return ::hm::test::road_table_detail::safe(                                       \
+                                 ::hm::test::road_keys_detail::modalGridName(table(), i.param));               \
+                           })
 
 #define HM_GRID_ROAD_ROWS(Prefix, Windows, table, findings)                                                    \
   class Prefix##GridKeys : public ::hm::test::GridRoadRows<Windows>,                                           \

@@ -4,10 +4,18 @@
 // row by row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "common/optset.h"
+#include "engine/edits/jid/jiddlg.h"
+#include "master/frmjid.h"
 #include "tests/roads/road_keys.h"
 #include "tests/roads/road_table.h"
 
 namespace hm::test {
+
+const ModalTable& builderModalTable();
+
 namespace {
 
 // Cells that fail on faults found and being mended, by a pattern of their
@@ -22,11 +30,13 @@ const std::vector<road_table_detail::Finding> kGridFindings = {
      "Return leaves the keys on a button, not the grid, and the Down after it does not reach the next row (the "
      "same walk passes on the school without that row); not yet looked into",
      true, "a row's Return"},
+    road_keys_detail::kDateSetOneScreen,
 };
 
 // The table's school grown for the grids: a second subject (the subject
 // lists' Down from the first has one to go to), classes until 30, its
-// lessons copied until 80, its first group's members until 30, and
+// lessons copied until 80, its first group's members until 30, its week
+// of twelve days, and
 // 授業の簡単設定 opened on a file of 30 lessons.
 class BuilderGridWindows : public RoadWindows {
 public:
@@ -38,6 +48,7 @@ public:
       auto& c = copyAdded(gData.ClassTbl, gData.ClassCnt, 1);
       c.Name = "2-" + std::to_string(c.No);
     }
+    road_keys_detail::growDays();
     road_keys_detail::growLessons(80);
     road_keys_detail::growGroupRows(30);
     road_keys_detail::kantanFileOf(dir, 30);
@@ -45,6 +56,40 @@ public:
 };
 
 HM_GRID_ROAD_ROWS(Builder, BuilderGridWindows, builderRoadTable, kGridFindings);
+HM_MODAL_GRID_ROWS(Builder, BuilderGridWindows, builderModalTable, kGridFindings);
+
+// The builder's one list that is no grid, walked as a grid's rows are:
+// 授業ＩＤの一括設定's 変更する授業IDの対応表 (shown by its option of that
+// name), holding as many pairs as it takes.
+class BuilderListWalk : public RoadWindows {};
+TEST_F(BuilderListWalk, TheIdTableEveryRowByTheKeys) {
+  const RoadTable& t = builderRoadTable();
+  const auto ws = std::find_if(t.windows.begin(), t.windows.end(), [](const WindowSpot& w) { return w.opening.family == "frmJID"; });
+  ASSERT_NE(ws, t.windows.end()) << "the road table has 授業ＩＤの一括設定";
+  ScriptedDialogs q;
+  ScopedDialogService scope(&q);
+  sJIDOptLoad();
+  for (int i = 1; i <= kAtoBAddMax; ++i) fAtoBAdd("A" + std::to_string(i), "B" + std::to_string(i));
+  std::vector<std::string> wrong;
+  bool met = false;
+  const auto walkIn = [&](Form& form) {
+    auto* f = qobject_cast<frmJID*>(&form);
+    if (!f) return;
+    met = true;
+    f->window()->activateWindow();
+    QApplication::setActiveWindow(f->window());
+    road_table_detail::userPress(f->Option1[5]);
+    QCoreApplication::processEvents();
+    if (!f->grdAtoB->isVisible()) return wrong.push_back("the option 変更する授業IDの対応表 shows no table");
+    road_keys_detail::walkList(f, f->grdAtoB, wrong);
+  };
+  // (opened modal from 授業の設定)
+  if (ws->opening.modal) road_modal_detail::visitModal(*this, ws->opening, walkIn);
+  else if (Form* f = openBy(ws->opening)) walkIn(*f);
+  ASSERT_TRUE(met) << "the window opens by " << describe(ws->opening.steps);
+  roadMenusClose();
+  for (const std::string& s : wrong) ADD_FAILURE() << s;
+}
 
 }  // namespace
 }  // namespace hm::test

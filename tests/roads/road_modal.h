@@ -101,6 +101,7 @@ struct ModalSpot {
   // those accounted for in no way, which fail the row.
   std::vector<std::string> unboxed, unaccounted;
   TakeAnswers takeAnswers;  // the user's answers to the questions its take brings
+  int grids = 0;            // its grids as it opens, each walked by the keys (road_keys.h)
 };
 
 struct ModalTable {
@@ -354,7 +355,8 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
         for (QPushButton* b : f.findChildren<QPushButton*>())
           if (usable(b)) s.buttons.push_back(captionOf(b));
         accountModalControls(&f, s);
-        if (!gridsOf(&f).empty()) s.left.push_back("its grids: a modal window's cells are opened by its own rows");
+        s.grids = static_cast<int>(gridsOf(&f).size());
+        if (s.grids > 0) s.left.push_back("its grids: a modal window's cells are opened by its own rows, walked by the keys");
       });
       m.down();
     }

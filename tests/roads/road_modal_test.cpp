@@ -7,12 +7,14 @@
 #include "tests/roads/road_table.h"
 
 namespace hm::test {
-namespace {
 
+// (its grids walked in road_keys_test.cpp)
 const ModalTable& builderModalTable() {
   static const ModalTable table = road_modal_detail::modalTableOf<RoadTableMaker>(builderRoadTable());
   return table;
 }
+
+namespace {
 
 // Cells that fail on faults found and being mended, by a pattern of their
 // names (window_box_road).

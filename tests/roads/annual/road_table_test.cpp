@@ -183,6 +183,7 @@ public:
 };
 const std::vector<road_table_detail::Finding> kNenGridFindings = {};
 HM_GRID_ROAD_ROWS(Annual, NenGridWindows, nenRoadTable, kNenGridFindings);
+HM_MODAL_GRID_ROWS(Annual, NenGridWindows, nenModalTable, kNenGridFindings);
 
 enum class NenRoad {
   SwitchAway,      // the main window activated, then the user's window again

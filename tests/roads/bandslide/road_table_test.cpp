@@ -155,18 +155,20 @@ const std::vector<test::road_table_detail::Finding> kToolTakeFindings = {};
 HM_TAKE_ROAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kAppName, kToolTakeFindings);
 
 // The tool's grids walked by the keyboard (tests/roads/road_keys.h), the
-// golden school's lessons copied until 80 and its group's members until 30
-// for the walk.
+// golden school's lessons copied until 80, its group's members until 30 and
+// its week of twelve days for the walk.
 class ToolGridWindows : public ToolRoadWindows {
 public:
   static void gridRowsSeveral(const QString&) {}
   static void gridRowsGrow(const QString&) {
+    road_keys_detail::growDays();
     road_keys_detail::growLessons(80);
     road_keys_detail::growGroupRows(30);
   }
 };
-const std::vector<test::road_table_detail::Finding> kToolGridFindings = {};
+const std::vector<test::road_table_detail::Finding> kToolGridFindings = {road_keys_detail::kDateSetOneScreen};
 HM_GRID_ROAD_ROWS(BandSlide, ToolGridWindows, toolRoadTable, kToolGridFindings);
+HM_MODAL_GRID_ROWS(BandSlide, ToolGridWindows, toolModalTable, kToolGridFindings);
 
 // The roads of the tool's child windows: the builder's, with the tool's save
 // (名前を付けて保存) and a command of its own (マークヘルプ).
