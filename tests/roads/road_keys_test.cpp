@@ -25,11 +25,6 @@ const std::vector<road_table_detail::Finding> kGridFindings = {
      "先生の詳細（新規) (次へ past the last teacher, then 手直しへ) is a teacher not yet stored, with no lessons: its "
      "grid has no rows to walk",
      true, "nothing to walk"},
-    {"frmClassJSA_Grid0",
-     "全クラス授業時数一覧表 on the table's school with a second subject chosen in its selection lesson: a row's "
-     "Return leaves the keys on a button, not the grid, and the Down after it does not reach the next row (the "
-     "same walk passes on the school without that row); not yet looked into",
-     true, "a row's Return"},
     road_keys_detail::kDateSetOneScreen,
 };
 
