@@ -316,6 +316,24 @@ TEST_F(SNameChainTest, MeetingEndToEndCreatesSubjectRoomAndClass) {
   EXPECT_EQ(dlg.shown.back().title, "登録終了");
 }
 
+// 会議科目を授業にカウントしない reaches the subjects ticked in the chain, and
+// only with the tick.
+TEST_F(SNameChainTest, TheMeetingsNoCountTickMarksTheTickedSubjects) {
+  for (bool kaigi : {true, false}) {
+    SetUp();
+    school(2, 2, 2, 3);
+    dlg.msgAnswers = {MsgAnswer::OK};
+    ui.p.naming = [kaigi](SNameAnswer& a) {
+      a.name = "会議 3";
+      a.kaigi = kaigi;
+    };
+    ui.p.teachers = std::vector<int16_t>{1, 2, 3};
+    ASSERT_EQ(fSNameChainRun(SNameEntry::Kaigi), 0);
+    EXPECT_EQ(gData.LessonTbl[3].NoCount, kaigi ? 1 : 0) << "ticked: " << kaigi;
+    EXPECT_EQ(gData.LessonTbl[1].NoCount, 0) << "a subject not ticked in the chain";
+  }
+}
+
 TEST_F(SNameChainTest, MeetingCancelAtEveryStepRemovesWhatItMade) {
   for (int16_t memory : {kItteUnlimited, kItteOff})
     for (SNameStep at : {SNameStep::Naming, SNameStep::Teacher, SNameStep::Subject, SNameStep::Room,
