@@ -108,18 +108,47 @@ TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses)
   }
 }
 
-// Windows whose menu command, run again, does not bring them to the front
-// by design, each with why; a listed window its command brings back with
-// the keys fails, so that its entry is cleared.
-const std::map<std::string, std::string> kNotBroughtBackByItsCommand = {
+// Windows that the road that opened them, run again, does not bring to the
+// front by design, or that no other window's entry can stand beside, each
+// with why; a listed window its road brings back with the keys fails, so
+// that its entry is cleared.
+const std::map<std::string, std::string> kNotBroughtBackByItsRoad = {
     {"fmLOG", "作成（確定のみ） is a creation run, not the log's own command: it writes a new log and ends with the "
               "overview and 残り駒 in front, whose button has the keys"},
     {"frmAutoReportMode1", "情報表示 carries a check mark while the status window is open: its click then closes it"},
     {"frmMark", "マークヘルプ carries a check mark while the legend is open: its click then closes it"},
     {"frmsinki", "新規 is under ファイル, which is off while the new-timetable set-up is open"},
+    {"frmSetteiWZS", "its road starts at 新規, under ファイル, which is off while the new-timetable set-up is open; "
+                     "新規時間割's 終　了 that opened it has closed"},
+    {"frmAutoReportMode2", "時間割情報 as エクセル出力からの簡単設定 leaves it: that set-up disables the main window with "
+                           "its child windows while it is open, so no other window's box can hold an entry beside it"},
+    {"frmTeianV", "opened from 提案の表示, which disables the main window with its child windows while it is open, so "
+                  "no other window's box can hold an entry beside it"},
     {"frmsinkiMode2", "試験時間割の作成 starts the exam set-up anew: after its question it closes every child window, "
                       "this one too, and opens the set-up again"},
 };
+
+// The road that brings the window back from the program as it stands: the
+// step of its opener that opened it run again (the opener's button, double
+// click or pop-up entry, or the menu entry), and the road to the opener
+// before it only where the opener has gone. Steps taken in the window itself
+// (次へ, a mode it was put in) are its state, not its road. Empty when only
+// the program's start would reach it again.
+std::vector<OpenStep> roadBack(const Opening& op) {
+  std::size_t end = op.steps.size();
+  while (end > 0 && op.steps[end - 1].window == op.window && op.steps[end - 1].menu.empty() &&
+         !op.steps[end - 1].start)
+    --end;
+  for (std::size_t from = end; from-- > 0;) {
+    const OpenStep& s = op.steps[from];
+    if (s.start) break;
+    Form* opener = s.menu.empty() ? fFormFind(s.window) : nullptr;
+    // A press in a modal window waits for the step that opens it.
+    if (!s.inModal && (!s.menu.empty() || (opener && opener->isVisible())))
+      return {op.steps.begin() + static_cast<std::ptrdiff_t>(from), op.steps.begin() + static_cast<std::ptrdiff_t>(end)};
+  }
+  return {};
+}
 
 // A box of another child window that refuses "abc" as it is left, as the
 // number boxes do: its message, then the keys back in it.
@@ -136,21 +165,14 @@ struct RefusingBox : QObject {
 
 // The window pressed on by its caption while another window's box holds an
 // entry it refuses: the refusal keeps the activation with that window, drawn
-// so; the box mended, the window's own menu command brings it to the front
-// with the keys on its own control.
+// so; the box mended, the road that opened the window, run again from there
+// (its own menu command, or its opener's button, double click or pop-up
+// entry), brings it to the front with the keys on its own control; or a
+// window of its class that the road opens anew instead, with the keys.
 TEST_P(RoadChildren, RefusedUnderAnotherWindowsRefusalThenBroughtBackByItsCommandHasTheKeys) {
   const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(GetParam().window)];
-  // A window its own menu entry opens, from the program as it starts: one
-  // opened from another window (a button, a pop-up, a chain) has no command
-  // of its own to come back by.
-  int menus = 0;
-  for (const OpenStep& st : ws.opening.steps) {
-    if (!st.start && st.menu.empty()) GTEST_SKIP() << "opened from another window: " << describe(ws.opening.steps);
-    menus += st.menu.empty() ? 0 : 1;
-  }
-  if (menus != 1) GTEST_SKIP() << "no menu command of its own: " << describe(ws.opening.steps);
-  const auto listed = kNotBroughtBackByItsCommand.find(GetParam().name);
-  const bool designed = listed != kNotBroughtBackByItsCommand.end();
+  const auto listed = kNotBroughtBackByItsRoad.find(GetParam().name);
+  const bool designed = listed != kNotBroughtBackByItsRoad.end();
   const auto open = [&](const Opening& by) {
     ScriptedDialogs opening;
     ScopedDialogService asked(&opening);
@@ -161,7 +183,8 @@ TEST_P(RoadChildren, RefusedUnderAnotherWindowsRefusalThenBroughtBackByItsComman
   auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_TRUE(sub);
   sub->showNormal();
-  auto* other = new Form("frmRefusing");
+  // (a road back that closes every child window closes this one too)
+  QPointer<Form> other = new Form("frmRefusing");
   auto* box = new QLineEdit(other);
   other->Move(0, 0, 2400, 1200);
   other->Show();
@@ -170,49 +193,65 @@ TEST_P(RoadChildren, RefusedUnderAnotherWindowsRefusalThenBroughtBackByItsComman
   // Side by side, the window's caption in view.
   otherSub->move(0, 0);
   sub->move(std::min(otherSub->width() + 4, std::max(0, area->viewport()->width() - sub->width())), 0);
-  RefusingBox refusing;
-  refusing.box = box;
-  box->installEventFilter(&refusing);
-  other->ZOrder();
-  QCoreApplication::processEvents();
-  roadTypeInto(box, "abc");
-  if (HasFatalFailure()) return;
-  boxes.texts.clear();
-  roadPressFrame(sub, QPoint(sub->width() / 2, sub->widget()->geometry().top() / 2));
-  flushDeletes();
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"数字で入力してください"});
-  EXPECT_EQ(area->activeSubWindow(), otherSub) << "the refusal keeps the activation with the box's window";
-  EXPECT_EQ(QApplication::focusWidget(), box);
-  box->removeEventFilter(&refusing);
-  box->setText(QStringLiteral("1"));
-  // The menu entry alone, the program as it is now.
-  Opening command = ws.opening;
-  std::erase_if(command.steps, [](const OpenStep& st) { return st.start; });
-  QPointer<Form> again = open(command);
   std::vector<std::string> wrong;
-  if (!again) {
-    wrong.push_back("its command again opens no window");
-  } else {
-    auto* againSub = qobject_cast<QMdiSubWindow*>(again->parentWidget());
-    if (area->activeSubWindow() != againSub) wrong.push_back("its command does not bring it to the front");
+  Opening back = ws.opening;
+  QPointer<Form> again;
+  const auto refusedThenBack = [&] {
+    // (a window whose opening disables the main window, as 提案の表示 does,
+    // has no other window beside it to hold an entry)
+    if (!box->isEnabled()) return wrong.push_back("the other windows are disabled while it is open");
+    RefusingBox refusing;
+    refusing.box = box;
+    box->installEventFilter(&refusing);
+    other->ZOrder();
+    QCoreApplication::processEvents();
+    roadTypeInto(box, "abc");
+    if (HasFatalFailure()) return;
+    boxes.texts.clear();
+    roadPressFrame(sub, QPoint(sub->width() / 2, sub->widget()->geometry().top() / 2));
+    flushDeletes();
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"数字で入力してください"});
+    EXPECT_EQ(area->activeSubWindow(), otherSub) << "the refusal keeps the activation with the box's window";
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    box->removeEventFilter(&refusing);
+    box->setText(QStringLiteral("1"));
+    // The road again, from the program as it is now.
+    back.steps = roadBack(ws.opening);
+    if (back.steps.empty()) return wrong.push_back("only the program's start reaches it again");
+    const bool ran = open(back);
+    // The window of its class in front, else the first. (A road whose later
+    // steps the program as it is now does not offer may bring it to the
+    // front all the same: 関連情報表示 opens the list itself once the tile
+    // view's 一覧表示へ has chosen it.)
+    again = fFormFind(ws.opening.window);
+    for (QMdiSubWindow* s : area->subWindowList())
+      if (auto* f = qobject_cast<Form*>(s->widget()); f && f->isVisible() && f->ClassName() == ws.opening.window &&
+                                                      s == area->activeSubWindow())
+        again = f;
+    auto* againSub = again && again->isVisible() ? qobject_cast<QMdiSubWindow*>(again->parentWidget()) : nullptr;
+    const bool front = againSub && area->activeSubWindow() == againSub;
+    if (!ran && !front) return wrong.push_back("its road again opens no window");
+    if (!front) wrong.push_back("its road does not bring it to the front");
     QWidget* own = fControlOf(again);
     const TypedKey k = typeKey(Qt::Key_Shift);
     std::ostringstream said;
     said << k;
     if (own ? !(k.receiver && (k.receiver == own || own->isAncestorOf(k.receiver))) : !windowTook(k, again))
       wrong.push_back("the keys do not land on its own control: " + said.str());
-  }
-  other->Unload();
+  };
+  refusedThenBack();
+  if (HasFatalFailure()) return;
+  if (other) other->Unload();
   if (again) again->Unload();
   if (w) w->Unload();
   flushDeletes();
   if (designed && wrong.empty())
-    ADD_FAILURE() << GetParam().name << " is brought back now: clear its entry of kNotBroughtBackByItsCommand";
+    ADD_FAILURE() << GetParam().name << " is brought back now: clear its entry of kNotBroughtBackByItsRoad";
   std::string all;
   for (const std::string& s : wrong) all += "\n  " + s;
   if (designed && !wrong.empty())
-    GTEST_SKIP() << "by design (" << describe(command.steps) << "): " << listed->second << all;
-  for (const std::string& s : wrong) ADD_FAILURE() << s;
+    GTEST_SKIP() << "by design (" << describe(back.steps) << "): " << listed->second << all;
+  for (const std::string& s : wrong) ADD_FAILURE() << s << " (by " << describe(back.steps) << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Builder, RoadChildren, ::testing::ValuesIn(childRows()),

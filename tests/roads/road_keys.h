@@ -10,6 +10,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include "common/filecmd.h"
 #include "common/komagrid.h"
 #include "platform/files.h"
+#include "platform/qt/keys_steps.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "tests/roads/road_modal.h"
@@ -341,6 +344,15 @@ inline void walkRows(QPointer<QWidget> w, const RowsWalked& v, std::vector<std::
     wrong.push_back("three Downs typed ahead: the keys are on " + keysName() + ", not the list");
 }
 
+// The child window in front when it is not w (nor a part of it), or null.
+inline Form* frontFormElse(const QWidget* w) {
+  const QMdiSubWindow* own = fChildWindowOf(w);
+  QMdiArea* area = own ? own->mdiArea() : nullptr;
+  QMdiSubWindow* front = area ? area->activeSubWindow() : nullptr;
+  auto* f = front && front != own ? qobject_cast<Form*>(front->widget()) : nullptr;
+  return f && f->isVisible() ? f : nullptr;
+}
+
 // The opened window's grid walked: its rows (walkRows), then Down after a
 // row's Return and after each of its cells' editors and lists (boxes: the
 // window's, those of grid `index`) is closed by Return and by Escape, the
@@ -391,12 +403,22 @@ inline void walkGrid(QPointer<Form> w, QPointer<FlexGrid> g, int index, const st
   walkRows(w.data(), v, wrong);
   // Down after a row's Return (a view's Return brings the row's lesson up;
   // an editor it opens is left by Escape): a Return that takes the row
-  // and closes its window ends the walk there.
+  // and closes its window ends the walk there, and so does one that opens
+  // the row's own window (全クラス授業時数一覧表's class) in front, the keys
+  // on that window's own control.
   if (w && g && clickOn(first + 1, col)) {
     key(Qt::Key_Return);
     if (QWidget* editor = w && g ? editorOf(w, g) : nullptr) QTest::keyClick(editor, Qt::Key_Escape);
     QCoreApplication::processEvents();
     if (!w || !w->isVisible() || !g) return;
+    if (Form* to = frontFormElse(w)) {
+      if (QApplication::focusWidget() != fControlOf(to))
+        wrong.push_back("a row's Return brings " + to->ClassName() + " to the front with the keys on " + keysName() +
+                        ", not its own control");
+      to->Unload();
+      flushDeletes();
+      return;
+    }
     if (QApplication::focusWidget() != g) wrong.push_back("a row's Return: the keys are on " + keysName() + ", not the grid");
     key(Qt::Key_Down);
     if (g && g->Row() != first + 2)

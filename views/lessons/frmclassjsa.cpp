@@ -127,16 +127,14 @@ void frmClassJSA::grdJyu_KeyPress(int& key) {
   grdJyu_DblClick();
 }
 
+// The class's detail window comes to the front with the keys on its own
+// control; the table stays behind it, its grid's current cell kept.
 void frmClassJSA::grdJyu_DblClick() {
-  QPointer<frmClassJSA> self(this);
   const int c = grdJyu->Row();
   if (c < 1 || c > gData.ClassCnt) return;
   setWindowState(WindowStateNormal);
   sJDetailOpen(JKind::Class, c);
   DoEvents();
-  // Opening the detail window takes the keys off the grid, and they would come
-  // back on a button: they are the grid's current cell's again.
-  if (self && grdJyu->isVisible() && grdJyu->isEnabled()) grdJyu->setFocus();
 }
 
 void frmClassJSA::grdJyu_MouseUp(double y) {
