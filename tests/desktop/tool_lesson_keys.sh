@@ -68,16 +68,20 @@ step_rows() {
 }
 step_rows Down 3
 reached=$(lines_of frmJyugyo)
-for try in 1 2 3; do
-  step_rows Up 3
-  lines_are frmJyugyo "$top" || failed "three Ups came back to another row than the first: $(lines_of frmJyugyo)"
+step_rows Up 3
+lines_are frmJyugyo "$top" || failed "three Ups came back to another row than the first: $(lines_of frmJyugyo)"
+# Typed so, a key comes while the one before is still handled about half
+# the time on two cores: five tries, each from the first row.
+for try in 1 2 3 4 5; do
+  [ "$try" -eq 1 ] || xdotool key ctrl+Home
+  wait_until lines_are frmJyugyo "$top" || failed "Ctrl+Home went to another row than the first: $(lines_of frmJyugyo)"
   xdotool key --delay 1 Down Down Down
   wait_until lines_are frmJyugyo "$reached" ||
     failed "three Downs typed 1 ms apart (try $try) reached: $(lines_of frmJyugyo); one at a time: $reached"
   prog_sync
   lines_are frmJyugyo "$reached" || failed "after three Downs typed ahead the row moved on: $(lines_of frmJyugyo)"
 done
-echo "ok: three Downs typed 1 ms apart reach the row three slow Downs reach (3 of 3)"
+echo "ok: three Downs typed 1 ms apart reach the row three slow Downs reach (5 of 5)"
 
 # 先生の詳細: a line's Return, then Down and Return. A line's lesson comes
 # up as the lesson table's top row.
