@@ -35,52 +35,39 @@ xdotool key Return
 wait_other_named 0 "$help" || failed "one Return did not close the help message"
 echo "ok: one help message at a time"
 
-# Where the keys are: the control, the child window it lies in and the one
-# in front.
-focus_now() {
-  probe_step focus >/dev/null || return 0
-  grep "^focus " "$probe_dir/$pid.cmds" | tail -n1
-}
-focus_is() { [ "$(focus_now)" = "focus $1" ]; }
-focus_in() { [[ $(focus_now) == "focus "*" in $1, front $1" ]]; }
-# A press at the point the probe has just told ("at X Y").
-press_told() {
-  local x y
-  read -r _ x y < <(grep '^at ' "$probe_dir/$pid.cmds" | tail -n1)
-  xdotool mousemove "$x" "$y" sleep 0.05 click 1
-}
-bar_press() { probe_step "bar ＡＩ一覧表示" || failed "no ＡＩ一覧表示 in the menu bar"; press_told; }
+bar_press() { press_on "bar ＡＩ一覧表示" || failed "no ＡＩ一覧表示 in the menu bar"; }
 # The overview's picture where the option window, opened at its left, leaves
 # it uncovered.
-overview_press() { probe_step "where frmTenall2 0 600 300" || failed "no overview"; press_told; }
+overview_press() { press_on "where frmTenall2 0 600 300" || failed "no overview"; }
 front_by_keys() { xdotool key --clearmodifiers alt+v; }
 box=""
 for road in "overview_press bar_press" "bar_press front_by_keys"; do
   refuse=${road% *} front=${road#* }
   probe_step "menu 設定と表示/オプション/駒入れ＆提案オプション" || failed "no option window"
-  wait_until focus_in frmOption || failed "the option window has no keys: $(focus_now)"
+  wait_until focus_in "* in frmOption, front frmOption" || failed "the option window has no keys: $(focus_line)"
   keys_to "ok QLineEdit in *" shift+Tab 30 || failed "Shift+Tab reached no number box: $(keys_line)"
   box=${box:-$(keys_line)}
   xdotool key ctrl+a
   xdotool type x
   wait_keys "ok QLineEdit in *: x" || failed "x typed into the number box: $(keys_line)"
   "$refuse"
-  wait_until box_up 入力エラー || failed "$refuse: no refusal of the x ($(focus_now))"
+  wait_until box_up 入力エラー || failed "$refuse: no refusal of the x ($(focus_line))"
   cmd_said "box 数字で入力してください" || failed "$refuse: the refusal says another thing"
   box_answer 入力エラー Return "$refuse"
-  wait_until focus_is "QLineEdit in frmOption, front frmOption" ||
-    failed "after $refuse's refusal the option window is not in front with the keys in the box: $(focus_now)"
+  wait_until focus_in "QLineEdit in frmOption, front frmOption" ||
+    failed "after $refuse's refusal the option window is not in front with the keys in the box: $(focus_line)"
   xdotool key ctrl+a
   xdotool type "${box##*: }"
   wait_keys "$box" || failed "the box mended: $(keys_line)"
   tab_to "ok QRadioButton in *: 標準" 10 || failed "Tab never reached 標準: $(keys_line)"
   "$front"
-  wait_until focus_in frmTenall2 || failed "after $refuse's refusal $front brought the overview with no keys: $(focus_now)"
+  in_overview="* in frmTenall2, front frmTenall2"
+  wait_until focus_in "$in_overview" || failed "after $refuse's refusal $front brought the overview with no keys: $(focus_line)"
   sent_mark "key Tab"
   xdotool key Tab
   wait_dealt "key Tab" || failed "a Tab in the overview was not dealt with"
-  focus_in frmTenall2 || failed "after $refuse's refusal and $front a Tab left the overview: $(focus_now)"
+  focus_in "$in_overview" || failed "after $refuse's refusal and $front a Tab left the overview: $(focus_line)"
   echo "ok: refused by $refuse, the overview brought by $front has the keys"
 done
-prog_check || failed "after the help"
+prog_check || failed "after the overview's roads"
 prog_stop

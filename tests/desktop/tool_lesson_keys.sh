@@ -22,37 +22,23 @@ cp "$school" "$HOME/school.hme"
 prog_start tool "帯スライドツール" "${probe_cmd[@]}" "$tool" "$HOME/school.hme" || failed "the start"
 xdotool windowactivate --sync "$main" 2>/dev/null
 
-# The texts of a window's labels (empty when it is not shown), and where the
-# keys are (the control and its window).
-lines_of() {
-  probe_step "labels $1" >/dev/null || return 0
-  grep "^labels $1: " "$probe_dir/$pid.cmds" | tail -n1 | sed 's/^[^:]*: //'
-}
-focus_now() {
-  probe_step focus >/dev/null || return 0
-  grep "^focus " "$probe_dir/$pid.cmds" | tail -n1
-}
+# The texts of a window's labels (empty when it is not shown).
+lines_of() { probe_told "labels $1"; }
 lines_are() { [ "$(lines_of "$1")" = "$2" ]; }
 lines_match() {
   # shellcheck disable=SC2254
   case $(lines_of "$1") in $2) return 0 ;; esac
   return 1
 }
-focus_in() { [[ $(focus_now) == "focus $1"* ]]; }
 # A press (CLICKS of them) at X,Y of the window CLASS's Nth grid or picture.
-press_at() {
-  local x y
-  probe_step "where $1" || failed "no $1 on the screen"
-  read -r _ x y < <(grep '^at ' "$probe_dir/$pid.cmds" | tail -n1)
-  xdotool mousemove "$x" "$y" sleep 0.05 click --repeat "${2:-1}" --delay 80 1
-}
+press_at() { press_on "where $1" 1 "${2:-1}" || failed "no $1 on the screen"; }
 
 # 授業の設定内容: Downs one at a time, then typed ahead.
 probe_step "menu 内容表示/授業" || failed "no 授業"
 # The grid is the window's fourth pointer surface, after the pictures of its
 # information box; its first row below the heading.
 press_at "frmJyugyo 3 30 30"
-wait_until focus_in "hm::FlexGrid in frmJyugyo" || failed "the click gave the lesson table no keys: $(focus_now)"
+wait_until focus_in "hm::FlexGrid in frmJyugyo,*" || failed "the click gave the lesson table no keys: $(focus_line)"
 wait_until lines_match frmJyugyo "*国語01先生の授業*" || failed "the click left another row than the first: $(lines_of frmJyugyo)"
 top=$(lines_of frmJyugyo)
 # Each row's lines differ from the one before's: a Down one at a time is
@@ -85,10 +71,7 @@ echo "ok: three Downs typed 1 ms apart reach the row three slow Downs reach (5 o
 
 # 先生の詳細: a line's Return, then Down and Return. A line's lesson comes
 # up as the lesson table's top row.
-top_of() {
-  probe_step "top $1" >/dev/null || return 0
-  grep "^top $1: " "$probe_dir/$pid.cmds" | tail -n1 | sed 's/^[^:]*: //'
-}
+top_of() { probe_told "top $1"; }
 table_top() { [ "$(top_of "frmJyugyo 3")" = "$1" ]; }
 # The table closed (Ctrl+F4), for the line's Return to open it anew: the
 # road where the keys were left off the detail.
@@ -101,12 +84,12 @@ wait_until lines_match frmTeachJS "合計*" || failed "the double click on the f
 total=$(lines_of frmTeachJS)
 # The first line, below the grid's two heading lines.
 press_at "frmTeachJS 0 30 50"
-wait_until focus_in "hm::FlexGrid in frmTeachJS" || failed "the click gave the detail's grid no keys: $(focus_now)"
+wait_until focus_in "hm::FlexGrid in frmTeachJS,*" || failed "the click gave the detail's grid no keys: $(focus_line)"
 xdotool key Return
 table_up() { [ -n "$(top_of "frmJyugyo 3")" ]; }
 wait_until table_up || failed "the line's Return brought up no 授業の設定内容"
 first=$(top_of "frmJyugyo 3")
-wait_until focus_in "hm::FlexGrid in frmTeachJS" || failed "after the line's Return the keys are not on the detail's grid: $(focus_now)"
+wait_until focus_in "hm::FlexGrid in frmTeachJS,*" || failed "after the line's Return the keys are not on the detail's grid: $(focus_line)"
 echo "ok: the line's Return brings its lesson up and gives the keys back to the grid"
 xdotool key Down Return
 moved() { ! table_top "$first"; }

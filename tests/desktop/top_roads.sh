@@ -235,9 +235,7 @@ open_window() {
       case $step in
         menu\ * | button\ *) probe_step "$step" || return 1 ;;
         right\ *)
-          probe_step "where ${step#right }" || return 1
-          read -r _ x y < <(grep '^at ' "$probe_dir/$pid.cmds" | tail -n1)
-          xdotool mousemove "$x" "$y" sleep 0.05 click 3
+          press_on "where ${step#right }" 3 || return 1
           wait_until test -n "$(popup_window)" || return 1
           ;;
         fresh) start "$start_kind" ;;

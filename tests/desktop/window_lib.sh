@@ -97,6 +97,29 @@ probe_step() {
   wait_until step_done "$1" || return 1
   [ "$(tail -n1 < <(grep -xF -e "did $1" -e "could not $1" "$probe_dir/$pid.cmds"))" = "did $1" ]
 }
+# What the probe told of a step that reads (its line "STEP: ANSWER"): the
+# answer, empty when the step could not be done (its window not shown).
+probe_told() {
+  probe_step "$1" >/dev/null || return 0
+  awk -v p="$1: " 'index($0, p) == 1 { a = substr($0, length(p) + 1) } END { print a }' "$probe_dir/$pid.cmds"
+}
+# Where the keys are, by the probe's focus step: "CLASS in WINDOW, front
+# CHILD" (the control, the window of ours it lies in, the child window in
+# front); focus_in PATTERN: it matches the pattern (as case's).
+focus_line() { probe_told focus; }
+focus_in() {
+  # shellcheck disable=SC2254
+  case $(focus_line) in $1) return 0 ;; esac
+  return 1
+}
+# A press of BUTTON (1), CLICKS times (1), at the point a step of the probe
+# tells ("where CLASS N X Y", "bar ENTRY"); false when it could not.
+press_on() {
+  local x y
+  probe_step "$1" || return 1
+  read -r _ x y < <(grep '^at ' "$probe_dir/$pid.cmds" | tail -n1)
+  xdotool mousemove "$x" "$y" sleep 0.05 click --repeat "${3:-1}" --delay 80 "${2:-1}"
+}
 # The program has dealt with every event sent to it so far: the probe's
 # count of marks (see probe/window_probe.cpp) grown by a property set on its
 # main window after them, its PID.keys and PID.shown written after them.

@@ -29,7 +29,7 @@
 //              a grid, written as "top CLASS N: ROW";
 //              "focus", the control with the keys and the window it lies in,
 //              a child window by its class, and the child window in front:
-//              "focus QLineEdit in frmOption, front frmOption"; "bar ENTRY",
+//              "focus: QLineEdit in frmOption, front frmOption"; "bar ENTRY",
 //              the middle of the menu bar's entry, "at X Y", for the test's
 //              own press)
 //   PID.cmds   a line for each menu or tool command run, each button
@@ -328,7 +328,7 @@ class Probe : public QObject, public QAbstractNativeEventFilter {
       if (QWidget* top = QApplication::activeWindow())
         if (auto* area = top->findChild<QMdiArea*>(); area && area->activeSubWindow() && area->activeSubWindow()->widget())
           front = ", front " + area->activeSubWindow()->widget()->objectName();
-      write("focus " + (f ? QLatin1String(f->metaObject()->className()) + " in " + in : QStringLiteral("nowhere")) + front);
+      write("focus: " + (f ? QLatin1String(f->metaObject()->className()) + " in " + in : QStringLiteral("nowhere")) + front);
       write("did " + line);
       return true;
     }
