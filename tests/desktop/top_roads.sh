@@ -135,16 +135,6 @@ active_ours() {
   [ "$(xdotool getwindowpid "$a" 2>/dev/null)" = "$pid" ] && echo "$a"
 }
 
-# A step asked of the probe, and its word that it did it.
-probe_step() {
-  local n
-  n=$(grep -c . "$probe_dir/$pid.do" 2>/dev/null)
-  echo "$1" >>"$probe_dir/$pid.do"
-  done_step() { grep -qxF "did $1" "$probe_dir/$pid.cmds" 2>/dev/null || grep -qxF "could not $1" "$probe_dir/$pid.cmds" 2>/dev/null; }
-  wait_until done_step "$1" || return 1
-  ! grep -qxF "could not $1" "$probe_dir/$pid.cmds"
-}
-
 base=""
 # The main window's caption, as the program names itself.
 case $program in
@@ -245,9 +235,7 @@ open_window() {
       case $step in
         menu\ * | button\ *) probe_step "$step" || return 1 ;;
         right\ *)
-          probe_step "where ${step#right }" || return 1
-          read -r _ x y < <(grep '^at ' "$probe_dir/$pid.cmds" | tail -n1)
-          xdotool mousemove "$x" "$y" sleep 0.05 click 3
+          press_on "where ${step#right }" 3 || return 1
           wait_until test -n "$(popup_window)" || return 1
           ;;
         fresh) start "$start_kind" ;;

@@ -84,6 +84,42 @@ wait_keys() {
   done
   return 1
 }
+# A step asked of the probe (a line of PID.do, see probe/window_probe.cpp),
+# and its word that it did it, once more than before (a step asked again):
+# false when it could not.
+step_count() { grep -cxF -e "did $1" -e "could not $1" "$probe_dir/$pid.cmds" 2>/dev/null; }
+probe_step() {
+  local before
+  before=$(step_count "$1")
+  : "${before:=0}"
+  echo "$1" >>"$probe_dir/$pid.do"
+  step_done() { [ "$(step_count "$1")" -gt "$before" ]; }
+  wait_until step_done "$1" || return 1
+  [ "$(tail -n1 < <(grep -xF -e "did $1" -e "could not $1" "$probe_dir/$pid.cmds"))" = "did $1" ]
+}
+# What the probe told of a step that reads (its line "STEP: ANSWER"): the
+# answer, empty when the step could not be done (its window not shown).
+probe_told() {
+  probe_step "$1" >/dev/null || return 0
+  awk -v p="$1: " 'index($0, p) == 1 { a = substr($0, length(p) + 1) } END { print a }' "$probe_dir/$pid.cmds"
+}
+# Where the keys are, by the probe's focus step: "CLASS in WINDOW, front
+# CHILD" (the control, the window of ours it lies in, the child window in
+# front); focus_in PATTERN: it matches the pattern (as case's).
+focus_line() { probe_told focus; }
+focus_in() {
+  # shellcheck disable=SC2254
+  case $(focus_line) in $1) return 0 ;; esac
+  return 1
+}
+# A press of BUTTON (1), CLICKS times (1), at the point a step of the probe
+# tells ("where CLASS N X Y", "bar ENTRY"); false when it could not.
+press_on() {
+  local x y
+  probe_step "$1" || return 1
+  read -r _ x y < <(grep '^at ' "$probe_dir/$pid.cmds" | tail -n1)
+  xdotool mousemove "$x" "$y" sleep 0.05 click --repeat "${3:-1}" --delay 80 "${2:-1}"
+}
 # The program has dealt with every event sent to it so far: the probe's
 # count of marks (see probe/window_probe.cpp) grown by a property set on its
 # main window after them, its PID.keys and PID.shown written after them.
@@ -426,13 +462,16 @@ sent_mark() { sent_before=$(cmd_count "$1"); }
 dealt_with() { [ "$(cmd_count "$1")" -gt "$sent_before" ]; }
 wait_dealt() { wait_until dealt_with "$1"; }
 # Presses Tab until the keys (keys_line) match PATTERN, at most TRIES times
-# (20), and waits until they do.
-tab_to() {
-  for _ in $(seq "${2:-20}"); do
+# (20), and waits until they do; each press read once the program has dealt
+# with it, so that none goes past the control on a loaded machine.
+#   tab_to PATTERN [TRIES]   keys_to PATTERN KEY [TRIES]
+tab_to() { keys_to "$1" Tab "${2:-20}"; }
+keys_to() {
+  for _ in $(seq "${3:-20}"); do
     # shellcheck disable=SC2254
     case $(keys_line) in $1) break ;; esac
-    xdotool key Tab
-    sleep 0.1
+    xdotool key "$2"
+    prog_sync || sleep 0.1
   done
   wait_keys "$1"
 }

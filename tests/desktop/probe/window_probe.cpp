@@ -22,7 +22,16 @@
 //              grids and pictures, in their order) written as "at GX GY" on
 //              the screen, for the test's own press; "popup ENTRY", the
 //              entry of the pop-up menu up made its current one, for the
-//              test's Return)
+//              test's Return; "labels CLASS", the texts of the window
+//              CLASS's labels shown, in their order, written as "labels
+//              CLASS: A | B | ...": what a window tells of its current row;
+//              "top CLASS N", the top row of the window CLASS's Nth surface,
+//              a grid, written as "top CLASS N: ROW";
+//              "focus", the control with the keys and the window it lies in,
+//              a child window by its class, and the child window in front:
+//              "focus: QLineEdit in frmOption, front frmOption"; "bar ENTRY",
+//              the middle of the menu bar's entry, "at X Y", for the test's
+//              own press)
 //   PID.cmds   a line for each menu or tool command run, each button
 //              pressed and each message box shown, in their order; and for
 //              each key the program has dealt with ("key Esc", as Qt names
@@ -49,10 +58,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -228,6 +241,21 @@ class Probe : public QObject, public QAbstractNativeEventFilter {
       });
     }
   }
+  // The window CLASS's Nth pointer surface shown: its grids' cell areas and
+  // its pictures, in their order.
+  static QWidget* surfaceOf(const QString& name, int n) {
+    for (QWidget* form : QApplication::allWidgets()) {
+      if (form->objectName() != name || !form->isVisible()) continue;
+      std::vector<QWidget*> surfaces;
+      for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        if (kindOf(w, "hm::FlexGrid")) surfaces.push_back(static_cast<QAbstractScrollArea*>(w)->viewport());
+        else if (kindOf(w, "hm::PictureBox")) surfaces.push_back(w);
+      }
+      return n >= 0 && static_cast<std::size_t>(n) < surfaces.size() ? surfaces[static_cast<std::size_t>(n)] : nullptr;
+    }
+    return nullptr;
+  }
   bool step(const QString& line) {
     if (line.startsWith(QStringLiteral("menu "))) {
       const QStringList path = line.mid(5).split(QLatin1Char('/'));
@@ -255,20 +283,66 @@ class Probe : public QObject, public QAbstractNativeEventFilter {
     if (line.startsWith(QStringLiteral("where "))) {
       const QStringList a = line.split(QLatin1Char(' '));
       if (a.size() != 5) return false;
+      QWidget* surface = surfaceOf(a[1], a[2].toInt());
+      if (!surface) return false;
+      const QPoint at = surface->mapToGlobal(QPoint(a[3].toInt(), a[4].toInt()));
+      write(QStringLiteral("at %1 %2").arg(at.x()).arg(at.y()));
+      write("did " + line);
+      return true;
+    }
+    if (line.startsWith(QStringLiteral("top "))) {
+      const QStringList a = line.split(QLatin1Char(' '));
+      QWidget* surface = a.size() == 3 ? surfaceOf(a[1], a[2].toInt()) : nullptr;
+      auto* grid = surface ? qobject_cast<QAbstractScrollArea*>(surface->parentWidget()) : nullptr;
+      if (!grid || grid->viewport() != surface) return false;
+      // A grid scrolls by whole rows: its bar's value is its top row.
+      write(QStringLiteral("top %1 %2: %3").arg(a[1], a[2]).arg(grid->verticalScrollBar()->value()));
+      write("did " + line);
+      return true;
+    }
+    if (line.startsWith(QStringLiteral("labels "))) {
+      const QString name = line.mid(7);
       for (QWidget* form : QApplication::allWidgets()) {
-        if (form->objectName() != a[1] || !form->isVisible()) continue;
-        std::vector<QWidget*> surfaces;
-        for (QWidget* w : form->findChildren<QWidget*>()) {
-          if (!w->isVisible() || !w->isEnabled()) continue;
-          if (kindOf(w, "hm::FlexGrid")) surfaces.push_back(static_cast<QAbstractScrollArea*>(w)->viewport());
-          else if (kindOf(w, "hm::PictureBox")) surfaces.push_back(w);
-        }
-        const auto n = static_cast<std::size_t>(a[2].toInt());
-        if (n >= surfaces.size()) return false;
-        const QPoint at = surfaces[n]->mapToGlobal(QPoint(a[3].toInt(), a[4].toInt()));
-        write(QStringLiteral("at %1 %2").arg(at.x()).arg(at.y()));
+        if (form->objectName() != name || !form->isVisible()) continue;
+        QStringList texts;
+        for (QLabel* l : form->findChildren<QLabel*>())
+          if (l->isVisible()) texts << l->text();
+        write("labels " + name + ": " + texts.join(QStringLiteral(" | ")));
         write("did " + line);
         return true;
+      }
+      return false;
+    }
+    if (line == QStringLiteral("focus")) {
+      // The control with the keys and the window of ours it lies in (a
+      // child window by its class, which the caption of the frame around
+      // it does not tell).
+      QWidget* f = QApplication::focusWidget();
+      QString in = QStringLiteral("nothing");
+      for (QWidget* w = f; w; w = w->parentWidget())
+        if (kindOf(w, "hm::Form") || w->isWindow()) {
+          in = w->objectName().isEmpty() ? w->windowTitle() : w->objectName();
+          break;
+        }
+      QString front;
+      if (QWidget* top = QApplication::activeWindow())
+        if (auto* area = top->findChild<QMdiArea*>(); area && area->activeSubWindow() && area->activeSubWindow()->widget())
+          front = ", front " + area->activeSubWindow()->widget()->objectName();
+      write("focus: " + (f ? QLatin1String(f->metaObject()->className()) + " in " + in : QStringLiteral("nowhere")) + front);
+      write("did " + line);
+      return true;
+    }
+    if (line.startsWith(QStringLiteral("bar "))) {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* bar = top->findChild<QMenuBar*>();
+        if (!bar || !top->isVisible()) continue;
+        for (QAction* a : bar->actions())
+          if (a->isVisible() && plain(a->text()) == plain(line.mid(4))) {
+            const QPoint at = bar->mapToGlobal(bar->actionGeometry(a).center());
+            write(QStringLiteral("at %1 %2").arg(at.x()).arg(at.y()));
+            write("did " + line);
+            return true;
+          }
       }
       return false;
     }
