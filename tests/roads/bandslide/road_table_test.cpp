@@ -162,10 +162,18 @@ public:
     road_keys_detail::growLessons(80);
     road_keys_detail::growGroupRows(30);
   }
+  // Its list boxes walked on that school with 45 teachers, subjects,
+  // classes and rooms, more than a list's screen.
+  static void listRowsGrow(const QString& dir) {
+    gridRowsGrow(dir);
+    road_keys_detail::growNames(45);
+  }
 };
 const std::vector<test::road_table_detail::Finding> kToolGridFindings = {road_keys_detail::kDateSetOneScreen};
 HM_GRID_ROAD_ROWS(BandSlide, ToolGridWindows, toolRoadTable, kToolGridFindings);
 HM_MODAL_GRID_ROWS(BandSlide, ToolGridWindows, toolModalTable, kToolGridFindings);
+const std::vector<test::road_table_detail::Finding> kToolListFindings = {};
+HM_LIST_WALK_ROWS(BandSlide, ToolGridWindows, toolRoadTable, toolModalTable, kToolListFindings);
 
 // The roads of the tool's child windows: the builder's, with the tool's save
 // (名前を付けて保存) and a command of its own (マークヘルプ).
