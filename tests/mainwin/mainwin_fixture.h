@@ -17,6 +17,7 @@
 #include "common/recent.h"
 #include "common/runlog.h"
 #include "common/runui.h"
+#include "engine/edits/wizards/sname_chain.h"
 #include "mainwin/formopen.h"
 #include "mainwin/mdi2018.h"
 #include "mainwin/qtrunui.h"
@@ -82,6 +83,9 @@ protected:
     gRecent = RecentState{};
     gDlg = FileDlgState{};
     gFileCmd = FileCmdState{};
+    // The meeting set-up's tick, kept from one run to the next within a
+    // session: a test starts the program afresh.
+    gSName = SNameChainState{};
   }
   // A main window as the start-up creates it.
   mdi2018& makeMain() {

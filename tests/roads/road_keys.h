@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <span>
@@ -248,6 +250,20 @@ inline void growLessons(int n) {
   sKomaGridSET();
 }
 
+// Copies of the school's first teacher, subject, class and room, each
+// named with its number, until each list holds n: the list boxes their
+// names fill get more rows than their drop-down shows at once.
+inline void growNames(int n) {
+  const auto grow = [n](auto& tbl, int16_t& cnt, const char* name) {
+    while (cnt >= 1 && cnt < n) copyAdded(tbl, cnt, 1).Name = name + std::to_string(cnt);
+  };
+  grow(gData.TeachTbl, gData.TeachCnt, "先生");
+  grow(gData.LessonTbl, gData.LessonCnt, "科目");
+  grow(gData.ClassTbl, gData.ClassCnt, "組");
+  grow(gData.RoomTbl, gData.RoomCnt, "教室");
+  sKomaGridSET();
+}
+
 // The texts a window shows in its labels, in tree order.
 inline std::string linesOf(QWidget* form) {
   std::string r;
@@ -322,6 +338,8 @@ inline void walkRows(QPointer<QWidget> w, const RowsWalked& v, std::vector<std::
     return true;
   };
   if (stepTo(Qt::Key_Down, v.last, "Down")) stepTo(Qt::Key_Up, v.first, "Up");
+  // (three Downs ahead need four rows: a list of three choices has none)
+  if (v.last - v.first < 3) return;
   if (!v.keys || (v.row() != v.first && !v.clickOn(v.first))) return;
   int ahead = 2;
   QPointer<QWidget> to = v.keys;
@@ -476,7 +494,157 @@ inline void walkList(QPointer<QWidget> w, QPointer<QAbstractItemView> v, std::ve
   walkRows(w, s, wrong);
 }
 
+// A list box's drop-down list walked (walkRows): the box given the keys by
+// Tab, its list opened by Alt+Down and Home to its first row; the list
+// closed by Escape then, the box's entry as it was and the keys back in it.
+inline void walkCombo(QPointer<QWidget> w, QPointer<QComboBox> c, std::vector<std::string>& wrong) {
+  const std::string name = "the list 「" + road_table_detail::labelOf(c) + "」: ";
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+    QCoreApplication::processEvents();
+  };
+  if (c->count() < 2) return;
+  const int was = c->currentIndex();
+  const QString text = c->currentText();
+  c->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  if (QApplication::focusWidget() != c) return wrong.push_back(name + "it takes no keys: they are on " + keysName());
+  key(Qt::Key_Down, Qt::AltModifier);
+  QPointer<QAbstractItemView> v = c->view();
+  if (!c || !v || !v->isVisible()) return wrong.push_back(name + "Alt+Down opens no list");
+  const int col = c->modelColumn();
+  const auto rect = [v, col](int r) { return v ? v->visualRect(v->model()->index(r, col)) : QRect(); };
+  RowsWalked s;
+  s.keys = v.data();
+  s.first = 0;
+  s.last = c->count() - 1;
+  s.row = [v] { return v ? v->currentIndex().row() : -1; };
+  // (shown whole from its top to its bottom: a list narrower than its
+  // longest name cuts that name at its right)
+  s.shown = [v, rect](int r) {
+    const QRect at = rect(r);
+    return v && v->isVisible() && !at.isEmpty() && at.top() >= 0 && at.bottom() < v->viewport()->height();
+  };
+  // (the first row by Home: a click on a row takes it and closes the list)
+  s.clickOn = [v, key](int r) {
+    if (!v || r != 0) return false;
+    key(Qt::Key_Home);
+    return v && v->currentIndex().row() == 0 && QApplication::focusWidget() == v;
+  };
+  if (!s.clickOn(0)) return wrong.push_back(name + "Home in its list makes no first row current: the keys on " + keysName());
+  std::printf("  %s%d rows, %s\n", name.c_str(), c->count(), s.shown(s.last) ? "one screen" : "more than one screen");
+  std::vector<std::string> walked;
+  walkRows(w, s, walked);
+  for (const std::string& x : walked) wrong.push_back(name + x);
+  if (!c) return;
+  if (v && v->isVisible()) key(Qt::Key_Escape);
+  if (!c) return;
+  if (v && v->isVisible()) wrong.push_back(name + "Escape leaves its list open");
+  if (c->currentIndex() != was || c->currentText() != text)
+    wrong.push_back(name + "Escape in its list changes the box's entry to 「" + c->currentText().toStdString() + "」");
+  if (QApplication::focusWidget() != c) wrong.push_back(name + "after its list closes the keys are on " + keysName());
+}
+
+// The windows of a table with a list box, each one spot (its lists walked
+// in one opening); modal: those of the modal table.
+inline bool hasList(const std::vector<BoxSpot>& boxes) {
+  return std::any_of(boxes.begin(), boxes.end(), [](const BoxSpot& b) { return b.kind == BoxKind::List; });
+}
+
+inline std::vector<int> listSpots(const ::hm::test::RoadTable& t) {
+  std::vector<int> r;
+  for (std::size_t i = 0; i < t.windows.size(); ++i)
+    if (!t.windows[i].opening.modal && hasList(t.windows[i].boxes)) r.push_back(static_cast<int>(i));
+  return r;
+}
+
+inline std::vector<int> modalListSpots(const ModalTable& t) {
+  std::vector<int> r;
+  for (std::size_t i = 0; i < t.windows.size(); ++i) {
+    const std::vector<ModalBox>& bs = t.windows[i].boxes;
+    if (std::any_of(bs.begin(), bs.end(), [](const ModalBox& b) { return b.kind == BoxKind::List; }))
+      r.push_back(static_cast<int>(i));
+  }
+  return r;
+}
+
+// Each list box the opened window shows walked in turn.
+inline void walkCombos(QWidget* f, std::vector<std::string>& wrong) {
+  std::vector<QPointer<QComboBox>> lists;
+  for (QWidget* b : road_table_detail::boxesOf(f, BoxKind::List))
+    if (auto* c = qobject_cast<QComboBox*>(b)) lists.emplace_back(c);
+  for (const QPointer<QComboBox>& c : lists)
+    if (c && c->isVisible() && c->isEnabled()) walkCombo(f, c, wrong);
+}
+
 }  // namespace road_keys_detail
+
+// Every list box of the table's windows walked by the keys, as the grids'
+// rows are (walkCombo), on the data the program's fixture grows for its
+// lists (listRowsGrow: more names in the school or record than a list
+// shows at once).
+template <class Windows>
+class ListWalkRows : public Windows {
+protected:
+  void walk(const ::hm::test::RoadTable& t, int index, std::span<const road_table_detail::Finding> findings) {
+    using namespace road_table_detail;
+    const WindowSpot& ws = t.windows[static_cast<std::size_t>(index)];
+    ScriptedDialogs q;
+    ScopedDialogService scope(&q);
+    QTemporaryDir files;
+    this->listRowsGrow(files.path());
+    QPointer<Form> w = this->openBy(ws.opening);
+    gFileCmd.KantanFile.clear();
+    ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
+    w->window()->activateWindow();
+    QApplication::setActiveWindow(w->window());
+    QCoreApplication::processEvents();
+    std::vector<std::string> wrong;
+    road_keys_detail::walkCombos(w, wrong);
+    roadMenusClose();
+    verdict(ws.opening.family + "_Lists", wrong, findings);
+  }
+  void walkModal(const ModalTable& t, int index, std::span<const road_table_detail::Finding> findings) {
+    using namespace road_table_detail;
+    const ModalSpot& ms = t.windows[static_cast<std::size_t>(index)];
+    ScriptedDialogs q;
+    ScopedDialogService scope(&q);
+    QTemporaryDir files;
+    this->listRowsGrow(files.path());
+    std::vector<std::string> wrong;
+    const bool met = road_modal_detail::visitModal(*this, ms.opening, [&](Form& f) {
+      f.window()->activateWindow();
+      QApplication::setActiveWindow(f.window());
+      QCoreApplication::processEvents();
+      road_keys_detail::walkCombos(&f, wrong);
+    });
+    gFileCmd.KantanFile.clear();
+    if (!met) wrong.push_back("the window does not open on the grown school by " + describe(ms.opening.steps));
+    roadMenusClose();
+    verdict(ms.opening.family + "_Lists", wrong, findings);
+  }
+};
+
+#define HM_LIST_WALK_ROWS(Prefix, Windows, table, modalTable, findings)                                       \
+  class Prefix##ListBoxWalk : public ::hm::test::ListWalkRows<Windows>, public ::testing::WithParamInterface<int> {}; \
+  GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Prefix##ListBoxWalk);                                            \
+  TEST_P(Prefix##ListBoxWalk, EveryRowByTheKeys) { walk(table(), GetParam(), findings); }                       \
+  INSTANTIATE_TEST_SUITE_P(Prefix, Prefix##ListBoxWalk,                                                          \
+                           ::testing::ValuesIn(::hm::test::road_keys_detail::listSpots(table())),             \
+                           [](const ::testing::TestParamInfo<int>& i) {                                       \
+                             return ::hm::test::road_table_detail::safe(                                      \
+                                 table().windows[static_cast<std::size_t>(i.param)].opening.family);          \
+                           });                                                                                \
+  class Prefix##ModalListBoxWalk : public ::hm::test::ListWalkRows<Windows>,                                     \
+                                public ::testing::WithParamInterface<int> {};                                 \
+  GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Prefix##ModalListBoxWalk);                                       \
+  TEST_P(Prefix##ModalListBoxWalk, EveryRowByTheKeys) { walkModal(modalTable(), GetParam(), findings); }         \
+  INSTANTIATE_TEST_SUITE_P(Prefix, Prefix##ModalListBoxWalk,                                                     \
+                           ::testing::ValuesIn(::hm::test::road_keys_detail::modalListSpots(modalTable())),   \
+                           [](const ::testing::TestParamInfo<int>& i) {                                       \
+                             return ::hm::test::road_table_detail::safe(                                      \
+                                 modalTable().windows[static_cast<std::size_t>(i.param)].opening.family);     \
+                           })
 
 template <class Windows>
 class GridWalkRows : public Windows {

@@ -53,6 +53,30 @@ public:
 HM_GRID_ROAD_ROWS(Builder, BuilderGridWindows, builderRoadTable, kGridFindings);
 HM_MODAL_GRID_ROWS(Builder, BuilderGridWindows, builderModalTable, kGridFindings);
 
+// The list boxes of its windows walked the same way, on the grids' school
+// with 45 teachers, subjects, classes and rooms: a list of 45 names is
+// longer than the screen, and the choice chains still take them all (50).
+class BuilderListWindows : public BuilderGridWindows {
+public:
+  static void listRowsGrow(const QString& dir) {
+    gridRowsGrow(dir);
+    road_keys_detail::growNames(45);
+  }
+};
+const std::vector<road_table_detail::Finding> kListFindings = {
+    {"frm(Teach|Lesson)S(Mode[0-9])?_Lists",
+     "担任クラス and 使用教室 in 先生の詳細 and 科目の詳細: as Down first scrolls the drop-down (row 39 of 46), its "
+     "rows' area grows 10 pixels shorter and the current row's lower edge is hidden: the row is current but not "
+     "shown whole",
+     true, "not shown"},
+    {"frmJClassSEL_Lists",
+     "授業のクラス設定 is reached by 全選択 in the teacher and subject steps, which take 32 at most: on the school of "
+     "45 names the teacher step refuses, and the window does not open (its one list, 学年にチェックをつけます, is "
+     "the choice windows' shared list, walked in each of the others)",
+     true, "does not open"},
+};
+HM_LIST_WALK_ROWS(Builder, BuilderListWindows, builderRoadTable, builderModalTable, kListFindings);
+
 // The builder's one list that is no grid, walked as a grid's rows are:
 // 授業ＩＤの一括設定's 変更する授業IDの対応表 (shown by its option of that
 // name), holding as many pairs as it takes.

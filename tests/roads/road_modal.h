@@ -76,6 +76,10 @@ struct ModalBox : BoxSpot {
   std::string shown;         // what the box showed once given its value
   int move = -1;             // the move the entry chooses: the window's tick of this number clicked before the take
   bool chain = false;        // its take opens the next window of a chain, which the cells go through to its end
+  // A chain's step: what the chain's end holds (the file, else what the
+  // windows hold) when nothing is given in this step, which the entry's
+  // chain must not leave.
+  std::string chainPlain;
 };
 
 // The answers the user gives, in turn, to the questions a modal window's
@@ -395,7 +399,15 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
       const bool text = textKind(b);
       bool found = false;
       std::string why;
-      for (std::size_t k = 0; k < (text ? 5u : tries.size()) && !found; ++k) {
+      // A chain's step whose entry its chain's end shows nowhere: the first
+      // such entry, kept while the box's further values are tried (the order
+      // number of the second of three teachers changes nothing a school of
+      // two invigilated classes builds; a 1 there does).
+      const ModalBox fresh = b;
+      std::optional<ModalBox> unshown;
+      std::size_t candidates = 5;
+      for (std::size_t k = 0; k < (text ? candidates : tries.size()) && !found; ++k) {
+        b = fresh;
         Maker p;
         p.up();
         ScriptedDialogs q;
@@ -451,17 +463,11 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
             if (p.modalsSeen[i] != w.opening.window) next = p.modalsSeen[i];
           const std::string file = p.savedBytes();
           const std::string held = p.heldBytes();
-          if (!taken) {
-            b.takeRefused = !s.take.isEmpty();
-            b.store = BoxStore::Nothing;
-            b.why = s.take.isEmpty() ? "no button takes it" : why;
-          } else if (!next.empty()) {
-            b.store = BoxStore::Nothing;
-            b.why = "its take opens the next window of a chain (" + next + "): the entry is the chain's";
-            chainNext = next;
-          } else {
-            // A key the take writes twice (the exam's options, saved as they
-            // were and again as the exam sets them) holds its last value.
+          // The box's own settings key: one the take (or the box's leaving)
+          // writes that the take with nothing given does not, or not so. A
+          // key the take writes twice (the exam's options, saved as they
+          // were and again as the exam sets them) holds its last value.
+          if (taken) {
             const std::map<std::string, std::string> last = writtenOf(writes);
             for (const WritesSeen::Write& wr : writes.writes) {
               const std::string id = wr.app + "/" + wr.section + "/" + wr.key;
@@ -473,6 +479,16 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
             for (std::size_t i = 0; i < left; ++i)
               b.atOnce = b.atOnce || (writes.writes[i].key == b.key && writes.writes[i].section == b.section &&
                                       writes.writes[i].value == b.keyValue);
+          }
+          if (!taken) {
+            b.takeRefused = !s.take.isEmpty();
+            b.store = BoxStore::Nothing;
+            b.why = s.take.isEmpty() ? "no button takes it" : why;
+          } else if (!next.empty()) {
+            // Read where the chain's end puts it (below), else in its key.
+            b.store = b.key.empty() ? BoxStore::Nothing : BoxStore::Settings;
+            chainNext = next;
+          } else {
             b.inFile = file != plainFile;
             b.literal = text && file.find(value) != std::string::npos;
             // Else what the window that opened it holds for its own take
@@ -488,7 +504,8 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
         setSettingsStore(&p.store());
         p.down();
         // A chain's step: read where the chain's end puts it, against the
-        // same chain with nothing given in this step.
+        // same chain with nothing given in this step; else in the settings
+        // key it writes; else the box's next value is tried.
         if (!chainNext.empty()) {
           if (!plainChain) plainChain = chainEnd<Maker>(s, nullptr);
           const auto [file, held] = chainEnd<Maker>(s, &b);
@@ -497,10 +514,20 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
             b.inFile = file != plainChain->file;
             b.literal = text && file.find(b.value) != std::string::npos;
             b.store = b.inFile ? BoxStore::File : BoxStore::Held;
+            b.chainPlain = b.inFile ? plainChain->file : plainChain->held;
             b.why = "read where the chain its take opens (" + chainNext + ") puts it at its end";
+          } else if (b.store == BoxStore::Settings) {
+            b.why = "its take opens the next window of a chain (" + chainNext + "); the entry is its settings key's";
+          } else {
+            b.why = "its take opens the next window of a chain (" + chainNext + "), whose end holds its entry (" +
+                    b.value + ") nowhere";
+            if (!unshown) unshown = b;
+            found = false;
+            candidates = 16;
           }
         }
       }
+      if (!found && unshown) found = true, b = *unshown;
       if (!found) {
         b.store = BoxStore::Refused;
         b.why = why.empty() ? "no value taken" : why;
@@ -551,11 +578,9 @@ inline std::string modalCellName(const ModalTable& t, const ModalCell& c) {
 }
 
 // Whether a box filed "nothing" has a reason the walk itself proved: the
-// take refuses the box's value alone (nothing chosen yet), or the take opens
-// the next window of a chain, whose last step stores the chain's entry.
-inline bool provenNothing(const ModalBox& b) {
-  return b.takeRefused || b.why.rfind("its take opens the next window of a chain", 0) == 0;
-}
+// take refuses the box's value alone (nothing chosen yet). A chain's step
+// whose entry the chain's end holds nowhere is listed with its reason.
+inline bool provenNothing(const ModalBox& b) { return b.takeRefused; }
 
 // A modal window's row: how it is reached, its buttons, its boxes with
 // where each entry goes, and what has no cells with why. It fails where the
@@ -615,9 +640,20 @@ void modalRowBoxes(Fixture& fx, const ModalTable& t, int index) {
 
 // The table's counts, for the run's report.
 inline void modalCounts(const char* program, const ModalTable& t) {
-  std::size_t boxes = 0, cells = modalCells(t).size();
-  for (const ModalSpot& w : t.windows) boxes += w.boxes.size();
-  std::printf("%s: %zu modal windows, %zu boxes, %zu cells\n", program, t.windows.size(), boxes, cells);
+  std::size_t boxes = 0, cells = modalCells(t).size(), nothing = 0, steps = 0, stepsRead = 0, stepsKey = 0;
+  for (const ModalSpot& w : t.windows) {
+    boxes += w.boxes.size();
+    for (const ModalBox& b : w.boxes) {
+      nothing += b.store == BoxStore::Nothing;
+      const bool step = b.chain || b.why.rfind("its take opens the next window of a chain", 0) == 0;
+      steps += step;
+      stepsRead += step && b.chain;
+      stepsKey += step && !b.chain && b.store == BoxStore::Settings;
+    }
+  }
+  std::printf("%s: %zu modal windows, %zu boxes, %zu cells; %zu boxes nothing; %zu chain steps: %zu read at the "
+              "chain's end, %zu in their settings key, %zu nowhere\n",
+              program, t.windows.size(), boxes, cells, nothing, steps, stepsRead, stepsKey, steps - stepsRead - stepsKey);
 }
 
 }  // namespace road_modal_detail
@@ -814,12 +850,15 @@ protected:
       if (end == End::Took) {
         check(now != fileIn && now != fileBefore, "the file holds the entry");
         if (b.literal) check(now.find(b.value) != std::string::npos, "the file holds " + b.value);
+        if (b.chain) check(now != b.chainPlain, "the file the chain ends with holds the entry: it is what the chain leaves with nothing given in this step");
       }
       if (end == End::Dropped) check(now == fileIn || now == fileBefore, "the entry is dropped: the file is as before");
     }
     if (ended && b.store == BoxStore::Held) {
       const std::string now = this->heldBytes();
       if (end == End::Took) check(now != heldIn, "the window that opened it holds the entry");
+      if (end == End::Took && b.chain)
+        check(now != b.chainPlain, "the windows the chain ends with hold the entry: they hold what the chain leaves with nothing given in this step");
       if (end == End::Dropped) check(now == heldIn, "the entry is dropped: the window that opened it holds what it held");
     }
     road_table_detail::verdict(modalCellName(t, c), wrong, findings);

@@ -117,17 +117,17 @@ public:
     return {};
   }
   // 簡単授業設定's grid, where the lesson chain its 授業追加登録 opens puts
-  // the lessons chosen, held there for its own 決定.
+  // the lessons chosen, held there for its own 決定; and the print's
+  // target windows' ticks (printTargetsHeld).
   std::string heldBytes() override {
-    Form* f = fFormFind("frmSetteiWZ2");
-    if (!f) return {};
     std::string r;
-    for (FlexGrid* g : road_table_detail::gridsOf(f))
-      for (int row = 0; row < g->Rows(); ++row) {
-        for (int col = 0; col < g->Cols(); ++col) r += g->TextMatrix(row, col) + "\t";
-        r += "\n";
-      }
-    return r;
+    if (Form* f = fFormFind("frmSetteiWZ2"))
+      for (FlexGrid* g : road_table_detail::gridsOf(f))
+        for (int row = 0; row < g->Rows(); ++row) {
+          for (int col = 0; col < g->Cols(); ++col) r += g->TextMatrix(row, col) + "\t";
+          r += "\n";
+        }
+    return r + printTargetsHeld();
   }
   std::string savedBytes() override {
     const QString p = dir.path() + QStringLiteral("/probe.hme");

@@ -13,8 +13,10 @@
 // the table's spots and the widget-tree readers are road_spots.h, the
 // reach road_reach.h, the probe road_probe.h, the child-window roads
 // road_run.h, the rows road_rows.h.
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -25,6 +27,21 @@
 #include "tests/roads/road_spots.h"
 
 namespace hm::test {
+
+// The print's target windows (対象の選択), as they hold their ticks and
+// order numbers for their 印刷 and プレビュー: the subject and class choice
+// their 受持科目ｸﾗｽ選択 opens ticks the teachers who teach what it chose.
+inline std::string printTargetsHeld() {
+  std::string r;
+  for (const char* target : {"fmdcPrnFrm1", "fmdcPrnFrm12"})
+    if (Form* f = fFormFind(target)) {
+      r += std::string(target) + ":";
+      for (QCheckBox* c : f->findChildren<QCheckBox*>()) r += c->isChecked() ? "1" : "0";
+      for (QLineEdit* e : f->findChildren<QLineEdit*>()) r += "," + e->text().toStdString();
+      r += "\n";
+    }
+  return r;
+}
 
 // The walker over a program's fixture (Base: its main window on a small
 // school): the openings by menus and buttons, the boxes and cells found, the

@@ -180,10 +180,15 @@ public:
     const std::string school = (dir + QStringLiteral("/grown.hme")).toStdString();
     if (fDataSave(school) == 0) nenNewRecordEntered(*main, {1, 1, 1, 30}, school);
   }
+  // Its list boxes walked on the same record, whose forty names of each
+  // kind fill more than a list's screen.
+  void listRowsGrow(const QString& dir) { gridRowsGrow(dir); }
 };
 const std::vector<road_table_detail::Finding> kNenGridFindings = {};
 HM_GRID_ROAD_ROWS(Annual, NenGridWindows, nenRoadTable, kNenGridFindings);
 HM_MODAL_GRID_ROWS(Annual, NenGridWindows, nenModalTable, kNenGridFindings);
+const std::vector<road_table_detail::Finding> kNenListFindings = {};
+HM_LIST_WALK_ROWS(Annual, NenGridWindows, nenRoadTable, nenModalTable, kNenListFindings);
 
 enum class NenRoad {
   SwitchAway,      // the main window activated, then the user's window again

@@ -92,11 +92,12 @@ public:
     return eol == std::string::npos ? all : all.substr(eol + 1);
   }
   // The open plan window's slide plan: each cell's kind and the slot whose
-  // band it carries (the band picker 曜日と時限の指定 sets a cell's).
+  // band it carries (the band picker 曜日と時限の指定 sets a cell's); and
+  // the print's target windows' ticks (printTargetsHeld).
   std::string heldBytes() override {
     auto* plan = qobject_cast<frmsasikae*>(fFormFind("frmsasikae"));
-    if (!plan) return {};
-    std::string r;
+    std::string r = printTargetsHeld();
+    if (!plan) return r;
     for (int d = 0; d < 13; ++d)
       for (int h = 0; h < 17; ++h)
         r += std::to_string(plan->plan.kind[d][h]) + ":" + std::to_string(plan->plan.srcDay[d][h]) + "," +
@@ -137,11 +138,7 @@ const hm::test::ModalTable& toolModalTable() {
 const std::vector<test::road_table_detail::Finding> kToolModalFindings = {};
 // Modal boxes filed "nothing" for a reason of their own, by a pattern of
 // their names (window_box), each with the reason.
-const std::vector<test::road_table_detail::Finding> kToolModalUnread = {
-    {"frmAIC_.*",
-     "the print's classes: 完了 gives the classes chosen to the print window (対象の選択とプレビュー＆印刷), which "
-     "holds them for its 印刷 and プレビュー; no store keeps them"},
-};
+const std::vector<test::road_table_detail::Finding> kToolModalUnread = {};
 
 HM_MODAL_ROAD_ROWS(BandSlide, ToolRoadWindows, toolModalTable, kToolModalFindings, kToolModalUnread);
 
@@ -165,10 +162,18 @@ public:
     road_keys_detail::growLessons(80);
     road_keys_detail::growGroupRows(30);
   }
+  // Its list boxes walked on that school with 45 teachers, subjects,
+  // classes and rooms, more than a list's screen.
+  static void listRowsGrow(const QString& dir) {
+    gridRowsGrow(dir);
+    road_keys_detail::growNames(45);
+  }
 };
 const std::vector<test::road_table_detail::Finding> kToolGridFindings = {road_keys_detail::kDateSetOneScreen};
 HM_GRID_ROAD_ROWS(BandSlide, ToolGridWindows, toolRoadTable, kToolGridFindings);
 HM_MODAL_GRID_ROWS(BandSlide, ToolGridWindows, toolModalTable, kToolGridFindings);
+const std::vector<test::road_table_detail::Finding> kToolListFindings = {};
+HM_LIST_WALK_ROWS(BandSlide, ToolGridWindows, toolRoadTable, toolModalTable, kToolListFindings);
 
 // The roads of the tool's child windows: the builder's, with the tool's save
 // (名前を付けて保存) and a command of its own (マークヘルプ).
