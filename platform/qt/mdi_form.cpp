@@ -1,8 +1,10 @@
 #include "platform/qt/mdi_form.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -68,6 +70,30 @@ namespace {
 
 MdiForm* g_instance = nullptr;
 
+// A maximised child window puts its buttons into the menu bar, a pixel
+// taller than the bar's titles, and takes them out as it is restored or
+// closed. The main window lays its bar out again only on a request it is
+// posted: meanwhile the client area is a pixel short, and the restore puts
+// the window back, shows it and gives it the keys inside that short area,
+// so a window that reaches the area's bottom comes back fitted in above it
+// or with the area scrolled to its control. The bar takes its new height at
+// once, and the area its room, before the restore goes on.
+class MenuBarHeightNow : public QObject {
+public:
+  explicit MenuBarHeightNow(QMenuBar* bar) : QObject(bar), bar_(bar) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == bar_ && (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved) &&
+        static_cast<QChildEvent*>(e)->child()->isWidgetType()) {
+      bar_->updateGeometry();
+      if (QWidget* main = bar_->parentWidget(); main && main->layout()) main->layout()->activate();
+    }
+    return false;
+  }
+
+private:
+  QMenuBar* bar_;
+};
+
 }  // namespace
 
 MdiForm::MdiForm(const std::string& className) : className_(className) {
@@ -79,6 +105,7 @@ MdiForm::MdiForm(const std::string& className) : className_(className) {
   sActiveChildFocusKeep(area_, sKeysBack);
   sInsideUnderScrollBarsKeep(area_);
   menus_ = new Menus(menuBar(), this);
+  menuBar()->installEventFilter(new MenuBarHeightNow(menuBar()));
   if (!g_instance) g_instance = this;
   installEventFilter(new MdiFormWatch(this));
   Twips::publishScreenSize();
