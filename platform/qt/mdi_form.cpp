@@ -118,7 +118,7 @@ MdiForm::MdiForm(const std::string& className) : className_(className) {
   sActiveChildFocusKeep(area_, sKeysBack);
   sInsideUnderScrollBarsKeep(area_);
   menus_ = new Menus(menuBar(), this);
-  menuBar()->installEventFilter(new MenuBarHeightNow(menuBar(), area_));
+  new MenuBarHeightNow(menuBar(), area_);
   if (!g_instance) g_instance = this;
   installEventFilter(new MdiFormWatch(this));
   Twips::publishScreenSize();
