@@ -1,8 +1,10 @@
 #include "platform/qt/mdi_form.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -68,6 +70,43 @@ namespace {
 
 MdiForm* g_instance = nullptr;
 
+// A maximised child window puts its buttons into the menu bar, a pixel
+// taller than the bar's titles, and takes them out as it is restored. The
+// main window lays its bar out again only on a request it is posted: the
+// restore puts the window back, shows it and gives it the keys while the
+// client area is still a pixel short, so a window that reaches the area's
+// bottom comes back fitted in above it, or with the area scrolled to its
+// control. The restore hides the window once the buttons are out and before
+// it puts the window back: there the bar takes its height and the area its
+// room. (A window on its way to an icon or to the maximised state hides
+// too; its own layout is under way and is left to the request.)
+class MenuBarHeightNow : public QObject {
+public:
+  MenuBarHeightNow(QMenuBar* bar, QMdiArea* area) : QObject(area), bar_(bar), area_(area) {
+    area->viewport()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    // A child window comes here while it is being made, before it is a
+    // QMdiSubWindow by class.
+    if (e->type() == QEvent::ChildAdded && watched == area_->viewport()) {
+      QObject* child = static_cast<QChildEvent*>(e)->child();
+      if (child->isWidgetType()) child->installEventFilter(this);
+    } else if (e->type() == QEvent::Hide && !e->spontaneous()) {
+      auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+      QWidget* main = bar_->parentWidget();
+      if (sub && fWindowNormal(sub) && main && main->layout()) {
+        bar_->updateGeometry();
+        main->layout()->activate();
+      }
+    }
+    return false;
+  }
+
+private:
+  QMenuBar* bar_;
+  QMdiArea* area_;
+};
+
 }  // namespace
 
 MdiForm::MdiForm(const std::string& className) : className_(className) {
@@ -79,6 +118,7 @@ MdiForm::MdiForm(const std::string& className) : className_(className) {
   sActiveChildFocusKeep(area_, sKeysBack);
   sInsideUnderScrollBarsKeep(area_);
   menus_ = new Menus(menuBar(), this);
+  new MenuBarHeightNow(menuBar(), area_);
   if (!g_instance) g_instance = this;
   installEventFilter(new MdiFormWatch(this));
   Twips::publishScreenSize();

@@ -112,8 +112,9 @@ public:
     size_ = area_->size();
     // Room that grew, whatever grew it, gives the windows moved in back
     // their places: a maximised window's buttons in the menu bar take a
-    // pixel off the area, so its restore brings the bars for a moment in an
-    // area a pixel short, and the area regains the pixel only after.
+    // pixel off the area, so its close brings the bars for a moment in an
+    // area a pixel short, and the area regains the pixel only after (a
+    // restore gives it back before it puts the window back, MdiForm).
     if (room_.width() >= was.width() && room_.height() >= was.height()) {
       if (room_ != was) putBack();
       return false;

@@ -421,6 +421,24 @@ protected:
     gData.AppState = kAppLoaded;
     return m;
   }
+  // A small main window over a school of three classes, and 先生の詳細
+  // placed against its client area's bottom right corner; nullptr when the
+  // manager does not size the window or the sheet does not get there.
+  frmSheetS* teacherSheetInTheCorner(mdi2018& m) {
+    m.resize(760, 560);
+    if (!waitForManager([&] { return m.frameGeometry() != m.geometry() && m.width() == 760; })) return nullptr;
+    gData.AppState = kAppLoaded;
+    m.subMenuSET();
+    const QRect room = m.mdiArea()->viewport()->rect();
+    sSheetStartSET(SheetKind::Teach, 1);
+    auto* sheet = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
+    if (!sheet) return nullptr;
+    sheet->Show();
+    sheet->Move(Twips::fromPixels(room.width()), Twips::fromPixels(room.height()));
+    const QWidget* sub = sheet->parentWidget();
+    return waitFor([&] { return room.contains(sub->geometry()) && sub->geometry().bottom() == room.bottom(); }) ? sheet
+                                                                                                               : nullptr;
+  }
   // A pointer click on the main window: whether it reached it.
   bool mainTakesAClick() {
     const int before = probeClicks;
@@ -615,18 +633,10 @@ TEST_F(Desktop, AWindowBesideALargerOneIsBackWhereItWasWhenThatCloses) {
   sMasterInit();
   school(3);
   mdi2018& m = shownMain();
-  m.resize(760, 560);
-  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry() && m.width() == 760; }));
-  gData.AppState = kAppLoaded;
-  m.subMenuSET();
+  QPointer<frmSheetS> sheet = teacherSheetInTheCorner(m);
+  ASSERT_TRUE(sheet);
   QWidget* viewport = m.mdiArea()->viewport();
   const QRect room = viewport->rect();
-  sSheetStartSET(SheetKind::Teach, 1);
-  QPointer<frmSheetS> sheet = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
-  ASSERT_TRUE(sheet);
-  sheet->Show();
-  sheet->Move(Twips::fromPixels(room.width()), Twips::fromPixels(room.height()));
-  ASSERT_TRUE(waitFor([&] { return room.contains(sheet->parentWidget()->geometry()); }));
   QLineEdit* box = sheet->txtName[1];
   const QPoint at = box->mapToGlobal(QPoint(4, box->height() / 2));
   m.menu("menuInsatuS").Click();
@@ -638,6 +648,50 @@ TEST_F(Desktop, AWindowBesideALargerOneIsBackWhereItWasWhenThatCloses) {
   ASSERT_TRUE(waitFor([&] { return !settings && viewport->rect() == room; })) << "Ctrl+F4 closes 印刷設定";
   EXPECT_TRUE(waitFor([&] { return box->mapToGlobal(QPoint(4, box->height() / 2)) == at; }))
       << "the sheet is back where it was";
+  pointerClick(box, box->mapFromGlobal(at));
+  ASSERT_TRUE(waitFor([&] { return box->hasFocus(); })) << "the click lands in the box it was aimed at";
+  keys({"ctrl+a"});
+  EXPECT_TRUE(typeTaken("q"));
+  EXPECT_EQ(box->text().toStdString(), "q");
+  if (sheet) sheet->Unload();
+  flushDeletes();
+}
+
+// 先生の詳細 against the client area's corner, and クラスの詳細 maximised
+// beside it and closed by Ctrl+F4 while maximised: the teacher's sheet,
+// active next, is handed the maximise; restored by the button at the right
+// of the menu bar, it is back where it was on the screen, so a click aimed
+// at its box lands in it and the typed text goes there.
+TEST_F(Desktop, AWindowHandedTheMaximiseOfAClosedNeighbourIsRestoredWhereItWas) {
+  sMasterInit();
+  school(3);
+  mdi2018& m = shownMain();
+  QPointer<frmSheetS> sheet = teacherSheetInTheCorner(m);
+  ASSERT_TRUE(sheet);
+  QWidget* viewport = m.mdiArea()->viewport();
+  const QRect room = viewport->rect();
+  auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
+  QLineEdit* box = sheet->txtName[1];
+  const QPoint at = box->mapToGlobal(QPoint(4, box->height() / 2));
+  sSheetStartSET(SheetKind::Class, 1);
+  QPointer<Form> neighbour = fFormNew("frmClassS");
+  ASSERT_TRUE(neighbour);
+  neighbour->Show();
+  neighbour->setWindowState(WindowStateMaximized);
+  ASSERT_TRUE(waitForManager(
+      [&] { return neighbour->WindowState() == WindowStateMaximized && m.ActiveForm() == neighbour; }));
+  keys({"ctrl+F4"});
+  QWidget* corner = nullptr;
+  ASSERT_TRUE(waitFor([&] {
+    corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
+    return (!neighbour || !neighbour->Visible()) && sub->isMaximized() && corner && corner->isVisible();
+  })) << "Ctrl+F4 closes クラスの詳細 and hands its maximise to the teacher's sheet";
+  // The middle one of minimise, restore and close.
+  pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
+  ASSERT_TRUE(waitFor([&] { return !sub->isMaximized(); })) << "the button restores the sheet";
+  EXPECT_TRUE(waitFor([&] { return viewport->rect() == room; })) << "the bars have gone";
+  EXPECT_TRUE(waitFor([&] { return box->mapToGlobal(QPoint(4, box->height() / 2)) == at; }))
+      << "the sheet is back where it was: " << sub->x() << "," << sub->y();
   pointerClick(box, box->mapFromGlobal(at));
   ASSERT_TRUE(waitFor([&] { return box->hasFocus(); })) << "the click lands in the box it was aimed at";
   keys({"ctrl+a"});

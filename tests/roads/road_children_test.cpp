@@ -1,7 +1,8 @@
 // The builder's child windows, each a row over what its neighbours do: a
 // window larger than the client area opened at its corner (its scroll bars
-// move the window in) and closed, and a neighbour maximised, restored and
-// closed. The window's place is read before and after: one the user did not
+// move the window in) and closed, a neighbour maximised, restored and
+// closed, and one closed while maximised (the maximise it hands on is then
+// restored). The window's place is read before and after: one the user did not
 // move stays where it was, so a click aimed at one of its boxes lands there.
 // And the window pressed on under another window's refusal, then given the
 // activation again by its own command: the keys read where they land.
@@ -78,6 +79,8 @@ TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses)
          QCoreApplication::processEvents();
          n->setWindowState(WindowStateNormal);
        }},
+      {"a neighbour maximised and closed while maximised", false,
+       [](Form* n) { n->setWindowState(WindowStateMaximized); }},
   };
   const bool known = kMovedByAMaximisedNeighbour.count(GetParam().name) > 0;
   bool moved = false;
@@ -92,6 +95,11 @@ TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses)
     QCoreApplication::processEvents();
     n->Unload();
     flushDeletes();
+    // Closed while maximised, it hands the maximise on to the window the
+    // area activates next, as the classic workspace does (most often this
+    // one, in front): the user restores it by its button in the menu bar.
+    for (QMdiSubWindow* s : area->subWindowList())
+      if (s->isMaximized()) s->showNormal();
     EXPECT_TRUE(QTest::qWaitFor([&] { return area->viewport()->rect() == room; }, 2000)) << "the bars have gone";
     ASSERT_TRUE(w);
     if (known && !nb.larger) {
