@@ -59,6 +59,11 @@ class ClassicStyle : public QProxyStyle {
     if (hint == SH_Widget_Animation_Duration) return 0;
     // Alt pressed and let go alone lights the menu bar's first menu.
     if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    // A drop-down opens as the classic list under its box, as many lines as
+    // the box is given and a scroll bar for the rest. In Fusion's popup mode
+    // the list ignores that count, fills the screen and scrolls by arrows
+    // whose coming hides the current line.
+    if (hint == SH_ComboBox_Popup) return 0;
     return QProxyStyle::styleHint(hint, opt, w, ret);
   }
 
