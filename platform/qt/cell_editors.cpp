@@ -167,12 +167,6 @@ void CellCombo::showEvent(QShowEvent* e) {
 // only the end of its text, scrolled to the cursor ("設定").
 void CellCombo::fitEntries() {
   if (!isEditable()) return;
-  // Qt widens the list to its entries only for a box without typing; a
-  // narrower list cuts its entries short with "…".
-  QAbstractItemView* v = view();
-  int list = v->sizeHintForColumn(0) + 2 * v->frameWidth();
-  if (count() > maxVisibleItems()) list += v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
-  v->setMinimumWidth(list);
   const QFontMetrics fm(font());
   int widest = 0;
   for (int i = 0; i < count(); ++i) widest = std::max(widest, fm.horizontalAdvance(itemText(i)));

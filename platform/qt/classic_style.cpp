@@ -1,7 +1,9 @@
 #include "platform/qt/classic_style.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QPainter>
 #include <QPixmap>
@@ -9,6 +11,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace hm {
 
@@ -19,6 +23,18 @@ bool fClassicTitle(const QStyleOptionComplex* opt) {
   const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
   return g && !g->text.isEmpty() && !(g->features & QStyleOptionFrame::Flat) &&
          !(g->subControls & QStyle::SC_GroupBoxCheckBox);
+}
+
+// The width a box's drop-down needs to show its widest entry whole: the
+// entries, the list's frame and the popup's round it, and the scroll bar
+// when there are more entries than lines. A list no wider than its box cut
+// the longer file names and subject names short with "…".
+int fListWidth(const QComboBox& box) {
+  if (box.count() == 0) return 0;
+  const QAbstractItemView* v = box.view();
+  int need = v->sizeHintForColumn(0) + 2 * v->frameWidth() + 2;
+  if (box.count() > box.maxVisibleItems()) need += v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+  return need;
 }
 
 class ClassicStyle : public QProxyStyle {
@@ -59,6 +75,11 @@ class ClassicStyle : public QProxyStyle {
     if (hint == SH_Widget_Animation_Duration) return 0;
     // Alt pressed and let go alone lights the menu bar's first menu.
     if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    // A drop-down opens as the classic list under its box, as many lines as
+    // the box is given and a scroll bar for the rest. In Fusion's popup mode
+    // the list ignores that count, fills the screen and scrolls by arrows
+    // whose coming hides the current line.
+    if (hint == SH_ComboBox_Popup) return 0;
     return QProxyStyle::styleHint(hint, opt, w, ret);
   }
 
@@ -87,6 +108,8 @@ class ClassicStyle : public QProxyStyle {
     QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
     if (cc == CC_GroupBox && sc == SC_GroupBoxLabel && fClassicTitle(opt))
       r = QRect(r.left(), opt->rect.top(), r.width(), opt->fontMetrics.height());
+    if (cc == CC_ComboBox && sc == SC_ComboBoxListBoxPopup)
+      if (const auto* box = qobject_cast<const QComboBox*>(w)) r.setWidth(std::max(r.width(), fListWidth(*box)));
     return r;
   }
 

@@ -1,9 +1,12 @@
 // Filling the name boxes of the windows.
 #include "mainwin/combos.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
 
 #include "common/datainit.h"
 #include "common/itte.h"
@@ -85,6 +88,35 @@ TEST_F(Combos, DepartmentsGradesAndRefusedEntries) {
   edit.setText("abc");
   sTextSelFocus(edit);
   EXPECT_EQ(edit.selectedText().toStdString(), "abc");
+}
+
+// The drop-down of a long name list: the lines the box is given, a scroll
+// bar for the rest, and the list wide enough for its widest name, however
+// narrow the box; the current line is shown whole after a Down scrolls it.
+TEST_F(Combos, DropDownShowsItsLinesAndItsWidestEntryWhole) {
+  QWidget window;
+  window.resize(400, 300);
+  auto* box = new QComboBox(&window);
+  box->setGeometry(10, 10, 60, 20);
+  int16_t stamp = -1;
+  subjects(45, "総合的な学習の時間Ａ");
+  sComboLessonSET(*box, stamp);
+  box->setFixedWidth(60);
+  window.show();
+  box->setFocus();
+  box->showPopup();
+  QAbstractItemView* v = box->view();
+  ASSERT_TRUE(v->isVisible());
+  const int line = v->visualRect(v->model()->index(0, 0)).height();
+  ASSERT_GT(line, 0);
+  EXPECT_EQ(v->viewport()->height() / line, 20);
+  EXPECT_GE(v->viewport()->width(), v->sizeHintForColumn(0));
+  EXPECT_TRUE(v->verticalScrollBar()->isVisible());
+  for (int i = 0; i < 30; ++i) QTest::keyClick(v, Qt::Key_Down);
+  const QRect cur = v->visualRect(v->currentIndex());
+  EXPECT_EQ(v->currentIndex().row(), 30);
+  EXPECT_TRUE(v->viewport()->rect().contains(cur)) << "the current line is cut at the list's edge";
+  box->hidePopup();
 }
 
 }  // namespace

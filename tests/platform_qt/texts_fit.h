@@ -416,17 +416,17 @@ inline void titleCut(QWidget* window, const std::string& win, std::vector<std::s
                   std::to_string(window->width()) + " px");
 }
 
-// The list a combo box drops. In this style Qt widens it to its entries for a
-// box without typing; otherwise it is as wide as the box (less the popup's
-// frame) or as the list's least width, and cuts a wider entry short with "…".
+// The list a combo box drops: as wide as the place the style gives it (less
+// the popup's frame) or as the list's least width; a wider entry is cut short
+// with "…".
 inline void listCut(QComboBox* c, const std::string& win, std::vector<std::string>& out) {
   if (c->count() == 0) return;
   QStyleOptionComboBox opt;
   opt.initFrom(c);
   opt.editable = c->isEditable();
-  if (c->style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, c)) return;
+  const QRect place = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxListBoxPopup, c);
   QAbstractItemView* v = c->view();
-  int room = std::max(c->width() - 2, v->minimumWidth()) - 2 * v->frameWidth();
+  int room = std::max(place.width() - 2, v->minimumWidth()) - 2 * v->frameWidth();
   if (c->count() > c->maxVisibleItems()) room -= v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
   const int need = v->sizeHintForColumn(0);
   if (need > room)

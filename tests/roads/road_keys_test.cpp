@@ -64,11 +64,6 @@ public:
   }
 };
 const std::vector<road_table_detail::Finding> kListFindings = {
-    {"frm(Teach|Lesson)S(Mode[0-9])?_Lists",
-     "担任クラス and 使用教室 in 先生の詳細 and 科目の詳細: as Down first scrolls the drop-down (row 39 of 46), its "
-     "rows' area grows 10 pixels shorter and the current row's lower edge is hidden: the row is current but not "
-     "shown whole",
-     true, "not shown"},
     {"frmJClassSEL_Lists",
      "授業のクラス設定 is reached by 全選択 in the teacher and subject steps, which take 32 at most: on the school of "
      "45 names the teacher step refuses, and the window does not open (its one list, 学年にチェックをつけます, is "
