@@ -12,6 +12,34 @@
 
 namespace hm {
 
+#if HM_HAVE_XCB
+namespace {
+
+// _NET_ACTIVE_WINDOW's atom as the application's connection knows it, asked
+// of the server once per connection rather than at every top-level close;
+// forgotten with the application, which owns the connection.
+struct KnownAtom {
+  xcb_connection_t* connection = nullptr;
+  xcb_atom_t atom = XCB_ATOM_NONE;
+};
+KnownAtom gActiveWindowAtom;
+
+// XCB_ATOM_NONE while the server knows no such name: asked again the next
+// time then, as a manager started later names it.
+xcb_atom_t fActiveWindowAtom(xcb_connection_t* c) {
+  KnownAtom& k = gActiveWindowAtom;
+  if (c == k.connection && k.atom != XCB_ATOM_NONE) return k.atom;
+  if (c != k.connection) QObject::connect(qApp, &QObject::destroyed, [] { gActiveWindowAtom = {}; });
+  static const char kName[] = "_NET_ACTIVE_WINDOW";
+  xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
+  k = {c, r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE)};
+  std::free(r);
+  return k.atom;
+}
+
+}  // namespace
+#endif
+
 bool sAskManagerActivation(const QWidget* window, unsigned long userTime) {
 #if HM_HAVE_XCB
   // (Qt's offscreen platform offers the X interface too, with no connection
@@ -21,11 +49,9 @@ bool sAskManagerActivation(const QWidget* window, unsigned long userTime) {
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
   if (!c) return false;
   const auto id = static_cast<xcb_window_t>(window->windowHandle()->winId());
-  static const char kName[] = "_NET_ACTIVE_WINDOW";
-  xcb_intern_atom_reply_t* atom =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
+  const xcb_atom_t atom = fActiveWindowAtom(c);
   xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
-  const bool asked = atom && atom->atom != XCB_ATOM_NONE && tree;
+  const bool asked = atom != XCB_ATOM_NONE && tree;
   if (asked) {
     // _NET_ACTIVE_WINDOW as an application asks it (source 1), with the
     // user's time and no window of ours active now.
@@ -34,7 +60,7 @@ bool sAskManagerActivation(const QWidget* window, unsigned long userTime) {
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = 32;
     m.window = id;
-    m.type = atom->atom;
+    m.type = atom;
     m.data.data32[0] = 1;
     m.data.data32[1] = static_cast<uint32_t>(userTime);
     m.data.data32[2] = XCB_NONE;
@@ -42,7 +68,6 @@ bool sAskManagerActivation(const QWidget* window, unsigned long userTime) {
                    reinterpret_cast<const char*>(&m));
     xcb_flush(c);
   }
-  std::free(atom);
   std::free(tree);
   return asked;
 #else

@@ -422,22 +422,50 @@ protected:
     return m;
   }
   // A small main window over a school of three classes, and 先生の詳細
-  // placed against its client area's bottom right corner; nullptr when the
-  // manager does not size the window or the sheet does not get there.
-  frmSheetS* teacherSheetInTheCorner(mdi2018& m) {
+  // placed against its client area's bottom right corner: the sheet with
+  // its name box, the point a click on that box aims at and the client
+  // area, read once it is there; the sheet null when the manager does not
+  // size the window or the sheet does not get there.
+  struct CornerSheet {
+    QPointer<frmSheetS> sheet;
+    QLineEdit* box = nullptr;
+    QPoint at;
+    QRect room;
+  };
+  CornerSheet teacherSheetInTheCorner() {
+    sMasterInit();
+    school(3);
+    mdi2018& m = shownMain();
     m.resize(760, 560);
-    if (!waitForManager([&] { return m.frameGeometry() != m.geometry() && m.width() == 760; })) return nullptr;
+    if (!waitForManager([&] { return m.frameGeometry() != m.geometry() && m.width() == 760; })) return {};
     gData.AppState = kAppLoaded;
     m.subMenuSET();
     const QRect room = m.mdiArea()->viewport()->rect();
     sSheetStartSET(SheetKind::Teach, 1);
     auto* sheet = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
-    if (!sheet) return nullptr;
+    if (!sheet) return {};
     sheet->Show();
     sheet->Move(Twips::fromPixels(room.width()), Twips::fromPixels(room.height()));
     const QWidget* sub = sheet->parentWidget();
-    return waitFor([&] { return room.contains(sub->geometry()) && sub->geometry().bottom() == room.bottom(); }) ? sheet
-                                                                                                               : nullptr;
+    if (!waitFor([&] { return room.contains(sub->geometry()) && sub->geometry().bottom() == room.bottom(); })) return {};
+    QLineEdit* box = sheet->txtName[1];
+    return {sheet, box, box->mapToGlobal(QPoint(4, box->height() / 2)), m.mdiArea()->viewport()->rect()};
+  }
+  // The corner sheet back where it was on the screen, so that a click aimed
+  // at its name box lands in it and a letter typed over the selected entry
+  // is what it then holds; the sheet closed.
+  void cornerSheetTakesAClickAndTheKeys(const CornerSheet& c) {
+    QLineEdit* box = c.box;
+    const QWidget* sub = c.sheet->parentWidget();
+    EXPECT_TRUE(waitFor([&] { return box->mapToGlobal(QPoint(4, box->height() / 2)) == c.at; }))
+        << "the sheet is back where it was: " << sub->x() << "," << sub->y();
+    pointerClick(box, box->mapFromGlobal(c.at));
+    ASSERT_TRUE(waitFor([&] { return box->hasFocus(); })) << "the click lands in the box it was aimed at";
+    keys({"ctrl+a"});
+    EXPECT_TRUE(typeTaken("q"));
+    EXPECT_EQ(box->text().toStdString(), "q");
+    if (c.sheet) c.sheet->Unload();
+    flushDeletes();
   }
   // A pointer click on the main window: whether it reached it.
   bool mainTakesAClick() {
@@ -630,31 +658,18 @@ TEST_F(Desktop, TheOptionWindowAndADetailSheetOpenInsideASmallMainWindow) {
 // Ctrl+F4 closes 印刷設定, and the sheet is back where it was on the screen,
 // so a click aimed at its box lands in it and the typed text goes there.
 TEST_F(Desktop, AWindowBesideALargerOneIsBackWhereItWasWhenThatCloses) {
-  sMasterInit();
-  school(3);
-  mdi2018& m = shownMain();
-  QPointer<frmSheetS> sheet = teacherSheetInTheCorner(m);
-  ASSERT_TRUE(sheet);
+  const CornerSheet placed = teacherSheetInTheCorner();
+  ASSERT_TRUE(placed.sheet);
+  mdi2018& m = *main;
   QWidget* viewport = m.mdiArea()->viewport();
-  const QRect room = viewport->rect();
-  QLineEdit* box = sheet->txtName[1];
-  const QPoint at = box->mapToGlobal(QPoint(4, box->height() / 2));
   m.menu("menuInsatuS").Click();
   QPointer<Form> settings = fFormFind("fmdcPrnSettei");
   ASSERT_TRUE(settings);
-  ASSERT_TRUE(waitFor([&] { return viewport->height() < room.height(); })) << "印刷設定 brings the scroll bars";
+  ASSERT_TRUE(waitFor([&] { return viewport->height() < placed.room.height(); })) << "印刷設定 brings the scroll bars";
   ASSERT_TRUE(waitForManager([&] { return settings->isActiveWindow() && m.ActiveForm() == settings; }));
   keys({"ctrl+F4"});
-  ASSERT_TRUE(waitFor([&] { return !settings && viewport->rect() == room; })) << "Ctrl+F4 closes 印刷設定";
-  EXPECT_TRUE(waitFor([&] { return box->mapToGlobal(QPoint(4, box->height() / 2)) == at; }))
-      << "the sheet is back where it was";
-  pointerClick(box, box->mapFromGlobal(at));
-  ASSERT_TRUE(waitFor([&] { return box->hasFocus(); })) << "the click lands in the box it was aimed at";
-  keys({"ctrl+a"});
-  EXPECT_TRUE(typeTaken("q"));
-  EXPECT_EQ(box->text().toStdString(), "q");
-  if (sheet) sheet->Unload();
-  flushDeletes();
+  ASSERT_TRUE(waitFor([&] { return !settings && viewport->rect() == placed.room; })) << "Ctrl+F4 closes 印刷設定";
+  cornerSheetTakesAClickAndTheKeys(placed);
 }
 
 // 先生の詳細 against the client area's corner, and クラスの詳細 maximised
@@ -663,16 +678,11 @@ TEST_F(Desktop, AWindowBesideALargerOneIsBackWhereItWasWhenThatCloses) {
 // of the menu bar, it is back where it was on the screen, so a click aimed
 // at its box lands in it and the typed text goes there.
 TEST_F(Desktop, AWindowHandedTheMaximiseOfAClosedNeighbourIsRestoredWhereItWas) {
-  sMasterInit();
-  school(3);
-  mdi2018& m = shownMain();
-  QPointer<frmSheetS> sheet = teacherSheetInTheCorner(m);
-  ASSERT_TRUE(sheet);
+  const CornerSheet placed = teacherSheetInTheCorner();
+  ASSERT_TRUE(placed.sheet);
+  mdi2018& m = *main;
   QWidget* viewport = m.mdiArea()->viewport();
-  const QRect room = viewport->rect();
-  auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
-  QLineEdit* box = sheet->txtName[1];
-  const QPoint at = box->mapToGlobal(QPoint(4, box->height() / 2));
+  auto* sub = qobject_cast<QMdiSubWindow*>(placed.sheet->parentWidget());
   sSheetStartSET(SheetKind::Class, 1);
   QPointer<Form> neighbour = fFormNew("frmClassS");
   ASSERT_TRUE(neighbour);
@@ -689,16 +699,8 @@ TEST_F(Desktop, AWindowHandedTheMaximiseOfAClosedNeighbourIsRestoredWhereItWas) 
   // The middle one of minimise, restore and close.
   pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
   ASSERT_TRUE(waitFor([&] { return !sub->isMaximized(); })) << "the button restores the sheet";
-  EXPECT_TRUE(waitFor([&] { return viewport->rect() == room; })) << "the bars have gone";
-  EXPECT_TRUE(waitFor([&] { return box->mapToGlobal(QPoint(4, box->height() / 2)) == at; }))
-      << "the sheet is back where it was: " << sub->x() << "," << sub->y();
-  pointerClick(box, box->mapFromGlobal(at));
-  ASSERT_TRUE(waitFor([&] { return box->hasFocus(); })) << "the click lands in the box it was aimed at";
-  keys({"ctrl+a"});
-  EXPECT_TRUE(typeTaken("q"));
-  EXPECT_EQ(box->text().toStdString(), "q");
-  if (sheet) sheet->Unload();
-  flushDeletes();
+  EXPECT_TRUE(waitFor([&] { return viewport->rect() == placed.room; })) << "the bars have gone";
+  cornerSheetTakesAClickAndTheKeys(placed);
 }
 
 TEST_F(Desktop, TheNewTimetableFormTakesAPointerClickWhileTheMainWindowIsShown) {

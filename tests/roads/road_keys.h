@@ -96,7 +96,54 @@ inline void kantanFileOf(const QString& dir, int n) {
   if (fWriteTextCp932(path, text) == 0) gFileCmd.KantanFile = path;
 }
 
+// The opened window made active, as the user's click on it makes it.
+inline void activated(QWidget& w) {
+  w.window()->activateWindow();
+  QApplication::setActiveWindow(w.window());
+  QCoreApplication::processEvents();
+}
+
 }  // namespace road_keys_detail
+
+// The keyboard rows' fixture over a program's road windows (Windows: its
+// walk). Each row runs inside its set-up: the message boxes answered by
+// their default buttons and a folder for the files its data step writes,
+// both kept until the row has given its verdict (a window asks and reads on
+// every road the row takes, its close included).
+template <class Windows>
+class KeyRows : public Windows {
+protected:
+  // The row on a child window: the data grown (grow, handed the folder),
+  // the window opened by op and made active, then body(window). A window
+  // that does not open fails the row.
+  template <class Grow, class Body>
+  void onWindow(const Opening& op, Grow grow, Body body) {
+    ScriptedDialogs q;
+    ScopedDialogService scope(&q);
+    QTemporaryDir files;
+    grow(files.path());
+    QPointer<Form> w = this->openBy(op);
+    gFileCmd.KantanFile.clear();
+    ASSERT_TRUE(w) << "the window opens by " << describe(op.steps);
+    road_keys_detail::activated(*w);
+    body(w);
+  }
+  // The row on a modal window, in its own loop: the data grown, visit(form)
+  // while the window is up and active, then end(met), met whether it came.
+  template <class Grow, class Visit, class End>
+  void onModal(const Opening& op, Grow grow, Visit visit, End end) {
+    ScriptedDialogs q;
+    ScopedDialogService scope(&q);
+    QTemporaryDir files;
+    grow(files.path());
+    const bool met = road_modal_detail::visitModal(*this, op, [&](Form& f) {
+      road_keys_detail::activated(f);
+      visit(f);
+    });
+    gFileCmd.KantanFile.clear();
+    end(met);
+  }
+};
 
 // Windows: the program's road windows, with the data its grids are walked
 // on: gridRowsSeveral(dir) gives each grid of the cells' roads more than
@@ -104,21 +151,20 @@ inline void kantanFileOf(const QString& dir, int n) {
 // its screen shows (dir: a folder for the files they write, kept until the
 // window has opened).
 template <class Windows>
-class GridRoadRows : public Windows {
+class GridRoadRows : public KeyRows<Windows> {
 protected:
   void runCell(const ::hm::test::RoadTable& t, const GridCell& c, std::span<const road_table_detail::Finding> findings) {
+    const auto [ws, bs, name] = road_table_detail::spotsOf(t, c, gridRoadName);
+    this->onWindow(
+        ws.opening, [this](const QString& dir) { this->gridRowsSeveral(dir); },
+        [&](QPointer<Form> w) { cellRoad(w, c, bs, name, findings); });
+  }
+
+private:
+  // The cell's road in its opened window w.
+  void cellRoad(QPointer<Form> w, const GridCell& c, const BoxSpot& bs, const std::string& name,
+                std::span<const road_table_detail::Finding> findings) {
     using namespace road_table_detail;
-    const auto [ws, bs, name] = spotsOf(t, c, gridRoadName);
-    ScriptedDialogs q;
-    ScopedDialogService scope(&q);
-    QTemporaryDir files;
-    this->gridRowsSeveral(files.path());
-    QPointer<Form> w = this->openBy(ws.opening);
-    gFileCmd.KantanFile.clear();
-    ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
-    w->window()->activateWindow();
-    QApplication::setActiveWindow(w->window());
-    QCoreApplication::processEvents();
     const std::vector<FlexGrid*> gs = gridsOf(w);
     ASSERT_LT(bs.grid, static_cast<int>(gs.size())) << bs.name();
     QPointer<FlexGrid> g = gs[static_cast<std::size_t>(bs.grid)];
@@ -584,44 +630,32 @@ inline void walkCombos(QWidget* f, std::vector<std::string>& wrong) {
 // lists (listRowsGrow: more names in the school or record than a list
 // shows at once).
 template <class Windows>
-class ListWalkRows : public Windows {
+class ListWalkRows : public KeyRows<Windows> {
 protected:
   void walk(const ::hm::test::RoadTable& t, int index, std::span<const road_table_detail::Finding> findings) {
     using namespace road_table_detail;
     const WindowSpot& ws = t.windows[static_cast<std::size_t>(index)];
-    ScriptedDialogs q;
-    ScopedDialogService scope(&q);
-    QTemporaryDir files;
-    this->listRowsGrow(files.path());
-    QPointer<Form> w = this->openBy(ws.opening);
-    gFileCmd.KantanFile.clear();
-    ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
-    w->window()->activateWindow();
-    QApplication::setActiveWindow(w->window());
-    QCoreApplication::processEvents();
-    std::vector<std::string> wrong;
-    road_keys_detail::walkCombos(w, wrong);
-    roadMenusClose();
-    verdict(ws.opening.family + "_Lists", wrong, findings);
+    this->onWindow(
+        ws.opening, [this](const QString& dir) { this->listRowsGrow(dir); },
+        [&](QPointer<Form> w) {
+          std::vector<std::string> wrong;
+          road_keys_detail::walkCombos(w, wrong);
+          roadMenusClose();
+          verdict(ws.opening.family + "_Lists", wrong, findings);
+        });
   }
   void walkModal(const ModalTable& t, int index, std::span<const road_table_detail::Finding> findings) {
     using namespace road_table_detail;
     const ModalSpot& ms = t.windows[static_cast<std::size_t>(index)];
-    ScriptedDialogs q;
-    ScopedDialogService scope(&q);
-    QTemporaryDir files;
-    this->listRowsGrow(files.path());
     std::vector<std::string> wrong;
-    const bool met = road_modal_detail::visitModal(*this, ms.opening, [&](Form& f) {
-      f.window()->activateWindow();
-      QApplication::setActiveWindow(f.window());
-      QCoreApplication::processEvents();
-      road_keys_detail::walkCombos(&f, wrong);
-    });
-    gFileCmd.KantanFile.clear();
-    if (!met) wrong.push_back("the window does not open on the grown school by " + describe(ms.opening.steps));
-    roadMenusClose();
-    verdict(ms.opening.family + "_Lists", wrong, findings);
+    this->onModal(
+        ms.opening, [this](const QString& dir) { this->listRowsGrow(dir); },
+        [&](Form& f) { road_keys_detail::walkCombos(&f, wrong); },
+        [&](bool met) {
+          if (!met) wrong.push_back("the window does not open on the grown school by " + describe(ms.opening.steps));
+          roadMenusClose();
+          verdict(ms.opening.family + "_Lists", wrong, findings);
+        });
   }
 };
 
@@ -647,28 +681,22 @@ protected:
                            })
 
 template <class Windows>
-class GridWalkRows : public Windows {
+class GridWalkRows : public KeyRows<Windows> {
 protected:
   void walk(const ::hm::test::RoadTable& t, const GridSpot& s, std::span<const road_table_detail::Finding> findings) {
     using namespace road_table_detail;
     const WindowSpot& ws = t.windows[static_cast<std::size_t>(s.window)];
     const std::string name = road_keys_detail::gridSpotName(t, s);
-    ScriptedDialogs q;
-    ScopedDialogService scope(&q);
-    QTemporaryDir files;
-    this->gridRowsGrow(files.path());
-    QPointer<Form> w = this->openBy(ws.opening);
-    gFileCmd.KantanFile.clear();
-    ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
-    w->window()->activateWindow();
-    QApplication::setActiveWindow(w->window());
-    QCoreApplication::processEvents();
-    const std::vector<FlexGrid*> gs = gridsOf(w);
-    ASSERT_LT(s.grid, static_cast<int>(gs.size())) << name;
-    std::vector<std::string> wrong;
-    road_keys_detail::walkGrid(w, gs[static_cast<std::size_t>(s.grid)], s.grid, ws.boxes, wrong);
-    roadMenusClose();
-    verdict(name, wrong, findings);
+    this->onWindow(
+        ws.opening, [this](const QString& dir) { this->gridRowsGrow(dir); },
+        [&](QPointer<Form> w) {
+          const std::vector<FlexGrid*> gs = gridsOf(w);
+          ASSERT_LT(s.grid, static_cast<int>(gs.size())) << name;
+          std::vector<std::string> wrong;
+          road_keys_detail::walkGrid(w, gs[static_cast<std::size_t>(s.grid)], s.grid, ws.boxes, wrong);
+          roadMenusClose();
+          verdict(name, wrong, findings);
+        });
   }
 };
 
@@ -690,32 +718,28 @@ inline std::string modalGridName(const ModalTable& t, const GridSpot& s) {
 }  // namespace road_keys_detail
 
 template <class Windows>
-class ModalGridWalkRows : public Windows {
+class ModalGridWalkRows : public KeyRows<Windows> {
 protected:
   void walk(const ModalTable& t, const GridSpot& s, std::span<const road_table_detail::Finding> findings) {
     using namespace road_table_detail;
     const ModalSpot& ms = t.windows[static_cast<std::size_t>(s.window)];
     const std::string name = road_keys_detail::modalGridName(t, s);
-    ScriptedDialogs q;
-    ScopedDialogService scope(&q);
-    QTemporaryDir files;
-    this->gridRowsGrow(files.path());
     std::vector<std::string> wrong;
     bool gridMet = false;
-    const bool met = road_modal_detail::visitModal(*this, ms.opening, [&](Form& f) {
-      f.window()->activateWindow();
-      QApplication::setActiveWindow(f.window());
-      QCoreApplication::processEvents();
-      const std::vector<FlexGrid*> gs = gridsOf(&f);
-      if (s.grid >= static_cast<int>(gs.size())) return;
-      gridMet = true;
-      road_keys_detail::walkGrid(&f, gs[static_cast<std::size_t>(s.grid)], s.grid, {}, wrong);
-    });
-    gFileCmd.KantanFile.clear();
-    ASSERT_TRUE(met) << "the window opens by " << describe(ms.opening.steps);
-    ASSERT_TRUE(gridMet) << name;
-    roadMenusClose();
-    verdict(name, wrong, findings);
+    this->onModal(
+        ms.opening, [this](const QString& dir) { this->gridRowsGrow(dir); },
+        [&](Form& f) {
+          const std::vector<FlexGrid*> gs = gridsOf(&f);
+          if (s.grid >= static_cast<int>(gs.size())) return;
+          gridMet = true;
+          road_keys_detail::walkGrid(&f, gs[static_cast<std::size_t>(s.grid)], s.grid, {}, wrong);
+        },
+        [&](bool met) {
+          ASSERT_TRUE(met) << "the window opens by " << describe(ms.opening.steps);
+          ASSERT_TRUE(gridMet) << name;
+          roadMenusClose();
+          verdict(name, wrong, findings);
+        });
   }
 };
 
