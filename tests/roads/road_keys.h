@@ -540,6 +540,51 @@ inline void walkList(QPointer<QWidget> w, QPointer<QAbstractItemView> v, std::ve
   walkRows(w, s, wrong);
 }
 
+// A closed list box walked by the keys: Up to its first entry, Down to its
+// last, Up back, each key the next entry and the keys still in the box.
+// A key that brings a question or takes the window away ends the walk: that
+// is the box's own road.
+inline void walkClosed(QPointer<QWidget> w, QPointer<QComboBox> c, const std::string& name,
+                       std::vector<std::string>& wrong) {
+  auto* q = dynamic_cast<ScriptedDialogs*>(&dialogs());
+  const auto asked = [q] { return q ? q->shown.size() : 0; };
+  const std::size_t before = asked();
+  // (a blank first entry chooses nothing: a window may put its entry back,
+  // and the walk's first entry is then the second)
+  int first = 0;
+  const auto step = [&](Qt::Key k, int want) {
+    const int was = c->currentIndex();
+    QTest::keyClick(c, k);
+    QCoreApplication::processEvents();
+    if (!w || !c || !c->isVisible() || asked() != before) return false;
+    if (want == 0 && was == 1 && c->currentIndex() == 1 && c->itemText(0).trimmed().isEmpty()) {
+      first = 1;
+      return false;
+    }
+    if (c->currentIndex() != want) {
+      wrong.push_back(name + "closed, " + (k == Qt::Key_Down ? "Down" : "Up") + " gives entry " + std::to_string(c->currentIndex()) +
+                      ", not " + std::to_string(want));
+      return false;
+    }
+    if (QApplication::focusWidget() != c) {
+      wrong.push_back(name + "closed, at entry " + std::to_string(want) + " the keys are on " + keysName());
+      return false;
+    }
+    return true;
+  };
+  // (Up to the first entry, not Home: in a box that takes typing Home moves
+  // the caret)
+  for (int i = c->currentIndex() - 1; i >= 0; --i)
+    if (!step(Qt::Key_Up, i)) {
+      if (first == 1) break;
+      return;
+    }
+  for (int i = first + 1; i < c->count(); ++i)
+    if (!step(Qt::Key_Down, i)) return;
+  for (int i = c->count() - 2; i >= 0; --i)
+    if (!step(Qt::Key_Up, i)) return;
+}
+
 // A list box's drop-down list walked (walkRows): the box given the keys by
 // Tab, its list opened by Alt+Down and Home to its first row; the list
 // closed by Escape then, the box's entry as it was and the keys back in it.
@@ -588,7 +633,8 @@ inline void walkCombo(QPointer<QWidget> w, QPointer<QComboBox> c, std::vector<st
   if (v && v->isVisible()) wrong.push_back(name + "Escape leaves its list open");
   if (c->currentIndex() != was || c->currentText() != text)
     wrong.push_back(name + "Escape in its list changes the box's entry to 「" + c->currentText().toStdString() + "」");
-  if (QApplication::focusWidget() != c) wrong.push_back(name + "after its list closes the keys are on " + keysName());
+  if (QApplication::focusWidget() != c) return wrong.push_back(name + "after its list closes the keys are on " + keysName());
+  walkClosed(w, c, name, wrong);
 }
 
 // The windows of a table with a list box, each one spot (its lists walked
