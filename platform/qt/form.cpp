@@ -307,7 +307,10 @@ void Form::Show(bool modal) {
   if (self) sModalitySET(this, Qt::NonModal);
 }
 
-void Form::Hide() { frame()->hide(); }
+void Form::Hide() {
+  if (sub_ && sub_->isVisible() && sub_->isMaximized()) sMaximiseHandOnSET(sub_, true);
+  frame()->hide();
+}
 
 bool Form::Unload() {
   if (!isLoaded()) return true;
@@ -358,10 +361,15 @@ void Form::closeEvent(QCloseEvent* e) {
     return;
   }
   int cancel = 0;
+  // Its unload may put it back to normal (to keep its size) or hide it
+  // before it goes: closed maximised, it hands the maximise on all the same.
+  const bool maximised = sub_ && sub_->isVisible() && sub_->isMaximized();
+  if (maximised) sMaximiseHandOnSET(sub_, true);
   closing_ = true;
   Form_Unload(cancel);
   closing_ = false;
   if (cancel != 0) {
+    if (maximised) sMaximiseHandOnSET(sub_, false);
     e->ignore();
     sCloseKept(this);
     keys.cancelled();

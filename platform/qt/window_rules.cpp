@@ -296,6 +296,9 @@ private:
 // most often the one opened first. Told to go by stacking order,
 // the area takes the window in front after a close; a close that leaves it
 // none (the window in front is hidden) and a hide are handed on here.
+// Set on a child window going while maximised, until its hide.
+constexpr char kMaximiseHandedOn[] = "hmMaximiseHandedOn";
+
 class ActiveChildHandOn : public QObject {
 public:
   ActiveChildHandOn(QMdiArea* area, std::function<void(QWidget* window)> keysBack)
@@ -306,6 +309,11 @@ public:
     if (e->type() == QEvent::ChildAdded && watched == area_->viewport()) {
       QObject* child = static_cast<QChildEvent*>(e)->child();
       if (child->isWidgetType()) child->installEventFilter(this);
+    } else if (e->type() == QEvent::ChildRemoved && watched == area_->viewport()) {
+      // The area would keep a hidden maximised window's maximise for the
+      // next window activated, whenever that comes.
+      auto* w = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child());
+      if (w && w->isHidden() && w->isMaximized()) w->overrideWindowState(w->windowState() & ~Qt::WindowMaximized);
     } else if (e->type() == QEvent::Close) {
       // The close deactivates the window before it hides it.
       auto* w = qobject_cast<QMdiSubWindow*>(watched);
@@ -333,19 +341,21 @@ private:
   void handOn(QMdiSubWindow* gone) {
     const bool wasActive = area_->currentSubWindow() == gone || closingActive_ == gone;
     closingActive_ = nullptr;
+    const bool maximised = gone->property(kMaximiseHandedOn).toBool();
+    gone->setProperty(kMaximiseHandedOn, QVariant());
     if (!wasActive || gone->mdiArea() != area_ || !area_->isVisible()) return;
     QMdiSubWindow* active = area_->currentSubWindow();
-    if (active && active != gone && active->isVisible()) {
-      keysToFront();
-      return;
+    if (!active || active == gone || !active->isVisible()) {
+      active = nullptr;
+      const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
+      for (auto it = stack.crbegin(); it != stack.crend() && !active; ++it)
+        if (*it != gone && (*it)->isVisible() && fWindowStateOf(*it) != WindowStateMinimized && (*it)->isEnabled())
+          active = *it;
+      if (!active) return;
+      area_->setActiveSubWindow(active);
     }
-    const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-      if (*it != gone && (*it)->isVisible() && fWindowStateOf(*it) != WindowStateMinimized && (*it)->isEnabled()) {
-        area_->setActiveSubWindow(*it);
-        keysToFront();
-        return;
-      }
+    if (maximised && !active->isMaximized() && fWindowStateOf(active) != WindowStateMinimized) active->showMaximized();
+    keysToFront();
   }
 
   // The keys went with the window: the one now in front has them once the
@@ -366,6 +376,10 @@ private:
 };
 
 }  // namespace
+
+void sMaximiseHandOnSET(QMdiSubWindow* sub, bool handsOn) {
+  if (sub) sub->setProperty(kMaximiseHandedOn, handsOn ? QVariant(true) : QVariant());
+}
 
 void sActiveChildFocusKeep(QMdiArea* area, std::function<void(QWidget* window)> keysBack) {
   if (!area) return;
