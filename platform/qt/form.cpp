@@ -361,15 +361,10 @@ void Form::closeEvent(QCloseEvent* e) {
     return;
   }
   int cancel = 0;
-  // Its unload may put it back to normal (to keep its size) or hide it
-  // before it goes: closed maximised, it hands the maximise on all the same.
-  const bool maximised = sub_ && sub_->isVisible() && sub_->isMaximized();
-  if (maximised) sMaximiseHandOnSET(sub_, true);
   closing_ = true;
   Form_Unload(cancel);
   closing_ = false;
   if (cancel != 0) {
-    if (maximised) sMaximiseHandOnSET(sub_, false);
     e->ignore();
     sCloseKept(this);
     keys.cancelled();

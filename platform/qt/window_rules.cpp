@@ -288,6 +288,10 @@ private:
   QPointer<QMdiArea> area_;
 };
 
+// Set on a child window the program hides while it is maximised, until its
+// hide is handed on.
+constexpr char kMaximiseHandedOn[] = "hmMaximiseHandedOn";
+
 // A child window that goes while it is active hands the activation to the
 // child window in front of those still shown. The area itself would take the
 // next one in its activation order after a close (the order of creation unless
@@ -296,9 +300,6 @@ private:
 // most often the one opened first. Told to go by stacking order,
 // the area takes the window in front after a close; a close that leaves it
 // none (the window in front is hidden) and a hide are handed on here.
-// Set on a child window going while maximised, until its hide.
-constexpr char kMaximiseHandedOn[] = "hmMaximiseHandedOn";
-
 class ActiveChildHandOn : public QObject {
 public:
   ActiveChildHandOn(QMdiArea* area, std::function<void(QWidget* window)> keysBack)

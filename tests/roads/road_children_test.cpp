@@ -118,12 +118,13 @@ TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses)
 }
 
 // The window maximised and closed by Ctrl+F4 hands its maximise on to the
-// child window activated next, as the classic workspace does, whatever its
-// close does on the way (an unload that puts it back to normal to keep its
-// size, or one that hides it); a window activated after that one, restored,
-// comes up as it was. A window its close opens or brings to the front (the
-// print settings a print target goes back to) comes in the normal state, as
-// the program opens a window: that ends the maximised mode.
+// child window activated next, as the classic workspace does, also where its
+// unload hides it; one whose unload puts it back to normal first (to keep its
+// restored size) has ended the maximised mode there, and the next comes up
+// normal. A window activated after that one, restored, comes up as it was.
+// A window its close opens or brings to the front (the print settings a
+// print target goes back to) comes in the normal state, as the program opens
+// a window: that ends the maximised mode too.
 TEST_P(RoadChildren, HandsItsMaximiseOnWhenClosedMaximised) {
   const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(GetParam().window)];
   QPointer<Form> w;
@@ -156,13 +157,26 @@ TEST_P(RoadChildren, HandsItsMaximiseOnWhenClosedMaximised) {
       if (s != sub && s->isVisible() && !s->isMinimized() && s->isEnabled()) front = s;
     ScriptedDialogs closing;
     ScopedDialogService asked(&closing);
+    bool restoredByItsUnload = false;
+    const QMetaObject::Connection restore =
+        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, [&](Qt::WindowStates was, Qt::WindowStates now) {
+          if ((was & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)) && sub->isVisible() &&
+              area->activeSubWindow() == sub)
+            restoredByItsUnload = true;
+        });
     roadKey(Qt::Key_F4, Qt::ControlModifier);
+    QObject::disconnect(restore);
     flushDeletes();
     EXPECT_TRUE(!w || !w->Visible()) << "Ctrl+F4 closes it";
     QMdiSubWindow* active = area->activeSubWindow();
     ASSERT_TRUE(active && active != sub) << "the activation is handed on";
     const std::string name = qobject_cast<Form*>(active->widget())->ClassName();
-    if (!active->isMaximized()) {
+    if (restoredByItsUnload && active == front) {
+      std::printf("  its unload puts it back to normal first: %s comes up normal\n", name.c_str());
+      EXPECT_FALSE(active->isMaximized()) << name << " is maximised after a close that ended the maximised mode";
+    } else if (restoredByItsUnload) {
+      skip = "its close brings " + name + " to the front as the program shows it";
+    } else if (!active->isMaximized()) {
       if (active != front) skip = "its close brings " + name + " to the front in the normal state, as the program opens it";
       else ADD_FAILURE() << name << " is activated without the maximise";
     }
