@@ -307,7 +307,10 @@ void Form::Show(bool modal) {
   if (self) sModalitySET(this, Qt::NonModal);
 }
 
-void Form::Hide() { frame()->hide(); }
+void Form::Hide() {
+  if (sub_ && sub_->isVisible() && sub_->isMaximized()) sMaximiseHandOnSET(sub_, true);
+  frame()->hide();
+}
 
 bool Form::Unload() {
   if (!isLoaded()) return true;

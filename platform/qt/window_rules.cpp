@@ -288,6 +288,10 @@ private:
   QPointer<QMdiArea> area_;
 };
 
+// Set on a child window the program hides while it is maximised, until its
+// hide is handed on.
+constexpr char kMaximiseHandedOn[] = "hmMaximiseHandedOn";
+
 // A child window that goes while it is active hands the activation to the
 // child window in front of those still shown. The area itself would take the
 // next one in its activation order after a close (the order of creation unless
@@ -306,6 +310,11 @@ public:
     if (e->type() == QEvent::ChildAdded && watched == area_->viewport()) {
       QObject* child = static_cast<QChildEvent*>(e)->child();
       if (child->isWidgetType()) child->installEventFilter(this);
+    } else if (e->type() == QEvent::ChildRemoved && watched == area_->viewport()) {
+      // The area would keep a hidden maximised window's maximise for the
+      // next window activated, whenever that comes.
+      auto* w = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child());
+      if (w && w->isHidden() && w->isMaximized()) w->overrideWindowState(w->windowState() & ~Qt::WindowMaximized);
     } else if (e->type() == QEvent::Close) {
       // The close deactivates the window before it hides it.
       auto* w = qobject_cast<QMdiSubWindow*>(watched);
@@ -333,19 +342,21 @@ private:
   void handOn(QMdiSubWindow* gone) {
     const bool wasActive = area_->currentSubWindow() == gone || closingActive_ == gone;
     closingActive_ = nullptr;
+    const bool maximised = gone->property(kMaximiseHandedOn).toBool();
+    gone->setProperty(kMaximiseHandedOn, QVariant());
     if (!wasActive || gone->mdiArea() != area_ || !area_->isVisible()) return;
     QMdiSubWindow* active = area_->currentSubWindow();
-    if (active && active != gone && active->isVisible()) {
-      keysToFront();
-      return;
+    if (!active || active == gone || !active->isVisible()) {
+      active = nullptr;
+      const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
+      for (auto it = stack.crbegin(); it != stack.crend() && !active; ++it)
+        if (*it != gone && (*it)->isVisible() && fWindowStateOf(*it) != WindowStateMinimized && (*it)->isEnabled())
+          active = *it;
+      if (!active) return;
+      area_->setActiveSubWindow(active);
     }
-    const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-      if (*it != gone && (*it)->isVisible() && fWindowStateOf(*it) != WindowStateMinimized && (*it)->isEnabled()) {
-        area_->setActiveSubWindow(*it);
-        keysToFront();
-        return;
-      }
+    if (maximised && !active->isMaximized() && fWindowStateOf(active) != WindowStateMinimized) active->showMaximized();
+    keysToFront();
   }
 
   // The keys went with the window: the one now in front has them once the
@@ -366,6 +377,10 @@ private:
 };
 
 }  // namespace
+
+void sMaximiseHandOnSET(QMdiSubWindow* sub, bool handsOn) {
+  if (sub) sub->setProperty(kMaximiseHandedOn, handsOn ? QVariant(true) : QVariant());
+}
 
 void sActiveChildFocusKeep(QMdiArea* area, std::function<void(QWidget* window)> keysBack) {
   if (!area) return;

@@ -91,4 +91,13 @@ QStyle::SubControl fCaptionPartAt(QMdiSubWindow* sub, QPoint at);
 // gives its own).
 void sActiveChildFocusKeep(QMdiArea* area, std::function<void(QWidget* window)> keysBack);
 
+// A child window hidden by the program while it is maximised and active
+// hands the maximise on with the activation, as the classic workspace does:
+// the child window active next comes up maximised (Qt does so only for a
+// window still maximised when it is removed). A hidden window removed later
+// hands nothing on: its maximise went on at its hide, not to a window
+// activated after that. A window whose unload puts it back to normal first
+// (to keep its restored size) has ended the maximised mode there.
+void sMaximiseHandOnSET(QMdiSubWindow* sub, bool handsOn);
+
 }  // namespace hm

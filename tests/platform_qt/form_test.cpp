@@ -883,10 +883,12 @@ TEST_F(FormTest, AMainWindowResizeOverTiledWindowsIsLaidOutInOnePass) {
 // while a window opened before it lies behind it: the one in front of those
 // still shown becomes the active window, not the next one in creation order
 // (the window opened first) nor the next in the focus chain, and nothing comes
-// from behind. Maximised and restored first, the window does not go.
+// from behind. Maximised and restored first, the window does not go. Hidden
+// while maximised, it hands the maximise on with the activation, and removed
+// later, hidden, it leaves no maximise for a window activated after that.
 TEST_F(FormTest, AChildWindowThatGoesHandsTheActivationToTheOneInFront) {
-  enum class Going { Closed, Hidden, ClosedBelowAHiddenOne };
-  for (Going how : {Going::Closed, Going::Hidden, Going::ClosedBelowAHiddenOne}) {
+  enum class Going { Closed, Hidden, ClosedBelowAHiddenOne, HiddenMaximised };
+  for (Going how : {Going::Closed, Going::Hidden, Going::ClosedBelowAHiddenOne, Going::HiddenMaximised}) {
     SCOPED_TRACE(static_cast<int>(how));
     QPointer<SheetForm> first = new SheetForm(1);
     QPointer<SheetForm> work = new SheetForm(2);
@@ -909,13 +911,13 @@ TEST_F(FormTest, AChildWindowThatGoesHandsTheActivationToTheOneInFront) {
       if (w && w->widget() != gone) ++othersActivated;
     });
     gone->setWindowState(WindowStateMaximized);
-    gone->setWindowState(WindowStateNormal);
+    if (how != Going::HiddenMaximised) gone->setWindowState(WindowStateNormal);
     QCoreApplication::processEvents();
     QObject::disconnect(spy);
     ASSERT_EQ(mdi->ActiveForm(), gone.data());
     ASSERT_EQ(othersActivated, 0);
 
-    if (how == Going::Hidden) gone->Hide();
+    if (how == Going::Hidden || how == Going::HiddenMaximised) gone->Hide();
     else gone->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -926,6 +928,16 @@ TEST_F(FormTest, AChildWindowThatGoesHandsTheActivationToTheOneInFront) {
     for (QMdiSubWindow* w : mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder))
       if (w->isVisible()) shown << w->widget();
     EXPECT_EQ(shown, (QList<QWidget*>{first.data(), work.data()}));
+    if (how == Going::HiddenMaximised) {
+      auto* workSub = qobject_cast<QMdiSubWindow*>(work->parentWidget());
+      EXPECT_TRUE(workSub->isMaximized()) << "the maximise goes with the activation";
+      workSub->showNormal();
+      gone->Unload();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      first->ZOrder();
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(first->parentWidget()->isMaximized()) << "activated after the hidden window's removal";
+    }
     for (const QPointer<SheetForm>& f : {first, work, gone, loaded})
       if (f) f->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

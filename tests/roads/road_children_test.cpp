@@ -18,6 +18,7 @@
 
 #include "platform/qt/keys_steps.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_keys.h"
 #include "tests/platform_qt/typed_key.h"
 #include "tests/roads/road_table.h"
 
@@ -114,6 +115,83 @@ TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses)
     EXPECT_TRUE(moved) << GetParam().name << " stays now: clear its entry of kMovedByAMaximisedNeighbour";
     if (moved) GTEST_SKIP() << "known: moved by a maximised neighbour's restore";
   }
+}
+
+// The window maximised and closed by Ctrl+F4 hands its maximise on to the
+// child window activated next, as the classic workspace does, also where its
+// unload hides it; one whose unload puts it back to normal first (to keep its
+// restored size) has ended the maximised mode there, and the next comes up
+// normal. A window activated after that one, restored, comes up as it was.
+// A window its close opens or brings to the front (the print settings a
+// print target goes back to) comes in the normal state, as the program opens
+// a window: that ends the maximised mode too.
+TEST_P(RoadChildren, HandsItsMaximiseOnWhenClosedMaximised) {
+  const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(GetParam().window)];
+  QPointer<Form> w;
+  {
+    ScriptedDialogs opening;
+    ScopedDialogService asked(&opening);
+    w = openBy(ws.opening);
+  }
+  ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
+  QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_TRUE(sub);
+  QMdiArea* area = sub->mdiArea();
+  QPointer<Form> later = new Form("frmNeighbour");
+  later->Move(0, 0, 3000, 2000);
+  later->Show();
+  QPointer<Form> next = new Form("frmNeighbour");
+  next->Move(600, 600, 3000, 2000);
+  next->Show();
+  w->ZOrder();
+  sub->showMaximized();
+  QCoreApplication::processEvents();
+  std::string skip;
+  const auto closed = [&] {
+    if (!fChildClosable(sub)) return void(skip = "no close by Ctrl+F4");
+    if (!later->isEnabled()) return void(skip = "the other windows are disabled while it is open");
+    ASSERT_TRUE(sub->isMaximized() && area->activeSubWindow() == sub) << "maximised in front";
+    // The window in front of the others shown: the one the area activates next.
+    QMdiSubWindow* front = nullptr;
+    for (QMdiSubWindow* s : area->subWindowList(QMdiArea::StackingOrder))
+      if (s != sub && s->isVisible() && !s->isMinimized() && s->isEnabled()) front = s;
+    ScriptedDialogs closing;
+    ScopedDialogService asked(&closing);
+    bool restoredByItsUnload = false;
+    const QMetaObject::Connection restore =
+        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, [&](Qt::WindowStates was, Qt::WindowStates now) {
+          if ((was & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)) && sub->isVisible() &&
+              area->activeSubWindow() == sub)
+            restoredByItsUnload = true;
+        });
+    roadKey(Qt::Key_F4, Qt::ControlModifier);
+    QObject::disconnect(restore);
+    flushDeletes();
+    EXPECT_TRUE(!w || !w->Visible()) << "Ctrl+F4 closes it";
+    QMdiSubWindow* active = area->activeSubWindow();
+    ASSERT_TRUE(active && active != sub) << "the activation is handed on";
+    const std::string name = qobject_cast<Form*>(active->widget())->ClassName();
+    if (restoredByItsUnload && active == front) {
+      std::printf("  its unload puts it back to normal first: %s comes up normal\n", name.c_str());
+      EXPECT_FALSE(active->isMaximized()) << name << " is maximised after a close that ended the maximised mode";
+    } else if (restoredByItsUnload) {
+      skip = "its close brings " + name + " to the front as the program shows it";
+    } else if (!active->isMaximized()) {
+      if (active != front) skip = "its close brings " + name + " to the front in the normal state, as the program opens it";
+      else ADD_FAILURE() << name << " is activated without the maximise";
+    }
+    active->showNormal();
+    auto* laterSub = qobject_cast<QMdiSubWindow*>(later->parentWidget());
+    if (active == laterSub) laterSub = qobject_cast<QMdiSubWindow*>(next->parentWidget());
+    area->setActiveSubWindow(laterSub);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(laterSub->isMaximized()) << "a window activated after that one comes up as it was";
+  };
+  closed();
+  for (const QPointer<Form>& f : {w, later, next})
+    if (f) f->Unload();
+  flushDeletes();
+  if (!skip.empty() && !HasFailure()) GTEST_SKIP() << skip;
 }
 
 // Windows that the road that opened them, run again, does not bring to the
