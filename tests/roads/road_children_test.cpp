@@ -38,7 +38,16 @@ std::vector<ChildRow> childRows() {
   return r;
 }
 
-class RoadChildren : public RoadWindows, public ::testing::WithParamInterface<ChildRow> {};
+class RoadChildren : public RoadWindows, public ::testing::WithParamInterface<ChildRow> {
+protected:
+  // A window opened by a road, the questions of its opening answered as
+  // scripted.
+  QPointer<Form> openedBy(const Opening& by) {
+    ScriptedDialogs opening;
+    ScopedDialogService asked(&opening);
+    return QPointer<Form>(openBy(by));
+  }
+};
 
 // Windows that move today when a neighbour is maximised and restored while
 // they lie against the client area's bottom right corner. Found by these
@@ -48,12 +57,7 @@ const std::set<std::string> kMovedByAMaximisedNeighbour = {};
 
 TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses) {
   const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(GetParam().window)];
-  QPointer<Form> w;
-  {
-    ScriptedDialogs opening;
-    ScopedDialogService asked(&opening);
-    w = openBy(ws.opening);
-  }
+  QPointer<Form> w = openedBy(ws.opening);
   ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
   auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_TRUE(sub);
@@ -127,12 +131,7 @@ TEST_P(RoadChildren, StaysWhereItWasWhenANeighbourIsMaximisedOrALargerOneCloses)
 // a window: that ends the maximised mode too.
 TEST_P(RoadChildren, HandsItsMaximiseOnWhenClosedMaximised) {
   const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(GetParam().window)];
-  QPointer<Form> w;
-  {
-    ScriptedDialogs opening;
-    ScopedDialogService asked(&opening);
-    w = openBy(ws.opening);
-  }
+  QPointer<Form> w = openedBy(ws.opening);
   ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_TRUE(sub);
@@ -259,12 +258,7 @@ TEST_P(RoadChildren, RefusedUnderAnotherWindowsRefusalThenBroughtBackByItsComman
   const WindowSpot& ws = builderRoadTable().windows[static_cast<std::size_t>(GetParam().window)];
   const auto listed = kNotBroughtBackByItsRoad.find(GetParam().name);
   const bool designed = listed != kNotBroughtBackByItsRoad.end();
-  const auto open = [&](const Opening& by) {
-    ScriptedDialogs opening;
-    ScopedDialogService asked(&opening);
-    return QPointer<Form>(openBy(by));
-  };
-  QPointer<Form> w = open(ws.opening);
+  QPointer<Form> w = openedBy(ws.opening);
   ASSERT_TRUE(w) << "the window opens by " << describe(ws.opening.steps);
   auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_TRUE(sub);
@@ -304,7 +298,7 @@ TEST_P(RoadChildren, RefusedUnderAnotherWindowsRefusalThenBroughtBackByItsComman
     // The road again, from the program as it is now.
     back.steps = roadBack(ws.opening);
     if (back.steps.empty()) return wrong.push_back("only the program's start reaches it again");
-    const bool ran = open(back);
+    const bool ran = openedBy(back);
     // The window of its class in front, else the first. (A road whose later
     // steps the program as it is now does not offer may bring it to the
     // front all the same: 関連情報表示 opens the list itself once the tile
