@@ -440,16 +440,25 @@ protected:
     if (!waitForManager([&] { return m.frameGeometry() != m.geometry() && m.width() == 760; })) return {};
     gData.AppState = kAppLoaded;
     m.subMenuSET();
-    const QRect room = m.mdiArea()->viewport()->rect();
     sSheetStartSET(SheetKind::Teach, 1);
     auto* sheet = static_cast<frmSheetS*>(fFormNew("frmTeachS"));
     if (!sheet) return {};
     sheet->Show();
-    sheet->Move(Twips::fromPixels(room.width()), Twips::fromPixels(room.height()));
+    const QWidget* viewport = m.mdiArea()->viewport();
     const QWidget* sub = sheet->parentWidget();
-    if (!waitFor([&] { return room.contains(sub->geometry()) && sub->geometry().bottom() == room.bottom(); })) return {};
+    // (the manager may size the main window once more after its width reads
+    // right: the sheet goes to the corner of the area as it is then)
+    QRect room;
+    const bool there = waitForManager([&] {
+      if (viewport->rect() != room) {
+        room = viewport->rect();
+        sheet->Move(Twips::fromPixels(room.width()), Twips::fromPixels(room.height()));
+      }
+      return room.contains(sub->geometry()) && sub->geometry().bottom() == room.bottom();
+    });
+    if (!there) return {};
     QLineEdit* box = sheet->txtName[1];
-    return {sheet, box, box->mapToGlobal(QPoint(4, box->height() / 2)), m.mdiArea()->viewport()->rect()};
+    return {sheet, box, box->mapToGlobal(QPoint(4, box->height() / 2)), room};
   }
   // The corner sheet back where it was on the screen, so that a click aimed
   // at its name box lands in it and a letter typed over the selected entry

@@ -60,7 +60,6 @@ echo "ok: the start-up dialog opens above harumonen's main window"
 main_geometry
 xdotool mousemove $((mx + 30)) $((my + mh - 30)) sleep 0.05 click 1
 # Once the click has activated harumonen, the dialog stays in front through a tick of its timer.
-active_is() { local a; a=$(xdotool getactivewindow 2>/dev/null); for w; do [ "$a" = "$w" ] && return 0; done; return 1; }
 wait_until active_is "$annual_main" "$dialog" || fail_all "the click on harumonen's main window activated neither it nor the dialog"
 holds_for 15 above "$dialog" "$annual_main" || fail_all "a click on harumonen's main window put it over the start-up dialog"
 echo "ok: a click on the main window leaves the dialog in front of it"

@@ -73,8 +73,8 @@ close_after_visit() {
     # Only the close's own hand-on is put right: the other program, gone to
     # after it, keeps the activation.
     xdotool windowactivate "$xw" 2>/dev/null
-    wait_until test "$(active)" = "$xw" || failed "xmessage did not take the activation after the close"
-    holds_for 10 test "$(active)" = "$xw" || failed "after the close the program took the activation back from xmessage"
+    wait_until active_is "$xw" || failed "xmessage did not take the activation after the close"
+    holds_for 10 active_is "$xw" || failed "after the close the program took the activation back from xmessage"
   fi
   echo "ok: after $visit, ｷｬﾝｾﾙ on $setting gives the activation and the keys to the main window"
   other_end

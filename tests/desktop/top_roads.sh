@@ -236,7 +236,7 @@ open_window() {
         menu\ * | button\ *) probe_step "$step" || return 1 ;;
         right\ *)
           press_on "where ${step#right }" 3 || return 1
-          wait_until test -n "$(popup_window)" || return 1
+          wait_until popup_up || return 1
           ;;
         fresh) start "$start_kind" ;;
         key\ *) xdotool key --delay 40 ${step#key } ;;
@@ -283,9 +283,9 @@ done
 [ -n "$other" ] || failed "xmessage did not come up: $(cat "$HOME/xmessage.log")"
 visit() {
   xdotool windowactivate --sync "$other" 2>/dev/null
-  wait_until test "$(xdotool getactivewindow 2>/dev/null)" = "$other"
+  wait_until active_is "$other"
   xdotool windowactivate --sync "$target" 2>/dev/null
-  wait_until test "$(xdotool getactivewindow 2>/dev/null)" = "$target" || return 1
+  wait_until active_is "$target" || return 1
   # (the program has taken the activation back before the press)
   wm_sync "$other" "another program"
   prog_sync

@@ -41,6 +41,9 @@ active_named() { [ "$(active_name)" = "$1" ]; }
 wait_active() { wait_until active_named "$1"; }
 # COMMAND holds all through TENTHS tenths of a second: a state that has to
 # stay (a window kept above another while a timer ticks).
+# Whether one of the windows given has the activation now (each call reads
+# it again, so wait_until and holds_for can poll it).
+active_is() { local a w; a=$(xdotool getactivewindow 2>/dev/null); for w; do [ "$a" = "$w" ] && return 0; done; return 1; }
 holds_for() {
   local n=$1
   shift
@@ -337,6 +340,7 @@ popup_window() {
     xwininfo -id "$w" 2>/dev/null | grep -q "Override Redirect State: yes" && { echo "$w"; return; }
   done
 }
+popup_up() { test -n "$(popup_window)"; }
 
 # The program shows N pop-ups: a menu and the submenus open from it.
 popups_shown() {

@@ -40,7 +40,8 @@ close_twice() {
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # Waits until N windows besides the main one have the caption, and checks
 # that they stay so (a second question or the window's going comes later).
-named_stays() { wait_other_named "$1" "$2" && holds_for 5 test "$(other_named "$2")" -eq "$1"; }
+named_count_is() { test "$(other_named "$2")" -eq "$1"; }
+named_stays() { wait_other_named "$1" "$2" && holds_for 5 named_count_is "$1" "$2"; }
 # After ROAD, N windows of the caption stay (the question, and the window
 # when the question bears its caption), the window WIN (NAME) shown under
 # them; Escape answers the question キャンセル and the window stays.
