@@ -46,6 +46,11 @@
 //              says every key and close sent before the change has been
 //              dealt with, and PID.keys and PID.shown tell the state after
 //              them
+// With HM_PROBE_HOLD_AT_MAP set as well, the program stops itself (SIGSTOP)
+// as its main window is first exposed on the screen, mapped by the manager:
+// a test sends what is to reach the program at that moment (the manager's
+// close as the user closes the program as it starts) and lets it go on
+// (SIGCONT).
 // The programs know nothing of it; without HM_PROBE_DIR it does nothing.
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
@@ -71,6 +76,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <QMainWindow>
+#include <QWindow>
+
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -388,9 +397,29 @@ class Probe : public QObject, public QAbstractNativeEventFilter {
   QFile cmds_;
 };
 
+// Stops the program once, as its main window is first exposed.
+class MapHold : public QObject {
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Expose || held_ || !o->isWindowType()) return false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowHandle() == o && qobject_cast<QMainWindow*>(w) && static_cast<QWindow*>(o)->isExposed()) {
+        held_ = true;
+        std::raise(SIGSTOP);
+        break;
+      }
+    return false;
+  }
+
+ private:
+  bool held_ = false;
+};
+
 void start() {
   const QString folder = qEnvironmentVariable("HM_PROBE_DIR");
   if (folder.isEmpty()) return;
+  // At once: the main window may be shown before the loop first turns.
+  if (qEnvironmentVariableIsSet("HM_PROBE_HOLD_AT_MAP")) QCoreApplication::instance()->installEventFilter(new MapHold);
   // After the application object is whole: the pre-routine runs inside
   // its construction.
   QTimer::singleShot(0, [folder] {
