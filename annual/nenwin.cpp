@@ -184,13 +184,14 @@ void sNenWinInit() {
   ui.fileDialog = [](int kind) { return fncNenkanFileDlg(kind); };
 }
 
-void Main(const std::string& commandLine) {
+bool Main(const std::string& commandLine) {
   subNenTableInit();
   auto* main = new fmdiNenkan(commandLine);
   // The start-up window comes over the main window once that is active, and
-  // so takes the activation from it.
-  main->ShowActive();
+  // so takes the activation from it; none comes for a program closed before.
+  if (!main->ShowActive()) return false;
   fFormShow("frmKidou", false);
+  return main->isLoaded();
 }
 
 }  // namespace hm::nen

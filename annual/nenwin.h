@@ -29,8 +29,10 @@ std::string fncNenkanFileDlg(int kind);
 // Registers harumonen's windows and hooks the file operations to them.
 void sNenWinInit();
 // Main: the tables, the main window (which opens the command line), then the
-// start-up dialog.
-void Main(const std::string& commandLine);
+// start-up dialog. False when the user closed the main window while the
+// program started: its close has run and the program ends there, before its
+// message loop (which the close could not end yet).
+bool Main(const std::string& commandLine);
 
 }  // namespace nen
 }  // namespace hm

@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
   hm::HmApplication app(argc, argv);
   hm::QtAppServices services(app, "harumoai_OB", hm::AppIconKind::BandSlide);
   hm::obi::sObiWinInit();
-  hm::obi::Main(hm::fCommandRaw(argc, argv));
+  if (!hm::obi::Main(hm::fCommandRaw(argc, argv))) return 0;
   return app.exec();
 }

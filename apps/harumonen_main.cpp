@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
   hm::HmApplication app(argc, argv);
   hm::QtAppServices services(app, "ハルモのルカノ時間割 年間実績", hm::AppIconKind::Annual);
   hm::nen::sNenWinInit();
-  hm::nen::Main(hm::fCommandRaw(argc, argv));
+  if (!hm::nen::Main(hm::fCommandRaw(argc, argv))) return 0;
   return app.exec();
 }

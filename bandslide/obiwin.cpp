@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QPointer>
 
 #include "bandslide/core/obitool.h"
 #include "bandslide/obislidewin.h"
@@ -495,13 +496,14 @@ void sObiWinInit() {
   sObiSlideWinInit();
 }
 
-void Main(const std::string& commandLine) {
+bool Main(const std::string& commandLine) {
   sObiEditionSET();
   hourglassOn();
   gPrnRun.Mode = kPrnToPrinter;
   sDataInitObi();
   DoEvents();
-  auto* main = new mdi2010;
+  // Deleted with its close.
+  QPointer<mdi2010> main = new mdi2010;
   main->setAttribute(Qt::WA_DeleteOnClose);
   const std::string path = fObiCommandPath(commandLine);
   if (!path.empty() && fFileUmu(path)) {
@@ -519,6 +521,7 @@ void Main(const std::string& commandLine) {
   prnSetteiLoad(false);
   DoEvents();
   hourglassOff();
+  return main && main->isLoaded();
 }
 
 }  // namespace hm::obi

@@ -64,6 +64,9 @@ protected:
 // Registers the tool's windows.
 void sObiWinInit();
 // The start procedure: the data reset, the command line's file, the windows.
-void Main(const std::string& commandLine);
+// False when the user closed the main window while the program started: its
+// close has run and the program ends there, before its message loop (which
+// the close could not end yet).
+bool Main(const std::string& commandLine);
 
 }  // namespace hm::obi

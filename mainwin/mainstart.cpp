@@ -106,15 +106,15 @@ bool sMainStart(const std::string& commandLine) {
   sStartMenusShow(*main);
   if (Trim(commandLine).empty()) {
     // The start-up window comes over the main window once that is active, and
-    // so takes the activation from it.
-    main->ShowActive();
-    if (Form* k = fFormLoad("frmKidouCS")) k->Show();
+    // so takes the activation from it; none comes for a program closed before.
+    if (main->ShowActive())
+      if (Form* k = fFormLoad("frmKidouCS")) k->Show();
   } else {
     main->show();
   }
   DoEvents();
   sMousePtrSET(0);
-  return true;
+  return main && main->isLoaded();
 }
 
 }  // namespace hm

@@ -10,7 +10,9 @@ namespace hm {
 class mdi2018;
 
 // Runs the start-up. Returns false when the program is to end at once (an
-// older-format file on the command line could not be read); the main window
+// older-format file on the command line could not be read, or the user closed
+// the main window while the program started: its close has run, and could not
+// end the message loop, which runs only after this); the main window
 // (mdi2018::instance()) is shown otherwise.
 bool sMainStart(const std::string& commandLine);
 // The entries the start-up shows that the menus' design hides.

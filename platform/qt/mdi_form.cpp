@@ -170,12 +170,13 @@ void MdiForm::normalPlace(const QRect& to) {
   sWholeRectSET(this, at);
 }
 
-void MdiForm::ShowActive() {
+bool MdiForm::ShowActive() {
   show();
   QElapsedTimer waited;
   waited.start();
   while (isVisible() && QApplication::activeWindow() != this && waited.elapsed() < kActivationWaitMs)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return isLoaded();
 }
 
 void MdiForm::normalWait() {

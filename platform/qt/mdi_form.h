@@ -54,8 +54,10 @@ public:
   // has given it the activation. A window shown right after it (a start-up
   // window) then comes over the active window and takes the activation;
   // shown while the manager was still handing it to this one, it came now
-  // and then without it, the keys with no control of either window.
-  void ShowActive();
+  // and then without it, the keys with no control of either window. False
+  // when the window was closed meanwhile (the user closed the program as it
+  // came up): its close has run, and nothing is to come after it.
+  bool ShowActive();
   void Hide() { hide(); }
   bool Unload() { return !isLoaded() || close(); }
   void ZOrder();

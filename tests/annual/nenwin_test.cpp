@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "annual/core/nendata.h"
 #include "annual/core/nencalendar.h"
@@ -53,6 +54,7 @@
 #include "tests/platform/no_new_files.h"
 #include "tests/platform/own_temp.h"
 #include "tests/platform/watched_dialogs.h"
+#include "tests/platform_qt/start_close.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::nen {
@@ -486,6 +488,41 @@ TEST_F(NenWin, AMainCloseBatchedWithTheStartUpWindowsNewComesWithTheNewRecordsWi
             std::vector<std::string>{"設定内容を保存しますか？ (年間実績の設定 up)"});
   EXPECT_TRUE(fFormFind("frmSinki"));
 }
+
+// The user closes the program as it starts with no file: the window
+// system's close, once or twice, queued as the main window first shows,
+// before it was ever active, or as the start-up window comes. The close runs
+// as it does later (here with nothing to ask) and the start ends the program,
+// with no start-up window coming after it; or the start goes on with both
+// windows up: never a program left with no window.
+class NenStartClose : public NenWin, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(NenStartClose, EndsTheProgramOrLeavesItsStartUpWindowUp) {
+  const auto [shown, closes] = GetParam();
+  test::StartClose close(shown, closes);
+  const bool goesOn = Main("");
+  main = fmdiNenkan::instance();
+  ASSERT_TRUE(main);
+  const Form* k = fFormFind("frmKidou");
+  if (close.reached() > 0) {
+    EXPECT_FALSE(goesOn) << "the start goes on after the main window's close";
+    EXPECT_FALSE(main->isLoaded() || main->isVisible()) << "the main window's close did not run";
+    EXPECT_FALSE(k && k->isVisible()) << "a start-up window came after the close";
+  } else {
+    EXPECT_TRUE(goesOn);
+    EXPECT_TRUE(main->isVisible() && k && k->isVisible()) << "the start goes on without its windows";
+  }
+  if (std::string(shown) == "fmdiNenkan") {
+    EXPECT_GT(close.reached(), 0) << "the close came after the start";
+    EXPECT_FALSE(close.reachedActive()) << "the close reached the main window once it was active";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, NenStartClose,
+                         ::testing::Combine(::testing::Values("fmdiNenkan", "frmKidou"), ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param)) + "_" + std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(NenWin, MonthViewTakesItsChangesOnlyWithoutCancel) {
   makeMain();

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "bandslide/core/obitool.h"
 #include "common/datainit.h"
@@ -51,6 +52,7 @@
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "tests/bandslide/obiwin_fixture.h"
+#include "tests/platform_qt/start_close.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::obi {
@@ -139,6 +141,29 @@ TEST_F(ObiWin, OldFormatNamesAndMissingFiles) {
   EXPECT_FALSE(m->menu("menuketuO").Enabled());
   EXPECT_EQ(m->Caption(), "ハルモのルカノ時間割  帯スライドツール ");
 }
+
+// The user closes the tool as it starts, with no file or with one: the
+// window system's close, once or twice, queued as the main window first
+// shows. The close runs as it does later and the start ends the program: the
+// loop its close would end runs only after the start.
+class ObiStartClose : public ObiWin, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
+
+TEST_P(ObiStartClose, EndsTheProgram) {
+  const auto [withFile, closes] = GetParam();
+  test::StartClose close("mdi2010", closes);
+  const bool goesOn = Main(withFile ? golden() : "");
+  EXPECT_GT(close.reached(), 0) << "the close came after the start";
+  EXPECT_FALSE(goesOn) << "the start goes on after the main window's close";
+  QPointer<mdi2010> m = mdi2010::instance();
+  EXPECT_FALSE(m && (m->isLoaded() || m->isVisible())) << "the main window's close did not run";
+  EXPECT_EQ(hourglassDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ObiStartClose, ::testing::Combine(::testing::Bool(), ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "file" : "nofile") + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(ObiWin, RecentEntriesKeepTheirPlaceAndOpenMovesAFileOnTop) {
   const std::string a = (dir / "a.hme").string(), b = (dir / "b.hme").string();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "common/datainit.h"
 #include "common/hmewrite.h"
@@ -15,6 +16,7 @@
 #include "tests/common/school_builder.h"
 #include "tests/mainwin/mainwin_fixture.h"
 #include "tests/platform/own_temp.h"
+#include "tests/platform_qt/start_close.h"
 #include "tests/platform_qt/texts_fit.h"
 
 namespace hm::test {
@@ -177,6 +179,42 @@ TEST_F(Start, WithoutAPathTheStartUpDialogOffersTheWays) {
   EXPECT_EQ(kidou(), nullptr);
   EXPECT_EQ(hourglassDepth(), 0);
 }
+
+// The user closes the program as it starts with no file: the window
+// system's close, once or twice, queued as the main window first shows,
+// before it was ever active, or as the start-up window comes. The close runs
+// as it does later (it writes the window's rectangle) and the start ends the
+// program, with no start-up window coming after it; or the start goes on with
+// both windows up: never a program left with no window, nor one whose
+// start-up window's 閉じる leaves it running with none.
+class StartClose : public Start, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(StartClose, EndsTheProgramOrLeavesItsStartUpWindowUp) {
+  const auto [shown, closes] = GetParam();
+  test::StartClose close(shown, closes);
+  const bool goesOn = start("");
+  ASSERT_TRUE(main);
+  frmKidouCS* k = kidou();
+  if (close.reached() > 0) {
+    EXPECT_FALSE(goesOn) << "the start goes on after the main window's close";
+    EXPECT_FALSE(main->isLoaded() || main->isVisible()) << "the main window's close did not run";
+    EXPECT_NE(GetSetting(kAppName, "Rect", "state", ""), "") << "the close did not write the window's rectangle";
+  } else {
+    EXPECT_TRUE(goesOn);
+    EXPECT_TRUE(main->isVisible() && k && k->isVisible()) << "the start goes on without its windows";
+  }
+  if (std::string(shown) == "mdi2018") {
+    EXPECT_GT(close.reached(), 0) << "the close came after the start";
+    EXPECT_FALSE(close.reachedActive()) << "the close reached the main window once it was active";
+    EXPECT_FALSE(k && k->isVisible()) << "a start-up window came after the close";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, StartClose,
+                         ::testing::Combine(::testing::Values("mdi2018", "frmKidouCS"), ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param)) + "_" + std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(Start, PreviousFileFromTheDialog) {
   const std::string path = savedTimetable("前回.hme");

@@ -46,6 +46,12 @@
 //              says every key and close sent before the change has been
 //              dealt with, and PID.keys and PID.shown tell the state after
 //              them
+// With HM_PROBE_HOLD_AT_MAP set as well, the program stops itself (SIGSTOP)
+// as a window is first exposed on the screen, mapped by the manager: its
+// main window ("main"), or the first dialog, its start-up window
+// ("startup"). A test sends what is to reach the program at that moment (the
+// manager's close as the user closes the program as it starts) and lets it
+// go on (SIGCONT).
 // The programs know nothing of it; without HM_PROBE_DIR it does nothing.
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
@@ -71,6 +77,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <QMainWindow>
+#include <QWindow>
+
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -388,9 +398,38 @@ class Probe : public QObject, public QAbstractNativeEventFilter {
   QFile cmds_;
 };
 
+// Stops the program once, as its main window or its first dialog is first
+// exposed.
+class MapHold : public QObject {
+ public:
+  explicit MapHold(bool startup) : startup_(startup) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Expose || held_ || !o->isWindowType()) return false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->windowHandle() != o || !static_cast<QWindow*>(o)->isExposed()) continue;
+      const bool main = qobject_cast<QMainWindow*>(w) != nullptr;
+      if (startup_ ? !main && w->windowType() == Qt::Dialog && !qobject_cast<QMessageBox*>(w) : main) {
+        held_ = true;
+        std::raise(SIGSTOP);
+      }
+      break;
+    }
+    return false;
+  }
+
+ private:
+  bool startup_;
+  bool held_ = false;
+};
+
 void start() {
   const QString folder = qEnvironmentVariable("HM_PROBE_DIR");
   if (folder.isEmpty()) return;
+  // At once: the main window may be shown before the loop first turns.
+  if (const QString hold = qEnvironmentVariable("HM_PROBE_HOLD_AT_MAP"); !hold.isEmpty())
+    QCoreApplication::instance()->installEventFilter(new MapHold(hold == QStringLiteral("startup")));
   // After the application object is whole: the pre-routine runs inside
   // its construction.
   QTimer::singleShot(0, [folder] {
