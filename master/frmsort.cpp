@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <utility>
 
 #include "common/filedlg.h"
 #include "common/options/bulkopt.h"
@@ -295,7 +296,12 @@ void frmSort::Form_Paint() {
   // The class and room dialogs keep the layout of their opening.
   if (kind_ != JunKind::Class && kind_ != JunKind::Room) sJunLayout(s_, available());
   place();
+  // The keys given back to the number box they were in, as the window is
+  // enabled again, are no coming into it: its new number is not selected,
+  // and a key typed next goes after it.
+  const bool guarded = std::exchange(focusGuard_, true);
   setEnabled(true);
+  focusGuard_ = guarded;
 }
 
 bool frmSort::eventFilter(QObject* o, QEvent* e) {

@@ -10,6 +10,7 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/form.h"
 #include "platform/qt/input_codes.h"
@@ -134,6 +135,8 @@ double CellCombo::WidthTwips() const { return Twips::fromPixelsF(width()); }
 void CellCombo::setWidthTwips(double twips) { resize(Twips::toPixels(twips), height()); }
 
 bool CellCombo::event(QEvent* e) {
+  // (its own showing, not its window's coming back from an icon)
+  if (e->type() == QEvent::ShowToParent) opened_ = true;
   if (fTabEndsEdit(this, Grid, e, [this](QKeyEvent* k) { keyPressEvent(k); })) return true;
   return QComboBox::event(e);
 }
@@ -151,6 +154,12 @@ void CellCombo::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QComboBox::keyPressEvent(e);
+}
+
+void CellCombo::focusInEvent(QFocusEvent* e) {
+  QComboBox::focusInEvent(e);
+  const bool opening = std::exchange(opened_, false);
+  if (opening && e->reason() == Qt::OtherFocusReason && lineEdit()) lineEdit()->selectAll();
 }
 
 void CellCombo::focusOutEvent(QFocusEvent* e) {

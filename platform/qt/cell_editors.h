@@ -19,6 +19,10 @@
 // Sizes and positions are in twips, as the grid reports its cells. A box
 // that takes typing is widened, when shown, until its field shows its longest
 // entry whole, and its list is as wide as its widest entry.
+// A box that takes typing, shown and then given the keys by the program (an
+// in-cell list opened over its cell), has its whole text selected, as Tab
+// selects it: the next key replaces the entry. A click into it puts the
+// caret where it lands; the keys coming back to it keep its caret.
 // A box given its Grid edits a cell of that grid: Tab and Shift+Tab in it
 // end the edit as Enter does (KeyPress(13)) and leave the focus on the grid,
 // or on the box the edit opened next over it; a refusal that keeps the box
@@ -62,12 +66,14 @@ public:
 protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
 private:
   void fitEntries();
   bool listClosed_ = false;  // the drop-down has just closed: a choice now is the list's
+  bool opened_ = false;      // shown by the program, the keys not yet in it
 };
 
 class CellText : public QLineEdit, public CellOver {

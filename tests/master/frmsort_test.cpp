@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -89,6 +90,61 @@ TEST_F(SortWindow, ClickAndTypedNumberMoveCancelAndCloseBox) {
   QCoreApplication::processEvents();
   EXPECT_EQ(classNames(), (std::vector<std::string>{"1", "5", "2", "3", "4", "6", "7", "8"}));
   EXPECT_EQ(gUndo.ItteStep, 1);
+}
+
+// Return in a number box applies the number typed. The subject dialog keeps
+// the keys in the box, which shows its tile's position again with the caret
+// after it, so a blank typed next and Return move nothing; the others send
+// them to 終了, whose Return takes the order.
+TEST_F(SortWindow, ReturnInANumberBoxAppliesItAndSendsTheKeysOnOrKeepsThem) {
+  addClass();
+  addRoom();
+  addSubject();
+  addTeacher();
+  for (int i = 2; i <= 4; ++i) {
+    gData.ClassTbl[addClass()].Name = std::to_string(i) + "組";
+    gData.RoomTbl[addRoom()].Name = "教室" + std::to_string(i);
+    gData.LessonTbl[addSubject()].Name = "科目" + std::to_string(i);
+    gData.TeachTbl[addTeacher()].Name = "先生" + std::to_string(i);
+  }
+  for (int i = 1; i <= 4; ++i) gData.SJyugyoTbl[addGroup({row(1, 1, 1, 1, {1})}, {1})].Name = "選択" + std::to_string(i);
+  sKomaGridSET();
+  for (const char* name : {"frmCSort", "frmRSort", "frmLSort", "frmTSort", "frmSSort"}) {
+    SCOPED_TRACE(name);
+    QPointer<frmSort> w = open(name);
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QLineEdit* box = w->txtSenPrin[3];
+    const std::string third = fJunName(w->state(), 3), first = fJunName(w->state(), 1);
+    ASSERT_NE(third, first);
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(box->selectedText().toStdString(), "3") << "the number box taking the keys selects its number";
+    QTest::keyClick(box, Qt::Key_1);
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(fJunName(w->state(), 1), third) << "the number typed is applied";
+    if (std::string(name) == "frmLSort") {
+      ASSERT_EQ(QApplication::focusWidget(), box);
+      EXPECT_EQ(box->text().toStdString(), "3");
+      EXPECT_FALSE(box->hasSelectedText()) << "「" << box->selectedText().toStdString() << "」 selected";
+      const std::string atThree = fJunName(w->state(), 3);
+      QTest::keyClick(box, Qt::Key_Space);
+      QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_EQ(fJunName(w->state(), 3), atThree) << "a blank typed after the position moved the subject";
+      EXPECT_EQ(fJunName(w->state(), 2), first);
+      w->comSenPrn3[1]->click();
+    } else {
+      ASSERT_EQ(QApplication::focusWidget(), w->comSenPrn3[0]) << "the keys are not on 終了";
+      QTest::keyClick(w->comSenPrn3[0], Qt::Key_Return);
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(!w || !w->isVisible()) << "Return on 終了 did not take the order";
+      if (w) {
+        EXPECT_EQ(w->state().Result, 1);
+      }
+    }
+    QCoreApplication::processEvents();
+  }
 }
 
 TEST_F(SortWindow, ReadingAnOrderFileCannotBeCutShort) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form.h"
@@ -116,6 +118,61 @@ TEST_F(CellEditors, LostFocusOnlyWhenAnotherControlOfTheProgramTakesTheFocus) {
   inA->setFocus();
   alsoA->setFocus(Qt::MouseFocusReason);
   EXPECT_EQ(lost, 2);
+}
+
+// A list box that takes typing, opened over its cell by the program, has
+// its whole text selected, as Tab selects it: the digit typed replaces the
+// entry. A press into its text puts the caret where it lands. The keys
+// coming back to the open box (its window active again, the program giving
+// them back after a refresh) keep its caret; opened again, it is selected
+// again.
+TEST_F(CellEditors, AListBoxThatTakesTypingOpensWithItsTextSelected) {
+  combo->setEditable(true);
+  QLineEdit* line = combo->lineEdit();
+  QWidget second;
+  const auto away = [&] {
+    second.show();
+    second.activateWindow();
+    (void)QTest::qWaitForWindowActive(&second);
+    win->activateWindow();
+    (void)QTest::qWaitForWindowActive(win);
+  };
+  const auto refreshed = [&] {
+    win->setEnabled(false);
+    win->setEnabled(true);
+    combo->setFocus();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    std::function<void()> back;  // after the first key, a road away and back
+    const char* whole;           // after the digits 3 and 4
+  };
+  const Case cases[] = {
+      {"opened by the program", [&] { combo->setFocus(); }, nullptr, "34"},
+      {"opened by Tab", [&] { combo->setFocus(Qt::TabFocusReason); }, nullptr, "34"},
+      {"a press into its text",
+       [&] { QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(2, line->height() / 2)); }, nullptr, "34未設定"},
+      {"another window and back", [&] { combo->setFocus(); }, away, "34"},
+      {"the program's give-back after a refresh", [&] { combo->setFocus(); }, refreshed, "34"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    combo->hide();
+    combo->setEditText(QString::fromUtf8("未設定"));
+    other->setFocus(Qt::MouseFocusReason);
+    combo->show();
+    c.open();
+    ASSERT_EQ(QApplication::focusWidget(), combo);
+    QTest::keyClick(combo, Qt::Key_3);
+    if (c.back) {
+      c.back();
+      ASSERT_EQ(QApplication::focusWidget(), combo);
+      EXPECT_FALSE(line->hasSelectedText()) << "the caret kept: 「" << line->selectedText().toStdString() << "」 selected";
+    }
+    QTest::keyClick(combo, Qt::Key_4);
+    EXPECT_EQ(combo->currentText().toStdString(), c.whole);
+  }
 }
 
 // Tab and Shift+Tab in a box over a grid's cell, inside a child window of

@@ -96,6 +96,19 @@ inline void kantanFileOf(const QString& dir, int n) {
   if (fWriteTextCp932(path, text) == 0) gFileCmd.KantanFile = path;
 }
 
+// An entry of a list that takes typing, other than what it shows: a number
+// when it has one (units), else the entry after its own.
+inline std::string entryToType(const QComboBox* c) {
+  const QString now = c->currentText().trimmed();
+  for (int i = 0; i < c->count(); ++i) {
+    const QString t = c->itemText(i).trimmed();
+    bool number = false;
+    t.toInt(&number);
+    if (number && t != now) return t.toStdString();
+  }
+  return c->count() > 0 ? c->itemText((c->currentIndex() + 1) % c->count()).trimmed().toStdString() : std::string();
+}
+
 // The opened window made active, as the user's click on it makes it.
 inline void activated(QWidget& w) {
   w.window()->activateWindow();
@@ -203,8 +216,15 @@ private:
     // Return and the double click open the cell; Space may open nothing,
     // and then changes nothing.
     if (c.road != GridRoad::ArrowsSpace) check(editor, "an editor opens on the cell");
+    // A list that takes typing is given an entry typed over what it opened
+    // with, as the user types a number, no Ctrl+A first.
+    auto* typing = qobject_cast<QComboBox*>(editor);
+    if (typing && !typing->isEditable()) typing = nullptr;
+    const std::string opened = typing ? typing->currentText().toStdString() : "";
+    const std::string typed = typing ? road_keys_detail::entryToType(typing) : "";
+    if (typing) QTest::keyClicks(typing, QString::fromStdString(typed));
+    else if (editor) this->give(editor, bs.kind, bs.value);
     if (editor) {
-      this->give(editor, bs.kind, bs.value);
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_Tab);
       QCoreApplication::processEvents();
     }
@@ -217,6 +237,9 @@ private:
         check(rowNow != rowWas, "the current row takes the value: it still shows \"" + rowNow + "\"");
       if (bs.kind == BoxKind::CellEdit)
         check(rowNow.find(bs.value) != std::string::npos, "the current row shows " + bs.value + ": \"" + rowNow + "\"");
+      if (!typed.empty())
+        check(Trim(rowNow) == typed, "the current row shows the entry typed, " + typed + ", over 「" + opened + "」: \"" +
+                                         rowNow + "\"");
     } else {
       check(rowNow == rowWas, "with no editor, the current row is as it was");
     }

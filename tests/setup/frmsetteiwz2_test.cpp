@@ -457,6 +457,58 @@ TEST_F(SetteiWZ2Win, UnitsTypedPastALessonsPiecesAreRefusedAndTheBoxKeepsTheKeys
   }
 }
 
+// The units box opened on a row, by Return or by a double click, has its
+// whole text selected: a number typed replaces 「未設定」 or the units the
+// row had, and the row takes the number alone. A click into its text puts
+// the caret where the click lands instead.
+TEST_F(SetteiWZ2Win, AUnitsNumberTypedIntoTheOpenedBoxReplacesItsText) {
+  school();
+  frmSetteiWZ2* w = openActive();
+  ASSERT_NE(w, nullptr);
+  load(w, {"１年:英語:先生Ｃ:3②:::"});
+  FlexGrid* g = w->grdJyu;
+  struct Case {
+    int row;
+    bool doubleClick;
+    Qt::Key typed;
+    const char* stored;
+  };
+  // Row 2 is the empty entry row: its box opens on 「未設定」.
+  const Case cases[] = {{2, false, Qt::Key_3, "3"}, {2, true, Qt::Key_4, "4"}, {1, false, Qt::Key_5, "5"},
+                        {1, true, Qt::Key_2, "2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.doubleClick ? "double click" : "Return") + " on row " + std::to_string(c.row));
+    g->setFocus();
+    g->setRow(c.row);
+    g->setCol(4);
+    if (c.doubleClick) QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(c.row, 4).center());
+    else key(g, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->ComboN->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w->ComboN);
+    const std::string shown = w->ComboN->currentText().toStdString();
+    EXPECT_EQ(w->ComboN->lineEdit()->selectedText().toStdString(), shown) << "the whole text is selected";
+    key(w->ComboN, c.typed);
+    key(w->ComboN, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->ComboN->isVisible());
+    EXPECT_EQ(g->TextMatrix(c.row, 4), c.stored) << "the box showed 「" << shown << "」";
+  }
+  g->setFocus();
+  g->setRow(1);
+  g->setCol(4);
+  key(g, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), w->ComboN);
+  QLineEdit* text = w->ComboN->lineEdit();
+  QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(2, text->height() / 2));
+  EXPECT_FALSE(text->hasSelectedText()) << "a click leaves no selection";
+  EXPECT_EQ(text->cursorPosition(), 0) << "the caret where the click landed";
+  key(w->ComboN, Qt::Key_1);
+  key(w->ComboN, Qt::Key_Return);
+  EXPECT_EQ(g->TextMatrix(1, 4), "12");
+}
+
 TEST_F(SetteiWZ2Win, CellEditorsWriteBackAndCarryOverToTheGroup) {
   school();
   frmSetteiWZ2* w = open();
