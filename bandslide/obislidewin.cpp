@@ -504,6 +504,10 @@ void frmsasikae::Form_Unload(int& cancel) {
 }
 
 void frmsasikae::sObiRunAndSave() {
+  // The slide and its save are one job: a close asked while the slide runs
+  // (typed right after this button's Return) waits for both, and asks once
+  // the slid file is written or its name declined.
+  const JobUnderWay job;
   running_ = true;
   sMousePtrSET(0);
   // The menus ask the tool's gate while the slide yields (obiwin.cpp).

@@ -1,8 +1,12 @@
 #include "platform/qt/message_loop.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
@@ -10,6 +14,8 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -98,6 +104,47 @@ void sPressHold(QObject* target) {
   gPress.held = w;
 }
 
+// The keys a box's key holds back: those that come to its window while the
+// box's handling of a key still runs (a month list whose change redraws the
+// month and turns the loop, the list disabled meanwhile so that Qt hands
+// the keys to the next control).
+struct KeysHeld {
+  int depth = 0;
+  QPointer<QWidget> window;
+  int modals = 0;
+  bool delivering = false;
+  struct Ahead {
+    QPointer<QWidget> receiver;
+    std::unique_ptr<QKeyEvent> key;
+  };
+  std::deque<Ahead> ahead;
+};
+KeysHeld gKeys;
+
+bool fKeyEvent(QEvent::Type t) { return t == QEvent::KeyPress || t == QEvent::KeyRelease; }
+
+// The window a control's keys belong to: a list's drop-down belongs to the
+// window of its list box.
+QWidget* fKeysWindow(QWidget* w) {
+  QWidget* top = w->window();
+  if (top->windowType() == Qt::Popup && top->parentWidget()) return top->parentWidget()->window();
+  return top;
+}
+
+// A box whose key changes what it holds, and with it what its window shows:
+// a list box (also its drop-down's list), a number box, a list. Not a
+// button, a menu or the window: their keys start roads (a run, a print)
+// whose Escape and busy message must come while they run.
+bool fHoldingBox(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget()) {
+    if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+        qobject_cast<const QAbstractItemView*>(p))
+      return true;
+    if (p->isWindow()) break;
+  }
+  return false;
+}
+
 }  // namespace
 
 HmApplication::HmApplication(int& argc, char** argv) : QApplication(argc, argv) { installEventFilter(this); }
@@ -130,6 +177,21 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
   const QEvent::Type t = event->type();
   if (t == QEvent::DeferredDelete && gTurn.depth > 0) return deleteHold(receiver);
+  // A key that comes from the keyboard while a box's handling of an earlier
+  // key in the same window runs waits its turn (no modal window has come up
+  // since). A key a control hands on (a list box to its text or its list)
+  // is the same key going its way.
+  if (fKeyEvent(t) && gKeys.depth > 0 && event->spontaneous() && receiver->isWidgetType() &&
+      gModals.shown == gKeys.modals &&
+      gKeys.window == fKeysWindow(static_cast<QWidget*>(receiver))) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    gKeys.ahead.push_back({static_cast<QWidget*>(receiver),
+                           std::make_unique<QKeyEvent>(k->type(), k->key(), k->modifiers(), k->nativeScanCode(),
+                                                       k->nativeVirtualKey(), k->nativeModifiers(), k->text(),
+                                                       k->isAutoRepeat(), k->count())});
+    event->accept();
+    return true;
+  }
   // Noted as the box loses the keys, given back as they come back; whichever
   // way below delivers the focus event.
   std::optional<CaretLeaving> leaving;
@@ -153,7 +215,37 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   if (t == QEvent::WindowBlocked) ++gModals.shown;
   pressHeldRelease(receiver, t);
   if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) return pressDeliver(receiver, event);
+  if (fKeyEvent(t) && receiver->isWidgetType() && fHoldingBox(static_cast<QWidget*>(receiver)))
+    return boxKeyDeliver(static_cast<QWidget*>(receiver), event);
   return QApplication::notify(receiver, event);
+}
+
+// A box's key, with the keys that come meanwhile held; then those, in the
+// order typed, each to the control that has the keys by then (the box, or
+// the editor an earlier key opened), and each a box's key in turn.
+bool HmApplication::boxKeyDeliver(QWidget* receiver, QEvent* event) {
+  const QPointer<QWidget> outerWindow = gKeys.window;
+  const int outerModals = gKeys.modals;
+  gKeys.window = fKeysWindow(receiver);
+  gKeys.modals = gModals.shown;
+  bool taken = false;
+  {
+    const DepthHold hold(gKeys.depth);
+    taken = QApplication::notify(receiver, event);
+  }
+  gKeys.window = outerWindow;
+  gKeys.modals = outerModals;
+  if (gKeys.depth > 0 || gKeys.delivering) return taken;
+  gKeys.delivering = true;
+  while (!gKeys.ahead.empty()) {
+    KeysHeld::Ahead a = std::move(gKeys.ahead.front());
+    gKeys.ahead.pop_front();
+    QWidget* to = QApplication::focusWidget();
+    if (!to || (a.receiver && fKeysWindow(to) != fKeysWindow(a.receiver))) to = a.receiver;
+    if (to) QCoreApplication::sendEvent(to, a.key.get());
+  }
+  gKeys.delivering = false;
+  return taken;
 }
 
 // A window unloaded inside a turn of the loop that its own handler (or

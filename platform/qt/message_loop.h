@@ -7,11 +7,14 @@
 // on the original platform, or the click is lost. A turn asked for while a
 // change of a window's size, place or state is being delivered is not taken:
 // Qt is laying windows out then, and a nested pass frees what the outer one
-// still uses. A window (or any object) whose deletion comes due inside a turn
-// is freed only after the turn's caller has returned to the event loop. A
-// control losing the focus to the menu bar or to a menu or list that opens
-// hears of it once Qt has done with that key, shortcut or opening. All
-// of this concerns the GUI thread; the events of other threads' loops go
+// still uses. A key typed into a box (a list box, a number box, a list)
+// holds the keys typed after it to its window until its handling (a redraw
+// that turns the loop) is done; they follow in order, each from where the
+// one before left the box. A window (or any object) whose deletion comes due
+// inside a turn is freed only after the turn's caller has returned to the
+// event loop. A control losing the focus to the menu bar or to a menu or list
+// that opens hears of it once Qt has done with that key, shortcut or opening.
+// All of this concerns the GUI thread; the events of other threads' loops go
 // through as Qt delivers them. The parts are the application object, the
 // presses and the turn (here), a box's leaving (entry_leave), a child
 // window's change of state (state_leave) and the caret keeping (caret_keep).
@@ -40,6 +43,7 @@ private:
   std::optional<bool> childStateDeliver(QObject* receiver, QEvent* event);
   void pressHeldRelease(QObject* receiver, QEvent::Type t);
   bool pressDeliver(QObject* receiver, QEvent* event);
+  bool boxKeyDeliver(QWidget* receiver, QEvent* event);
 };
 
 // Whether an HmApplication is delivering a pointer press now.

@@ -1,17 +1,14 @@
 #include "platform/qt/qt_settings.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -36,44 +33,47 @@ bool fSettingsPathFit(const std::string& path) {
   return S_ISREG(st.st_mode);
 }
 
-// The lock file beside a settings file when no process keeps it locked: its
-// inode, else 0 (none there, or held).
-ino_t fUnheldLock(const std::string& lock) {
-  const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  struct stat st {};
-  const bool unheld = ::fstat(fd, &st) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-  ::close(fd);
-  return unheld ? st.st_ino : 0;
-}
+// Qt's write of a settings file takes the lock file beside it, and a
+// program that ended in the middle of that write (killed, the power gone)
+// leaves it behind. One naming an ended process Qt clears at once; one left
+// empty, by a writer that ended before it named its owner, it holds for half
+// a minute, and every program running on that file sleeps so long in its
+// next write, its window up and not answering. A writer locks its lock file
+// (flock) from the moment it makes it and names itself straight after, so
+// an empty one nobody locks for a second is left over. Before each write a
+// lock of our own, with that stale time, lets Qt clear a left-over lock and
+// is let go at once; a lock a living writer keeps locked Qt never removes,
+// and the write waits for its holder.
+constexpr int kLeftLockMs = 1000;
 
-// A program that ends in the middle of its settings write (killed, the
-// power gone) leaves the write's lock file behind, empty when it ended
-// before the lock named its owner. Qt then holds every later write, the
-// next start's first among them, until the lock is half a minute old: that
-// start shows no window so long. A writer keeps its lock locked from the
-// moment it makes it, so one that nobody keeps locked now and a moment
-// later is left over: it goes before the store opens the file.
-void sLeftLockClear(const std::string& path) {
-  const std::string lock = path + ".lock";
-  const ino_t seen = fUnheldLock(lock);
-  if (seen == 0) return;
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  if (fUnheldLock(lock) == seen) ::unlink(lock.c_str());
+void sStaleLockClear(const std::string& path) {
+  QLockFile probe(QFile::decodeName((path + ".lock").c_str()));
+  probe.setStaleLockTime(kLeftLockMs);
+  if (probe.tryLock(2 * kLeftLockMs)) probe.unlock();
 }
 
 // Qt writes a QSettings' changes on its own when the event loop next turns;
 // the gate holds that write back while the path is no file to write (one put
-// there while the program ran), and for good once the store has let go.
+// there while the program ran), and for good once the store has let go. It
+// knows whether changes wait, so that only a write clears a left-over lock.
 class SyncGate final : public QObject {
 public:
   SyncGate(std::string path, QObject* settings) : QObject(settings), path_(std::move(path)) {
     settings->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* e) override {
-    return e->type() == QEvent::UpdateRequest && (closed || !fSettingsPathFit(path_));
+    if (e->type() != QEvent::UpdateRequest) return false;
+    if (closed || !fSettingsPathFit(path_)) return true;
+    sBeforeWrite();
+    return false;
+  }
+  // Called before each write of the file, by Qt or by the store.
+  void sBeforeWrite() {
+    if (changed) sStaleLockClear(path_);
+    changed = false;
   }
   bool closed = false;
+  bool changed = false;  // changes wait for the next write
 
 private:
   std::string path_;
@@ -105,7 +105,6 @@ QtSettingsStore::AppFile& QtSettingsStore::entry(const std::string& app) const {
   const QString path = dir + QStringLiteral("/settings.ini");
   AppFile f{QFile::encodeName(path).toStdString(), nullptr, nullptr};
   if (fSettingsPathFit(f.path)) {
-    sLeftLockClear(f.path);
     f.file = std::make_unique<QSettings>(path, QSettings::IniFormat);
     f.gate = new SyncGate(f.path, f.file.get());
   }
@@ -125,23 +124,28 @@ bool QtSettingsStore::read(const std::string& app, const std::string& section, c
 void QtSettingsStore::write(const std::string& app, const std::string& section, const std::string& key,
                             const std::string& value) {
   AppFile& f = entry(app);
-  if (f.file)
+  if (f.file) {
     f.file->setValue(folded(section, key), QString::fromUtf8(value));
-  else
+    static_cast<SyncGate*>(f.gate)->changed = true;
+  } else
     held_.write(app, section, key, value);
 }
 
 void QtSettingsStore::remove(const std::string& app, const std::string& section, const std::string& key) {
   AppFile& f = entry(app);
-  if (f.file)
+  if (f.file) {
     f.file->remove(folded(section, key));
-  else
+    static_cast<SyncGate*>(f.gate)->changed = true;
+  } else
     held_.remove(app, section, key);
 }
 
 void QtSettingsStore::sync() {
   for (auto& [app, f] : files_)
-    if (f.file && fSettingsPathFit(f.path)) f.file->sync();
+    if (f.file && fSettingsPathFit(f.path)) {
+      static_cast<SyncGate*>(f.gate)->sBeforeWrite();
+      f.file->sync();
+    }
 }
 
 }  // namespace hm

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,7 @@
 #include "tests/platform/no_new_files.h"
 #include "tests/platform/own_temp.h"
 #include "tests/platform/watched_dialogs.h"
+#include "tests/platform_qt/queued_keys.h"
 #include "tests/platform_qt/start_close.h"
 #include "tests/platform_qt/texts_fit.h"
 
@@ -597,6 +599,31 @@ TEST(NenCalDraw, EachTextStaysInsideItsDayBox) {
   EXPECT_TRUE(memoWhole);
   EXPECT_TRUE(eventCut);
   gNen = NenData{};
+}
+
+// 授業実績の入力's 年／月 box with the keys: Ups typed ahead of the program
+// all at once, each redrawing the month, reach the month as many back;
+// Downs as many on. Each key goes on from the month the one before left.
+TEST_F(NenWin, MonthKeysTypedAheadIntoTheRecordViewReachTheirMonth) {
+  makeMain();
+  newRecord();
+  frmCalSet* view = recordView();
+  ASSERT_TRUE(view);
+  QComboBox* box = view->cmbNenGetu;
+  box->setCurrentIndex(11);  // 2025/3
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  box->setFocus();
+  ASSERT_TRUE(test::settle([&] { return box->hasFocus(); }));
+  for (const auto& [key, to] : {std::pair{Qt::Key_Up, 8}, std::pair{Qt::Key_Down, 11}}) {
+    test::queueKeys(main->windowHandle(), {{key}, {key}, {key}});
+    test::settle([&] { return box->currentIndex() == to; }, 3000);
+    // Any key still on its way lands in these turns.
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(box->currentIndex(), to) << (key == Qt::Key_Up ? "Up" : "Down") << " x3 reached "
+                                       << box->currentText().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), box) << "the keys stay in the box";
+  }
 }
 
 TEST_F(NenWin, HolidayAndEventSettingWritesTheWorkingCalendar) {

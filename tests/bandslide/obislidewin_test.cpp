@@ -307,7 +307,8 @@ namespace {
 // The slide yields while it appends records: each command that would replace,
 // save or end the timetable or change the slide's settings, chosen then, says
 // the busy message and does nothing; the slide ends on its own timetable and
-// saves it as usual.
+// saves it as usual. (The close box's close waits for the slide instead:
+// ACloseAskedDuringTheSlideAsksOnceTheSlidFileIsWritten.)
 TEST_F(ObiSlideWin, CommandsChosenDuringTheSlideAreRefused) {
   mdi2010* m = mdi2010::instance();
   fRecentPush(kAppName, golden(), 12);
@@ -331,7 +332,6 @@ TEST_F(ObiSlideWin, CommandsChosenDuringTheSlideAreRefused) {
       {"名前を付けて保存", [&] { choose(m->menu("menuSaveAs")); }},
       {"帯スライドの設定", [&] { choose(m->menu("menuketuO")); }},
       {"終了", [&] { choose(m->menu("menuEnd")); }},
-      {"the close box", [&] { m->close(); }},
   };
   bool done = false;
   setDoEventsHook([&] {
@@ -444,6 +444,39 @@ TEST_P(ObiSlideSaveClose, TheSlidFileIsWrittenBeforeABatchedCloseAsks) {
   EXPECT_EQ(gData.DataName, c.dataName);
   ASSERT_FALSE(watched.fileRequests.empty());
   EXPECT_EQ(watched.fileRequests[0].fileName, "帯スライド処理後.hme") << "the slid timetable's own name is offered";
+  EXPECT_TRUE(m->isVisible()) << "キャンセル keeps the program";
+}
+
+// The main close typed right after 帯スライドの実行と保存's press reaches the
+// tool while the slide runs: it waits for the slide and its save, and asks
+// once the slid file is written.
+TEST_F(ObiSlideWin, ACloseAskedDuringTheSlideAsksOnceTheSlidFileIsWritten) {
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m && m->windowHandle());
+  frmsasikae* w = openPlan();
+  ASSERT_TRUE(w);
+  const std::string slid = (dir / "s.hme").string();
+  test::WatchedDialogs watched;
+  ScopedDialogService scope(&watched);
+  std::vector<std::string> seen;
+  watched.at = [&](const std::string& what) {
+    if (what == "現在の編集内容をファイルに保存しますか") seen.push_back(fs::exists(slid) ? "written" : "absent");
+  };
+  watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
+  watched.fileAnswers = {slid};
+  bool closed = false;
+  setDoEventsHook([&] {
+    if (!closed && gObi.sliding) {
+      closed = true;
+      test::windowSystemClose(m);
+    }
+    sMessageLoopTurn();
+  });
+  w->Command1_Click(0);
+  setDoEventsHook([] { sMessageLoopTurn(); });
+  ASSERT_TRUE(closed) << "the slide never yielded";
+  ASSERT_TRUE(test::settle([&] { return !seen.empty(); })) << "the close was dropped";
+  EXPECT_EQ(seen, std::vector<std::string>{"written"});
   EXPECT_TRUE(m->isVisible()) << "キャンセル keeps the program";
 }
 

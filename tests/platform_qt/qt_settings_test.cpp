@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -143,6 +145,104 @@ TEST(QtSettingsStoreTest, ALockLeftByAnEndedWriteHoldsNoLaterStart) {
     std::string v;
     EXPECT_TRUE(s.read("devidada2018", "RECT", "top", v) && v == "300") << kind;
   }
+}
+
+// A lock left by a writer killed in its write, while another program runs
+// on the same file with it open already, holds that program's next write
+// no more than a moment: killed before its lock named its owner (the lock
+// empty) or after. Each case runs in a child that a held write cannot keep:
+// the alarm ends it (Qt alone waits half a minute for the empty one).
+TEST(QtSettingsStoreTest, ALockLeftByAKilledWriterHoldsNoRunningStore) {
+  test::ensureQtApp();
+  enum Kind { kKilledUnnamed, kKilledNamed };
+  for (const Kind kind : {kKilledUnnamed, kKilledNamed}) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string lock = QFile::encodeName(dir.path()).toStdString() + "/devidada2018/settings.ini.lock";
+    const pid_t runner = ::fork();
+    ASSERT_GE(runner, 0);
+    if (runner == 0) {
+      ::alarm(8);
+      QtSettingsStore s(dir.path().toStdString());
+      s.write("devidada2018", "Rect", "Top", "100");
+      s.sync();
+      const pid_t writer = ::fork();
+      if (writer == 0) {
+        if (kind == kKilledNamed) {
+          QLockFile l(QFile::decodeName(lock.c_str()));
+          if (l.lock()) ::raise(SIGKILL);
+          ::_exit(4);
+        }
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::raise(SIGKILL);
+        ::_exit(4);
+      }
+      int status = 0;
+      if (writer < 0 || ::waitpid(writer, &status, 0) != writer || !WIFSIGNALED(status)) ::_exit(3);
+      if (::access(lock.c_str(), F_OK) != 0) ::_exit(3);
+      s.write("devidada2018", "Rect", "Top", "300");
+      s.sync();
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(runner, &status, 0), runner);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "case " << kind << (WIFSIGNALED(status) ? ": the write waited for the lock" : ": no lock was left");
+    QtSettingsStore s(dir.path().toStdString());
+    std::string v;
+    EXPECT_TRUE(s.read("devidada2018", "RECT", "top", v) && v == "300") << kind << " read " << v;
+  }
+}
+
+// A lock a living writer holds through its write, however long, is never
+// removed: the store's write waits for its holder and goes through after.
+// The holder looks at its lock file all the while.
+TEST(QtSettingsStoreTest, ALockALivingWriterHoldsIsKeptAndWaitedFor) {
+  test::ensureQtApp();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/devidada2018";
+  const std::string lock = folder + "/settings.ini.lock";
+  const std::string released = folder + "/released";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    ::alarm(20);
+    QLockFile l(QFile::decodeName(lock.c_str()));
+    if (!l.tryLock(0)) ::_exit(4);
+    struct stat held {};
+    ::stat(lock.c_str(), &held);
+    (void)!::write(ready[1], "x", 1);
+    // Longer than a left-over lock is given, and than the store's own look.
+    for (int i = 0; i < 25; ++i) {
+      struct stat now {};
+      if (::stat(lock.c_str(), &now) != 0 || now.st_ino != held.st_ino) ::_exit(1);
+      ::usleep(100 * 1000);
+    }
+    const int f = ::creat(released.c_str(), 0644);
+    if (f >= 0) ::close(f);
+    l.unlock();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ::close(ready[0]);
+  {
+    QtSettingsStore s(dir.path().toStdString());
+    s.write("devidada2018", "Rect", "Top", "300");
+    s.sync();
+    EXPECT_EQ(::access(released.c_str(), F_OK), 0) << "the write went through before the holder let go";
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the holder's lock went while it held it";
+  QtSettingsStore s(dir.path().toStdString());
+  std::string v;
+  EXPECT_TRUE(s.read("devidada2018", "RECT", "top", v) && v == "300") << "read " << v;
 }
 
 // A description that already names its patterns is shown as it stands, not
