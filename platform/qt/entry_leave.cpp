@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -180,10 +181,12 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
   // The box just left before a switch (Ctrl+F6 leaves the boxes first),
   // its entry stored: Qt then takes the focus from the child window it
   // deactivates, and that is no second leaving.
-  if (receiver == gLeaving.leftBox && !QApplication::focusWidget()) {
-    receiver->event(e);
-    return true;
-  }
+  if (receiver == gLeaving.leftBox && !QApplication::focusWidget())
+    if (QMdiSubWindow* sub = fChildWindowOf(static_cast<QWidget*>(receiver));
+        sub && !(sub->windowState() & Qt::WindowActive)) {
+      receiver->event(e);
+      return true;
+    }
   Qt::FocusReason r = e->reason();
   // A combo's list that opens for the first time takes the focus with no
   // pop-up reason (Qt builds the list's window on the way): it is a list
