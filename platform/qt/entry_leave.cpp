@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -177,6 +178,15 @@ bool fFocusOutHeld(QObject* receiver, QFocusEvent* e) {
     receiver->event(e);
     return true;
   }
+  // The box just left before a switch (Ctrl+F6 leaves the boxes first),
+  // its entry stored: Qt then takes the focus from the child window it
+  // deactivates, and that is no second leaving.
+  if (receiver == gLeaving.leftBox && !QApplication::focusWidget())
+    if (QMdiSubWindow* sub = fChildWindowOf(static_cast<QWidget*>(receiver));
+        sub && !(sub->windowState() & Qt::WindowActive)) {
+      receiver->event(e);
+      return true;
+    }
   Qt::FocusReason r = e->reason();
   // A combo's list that opens for the first time takes the focus with no
   // pop-up reason (Qt builds the list's window on the way): it is a list
@@ -362,8 +372,10 @@ void sDueTell() {
     QPointer<QWidget> p = gPending.due.front();
     gPending.due.erase(gPending.due.begin());
     sUnleftForget(p);
-    // Back in it already, or gone with its window: nothing to tell.
-    if (!p || !p->isVisible() || p->hasFocus()) continue;
+    // Back in it already, or gone with its window: nothing to tell. Nor
+    // for the box just left before the switch (Ctrl+F6, a press on another
+    // child window) that stored and has taken no input since.
+    if (!p || !p->isVisible() || p->hasFocus() || p == gLeaving.leftBox) continue;
     if (!fBoxLeave(p)) {
       gPending.due.clear();
       return;

@@ -74,8 +74,12 @@ protected:
         if (e->spontaneous()) user.inputAt(static_cast<QInputEvent*>(e)->timestamp());
         break;
       case QEvent::Hide:
-        if (fTaker(w)) takers.gone(w);
-        else if (!e->spontaneous()) openers.hidden(w);
+        if (fTaker(w)) {
+          takers.gone(w);
+          openers.takerGone();
+        } else if (!e->spontaneous()) {
+          openers.hidden(w);
+        }
         break;
       case QEvent::WindowStateChange:
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {

@@ -70,6 +70,11 @@ void TopOpeners::hidden(QWidget* w) {
   QTimer::singleShot(0, this, [this] { front(); });
 }
 
+void TopOpeners::takerGone() {
+  // After the taker's own way back (queued before this).
+  if (pending_) QTimer::singleShot(0, this, [this] { front(); });
+}
+
 void TopOpeners::enabled(QWidget* w) {
   if (pending_ && w->isWindow() && w->isEnabled()) QTimer::singleShot(0, this, [this] { front(); });
 }
@@ -78,13 +83,17 @@ void TopOpeners::front() {
   const std::shared_ptr<Pending> p = pending_;
   if (!p) return;
   // Shown again (its modality changed), or a window the close showed takes
-  // the activation; a box or a menu the close brought up gives it back
-  // itself.
+  // the activation; a menu the close brought up gives it back itself.
   if ((p->gone && p->gone->isVisible()) || (p->fresh && p->fresh->isVisible()) || shownCount_ != p->count ||
-      QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+      QApplication::activePopupWidget()) {
     pending_.reset();
     return;
   }
+  // The messages the close brings up (a wizard's notice, then its question)
+  // come and go one after another: as the last goes, the window manager
+  // hands the activation to the window it focused last, another program's
+  // after a visit there. The opener takes it once the last is gone.
+  if (QApplication::activeModalWidget()) return;
   const auto shown = std::find_if(p->openers.begin(), p->openers.end(),
                                   [](const QPointer<QWidget>& o) { return o && o->isVisible() && !o->isMinimized(); });
   if (shown == p->openers.end()) {
@@ -103,8 +112,10 @@ void TopOpeners::front() {
   // itself, which the manager's hand-on overrides. The manager is asked
   // instead, as the user's step (the close's own input): it takes the
   // request after its hand-on, in order.
+  // With no window of ours focused any more (the last message gone, Qt
+  // told the focus went elsewhere), the same.
   if (QWindow* focus = QGuiApplication::focusWindow();
-      focus && !focus->isVisible() && sAskManagerActivation(to, user_.inputTime())) {
+      (!focus || !focus->isVisible()) && sAskManagerActivation(to, user_.inputTime())) {
     sFrontWith(to, nullptr, FrontWay::Kept, Qt::ActiveWindowFocusReason);
     return;
   }

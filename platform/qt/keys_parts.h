@@ -176,7 +176,8 @@ private:
 // focused last, another program's after a visit there. An opener that has
 // gone hands on to the window it was opened from in turn, and with none left
 // the program's main window takes it. A window the close itself shows (the
-// next step, the window the set-up opens) takes the activation instead.
+// next step, the window the set-up opens) takes the activation instead; the
+// messages the close brings up hold it until the last of them has gone.
 class TopOpeners : public KeysPart {
 public:
   TopOpeners(QObject* parent, const KeysUser& user, const KeysTakers& takers)
@@ -186,6 +187,9 @@ public:
   // A window enabled again: the one to go to, held disabled until the
   // close was done.
   void enabled(QWidget* w);
+  // A taker gone (a message the close brought up): the activation still
+  // to be given once the last of them has gone.
+  void takerGone();
 
 protected:
   void forget(const QObject* o) override;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
@@ -21,6 +22,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/qt/caret_keep.h"
+#include "platform/qt/keys_steps.h"
 #include "platform/qt/loop_parts.h"
 #include "platform/qt/window_rules.h"
 
@@ -143,6 +145,17 @@ bool fHoldingBox(const QWidget* w) {
     if (p->isWindow()) break;
   }
   return false;
+}
+
+// The child window in front that a press on another one of its workspace
+// (its control, its frame, its icon) leaves; nullptr for a press within it
+// or outside any child window.
+QMdiSubWindow* fChildLeftBy(QObject* receiver) {
+  if (!receiver->isWidgetType()) return nullptr;
+  QMdiSubWindow* to = fChildWindowOf(static_cast<QWidget*>(receiver));
+  QMdiArea* area = to ? to->mdiArea() : nullptr;
+  QMdiSubWindow* left = area ? area->activeSubWindow() : nullptr;
+  return left != to ? left : nullptr;
 }
 
 }  // namespace
@@ -348,6 +361,21 @@ bool HmApplication::pressDeliver(QObject* receiver, QEvent* event) {
   gPress.event = event;
   gPress.modals = gModals.shown;
   bool taken = false;
+  // A press on another child window leaves the boxes of the one in front
+  // first, as Ctrl+F6 does, before the press activates and raises the
+  // window pressed: a refusal takes the press, and the activation and the
+  // front stay where they were while its message is up. A leaving that
+  // stores lets the press go on (its focus-out then tells nothing more).
+  if (t == QEvent::MouseButtonPress && !gPress.caption)
+    if (QMdiSubWindow* left = fChildLeftBy(receiver)) {
+      QPointer<QObject> pressed = receiver;
+      if (!fWindowEntryLeave(left) || !pressed) {
+        gPress.event = outerPress;
+        gPress.modals = outerModals;
+        event->accept();
+        return true;
+      }
+    }
   auto* caption = qobject_cast<QMdiSubWindow*>(receiver);
   if (caption && !gPress.caption && t == QEvent::MouseButtonPress && caption->mdiArea() &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

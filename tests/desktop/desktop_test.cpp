@@ -2773,7 +2773,8 @@ TEST_F(Desktop, TheOverviewOpenedAgainByItsKeyHasTheKeys) {
 
 // オプション（駒入れ・手直し） with "x" in its day box and ＡＩ一覧表示 beside
 // it: a press on the overview is refused (入力エラー) and leaves the
-// activation with the option window, drawn so, the keys in the box; with
+// activation with the option window, drawn so, the keys in the box, also
+// while the refusal is up (the workspace names it active, it is in front); with
 // the box mended and the keys on 標準, ＡＩ一覧表示 (Alt+V) brings the overview
 // to the front with the keys on its own control, and they stay there.
 TEST_F(Desktop, TheOverviewBroughtToTheFrontAfterARefusalHasTheKeys) {
@@ -2802,6 +2803,16 @@ TEST_F(Desktop, TheOverviewBroughtToTheFrontAfterARefusalHasTheKeys) {
     return f && now && (now == f || f->isAncestorOf(now));
   };
   const auto optionActive = [&] { return m.mdiArea()->activeSubWindow() == sub && m.ActiveForm() == w; };
+  // What the workspace shows under the refusal, as read at the last look.
+  std::string under = "not read";
+  const auto workspaceRead = [&] {
+    const auto name = [](const QMdiSubWindow* s) {
+      return s && s->widget() ? s->widget()->objectName().toStdString() : std::string("none");
+    };
+    const QList<QMdiSubWindow*> order = m.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    under = "active " + name(m.mdiArea()->activeSubWindow()) + ", in front " + name(order.isEmpty() ? nullptr : order.back());
+    return optionActive() && !order.isEmpty() && order.back() == sub;
+  };
   const std::vector<RoadStep> steps = {
       {"the option window", [&] { return w->isVisible() && m.isActiveWindow(); },
        [&] { return pointerClick(box), true; }},
@@ -2814,8 +2825,11 @@ TEST_F(Desktop, TheOverviewBroughtToTheFrontAfterARefusalHasTheKeys) {
          const QPoint at = overview->mapFrom(m.mdiArea()->viewport(), shown.center() + QPoint(0, shown.height() / 4));
          return pointerClick(overview, at), true;
        }},
-      // Its OK pressed, as the user answers it.
       {"the refusal up", [&] { return modalBoxText() == QString::fromUtf8("数字で入力してください"); },
+       [] { return true; }},
+      // Its OK pressed, as the user answers it.
+      {"under the refusal the option window active and in front",
+       [&] { return modalBoxText() == QString::fromUtf8("数字で入力してください") && workspaceRead(); },
        [] {
          auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
          return b && b->defaultButton() && (pointerClick(b->defaultButton()), true);
@@ -2834,7 +2848,8 @@ TEST_F(Desktop, TheOverviewBroughtToTheFrontAfterARefusalHasTheKeys) {
   EXPECT_TRUE(runRoad(steps, where, kManagerMs))
       << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; active "
       << (m.ActiveForm() ? m.ActiveForm()->objectName().toStdString() : "none") << "; keys "
-      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nowhere");
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nowhere")
+      << "; under the refusal the workspace read: " << under;
   for (const char* name : {"frmTenall2", "frmOption"})
     if (Form* f = fFormFind(name)) f->Unload();
   flushDeletes();

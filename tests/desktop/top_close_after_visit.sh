@@ -6,12 +6,16 @@
 # one) the activation is with the main window, the window the user opened it
 # from, not with the other program: Alt+F typed then opens the main window's
 # ファイル menu; the other program, gone to after that, keeps the activation.
+# The same for a wizard finished by 完了 after the visit, through the messages
+# its close brings up: once the last of them is answered.
 # The keys are read by the probe HM_WINDOW_PROBE names.
 #   harumonen: 年間実績の設定 (新規年間実績ファイルの作成 on the start-up window,
 #     by Return, after another program; then ファイル > 新規作成, after a
 #     minimise);
 #   the builder: 簡単授業設定 (授業の簡単設定, 追加登録, 決　定, OK) and
-#     名称の簡単設定's 簡単設定 (its notice answered), each after another program.
+#     名称の簡単設定's 簡単設定 (its notice answered), each after another program;
+#     then 簡単設定 again, finished by あとで入力 on each page and 完了, its
+#     notice and its question of the lessons registered answered.
 # Run by run_desktop.sh:
 #   top_close_after_visit.sh annual HARUMONEN
 #   top_close_after_visit.sh builder BUILDER FILE.hme
@@ -28,12 +32,39 @@ other=""
 other_end() { [ -n "$other" ] && kill "$other" 2>/dev/null; other=""; }
 trap other_end EXIT
 
+# ｷｬﾝｾﾙ, and where it drops changes its question: はい, its default.
+cancel_close() {
+  tab_to "ok QPushButton in *: ｷｬﾝｾﾙ" 16 || failed "Tab never reached ｷｬﾝｾﾙ: $(keys_line)"
+  xdotool key space
+  asked_or_gone() { active_named 確認 || active_named "$main_name"; }
+  wait_until asked_or_gone || failed "after ｷｬﾝｾﾙ ($visit) neither its question nor the main window has the activation: $(active_name)"
+  if active_named 確認; then box_answer 確認 Return "ｷｬﾝｾﾙ's question after $visit"; fi
+}
+# 名称の簡単設定's wizard finished: あとで入力 on each of its pages, 次 へ, 次 へ,
+# 完 了 by the keys; then the messages its close brings up answered by Return:
+# the notice of the easy lesson setting, and whether to delete the lessons
+# registered.
+wizard_finish() {
+  local next
+  for next in "次 へ" "次 へ" "完 了"; do
+    probe_step "button あとで入力（ここではなにもしない）" || failed "no あとで入力 on the page of $next"
+    tab_to "ok QPushButton in *: $next" 16 || failed "Tab never reached $next: $(keys_line)"
+    xdotool key space
+    prog_sync || failed "the program did not deal with $next"
+  done
+  wait_until cmd_said "box 設定を終わったあとで、授業の簡単設定を行うと、学年単位に授業を一括登録できます。" ||
+    failed "完了 ($visit) brought no notice of the easy lesson setting"
+  box_answer 簡単設定 Return "the notice after 完了 ($visit)"
+  box_answer 確認 Return "the question of the lessons registered after 完了 ($visit)"
+}
+
 # The set-up window SETTING, active, left for VISIT ("another program" or "a
-# minimise by the window manager") and activated again, then closed by its
-# ｷｬﾝｾﾙ: the main window has the activation and its keys open its menu.
-#   close_after_visit SETTING VISIT
+# minimise by the window manager") and activated again, then closed by CLOSE
+# (cancel_close unless given): the main window has the activation and its
+# keys open its menu.
+#   close_after_visit SETTING VISIT [CLOSE]
 close_after_visit() {
-  local setting=$1 visit=$2 top xw
+  local setting=$1 visit=$2 close=${3:-cancel_close} top xw
   wait_active "$setting" || failed "no $setting to visit $visit from (active: $(active_name))"
   top=$(active)
   if [ "$visit" = "another program" ]; then
@@ -58,15 +89,10 @@ close_after_visit() {
   fi
   xdotool windowactivate "$top" 2>/dev/null
   wait_active "$setting" || failed "$setting did not come back after $visit (active: $(active_name))"
-  tab_to "ok QPushButton in *: ｷｬﾝｾﾙ" 16 || failed "Tab never reached ｷｬﾝｾﾙ: $(keys_line)"
-  xdotool key space
-  # Where ｷｬﾝｾﾙ drops changes it asks first: はい, its default.
-  asked_or_gone() { active_named 確認 || active_named "$main_name"; }
-  wait_until asked_or_gone || failed "after ｷｬﾝｾﾙ ($visit) neither its question nor the main window has the activation: $(active_name)"
-  if active_named 確認; then box_answer 確認 Return "ｷｬﾝｾﾙ's question after $visit"; fi
-  wait_active "$main_name" || failed "after ｷｬﾝｾﾙ ($visit) the activation is with: $(active_name)"
+  "$close"
+  wait_active "$main_name" || failed "after $close ($visit) the activation is with: $(active_name)"
   xdotool key alt+f
-  wait_until popups_shown 1 || failed "Alt+F after ｷｬﾝｾﾙ ($visit) opened no menu of the main window"
+  wait_until popups_shown 1 || failed "Alt+F after $close ($visit) opened no menu of the main window"
   xdotool key Escape
   wait_until popups_shown 0 >/dev/null
   if [ "$visit" = "another program" ]; then
@@ -76,7 +102,7 @@ close_after_visit() {
     wait_until active_is "$xw" || failed "xmessage did not take the activation after the close"
     holds_for 10 active_is "$xw" || failed "after the close the program took the activation back from xmessage"
   fi
-  echo "ok: after $visit, ｷｬﾝｾﾙ on $setting gives the activation and the keys to the main window"
+  echo "ok: after $visit, $close on $setting gives the activation and the keys to the main window"
   other_end
 }
 
@@ -105,6 +131,9 @@ else
   menu_keys e Right Return
   box_answer "警告：すでに授業が登録されています" Return "名称の簡単設定's notice"
   close_after_visit 簡単設定 "another program"
+  menu_keys e Right Return
+  box_answer "警告：すでに授業が登録されています" Return "名称の簡単設定's notice, again"
+  close_after_visit 簡単設定 "another program" wizard_finish
 fi
 prog_check || failed "after the roads"
 prog_stop

@@ -229,8 +229,9 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
 // A window of its own beside the main window (a wizard, a set-up window, a
 // preview, a print dialog) gives the activation, once it has closed, to the
 // window the user opened it from, and the keys to that window's control,
-// whatever the user did in between: the window manager would give it to the
-// window it focused last, another program's after a visit there. Opened from
+// whatever the user did in between, also through the messages its close
+// brings up: the window manager would give it to the window it focused
+// last, another program's after a visit there. Opened from
 // a window of its own that has gone meanwhile (harumonen's start-up window),
 // the activation goes on to the window that one was opened from.
 TEST_F(KeysBack, ATopLevelWindowClosedGivesTheActivationToTheWindowItWasOpenedFrom) {
@@ -274,6 +275,18 @@ TEST_F(KeysBack, ATopLevelWindowClosedGivesTheActivationToTheWindowItWasOpenedFr
          });
          MsgBox("設定を中止しますか", MsgButtons::YesNo);
          top->Unload();
+       }},
+      {"its own button, then its messages over the main window it held disabled",
+       [this](Form* top) {
+         // A wizard's 完了: the window goes, its notice and its question
+         // follow, and as the last goes the window manager hands the
+         // activation to the window it focused last (another program's).
+         mdi->setEnabled(false);
+         top->Unload();
+         MsgBox("設定を終わったあとで、授業の簡単設定を行うと、学年単位に授業を一括登録できます。");
+         MsgBox("現在登録されている授業を削除しますか", MsgButtons::YesNo);
+         QApplication::setActiveWindow(nullptr);
+         mdi->setEnabled(true);
        }},
   };
   for (const bool chain : {false, true})

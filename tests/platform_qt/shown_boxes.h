@@ -1,7 +1,8 @@
 #pragma once
 // A dialog service that shows every message box as the programs do, a real
 // modal box over the active window, and answers it with its default button
-// (Return, or the key set in answerKey) once it is up and active. Showing it does to the window under it
+// (Return, or the key set in answerKey) once it is up and active (whileUp
+// runs then, before the answer). Showing it does to the window under it
 // what it does for a user: the window loses the activation and its focused
 // control a FocusOut, and gets it back when the box is answered. The texts
 // are kept in order.
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ public:
     // Each call answers one box: the one in front, once it is up and active.
     auto* answer = new QTimer;
     answer->setInterval(5);
-    QObject::connect(answer, &QTimer::timeout, answer, [answer, key = answerKey] {
+    QObject::connect(answer, &QTimer::timeout, answer, [answer, key = answerKey, up = whileUp] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box || !box->isVisible()) return;
       // A box shown as another one goes away may come up inactive here.
@@ -36,6 +38,7 @@ public:
       }
       answer->stop();
       answer->deleteLater();
+      if (up) up();
       QTest::keyClick(box->focusWidget() ? box->focusWidget() : static_cast<QWidget*>(box), key);
     });
     answer->start();
@@ -52,6 +55,9 @@ public:
 
   std::vector<std::string> texts;
   Qt::Key answerKey = Qt::Key_Return;
+  // Run while each box is up and active, before it is answered: what the
+  // windows under it show then.
+  std::function<void()> whileUp;
 
 private:
   QtDialogs real_;

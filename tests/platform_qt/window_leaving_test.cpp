@@ -47,6 +47,7 @@ public:
   }
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o == box && e->type() == QEvent::FocusOut) {
+      ++told;
       bool number = false;
       const int v = box->text().toInt(&number);
       if (number) {
@@ -63,6 +64,8 @@ public:
   QLineEdit* box;
   QPushButton* button;
   int stored = 0;
+  // The leavings its handler was told.
+  int told = 0;
   // Run as the refusal's message comes up.
   std::function<void()> beforeMessage;
 };
@@ -127,10 +130,18 @@ protected:
 
 // The roads to another child window: a press on its caption, a press on one
 // of its controls, Ctrl+F6, Ctrl+Tab, its activation by the program as the
-// ウィンドウ menu chooses it. A stored entry lets the window go; a refused
-// one keeps the keys in the box and its window in front.
+// ウィンドウ menu chooses it. A stored entry lets the window go, its leaving
+// told once; a refused one keeps the keys in the box and its window in front,
+// also while the refusal is up: the window pressed is not drawn active or in
+// front under the message.
 TEST_F(WindowLeaving, TheFocusGoingToAnotherChildWindowIsTheBoxsLeaving) {
   ScopedDialogService scope(&boxes);
+  QPointer<QMdiSubWindow> activeUnder, frontUnder;
+  boxes.whileUp = [&] {
+    activeUnder = area()->activeSubWindow();
+    const QList<QMdiSubWindow*> order = area()->subWindowList(QMdiArea::StackingOrder);
+    frontUnder = order.isEmpty() ? nullptr : order.back();
+  };
   const std::vector<std::pair<const char*, std::function<void()>>> roads = {
       {"caption press",
        [&] {
@@ -159,13 +170,18 @@ TEST_F(WindowLeaving, TheFocusGoingToAnotherChildWindowIsTheBoxsLeaving) {
       ASSERT_TRUE(settle([&] { return a->box->hasFocus(); }));
       boxes.texts.clear();
       type(a, typed);
+      a->told = 0;
+      activeUnder = frontUnder = nullptr;
       act();
       if (std::string(typed) == "3") {
         EXPECT_TRUE(boxes.texts.empty());
         EXPECT_EQ(a->stored, 3);
+        EXPECT_EQ(a->told, 1) << "the leavings told";
         EXPECT_EQ(area()->activeSubWindow(), b->sub());
       } else {
         EXPECT_EQ(boxes.texts, std::vector<std::string>{kRefused});
+        EXPECT_EQ(activeUnder, a->sub()) << "the child window drawn active under the refusal";
+        EXPECT_EQ(frontUnder, a->sub()) << "the child window in front under the refusal";
         EXPECT_EQ(area()->activeSubWindow(), a->sub());
         {
           const test::TypedKey k = test::typeKey();
