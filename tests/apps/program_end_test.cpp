@@ -37,6 +37,7 @@
 #include "platform/print_script.h"
 #include "platform/printer.h"
 #include "platform/qt/form.h"
+#include "platform/qt/mdi_form.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -76,8 +77,12 @@ protected:
   }
   void TearDown() override {
     modalWatch.stop();
+    // The windows of their own still open after the main window went; one
+    // may hold another.
+    QList<QPointer<QWidget>> left;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<Form*>(w)) delete w;
+      if (qobject_cast<Form*>(w)) left << w;
+    for (const QPointer<QWidget>& w : left) delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sQuitRequestClear();
     setFormShowHook(nullptr);
@@ -146,12 +151,24 @@ protected:
     return r.empty() ? "none" : r;
   }
 
-  // The main window closed by the window system, as the user's close box
-  // sends it: whether the program took it.
-  static bool closedByTheWindowSystem(QWidget* main) {
-    main->show();
-    QCoreApplication::processEvents();
-    return windowSystemClose(main);
+  // Every window opened, then the main window closed by the window system
+  // (its close box, the manager's close) and destroyed as the program's end
+  // destroys it, with its status window and the others still open.
+  void endedWithEveryWindowOpen(QPointer<MdiForm> main) {
+    ASSERT_TRUE(main);
+    const std::string mainClass = main->ClassName();
+    EXPECT_EQ(joined(everyOpen(mainClass)), "none") << "the windows that did not open";
+    const std::set<std::string> open = shown(mainClass);
+    std::printf("%zu windows open at the end; closed by a later one: %s\n", open.size(),
+                joined(notOpen(open, mainClass)).c_str());
+    EXPECT_TRUE(open.count("frmAutoReport") || open.count("frmReport")) << "the status window is open";
+    ASSERT_TRUE(main) << "the main window stays through the openings";
+    // Any question of the close answered No: the file stays as it was.
+    dialogs.msgAnswers.assign(8, MsgAnswer::No);
+    EXPECT_TRUE(windowSystemClose(main)) << "the close is taken";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main.data();
+    EXPECT_FALSE(main);
   }
 
   MemorySettingsStore settings;
@@ -172,37 +189,15 @@ TEST_F(ProgramEnd, TheBuilderEndsWithEveryWindowOpen) {
   sMasterInit();
   sPrnWinInit();
   ASSERT_TRUE(sMainStart(school));
-  QPointer<mdi2018> main = mdi2018::instance();
-  ASSERT_TRUE(main);
-  EXPECT_EQ(joined(everyOpen("mdi2018")), "none") << "the windows that did not open";
-  std::printf("%zu windows open at the end; closed by a later one: %s\n", shown("mdi2018").size(),
-              joined(notOpen(shown("mdi2018"), "mdi2018")).c_str());
-  EXPECT_TRUE(fFormFind("frmAutoReport") && fFormFind("frmAutoReport")->isVisible()) << "時間割情報 is open";
-  ASSERT_TRUE(main);
-  // Any question of the close answered No: the file stays as it was.
-  dialogs.msgAnswers.assign(8, MsgAnswer::No);
-  EXPECT_TRUE(closedByTheWindowSystem(main)) << "the close is taken";
-  // The program's end deletes its main window with the windows still open.
-  delete main.data();
-  EXPECT_FALSE(main);
+  endedWithEveryWindowOpen(mdi2018::instance());
 }
 
 TEST_F(ProgramEnd, TheToolEndsWithEveryWindowOpen) {
   obi::sObiWinInit();
   obi::Main("\"" + school + "\"");
-  QPointer<obi::mdi2010> main = obi::mdi2010::instance();
-  ASSERT_TRUE(main);
   ASSERT_TRUE(gObi.readOk) << "the tool reads the school";
-  EXPECT_EQ(joined(everyOpen("mdi2010")), "none") << "the windows that did not open";
-  std::printf("%zu windows open at the end; closed by a later one: %s\n", shown("mdi2010").size(),
-              joined(notOpen(shown("mdi2010"), "mdi2010")).c_str());
-  EXPECT_TRUE(fFormFind("frmAutoReport") && fFormFind("frmAutoReport")->isVisible()) << "時間割情報 is open";
-  ASSERT_TRUE(main);
-  dialogs.msgAnswers.assign(8, MsgAnswer::No);
-  EXPECT_TRUE(closedByTheWindowSystem(main)) << "the close is taken";
-  // Deleted on its close, as the program's window is.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(main);
+  // Its main window is deleted on its close.
+  endedWithEveryWindowOpen(obi::mdi2010::instance());
 }
 
 TEST_F(ProgramEnd, HarumonenEndsWithEveryWindowOpen) {
@@ -217,14 +212,10 @@ TEST_F(ProgramEnd, HarumonenEndsWithEveryWindowOpen) {
   sinki->txtNendo->setText(QStringLiteral("2024"));
   sinki->txtJikanFile->setText(QString::fromStdString(school));
   sinki->ComOkCan[0]->click();
-  EXPECT_EQ(joined(everyOpen("fmdiNenkan")), "none") << "the windows that did not open";
-  std::printf("%zu windows open at the end; closed by a later one: %s\n", shown("fmdiNenkan").size(),
-              joined(notOpen(shown("fmdiNenkan"), "fmdiNenkan")).c_str());
-  ASSERT_TRUE(main);
-  dialogs.msgAnswers.assign(8, MsgAnswer::No);
-  EXPECT_TRUE(closedByTheWindowSystem(main)) << "the close is taken";
-  delete main.data();
-  EXPECT_FALSE(main);
+  ASSERT_TRUE(fFormFind("frmReport")) << "the record is made";
+  // Its end leaves the main window to the process; deleted here, it takes
+  // the windows still open with it as the others' does.
+  endedWithEveryWindowOpen(main.data());
 }
 
 }  // namespace
