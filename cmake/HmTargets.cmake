@@ -44,6 +44,12 @@ function(hm_library name)
   add_library(${name} STATIC ${A_SOURCES})
   if(A_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # The sanitizer pass runs the window libraries through a few program
+    # ends only: unoptimised they compile a third faster and are checked the
+    # same.
+    if(HM_SANITIZE_WINDOWS)
+      target_compile_options(${name} PRIVATE -O0)
+    endif()
     hm_pch(${name} lib_qt ${HM_PCH_STD} ${HM_PCH_QT})
   else()
     hm_pch(${name} lib ${HM_PCH_STD})

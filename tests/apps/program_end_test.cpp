@@ -163,6 +163,11 @@ protected:
                 joined(notOpen(open, mainClass)).c_str());
     EXPECT_TRUE(open.count("frmAutoReport") || open.count("frmReport")) << "the status window is open";
     ASSERT_TRUE(main) << "the main window stays through the openings";
+    // The status window maximised, as a user often leaves a child window:
+    // its maximise goes with the close too.
+    for (const char* status : {"frmAutoReport", "frmReport"})
+      if (Form* f = fFormFind(status)) f->setWindowState(WindowStateMaximized);
+    QCoreApplication::processEvents();
     // Any question of the close answered No: the file stays as it was.
     dialogs.msgAnswers.assign(8, MsgAnswer::No);
     EXPECT_TRUE(windowSystemClose(main)) << "the close is taken";
