@@ -44,6 +44,12 @@ function(hm_library name)
   add_library(${name} STATIC ${A_SOURCES})
   if(A_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # The sanitizer pass runs the window libraries through a few program
+    # ends only: unoptimised they compile a third faster and are checked the
+    # same.
+    if(HM_SANITIZE_WINDOWS)
+      target_compile_options(${name} PRIVATE -O0)
+    endif()
     hm_pch(${name} lib_qt ${HM_PCH_STD} ${HM_PCH_QT})
   else()
     hm_pch(${name} lib ${HM_PCH_STD})
@@ -76,6 +82,12 @@ function(hm_test name)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE HM_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  # The sanitizer build's leak check leaves out what the system's libraries
+  # keep until the process ends (tests/lsan.supp).
+  set(san_env)
+  if(HM_SANITIZE)
+    set(san_env ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  endif()
   if(A_SHARDS)
     # A table whose rows are made by a walk of the programs at its start:
     # each process walks once and runs its share of the rows (one share:
@@ -84,10 +96,10 @@ function(hm_test name)
     foreach(i RANGE ${last})
       add_test(NAME ${name}.${i} COMMAND ${name})
       set_tests_properties(${name}.${i} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}")
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}" ${san_env})
     endforeach()
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${san_env})
   endif()
 endfunction()

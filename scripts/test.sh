@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the full build, then
-# the Qt-free libraries once more under AddressSanitizer and UBSan.
+# under AddressSanitizer and UBSan once more the Qt-free libraries' tests and
+# the programs ended with every window open (the window libraries built too).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -15,9 +16,11 @@ status=0
 # and check as at -O0, and the tests run several times faster. Asserts stay on.
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-    -DHM_HEADLESS_ONLY=ON -DHM_SANITIZE=ON -DHM_BUILD_BENCH=OFF -DHM_WERROR=ON
-elif ! grep -qx 'HM_WERROR:BOOL=ON' build-asan/CMakeCache.txt; then
-  cmake -B build-asan -DHM_WERROR=ON
+    -DHM_SANITIZE_WINDOWS=ON -DHM_SANITIZE=ON -DHM_BUILD_BENCH=OFF -DHM_WERROR=ON
+elif ! grep -qx 'HM_WERROR:BOOL=ON' build-asan/CMakeCache.txt ||
+     ! grep -qx 'HM_SANITIZE_WINDOWS:BOOL=ON' build-asan/CMakeCache.txt; then
+  # One made before the pass built the window layer takes it on.
+  cmake -B build-asan -DHM_HEADLESS_ONLY=OFF -DHM_SANITIZE_WINDOWS=ON -DHM_WERROR=ON
 fi
 # The sanitizer build compiles while the tests run, in the scheduler's idle
 # class: it takes only the time they leave idle (the desktop rows mostly wait

@@ -82,13 +82,14 @@ MdiForm* g_instance = nullptr;
 // too; its own layout is under way and is left to the request.)
 class MenuBarHeightNow : public QObject {
 public:
-  MenuBarHeightNow(QMenuBar* bar, QMdiArea* area) : QObject(area), bar_(bar), area_(area) {
+  MenuBarHeightNow(QMenuBar* bar, QMdiArea* area) : QObject(area), bar_(bar), viewport_(area->viewport()) {
     area->viewport()->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
     // A child window comes here while it is being made, before it is a
-    // QMdiSubWindow by class.
-    if (e->type() == QEvent::ChildAdded && watched == area_->viewport()) {
+    // QMdiSubWindow by class. The viewport is the one kept: the child
+    // windows' events come on during the area's own destruction too.
+    if (e->type() == QEvent::ChildAdded && watched == viewport_) {
       QObject* child = static_cast<QChildEvent*>(e)->child();
       if (child->isWidgetType()) child->installEventFilter(this);
     } else if (e->type() == QEvent::Hide && !e->spontaneous()) {
@@ -104,7 +105,7 @@ public:
 
 private:
   QMenuBar* bar_;
-  QMdiArea* area_;
+  const QObject* viewport_;
 };
 
 }  // namespace

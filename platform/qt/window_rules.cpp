@@ -303,14 +303,18 @@ constexpr char kMaximiseHandedOn[] = "hmMaximiseHandedOn";
 class ActiveChildHandOn : public QObject {
 public:
   ActiveChildHandOn(QMdiArea* area, std::function<void(QWidget* window)> keysBack)
-      : QObject(area), area_(area), keysBack_(std::move(keysBack)) {}
+      : QObject(area), area_(area), viewport_(area->viewport()), keysBack_(std::move(keysBack)) {}
   bool eventFilter(QObject* watched, QEvent* e) override {
+    // The child windows are destroyed inside the area's own destruction,
+    // their parts sending their child events on the way: the viewport is
+    // told by the pointer kept, never asked of the area, which is no longer
+    // one by then.
     // A new child window comes here while it is being made, before it is a
     // QMdiSubWindow by class: each one is watched from the start.
-    if (e->type() == QEvent::ChildAdded && watched == area_->viewport()) {
+    if (e->type() == QEvent::ChildAdded && watched == viewport_) {
       QObject* child = static_cast<QChildEvent*>(e)->child();
       if (child->isWidgetType()) child->installEventFilter(this);
-    } else if (e->type() == QEvent::ChildRemoved && watched == area_->viewport()) {
+    } else if (e->type() == QEvent::ChildRemoved && watched == viewport_) {
       // The area would keep a hidden maximised window's maximise for the
       // next window activated, whenever that comes.
       auto* w = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child());
@@ -371,6 +375,7 @@ private:
   }
 
   QMdiArea* area_;
+  const QObject* viewport_;
   std::function<void(QWidget* window)> keysBack_;
   QPointer<QMdiSubWindow> closingActive_;
   QPointer<QMdiSubWindow> changing_;
