@@ -446,7 +446,7 @@ TEST_P(ObiSlideSaveClose, TheSlidFileIsWrittenBeforeABatchedCloseAsks) {
   w->Command1_Click(0);
   ASSERT_TRUE(test::settle([&] { return !seen.empty(); })) << "the close asks";
   EXPECT_EQ(seen, std::vector<std::string>{std::string(c.given ? "written" : "absent") + ", named " + c.dataName +
-                                            ", the status: ファイル名：" + (c.given ? slid : loaded)});
+                                           ", the status: ファイル名：" + (c.given ? slid : loaded)});
   EXPECT_EQ(gData.DataName, c.dataName);
   ASSERT_FALSE(watched.fileRequests.empty());
   EXPECT_EQ(watched.fileRequests[0].fileName, "帯スライド処理後.hme") << "the slid timetable's own name is offered";

@@ -25,22 +25,22 @@
 #include "tests/print/prnwin_fixture.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QDir>
+#include <QCursor>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QCursor>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QFile>
-#include <QFileInfo>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -130,6 +130,20 @@ bool waitForManager(const std::function<bool()>& done) { return waitFor(done, kM
 std::string rectText(const QRect& r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
          std::to_string(r.height());
+}
+
+// Where the keys are and which child window is active, as a message tells
+// them: the control's class and the caption of the window it lies in; the
+// active child's class.
+std::string keysOn() {
+  const QWidget* f = QApplication::focusWidget();
+  if (!f) return "nothing";
+  return std::string(f->metaObject()->className()) + " in 「" + f->window()->windowTitle().toStdString() + "」";
+}
+std::string activeChild() {
+  const MdiForm* m = MdiForm::instance();
+  const Form* f = m ? m->ActiveForm() : nullptr;
+  return f ? f->ClassName() : std::string("none");
 }
 
 // Key presses on the display, as a user's (xdotool key: through the X server).
@@ -324,7 +338,8 @@ testing::AssertionResult displayDealtWith(const QWidget& window) {
     return testing::AssertionFailure() << "the property set on " << window.windowTitle().toStdString()
                                        << " never came back";
   bool ran = false;
-  QMetaObject::invokeMethod(qApp, [&] { ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&] { ran = true; }, Qt::QueuedConnection);
   if (!waitForManager([&] { return ran; })) return testing::AssertionFailure() << "a queued call never ran";
   return testing::AssertionSuccess();
 }
@@ -452,7 +467,8 @@ protected:
   frmMasterA* teacherTilesOpened(mdi2018& m) {
     m.menu("menuTAIRUT").Click();
     auto* list = static_cast<frmMasterA*>(fFormFind("frmTeachA"));
-    return list && waitForManager([&] { return list->Picture1.count(1) && list->Picture1[1]->isVisible(); }) ? list : nullptr;
+    return list && waitForManager([&] { return list->Picture1.count(1) && list->Picture1[1]->isVisible(); }) ? list
+                                                                                                             : nullptr;
   }
   // The main window shown over a school of six classes with the room
   // lists' and sheets' guides seen, as loaded from a file.
@@ -511,8 +527,8 @@ protected:
     const QWidget* sub = c.sheet->parentWidget();
     EXPECT_TRUE(waitForManager([&] { return box->mapToGlobal(QPoint(4, box->height() / 2)) == c.at; }))
         << "the sheet is back where it was: its window at " << rectText(sub->geometry()) << ", the box at "
-        << box->mapToGlobal(QPoint(4, box->height() / 2)).x() << "," << box->mapToGlobal(QPoint(4, box->height() / 2)).y()
-        << ", was " << c.at.x() << "," << c.at.y();
+        << box->mapToGlobal(QPoint(4, box->height() / 2)).x() << ","
+        << box->mapToGlobal(QPoint(4, box->height() / 2)).y() << ", was " << c.at.x() << "," << c.at.y();
     pointerClick(box, box->mapFromGlobal(c.at));
     ASSERT_TRUE(waitForManager([&] { return box->hasFocus(); }))
         << "the click lands in the box it was aimed at: the keys on "
@@ -577,7 +593,7 @@ TEST_F(Desktop, TheProgressWindowStaysAboveTheLiveOverview) {
   auto front = [&m] { return m.mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget(); };
   EXPECT_EQ(front(), msg);
   pointerClick(overview, QPoint(overview->width() - 20, overview->height() - 20));
-  ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == overview; }));
+  ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == overview; })) << "the active child " << activeChild();
   EXPECT_EQ(front(), msg);
   ui.sRunWinClose();
 }
@@ -610,7 +626,9 @@ TEST_F(Desktop, WindowsOpenWhereTheyCanBeReached) {
   SaveSetting(kAppName, "Rect", "left", "0");
   mdi2018& m = shownMain();
   const QRect screen = m.screen()->availableGeometry();
-  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }))
+      << "framed by the manager: the frame " << rectText(m.frameGeometry()) << ", the inside "
+      << rectText(m.geometry());
   EXPECT_TRUE(waitForManager([&] { return screen.contains(m.frameGeometry().topLeft()); }))
       << m.frameGeometry().x() << "," << m.frameGeometry().y();
   m.setWindowState(Qt::WindowMaximized);
@@ -631,7 +649,9 @@ TEST_F(Desktop, AStoredRectangleLargerThanTheScreenOpensWholeOnIt) {
   SaveSetting(kAppName, "Rect", "width", std::to_string((screen.width() + 2) * 15));
   SaveSetting(kAppName, "Rect", "height", std::to_string((screen.height() + 2) * 15));
   mdi2018& m = shownMain();
-  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }))
+      << "framed by the manager: the frame " << rectText(m.frameGeometry()) << ", the inside "
+      << rectText(m.geometry());
   EXPECT_TRUE(waitForManager([&] { return screen.contains(m.frameGeometry()); }))
       << m.frameGeometry().x() << "," << m.frameGeometry().y() << " " << m.frameGeometry().width() << "x"
       << m.frameGeometry().height();
@@ -652,7 +672,7 @@ TEST_F(Desktop, TheBackupLeavesTheMaximisedOverviewInFront) {
   ASSERT_TRUE(g);
   g->setWindowState(WindowStateMaximized);
   pointerClick(g->Pic1, QPoint(g->Pic1->width() - 8, g->Pic1->height() - 8));
-  ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == g; }));
+  ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == g; })) << "the active child " << activeChild();
   // A folder of this run's own: runs at once on one machine would remove
   // each other's file.
   QTemporaryDir folder;
@@ -687,7 +707,9 @@ TEST_F(Desktop, TheOptionWindowAndADetailSheetOpenInsideASmallMainWindow) {
   sMasterInit();
   school(3);
   mdi2018& m = shownMain();
-  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }))
+      << "framed by the manager: the frame " << rectText(m.frameGeometry()) << ", the inside "
+      << rectText(m.geometry());
   gData.AppState = kAppLoaded;
   m.subMenuSET();
   QWidget* viewport = m.mdiArea()->viewport();
@@ -754,10 +776,10 @@ TEST_F(Desktop, AWindowHandedTheMaximiseOfAClosedNeighbourIsRestoredWhereItWas) 
   ASSERT_TRUE(neighbour);
   neighbour->Show();
   neighbour->setWindowState(WindowStateMaximized);
-  ASSERT_TRUE(waitForManager(
-      [&] { return neighbour->WindowState() == WindowStateMaximized && m.ActiveForm() == neighbour; }))
-      << "クラスの詳細 maximised and active: state " << neighbour->WindowState() << ", the active child "
-      << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none");
+  ASSERT_TRUE(waitForManager([&] {
+    return neighbour->WindowState() == WindowStateMaximized && m.ActiveForm() == neighbour;
+  })) << "クラスの詳細 maximised and active: state "
+      << neighbour->WindowState() << ", the active child " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none");
   keys({"ctrl+F4"});
   QWidget* corner = nullptr;
   ASSERT_TRUE(waitForManager([&] {
@@ -798,7 +820,7 @@ TEST_F(Desktop, AClickThatTakesTheFocusFromACheckingBoxIsNotLost) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
   w->activateWindow();
   w->Text1->setFocus();
-  ASSERT_TRUE(waitForManager([&] { return w->Text1->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->Text1->hasFocus(); })) << "the keys on " << keysOn();
   gRunUi.TimeLeft = 0;
   pointerClick(w->Command1[1]);
   EXPECT_TRUE(waitForManager([&] { return !w || !w->isLoaded(); })) << "one click closes the dialog";
@@ -817,7 +839,9 @@ TEST_F(Desktop, ADialogsButtonsStayInsideItsFrame) {
   f->Move(0, 0, 4344, 1716);
   f->Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f, kManagerMs));
-  ASSERT_TRUE(waitForManager([&] { return f->frameGeometry() != f->geometry(); }));  // framed
+  ASSERT_TRUE(waitForManager([&] { return f->frameGeometry() != f->geometry(); }))
+      << "framed by the manager: the frame " << rectText(f->frameGeometry()) << ", the inside "
+      << rectText(f->geometry());
   EXPECT_TRUE(waitForManager([&] { return f->rect().contains(ok->geometry()); }))
       << "the button at " << ok->y() << "+" << ok->height() << " of " << f->height();
   f->Unload();
@@ -850,7 +874,9 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
   sAppStyleSET();
   MessageLoopTurns turns;
   mdi2018& m = shownMain();
-  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }))
+      << "framed by the manager: the frame " << rectText(m.frameGeometry()) << ", the inside "
+      << rectText(m.geometry());
   gData.AppState = kAppLoaded;
   m.subMenuSET();
   QPointer<frmMasterA> list = teacherTilesOpened(m);
@@ -928,7 +954,7 @@ TEST_F(Desktop, ClosingTheTextWindowLeavesTheOverviewInFront) {
   auto* g = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
   ASSERT_TRUE(g);
   pointerClick(g->Pic1, QPoint(g->Pic1->width() - 8, g->Pic1->height() - 8));
-  ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == g; }));
+  ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == g; })) << "the active child " << activeChild();
   const std::vector<std::string> before = shownChildren();
   ASSERT_EQ(before, (std::vector<std::string>{"frmAutoReport", "fmLOG", "frmTenall2"}));
   m.menu("menuTEXTS").Click();
@@ -949,7 +975,9 @@ TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
   mdi2018& m = shownMain();
   QPointer<frmSetteiWZ2> w = wizardOpened();
   ASSERT_TRUE(w);
-  ASSERT_TRUE(waitForManager([&] { return w->frameGeometry() != w->geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return w->frameGeometry() != w->geometry(); }))
+      << "framed by the manager: the frame " << rectText(w->frameGeometry()) << ", the inside "
+      << rectText(w->geometry());
   ASSERT_FALSE(m.isEnabled());
   const int rows = w->grdJyu->Rows();
   // Once the menu is up, a click on 新規行挿入.
@@ -1062,14 +1090,16 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
     ASSERT_TRUE(inBox(r->Text2, "4"));
     back.takes->setText(back.takes == r->Text2 ? "4" : "");
     keys({"ctrl+F6"});
-    ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == info; }));
+    ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == info; })) << "the active child " << activeChild();
     ASSERT_TRUE(displayDealtWith(m));
     if (back.takes == r->Text2) {
       ASSERT_TRUE(windowChosen("教室(施設)の詳細"));
     } else {
       ASSERT_TRUE(back.go());
     }
-    EXPECT_TRUE(waitForManager([&] { return m.ActiveForm() == r && back.takes->hasFocus(); }));
+    EXPECT_TRUE(waitForManager([&] { return m.ActiveForm() == r && back.takes->hasFocus(); }))
+        << "the keys on " << keysOn() << ", "
+        << "the active child " << activeChild();
     keys({"End"});
     typed("1");
     EXPECT_EQ(back.takes->text().trimmed().toStdString(), back.takes == r->Text2 ? "41" : "1");
@@ -1100,7 +1130,8 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
          sheet->showMaximized();
          if (!waitForManager([&] { return sheet->isMaximized(); })) return false;
          if (!placed(sheet)) return false;
-         return windowChosen("時間割情報") && waitForManager([&] { return m.ActiveForm() == fFormFind("frmAutoReport"); }) &&
+         return windowChosen("時間割情報") &&
+                waitForManager([&] { return m.ActiveForm() == fFormFind("frmAutoReport"); }) &&
                 windowChosen("教室(施設)の詳細") && waitForManager([&] { return m.ActiveForm() == r; });
        }},
       {"minimised, ウィンドウ → the sheet",
@@ -1313,7 +1344,8 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
     w->Unload();
     if (Form* l = fFormFind(k.list)) l->Unload();
     EXPECT_TRUE(waitForManager([&] { return (!w || !w->isVisible()) && !fFormFind(k.list) && main->isActiveWindow(); }))
-        << k.sheet << " and its list closed, the main window active: " << (main->isActiveWindow() ? "it is" : "it is not");
+        << k.sheet
+        << " and its list closed, the main window active: " << (main->isActiveWindow() ? "it is" : "it is not");
   }
 }
 
@@ -1338,7 +1370,7 @@ TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     ASSERT_TRUE(placed(w));
     pointerClick(w->Text2);
-    ASSERT_TRUE(waitForManager([&] { return w->Text2->hasFocus(); }));
+    ASSERT_TRUE(waitForManager([&] { return w->Text2->hasFocus(); })) << "the keys on " << keysOn();
     // A tile the sheet leaves in sight.
     QPoint at;
     for (const auto& [i, tile] : list->Picture1)
@@ -1400,10 +1432,10 @@ TEST_F(Desktop, TheOptionWindowsNumberBoxesLetAClickTakeTheFocusWithTheRoomListO
   QLineEdit* free = w->Text[kBox1JKN];
   ASSERT_TRUE(day->isEnabled() && free->isEnabled());
   pointerClick(day);
-  ASSERT_TRUE(waitForManager([&] { return day->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return day->hasFocus(); })) << "the keys on " << keysOn();
   keys({"ctrl+a", "4"});
   pointerClick(free);
-  EXPECT_TRUE(waitForManager([&] { return free->hasFocus(); }));
+  EXPECT_TRUE(waitForManager([&] { return free->hasFocus(); })) << "the keys on " << keysOn();
   keys({"ctrl+a"});
   typeTaken("1");
   EXPECT_EQ(day->text().toStdString(), "4");
@@ -1553,27 +1585,27 @@ TEST_F(Desktop, TabInTheLessonTablesCellEditorsKeepsTheGrid) {
     xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
   };
   doubleClick(1);
-  ASSERT_TRUE(waitForManager([&] { return w->TextName->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->TextName->hasFocus(); })) << "the keys on " << keysOn();
   keys({"ctrl+a"});
   xdotool({"type", "--delay", "40", "tabid"});
   keys({"Tab"});
   EXPECT_TRUE(waitForManager([&] { return !w->TextName->isVisible(); })) << "the box stayed over its cell";
   EXPECT_EQ(Trim(gData.JyugyoTbl[jyu].Jid.view()), "tabid");
-  EXPECT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus(); }));
+  EXPECT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus(); })) << "the keys on " << keysOn();
   keys({"Return"});
   EXPECT_TRUE(waitForManager([&] { return w && w->TextName->isVisible(); })) << "Return did not open the editor";
   ASSERT_TRUE(w) << "Return closed the window";
   keys({"Escape"});
-  ASSERT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus(); })) << "the keys on " << keysOn();
 
   const int16_t units = gData.JyugyoTbl[jyu].KomaCnt;
   doubleClick(6);
-  ASSERT_TRUE(waitForManager([&] { return w->ComboN->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->ComboN->hasFocus(); })) << "the keys on " << keysOn();
   keys({"Down"});
   keys({"shift+Tab"});
   EXPECT_TRUE(waitForManager([&] { return !w->ComboN->isVisible(); })) << "the list stayed over its cell";
   EXPECT_EQ(gData.JyugyoTbl[jyu].KomaCnt, units + 1);
-  EXPECT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus(); }));
+  EXPECT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus(); })) << "the keys on " << keysOn();
 }
 
 // 授業の設定 on a school longer than its view, by keys on the display: each
@@ -1601,16 +1633,18 @@ TEST_F(Desktop, TheLessonTableTakesEveryDownPastItsFirstScreenAndTypedAhead) {
   ASSERT_TRUE(w);
   FlexGrid* g = w->grdJyu;
   pointerClick(g->viewport(), g->cellRect(1, kJyuColId).center());
-  ASSERT_TRUE(waitForManager([&] { return g->Row() == 1 && (g->hasFocus() || w->TextName->hasFocus()); }));
+  ASSERT_TRUE(waitForManager([&] { return g->Row() == 1 && (g->hasFocus() || w->TextName->hasFocus()); }))
+      << "the keys on " << keysOn();
   if (w->TextName->hasFocus()) keys({"Escape"});
-  ASSERT_TRUE(waitForManager([&] { return g->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return g->hasFocus(); })) << "the keys on " << keysOn();
   // The ID the editor of the current cell opens with.
   const auto idRead = [&](int row) {
     keys({"Return"});
     if (!waitForManager([&] { return w->TextName->hasFocus(); })) return std::string("no editor");
     const std::string id = w->TextName->Text();
     keys({"Escape"});
-    return waitForManager([&] { return g->hasFocus(); }) ? Trim(id) : "the keys stay in the editor at row " + std::to_string(row);
+    return waitForManager([&] { return g->hasFocus(); }) ? Trim(id)
+                                                         : "the keys stay in the editor at row " + std::to_string(row);
   };
   int firstScreen = 1;
   while (g->cellRect(firstScreen + 1, kJyuColId).bottom() < g->viewport()->height()) ++firstScreen;
@@ -1665,7 +1699,7 @@ TEST_F(Desktop, TheLessonDetailGridHasTheKeysAfterItsListAndALinesReturn) {
     const auto& items = fJKindInfo(JKind::Lesson).items;
     const int roomCol = 2 + static_cast<int>(std::find(items.begin(), items.end(), 2) - items.begin());
     pointerClick(g->viewport(), g->cellRect(1, roomCol).center());
-    ASSERT_TRUE(waitForManager([&] { return g->hasFocus() && g->Row() == 1; }));
+    ASSERT_TRUE(waitForManager([&] { return g->hasFocus() && g->Row() == 1; })) << "the keys on " << keysOn();
     const auto detailActive = [&] { return m.mdiArea()->activeSubWindow() == w->parentWidget(); };
     for (const char* close : early ? std::vector<const char*>{"line"} : std::vector<const char*>{"Return", "Escape"}) {
       SCOPED_TRACE(close);
@@ -1937,7 +1971,7 @@ TEST_F(Desktop, TwoWindowManagerClosesUnderTheClosesRefusalAreOne) {
   QLineEdit* box = w->Text[kBoxDAY];
   const QString before = box->text();
   box->setFocus(Qt::MouseFocusReason);
-  ASSERT_TRUE(waitForManager([&] { return box->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return box->hasFocus(); })) << "the keys on " << keysOn();
   box->selectAll();
   xdotool({"type", "--delay", "40", "abc"});
   ASSERT_TRUE(waitForManager([&] { return box->text() == "abc"; }));
@@ -2025,7 +2059,9 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
       {"the option window active", [&] { return m.isActiveWindow() && !QApplication::activePopupWidget(); },
        [&] { return box->setFocus(Qt::MouseFocusReason), true; }},
       {"abc typed", [&] { return box->hasFocus(); },
-       [&] { return box->selectAll(), xdotool({"type", "--delay", "40", "abc"}), true; }},
+       [&] {
+         return box->selectAll(), xdotool({"type", "--delay", "40", "abc"}), true;
+       }},
       {"a click on ヘルプ", [&] { return box->text() == "abc"; },
        [&] {
          QMenuBar* bar = m.menuBar();
@@ -2036,7 +2072,9 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
       {"the message once the bar has the keys", [&] { return activeBoxText() == refused; },
        [] { return keys({"Escape"}), true; }},
       {"the focus back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus(); },
-       [&] { return xdotool({"type", "--delay", "40", "7"}), true; }},
+       [&] {
+         return xdotool({"type", "--delay", "40", "7"}), true;
+       }},
       {"the next key in the box", [&] { return box->text().endsWith("7"); }, [] { return true; }},
   };
   std::string where;
@@ -2075,14 +2113,15 @@ TEST_F(Desktop, AMenuKeyTypedAheadOfANumberBoxLeftByTabOpensItsMenuAfterTheStore
   ASSERT_TRUE(t);
   t->Show();
   t->ZOrder();
-  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }));
+  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }))
+      << "the active child " << activeChild();
   if (!t->CheckJIKAN->isChecked()) t->CheckJIKAN->click();
   QLineEdit* box = t->TextDAY;
   ASSERT_TRUE(waitForManager([&] { return box->isEnabled(); }));
   const int before = std::abs(gData.TeachTbl[1].DayMax);
   const QString typed = QString::number(before == 2 ? 3 : 2);
   box->setFocus(Qt::MouseFocusReason);
-  ASSERT_TRUE(waitForManager([&] { return box->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return box->hasFocus(); })) << "the keys on " << keysOn();
   box->selectAll();
   xdotool({"type", "--delay", "40", typed});
   ASSERT_TRUE(waitForManager([&] { return box->text() == typed; }));
@@ -2094,8 +2133,8 @@ TEST_F(Desktop, AMenuKeyTypedAheadOfANumberBoxLeftByTabOpensItsMenuAfterTheStore
   xdotool({"key", "--delay", "12", "Tab", "alt+f"});
   QMenu* file = m.menus().item("menuFile")->action()->menu();
   EXPECT_TRUE(waitForManager([&] { return menuUp() == file; }))
-      << "menu " << (menuUp() ? menuUp()->title().toStdString() : "none") << ", box up: "
-      << modalBoxText().toStdString();
+      << "menu " << (menuUp() ? menuUp()->title().toStdString() : "none")
+      << ", box up: " << modalBoxText().toStdString();
   EXPECT_EQ(std::abs(gData.TeachTbl[1].DayMax), typed.toInt()) << "the entry is stored";
   EXPECT_FALSE(busy) << "no busy message with no run going";
   EXPECT_EQ(gData.BusyState, kBusyIdle);
@@ -2493,7 +2532,7 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   // The user was in the sheet's 同時収容数 before.
   ASSERT_TRUE(placed(r));
   pointerClick(r->Text2);
-  ASSERT_TRUE(waitForManager([&] { return r->Text2->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return r->Text2->hasFocus(); })) << "the keys on " << keysOn();
   const QString before2 = r->Text2->text();
   m.menu("menuInsatuS").Click();
   QPointer<fmdcPrnSettei> p = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
@@ -2567,9 +2606,10 @@ TEST_F(Desktop, TheLessonTableMaximisedOrRestoredKeepsTheKeysInItsOpenIdEditor) 
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QWidget* vp = w->grdJyu->viewport();
     pointerClick(vp, w->grdJyu->cellRect(1, 1).center());
-    ASSERT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; }));
+    ASSERT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; }))
+        << "the keys on " << keysOn();
     keys({"Return"});
-    ASSERT_TRUE(waitForManager([&] { return w->TextName->hasFocus(); }));
+    ASSERT_TRUE(waitForManager([&] { return w->TextName->hasFocus(); })) << "the keys on " << keysOn();
     keys({"ctrl+a"});
     xdotool({"type", "--delay", "60", "ZQ"});
     ASSERT_TRUE(waitForManager([&] { return w->TextName->text() == "ZQ"; }));
@@ -2583,8 +2623,8 @@ TEST_F(Desktop, TheLessonTableMaximisedOrRestoredKeepsTheKeysInItsOpenIdEditor) 
     }
     xdotool({"type", "--delay", "60", "7"});
     EXPECT_TRUE(waitForManager([&] { return w->TextName->text() == "ZQ7"; }))
-        << "editor " << (w->TextName->isVisible() ? "open" : "closed") << " with \"" << w->TextName->text().toStdString()
-        << "\"; keys on "
+        << "editor " << (w->TextName->isVisible() ? "open" : "closed") << " with \""
+        << w->TextName->text().toStdString() << "\"; keys on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
     EXPECT_TRUE(w->TextName->isVisible());
     keys({"Escape"});
@@ -2619,7 +2659,8 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
   ASSERT_TRUE(s);
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(s->parentWidget());
   ASSERT_TRUE(sub);
-  ASSERT_TRUE(waitForManager([&] { return s->isVisible() && m.isActiveWindow() && m.ActiveForm() == s; }));
+  ASSERT_TRUE(waitForManager([&] { return s->isVisible() && m.isActiveWindow() && m.ActiveForm() == s; }))
+      << "the active child " << activeChild();
   auto maximised = [&] {
     if (!sub->isMaximized()) sub->showMaximized();
     return waitForManager([&] { return sub->isMaximized() && m.menuBar()->cornerWidget(Qt::TopRightCorner); });
@@ -2687,7 +2728,7 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
       ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));
     }
     pointerClick(ry1, QPoint(6, ry1->height() / 2));
-    ASSERT_TRUE(waitForManager([&] { return ry1->hasFocus(); }));
+    ASSERT_TRUE(waitForManager([&] { return ry1->hasFocus(); })) << "the keys on " << keysOn();
     keys({"ctrl+a"});
     xdotool({"type", "--delay", "60", typed});
     ASSERT_TRUE(waitForManager([&] { return ry1->text() == typed; }));
@@ -2738,11 +2779,12 @@ TEST_F(Desktop, TheTeacherSheetRestoredFromMaximisedHasTheKeysInItsBoxOnEveryRet
   t->ZOrder();
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(t->parentWidget());
   ASSERT_TRUE(sub);
-  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }));
+  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }))
+      << "the active child " << activeChild();
   QLineEdit* koumu = t->Text1[0];
   ASSERT_TRUE(koumu);
   pointerClick(koumu, QPoint(6, koumu->height() / 2));
-  ASSERT_TRUE(waitForManager([&] { return koumu->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return koumu->hasFocus(); })) << "the keys on " << keysOn();
   xdotool({"type", "--delay", "60", "k"});
   ASSERT_TRUE(waitForManager([&] { return koumu->text() == "k"; }));
   pointerClick(sub, fCaptionPartRect(sub, QStyle::SC_TitleBarMaxButton).center());
@@ -2767,9 +2809,9 @@ TEST_F(Desktop, TheTeacherSheetRestoredFromMaximisedHasTheKeysInItsBoxOnEveryRet
   for (const auto& r : returns) {
     SCOPED_TRACE(r.road);
     ASSERT_TRUE(r.away());
-    ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == info; }));
+    ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == info; })) << "the active child " << activeChild();
     ASSERT_TRUE(r.back());
-    ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == t; }));
+    ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == t; })) << "the active child " << activeChild();
     expected += "m";
     xdotool({"type", "--delay", "60", "m"});
     EXPECT_TRUE(waitForManager([&] { return koumu->text() == expected; }))
@@ -2945,7 +2987,8 @@ TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
     m.menu(fam.menu).Click();
     QPointer<Form> w = fFormFind(fam.form);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(waitForManager([&] { return w->isVisible() && m.isActiveWindow() && m.ActiveForm() == w; }));
+    ASSERT_TRUE(waitForManager([&] { return w->isVisible() && m.isActiveWindow() && m.ActiveForm() == w; }))
+        << "the active child " << activeChild();
     ASSERT_TRUE(placed(w));
     auto* s = qobject_cast<frmSJyugyo*>(w.data());
     auto* j = qobject_cast<frmJyugyo*>(w.data());
@@ -2972,8 +3015,10 @@ TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
     EXPECT_TRUE(m.isVisible());
     for (const char* name : {"frmJyugyo", "frmSJyugyo", "frmJCHG"})
       if (Form* f = fFormFind(name)) f->Unload();
-    EXPECT_TRUE(waitForManager([&] { return !fFormFind("frmJyugyo") && !fFormFind("frmSJyugyo") && !fFormFind("frmJCHG") && m.isActiveWindow(); }))
-        << "the lesson windows closed, the main window active: " << (m.isActiveWindow() ? "it is" : "it is not");
+    EXPECT_TRUE(waitForManager([&] {
+      return !fFormFind("frmJyugyo") && !fFormFind("frmSJyugyo") && !fFormFind("frmJCHG") && m.isActiveWindow();
+    })) << "the lesson windows closed, the main window active: "
+        << (m.isActiveWindow() ? "it is" : "it is not");
     flushDeletes();
   }
 }
