@@ -617,7 +617,9 @@ TEST_F(Desktop, CascadeFromTheMenuKeepsTheWindowsSizes) {
   ASSERT_TRUE(waitForManager([&] { return menu->isVisible(); }));
   QAction* cascade = m.menus().array("windowitem")->item(0)->action();
   pointerClick(menu, menu->actionGeometry(cascade).center());
-  ASSERT_TRUE(waitForManager([&] { return subs[0]->pos() != subs[1]->pos() && subs[0]->x() == subs[0]->y(); }));
+  ASSERT_TRUE(waitForManager([&] { return subs[0]->pos() != subs[1]->pos() && subs[0]->x() == subs[0]->y(); }))
+      << "cascaded: the first at " << rectText(subs[0]->geometry()) << ", the second at "
+      << rectText(subs[1]->geometry());
   for (std::size_t k = 0; k < subs.size(); ++k) EXPECT_EQ(subs[k]->size(), sizes[k]) << k;
 }
 
@@ -911,7 +913,9 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
     sTilePageLayout(pg, width, height, g.Xp, g.Yp, gData.Nissuu, gData.Jigensuu, gData.TeachCnt);
     return pg.PageCols == list->page().PageCols && pg.PageSize == list->page().PageSize;
   };
-  EXPECT_TRUE(waitForManager([&] { return laidOut() && holdsFor(laidOut); }));
+  EXPECT_TRUE(waitForManager([&] { return laidOut() && holdsFor(laidOut); }))
+      << "the tiles laid out for the maximised area: " << list->page().PageCols << " columns, " << list->page().PageSize
+      << " a page";
   ASSERT_TRUE(list);
   expectListPages(list.data(), gData.TeachCnt, kViewT, "maximised");
 }
@@ -933,7 +937,9 @@ TEST_F(Desktop, TheTitlesWindowOpensInFrontOfThePrintSettingsNotBehindTheStatusW
   ASSERT_TRUE(waitForManager([] { return fFormFind("fmdcPrnSetteiT") != nullptr; }));
   const std::vector<std::string> order{"frmAutoReport", "fmdcPrnSettei", "fmdcPrnSetteiT"};
   const auto inFront = [&] { return shownChildren() == order && m.ActiveForm() == fFormFind("fmdcPrnSetteiT"); };
-  EXPECT_TRUE(waitForManager(inFront) && holdsFor(inFront));
+  EXPECT_TRUE(waitForManager(inFront) && holdsFor(inFront))
+      << shownChildren().size() << " children shown, the front one "
+      << (shownChildren().empty() ? "none" : shownChildren().back()) << ", the active child " << activeChild();
   EXPECT_EQ(shownChildren(), order);
   EXPECT_EQ(m.ActiveForm(), fFormFind("fmdcPrnSetteiT"));
 }
@@ -964,7 +970,9 @@ TEST_F(Desktop, ClosingTheTextWindowLeavesTheOverviewInFront) {
   pointerClick(w->comPrnSetOK[0]);
   ASSERT_TRUE(waitForManager([] { return fFormFind("fmdcPrnSettei1") == nullptr; }));
   const auto inFront = [&] { return shownChildren() == before && m.ActiveForm() == g; };
-  EXPECT_TRUE(waitForManager(inFront) && holdsFor(inFront));
+  EXPECT_TRUE(waitForManager(inFront) && holdsFor(inFront))
+      << shownChildren().size() << " children shown, the front one "
+      << (shownChildren().empty() ? "none" : shownChildren().back()) << ", the active child " << activeChild();
   EXPECT_EQ(shownChildren(), before);
   EXPECT_EQ(m.ActiveForm(), g);
 }
@@ -996,7 +1004,9 @@ TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
   const QPoint cell = w->grdJyu->viewport()->mapToGlobal(w->grdJyu->cellRect(1, 0).center());
   xdotool({"mousemove", "--sync", QString::number(cell.x()), QString::number(cell.y())});
   xdotool({"click", "3"});
-  EXPECT_TRUE(waitForManager([&] { return w && w->grdJyu->Rows() == rows + 1; }));
+  EXPECT_TRUE(waitForManager([&] { return w && w->grdJyu->Rows() == rows + 1; }))
+      << "a row added: " << (w ? std::to_string(w->grdJyu->Rows()) : std::string("the window gone")) << " rows, "
+      << rows << " before";
   EXPECT_TRUE(clicked) << "the menu opened";
   EXPECT_TRUE(insertOn);
   poll.stop();
@@ -1693,7 +1703,9 @@ TEST_F(Desktop, TheLessonDetailGridHasTheKeysAfterItsListAndALinesReturn) {
     ASSERT_FALSE(sJDetailOpen(JKind::Lesson, subject));
     auto* w = qobject_cast<JDetailWindow*>(fFormFind("frmLessonJS"));
     ASSERT_TRUE(w);
-    ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+    ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }))
+        << "the lesson detail active: " << (w->isActiveWindow() ? "yes" : "no")
+        << ", its grid shown: " << (w->grdJyu->isVisible() ? "yes" : "no");
     FlexGrid* g = w->grdJyu;
     ASSERT_GE(g->Rows(), 5);
     const auto& items = fJKindInfo(JKind::Lesson).items;
@@ -2139,7 +2151,9 @@ TEST_F(Desktop, AMenuKeyTypedAheadOfANumberBoxLeftByTabOpensItsMenuAfterTheStore
   EXPECT_FALSE(busy) << "no busy message with no run going";
   EXPECT_EQ(gData.BusyState, kBusyIdle);
   keys({"Escape", "Escape"});
-  ASSERT_TRUE(waitForManager([] { return !menuUp() && modalBoxText().isEmpty(); }));
+  ASSERT_TRUE(waitForManager([] { return !menuUp() && modalBoxText().isEmpty(); }))
+      << "after Escape the menu " << (menuUp() ? "is up" : "is gone") << ", the box 「" << modalBoxText().toStdString()
+      << "」";
   if (t) t->Unload();
   if (list) list->Unload();
   flushDeletes();
@@ -2601,7 +2615,9 @@ TEST_F(Desktop, TheLessonTableMaximisedOrRestoredKeepsTheKeysInItsOpenIdEditor) 
       }));
     } else {
       sub->showNormal();
-      ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized() && w->grdJyu->isVisible(); }));
+      ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized() && w->grdJyu->isVisible(); }))
+          << "shown normal: " << (sub->isMaximized() ? "still maximised" : "normal") << ", the grid "
+          << (w->grdJyu->isVisible() ? "shown" : "hidden");
     }
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QWidget* vp = w->grdJyu->viewport();
@@ -2750,7 +2766,8 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
   ASSERT_TRUE(waitForManager([&] { return menuUp() != nullptr; }));
   ASSERT_TRUE(waitForManager([&] { return downTo(menuUp(), "上書き保存"); }));
   keys({"Return"});
-  ASSERT_TRUE(waitForManager([&] { return gData.DataChanged == 0 && !menuUp(); }));
+  ASSERT_TRUE(waitForManager([&] { return gData.DataChanged == 0 && !menuUp(); }))
+      << "saved: the change mark " << gData.DataChanged << ", the menu " << (menuUp() ? "up" : "gone");
   if (s) s->Unload();
   if (info) info->Unload();
   flushDeletes();
@@ -3030,7 +3047,9 @@ TEST_F(Desktop, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
   mdi2018& m = shownMain();
   QPointer<frmSetteiWZ2> w = wizardOpened();
   ASSERT_TRUE(w);
-  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->frameGeometry() != w->geometry(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->frameGeometry() != w->geometry(); }))
+      << "the wizard active: " << (w->isActiveWindow() ? "yes" : "no") << ", framed: the frame "
+      << rectText(w->frameGeometry()) << ", the inside " << rectText(w->geometry());
   ASSERT_FALSE(m.isEnabled());
   QMenuBar* bar = m.menuBar();
   // Points of the main window outside the wizard.
@@ -3090,7 +3109,9 @@ TEST_F(Desktop, APressOnTheMainWindowUnderTheProposalsLeavesTheActivationWithThe
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
   const QString own = QString::number(w->winId());
   const auto drawnActive = [&] { return w && xdotool({"getactivewindow"}) == own; };
-  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && drawnActive(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && drawnActive(); }))
+      << "active for Qt: " << (w->isActiveWindow() ? "yes" : "no") << ", the display's active window "
+      << xdotool({"getactivewindow"}).toStdString() << ", its own " << own.toStdString();
   ASSERT_FALSE(m.isEnabled());
   QMenuBar* bar = m.menuBar();
   const QPoint barAt = bar->mapToGlobal(bar->actionGeometry(bar->actions().first()).center());
