@@ -410,8 +410,9 @@ namespace {
 
 // 帯スライドの実行と保存 with the main close batched after the file name: the
 // slid file is written first and the question comes after it, with the file
-// named by the name written. The dialog's キャンセル keeps the loaded file's
-// name: the proposed name is the file's only once it is written.
+// named by the name written, as the status window names it then. The
+// dialog's キャンセル keeps the loaded file's name: the proposed name is the
+// file's only once it is written.
 struct SaveCloseCase {
   const char* name;
   bool given;
@@ -428,19 +429,24 @@ TEST_P(ObiSlideSaveClose, TheSlidFileIsWrittenBeforeABatchedCloseAsks) {
   frmsasikae* w = openPlan();
   ASSERT_TRUE(w);
   const std::string slid = (dir / "s.hme").string();
+  const std::string loaded = gData.DataFile;
   test::WatchedDialogs watched;
   ScopedDialogService scope(&watched);
   std::vector<std::string> seen;
   watched.at = [&](const std::string& what) {
     if (what == "the save dialog") test::windowSystemClose(m);
-    if (what == "現在の編集内容をファイルに保存しますか")
-      seen.push_back(std::string(fs::exists(slid) ? "written" : "absent") + ", named " + gData.DataName);
+    if (what == "現在の編集内容をファイルに保存しますか") {
+      auto* status = qobject_cast<frmAutoReportObi*>(fFormFind("frmAutoReport"));
+      seen.push_back(std::string(fs::exists(slid) ? "written" : "absent") + ", named " + gData.DataName +
+                     ", the status: " + (status ? status->Label1[0]->text().toStdString() : "not open"));
+    }
   };
   watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
   watched.fileAnswers = {c.given ? slid : std::string()};
   w->Command1_Click(0);
   ASSERT_TRUE(test::settle([&] { return !seen.empty(); })) << "the close asks";
-  EXPECT_EQ(seen, std::vector<std::string>{std::string(c.given ? "written" : "absent") + ", named " + c.dataName});
+  EXPECT_EQ(seen, std::vector<std::string>{std::string(c.given ? "written" : "absent") + ", named " + c.dataName +
+                                           ", the status: ファイル名：" + (c.given ? slid : loaded)});
   EXPECT_EQ(gData.DataName, c.dataName);
   ASSERT_FALSE(watched.fileRequests.empty());
   EXPECT_EQ(watched.fileRequests[0].fileName, "帯スライド処理後.hme") << "the slid timetable's own name is offered";

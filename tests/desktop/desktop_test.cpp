@@ -24,26 +24,28 @@
 // Run by tests/desktop/run_desktop.sh under Xvfb and openbox.
 #include "tests/print/prnwin_fixture.h"
 
-#include <QDir>
+#include <QAbstractNativeEventFilter>
+#include <QCursor>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QCursor>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QFile>
-#include <QFileInfo>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -106,7 +108,7 @@ QString xdotool(const QStringList& args) {
 }
 
 // Turns the event loop until the condition holds, at most ms milliseconds.
-bool waitFor(const std::function<bool()>& done, int ms = 3000) {
+bool waitFor(const std::function<bool()>& done, int ms) {
   QElapsedTimer t;
   t.start();
   while (!done()) {
@@ -116,12 +118,33 @@ bool waitFor(const std::function<bool()>& done, int ms = 3000) {
   return true;
 }
 
-// The window manager works as the machine lets it: with three desktop runs
-// at once, one core each, its framing, placing, maximising or activating a
-// window can take seconds. A wait on it has this room and still ends as soon
-// as its condition holds.
+// The window manager and the program work as the machine lets them: on two
+// cores with the sanitizer build beside the run, a window's framing,
+// placing, activating or closing, and a key's or click's way through the X
+// server, can take seconds. Every wait on the display has this room and
+// still ends as soon as its condition holds.
 constexpr int kManagerMs = 20000;
 bool waitForManager(const std::function<bool()>& done) { return waitFor(done, kManagerMs); }
+
+// A rectangle as a message tells it: "x,y wxh".
+std::string rectText(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
+// Where the keys are and which child window is active, as a message tells
+// them: the control's class and the caption of the window it lies in; the
+// active child's class.
+std::string keysOn() {
+  const QWidget* f = QApplication::focusWidget();
+  if (!f) return "nothing";
+  return std::string(f->metaObject()->className()) + " in 「" + f->window()->windowTitle().toStdString() + "」";
+}
+std::string activeChild() {
+  const MdiForm* m = MdiForm::instance();
+  const Form* f = m ? m->ActiveForm() : nullptr;
+  return f ? f->ClassName() : std::string("none");
+}
 
 // Key presses on the display, as a user's (xdotool key: through the X server).
 void keys(const QStringList& names) { xdotool(QStringList{"key", "--delay", "60"} + names); }
@@ -133,13 +156,13 @@ QMenu* menuUp() { return qobject_cast<QMenu*>(QApplication::activePopupWidget())
 // there.
 testing::AssertionResult windowChosen(const QString& caption) {
   keys({"alt+w"});
-  if (!waitFor([] { return menuUp() != nullptr; }))
+  if (!waitForManager([] { return menuUp() != nullptr; }))
     return testing::AssertionFailure() << "no ウィンドウ menu; keys on "
                                        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
   for (QAction* a : menuUp()->actions())
     if (a->text().contains(caption)) {
       keys({a->text().mid(1, 1)});
-      if (waitFor([] { return !menuUp(); })) return testing::AssertionSuccess();
+      if (waitForManager([] { return !menuUp(); })) return testing::AssertionSuccess();
       return testing::AssertionFailure() << "the menu stays";
     }
   return testing::AssertionFailure() << "no entry " << caption.toStdString();
@@ -275,7 +298,7 @@ bool typeTaken(const char* text) {
   KeysTaken taken;
   const QString t = QString::fromUtf8(text);
   xdotool({"type", "--delay", "60", t});
-  return waitFor([&] { return taken.count >= t.size(); });
+  return waitForManager([&] { return taken.count >= t.size(); });
 }
 
 // The main window's close box on its caption, by the window manager.
@@ -284,6 +307,41 @@ void mainCloseBox(QWidget& m) {
   const int caption = m.geometry().top() - f.top();
   xdotool({"mousemove", "--sync", QString::number(f.right() - caption / 2 - 2), QString::number(f.top() + caption / 2)});
   xdotool({"click", "1"});
+}
+
+// The program has dealt with every key and click sent to the display before
+// now: a change of the main window's property CUT_BUFFER0 (an atom of the
+// protocol's own, 9), sent through the X server behind them, has come back
+// as its PropertyNotify (28), which the server hands on in the order the
+// events came; and what the program posted while dealing with them has run
+// (a call queued after it comes back). The sign a read waits on before it
+// takes what the keys did as done.
+struct PropertyMarks : QAbstractNativeEventFilter {
+  PropertyMarks() { qApp->installNativeEventFilter(this); }
+  ~PropertyMarks() override { qApp->removeNativeEventFilter(this); }
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const unsigned char*>(message);
+    quint32 atom = 0;
+    std::memcpy(&atom, e + 8, sizeof atom);
+    if ((e[0] & 0x7f) == 28 && atom == 9) ++count;
+    return false;
+  }
+  int count = 0;
+};
+testing::AssertionResult displayDealtWith(const QWidget& window) {
+  PropertyMarks marks;
+  static int sent = 0;
+  QProcess::execute("xprop", {"-id", QString::number(window.winId()), "-f", "CUT_BUFFER0", "8s", "-set", "CUT_BUFFER0",
+                              QString::number(++sent)});
+  if (!waitForManager([&] { return marks.count > 0; }))
+    return testing::AssertionFailure() << "the property set on " << window.windowTitle().toStdString()
+                                       << " never came back";
+  bool ran = false;
+  QMetaObject::invokeMethod(
+      qApp, [&] { ran = true; }, Qt::QueuedConnection);
+  if (!waitForManager([&] { return ran; })) return testing::AssertionFailure() << "a queued call never ran";
+  return testing::AssertionSuccess();
 }
 
 // The parts of a road, one after another.
@@ -366,9 +424,9 @@ protected:
     auto* w = static_cast<frmOption*>(fFormFind("frmOption"));
     if (!w) return nullptr;
     const auto up = [&] { return w->isVisible() && w->isEnabled() && (!active || m.isActiveWindow()); };
-    if (!(active ? waitForManager(up) : waitFor(up))) return nullptr;
+    if (!(active ? waitForManager(up) : waitForManager(up))) return nullptr;
     if (!w->Check[kCheckJIKAN]->isChecked()) w->Check[kCheckJIKAN]->click();
-    return waitFor([&] { return w->Text[kBoxDAY]->isEnabled(); }) ? w : nullptr;
+    return waitForManager([&] { return w->Text[kBoxDAY]->isEnabled(); }) ? w : nullptr;
   }
   // The first room's sheet shown (brought to the front first when front);
   // nullptr when it does not come on the screen.
@@ -409,7 +467,8 @@ protected:
   frmMasterA* teacherTilesOpened(mdi2018& m) {
     m.menu("menuTAIRUT").Click();
     auto* list = static_cast<frmMasterA*>(fFormFind("frmTeachA"));
-    return list && waitFor([&] { return list->Picture1.count(1) && list->Picture1[1]->isVisible(); }) ? list : nullptr;
+    return list && waitForManager([&] { return list->Picture1.count(1) && list->Picture1[1]->isVisible(); }) ? list
+                                                                                                             : nullptr;
   }
   // The main window shown over a school of six classes with the room
   // lists' and sheets' guides seen, as loaded from a file.
@@ -466,21 +525,29 @@ protected:
   void cornerSheetTakesAClickAndTheKeys(const CornerSheet& c) {
     QLineEdit* box = c.box;
     const QWidget* sub = c.sheet->parentWidget();
-    EXPECT_TRUE(waitFor([&] { return box->mapToGlobal(QPoint(4, box->height() / 2)) == c.at; }))
-        << "the sheet is back where it was: " << sub->x() << "," << sub->y();
+    EXPECT_TRUE(waitForManager([&] { return box->mapToGlobal(QPoint(4, box->height() / 2)) == c.at; }))
+        << "the sheet is back where it was: its window at " << rectText(sub->geometry()) << ", the box at "
+        << box->mapToGlobal(QPoint(4, box->height() / 2)).x() << ","
+        << box->mapToGlobal(QPoint(4, box->height() / 2)).y() << ", was " << c.at.x() << "," << c.at.y();
     pointerClick(box, box->mapFromGlobal(c.at));
-    ASSERT_TRUE(waitFor([&] { return box->hasFocus(); })) << "the click lands in the box it was aimed at";
+    ASSERT_TRUE(waitForManager([&] { return box->hasFocus(); }))
+        << "the click lands in the box it was aimed at: the keys on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
     keys({"ctrl+a"});
-    EXPECT_TRUE(typeTaken("q"));
+    EXPECT_TRUE(typeTaken("q")) << "the q typed was taken";
     EXPECT_EQ(box->text().toStdString(), "q");
     if (c.sheet) c.sheet->Unload();
     flushDeletes();
   }
-  // A pointer click on the main window: whether it reached it.
-  bool mainTakesAClick() {
+  // A pointer click on the main window: whether it reached it. One that
+  // should not is given a second and a half (the program has dealt with a
+  // click by then on a loaded machine too; one that should waits the
+  // manager's room).
+  bool mainTakesAClick(bool expected = true) {
     const int before = probeClicks;
     pointerClick(probe);
-    return waitFor([&] { return probeClicks > before; }, 1500);
+    const auto reached = [&] { return probeClicks > before; };
+    return expected ? waitForManager(reached) : waitFor(reached, 1500);
   }
   QPushButton* probe = nullptr;
   int probeClicks = 0;
@@ -495,7 +562,7 @@ TEST_F(Desktop, TheMainWindowTakesClicksAgainAfterThePreview) {
   auto* w = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
   ASSERT_TRUE(w);
   pointerClick(w->optSenakuPrn1[5]);
-  ASSERT_TRUE(waitFor([&] { return w->optSenakuPrn1[5]->isChecked(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->optSenakuPrn1[5]->isChecked(); }));
   sPrnTargetMaxWidthSET(15000);
   w->comPrnSetOK_Click(1);
   flushDeletes();
@@ -506,9 +573,9 @@ TEST_F(Desktop, TheMainWindowTakesClicksAgainAfterThePreview) {
   auto* p = qobject_cast<frmPreView*>(fFormFind("frmPreView"));
   ASSERT_TRUE(p);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p, kManagerMs));
-  EXPECT_FALSE(mainTakesAClick());
+  EXPECT_FALSE(mainTakesAClick(false));
   pointerClick(p->Command11);
-  ASSERT_TRUE(waitFor([] { return fFormFind("frmPreView") == nullptr; }));
+  ASSERT_TRUE(waitForManager([] { return fFormFind("frmPreView") == nullptr; }));
   EXPECT_TRUE(mainTakesAClick());
   (void)m;
   sPrnTargetMaxWidthSET(0);
@@ -526,7 +593,7 @@ TEST_F(Desktop, TheProgressWindowStaysAboveTheLiveOverview) {
   auto front = [&m] { return m.mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget(); };
   EXPECT_EQ(front(), msg);
   pointerClick(overview, QPoint(overview->width() - 20, overview->height() - 20));
-  ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == overview; }));
+  ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == overview; })) << "the active child " << activeChild();
   EXPECT_EQ(front(), msg);
   ui.sRunWinClose();
 }
@@ -547,10 +614,12 @@ TEST_F(Desktop, CascadeFromTheMenuKeepsTheWindowsSizes) {
   QAction* window = m.menus().item("window")->action();
   pointerClick(m.menuBar(), m.menuBar()->actionGeometry(window).center());
   QMenu* menu = window->menu();
-  ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
+  ASSERT_TRUE(waitForManager([&] { return menu->isVisible(); }));
   QAction* cascade = m.menus().array("windowitem")->item(0)->action();
   pointerClick(menu, menu->actionGeometry(cascade).center());
-  ASSERT_TRUE(waitFor([&] { return subs[0]->pos() != subs[1]->pos() && subs[0]->x() == subs[0]->y(); }));
+  ASSERT_TRUE(waitForManager([&] { return subs[0]->pos() != subs[1]->pos() && subs[0]->x() == subs[0]->y(); }))
+      << "cascaded: the first at " << rectText(subs[0]->geometry()) << ", the second at "
+      << rectText(subs[1]->geometry());
   for (std::size_t k = 0; k < subs.size(); ++k) EXPECT_EQ(subs[k]->size(), sizes[k]) << k;
 }
 
@@ -559,7 +628,9 @@ TEST_F(Desktop, WindowsOpenWhereTheyCanBeReached) {
   SaveSetting(kAppName, "Rect", "left", "0");
   mdi2018& m = shownMain();
   const QRect screen = m.screen()->availableGeometry();
-  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }))
+      << "framed by the manager: the frame " << rectText(m.frameGeometry()) << ", the inside "
+      << rectText(m.geometry());
   EXPECT_TRUE(waitForManager([&] { return screen.contains(m.frameGeometry().topLeft()); }))
       << m.frameGeometry().x() << "," << m.frameGeometry().y();
   m.setWindowState(Qt::WindowMaximized);
@@ -580,7 +651,9 @@ TEST_F(Desktop, AStoredRectangleLargerThanTheScreenOpensWholeOnIt) {
   SaveSetting(kAppName, "Rect", "width", std::to_string((screen.width() + 2) * 15));
   SaveSetting(kAppName, "Rect", "height", std::to_string((screen.height() + 2) * 15));
   mdi2018& m = shownMain();
-  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }))
+      << "framed by the manager: the frame " << rectText(m.frameGeometry()) << ", the inside "
+      << rectText(m.geometry());
   EXPECT_TRUE(waitForManager([&] { return screen.contains(m.frameGeometry()); }))
       << m.frameGeometry().x() << "," << m.frameGeometry().y() << " " << m.frameGeometry().width() << "x"
       << m.frameGeometry().height();
@@ -601,7 +674,7 @@ TEST_F(Desktop, TheBackupLeavesTheMaximisedOverviewInFront) {
   ASSERT_TRUE(g);
   g->setWindowState(WindowStateMaximized);
   pointerClick(g->Pic1, QPoint(g->Pic1->width() - 8, g->Pic1->height() - 8));
-  ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == g; }));
+  ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == g; })) << "the active child " << activeChild();
   // A folder of this run's own: runs at once on one machine would remove
   // each other's file.
   QTemporaryDir folder;
@@ -636,7 +709,9 @@ TEST_F(Desktop, TheOptionWindowAndADetailSheetOpenInsideASmallMainWindow) {
   sMasterInit();
   school(3);
   mdi2018& m = shownMain();
-  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }))
+      << "framed by the manager: the frame " << rectText(m.frameGeometry()) << ", the inside "
+      << rectText(m.geometry());
   gData.AppState = kAppLoaded;
   m.subMenuSET();
   QWidget* viewport = m.mdiArea()->viewport();
@@ -645,7 +720,7 @@ TEST_F(Desktop, TheOptionWindowAndADetailSheetOpenInsideASmallMainWindow) {
   ASSERT_TRUE(sheet);
   sheet->Show();
   sheet->Move(Twips::fromPixels(viewport->width()), Twips::fromPixels(viewport->height()));  // moved in to the corner
-  ASSERT_TRUE(waitFor([&] { return viewport->rect().contains(sheet->parentWidget()->geometry()); }));
+  ASSERT_TRUE(waitForManager([&] { return viewport->rect().contains(sheet->parentWidget()->geometry()); }));
   QPointer<Form> options;
   m.menu("menuOption1").Click();
   options = fFormFind("frmOption");
@@ -653,8 +728,8 @@ TEST_F(Desktop, TheOptionWindowAndADetailSheetOpenInsideASmallMainWindow) {
   QWidget* box = options->parentWidget();
   ASSERT_GT(box->height(), viewport->height()) << "the option window is taller than the area";
   // The scroll bars come a turn of the event loop after the window.
-  EXPECT_TRUE(waitFor([&] { return viewport->width() < m.mdiArea()->width() - 4; }));
-  EXPECT_TRUE(waitFor([&] { return box->pos() == QPoint(0, 0); })) << box->x() << "," << box->y();
+  EXPECT_TRUE(waitForManager([&] { return viewport->width() < m.mdiArea()->width() - 4; }));
+  EXPECT_TRUE(waitForManager([&] { return box->pos() == QPoint(0, 0); })) << box->x() << "," << box->y();
   EXPECT_LE(box->geometry().right(), viewport->rect().right()) << "the close box stays in view";
   const QRect sheetAt = sheet->parentWidget()->geometry();
   EXPECT_TRUE(viewport->rect().contains(sheetAt))
@@ -674,10 +749,16 @@ TEST_F(Desktop, AWindowBesideALargerOneIsBackWhereItWasWhenThatCloses) {
   m.menu("menuInsatuS").Click();
   QPointer<Form> settings = fFormFind("fmdcPrnSettei");
   ASSERT_TRUE(settings);
-  ASSERT_TRUE(waitFor([&] { return viewport->height() < placed.room.height(); })) << "印刷設定 brings the scroll bars";
-  ASSERT_TRUE(waitForManager([&] { return settings->isActiveWindow() && m.ActiveForm() == settings; }));
+  ASSERT_TRUE(waitForManager([&] { return viewport->height() < placed.room.height(); }))
+      << "印刷設定 brings the scroll bars: the area " << rectText(viewport->rect()) << ", before it "
+      << rectText(placed.room);
+  ASSERT_TRUE(waitForManager([&] { return settings->isActiveWindow() && m.ActiveForm() == settings; }))
+      << "印刷設定 active: " << (settings->isActiveWindow() ? "its window is" : "its window is not")
+      << ", the active child " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none");
   keys({"ctrl+F4"});
-  ASSERT_TRUE(waitFor([&] { return !settings && viewport->rect() == placed.room; })) << "Ctrl+F4 closes 印刷設定";
+  ASSERT_TRUE(waitForManager([&] { return !settings && viewport->rect() == placed.room; }))
+      << "Ctrl+F4 closes 印刷設定: " << (settings ? "印刷設定 is still there" : "印刷設定 closed") << ", the area "
+      << rectText(viewport->rect()) << ", before it " << rectText(placed.room);
   cornerSheetTakesAClickAndTheKeys(placed);
 }
 
@@ -697,18 +778,24 @@ TEST_F(Desktop, AWindowHandedTheMaximiseOfAClosedNeighbourIsRestoredWhereItWas) 
   ASSERT_TRUE(neighbour);
   neighbour->Show();
   neighbour->setWindowState(WindowStateMaximized);
-  ASSERT_TRUE(waitForManager(
-      [&] { return neighbour->WindowState() == WindowStateMaximized && m.ActiveForm() == neighbour; }));
+  ASSERT_TRUE(waitForManager([&] {
+    return neighbour->WindowState() == WindowStateMaximized && m.ActiveForm() == neighbour;
+  })) << "クラスの詳細 maximised and active: state "
+      << neighbour->WindowState() << ", the active child " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none");
   keys({"ctrl+F4"});
   QWidget* corner = nullptr;
-  ASSERT_TRUE(waitFor([&] {
+  ASSERT_TRUE(waitForManager([&] {
     corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
     return (!neighbour || !neighbour->Visible()) && sub->isMaximized() && corner && corner->isVisible();
-  })) << "Ctrl+F4 closes クラスの詳細 and hands its maximise to the teacher's sheet";
+  })) << "Ctrl+F4 closes クラスの詳細 and hands its maximise to the teacher's sheet: クラスの詳細 "
+      << (neighbour && neighbour->Visible() ? "still shown" : "gone") << ", the sheet "
+      << (sub->isMaximized() ? "maximised" : "not maximised") << ", the menu bar's buttons "
+      << (corner && corner->isVisible() ? "shown" : "not shown");
   // The middle one of minimise, restore and close.
   pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
-  ASSERT_TRUE(waitFor([&] { return !sub->isMaximized(); })) << "the button restores the sheet";
-  EXPECT_TRUE(waitFor([&] { return viewport->rect() == placed.room; })) << "the bars have gone";
+  ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); })) << "the button restores the sheet: still maximised";
+  EXPECT_TRUE(waitForManager([&] { return viewport->rect() == placed.room; }))
+      << "the bars have gone: the area " << rectText(viewport->rect()) << ", before " << rectText(placed.room);
   cornerSheetTakesAClickAndTheKeys(placed);
 }
 
@@ -717,10 +804,10 @@ TEST_F(Desktop, TheNewTimetableFormTakesAPointerClickWhileTheMainWindowIsShown) 
   m.menuShinki_Click();
   auto* w = qobject_cast<frmsinki*>(fFormFind("frmsinki"));
   ASSERT_TRUE(w);
-  ASSERT_TRUE(waitFor([&] { return w->Check1[1]->isVisible(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->Check1[1]->isVisible(); }));
   const bool before = w->Check1[1]->isChecked();
   pointerClick(w->Check1[1], QPoint(6, w->Check1[1]->height() / 2));
-  EXPECT_TRUE(waitFor([&] { return w->Check1[1]->isChecked() != before; }));
+  EXPECT_TRUE(waitForManager([&] { return w->Check1[1]->isChecked() != before; }));
   EXPECT_TRUE(mainTakesAClick());
 }
 
@@ -735,10 +822,10 @@ TEST_F(Desktop, AClickThatTakesTheFocusFromACheckingBoxIsNotLost) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
   w->activateWindow();
   w->Text1->setFocus();
-  ASSERT_TRUE(waitFor([&] { return w->Text1->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->Text1->hasFocus(); })) << "the keys on " << keysOn();
   gRunUi.TimeLeft = 0;
   pointerClick(w->Command1[1]);
-  EXPECT_TRUE(waitFor([&] { return !w || !w->isLoaded(); })) << "one click closes the dialog";
+  EXPECT_TRUE(waitForManager([&] { return !w || !w->isLoaded(); })) << "one click closes the dialog";
   EXPECT_EQ(gRunUi.TimeLeft, gOpt.SEIGEN) << "and starts the run";
 }
 
@@ -754,7 +841,9 @@ TEST_F(Desktop, ADialogsButtonsStayInsideItsFrame) {
   f->Move(0, 0, 4344, 1716);
   f->Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f, kManagerMs));
-  ASSERT_TRUE(waitForManager([&] { return f->frameGeometry() != f->geometry(); }));  // framed
+  ASSERT_TRUE(waitForManager([&] { return f->frameGeometry() != f->geometry(); }))
+      << "framed by the manager: the frame " << rectText(f->frameGeometry()) << ", the inside "
+      << rectText(f->geometry());
   EXPECT_TRUE(waitForManager([&] { return f->rect().contains(ok->geometry()); }))
       << "the button at " << ok->y() << "+" << ok->height() << " of " << f->height();
   f->Unload();
@@ -787,7 +876,9 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
   sAppStyleSET();
   MessageLoopTurns turns;
   mdi2018& m = shownMain();
-  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return m.frameGeometry() != m.geometry(); }))
+      << "framed by the manager: the frame " << rectText(m.frameGeometry()) << ", the inside "
+      << rectText(m.geometry());
   gData.AppState = kAppLoaded;
   m.subMenuSET();
   QPointer<frmMasterA> list = teacherTilesOpened(m);
@@ -796,9 +887,9 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
   xdotool({"mousemove", "--sync", QString::number(tile.x()), QString::number(tile.y())});
   QCoreApplication::processEvents();
   xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-  ASSERT_TRUE(waitFor([] { return fFormFind("frmTeachS") != nullptr; }));
+  ASSERT_TRUE(waitForManager([] { return fFormFind("frmTeachS") != nullptr; }));
   m.menu("menuOption1").Click();
-  ASSERT_TRUE(waitFor([] { return fFormFind("frmOption") != nullptr; }));
+  ASSERT_TRUE(waitForManager([] { return fFormFind("frmOption") != nullptr; }));
   m.windowitem_Click(1);  // 並べて表示
   // Tiled: every window's place holds.
   ASSERT_TRUE(settles([&] {
@@ -822,7 +913,9 @@ TEST_F(Desktop, TheTeacherListKeepsEveryTeacherWhenTheMainWindowIsMaximisedOverT
     sTilePageLayout(pg, width, height, g.Xp, g.Yp, gData.Nissuu, gData.Jigensuu, gData.TeachCnt);
     return pg.PageCols == list->page().PageCols && pg.PageSize == list->page().PageSize;
   };
-  EXPECT_TRUE(waitForManager([&] { return laidOut() && holdsFor(laidOut); }));
+  EXPECT_TRUE(waitForManager([&] { return laidOut() && holdsFor(laidOut); }))
+      << "the tiles laid out for the maximised area: " << list->page().PageCols << " columns, " << list->page().PageSize
+      << " a page";
   ASSERT_TRUE(list);
   expectListPages(list.data(), gData.TeachCnt, kViewT, "maximised");
 }
@@ -839,12 +932,14 @@ TEST_F(Desktop, TheTitlesWindowOpensInFrontOfThePrintSettingsNotBehindTheStatusW
   m.menu("menuInsatuS").Click();
   auto* p = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
   ASSERT_TRUE(p);
-  ASSERT_TRUE(waitFor([&] { return p->comPrnSetOK[5]->isVisible(); }));
+  ASSERT_TRUE(waitForManager([&] { return p->comPrnSetOK[5]->isVisible(); }));
   pointerClick(p->comPrnSetOK[5]);
-  ASSERT_TRUE(waitFor([] { return fFormFind("fmdcPrnSetteiT") != nullptr; }));
+  ASSERT_TRUE(waitForManager([] { return fFormFind("fmdcPrnSetteiT") != nullptr; }));
   const std::vector<std::string> order{"frmAutoReport", "fmdcPrnSettei", "fmdcPrnSetteiT"};
   const auto inFront = [&] { return shownChildren() == order && m.ActiveForm() == fFormFind("fmdcPrnSetteiT"); };
-  EXPECT_TRUE(waitForManager(inFront) && holdsFor(inFront));
+  EXPECT_TRUE(waitForManager(inFront) && holdsFor(inFront))
+      << shownChildren().size() << " children shown, the front one "
+      << (shownChildren().empty() ? "none" : shownChildren().back()) << ", the active child " << activeChild();
   EXPECT_EQ(shownChildren(), order);
   EXPECT_EQ(m.ActiveForm(), fFormFind("fmdcPrnSetteiT"));
 }
@@ -865,17 +960,19 @@ TEST_F(Desktop, ClosingTheTextWindowLeavesTheOverviewInFront) {
   auto* g = static_cast<frmTenall2*>(fFormFind("frmTenall2"));
   ASSERT_TRUE(g);
   pointerClick(g->Pic1, QPoint(g->Pic1->width() - 8, g->Pic1->height() - 8));
-  ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == g; }));
+  ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == g; })) << "the active child " << activeChild();
   const std::vector<std::string> before = shownChildren();
   ASSERT_EQ(before, (std::vector<std::string>{"frmAutoReport", "fmLOG", "frmTenall2"}));
   m.menu("menuTEXTS").Click();
   auto* w = qobject_cast<fmdcPrnSettei1*>(fFormFind("fmdcPrnSettei1"));
   ASSERT_TRUE(w);
-  ASSERT_TRUE(waitFor([&] { return w->comPrnSetOK[0]->isVisible(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->comPrnSetOK[0]->isVisible(); }));
   pointerClick(w->comPrnSetOK[0]);
-  ASSERT_TRUE(waitFor([] { return fFormFind("fmdcPrnSettei1") == nullptr; }));
+  ASSERT_TRUE(waitForManager([] { return fFormFind("fmdcPrnSettei1") == nullptr; }));
   const auto inFront = [&] { return shownChildren() == before && m.ActiveForm() == g; };
-  EXPECT_TRUE(waitForManager(inFront) && holdsFor(inFront));
+  EXPECT_TRUE(waitForManager(inFront) && holdsFor(inFront))
+      << shownChildren().size() << " children shown, the front one "
+      << (shownChildren().empty() ? "none" : shownChildren().back()) << ", the active child " << activeChild();
   EXPECT_EQ(shownChildren(), before);
   EXPECT_EQ(m.ActiveForm(), g);
 }
@@ -886,7 +983,9 @@ TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
   mdi2018& m = shownMain();
   QPointer<frmSetteiWZ2> w = wizardOpened();
   ASSERT_TRUE(w);
-  ASSERT_TRUE(waitForManager([&] { return w->frameGeometry() != w->geometry(); }));  // framed by the manager
+  ASSERT_TRUE(waitForManager([&] { return w->frameGeometry() != w->geometry(); }))
+      << "framed by the manager: the frame " << rectText(w->frameGeometry()) << ", the inside "
+      << rectText(w->geometry());
   ASSERT_FALSE(m.isEnabled());
   const int rows = w->grdJyu->Rows();
   // Once the menu is up, a click on 新規行挿入.
@@ -905,7 +1004,9 @@ TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
   const QPoint cell = w->grdJyu->viewport()->mapToGlobal(w->grdJyu->cellRect(1, 0).center());
   xdotool({"mousemove", "--sync", QString::number(cell.x()), QString::number(cell.y())});
   xdotool({"click", "3"});
-  EXPECT_TRUE(waitFor([&] { return w && w->grdJyu->Rows() == rows + 1; }, 4000));
+  EXPECT_TRUE(waitForManager([&] { return w && w->grdJyu->Rows() == rows + 1; }))
+      << "a row added: " << (w ? std::to_string(w->grdJyu->Rows()) : std::string("the window gone")) << " rows, "
+      << rows << " before";
   EXPECT_TRUE(clicked) << "the menu opened";
   EXPECT_TRUE(insertOn);
   poll.stop();
@@ -913,7 +1014,7 @@ TEST_F(Desktop, TheEasySettingsRowMenuTakesAClickWhileTheMainWindowIsDisabled) {
   EXPECT_FALSE(m.isEnabled());
   dialogs.msgAnswers = {MsgAnswer::Yes};
   if (w) w->ComMAE->click();
-  EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
+  EXPECT_TRUE(waitForManager([&] { return m.isEnabled(); }));
 }
 
 // A letter typed after the user goes from child window to child window, read
@@ -956,7 +1057,7 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
     if (!waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == r; }))
       return testing::AssertionFailure() << "the sheet not in front";
     pointerClick(box);
-    if (!waitFor([&] { return box->hasFocus(); })) return testing::AssertionFailure() << "the box has no keys";
+    if (!waitForManager([&] { return box->hasFocus(); })) return testing::AssertionFailure() << "the box has no keys";
     keys({"ctrl+a"});
     typed(text);
     if (box->text() != QString::fromUtf8(text)) return testing::AssertionFailure() << box->text().toStdString();
@@ -969,7 +1070,7 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
     ASSERT_TRUE(info);
     ASSERT_TRUE(inBox(r->Text2, "4"));
     keys({key});
-    EXPECT_TRUE(waitFor([&] { return m.ActiveForm() == info; }))
+    EXPECT_TRUE(waitForManager([&] { return m.ActiveForm() == info; }))
         << "active " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none");
     typed("9");
     EXPECT_EQ(r->Text2->text().trimmed().toStdString(), "4") << "the 9 went into the box behind";
@@ -978,7 +1079,7 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
     EXPECT_TRUE(f && (f == info->parentWidget() || info->parentWidget()->isAncestorOf(f)))
         << "keys on " << (f ? f->metaObject()->className() : "nothing");
     keys({"ctrl+F4"});
-    EXPECT_TRUE(waitFor([] { return fFormFind("frmAutoReport") == nullptr; })) << "時間割情報 closed";
+    EXPECT_TRUE(waitForManager([] { return fFormFind("frmAutoReport") == nullptr; })) << "時間割情報 closed";
     EXPECT_TRUE(r && r->isVisible()) << "the sheet open";
     flushDeletes();
   }
@@ -999,14 +1100,16 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
     ASSERT_TRUE(inBox(r->Text2, "4"));
     back.takes->setText(back.takes == r->Text2 ? "4" : "");
     keys({"ctrl+F6"});
-    ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == info; }));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == info; })) << "the active child " << activeChild();
+    ASSERT_TRUE(displayDealtWith(m));
     if (back.takes == r->Text2) {
       ASSERT_TRUE(windowChosen("教室(施設)の詳細"));
     } else {
       ASSERT_TRUE(back.go());
     }
-    EXPECT_TRUE(waitFor([&] { return m.ActiveForm() == r && back.takes->hasFocus(); }));
+    EXPECT_TRUE(waitForManager([&] { return m.ActiveForm() == r && back.takes->hasFocus(); }))
+        << "the keys on " << keysOn() << ", "
+        << "the active child " << activeChild();
     keys({"End"});
     typed("1");
     EXPECT_EQ(back.takes->text().trimmed().toStdString(), back.takes == r->Text2 ? "41" : "1");
@@ -1022,30 +1125,31 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
        [&] {
          sheet->showMaximized();
          QWidget* corner = nullptr;
-         if (!waitFor([&] {
+         if (!waitForManager([&] {
                corner = m.menuBar()->cornerWidget(Qt::TopRightCorner);
                return sheet->isMaximized() && corner && corner->isVisible();
              }))
            return false;
-         QTest::qWait(300);
+         if (!placed(corner)) return false;
          // The middle one of minimise, restore and close.
          pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
-         return waitFor([&] { return !sheet->isMaximized(); });
+         return waitForManager([&] { return !sheet->isMaximized(); });
        }},
       {"maximised, ウィンドウ → 時間割情報, ウィンドウ → the sheet",
        [&] {
          sheet->showMaximized();
-         if (!waitFor([&] { return sheet->isMaximized(); })) return false;
-         QTest::qWait(300);
-         return windowChosen("時間割情報") && waitFor([&] { return m.ActiveForm() == fFormFind("frmAutoReport"); }) &&
-                windowChosen("教室(施設)の詳細") && waitFor([&] { return m.ActiveForm() == r; });
+         if (!waitForManager([&] { return sheet->isMaximized(); })) return false;
+         if (!placed(sheet)) return false;
+         return windowChosen("時間割情報") &&
+                waitForManager([&] { return m.ActiveForm() == fFormFind("frmAutoReport"); }) &&
+                windowChosen("教室(施設)の詳細") && waitForManager([&] { return m.ActiveForm() == r; });
        }},
       {"minimised, ウィンドウ → the sheet",
        [&] {
          sheet->showMinimized();
-         if (!waitFor([&] { return sheet->isMinimized(); })) return false;
-         QTest::qWait(300);
-         return windowChosen("教室(施設)の詳細") && waitFor([&] { return !sheet->isMinimized(); });
+         if (!waitForManager([&] { return sheet->isMinimized(); })) return false;
+         if (!placed(sheet)) return false;
+         return windowChosen("教室(施設)の詳細") && waitForManager([&] { return !sheet->isMinimized(); });
        }},
   };
   for (const Road& road : roads) {
@@ -1058,7 +1162,7 @@ TEST_F(Desktop, TheWindowGoneToOrRestoredTakesTheTypedKeyAtItsControl) {
     EXPECT_EQ(r->Text2->text().trimmed().toStdString(), "4");
     EXPECT_EQ(m.ActiveForm(), r);
     sheet->showNormal();
-    QTest::qWait(200);
+    EXPECT_TRUE(placed(sheet)) << "the sheet shown normal holds still: at " << rectText(sheet->geometry());
   }
   if (r) r->Unload();
   if (rooms) rooms->Unload();
@@ -1091,8 +1195,8 @@ TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) 
   ASSERT_TRUE(fFormFind("frmAutoReport"));
   QPointer<frmSheetS> r = roomSheetShown(true);
   ASSERT_TRUE(r);
-  QTest::qWait(300);
-  auto focusOn = [](QWidget* w) { return waitFor([w] { return w->hasFocus(); }, 2000); };
+  ASSERT_TRUE(placed(r)) << "the sheet holds still: at " << rectText(r->parentWidget()->geometry());
+  auto focusOn = [](QWidget* w) { return waitForManager([w] { return w->hasFocus(); }); };
   auto type = [](const char* text) { typeTaken(text); };
   // A click on the box, its text selected and typed over.
   auto retype = [&](QLineEdit* e, const char* text) {
@@ -1102,7 +1206,7 @@ TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) 
     type(text);
     return e->text() == QString::fromUtf8(text);
   };
-  auto settle = [] { QTest::qWait(300); };
+  auto settle = [&] { EXPECT_TRUE(displayDealtWith(m)); };
   QWidget* otherCaption = rooms->parentWidget();
   struct Road {
     const char* what;
@@ -1144,7 +1248,7 @@ TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) 
   EXPECT_TRUE(focusOn(r->Text2));
   ASSERT_TRUE(retype(r->Text2, "1"));
   pointerClick(r->Combo2);
-  EXPECT_TRUE(waitFor([&] { return r->Combo2->view()->isVisible(); }, 2000)) << "the grade list opens";
+  EXPECT_TRUE(waitForManager([&] { return r->Combo2->view()->isVisible(); })) << "the grade list opens";
   keys({"Escape"});
   settle();
 
@@ -1162,7 +1266,7 @@ TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) 
   for (const Step& st : steps) {
     ASSERT_TRUE(retype(st.box, st.typed)) << st.typed;
     pointerClick(st.button);
-    ASSERT_TRUE(waitFor([&] { return r && r->recNo() == st.to; })) << st.typed;
+    ASSERT_TRUE(waitForManager([&] { return r && r->recNo() == st.to; })) << st.typed;
     settle();
     want[st.from][fRoomEntryOf(*r, st.box)] = st.typed;
     for (int room = 1; room <= 3; ++room) EXPECT_EQ(fRoomEntries(room), want[room]) << st.typed << ": room " << room;
@@ -1185,7 +1289,7 @@ TEST_F(Desktop, TheRoomSheetsStoringBoxesLetTheFocusGoWhereKeysAndClicksSendIt) 
   });
   answer.start();
   pointerClick(r->Command4);
-  EXPECT_TRUE(waitFor([&] { return answered && !QApplication::activeModalWidget(); }, 5000)) << "the range message";
+  EXPECT_TRUE(waitForManager([&] { return answered && !QApplication::activeModalWidget(); })) << "the range message";
   answer.stop();
   EXPECT_TRUE(focusOn(r->Text2));
   settle();
@@ -1238,10 +1342,10 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
       QLineEdit* from = boxes[i];
       QLineEdit* to = boxes[i + 1];
       pointerClick(from);
-      ASSERT_TRUE(waitFor([&] { return from->hasFocus(); })) << k.sheet << " box " << i;
+      ASSERT_TRUE(waitForManager([&] { return from->hasFocus(); })) << k.sheet << " box " << i;
       keys({"ctrl+a", "1"});
       pointerClick(to);
-      EXPECT_TRUE(waitFor([&] { return to->hasFocus(); })) << k.sheet << " box " << i + 1;
+      EXPECT_TRUE(waitForManager([&] { return to->hasFocus(); })) << k.sheet << " box " << i + 1;
       keys({"ctrl+a"});
       typeTaken("2");
       EXPECT_EQ(from->text().toStdString(), "1") << k.sheet << " box " << i;
@@ -1249,7 +1353,9 @@ TEST_F(Desktop, EveryDetailSheetsBoxLetsAClickTakeTheFocusWithTheListsOpen) {
     }
     w->Unload();
     if (Form* l = fFormFind(k.list)) l->Unload();
-    QTest::qWait(200);
+    EXPECT_TRUE(waitForManager([&] { return (!w || !w->isVisible()) && !fFormFind(k.list) && main->isActiveWindow(); }))
+        << k.sheet
+        << " and its list closed, the main window active: " << (main->isActiveWindow() ? "it is" : "it is not");
   }
 }
 
@@ -1274,7 +1380,7 @@ TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     ASSERT_TRUE(placed(w));
     pointerClick(w->Text2);
-    ASSERT_TRUE(waitFor([&] { return w->Text2->hasFocus(); }));
+    ASSERT_TRUE(waitForManager([&] { return w->Text2->hasFocus(); })) << "the keys on " << keysOn();
     // A tile the sheet leaves in sight.
     QPoint at;
     for (const auto& [i, tile] : list->Picture1)
@@ -1297,16 +1403,16 @@ TEST_F(Desktop, APressOnTheRoomListLeavesTheOpenSheetUsable) {
     xdotool({"click", button});
     // The right-click's menu comes at once; the left one's never.
     if (button[0] == '3') {
-      EXPECT_TRUE(waitFor([&] { return menuCame; })) << "the first right-click opens the tile's menu";
+      EXPECT_TRUE(waitForManager([&] { return menuCame; })) << "the first right-click opens the tile's menu";
     } else {
       EXPECT_TRUE(holdsFor([&] { return !menuCame; }, 600)) << "a left click opens no menu";
     }
     poll.stop();
     if (QApplication::activePopupWidget()) keys({"Escape"});
-    EXPECT_TRUE(waitFor([&] { return w && w->isEnabled(); })) << "the sheet stays disabled";
+    EXPECT_TRUE(waitForManager([&] { return w && w->isEnabled(); })) << "the sheet stays disabled";
     if (!w) continue;
     pointerClick(w->Command1);
-    EXPECT_TRUE(waitFor([&] { return !w; })) << "閉じる does nothing";
+    EXPECT_TRUE(waitForManager([&] { return !w; })) << "閉じる does nothing";
     if (w) w->Unload();
     flushDeletes();
   }
@@ -1336,10 +1442,10 @@ TEST_F(Desktop, TheOptionWindowsNumberBoxesLetAClickTakeTheFocusWithTheRoomListO
   QLineEdit* free = w->Text[kBox1JKN];
   ASSERT_TRUE(day->isEnabled() && free->isEnabled());
   pointerClick(day);
-  ASSERT_TRUE(waitFor([&] { return day->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return day->hasFocus(); })) << "the keys on " << keysOn();
   keys({"ctrl+a", "4"});
   pointerClick(free);
-  EXPECT_TRUE(waitFor([&] { return free->hasFocus(); }));
+  EXPECT_TRUE(waitForManager([&] { return free->hasFocus(); })) << "the keys on " << keysOn();
   keys({"ctrl+a"});
   typeTaken("1");
   EXPECT_EQ(day->text().toStdString(), "4");
@@ -1489,27 +1595,27 @@ TEST_F(Desktop, TabInTheLessonTablesCellEditorsKeepsTheGrid) {
     xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
   };
   doubleClick(1);
-  ASSERT_TRUE(waitFor([&] { return w->TextName->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->TextName->hasFocus(); })) << "the keys on " << keysOn();
   keys({"ctrl+a"});
   xdotool({"type", "--delay", "40", "tabid"});
   keys({"Tab"});
-  EXPECT_TRUE(waitFor([&] { return !w->TextName->isVisible(); })) << "the box stayed over its cell";
+  EXPECT_TRUE(waitForManager([&] { return !w->TextName->isVisible(); })) << "the box stayed over its cell";
   EXPECT_EQ(Trim(gData.JyugyoTbl[jyu].Jid.view()), "tabid");
-  EXPECT_TRUE(waitFor([&] { return w->grdJyu->hasFocus(); }));
+  EXPECT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus(); })) << "the keys on " << keysOn();
   keys({"Return"});
-  EXPECT_TRUE(waitFor([&] { return w && w->TextName->isVisible(); })) << "Return did not open the editor";
+  EXPECT_TRUE(waitForManager([&] { return w && w->TextName->isVisible(); })) << "Return did not open the editor";
   ASSERT_TRUE(w) << "Return closed the window";
   keys({"Escape"});
-  ASSERT_TRUE(waitFor([&] { return w->grdJyu->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus(); })) << "the keys on " << keysOn();
 
   const int16_t units = gData.JyugyoTbl[jyu].KomaCnt;
   doubleClick(6);
-  ASSERT_TRUE(waitFor([&] { return w->ComboN->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->ComboN->hasFocus(); })) << "the keys on " << keysOn();
   keys({"Down"});
   keys({"shift+Tab"});
-  EXPECT_TRUE(waitFor([&] { return !w->ComboN->isVisible(); })) << "the list stayed over its cell";
+  EXPECT_TRUE(waitForManager([&] { return !w->ComboN->isVisible(); })) << "the list stayed over its cell";
   EXPECT_EQ(gData.JyugyoTbl[jyu].KomaCnt, units + 1);
-  EXPECT_TRUE(waitFor([&] { return w->grdJyu->hasFocus(); }));
+  EXPECT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus(); })) << "the keys on " << keysOn();
 }
 
 // 授業の設定 on a school longer than its view, by keys on the display: each
@@ -1537,29 +1643,31 @@ TEST_F(Desktop, TheLessonTableTakesEveryDownPastItsFirstScreenAndTypedAhead) {
   ASSERT_TRUE(w);
   FlexGrid* g = w->grdJyu;
   pointerClick(g->viewport(), g->cellRect(1, kJyuColId).center());
-  ASSERT_TRUE(waitFor([&] { return g->Row() == 1 && (g->hasFocus() || w->TextName->hasFocus()); }));
+  ASSERT_TRUE(waitForManager([&] { return g->Row() == 1 && (g->hasFocus() || w->TextName->hasFocus()); }))
+      << "the keys on " << keysOn();
   if (w->TextName->hasFocus()) keys({"Escape"});
-  ASSERT_TRUE(waitFor([&] { return g->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return g->hasFocus(); })) << "the keys on " << keysOn();
   // The ID the editor of the current cell opens with.
   const auto idRead = [&](int row) {
     keys({"Return"});
-    if (!waitFor([&] { return w->TextName->hasFocus(); })) return std::string("no editor");
+    if (!waitForManager([&] { return w->TextName->hasFocus(); })) return std::string("no editor");
     const std::string id = w->TextName->Text();
     keys({"Escape"});
-    return waitFor([&] { return g->hasFocus(); }) ? Trim(id) : "the keys stay in the editor at row " + std::to_string(row);
+    return waitForManager([&] { return g->hasFocus(); }) ? Trim(id)
+                                                         : "the keys stay in the editor at row " + std::to_string(row);
   };
   int firstScreen = 1;
   while (g->cellRect(firstScreen + 1, kJyuColId).bottom() < g->viewport()->height()) ++firstScreen;
   ASSERT_LT(firstScreen + 3, gData.JyugyoCnt);
   for (int r = 2; r <= firstScreen + 3; ++r) {
     keys({"Down"});
-    EXPECT_TRUE(waitFor([&] { return g->Row() == r; })) << "Down to row " << r << " left row " << g->Row();
+    EXPECT_TRUE(waitForManager([&] { return g->Row() == r; })) << "Down to row " << r << " left row " << g->Row();
     EXPECT_EQ(idRead(r), "L" + std::to_string(r)) << "Return after the Down to row " << r;
   }
   keys({"ctrl+Home"});
-  ASSERT_TRUE(waitFor([&] { return g->Row() == 1; }));
+  ASSERT_TRUE(waitForManager([&] { return g->Row() == 1; }));
   xdotool({"key", "--delay", "1", "Down", "Down", "Down"});
-  EXPECT_TRUE(waitFor([&] { return g->Row() == 4; }) && holdsFor([&] { return g->Row() == 4; }))
+  EXPECT_TRUE(waitForManager([&] { return g->Row() == 4; }) && holdsFor([&] { return g->Row() == 4; }))
       << "three Downs typed ahead left row " << g->Row();
   EXPECT_EQ(idRead(4), "L4") << "Return after three Downs typed ahead";
   w->Unload();
@@ -1595,28 +1703,30 @@ TEST_F(Desktop, TheLessonDetailGridHasTheKeysAfterItsListAndALinesReturn) {
     ASSERT_FALSE(sJDetailOpen(JKind::Lesson, subject));
     auto* w = qobject_cast<JDetailWindow*>(fFormFind("frmLessonJS"));
     ASSERT_TRUE(w);
-    ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }));
+    ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->grdJyu->isVisible(); }))
+        << "the lesson detail active: " << (w->isActiveWindow() ? "yes" : "no")
+        << ", its grid shown: " << (w->grdJyu->isVisible() ? "yes" : "no");
     FlexGrid* g = w->grdJyu;
     ASSERT_GE(g->Rows(), 5);
     const auto& items = fJKindInfo(JKind::Lesson).items;
     const int roomCol = 2 + static_cast<int>(std::find(items.begin(), items.end(), 2) - items.begin());
     pointerClick(g->viewport(), g->cellRect(1, roomCol).center());
-    ASSERT_TRUE(waitFor([&] { return g->hasFocus() && g->Row() == 1; }));
+    ASSERT_TRUE(waitForManager([&] { return g->hasFocus() && g->Row() == 1; })) << "the keys on " << keysOn();
     const auto detailActive = [&] { return m.mdiArea()->activeSubWindow() == w->parentWidget(); };
     for (const char* close : early ? std::vector<const char*>{"line"} : std::vector<const char*>{"Return", "Escape"}) {
       SCOPED_TRACE(close);
       const int row = g->Row();
       keys({"Return"});
       if (!early) {
-        ASSERT_TRUE(waitFor([&] { return w->comboR->hasFocus(); })) << "Return opened no room list";
+        ASSERT_TRUE(waitForManager([&] { return w->comboR->hasFocus(); })) << "Return opened no room list";
         keys({"Down", close});
-        ASSERT_TRUE(waitFor([&] { return !w->comboR->isVisible(); }));
+        ASSERT_TRUE(waitForManager([&] { return !w->comboR->isVisible(); }));
       }
       // The line's record up in 授業の設定, the detail window in front again.
       EXPECT_TRUE(waitForManager([&] { return detailActive() && g->hasFocus(); }))
           << "the keys are on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
       keys({"Down"});
-      EXPECT_TRUE(waitFor([&] { return g->Row() == row + 1; })) << "the next Down left line " << g->Row();
+      EXPECT_TRUE(waitForManager([&] { return g->Row() == row + 1; })) << "the next Down left line " << g->Row();
     }
     EXPECT_TRUE(fFormFind("frmLessonJS")) << "a Return closed or paged the window";
     if (Form* f = fFormFind("frmLessonJS")) f->Unload();
@@ -1873,10 +1983,10 @@ TEST_F(Desktop, TwoWindowManagerClosesUnderTheClosesRefusalAreOne) {
   QLineEdit* box = w->Text[kBoxDAY];
   const QString before = box->text();
   box->setFocus(Qt::MouseFocusReason);
-  ASSERT_TRUE(waitFor([&] { return box->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return box->hasFocus(); })) << "the keys on " << keysOn();
   box->selectAll();
   xdotool({"type", "--delay", "40", "abc"});
-  ASSERT_TRUE(waitFor([&] { return box->text() == "abc"; }));
+  ASSERT_TRUE(waitForManager([&] { return box->text() == "abc"; }));
   const QString id = QString("0x%1").arg(m.winId(), 0, 16);
   QProcess::execute("wmctrl", {"-i", "-c", id});
   QProcess::execute("wmctrl", {"-i", "-c", id});
@@ -1961,18 +2071,22 @@ TEST_F(Desktop, ANumberBoxLeftForTheMenuBarSaysSoAndKeepsTheFocus) {
       {"the option window active", [&] { return m.isActiveWindow() && !QApplication::activePopupWidget(); },
        [&] { return box->setFocus(Qt::MouseFocusReason), true; }},
       {"abc typed", [&] { return box->hasFocus(); },
-       [&] { return box->selectAll(), xdotool({"type", "--delay", "40", "abc"}), true; }},
+       [&] {
+         return box->selectAll(), xdotool({"type", "--delay", "40", "abc"}), true;
+       }},
       {"a click on ヘルプ", [&] { return box->text() == "abc"; },
        [&] {
          QMenuBar* bar = m.menuBar();
          return pointerClick(bar, bar->actionGeometry(help->menuAction()).center()), true;
        }},
       {"the menu open", [&] { return help->isVisible(); },
-       [&] { return QTest::qWait(300), messageWithTheMenu = !modalBoxText().isEmpty(), keys({"Escape"}), true; }},
+       [&] { return displayDealtWith(m), messageWithTheMenu = !modalBoxText().isEmpty(), keys({"Escape"}), true; }},
       {"the message once the bar has the keys", [&] { return activeBoxText() == refused; },
        [] { return keys({"Escape"}), true; }},
       {"the focus back in the box", [&] { return modalBoxText().isEmpty() && box->hasFocus(); },
-       [&] { return xdotool({"type", "--delay", "40", "7"}), true; }},
+       [&] {
+         return xdotool({"type", "--delay", "40", "7"}), true;
+       }},
       {"the next key in the box", [&] { return box->text().endsWith("7"); }, [] { return true; }},
   };
   std::string where;
@@ -2011,17 +2125,18 @@ TEST_F(Desktop, AMenuKeyTypedAheadOfANumberBoxLeftByTabOpensItsMenuAfterTheStore
   ASSERT_TRUE(t);
   t->Show();
   t->ZOrder();
-  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }));
+  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }))
+      << "the active child " << activeChild();
   if (!t->CheckJIKAN->isChecked()) t->CheckJIKAN->click();
   QLineEdit* box = t->TextDAY;
-  ASSERT_TRUE(waitFor([&] { return box->isEnabled(); }));
+  ASSERT_TRUE(waitForManager([&] { return box->isEnabled(); }));
   const int before = std::abs(gData.TeachTbl[1].DayMax);
   const QString typed = QString::number(before == 2 ? 3 : 2);
   box->setFocus(Qt::MouseFocusReason);
-  ASSERT_TRUE(waitFor([&] { return box->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return box->hasFocus(); })) << "the keys on " << keysOn();
   box->selectAll();
   xdotool({"type", "--delay", "40", typed});
-  ASSERT_TRUE(waitFor([&] { return box->text() == typed; }));
+  ASSERT_TRUE(waitForManager([&] { return box->text() == typed; }));
   bool busy = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] { busy = busy || !modalBoxText().isEmpty(); });
@@ -2029,14 +2144,16 @@ TEST_F(Desktop, AMenuKeyTypedAheadOfANumberBoxLeftByTabOpensItsMenuAfterTheStore
   slow = true;
   xdotool({"key", "--delay", "12", "Tab", "alt+f"});
   QMenu* file = m.menus().item("menuFile")->action()->menu();
-  EXPECT_TRUE(waitFor([&] { return menuUp() == file; }, 5000))
-      << "menu " << (menuUp() ? menuUp()->title().toStdString() : "none") << ", box up: "
-      << modalBoxText().toStdString();
+  EXPECT_TRUE(waitForManager([&] { return menuUp() == file; }))
+      << "menu " << (menuUp() ? menuUp()->title().toStdString() : "none")
+      << ", box up: " << modalBoxText().toStdString();
   EXPECT_EQ(std::abs(gData.TeachTbl[1].DayMax), typed.toInt()) << "the entry is stored";
   EXPECT_FALSE(busy) << "no busy message with no run going";
   EXPECT_EQ(gData.BusyState, kBusyIdle);
   keys({"Escape", "Escape"});
-  ASSERT_TRUE(waitFor([] { return !menuUp() && modalBoxText().isEmpty(); }));
+  ASSERT_TRUE(waitForManager([] { return !menuUp() && modalBoxText().isEmpty(); }))
+      << "after Escape the menu " << (menuUp() ? "is up" : "is gone") << ", the box 「" << modalBoxText().toStdString()
+      << "」";
   if (t) t->Unload();
   if (list) list->Unload();
   flushDeletes();
@@ -2083,7 +2200,7 @@ TEST_F(Desktop, WindowsChosenAheadOfARefusalWaitForItsAnswer) {
   std::string where;
   EXPECT_TRUE(runRoad(steps, where, kManagerMs))
       << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; text " << box->text().toStdString()
-      << "; active " << (m.ActiveForm() ? m.ActiveForm()->objectName().toStdString() : "none");
+      << "; active " << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none");
   EXPECT_FALSE(otherUnder) << "another window came to the front under the refusal";
   EXPECT_EQ(gData.RoomTbl[1].Syuyou, 1);
   under.stop();
@@ -2429,12 +2546,12 @@ TEST_F(Desktop, AWindowChosenFromTheWindowMenuHasTheKeys) {
   // The user was in the sheet's 同時収容数 before.
   ASSERT_TRUE(placed(r));
   pointerClick(r->Text2);
-  ASSERT_TRUE(waitFor([&] { return r->Text2->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return r->Text2->hasFocus(); })) << "the keys on " << keysOn();
   const QString before2 = r->Text2->text();
   m.menu("menuInsatuS").Click();
   QPointer<fmdcPrnSettei> p = qobject_cast<fmdcPrnSettei*>(fFormFind("fmdcPrnSettei"));
   ASSERT_TRUE(p);
-  ASSERT_TRUE(waitFor([&] { return p->TextLetter->isVisible(); }));
+  ASSERT_TRUE(waitForManager([&] { return p->TextLetter->isVisible(); }));
   QLineEdit* left = p->TextLetter;
   const QString before = left->text();
   std::optional<ControlTexts> texts;
@@ -2498,17 +2615,20 @@ TEST_F(Desktop, TheLessonTableMaximisedOrRestoredKeepsTheKeysInItsOpenIdEditor) 
       }));
     } else {
       sub->showNormal();
-      ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized() && w->grdJyu->isVisible(); }));
+      ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized() && w->grdJyu->isVisible(); }))
+          << "shown normal: " << (sub->isMaximized() ? "still maximised" : "normal") << ", the grid "
+          << (w->grdJyu->isVisible() ? "shown" : "hidden");
     }
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QWidget* vp = w->grdJyu->viewport();
     pointerClick(vp, w->grdJyu->cellRect(1, 1).center());
-    ASSERT_TRUE(waitFor([&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; }));
+    ASSERT_TRUE(waitForManager([&] { return w->grdJyu->hasFocus() && w->grdJyu->Row() == 1 && w->grdJyu->Col() == 1; }))
+        << "the keys on " << keysOn();
     keys({"Return"});
-    ASSERT_TRUE(waitFor([&] { return w->TextName->hasFocus(); }));
+    ASSERT_TRUE(waitForManager([&] { return w->TextName->hasFocus(); })) << "the keys on " << keysOn();
     keys({"ctrl+a"});
     xdotool({"type", "--delay", "60", "ZQ"});
-    ASSERT_TRUE(waitFor([&] { return w->TextName->text() == "ZQ"; }));
+    ASSERT_TRUE(waitForManager([&] { return w->TextName->text() == "ZQ"; }));
     if (restore) {
       // The middle one of minimise, restore and close.
       pointerClick(corner, QPoint(corner->width() / 2, corner->height() / 2));
@@ -2518,13 +2638,13 @@ TEST_F(Desktop, TheLessonTableMaximisedOrRestoredKeepsTheKeysInItsOpenIdEditor) 
       ASSERT_TRUE(waitForManager([&] { return sub->isMaximized(); }));
     }
     xdotool({"type", "--delay", "60", "7"});
-    EXPECT_TRUE(waitFor([&] { return w->TextName->text() == "ZQ7"; }))
-        << "editor " << (w->TextName->isVisible() ? "open" : "closed") << " with \"" << w->TextName->text().toStdString()
-        << "\"; keys on "
+    EXPECT_TRUE(waitForManager([&] { return w->TextName->text() == "ZQ7"; }))
+        << "editor " << (w->TextName->isVisible() ? "open" : "closed") << " with \""
+        << w->TextName->text().toStdString() << "\"; keys on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
     EXPECT_TRUE(w->TextName->isVisible());
     keys({"Escape"});
-    ASSERT_TRUE(waitFor([&] { return !w->TextName->isVisible(); }));
+    ASSERT_TRUE(waitForManager([&] { return !w->TextName->isVisible(); }));
   }
   if (w) w->Unload();
   flushDeletes();
@@ -2555,7 +2675,8 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
   ASSERT_TRUE(s);
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(s->parentWidget());
   ASSERT_TRUE(sub);
-  ASSERT_TRUE(waitForManager([&] { return s->isVisible() && m.isActiveWindow() && m.ActiveForm() == s; }));
+  ASSERT_TRUE(waitForManager([&] { return s->isVisible() && m.isActiveWindow() && m.ActiveForm() == s; }))
+      << "the active child " << activeChild();
   auto maximised = [&] {
     if (!sub->isMaximized()) sub->showMaximized();
     return waitForManager([&] { return sub->isMaximized() && m.menuBar()->cornerWidget(Qt::TopRightCorner); });
@@ -2582,30 +2703,30 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
       {"Alt+minus, 元のサイズに戻す", true,
        [&] {
          keys({"alt+minus"});
-         if (!waitFor([&] { return menuUp() != nullptr; })) return false;
+         if (!waitForManager([&] { return menuUp() != nullptr; })) return false;
          keys({"r"});
          return waitForManager([&] { return !sub->isMaximized() && !menuUp(); });
        }},
       {"Ctrl+F6 twice", false,
        [&] {
          keys({"ctrl+F6"});
-         if (!waitFor([&] { return m.ActiveForm() == info; })) return false;
+         if (!waitForManager([&] { return m.ActiveForm() == info; })) return false;
          keys({"ctrl+F6"});
-         return waitFor([&] { return m.ActiveForm() == s; });
+         return waitForManager([&] { return m.ActiveForm() == s; });
        }},
       {"ウィンドウ to 時間割情報 and back", false,
        [&] {
-         return windowChosen(info->windowTitle()) && waitFor([&] { return m.ActiveForm() == info; }) &&
-                windowChosen(s->windowTitle()) && waitFor([&] { return m.ActiveForm() == s; });
+         return windowChosen(info->windowTitle()) && waitForManager([&] { return m.ActiveForm() == info; }) &&
+                windowChosen(s->windowTitle()) && waitForManager([&] { return m.ActiveForm() == s; });
        }},
       {"上書き保存", false,
        [&] {
          gData.DataChanged = 1;
          keys({"alt+f"});
-         if (!waitFor([&] { return menuUp() != nullptr; })) return false;
+         if (!waitForManager([&] { return menuUp() != nullptr; })) return false;
          while (menuUp() && !downTo(menuUp(), "上書き保存")) QTest::qWait(80);
          keys({"Return"});
-         return waitFor([&] { return gData.DataChanged == 0 && !menuUp(); });
+         return waitForManager([&] { return gData.DataChanged == 0 && !menuUp(); });
        }},
   };
   QLineEdit* ry1 = s->TextRY1;
@@ -2623,16 +2744,16 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
       ASSERT_TRUE(waitForManager([&] { return !sub->isMaximized(); }));
     }
     pointerClick(ry1, QPoint(6, ry1->height() / 2));
-    ASSERT_TRUE(waitFor([&] { return ry1->hasFocus(); }));
+    ASSERT_TRUE(waitForManager([&] { return ry1->hasFocus(); })) << "the keys on " << keysOn();
     keys({"ctrl+a"});
     xdotool({"type", "--delay", "60", typed});
-    ASSERT_TRUE(waitFor([&] { return ry1->text() == typed; }));
+    ASSERT_TRUE(waitForManager([&] { return ry1->text() == typed; }));
     const QString second = ry2->text().trimmed();
     ASSERT_TRUE(row.go());
     EXPECT_EQ(ry1->text().trimmed(), typed) << "the box keeps the entry";
     const ControlTexts before;
     keys({"End", "BackSpace"});
-    EXPECT_TRUE(waitFor([&] { return before.changed().control != nullptr; }));
+    EXPECT_TRUE(waitForManager([&] { return before.changed().control != nullptr; }));
     const TypedKey k = before.changed();
     EXPECT_TRUE(controlTook(k, ry1)) << k;
     EXPECT_EQ(ry2->text().trimmed(), second);
@@ -2642,10 +2763,11 @@ TEST_F(Desktop, TheGroupEditorKeepsTheShortNameAndTheKeysThroughStatesSwitchesAn
   const int16_t group = frmSJyugyo::mintSJyuNo;
   gData.DataChanged = 1;
   keys({"alt+f"});
-  ASSERT_TRUE(waitFor([&] { return menuUp() != nullptr; }));
-  ASSERT_TRUE(waitFor([&] { return downTo(menuUp(), "上書き保存"); }));
+  ASSERT_TRUE(waitForManager([&] { return menuUp() != nullptr; }));
+  ASSERT_TRUE(waitForManager([&] { return downTo(menuUp(), "上書き保存"); }));
   keys({"Return"});
-  ASSERT_TRUE(waitFor([&] { return gData.DataChanged == 0 && !menuUp(); }));
+  ASSERT_TRUE(waitForManager([&] { return gData.DataChanged == 0 && !menuUp(); }))
+      << "saved: the change mark " << gData.DataChanged << ", the menu " << (menuUp() ? "up" : "gone");
   if (s) s->Unload();
   if (info) info->Unload();
   flushDeletes();
@@ -2674,13 +2796,14 @@ TEST_F(Desktop, TheTeacherSheetRestoredFromMaximisedHasTheKeysInItsBoxOnEveryRet
   t->ZOrder();
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(t->parentWidget());
   ASSERT_TRUE(sub);
-  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }));
+  ASSERT_TRUE(waitForManager([&] { return m.isActiveWindow() && m.ActiveForm() == t; }))
+      << "the active child " << activeChild();
   QLineEdit* koumu = t->Text1[0];
   ASSERT_TRUE(koumu);
   pointerClick(koumu, QPoint(6, koumu->height() / 2));
-  ASSERT_TRUE(waitFor([&] { return koumu->hasFocus(); }));
+  ASSERT_TRUE(waitForManager([&] { return koumu->hasFocus(); })) << "the keys on " << keysOn();
   xdotool({"type", "--delay", "60", "k"});
-  ASSERT_TRUE(waitFor([&] { return koumu->text() == "k"; }));
+  ASSERT_TRUE(waitForManager([&] { return koumu->text() == "k"; }));
   pointerClick(sub, fCaptionPartRect(sub, QStyle::SC_TitleBarMaxButton).center());
   QWidget* corner = nullptr;
   ASSERT_TRUE(waitForManager([&] {
@@ -2703,12 +2826,12 @@ TEST_F(Desktop, TheTeacherSheetRestoredFromMaximisedHasTheKeysInItsBoxOnEveryRet
   for (const auto& r : returns) {
     SCOPED_TRACE(r.road);
     ASSERT_TRUE(r.away());
-    ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == info; }));
+    ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == info; })) << "the active child " << activeChild();
     ASSERT_TRUE(r.back());
-    ASSERT_TRUE(waitFor([&] { return m.ActiveForm() == t; }));
+    ASSERT_TRUE(waitForManager([&] { return m.ActiveForm() == t; })) << "the active child " << activeChild();
     expected += "m";
     xdotool({"type", "--delay", "60", "m"});
-    EXPECT_TRUE(waitFor([&] { return koumu->text() == expected; }))
+    EXPECT_TRUE(waitForManager([&] { return koumu->text() == expected; }))
         << "校務 holds \"" << koumu->text().toStdString() << "\"; keys on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
     expected = koumu->text();
@@ -2847,7 +2970,7 @@ TEST_F(Desktop, TheOverviewBroughtToTheFrontAfterARefusalHasTheKeys) {
   std::string where;
   EXPECT_TRUE(runRoad(steps, where, kManagerMs))
       << "stopped at: " << where << "; box " << modalBoxText().toStdString() << "; active "
-      << (m.ActiveForm() ? m.ActiveForm()->objectName().toStdString() : "none") << "; keys "
+      << (m.ActiveForm() ? m.ActiveForm()->ClassName() : "none") << "; keys "
       << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nowhere")
       << "; under the refusal the workspace read: " << under;
   for (const char* name : {"frmTenall2", "frmOption"})
@@ -2896,7 +3019,8 @@ TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
     m.menu(fam.menu).Click();
     QPointer<Form> w = fFormFind(fam.form);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(waitForManager([&] { return w->isVisible() && m.isActiveWindow() && m.ActiveForm() == w; }));
+    ASSERT_TRUE(waitForManager([&] { return w->isVisible() && m.isActiveWindow() && m.ActiveForm() == w; }))
+        << "the active child " << activeChild();
     ASSERT_TRUE(placed(w));
     auto* s = qobject_cast<frmSJyugyo*>(w.data());
     auto* j = qobject_cast<frmJyugyo*>(w.data());
@@ -2913,7 +3037,7 @@ TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
     road.push_back({"the close box", [] { return true; }, [&] { return gData.DataChanged = 1, mainCloseBox(m), true; }});
     road.push_back({"終了の確認 up", [&] { return activeBoxText() == question; }, [] { return keys({"Escape"}), true; }});
     road.push_back({"the question gone", [&] { return modalBoxText().isEmpty() && m.isActiveWindow(); },
-                    [&] { return QTest::qWait(400), landing = std::make_unique<KeyLanding>(), keys({"k"}), true; }});
+                    [&] { return displayDealtWith(m), landing = std::make_unique<KeyLanding>(), keys({"k"}), true; }});
     road.push_back({"the key landed", [&] { return landing && landing->widget; }, [] { return true; }});
     std::string where;
     EXPECT_TRUE(runRoad(road, where, 20000)) << "stopped at: " << where;
@@ -2923,7 +3047,10 @@ TEST_F(Desktop, AfterACancelledCloseTheTypedKeyLandsWhereTheUserWas) {
     EXPECT_TRUE(m.isVisible());
     for (const char* name : {"frmJyugyo", "frmSJyugyo", "frmJCHG"})
       if (Form* f = fFormFind(name)) f->Unload();
-    QTest::qWait(200);
+    EXPECT_TRUE(waitForManager([&] {
+      return !fFormFind("frmJyugyo") && !fFormFind("frmSJyugyo") && !fFormFind("frmJCHG") && m.isActiveWindow();
+    })) << "the lesson windows closed, the main window active: "
+        << (m.isActiveWindow() ? "it is" : "it is not");
     flushDeletes();
   }
 }
@@ -2935,7 +3062,9 @@ TEST_F(Desktop, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
   mdi2018& m = shownMain();
   QPointer<frmSetteiWZ2> w = wizardOpened();
   ASSERT_TRUE(w);
-  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->frameGeometry() != w->geometry(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && w->frameGeometry() != w->geometry(); }))
+      << "the wizard active: " << (w->isActiveWindow() ? "yes" : "no") << ", framed: the frame "
+      << rectText(w->frameGeometry()) << ", the inside " << rectText(w->geometry());
   ASSERT_FALSE(m.isEnabled());
   QMenuBar* bar = m.menuBar();
   // Points of the main window outside the wizard.
@@ -2951,18 +3080,18 @@ TEST_F(Desktop, APressOnTheMainWindowUnderAWizardLeavesTheKeysWithTheWizard) {
     const QMetaObject::Connection watch = QObject::connect(
         qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* now) { moved = moved || !w || now != w->windowHandle(); });
     xdotool({"click", "1"});
-    waitFor([&] { return moved; });
+    waitForManager([&] { return moved; });
     QObject::disconnect(watch);
     EXPECT_TRUE(waitForManager([&] { return w && w->isActiveWindow(); })) << "the wizard is active again";
     KeyLanding landing;
     keys({"shift"});
-    EXPECT_TRUE(waitFor([&] { return landing.widget != nullptr; }, 3000));
+    EXPECT_TRUE(waitForManager([&] { return landing.widget != nullptr; }));
     QWidget* got = landing.widget;
     EXPECT_TRUE(got && w && (got == w || w->isAncestorOf(got))) << "the key landed in " << widgetName(got);
   }
   dialogs.msgAnswers = {MsgAnswer::Yes};
   if (w) w->ComMAE->click();
-  EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
+  EXPECT_TRUE(waitForManager([&] { return m.isEnabled(); }));
 }
 
 // 提案の表示 up from the overview grid's pop-up, the main window disabled
@@ -2995,7 +3124,9 @@ TEST_F(Desktop, APressOnTheMainWindowUnderTheProposalsLeavesTheActivationWithThe
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kManagerMs));
   const QString own = QString::number(w->winId());
   const auto drawnActive = [&] { return w && xdotool({"getactivewindow"}) == own; };
-  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && drawnActive(); }));
+  ASSERT_TRUE(waitForManager([&] { return w->isActiveWindow() && drawnActive(); }))
+      << "active for Qt: " << (w->isActiveWindow() ? "yes" : "no") << ", the display's active window "
+      << xdotool({"getactivewindow"}).toStdString() << ", its own " << own.toStdString();
   ASSERT_FALSE(m.isEnabled());
   QMenuBar* bar = m.menuBar();
   const QPoint barAt = bar->mapToGlobal(bar->actionGeometry(bar->actions().first()).center());
@@ -3027,13 +3158,13 @@ TEST_F(Desktop, APressOnTheMainWindowUnderTheProposalsLeavesTheActivationWithThe
         << ", the main window " << m.winId();
     KeyLanding landing;
     keys({"shift"});
-    EXPECT_TRUE(waitFor([&] { return landing.widget != nullptr; }, 3000));
+    EXPECT_TRUE(waitForManager([&] { return landing.widget != nullptr; }));
     QWidget* got = landing.widget;
     EXPECT_TRUE(got && w && (got == w || w->isAncestorOf(got))) << "the key landed in " << widgetName(got);
   }
   m.removeEventFilter(&activations);
   if (w) w->Unload();
-  EXPECT_TRUE(waitFor([&] { return m.isEnabled(); }));
+  EXPECT_TRUE(waitForManager([&] { return m.isEnabled(); }));
   for (const char* name : {"frmTenall2"})
     if (Form* f = fFormFind(name)) f->Unload();
   flushDeletes();
@@ -3054,7 +3185,7 @@ TEST_F(Desktop, AMinimisedChildsIconOpensItsWindowMenuAgainAfterEscape) {
   QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(r->parentWidget());
   ASSERT_TRUE(sub);
   sub->showMinimized();
-  ASSERT_TRUE(waitFor([&] { return sub->isMinimized(); }));
+  ASSERT_TRUE(waitForManager([&] { return sub->isMinimized(); }));
   // The icon laid in its row: where its menu button is.
   ASSERT_TRUE(settles([&] { return sub ? sub->geometry() : QRect(); }));
   const QPoint icon = sub->mapToGlobal(fCaptionPartRect(sub, QStyle::SC_TitleBarSysMenu).center());
@@ -3066,10 +3197,10 @@ TEST_F(Desktop, AMinimisedChildsIconOpensItsWindowMenuAgainAfterEscape) {
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     // The menu opens on the press, as the user holds the button.
     xdotool({"mousedown", "1"});
-    EXPECT_TRUE(waitFor(windowMenuUp, 3000)) << "the window menu opens";
+    EXPECT_TRUE(waitForManager(windowMenuUp)) << "the window menu opens";
     xdotool({"mouseup", "1"});
     keys({"Escape"});
-    ASSERT_TRUE(waitFor([] { return !QApplication::activePopupWidget(); }));
+    ASSERT_TRUE(waitForManager([] { return !QApplication::activePopupWidget(); }));
     ASSERT_TRUE(sub) << "the window is still there";
   }
   if (r) r->Unload();

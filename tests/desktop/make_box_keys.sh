@@ -46,14 +46,15 @@ wait_until finished || failed "the run told no 「時間割作成を完了しま
 box_up() { [ -n "$(box_window 時間割作成)" ]; }
 wait_until box_up || failed "「時間割作成を完了しました。」 is not on the screen"
 
-timeout 3 xdotool windowactivate --sync "$main" 2>/dev/null
+timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$main" 2>/dev/null
 menu_keys e Down Down Down Down Down Down Down Down Return
 box_gone() { [ -z "$(box_window 時間割作成)" ]; }
 # Keys that came before the activation was back with the message went
-# nowhere, Return too: the user presses it again there.
-for _ in $(seq 30); do box_gone && break; sleep 0.1; done
+# nowhere, Return too: once the program has dealt with them all, the user
+# presses it again there.
+prog_sync || failed "the program did not deal with the menu keys (it ended or hangs)"
 if ! box_gone; then
-  timeout 3 xdotool windowactivate --sync "$(box_window 時間割作成)" key Return 2>/dev/null
+  timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$(box_window 時間割作成)" key Return 2>/dev/null
   wait_until box_gone || failed "Return left 「時間割作成を完了しました。」 up"
 fi
 cmd_said "button OK" || failed "the message went without its OK: $(tail -n2 "$probe_dir/$pid.cmds" | tr '\n' ' ')"

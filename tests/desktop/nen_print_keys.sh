@@ -19,7 +19,7 @@ annual_on "$annual" "$school" "$record"
 # Answers the box named by Return once it is up.
 answer() {
   wait_until box_up "$1" || return 1
-  timeout 2 xdotool windowactivate --sync "$(window_named "$1")" key Return 2>/dev/null
+  timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$(window_named "$1")" key Return 2>/dev/null
 }
 
 choice="ok QPushButton in *"

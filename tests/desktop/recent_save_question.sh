@@ -59,12 +59,12 @@ echo "ok: $question came up asking for no close button"
 
 # Each is looked at once the program has dealt with it (the probe's record).
 sent_mark "key Esc"
-timeout 2 xdotool windowactivate --sync "$box" key Escape 2>/dev/null
+timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$box" key Escape 2>/dev/null
 wait_dealt "key Esc" || failed "the program did not deal with Escape on $question"
 [ "$(other_named "$question")" -eq 1 ] || failed "Escape answered $question"
 caption_ends a.hme || failed "Escape opened the other file: $(xdotool getwindowname "$main")"
 sent_mark "close $question"
-timeout 2 xdotool windowactivate --sync "$box" key alt+F4 2>/dev/null
+timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$box" key alt+F4 2>/dev/null
 wait_dealt "close $question" || failed "the program was asked no close of $question by Alt+F4"
 [ "$(other_named "$question")" -eq 1 ] || failed "Alt+F4 answered $question"
 caption_ends a.hme || failed "Alt+F4 opened the other file: $(xdotool getwindowname "$main")"
@@ -73,7 +73,7 @@ prog_check || failed "the program with $question up"
 echo "ok: Escape and Alt+F4 left $question up, a.hme open and unsaved"
 
 # はい (the default): the save dialog; the changed timetable goes to c.hme.
-timeout 2 xdotool windowactivate --sync "$box" key Return 2>/dev/null
+timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$box" key Return 2>/dev/null
 dialog=$(wait_window "ファイル名を指定") || failed "はい brought no save dialog"
 xdotool windowactivate --sync "$dialog" key ctrl+a
 xdotool type --delay 10 "$w/c.hme"

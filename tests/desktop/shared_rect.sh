@@ -184,7 +184,7 @@ minimise_road() {
   xdotool windowactivate "$win" 2>/dev/null
   wait_viewable yes || fail "$1: did not come back"
   wait_maximised yes || fail "$1: not maximised again after the restore"
-  sleep 0.3
+  wait_until settled || fail "$1: the maximised frame did not stand still (at $(frame))"
   caption_double_click
   wait_maximised no || fail "$1: did not go back to normal"
 }
@@ -216,7 +216,7 @@ if [ -n "$annual" ]; then
     was=$(frame)
     caption_double_click
     wait_maximised yes || fail "$name: did not maximise"
-    sleep 0.3
+    wait_until settled || fail "$name: the maximised frame did not stand still (at $(frame))"
     minimise_road "$name"
     wait_until frame_is "$was" || fail "$name: shown normal at $(frame), not at $was"
     close "$name"

@@ -82,7 +82,7 @@ holds_for 25 above "$builder_main" "$dialog" ||
 echo "ok: the dialog's timer leaves it under the builder's window"
 
 pid=$annual_pid main=$annual_main log=$annual_log
-timeout 3 xdotool windowactivate --sync "$annual_main" 2>/dev/null
+timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$annual_main" 2>/dev/null
 wait_until above "$annual_main" "$builder_main" || fail_all "harumonen's main window did not come to the front"
 wait_until above "$dialog" "$annual_main" || fail_all "the start-up dialog stayed behind harumonen's main window brought to the front"
 echo "ok: harumonen's main window brought to the front brings the dialog with it"
@@ -126,7 +126,7 @@ echo "ok: with a record, the start-up dialog opens above harumonen's main window
 # click on the builder's caption, at eight points between two of the
 # dialog's ticks.
 for phase in 0 1 2 3 4 5 6 7; do
-  timeout 3 xdotool windowactivate --sync "$annual_main" 2>/dev/null
+  timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$annual_main" 2>/dev/null
   sleep "0.$((phase * 125))"
   builder_geometry
   xdotool mousemove $((mx + mw - 120)) $((my - ft / 2)) sleep 0.05 click 1

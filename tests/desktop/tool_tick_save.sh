@@ -37,7 +37,7 @@ settled() { asked || pressed; }
 wait_until settled || failed "Space on 名称にカラーを使用 pressed nothing: $(tail -n1 "$probe_dir/$pid.cmds")"
 if asked; then
   wait_until box_up "カラーの使用" || failed "the colouring's question was told but not shown"
-  timeout 2 xdotool windowactivate --sync "$(window_named "カラーの使用")" key Tab Return 2>/dev/null
+  timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$(window_named "カラーの使用")" key Tab Return 2>/dev/null
   wait_until pressed || failed "いいえ to カラーの使用 did not end the switch's work"
 fi
 echo "ok: 名称にカラーを使用 pressed by Space"
@@ -45,9 +45,9 @@ echo "ok: 名称にカラーを使用 pressed by Space"
 main_caption_button 0
 wait_until box_up "終了の確認" || failed "the main close asked nothing (ended: $(prog_alive && echo no || echo yes))"
 echo "ok: the main close asks 終了の確認"
-timeout 2 xdotool windowactivate --sync "$(window_named "終了の確認")" key Return 2>/dev/null  # はい, its default
+timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$(window_named "終了の確認")" key Return 2>/dev/null  # はい, its default
 wait_until box_up "出力先のファイル名を指定" || failed "はい brought no save dialog"
-timeout 2 xdotool windowactivate --sync "$(window_named "出力先のファイル名を指定")" 2>/dev/null
+timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$(window_named "出力先のファイル名を指定")" 2>/dev/null
 xdotool key ctrl+a
 xdotool type --delay 10 "$out"
 xdotool key Return

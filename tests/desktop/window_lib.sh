@@ -433,7 +433,7 @@ wait_window() {
 #   box_answer CAPTION KEY WHAT
 box_answer() {
   wait_other_named 1 "$1" || failed "no $1 ($3)"
-  timeout 2 xdotool windowactivate --sync "$(window_named "$1")" key "$2" 2>/dev/null
+  timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$(window_named "$1")" key "$2" 2>/dev/null
   wait_other_named 0 "$1" || failed "$1 stayed up after $2 ($3)"
 }
 # Answers the notices a read brings up (Return on each, in turn) until
@@ -445,7 +445,7 @@ answer_all() {
   for _ in $(seq "$wm_ticks"); do
     o=$(other_windows | head -n1)
     if [ -n "$o" ]; then
-      timeout 2 xdotool windowactivate --sync "$o" key Return 2>/dev/null
+      timeout "${WM_WAIT:-20}" xdotool windowactivate --sync "$o" key Return 2>/dev/null
       wait_until window_gone "$o"
     elif "$@"; then
       return 0
