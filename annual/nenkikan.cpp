@@ -148,6 +148,9 @@ void frmKikanRange::Form_Unload(int& cancel) {
     for (int k = 0; k < 2; ++k)
       if (cmbNenGetu[k]->currentIndex() < 0 || hinichi[k]->currentIndex() < 0) return;
     sNenKikanTake(range());
+    // 現在の設定状況 lists the period: drawn anew now, not when it is next
+    // uncovered (the manager's copy of it under this window is the old one).
+    if (Form* report = fFormFind("frmReport")) report->update();
     return;
   }
   // The main close asked meanwhile waits until the calendar that shows the

@@ -260,6 +260,9 @@ void frmJyugyo::grdjyu_INS() {
   grdJyu->setRows(grdJyu->Rows() + 1);
   const int r = grdJyu->Row(), c = grdJyu->Col();
   clearMarkers();
+  // The count follows the row at once, as 時間割情報 does (the paint that
+  // writes it comes only after an edit that changes a cell).
+  lblK[1]->setText(QString::fromStdString(Str(gData.JyugyoCnt)));
   grdJyu->setCol(c);
   grdJyu->setRow(r);
   if (r <= gData.JyugyoCnt) subJCount(static_cast<int16_t>(r));

@@ -212,14 +212,18 @@ void fmdcPrnSettei2::Form_Load() {
 void fmdcPrnSettei2::showShared() {
   const PrintSettings& p = gPrnSet;
   setRadio(Option1[static_cast<std::size_t>(p.Ryaku >= 0 && p.Ryaku <= 2 ? p.Ryaku : 0)], true);
-  // 7 to 9 letters show as ６文字以上, and stay.
-  setRadio(optLetter[static_cast<std::size_t>(p.Letters >= 1 && p.Letters <= 6 ? p.Letters : 6)], true);
+  // The window offers 1 to 6 letters: 7 to 9 set meanwhile in the print
+  // settings become 6 here, as at its opening, so that what it shows is what
+  // its output cuts to, and the print settings show the 6 in turn.
+  const bool outside = p.Letters < 1 || p.Letters > 6;
+  setRadio(optLetter[static_cast<std::size_t>(outside ? 6 : p.Letters)], true);
   setCheck(chksen, p.Senflg == 1);
   setCheck(ChkScls, p.SenClsflg != 0);
   ChkScls->setEnabled(chksen->isChecked());
   setCheck(CheckFRAME, p.FRAME != 0);
   setDateSwitch(CheckDATE, CommandDate, p.DATE == 1);
   for (int f = 0; f < 3; ++f) showNumbers(f);
+  if (outside) optLetter_Click(6);
 }
 
 void fmdcPrnSettei2::sharedChanged() {

@@ -1560,6 +1560,63 @@ TEST_F(NenWin, ARecordBuiltByOKIsAskedForByTheMainClose) {
   EXPECT_EQ(gNen.head.year, 2024) << "the file holds the record";
 }
 
+// The line of 現在の設定状況 under a heading as last drawn, where the paint
+// reaches it (a window closing over the status window repaints only the part
+// it uncovers).
+struct StatusLineDrawn : QObject {
+  explicit StatusLineDrawn(std::string heading) : heading_(std::move(heading)) {}
+  std::string name;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    const QRegion& drawn = static_cast<QPaintEvent*>(e)->region();
+    const std::vector<NenReportLine> lines = fNenReportLines();
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+      if (lines[i].text == heading_ &&
+          drawn.contains(QPoint(Twips::toPixels(lines[i + 1].x) + 1, Twips::toPixels(lines[i + 1].y) + 2)))
+        name = lines[i + 1].text;
+    return false;
+  }
+
+private:
+  std::string heading_;
+};
+
+// 計算期間 taken by its O K (実績集計 > 計算期間の指定, twice): 現在の設定状況,
+// open behind it, draws the new period at once, not when it is next
+// uncovered.
+TEST_F(NenWin, TheStatusWindowDrawsTheCalculationPeriodJustTaken) {
+  makeMain();
+  newRecord();
+  Form* report = fFormLoad("frmReport");
+  ASSERT_TRUE(report);
+  report->Show();
+  StatusLineDrawn painted("[年度(計算する期間)]");
+  report->installEventFilter(&painted);
+  QTimer steps;
+  steps.setInterval(5);
+  int day = 0;
+  QObject::connect(&steps, &QTimer::timeout, [&] {
+    auto* k = qobject_cast<frmKikanRange*>(fFormFind("frmKikan"));
+    if (!k || !k->isVisible()) return;
+    steps.stop();
+    day = k->hinichi[0]->currentIndex() + 2;
+    k->hinichi[0]->setCurrentIndex(day - 1);
+    QTest::mouseClick(k->ComOkCancel[0], Qt::LeftButton);
+  });
+  for (int time = 1; time <= 2; ++time) {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    painted.name.clear();
+    steps.start();
+    main->fmdiSyukeiItem_Click(0);
+    steps.stop();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_FALSE(fFormFind("frmKikan"));
+    ASSERT_EQ(gNen.head.kikan.StartDay, fNenDayText(day)) << "O K " << time;
+    EXPECT_NE(painted.name.find("/" + fNenDayText(day) + " - "), std::string::npos)
+        << "O K " << time << " drew 「" << painted.name << "」; the period held starts on " << day;
+  }
+}
+
 // A record opened by ファイルを開く or from the recent list, or saved by 名前を
 // 付けて保存: 現在の設定状況 is drawn with the file's name, as the caption
 // names it, also when the read's own message (the timetable's remaining
@@ -1570,22 +1627,7 @@ TEST_F(NenWin, TheStatusWindowNamesTheRecordJustOpenedOrSavedAs) {
   ASSERT_TRUE(nenNewRecordSaved(*main, dlg, record));
   // A real box turns the loop while it is up.
   dlg.onMessage = [](const MsgBoxRequest&) { QCoreApplication::processEvents(); };
-  // The record-file line as last drawn: the one under its heading, where
-  // the paint reaches it (a window closing over the status window repaints
-  // only the part it uncovers).
-  struct Painted : QObject {
-    std::string name;
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() != QEvent::Paint) return false;
-      const QRegion& drawn = static_cast<QPaintEvent*>(e)->region();
-      const std::vector<NenReportLine> lines = fNenReportLines();
-      for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-        if (lines[i].text == "[年間実績ファイル名]" &&
-            drawn.contains(QPoint(Twips::toPixels(lines[i + 1].x) + 1, Twips::toPixels(lines[i + 1].y) + 2)))
-          name = lines[i + 1].text;
-      return false;
-    }
-  } painted;
+  StatusLineDrawn painted("[年間実績ファイル名]");
   Form* report = fFormLoad("frmReport");
   ASSERT_TRUE(report);
   report->installEventFilter(&painted);

@@ -567,6 +567,7 @@ TEST_F(JyugyoWindow, NewUserFillsALessonFromTheMenu) {
 
   dbl(1, 2);
   ASSERT_EQ(gData.JyugyoCnt, 1) << "the entry row appends a lesson";
+  EXPECT_EQ(w->lblK[1]->text().toStdString(), " 1") << "授業登録数 counts the appended lesson at once";
   ASSERT_TRUE(w->comboT->isVisible());
   QTest::keyClick(w->comboT, Qt::Key_Down);
   QTest::keyClick(w->comboT, Qt::Key_Down);

@@ -480,9 +480,20 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
               b.atOnce = b.atOnce || (writes.writes[i].key == b.key && writes.writes[i].section == b.section &&
                                       writes.writes[i].value == b.keyValue);
           }
+          // A key written as the box is left (a list's size, kept for every
+          // window of its kind) is the box's own whatever the take does with
+          // the rest: the take that refuses the box alone stores it all the
+          // same.
+          if (!taken)
+            for (std::size_t i = 0; i < left; ++i) {
+              const WritesSeen::Write& wr = writes.writes[i];
+              const auto was = plain.find(wr.app + "/" + wr.section + "/" + wr.key);
+              if (!placeKey(wr.key) && (was == plain.end() || was->second != wr.value))
+                b.section = wr.section, b.key = wr.key, b.keyValue = wr.value, b.app = wr.app, b.atOnce = true;
+            }
           if (!taken) {
             b.takeRefused = !s.take.isEmpty();
-            b.store = BoxStore::Nothing;
+            b.store = b.key.empty() ? BoxStore::Nothing : BoxStore::Settings;
             b.why = s.take.isEmpty() ? "no button takes it" : why;
           } else if (!next.empty()) {
             // Read where the chain's end puts it (below), else in its key.
@@ -557,6 +568,9 @@ inline std::vector<ModalCell> modalCells(const ModalTable& t) {
                           road == ModalRoad::Return || closeBox;
         if (ends && !stores) continue;
         if (road == ModalRoad::Take && w.take.isEmpty()) continue;
+        // (a take that refuses the box's value alone is no road of its entry,
+        // which its key holds as the box is left: the cancel ends the others)
+        if ((road == ModalRoad::Take || road == ModalRoad::Return) && b.takeRefused) continue;
         if (road == ModalRoad::Cancel && w.cancel.isEmpty()) continue;
         if (closeBox && !w.closable) continue;
         // Return in a text area is a new line; Escape and Return where no
@@ -578,7 +592,8 @@ inline std::string modalCellName(const ModalTable& t, const ModalCell& c) {
 }
 
 // Whether a box filed "nothing" has a reason the walk itself proved: the
-// take refuses the box's value alone (nothing chosen yet). A chain's step
+// take refuses the box's value alone (nothing chosen yet), and the box's
+// leaving wrote no key (else it is filed in that key). A chain's step
 // whose entry the chain's end holds nowhere is listed with its reason.
 inline bool provenNothing(const ModalBox& b) { return b.takeRefused; }
 
@@ -767,8 +782,11 @@ protected:
           // With no question, windows differ: one applies as it closes
           // (授業ＩＤの一括設定), one drops.
           end = !asked || c.road == ModalRoad::CloseBoxYes ? End::Either : End::Dropped;
-          // (a question whose answer keeps the window: the cell ends it)
+          // (a question whose answer keeps the window: the cell ends it; so
+          // too a close that takes, refused as the take is with the box's
+          // value alone)
           if (asked && up() && stays(false)) finish();
+          else if (!asked && b.takeRefused && up()) finish();
           break;
         }
         case ModalRoad::Escape:

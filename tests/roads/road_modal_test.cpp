@@ -28,9 +28,12 @@ const std::vector<road_table_detail::Finding> kModalUnread = {
      "学年にチェックをつけます: its first two entries are its title and a blank, which tick nothing, and the row's "
      "Down reaches the second; a grade further down ticks that grade's classes, the window's ticks, which have rows "
      "of their own"},
-    {"frm(L|R|S)Sort_Option[1-3]",
-     "一つ前に, 一つ後ろに, 末尾に: how the move of the name clicked next goes; the row's school has one subject (one "
-     "room, one selection lesson), and no move of a lone name changes the order 終了 writes"},
+    {"frmSSort_Option[1-3]",
+     "一つ前に, 一つ後ろに, 末尾に: how the move of the name clicked next goes; the row's school has one selection "
+     "lesson, and no move of a lone name changes the order 終了 writes"},
+    {"frmLSort_Option1",
+     "一つ前に: with the row's two subjects, the move it makes of either name is the one 先頭に, the first option, "
+     "makes too"},
     {"frmCSort_Option1",
      "一つ前に: with the row's two classes, the move it makes of either name is the one 先頭に, the first option, "
      "makes too"},

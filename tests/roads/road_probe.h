@@ -314,7 +314,20 @@ void probeOwnButton(WindowSpot& w, BoxSpot& s) {
   // set-up's options, puts nothing into it, whatever the others' takes do)
   s.inFile = !after.empty() && after != before && after != w.plainTakes[s.enabler];
   s.literal = s.inFile && after.find(s.value) != std::string::npos;
+  if (s.inFile) s.taken = after;
   if (!s.key.empty() || s.inFile) s.store = BoxStore::Held, s.ownButton = caption;
+}
+
+// The file the window's own take leaves with the entry given, when it
+// differs from the one the take leaves with nothing given; else empty.
+template <class Maker>
+std::string probeOwnTaken(WindowSpot& w, const BoxSpot& s) {
+  std::string caption;
+  if (!w.plainTakes.count(s.enabler)) w.plainTakes[s.enabler] = probeTake<Maker>(w, nullptr, s.enabler, caption);
+  BoxSpot given = s;
+  std::string before;
+  const std::string after = probeTake<Maker>(w, &given, s.enabler, caption, &before);
+  return caption.empty() || after.empty() || after == before || after == w.plainTakes[s.enabler] ? std::string() : after;
 }
 
 // The file the main window's close saves, every question answered はい and
@@ -378,6 +391,10 @@ void probe(WindowSpot& w) {
       const BoxSpot fresh = s;
       found = probeEntry<Maker>(w, s, t, tries, stop);
       if (found && s.store == BoxStore::Nothing) probeOwnButton<Maker>(w, s);
+      // Held for its window's close, which applies it (はい to its question):
+      // the record its own button builds with the entry, which every road
+      // that applies it must build alike.
+      if (found && s.store == BoxStore::Held && s.key.empty() && s.taken.empty() && !w.child) s.taken = probeOwnTaken<Maker>(w, s);
       if (found && s.store == BoxStore::Nothing && !w.child) {
         if (!plainClose) plainClose = probeCloseSaves<Maker>(w, nullptr);
         const std::string given = probeCloseSaves<Maker>(w, &s);

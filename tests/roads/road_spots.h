@@ -142,6 +142,7 @@ struct BoxSpot {
   std::string ownButton;     // held: the window's own button that stores it (OK)
   bool closeApplies = false; // held: the main window's close, はい to each question, saves it into the file
   bool literal = false;      // the file holds the typed text as typed
+  std::string taken;         // held, in the file: the file as its own button leaves it with the entry
   std::string name() const {
     static const char* const k[] = {"Edit", "Spin", "List", "Check", "Option", "Area", "CellEdit", "CellList"};
     std::string n = k[static_cast<int>(kind)];
@@ -595,6 +596,20 @@ inline bool placeKey(const std::string& key) {
                         "Height", "COLW"})
     if (key.find(p) != std::string::npos) return true;
   return false;
+}
+
+// Where two files' texts part, for a cell's report: the first line that
+// differs, as each has it.
+inline std::string firstDifference(const std::string& a, const std::string& b) {
+  std::size_t at = 0, line = 1;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) line += a[at++] == '\n';
+  if (at == a.size() && at == b.size()) return "the same";
+  const auto lineOf = [at](const std::string& s) {
+    const std::size_t from = s.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t start = from == std::string::npos || at == 0 ? 0 : from + 1;
+    return s.substr(start, std::min<std::size_t>(s.find('\n', start) - start, 80));
+  };
+  return "line " + std::to_string(line) + " 「" + lineOf(a) + "」, not 「" + lineOf(b) + "」";
 }
 
 // A saved file's bytes past its first line, which holds the save's date

@@ -37,6 +37,7 @@ protected:
     sProposalsInit();
     // The entries the program's start shows.
     sStartMenusShow(*main);
+    const JyugyoRec unplaced = gData.JyugyoTbl[lesson];
     // A piece placed as the user places it: the piece's commands have one.
     SchoolBuilder::placeJ(lesson, 1, 1, 1);
     // Its room seats two, and two lessons of another class fill it on the
@@ -63,6 +64,20 @@ protected:
       gData.JyugyoTbl[j].Class = pair;
       gData.JyugyoTbl[j].Teach = t;
       SchoolBuilder::placeJ(j, 1, 2, 1);
+    }
+    // Two more rooms, each with a lesson of the first class, not placed:
+    // 教室の並べ替え's moves (一つ前に the third, 一つ後ろに and 末尾に the
+    // first) each give another order, and 駒書き換え's room list another room.
+    for (const char* name : {"理科室", "音楽室"}) {
+      const int16_t r = grow(gData.RoomTbl, gData.RoomCnt);
+      gData.RoomTbl[r] = gData.RoomTbl[1];
+      gData.RoomTbl[r].No = r;
+      gData.RoomTbl[r].Name = name;
+      gData.RoomTbl[r].Syuyou = 1;
+      const int16_t j = grow(gData.JyugyoTbl, gData.JyugyoCnt);
+      gData.JyugyoTbl[j] = unplaced;
+      gData.JyugyoTbl[j].No = j;
+      gData.JyugyoTbl[j].Room = r;
     }
     // A second subject, the other choice of the selection lesson's class,
     // with its own teacher and the generator's first text (Qz) as its ID:

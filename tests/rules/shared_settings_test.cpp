@@ -60,10 +60,11 @@ TEST_F(SharedSettings, TheNoCountTotalsSwitchShowsInBothWindows) {
 
 // The print settings and HTML出力設定 & 出力, open side by side, share the
 // name form, the letters, the lesson-group options and the item orders of
-// the active set: after each change in either (and after the HTML window's
-// opening, which makes 7 to 9 letters 6), both show what the set holds, and
-// neither changes a value by following the other. The HTML output made then
-// writes its file.
+// the active set: after each change in either, both show what the set holds.
+// The HTML window offers 1 to 6 letters (６文字以上, no cut): 7 to 9, at its
+// opening or typed meanwhile in the print settings, become 6, so its output
+// never cuts at a count it does not show; no other value changes by
+// following the other window. The HTML output made then writes its file.
 TEST_F(SharedSettings, ThePrintSetsValuesShowInBothWindowsAsTheSetHoldsThem) {
   makeMain().show();
   school(2);
@@ -104,12 +105,10 @@ TEST_F(SharedSettings, ThePrintSetsValuesShowInBothWindowsAsTheSetHoldsThem) {
            " 先生" + numbers(html->txtItem[0]) + " クラス" + numbers(html->txtItem[1]) + " 教室" +
            numbers(html->txtItem[2]);
   };
-  // The set as each window shows it: the HTML window's ６文字以上 stands for
-  // 6 letters or more.
-  const auto held = [&](bool inHtml) {
+  // The set as each window shows it.
+  const auto held = [&] {
     const PrintSettings& p = gPrnSet;
-    const int letters = inHtml ? std::min<int>(p.Letters, 6) : p.Letters;
-    return "略称" + std::to_string(p.Ryaku) + " 文字" + std::to_string(letters) + " 内訳" +
+    return "略称" + std::to_string(p.Ryaku) + " 文字" + std::to_string(p.Letters) + " 内訳" +
            std::to_string(p.Senflg == 1) + " 1-12 " + std::to_string(p.SenClsflg != 0) + " 先生" + orders(p.TPFlg) + " クラス" + orders(p.CPFlg) + " 教室" + orders(p.RPFlg);
   };
   const auto typeLetters = [&](const char* n) {
@@ -140,8 +139,8 @@ TEST_F(SharedSettings, ThePrintSetsValuesShowInBothWindowsAsTheSetHoldsThem) {
   for (const Step& s : steps) {
     s.act();
     flushDeletes();
-    EXPECT_EQ(printShows(), held(false)) << "印刷設定 after " << s.what;
-    EXPECT_EQ(htmlShows(), held(true)) << "HTML出力設定 & 出力 after " << s.what;
+    EXPECT_EQ(printShows(), held()) << "印刷設定 after " << s.what;
+    EXPECT_EQ(htmlShows(), held()) << "HTML出力設定 & 出力 after " << s.what;
   }
   EXPECT_EQ(gPrnSet.SetteiName, "二番");
 

@@ -317,14 +317,25 @@ TEST_P(NenRoadTable, TheEntryOutlivesTheRoadAndTheKeysComeBack) {
     check(now == bs.keyValue,
           "the settings store holds the entry: " + bs.section + "/" + bs.key + " = " + now + ", not " + bs.keyValue);
   }
-  // The record the close's はい saved holds an entry its window builds the
-  // record of (年間実績の設定's 年度, held for its O K or はい to its question).
-  if (cell.road == NenRoad::MainCloseYes && bs.store == BoxStore::Held && bs.inFile && bs.kind == BoxKind::Edit) {
+  // The record the close's はい saved is the one the window's own button
+  // builds with the entry (年間実績の設定's 年度, held for its O K or はい to
+  // its question): every road that applies the entry applies it alike.
+  if (cell.road == NenRoad::MainCloseYes && bs.store == BoxStore::Held && (bs.inFile || !bs.taken.empty())) {
     QFile f(QString::fromStdString(file));
-    check(f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(bs.value)),
-          "the record saved holds " + bs.value);
+    const std::string saved = f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    if (!bs.taken.empty())
+      check(saved == bs.taken, "the record saved is the one the window's own button builds with " + bs.value + ": " +
+                                   road_table_detail::firstDifference(saved, bs.taken));
+    else if (bs.kind == BoxKind::Edit)
+      check(saved.find(bs.value) != std::string::npos, "the record saved holds " + bs.value);
   }
-  if (appliedOnClose) check(savedBytes() != recordBefore, "はい puts the entry into the record: it differs from the record before");
+  if (appliedOnClose) {
+    const std::string now = savedBytes();
+    check(now != recordBefore, "はい puts the entry into the record: it differs from the record before");
+    if (!bs.taken.empty())
+      check(now == bs.taken, "はい builds the record the window's own button builds with " + bs.value + ": " +
+                                 road_table_detail::firstDifference(now, bs.taken));
+  }
   if (own) {
     check(!w || !w->isVisible(), "the window closes");
     check(!boxes.questions.empty(), "the window asks its question");
