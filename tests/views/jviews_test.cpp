@@ -340,7 +340,8 @@ TEST_F(JViewsTest, TheKeysComeBackToTheGridAfterAListAndALinesReturn) {
 }
 
 // A detail window opens with the keys on its grid's current line, by its
-// own opening and by 全クラス授業時数一覧表's row Return: the first Down moves
+// own opening and by 全クラス授業時数一覧表's row Return (which opens with the
+// keys on its grid too): the first Down moves
 // to the next line, not to 次へ. A line's list closed by a click on the total
 // (a label, which takes no keys) leaves them there too.
 TEST_F(JViewsTest, ADetailWindowHasTheKeysOnItsGridOpenedAndAfterAListClosedByAClickElsewhere) {
@@ -379,6 +380,7 @@ TEST_F(JViewsTest, ADetailWindowHasTheKeysOnItsGridOpenedAndAfterAListClosedByAC
     // 全クラス授業時数一覧表's row Return.
     auto* table = static_cast<frmClassJSA*>(sFormOpen("frmClassJSA"));
     ASSERT_TRUE(table);
+    EXPECT_EQ(keys(), table->grdJyu) << "全クラス授業時数一覧表 opens with the keys on " << keysName();
     QTest::mouseClick(table->grdJyu->viewport(), Qt::LeftButton, {}, table->grdJyu->cellRect(1, 1).center());
     ASSERT_EQ(keys(), table->grdJyu);
     QTest::keyClick(keys(), Qt::Key_Return);
