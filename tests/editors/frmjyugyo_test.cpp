@@ -936,7 +936,6 @@ TEST_F(JyugyoWindow, AnEditorClosedByAClickElsewhereLeavesTheKeysOnTheGrid) {
   const auto focused = [] { return QApplication::focusWidget(); };
   for (int col : {1, 2, 3, 4, 5, 6}) {
     SCOPED_TRACE("column " + std::to_string(col));
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(vp(), Qt::LeftButton, {}, at(1, col));
     ASSERT_EQ(focused(), w->grdJyu);
     QTest::keyClick(focused(), Qt::Key_Return);

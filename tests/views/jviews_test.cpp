@@ -395,7 +395,6 @@ TEST_F(JViewsTest, ADetailWindowHasTheKeysOnItsGridOpenedAndAfterAListClosedByAC
       const int roomCol = 2 + static_cast<int>(std::find(items.begin(), items.end(), 2) - items.begin());
       for (int col : {roomCol, 5}) {
         SCOPED_TRACE("column " + std::to_string(col));
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, col).center());
         ASSERT_EQ(keys(), g);
         QTest::keyClick(keys(), Qt::Key_Return);
