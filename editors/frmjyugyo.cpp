@@ -17,6 +17,7 @@
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/first_focus.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -212,6 +213,10 @@ void frmJyugyo::buildControls() {
   TextName->LostFocus = [this] { TextName_LostFocus(); };
   for (CellCombo* b : {comboT, comboL, comboC, comboR, ComboN}) b->Grid = grdJyu;
   TextName->Grid = grdJyu;
+  // The window opens with the keys on the lesson the grid draws current: a
+  // user walking the lessons by the keyboard would walk the buttons instead,
+  // and a Return would press one.
+  sTabFirstSET(this, grdJyu);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "platform/qt/form.h"
 #include "platform/qt/input_codes.h"
+#include "platform/qt/keys_steps.h"
 #include "platform/qt/message_loop.h"
 #include "platform/qt/twips.h"
 
@@ -48,6 +49,19 @@ bool leftForAnotherControl(const QWidget* box, const QFocusEvent* e) {
   const QWidget* next = QApplication::focusWidget();
   if (!next || next == box || box->isAncestorOf(next)) return false;
   return formOf(next) == formOf(box);
+}
+
+// A box of a grid left for a part of its window that takes no keys (a click
+// on a frame, a label, the bare window: in a child window its frame takes
+// the focus then) and closed by its LostFocus: the keys go to the grid's
+// current cell, which the grid draws. Left on the frame they would be on no
+// control, and Down, Return and typed letters would do nothing until Tab. A
+// control the click went to, or the next cell's box, keeps them.
+void sKeysToGridAfterLeave(const QPointer<QWidget>& box, const QPointer<QWidget>& grid) {
+  if (!box || !grid || box->isVisible() || !grid->isVisible() || !grid->isEnabled()) return;
+  const QWidget* now = QApplication::focusWidget();
+  if (!now || (now != formOf(box) && now != fChildWindowOf(box))) return;
+  grid->setFocus(Qt::OtherFocusReason);
 }
 
 // Runs the KeyPress handler; returns false when the key is swallowed, and
@@ -164,7 +178,10 @@ void CellCombo::focusInEvent(QFocusEvent* e) {
 
 void CellCombo::focusOutEvent(QFocusEvent* e) {
   QComboBox::focusOutEvent(e);
-  if (LostFocus && leftForAnotherControl(this, e)) LostFocus();
+  if (!LostFocus || !leftForAnotherControl(this, e)) return;
+  const QPointer<QWidget> self = this, grid = Grid;
+  LostFocus();
+  sKeysToGridAfterLeave(self, grid);
 }
 
 void CellCombo::showEvent(QShowEvent* e) {
@@ -299,7 +316,10 @@ void CellText::inputMethodEvent(QInputMethodEvent* e) {
 
 void CellText::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
-  if (LostFocus && leftForAnotherControl(this, e)) LostFocus();
+  if (!LostFocus || !leftForAnotherControl(this, e)) return;
+  const QPointer<QWidget> self = this, grid = Grid;
+  LostFocus();
+  sKeysToGridAfterLeave(self, grid);
 }
 
 }  // namespace hm

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace hm {
 
@@ -49,6 +50,22 @@ bool sFirstFocusSET(QWidget* within) {
   if (!w) return false;
   w->setFocus(Qt::TabFocusReason);
   return true;
+}
+
+void sTabFirstSET(QWidget* within, QWidget* control) {
+  if (!within || !control || !within->isAncestorOf(control)) return;
+  // The controls before it, each whole (a box's own parts go with it).
+  QList<QWidget*> before;
+  for (QWidget* w = within->nextInFocusChain(); w && w != control && w != within; w = w->nextInFocusChain()) {
+    if (!within->isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus || control->isAncestorOf(w)) continue;
+    if (std::any_of(before.begin(), before.end(), [w](const QWidget* b) { return b->isAncestorOf(w); })) continue;
+    before.push_back(w);
+  }
+  QWidget* prev = control;
+  for (QWidget* w : before) {
+    QWidget::setTabOrder(prev, w);
+    prev = w;
+  }
 }
 
 }  // namespace hm

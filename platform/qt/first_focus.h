@@ -13,5 +13,10 @@ namespace hm {
 QWidget* fFirstFocusOf(const QWidget* within);
 // Gives that control the focus; false when there is none.
 bool sFirstFocusSET(QWidget* within);
+// Puts control first among within's controls in the Tab order, those before
+// it following it in their order: a window whose purpose is its grid opens
+// with the keys on the grid's current cell, not on its first button. A
+// control that came last in the Tab order keeps the ring Tab walks as it was.
+void sTabFirstSET(QWidget* within, QWidget* control);
 
 }  // namespace hm

@@ -2,7 +2,8 @@
 // The grid control of the lists and editors: Rows × Cols text cells, the
 // first FixedRows rows and FixedCols columns fixed as headers that do not
 // scroll, scrolling by whole rows and columns (TopRow, LeftCol), a current
-// cell (Row, Col) and a selected range up to (RowSel, ColSel), per-cell
+// cell (Row, Col; drawn with a dotted focus frame while the grid has the
+// keys) and a selected range up to (RowSel, ColSel), per-cell
 // colours and alignment, widths and heights in twips (a width of 0 hides a
 // column), simple merging of equal neighbouring texts, and the classic
 // events. Setting Row or Col collapses the selection onto the current cell
@@ -167,6 +168,7 @@ protected:
   void keyTaken(QKeyEvent* e);
   void wheelEvent(QWheelEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
+  void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;

@@ -316,8 +316,10 @@ void FlexGrid::paintEvent(QPaintEvent*) {
       paintCell(p, r, c, rect, selected);
     }
   }
-  // The current cell carries the focus frame.
-  if (row_ >= fixedRows_ && col_ >= fixedCols_ && validCell(row_, col_)) {
+  // The current cell carries the focus frame while the grid has the keys:
+  // drawn without them it would tell the user that the next key walks the
+  // grid when it goes to a button.
+  if (hasFocus() && row_ >= fixedRows_ && col_ >= fixedCols_ && validCell(row_, col_)) {
     const QRect cur = cellRect(row_, col_);
     if (!cur.isEmpty() && cur.bottom() >= fixedHeightPx() && cur.right() >= fixedWidthPx()) {
       QPen pen(toQColor(fore_));
@@ -482,10 +484,16 @@ void FlexGrid::keyTaken(QKeyEvent* e) {
   else e->accept();
 }
 
+void FlexGrid::focusInEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusInEvent(e);
+  viewport()->update();
+}
+
 // A grid hidden or disabled for a moment while it is refilled keeps the
 // focus, as the classic grid does.
 void FlexGrid::focusOutEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusOutEvent(e);
+  viewport()->update();
   focusBack_.lost(this, e->reason(), QApplication::focusWidget());
 }
 

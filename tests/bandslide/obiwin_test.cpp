@@ -30,6 +30,7 @@
 #include "master/frmmastera.h"
 #include "master/frmsheet.h"
 #include "views/grids/frmtenall2.h"
+#include "views/lessons/jdetail.h"
 #include "views/lessons/jtiles.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -382,6 +383,51 @@ TEST_F(ObiWin, LessonViewsOpenOnARelease) {
   EXPECT_EQ(gUi.PopClassNo, 2);
   EXPECT_TRUE(fFormFind("frmClassJS"));
   EXPECT_EQ(gObi.EditState, 0);
+}
+
+// 授業の設定内容 and 先生の詳細 opened from 内容表示 with the tool active have
+// the keys on their grid's current row: the first Down walks the rows, not
+// the buttons.
+TEST_F(ObiWin, TheLessonTableAndATeachersDetailOpenWithTheKeysOnTheirGrid) {
+  Main(golden());
+  mdi2010* m = mdi2010::instance();
+  ASSERT_TRUE(m);
+  ASSERT_GE(gData.JyugyoCnt, 1);
+  // Two lessons more of the first lesson's teacher: its detail has lines to walk.
+  for (int n = 0; n < 2; ++n) {
+    const int16_t k = ++gData.JyugyoCnt;
+    if (static_cast<int>(gData.JyugyoTbl.size()) < k + 2) gData.JyugyoTbl.resize(static_cast<std::size_t>(k) + 2);
+    gData.JyugyoTbl[k] = gData.JyugyoTbl[1];
+    gData.JyugyoTbl[k].No = k;
+  }
+  m->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+  const auto keysName = [] {
+    QWidget* k = QApplication::focusWidget();
+    return k ? k->metaObject()->className() : "nothing";
+  };
+  const auto walks = [](FlexGrid* g) {
+    const int row = g->Row();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    return g->Row() == row + 1;
+  };
+  frmJyugyo* j = lessonTable();
+  ASSERT_TRUE(j);
+  EXPECT_EQ(QApplication::focusWidget(), j->grdJyu) << "授業の設定内容 opens with the keys on " << keysName();
+  EXPECT_TRUE(walks(j->grdJyu)) << "the first Down moves to the next lesson";
+  j->Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  m->menu("menuTJyugyo").Click();
+  QCoreApplication::processEvents();
+  auto* t = static_cast<JTileWindow*>(fFormFind("frmTeachJA"));
+  ASSERT_TRUE(t && t->tile(gData.JyugyoTbl[1].Teach));
+  t->Picture1_MouseUp(gData.JyugyoTbl[1].Teach, 1);
+  QCoreApplication::processEvents();
+  auto* d = qobject_cast<JDetailWindow*>(fFormFind("frmTeachJS"));
+  ASSERT_TRUE(d);
+  ASSERT_GE(d->grdJyu->Rows(), 3) << "the teacher has lines to walk";
+  EXPECT_EQ(QApplication::focusWidget(), d->grdJyu) << "先生の詳細 opens with the keys on " << keysName();
+  EXPECT_TRUE(walks(d->grdJyu)) << "the first Down moves to the next line";
 }
 
 // 一覧表示 and マークヘルプ of 内容表示 open the tool's editions.

@@ -920,3 +920,80 @@ TEST_F(JyugyoWindow, TabInACellsEditorEndsTheEditAsEnterAndKeepsTheGrid) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+// Each in-cell editor of the table opened from the menu (a child window of
+// the main window), closed by a click on the information frame, which takes
+// no keys: the keys are on the grid's current cell, so Down moves the row and
+// Return opens the next row's editor, not nothing until Tab.
+TEST_F(JyugyoWindow, AnEditorClosedByAClickElsewhereLeavesTheKeysOnTheGrid) {
+  masters();
+  for (int i = 0; i < 3; ++i) b.addLesson(1 + i % 2, 1 + i % 3, 1 + i % 2, 1 + i % 2, {1, 1});
+  ASSERT_TRUE(openFromTheMenu());
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  const auto focused = [] { return QApplication::focusWidget(); };
+  for (int col : {1, 2, 3, 4, 5, 6}) {
+    SCOPED_TRACE("column " + std::to_string(col));
+    QTest::mouseClick(vp(), Qt::LeftButton, {}, at(1, col));
+    ASSERT_EQ(focused(), w->grdJyu);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QWidget* box = focused();
+    ASSERT_TRUE(box && box != w->grdJyu && box->isVisible()) << "Return opened no editor";
+    QTest::mouseClick(w->Frame2, Qt::LeftButton, {}, QPoint(w->Frame2->width() - 8, w->Frame2->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->isVisible()) << "the click elsewhere closes the editor";
+    EXPECT_EQ(focused(), w->grdJyu) << "the keys are on "
+                                    << (focused() ? focused()->metaObject()->className() : "nothing");
+    QTest::keyClick(focused() ? focused() : static_cast<QWidget*>(w->grdJyu), Qt::Key_Down);
+    EXPECT_EQ(w->grdJyu->Row(), 2) << "Down moves the current row";
+  }
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// Opened from the menu, the table has the keys on its grid's current cell:
+// the first Down walks the lessons, not the buttons (Return would press
+// 授業削除 after four). The grid draws its focus frame only while it holds
+// the keys: not while the keys are on a button.
+TEST_F(JyugyoWindow, OpenedItHasTheKeysOnTheGridWhichAloneDrawsItsFocusFrame) {
+  masters();
+  for (int i = 0; i < 6; ++i) b.addLesson(1 + i % 2, 1 + i % 3, 1 + i % 2, 1 + i % 2, {1});
+  sKomaGridSET();
+  mainWithMenus();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  main->menu("menuJyugyo").Click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(w = static_cast<frmJyugyo*>(fFormFind("frmJyugyo")));
+  FlexGrid* g = w->grdJyu;
+  QWidget* keys = QApplication::focusWidget();
+  ASSERT_EQ(keys, g) << "the keys are on " << (keys ? keys->metaObject()->className() : "nothing");
+  const int row = g->Row();
+  for (int k = 1; k <= 4; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(g->Row(), row + 4) << "four Downs walk four lessons";
+  EXPECT_EQ(fFormFind("frmJyugyo"), w);
+  // The frame's dots along the cell's top edge, which no grid line draws.
+  const auto framed = [g] {
+    const QImage shot = g->viewport()->grab().toImage();
+    const QRect cell = g->cellRect(g->Row(), g->Col());
+    int dots = 0;
+    for (int x = cell.left(); x < cell.right() - 2; ++x)
+      dots += shot.pixelColor(x, cell.top()) != shot.pixelColor(x, cell.top() + 3);
+    return dots > cell.width() / 4;
+  };
+  EXPECT_TRUE(framed()) << "the grid holding the keys draws its current cell's frame";
+  w->Command1->setFocus(Qt::TabFocusReason);
+  EXPECT_FALSE(framed()) << "the grid without the keys draws no focus frame";
+  g->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(framed());
+}
+
+}  // namespace
+}  // namespace hm

@@ -30,6 +30,7 @@
 #include "platform/qt/keys_steps.h"
 #include "platform/qt/message_loop.h"
 #include "platform/runtime.h"
+#include "tests/platform_qt/bare_spot.h"
 #include "tests/roads/road_modal.h"
 #include "tests/roads/road_walk.h"
 
@@ -253,8 +254,8 @@ private:
 // the last and Up back, each row current and shown; three Downs typed
 // faster than the window (each turn of the loop its handlers take finds the
 // next key come); and Down after a row's Return and after each of the grid's
-// cell editors and lists is closed by Return and by Escape, the keys back on
-// the grid.
+// cell editors and lists is closed by Return, by Escape and by a click on
+// the window beside it, the keys back on the grid.
 struct GridSpot {
   int window = 0;
   int grid = 0;
@@ -442,8 +443,8 @@ inline Form* frontFormElse(const QWidget* w) {
 
 // The opened window's grid walked: its rows (walkRows), then Down after a
 // row's Return and after each of its cells' editors and lists (boxes: the
-// window's, those of grid `index`) is closed by Return and by Escape, the
-// keys back on the grid.
+// window's, those of grid `index`) is closed by Return, by Escape and by a
+// click on the window beside it, the keys back on the grid.
 inline void walkGrid(QPointer<Form> w, QPointer<FlexGrid> g, int index, const std::vector<BoxSpot>& boxes,
                      std::vector<std::string>& wrong) {
   const auto keys = [&] { return QApplication::focusWidget() ? QApplication::focusWidget() : g.data(); };
@@ -533,6 +534,32 @@ inline void walkGrid(QPointer<Form> w, QPointer<FlexGrid> g, int index, const st
       if (g && g->Row() != b.row + 1)
         wrong.push_back(how + ", then Down: row " + std::to_string(g ? g->Row() : -1) + ", not " + std::to_string(b.row + 1));
     }
+    // Closed by a click on the window where no control lies (in a child
+    // window its frame takes the focus then): the keys are on the grid's
+    // current cell all the same. A box the click leaves open keeps them.
+    const QPoint bare = w ? bareSpot(w) : QPoint(-1, -1);
+    if (bare.x() < 0 || !w || !g || !clickOn(b.row, b.col)) continue;
+    key(Qt::Key_Return);
+    QPointer<QWidget> editor = w && g ? editorOf(w, g) : nullptr;
+    if (!editor) continue;
+    QTest::mouseClick(w, Qt::LeftButton, {}, bare);
+    QCoreApplication::processEvents();
+    if (!w || !g) {
+      wrong.push_back("a click beside " + b.name() + ": the window went");
+      break;
+    }
+    if (editor && editor->isVisible()) {
+      if (QApplication::focusWidget() != editor)
+        wrong.push_back("a click beside " + b.name() + " leaves it open with the keys on " + keysName());
+      QTest::keyClick(editor, Qt::Key_Escape);
+      QCoreApplication::processEvents();
+      continue;
+    }
+    const std::string how = "a click beside " + b.name() + " that closed it";
+    if (QApplication::focusWidget() != g) wrong.push_back(how + ": the keys are on " + keysName() + ", not the grid");
+    key(Qt::Key_Down);
+    if (g && g->Row() != b.row + 1)
+      wrong.push_back(how + ", then Down: row " + std::to_string(g ? g->Row() : -1) + ", not " + std::to_string(b.row + 1));
   }
 }
 

@@ -19,6 +19,7 @@
 #include "tests/engine/school_builder.h"
 #include "tests/platform_qt/texts_fit.h"
 #include "tests/views/jviews_fixture.h"
+#include "views/lessons/frmclassjsa.h"
 #include "views/lessons/jdetail.h"
 #include "views/lessons/jtiles.h"
 #include "views/viewsinit.h"
@@ -334,6 +335,83 @@ TEST_F(JViewsTest, TheKeysComeBackToTheGridAfterAListAndALinesReturn) {
     ASSERT_TRUE(w->Unload());
     for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
       if (Form* f = fFormFind(editor)) f->Unload();
+  }
+  gJViewEarly = false;
+}
+
+// A detail window opens with the keys on its grid's current line, by its
+// own opening and by 全クラス授業時数一覧表's row Return (which opens with the
+// keys on its grid too): the first Down moves
+// to the next line, not to 次へ. A line's list closed by a click on the total
+// (a label, which takes no keys) leaves them there too.
+TEST_F(JViewsTest, ADetailWindowHasTheKeysOnItsGridOpenedAndAfterAListClosedByAClickElsewhere) {
+  main = new mdi2018;
+  main->resize(1280, 900);
+  main->show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
+    setFormFactory(editor, [editor] { return new Form(editor); });
+  smallSchool(2);
+  gData.RoomTbl[addRoom()].Name = "R2";
+  for (int k = 1; k <= 4; ++k) addJyugyo(1, 1 + k % 2, 1, 1, {1});
+  rebuild();
+  const auto keys = [] { return QApplication::focusWidget(); };
+  const auto keysName = [keys] { return keys() ? keys()->metaObject()->className() : "nothing"; };
+  const auto downMoves = [&](FlexGrid* g) {
+    const int row = g->Row();
+    QTest::keyClick(keys(), Qt::Key_Down);
+    return g->Row() == row + 1;
+  };
+  for (bool early : {false, true}) {
+    SCOPED_TRACE(early ? "the tool's form" : "the builder's form");
+    gJViewEarly = early;
+    for (JKind kind : {JKind::Class, JKind::Teach, JKind::Lesson}) {
+      const char* name = fJKindInfo(kind).detail;
+      SCOPED_TRACE(name);
+      sJDetailOpen(kind, 1);
+      JDetailWindow* w = details(name).at(0);
+      FlexGrid* g = w->grdJyu;
+      ASSERT_GE(g->Rows(), 4);
+      EXPECT_EQ(keys(), g) << "opened, the keys are on " << keysName();
+      EXPECT_TRUE(downMoves(g)) << "the first Down moves to the next line";
+      ASSERT_TRUE(w->Unload());
+    }
+    // 全クラス授業時数一覧表's row Return.
+    auto* table = static_cast<frmClassJSA*>(sFormOpen("frmClassJSA"));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(keys(), table->grdJyu) << "全クラス授業時数一覧表 opens with the keys on " << keysName();
+    QTest::mouseClick(table->grdJyu->viewport(), Qt::LeftButton, {}, table->grdJyu->cellRect(1, 1).center());
+    ASSERT_EQ(keys(), table->grdJyu);
+    QTest::keyClick(keys(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(details("frmClassJS").size(), 1u);
+    JDetailWindow* w = details("frmClassJS").at(0);
+    EXPECT_EQ(keys(), w->grdJyu) << "the row's class opens with the keys on " << keysName();
+    EXPECT_TRUE(downMoves(w->grdJyu));
+    if (!early) {
+      FlexGrid* g = w->grdJyu;
+      const auto& items = fJKindInfo(JKind::Class).items;
+      const int roomCol = 2 + static_cast<int>(std::find(items.begin(), items.end(), 2) - items.begin());
+      for (int col : {roomCol, 5}) {
+        SCOPED_TRACE("column " + std::to_string(col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, col).center());
+        ASSERT_EQ(keys(), g);
+        QTest::keyClick(keys(), Qt::Key_Return);
+        QWidget* box = keys();
+        ASSERT_TRUE(box && box != g && box->isVisible()) << "Return opened no list";
+        QTest::mouseClick(w->Label1, Qt::LeftButton, {}, w->Label1->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(box->isVisible()) << "the click elsewhere closes the list";
+        EXPECT_EQ(keys(), g) << "after the list, the keys are on " << keysName();
+        EXPECT_TRUE(downMoves(g)) << "the next Down moves to the next line";
+      }
+    }
+    ASSERT_TRUE(w->Unload());
+    table->Unload();
+    for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
+      if (Form* f = fFormFind(editor)) f->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   gJViewEarly = false;
 }

@@ -9,6 +9,7 @@
 #include "mainwin/formopen.h"
 #include "platform/color.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/first_focus.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -38,6 +39,8 @@ frmClassJSA::frmClassJSA() : Form("frmClassJSA") {
   grdJyu->DblClick = [this] { grdJyu_DblClick(); };
   grdJyu->KeyPress = [this](int& key) { grdJyu_KeyPress(key); };
   grdJyu->MouseUp = [this](int, int, double, double y) { grdJyu_MouseUp(y); };
+  // The window opens with the keys on the class the grid draws current.
+  sTabFirstSET(this, grdJyu);
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("prnClsJYUGYO", [this] { prnClsJYUGYO(); });
 

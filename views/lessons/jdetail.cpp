@@ -11,6 +11,7 @@
 #include "mainwin/combos.h"
 #include "mainwin/formopen.h"
 #include "platform/qt/appfont.h"
+#include "platform/qt/first_focus.h"
 #include "platform/qt/twips.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -96,6 +97,9 @@ JDetailWindow::JDetailWindow(JKind kind) : Form(fJKindInfo(kind).detail), kind_(
     b->LostFocus = [this, b] { combo_LostFocus(b); };
     b->Grid = grdJyu;
   }
+  // The window opens with the keys on the line the grid draws current, not
+  // on 閉じる.
+  sTabFirstSET(this, grdJyu);
   publish("Form_Paint", [this] { Form_Paint(); });
   publish("Form_DblClick", [this] { Form_DblClick(); });
   publish(kFillers[static_cast<int>(kind)], [this] { prnJYUGYO(); });
