@@ -4,7 +4,8 @@
 // another row (the pointer left resting on that row), then opened by Return,
 // by Space, and by a double click on it. The cell asserts which record took
 // the value: the current cell's row shows it, and the row the pointer rests
-// on is as it was.
+// on is as it was. And each window of the tables, where the keys are the
+// moment it opens by its road (HM_OPEN_KEYS_ROWS).
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
