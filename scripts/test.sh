@@ -7,39 +7,30 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 bash scripts/deps.sh
-# -O1: the sanitizers' own recommended level; they instrument every access
-# and check as at -O0, and the tests run several times faster. Asserts stay on.
-asan_configure() {
-  if [ ! -f build-asan/build.ninja ]; then
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-      -DHM_SANITIZE_WINDOWS=ON -DHM_SANITIZE=ON -DHM_BUILD_BENCH=OFF -DHM_WERROR=ON
-  elif ! grep -qx 'HM_WERROR:BOOL=ON' build-asan/CMakeCache.txt ||
-       ! grep -qx 'HM_SANITIZE_WINDOWS:BOOL=ON' build-asan/CMakeCache.txt; then
-    # One made before the pass built the window layer takes it on.
-    cmake -B build-asan -DHM_HEADLESS_ONLY=OFF -DHM_SANITIZE_WINDOWS=ON -DHM_WERROR=ON
-  fi
-}
-# The sanitizer build is configured and compiled from the start, beside the
-# full build and then its tests, in the scheduler's idle class: it takes only
-# the time they leave idle (the full build's links, the desktop rows that
-# mostly wait on a window manager, the longest road table ending alone),
-# never theirs. Where the idle class is not allowed, the lowest priority.
-idle=(chrt --idle 0)
-"${idle[@]}" true 2>/dev/null || idle=(nice -n 19)
-mkdir -p build-asan
-asan_log=build-asan/build.log
-jobs=$(nproc)
-(
-  export -f asan_configure
-  "${idle[@]}" bash -c 'asan_configure && cmake --build build-asan -j"$0"' "$jobs"
-) >"$asan_log" 2>&1 &
-asan_build=$!
-# (a failed full build ends the script: the sanitizer build goes with it)
-trap 'kill "$asan_build" 2>/dev/null || true' EXIT
-
 # A warning in the project's own files fails both builds.
 HM_WERROR=ON bash scripts/build.sh
+jobs=$(nproc)
 status=0
+
+# -O1: the sanitizers' own recommended level; they instrument every access
+# and check as at -O0, and the tests run several times faster. Asserts stay on.
+if [ ! -f build-asan/build.ninja ]; then
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+    -DHM_SANITIZE_WINDOWS=ON -DHM_SANITIZE=ON -DHM_BUILD_BENCH=OFF -DHM_WERROR=ON
+elif ! grep -qx 'HM_WERROR:BOOL=ON' build-asan/CMakeCache.txt ||
+     ! grep -qx 'HM_SANITIZE_WINDOWS:BOOL=ON' build-asan/CMakeCache.txt; then
+  # One made before the pass built the window layer takes it on.
+  cmake -B build-asan -DHM_HEADLESS_ONLY=OFF -DHM_SANITIZE_WINDOWS=ON -DHM_WERROR=ON
+fi
+# The sanitizer build compiles while the tests run, in the scheduler's idle
+# class: it takes only the time they leave idle (the desktop rows mostly wait
+# on a window manager, and the longest road table ends alone), never theirs.
+# Where the idle class is not allowed, the lowest priority.
+idle=(chrt --idle 0)
+"${idle[@]}" true 2>/dev/null || idle=(nice -n 19)
+asan_log=build-asan/build.log
+"${idle[@]}" cmake --build build-asan -j"$jobs" >"$asan_log" 2>&1 &
+asan_build=$!
 
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j"$jobs") || status=1
