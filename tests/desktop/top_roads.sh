@@ -11,6 +11,21 @@
 #                      one of its buttons pressed (each, a row)
 #   VisitThenCloseBox  the same, then its caption's close box
 #   TwoCloses          two closes of the manager in one batch
+# (a question, "answers" in the list, has its answers' rows instead:
+# VisitThen<button> by the pointer, KeysThen<button> by Tab and Return)
+#   FinishThenReturns, VisitThenFinishThenReturns, VisitThenFinishThenClicks
+#                      where the list names the window's finishing button:
+#                      it pressed (after a visit), and each message that
+#                      follows answered by Return or by the pointer
+#   HeldAt<Main|Startup>Map<wm|wm2|altf4>
+#                      the program started with no file and held as its
+#                      main window, or its start-up window, is first mapped,
+#                      closed then (the manager's close of the main window,
+#                      two, Alt+F4 on it): it ends, never left running
+#                      without a window (the start-up window's rows; the
+#                      main window's of a program with none)
+#   <button>ThenMainClose  a start-up window's button by the pointer and the
+#                      main window's close in one batch
 # A batch is sent while the program is stopped, so that it arrives at once,
 # as from a user ahead of a busy program; the window manager turns its part
 # (Alt+F4, the closes sent to it) into the program's closes before the
@@ -210,12 +225,54 @@ reopen() {
   open_window
 }
 
+# Runs STEPS (parted by " > ", as top_windows.txt writes them), each
+# settled; false at the first that could not be done. The window the user
+# opens the next window from is kept (opener, and the windows shown then,
+# opened_from): the one active before the last step that opens something
+# (a menu entry, a button, a press, a close).
+opener="" opened_from=""
+do_steps() {
+  local step rest=$1
+  while [ -n "$rest" ]; do
+    step=${rest%% > *}
+    [ "$step" = "$rest" ] && rest="" || rest=${rest#* > }
+    case $step in
+      menu\ * | button\ * | right\ * | close) opener=$(active_ours) opened_from=$(windows_now) ;;
+    esac
+    case $step in
+      menu\ * | button\ *) probe_step "$step" || return 1 ;;
+      right\ *)
+        press_on "where ${step#right }" 3 || return 1
+        wait_until popup_up || return 1
+        ;;
+      fresh) start "$start_kind" ;;
+      key\ *) xdotool key --delay 40 ${step#key } ;;
+      close) wm_close "$main" ;;
+      notice)
+        for _ in 1 2 3; do
+          grep -qx notice "$probe_dir/$pid.shown" || break
+          xdotool key Return
+          settle
+        done
+        ;;
+      popup\ *)
+        probe_step "$step" || return 1
+        xdotool key Return
+        ;;
+    esac
+    # (a notice's answers and a start wait for their own settling)
+    case $step in notice | fresh) settle quick ;; *) settle ;; esac
+  done
+}
+
 # Opens the window by its steps and sets target (its X window) and
-# target_name (its caption).
-target="" target_name=""
+# target_name (its caption); before_open: the windows the program shows
+# besides it, and opener the window it was opened from (the main window
+# where the one active then is gone).
+target="" target_name="" before_open=""
 open_window() {
-  local step rest
   target="" target_name=""
+  opener=$main opened_from=""
   if [ "${opening%% *}" = start ]; then
     start none
     # The start-up window comes after the main window is shown: the
@@ -225,45 +282,23 @@ open_window() {
     settle quick
     # What is left once the start-up window has gone: the main window.
     base=$(windows_now | grep -xF -e "active $(xdotool getwindowname "$main")" -e "shown $(xdotool getwindowname "$main")")
+    opener=$main
   elif [ "$opening" = main ]; then
     target=$main
   else
-    rest=$opening
-    while [ -n "$rest" ]; do
-      step=${rest%% > *}
-      [ "$step" = "$rest" ] && rest="" || rest=${rest#* > }
-      case $step in
-        menu\ * | button\ *) probe_step "$step" || return 1 ;;
-        right\ *)
-          press_on "where ${step#right }" 3 || return 1
-          wait_until popup_up || return 1
-          ;;
-        fresh) start "$start_kind" ;;
-        key\ *) xdotool key --delay 40 ${step#key } ;;
-        notice)
-          for _ in 1 2 3; do
-            grep -qx notice "$probe_dir/$pid.shown" || break
-            xdotool key Return
-            settle
-          done
-          ;;
-        popup\ *)
-          probe_step "$step" || return 1
-          xdotool key Return
-          ;;
-      esac
-      # (a notice's answers and a start wait for their own settling)
-      case $step in notice | fresh) settle quick ;; *) settle ;; esac
-    done
+    do_steps "$opening" || return 1
     target=$(active_ours)
     [ "$target" = "$main" ] && target=""
   fi
   [ -n "$target" ] || return 1
   target_name=$(xdotool getwindowname "$target" 2>/dev/null)
+  window_there "$opener" || opener=$main
   # (the activation, waited for by the manager's word, changes the state
   # the look sees if it changes anything)
   xdotool windowactivate --sync "$target" 2>/dev/null
   settle quick
+  before_open=$base
+  [ "$opening" = main ] || before_open=$(windows_now | grep -vxF -e "active $target_name" -e "shown $target_name" -e notice)
 }
 
 # The other program, started once: activated and left for the window again.
@@ -311,27 +346,36 @@ row_failed() {
 }
 row_ok() { echo "ok: $row"; }
 
-# After the window is gone and the program shows no window it did not show
-# before: the activation with the opener, and a key typed reaches it.
+# After the window is gone and the program shows the windows it showed as
+# the window opened: the activation with the opener, and a key typed
+# reaches it.
+shown_only() { sed 's/^active /shown /' | grep -vx -e notice -e busy | sort; }
 opener_check() {
-  local now a
+  local now
   prog_alive || return 0
-  now=$(windows_now | sed 's/^active /shown /' | sort)
-  [ "$now" = "$(sed 's/^active /shown /' <<<"$base" | sort)" ] || return 0
+  now=$(windows_now | shown_only)
+  [ "$now" = "$(shown_only <<<"$before_open")" ] || return 0
+  activation_check "$opener" "the window it was opened from"
+}
+# The activation with the program's window WANT (any window of the
+# program's when empty; WHAT says which), the keys in it, and a key typed
+# reaches the program.
+activation_check() {
+  local want=$1 what=$2 a name keys
   # Read once the manager and the program are settled: the activation
   # handed on by both by then.
   settle quick
-  if [ "$(active_ours)" != "$main" ]; then
-    a=$(xdotool getactivewindow getwindowname 2>/dev/null)
-    row_failed "after the window went, the activation is with \"$a\", not the window it was opened from"
+  a=$(active_ours)
+  if [ -z "$a" ] || { [ -n "$want" ] && [ "$a" != "$want" ]; }; then
+    row_failed "the activation is with \"$(active_name)\", not $what${want:+ (\"$(xdotool getwindowname "$want" 2>/dev/null)\")}"
     return 1
   fi
+  name=$(xdotool getwindowname "$a" 2>/dev/null)
   case $(keys_line) in
-    "ok "*" in $main_title"* | "ok $main_title"*" has no control for them") ;;
-    *) row_failed "after the window went, the keys are not with the main window: $(keys_line)"; return 1 ;;
+    "ok "*" in $name"* | "ok $name"*" has no control for them") ;;
+    *) row_failed "the keys are not with \"$name\", which has the activation: $(keys_line)"; return 1 ;;
   esac
   # Shift, which changes nothing, typed: the program's record of it.
-  local keys
   keys=$(grep -c '^key ' "$probe_dir/$pid.cmds")
   xdotool key shift
   key_came() { [ "$(grep -c '^key ' "$probe_dir/$pid.cmds")" -gt "$keys" ]; }
@@ -349,6 +393,10 @@ send() {
       altf4) xdotool key --clearmodifiers alt+F4 ;;
       close) wm_close "$target" ;;
       main) wm_close "$main" ;;
+      press:*)
+        IFS=: read -r _ px py <<<"$s"
+        xdotool mousemove "$px" "$py" sleep 0.05 click 1
+        ;;
     esac
   done
 }
@@ -364,7 +412,7 @@ one_by_one() {
     done="${done:+$done }$s"
     if prog_alive; then
       case $s in
-        return | close) window_there "$target" && send "$s" ;;
+        return | close | press:*) window_there "$target" && send "$s" ;;
         *) send "$s" ;;
       esac
       settle
@@ -434,17 +482,170 @@ visit_row() {
   visit || { row_failed "the window did not take the activation back from the other program (\"$target_name\" opened, \"$(active_name)\" active; the program shows $(windows_now | tr '\n' ';'))"; return; }
   xdotool mousemove "$x" "$y" sleep 0.05 click 1
   settle
+  # (a question's answer may end the program: whole, with status 0)
+  if [ "$finish" = answers ] && prog_ended; then
+    prog_died >/dev/null
+    [ "$end_status" -eq 0 ] && row_ok || row_failed "the program ended with status $end_status"
+    return
+  fi
   prog_check >/dev/null || { row_failed "$(prog_check)"; return; }
   opener_check && row_ok
+}
+
+# A press by the pointer on the active window's button CAPTION (its texts
+# without their spaces and access keys, as the probe's steps take them),
+# where the probe last saw it.
+plain() { sed 's/(&.)//g; s/&//g; s/[ 　]//g' <<<"$1"; }
+click_button() {
+  local bx by caption
+  while read -r _ bx by caption; do
+    [ "$(plain "$caption")" = "$(plain "$1")" ] || continue
+    xdotool mousemove "$bx" "$by" sleep 0.05 click 1
+    return 0
+  done < <(grep '^button ' "$probe_dir/$pid.shown")
+  return 1
+}
+# The message up answered by HOW: return, or click (a press on its button
+# with the keys, the one Return takes).
+answer_message() {
+  local on
+  if [ "$1" = return ]; then xdotool key --clearmodifiers Return; return; fi
+  on=$(keys_line)
+  [[ $on == "ok QPushButton in "*": "* ]] || { row_failed "the message's keys are on no button to press: $on"; return 1; }
+  click_button "${on#*: }" || { row_failed "no button \"${on#*: }\" on the message to press"; return 1; }
+}
+# After the window's finishing button (the last of the steps FINISH of
+# top_windows.txt, pressed by the pointer) and after each message that
+# follows it, answered by HOW (return, click): while a message is up it has
+# the activation, never another program; once none is, the activation is
+# with the window if it stayed, else with the window it was opened from
+# (with a window of the program's where the road opened another), and a key
+# reaches it. VISIT: another program activated and the window again first.
+#   finish_row NAME VISIT HOW
+finish_row() {
+  local name=$1 visit=$2 how=$3 steps last after k now
+  row="$family $name"
+  rows=$((rows + 1))
+  steps_clear; reopen || { row_failed "the window did not open by: $opening"; return; }
+  steps_begin
+  if [ "$visit" = visit ]; then
+    visit || { row_failed "the window did not take the activation back from the other program"; return; }
+  fi
+  steps=${finish% > *} last=${finish##* > }
+  [ "$steps" = "$finish" ] && steps=""
+  # (the steps open nothing the row's window is opened from)
+  local from=$opener
+  [ -z "$steps" ] || do_steps "$steps" || { row_failed "the finish's steps could not be taken: $steps"; return; }
+  opener=$from
+  settle quick
+  click_button "${last#button }" ||
+    { row_failed "no button \"${last#button }\" on the window to finish it by (its buttons: $(grep '^button ' "$probe_dir/$pid.shown" | cut -d' ' -f4- | tr '\n' ';'))"; return; }
+  after="${last#button }"
+  for k in 1 2 3 4 5 6; do
+    settle || { row_failed "the program did not settle after $after"; return; }
+    prog_alive || break
+    now=$(windows_now)
+    [[ $'\n'$now$'\n' == *$'\n'notice$'\n'* ]] || break
+    if ! active_ours >/dev/null; then
+      row_failed "after $after a message is up and the activation is with \"$(active_name)\""
+      return
+    fi
+    after="the message \"$(active_name)\" answered by $how"
+    answer_message "$how" || return
+  done
+  prog_alive || { prog_died >/dev/null; [ "$end_status" -eq 0 ] || { row_failed "after $after the program ended with status $end_status"; return; }; row_ok; return; }
+  prog_check >/dev/null || { row_failed "after $after: $(prog_check)"; return; }
+  if window_there "$target"; then activation_check "$target" "the window, still up after $after" && row_ok
+  elif [ "$(windows_now | shown_only)" = "$(shown_only <<<"$before_open")" ]; then
+    activation_check "$opener" "the window it was opened from, after $after" && row_ok
+  else activation_check "" "a window of the program's, after $after" && row_ok; fi
+}
+# A question's answers by the keys: Tab to each of its buttons, then Return;
+# then as after any close of the window.
+answer_rows() {
+  local caption
+  while read -r _ _ _ caption; do
+    [ -n "${caption:-}" ] || continue
+    row="$family KeysThen$(sed 's/[ 　]//g' <<<"$caption")"
+    rows=$((rows + 1))
+    steps_clear; reopen || { row_failed "the window did not open by: $opening"; continue; }
+    steps_begin
+    keys_to "ok QPushButton in $target_name: $caption" Tab 8 ||
+      { row_failed "Tab never reached $caption: $(keys_line)"; continue; }
+    xdotool key Return
+    settle || { row_failed "the program did not settle after $caption"; continue; }
+    if prog_ended; then
+      prog_died >/dev/null
+      [ "$end_status" -eq 0 ] && row_ok || row_failed "the program ended with status $end_status"
+      continue
+    fi
+    prog_check >/dev/null || { row_failed "$(prog_check)"; continue; }
+    opener_check && row_ok
+  done <<<"$1"
+}
+
+# The program's start with no file, held (by the probe) as the window of
+# MOMENT is first mapped (main, startup) and given CLOSES then (wm: the
+# manager's close of the main window, wm2 two, altf4: the main window
+# activated and Alt+F4 typed): the program ends; or, where Alt+F4 went to
+# the start-up window, shows its main window with the activation.
+held_row() {
+  local moment=$1 closes=$2 k
+  row="$family HeldAt${moment^}Map$closes"
+  rows=$((rows + 1))
+  prog_stop
+  held() { [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = T ]; }
+  "${probe_cmd[@]}" HM_PROBE_HOLD_AT_MAP="$moment" "$binary" >"$log" 2>&1 &
+  pid=$!
+  wait_until held || { row_failed "not held at the $moment window's map ($(prog_alive && echo running || prog_died))"; prog_stop; return; }
+  main=$(main_window "$main_caption")
+  [ -n "$main" ] || { row_failed "held with no main window mapped"; kill -CONT "$pid"; prog_stop; return; }
+  case $closes in
+    wm) wm_close "$main" ;;
+    wm2) wm_close "$main"; wm_close "$main" ;;
+    altf4)
+      xdotool windowactivate "$main" 2>/dev/null
+      wait_until active_is "$main"
+      xdotool key --clearmodifiers alt+F4
+      ;;
+  esac
+  wm_sync "$other" "another program"
+  kill -CONT "$pid"
+  ended_or_shown() {
+    prog_ended && return 0
+    [ "$closes" = altf4 ] && window_there "$main" && [ -z "$(other_windows)" ] && active_is "$main"
+  }
+  if ! wait_until ended_or_shown; then
+    row_failed "$closes at the $moment window's map: still running, with [$(for x in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do xdotool getwindowname "$x"; done | tr '\n' ';')] and the activation with \"$(active_name)\""
+  elif prog_ended; then
+    prog_died >/dev/null
+    if [ "$end_status" -eq 0 ]; then row_ok; else row_failed "$closes at the $moment window's map: ended with status $end_status"; fi
+  else
+    row_ok
+  fi
+  # (the next row starts the program as it needs)
+  prog_stop
+}
+# The start-up window's buttons, each pressed by the pointer with the main
+# window's close in one batch (BUTTONS: the probe's lines of them).
+startup_batch_rows() {
+  local bx by caption
+  while read -r _ bx by caption; do
+    [ -n "${caption:-}" ] || continue
+    batch_row "$(sed 's/[ 　]//g' <<<"$caption")ThenMainClose" "press:$bx:$by" main
+  done <<<"$1"
 }
 
 run_window() {
   local b bx by caption fx fy fw fr ft
   known=()
-  batch_row ReturnAltF4 return altf4
-  batch_row ReturnWmClose return close
-  [ "$opening" = main ] || batch_row ReturnTwoMainCloses return main main
-  batch_row TwoCloses close close
+  # (a question's rows are its answers, by the pointer and by the keys)
+  if [ "$finish" != answers ]; then
+    batch_row ReturnAltF4 return altf4
+    batch_row ReturnWmClose return close
+    [ "$opening" = main ] || batch_row ReturnTwoMainCloses return main main
+    batch_row TwoCloses close close
+  fi
   # The buttons of the window, read once it is open; each pressed after a
   # visit, a row each.
   reopen || return
@@ -457,12 +658,33 @@ run_window() {
     visit_row "$(sed 's/[ 　]//g' <<<"$caption")" "$bx" "$by"
   done <<<"$buttons"
   [ "$opening" = main ] || visit_row CloseBox $((fx + fw + ${fr:-0} - 11)) $((fy - ${ft:-0} / 2))
+  case $finish in
+    "") ;;
+    answers) answer_rows "$buttons" ;;
+    *)
+      finish_row FinishThenReturns stay return
+      finish_row VisitThenFinishThenReturns visit return
+      finish_row VisitThenFinishThenClicks visit click
+      ;;
+  esac
+  # The program's start: closes as its main window and its start-up window
+  # are first mapped (the main window's alone where it has no start-up
+  # window), and each start-up window's button with the main close.
+  local moment closes
+  if [ "${opening%% *}" = start ]; then
+    for moment in main startup; do
+      for closes in wm wm2 altf4; do held_row "$moment" "$closes"; done
+    done
+    startup_batch_rows "$buttons"
+  elif [ "$opening" = main ] && ! awk -F'\t' -v p="$program" '$1 == p && $3 == "start" { found = 1 } END { exit !found }' "$list"; then
+    for closes in wm wm2 altf4; do held_row main "$closes"; done
+  fi
 }
 
 start_kind=none
 [ "$file" = - ] || start_kind=file
 start "$start_kind"
-while IFS=$'\t' read -r prog family opening; do
+while IFS=$'\t' read -r prog family opening finish; do
   case $prog in "#"* | "") continue ;; esac
   [ "$prog" = "$program" ] || continue
   if [ ${#only[@]} -gt 0 ] && ! printf '%s\n' "${only[@]}" | grep -qxF "$family"; then continue; fi
