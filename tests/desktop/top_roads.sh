@@ -13,10 +13,11 @@
 #   TwoCloses          two closes of the manager in one batch
 # (a question, "answers" in the list, has its answers' rows instead:
 # VisitThen<button> by the pointer, KeysThen<button> by Tab and Return)
-#   FinishThenReturns, VisitThenFinishThenReturns, VisitThenFinishThenClicks
+#   VisitThenFinishThenReturns, FinishThenClicks
 #                      where the list names the window's finishing button:
-#                      it pressed (after a visit), and each message that
-#                      follows answered by Return or by the pointer
+#                      it pressed (after a visit to the other program, or
+#                      not), and each message that follows answered by
+#                      Return, or by the pointer
 #   HeldAt<Main|Startup>Map<wm|wm2|altf4>
 #                      the program started with no file and held as its
 #                      main window, or its start-up window, is first mapped,
@@ -25,7 +26,8 @@
 #                      without a window (the start-up window's rows; the
 #                      main window's of a program with none)
 #   <button>ThenMainClose  a start-up window's button by the pointer and the
-#                      main window's close in one batch
+#                      main window's close in one batch: the program ends or
+#                      shows a window of its own, with the activation
 # A batch is sent while the program is stopped, so that it arrives at once,
 # as from a user ahead of a busy program; the window manager turns its part
 # (Alt+F4, the closes sent to it) into the program's closes before the
@@ -605,7 +607,8 @@ held_row() {
     wm2) wm_close "$main"; wm_close "$main" ;;
     altf4)
       xdotool windowactivate "$main" 2>/dev/null
-      wait_until active_is "$main"
+      wait_until active_is "$main" ||
+        { row_failed "the held main window never had the activation for Alt+F4 (active: \"$(active_name)\")"; kill -CONT "$pid"; prog_stop; return; }
       xdotool key --clearmodifiers alt+F4
       ;;
   esac
@@ -627,12 +630,25 @@ held_row() {
   prog_stop
 }
 # The start-up window's buttons, each pressed by the pointer with the main
-# window's close in one batch (BUTTONS: the probe's lines of them).
+# window's close in one batch (BUTTONS: the probe's lines of them): the
+# program ends (with status 0), or shows a window of its own with the
+# activation (the close waits for the window the button's road opens and
+# is taken by it, or is refused while it is up), never without a window.
 startup_batch_rows() {
   local bx by caption
   while read -r _ bx by caption; do
     [ -n "${caption:-}" ] || continue
-    batch_row "$(sed 's/[ 　]//g' <<<"$caption")ThenMainClose" "press:$bx:$by" main
+    row="$family $(sed 's/[ 　]//g' <<<"$caption")ThenMainClose"
+    rows=$((rows + 1))
+    steps_clear; reopen || { row_failed "the window did not open by: $opening"; continue; }
+    steps_begin
+    batched "press:$bx:$by" main
+    if prog_ended; then
+      prog_died >/dev/null
+      [ "$end_status" -eq 0 ] && row_ok || row_failed "the program ended with status $end_status"
+    else
+      activation_check "" "a window of the program's" && row_ok
+    fi
   done <<<"$1"
 }
 
@@ -662,9 +678,8 @@ run_window() {
     "") ;;
     answers) answer_rows "$buttons" ;;
     *)
-      finish_row FinishThenReturns stay return
       finish_row VisitThenFinishThenReturns visit return
-      finish_row VisitThenFinishThenClicks visit click
+      finish_row FinishThenClicks stay click
       ;;
   esac
   # The program's start: closes as its main window and its start-up window
