@@ -235,8 +235,18 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
 // brings up: the window manager would give it to the window it focused
 // last, another program's after a visit there. Opened from
 // a window of its own that has gone meanwhile (harumonen's start-up window),
-// the activation goes on to the window that one was opened from.
+// the activation goes on to the window that one was opened from. The manager
+// (scripted: the offscreen platform has none) hands the activation on by its
+// own order as the window goes, over an activation the program made at once:
+// the program asks the manager, which does so after its hand-on.
 TEST_F(KeysBack, ATopLevelWindowClosedGivesTheActivationToTheWindowItWasOpenedFrom) {
+  test::ScriptedManager manager;
+  QWindow program;  // another program's window
+  program.setGeometry(700, 600, 200, 100);
+  const auto focusName = [&program] {
+    QWindow* f = QGuiApplication::focusWindow();
+    return std::string(!f ? "nothing" : f == &program ? "the other program" : f->objectName().toStdString());
+  };
   struct Between {
     const char* name;
     std::function<void(QWidget* top)> go;
@@ -251,6 +261,13 @@ TEST_F(KeysBack, ATopLevelWindowClosedGivesTheActivationToTheWindowItWasOpenedFr
   const Between betweens[] = {
       {"nothing", [](QWidget*) {}},
       {"a visit to another program", visit},
+      {"a visit to another program's window",
+       [&program](QWidget* top) {
+         program.show();
+         program.requestActivate();
+         settle([&] { return QGuiApplication::focusWindow() == &program; });
+         top->activateWindow();
+       }},
       {"a minimise by its caption and a restore",
        [visit](QWidget* top) {
          top->showMinimized();
@@ -316,81 +333,16 @@ TEST_F(KeysBack, ATopLevelWindowClosedGivesTheActivationToTheWindowItWasOpenedFr
         c.go(top);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(top) << "the window closed";
-        settle([this] { return mdi->isActiveWindow() && !QApplication::activeModalWidget(); });
-        EXPECT_TRUE(mdi->isActiveWindow()) << "the activation is with the main window";
+        settle([&] { return manager.idle() && mdi->isActiveWindow() && !QApplication::activeModalWidget(); });
+        EXPECT_EQ(QGuiApplication::focusWindow(), mdi->windowHandle()) << "the activation is with " << focusName();
         const test::TypedKey k = test::typeKey();
         EXPECT_TRUE(test::controlTook(k, first)) << k;
         EXPECT_EQ(mdi->ActiveForm(), sheet) << "the window drawn active";
         first->clear();
+        program.hide();
+        mdi->activateWindow();
+        ASSERT_TRUE(settle([this] { return mdi->isActiveWindow(); }));
       }
-}
-
-// The same under a window manager that hands the activation on by its own
-// order as the window goes (scripted: the offscreen platform has none),
-// after a visit to another program: to that program, over an activation
-// the program made of its own at once. The program asks the manager, which
-// does so after its hand-on.
-TEST_F(KeysBack, ATopLevelWindowClosedAfterAVisitGivesTheActivationBackOverTheManagersHandOn) {
-  test::ScriptedManager manager;
-  QWindow program;  // another program's window
-  program.setGeometry(700, 600, 200, 100);
-  struct Close {
-    const char* name;
-    std::function<void(Form* top)> go;
-  };
-  const Close closes[] = {
-      {"its own button", [](Form* top) { top->Unload(); }},
-      {"its close box", [](Form* top) { top->close(); }},
-      {"its own button, then its messages over the main window it held disabled",
-       [this](Form* top) {
-         mdi->setEnabled(false);
-         top->Unload();
-         MsgBox("設定を終わったあとで、授業の簡単設定を行うと、学年単位に授業を一括登録できます。");
-         MsgBox("現在登録されている授業を削除しますか", MsgButtons::YesNo);
-         mdi->setEnabled(true);
-       }},
-  };
-  const auto focusName = [&program] {
-    QWindow* f = QGuiApplication::focusWindow();
-    return std::string(!f ? "nothing" : f == &program ? "the other program" : f->objectName().toStdString());
-  };
-  for (const bool chain : {false, true})
-    for (const Close& c : closes) {
-      SCOPED_TRACE(std::string(chain ? "opened from a start-up window, " : "") + c.name);
-      inTheBox();
-      QPointer<Form> start;
-      if (chain) {
-        start = new Form("frmStart", Form::Kind::Dialog);
-        new QLineEdit(start);
-        start->Show();
-        start->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(start));
-      }
-      QPointer<Form> top = new Form("frmSinki", Form::Kind::Dialog);
-      auto* year = new QLineEdit(top);
-      top->Show();
-      top->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(top));
-      if (start) start->Unload();
-      QTest::mouseClick(year, Qt::LeftButton);
-      program.show();
-      program.requestActivate();
-      ASSERT_TRUE(settle([&] { return QGuiApplication::focusWindow() == &program; })) << "the visit";
-      top->activateWindow();
-      ASSERT_TRUE(settle([&] { return top->isActiveWindow() && year->hasFocus(); })) << "back from the visit";
-      c.go(top);
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      ASSERT_FALSE(top) << "the window closed";
-      settle([&] { return manager.idle() && mdi->isActiveWindow() && !QApplication::activeModalWidget(); });
-      EXPECT_EQ(QGuiApplication::focusWindow(), mdi->windowHandle()) << "the activation is with " << focusName();
-      const test::TypedKey k = test::typeKey();
-      EXPECT_TRUE(test::controlTook(k, first)) << k;
-      EXPECT_EQ(mdi->ActiveForm(), sheet) << "the window drawn active";
-      first->clear();
-      program.hide();
-      mdi->activateWindow();
-      ASSERT_TRUE(settle([this] { return mdi->isActiveWindow(); }));
-    }
 }
 
 // A child window the program brings to the front (ZOrder: ＡＩ一覧表示 on an
