@@ -265,7 +265,8 @@ TEST_F(KeysBack, ATopLevelWindowClosedGivesTheActivationToTheWindowItWasOpenedFr
        [&program](QWidget* top) {
          program.show();
          program.requestActivate();
-         settle([&] { return QGuiApplication::focusWindow() == &program; });
+         EXPECT_TRUE(settle([&] { return QGuiApplication::focusWindow() == &program; }))
+             << "the other program has the activation";
          top->activateWindow();
        }},
       {"a minimise by its caption and a restore",
