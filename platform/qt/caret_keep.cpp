@@ -83,6 +83,13 @@ struct FocusMove {
   QPointer<QWidget> from, to;
 };
 FocusMove gMove;
+// The last move of the keys that reached its control, and the user's input
+// counted then: the keys coming back from there to the control they left
+// with no input of the user's between (Qt passing them on as a window
+// changes its state, a box left as Tab would leave it, each given its keys
+// back) is a return, not the program's give.
+FocusMove gLastMove;
+unsigned gInputs = 0, gLastMoveInputs = 0;
 
 // A list box that takes typing, given the keys by the program from another
 // control of its window that took them (not a window's frame, not a
@@ -93,6 +100,7 @@ FocusMove gMove;
 bool fProgramGivesList(const QLineEdit* line, const QWidget* from, Qt::FocusReason r) {
   const auto* box = line ? qobject_cast<const QComboBox*>(line->parentWidget()) : nullptr;
   if (!box || !box->isEditable() || r != Qt::OtherFocusReason || !from || from == box) return false;
+  if (gLastMove.from == box && gLastMove.to == from && gLastMoveInputs == gInputs) return false;
   return from->window() == box->window() && !from->isAncestorOf(box) && !box->isAncestorOf(from) &&
          from->focusPolicy() != Qt::NoFocus;
 }
@@ -104,6 +112,8 @@ bool fUserFocusReason(Qt::FocusReason r) {
 }
 
 }  // namespace
+
+void sCaretUserInput() { ++gInputs; }
 
 CaretLeaving::CaretLeaving(QObject* receiver, const QFocusEvent* e)
     : line_(receiver->isWidgetType() ? fLineOf(static_cast<QWidget*>(receiver)) : nullptr) {
@@ -143,7 +153,11 @@ CaretComing::CaretComing(QObject* receiver, const QFocusEvent* e)
   user_ = fUserFocusReason(e->reason());
   const bool moved = receiver->isWidgetType() && gMove.to == receiver;
   given_ = fProgramGivesList(line_, moved ? gMove.from.data() : nullptr, e->reason());
-  if (receiver->isWidgetType()) gMove = {};
+  if (receiver->isWidgetType()) {
+    gLastMove = {moved ? gMove.from.data() : nullptr, static_cast<QWidget*>(receiver)};
+    gLastMoveInputs = gInputs;
+    gMove = {};
+  }
 }
 
 CaretComing::~CaretComing() {

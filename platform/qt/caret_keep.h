@@ -57,6 +57,11 @@ private:
   Caret before_;
 };
 
+// Told of each press and release of the user's and each key pressed, as it
+// comes: a move of the keys back to the control they left with none between
+// is a return.
+void sCaretUserInput();
+
 // Held around the delivery of a focus-in: a noted selection is given back;
 // a list box that takes typing, given the keys by the program from another
 // control of its window, has its whole text selected.

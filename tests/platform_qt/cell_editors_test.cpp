@@ -213,8 +213,9 @@ TEST_F(CellEditors, AListBoxThatTakesTypingOnItsWindowIsSelectedWhenTheProgramGi
     std::function<void(QComboBox*)> back;  // after the first key, a road away and back
     const char* whole;                     // after the digits 3 and 4
   };
+  // (a press on the button, whose handler gives the box the keys)
   const auto given = [&](QComboBox* b) {
-    other->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(other, Qt::LeftButton);
     b->setFocus();
   };
   const Case cases[] = {
