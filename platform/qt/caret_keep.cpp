@@ -77,6 +77,34 @@ struct CaretsLeft {
 };
 CaretsLeft gCarets;
 
+// The control the last focus-out left and the one it went to: a focus-in
+// that follows it is that move's, from that control.
+struct FocusMove {
+  QPointer<QWidget> from, to;
+};
+FocusMove gMove;
+// The last move of the keys that reached its control, and the user's input
+// counted then: the keys coming back from there to the control they left
+// with no input of the user's between (Qt passing them on as a window
+// changes its state, a box left as Tab would leave it, each given its keys
+// back) is a return, not the program's give.
+FocusMove gLastMove;
+unsigned gInputs = 0, gLastMoveInputs = 0;
+
+// A list box that takes typing, given the keys by the program from another
+// control of its window that took them (not a window's frame, not a
+// stand-in that takes no keys, not the box's own parts): its whole text is
+// selected, as on the classic platform, so that the next key replaces the
+// entry. A box the keys come back to (its window active again, the program
+// giving them back to the box that had them) keeps its caret.
+bool fProgramGivesList(const QLineEdit* line, const QWidget* from, Qt::FocusReason r) {
+  const auto* box = line ? qobject_cast<const QComboBox*>(line->parentWidget()) : nullptr;
+  if (!box || !box->isEditable() || r != Qt::OtherFocusReason || !from || from == box) return false;
+  if (gLastMove.from == box && gLastMove.to == from && gLastMoveInputs == gInputs) return false;
+  return from->window() == box->window() && !from->isAncestorOf(box) && !box->isAncestorOf(from) &&
+         from->focusPolicy() != Qt::NoFocus;
+}
+
 // The user's own ways into a box: they give it no kept caret back.
 bool fUserFocusReason(Qt::FocusReason r) {
   return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
@@ -85,9 +113,13 @@ bool fUserFocusReason(Qt::FocusReason r) {
 
 }  // namespace
 
+void sCaretUserInput() { ++gInputs; }
+
 CaretLeaving::CaretLeaving(QObject* receiver, const QFocusEvent* e)
     : line_(receiver->isWidgetType() ? fLineOf(static_cast<QWidget*>(receiver)) : nullptr) {
   if (line_) before_ = Caret::of(line_);
+  // (a style hears of the focus events too: no control of its own)
+  if (receiver->isWidgetType()) gMove = {static_cast<QWidget*>(receiver), QApplication::focusWidget()};
   // The user going into another box: its note goes now, before this
   // leaving's handler runs. A refresh there may take the focus from that
   // box and give it back, which is no return of the keys to it.
@@ -119,10 +151,22 @@ CaretLeaving::~CaretLeaving() {
 CaretComing::CaretComing(QObject* receiver, const QFocusEvent* e)
     : line_(receiver->isWidgetType() ? fLineOf(static_cast<QWidget*>(receiver)) : nullptr) {
   user_ = fUserFocusReason(e->reason());
+  const bool moved = receiver->isWidgetType() && gMove.to == receiver;
+  given_ = fProgramGivesList(line_, moved ? gMove.from.data() : nullptr, e->reason());
+  if (receiver->isWidgetType()) {
+    gLastMove = {moved ? gMove.from.data() : nullptr, static_cast<QWidget*>(receiver)};
+    gLastMoveInputs = gInputs;
+    gMove = {};
+  }
 }
 
 CaretComing::~CaretComing() {
   if (!line_) return;
+  if (given_) {
+    std::erase_if(gCarets.boxes, [this](const CaretLeft& c) { return c.line == line_; });
+    if (line_->hasFocus()) line_->selectAll();
+    return;
+  }
   const auto it = std::find_if(gCarets.boxes.begin(), gCarets.boxes.end(),
                                [this](const CaretLeft& c) { return c.line == line_; });
   if (it == gCarets.boxes.end()) return;

@@ -3,7 +3,8 @@
 // box's caret and selection are (Caret), kept through what is no move of the
 // user's in it (CaretKeep), and the selection Qt's focus-out drops noted as
 // the box loses the keys (CaretLeaving) and given back as they come back by
-// no way of the user's (CaretComing). The application object holds a
+// no way of the user's (CaretComing), and a list box that takes typing
+// given the keys by the program selected whole. The application object holds a
 // CaretLeaving or a CaretComing around the delivery of each focus event.
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -56,7 +57,14 @@ private:
   Caret before_;
 };
 
-// Held around the delivery of a focus-in: a noted selection is given back.
+// Told of each press and release of the user's and each key pressed, as it
+// comes: a move of the keys back to the control they left with none between
+// is a return.
+void sCaretUserInput();
+
+// Held around the delivery of a focus-in: a noted selection is given back;
+// a list box that takes typing, given the keys by the program from another
+// control of its window, has its whole text selected.
 class CaretComing {
 public:
   CaretComing(QObject* receiver, const QFocusEvent* e);
@@ -65,6 +73,7 @@ public:
 private:
   QPointer<QLineEdit> line_;
   bool user_ = false;
+  bool given_ = false;
 };
 
 }  // namespace hm

@@ -190,6 +190,11 @@ bool HmApplication::notify(QObject* receiver, QEvent* event) {
   if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
   const QEvent::Type t = event->type();
   if (t == QEvent::DeferredDelete && gTurn.depth > 0) return deleteHold(receiver);
+  // (a key's release is none: a menu's key acts on its press, and the
+  // window's change it makes may give the keys back after the release)
+  if (event->spontaneous() && (t == QEvent::KeyPress || t == QEvent::MouseButtonPress ||
+                                t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick))
+    sCaretUserInput();
   // A key that comes from the keyboard while a box's handling of an earlier
   // key in the same window runs waits its turn (no modal window has come up
   // since). A key a control hands on (a list box to its text or its list)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -172,6 +173,99 @@ TEST_F(CellEditors, AListBoxThatTakesTypingOpensWithItsTextSelected) {
     }
     QTest::keyClick(combo, Qt::Key_4);
     EXPECT_EQ(combo->currentText().toStdString(), c.whole);
+  }
+}
+
+// A list box that takes typing on a window of its own (no cell), shown all
+// along: the program giving it the keys from another control of the window
+// (a rename that sends them on to the units box) selects its whole text, as
+// Tab and Shift+Tab do; a press puts the caret where it lands, and the keys
+// coming back to it (its window active again, the program's give-back to
+// the box that had them) keep its caret. The same for a plain list box.
+TEST_F(CellEditors, AListBoxThatTakesTypingOnItsWindowIsSelectedWhenTheProgramGivesItTheKeys) {
+  auto* plain = new QComboBox(win);
+  plain->setEditable(true);
+  plain->addItem(QString::fromUtf8("未設定"));
+  combo->setEditable(true);
+  auto* before = new QLineEdit(win);  // the control ahead in the Tab order
+  QWidget::setTabOrder(before, combo);
+  QWidget::setTabOrder(combo, other);
+  QWidget::setTabOrder(other, plain);
+  QWidget::setTabOrder(plain, text);
+  combo->show();
+  text->show();
+  before->show();
+  plain->show();
+  // (its first give after it was shown is its opening: past that)
+  combo->setFocus();
+  QWidget second;
+  const auto away = [&] {
+    second.show();
+    second.activateWindow();
+    (void)QTest::qWaitForWindowActive(&second);
+    win->activateWindow();
+    (void)QTest::qWaitForWindowActive(win);
+  };
+  struct Case {
+    const char* what;
+    QComboBox* box;
+    std::function<void(QComboBox*)> open;
+    std::function<void(QComboBox*)> back;  // after the first key, a road away and back
+    const char* whole;                     // after the digits 3 and 4
+  };
+  // (a press on the button, whose handler gives the box the keys)
+  const auto given = [&](QComboBox* b) {
+    QTest::mouseClick(other, Qt::LeftButton);
+    b->setFocus();
+  };
+  const Case cases[] = {
+      {"given by the program", combo, given, nullptr, "34"},
+      {"given by the program, a plain list box", plain, given, nullptr, "34"},
+      {"given by the program from a text box", combo,
+       [&](QComboBox* b) {
+         before->setFocus(Qt::MouseFocusReason);
+         b->setFocus();
+       },
+       nullptr, "34"},
+      {"by Tab", combo,
+       [&](QComboBox*) {
+         before->setFocus(Qt::MouseFocusReason);
+         QTest::keyClick(before, Qt::Key_Tab);
+       },
+       nullptr, "34"},
+      {"by Shift+Tab", combo,
+       [&](QComboBox*) {
+         other->setFocus(Qt::MouseFocusReason);
+         QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+       },
+       nullptr, "34"},
+      {"a press into its text", combo,
+       [&](QComboBox* b) { QTest::mouseClick(b->lineEdit(), Qt::LeftButton, {}, QPoint(2, b->lineEdit()->height() / 2)); },
+       nullptr, "34未設定"},
+      {"another window and back", combo, given, [&](QComboBox*) { away(); }, "34"},
+      {"the program's give-back to the box that had the keys", combo, given,
+       [&](QComboBox* b) {
+         win->setEnabled(false);
+         win->setEnabled(true);
+         b->setFocus();
+       },
+       "34"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.box->setEditText(QString::fromUtf8("未設定"));
+    c.box->lineEdit()->setCursorPosition(3);
+    c.open(c.box);
+    ASSERT_EQ(QApplication::focusWidget(), c.box);
+    QTest::keyClick(c.box, Qt::Key_3);
+    if (c.back) {
+      c.back(c.box);
+      ASSERT_EQ(QApplication::focusWidget(), c.box);
+      EXPECT_FALSE(c.box->lineEdit()->hasSelectedText())
+          << "the caret kept: 「" << c.box->lineEdit()->selectedText().toStdString() << "」 selected";
+    }
+    QTest::keyClick(c.box, Qt::Key_4);
+    EXPECT_EQ(c.box->currentText().toStdString(), c.whole);
   }
 }
 

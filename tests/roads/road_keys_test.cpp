@@ -9,6 +9,7 @@
 #include "common/optset.h"
 #include "engine/edits/jid/jiddlg.h"
 #include "master/frmjid.h"
+#include "tests/roads/road_ahead.h"
 #include "tests/roads/road_keys.h"
 #include "tests/roads/road_table.h"
 
@@ -71,6 +72,11 @@ const std::vector<road_table_detail::Finding> kListFindings = {
      true, "does not open"},
 };
 HM_LIST_WALK_ROWS(Builder, BuilderListWindows, builderRoadTable, builderModalTable, kListFindings);
+
+// Keys typed ahead into each box whose change changes what its window shows
+// (tests/roads/road_ahead.h).
+const std::vector<road_table_detail::Finding> kAheadFindings = {};
+HM_AHEAD_ROWS(Builder, RoadWindows, builderRoadTable, kAheadFindings);
 
 // Where the keys are as each of its windows opens (tests/roads/road_keys.h).
 const std::map<std::string, std::string> kGridWindows = {

@@ -44,6 +44,15 @@ const std::vector<road_table_detail::Finding> kModalUnread = {
      "マスクによる保護を有効にする: spares the pieces of masked classes, subjects and teachers from the 駒はずし; the "
      "row's school has no mask and the row marks no day and period, so 指定の授業を駒はずし takes off the same "
      "pieces either way"},
+    {"frmSNameMode2_List1",
+     "授業タイプ, in 行事の登録 (opened from 行事の簡単設定): the event's registration gives its group the type 行事 "
+     "again once the chain has ended, whatever type the chain wrote"},
+    {"frmSNameMode2_Check0",
+     "登録済の選択授業の設定を参照, in 行事の登録: the reference pre-ticks the teachers and classes of the chain's "
+     "later steps, which the row's chain ticks whole (全選択) either way"},
+    {"frmSNameMode2_Option1",
+     "同じ行の科目名を登録, in 行事の登録: the event's one member row has the event's own subject, named as the "
+     "event, so the subject's name is the ID text the event's name gives"},
 };
 
 HM_MODAL_ROAD_ROWS(Builder, RoadWindows, builderModalTable, kModalFindings, kModalUnread);

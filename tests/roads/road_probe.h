@@ -181,12 +181,17 @@ bool probeEntry(const WindowSpot& w, BoxSpot& s, std::size_t t, std::vector<std:
     return false;
   }
   const std::string was = shownOf(box);
+  // (what the window shows beside a list box or a number box of its own,
+  // to tell one whose change redraws the window)
+  const bool ownBox = s.kind == BoxKind::List || s.kind == BoxKind::Spin;
+  const std::string showsWas = ownBox && pf ? windowShows(pf, box) : std::string();
   s.label = labelOf(box);
   const std::string file0 = p.savedBytes();
   WritesSeen seenWrites(p.store());
   setSettingsStore(&seenWrites);
   Maker::give(box, s.kind, tries[t], s.editable);
   const std::string shown = shownOf(box);
+  const bool showsOther = ownBox && pf && box && windowShows(pf, box) != showsWas;
   QPointer<QWidget> given = box;
   // The writes made before the keys reach the next box are this box's:
   // a box that takes the keys may write a key of its own (the bulk ID
@@ -224,6 +229,7 @@ bool probeEntry(const WindowSpot& w, BoxSpot& s, std::size_t t, std::vector<std:
   const bool found = !refused && kept && shown != was && !shown.empty();
   if (found) {
     s.value = tries[t];
+    s.shows = showsOther;
     // The last key written that changed: a window that writes all its
     // keys at each change writes the box's own as the change's.
     for (std::size_t i = 0; i < seenWrites.writes.size(); ++i) {

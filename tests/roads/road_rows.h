@@ -54,6 +54,7 @@ inline void windowRowCheck(const RoadTable& t, const WindowRow& row) {
     // A box that took none of the generator's values (a list of one entry,
     // an empty one) is listed with that word: it has no cells.
     if (b.store == BoxStore::Refused) std::printf("    %s: no value taken (%s)\n", b.name().c_str(), b.why.c_str());
+    if (b.shows) std::printf("    %s: its change changes what the window shows\n", b.name().c_str());
   }
 }
 

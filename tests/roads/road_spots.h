@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -142,6 +143,7 @@ struct BoxSpot {
   std::string ownButton;     // held: the window's own button that stores it (OK)
   bool closeApplies = false; // held: the main window's close, はい to each question, saves it into the file
   bool literal = false;      // the file holds the typed text as typed
+  bool shows = false;        // a box of its own whose change changes what its window shows
   std::string taken;         // held, in the file: the file as its own button leaves it with the entry
   std::string name() const {
     static const char* const k[] = {"Edit", "Spin", "List", "Check", "Option", "Area", "CellEdit", "CellList"};
@@ -353,6 +355,29 @@ inline std::string shownOf(QWidget* w) {
     return b->isChecked() ? "ticked" : "unticked";
   }
   return textOf(w).trimmed().toStdString();
+}
+
+// What a window shows beside the box `except`: the texts of its labels, of
+// its other boxes (a list box's choice too) and of its grids' cells, and
+// what its pictures hold drawn, in tree order.
+inline std::string windowShows(QWidget* form, const QWidget* except = nullptr) {
+  std::string r;
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w == except || (except && except->isAncestorOf(w))) continue;
+    BoxKind k;
+    if (auto* l = qobject_cast<QLabel*>(w)) r += l->text().toStdString() + "|";
+    else if (auto* g = qobject_cast<FlexGrid*>(w)) {
+      for (int row = 0; row < g->Rows(); ++row)
+        for (int col = 0; col < g->Cols(); ++col) r += g->TextMatrix(row, col) + "\t";
+      r += "|";
+    } else if (auto* p = qobject_cast<PictureBox*>(w)) {
+      const QImage& img = p->image();
+      r += "picture " + std::to_string(qHashBits(img.constBits(), static_cast<std::size_t>(img.sizeInBytes()))) + "|";
+    } else if (kindOf(w, k) && !qobject_cast<QLineEdit*>(w->parentWidget())) {
+      r += shownOf(w) + "|";
+    }
+  }
+  return r;
 }
 
 // A box whose window stays after the road: what the user gave it and where

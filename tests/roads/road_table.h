@@ -17,6 +17,7 @@
 #include "mainwin/mainstart.h"
 #include "proposals/proposalsinit.h"
 #include "setup/setupinit.h"
+#include "tests/roads/road_openers.h"
 #include "tests/roads/road_walk.h"
 #include "tests/rules/leave_fixture.h"
 
@@ -181,10 +182,33 @@ inline const std::map<std::string, WindowWays>& builderWindowWays() {
   return ways;
 }
 
+// The builder's windows the walk meets from one of their openers, opened
+// from the others: 行事の登録 (the group chain's naming in its event mode)
+// from 行事の簡単設定, a period clicked in its week (an event mark) and the
+// event set with its name as it opens; ファイルからの名称取込 from 科目, which
+// hands it the subjects' kind.
+inline const std::vector<OtherOpener>& builderOtherOpeners() {
+  static const std::vector<OtherOpener> more = [] {
+    OpenStep mark;
+    mark.surface = 2;  // the week's periods, after the day and period headings
+    mark.at = QPoint(-1, -1);
+    mark.click = true;
+    OpenStep set;
+    set.button = QString::fromUtf8("指定の行事を設定する");
+    OpenStep import;
+    import.button = QString::fromUtf8("ﾌｧｲﾙから追加取込");
+    return std::vector<OtherOpener>{{"frmSName", "frmSetteiWZ3", {mark, set}},
+                                    {"frmMeisyoAdd", "frmLessonA", {import}}};
+  }();
+  return more;
+}
+
 // The builder's table, made once for the run.
 inline const RoadTable& builderRoadTable() {
   static const RoadTable table = road_table_detail::withWays(
-      road_table_detail::walkProgram<RoadTableMaker>({"mdi2018", "frmAutoReport"}), builderWindowWays());
+      road_table_detail::withOtherOpeners(road_table_detail::walkProgram<RoadTableMaker>({"mdi2018", "frmAutoReport"}),
+                                          builderOtherOpeners()),
+      builderWindowWays());
   return table;
 }
 

@@ -43,6 +43,24 @@ inline std::string printTargetsHeld() {
   return r;
 }
 
+// The windows painted while one is held: a row that reads what a window's
+// redraw does to the keys typed meanwhile (a redraw that turns the loop
+// takes them there, as on a screen), where the walk's windows are not.
+class PaintsNow {
+public:
+  PaintsNow() { ++depth(); }
+  ~PaintsNow() { --depth(); }
+  PaintsNow(const PaintsNow&) = delete;
+  PaintsNow& operator=(const PaintsNow&) = delete;
+  static bool on() { return depth() > 0; }
+
+private:
+  static int& depth() {
+    static int d = 0;
+    return d;
+  }
+};
+
 // The walker over a program's fixture (Base: its main window on a small
 // school): the openings by menus and buttons, the boxes and cells found, the
 // values given as the user gives them. The program's fixture says which is
@@ -56,10 +74,11 @@ protected:
     // go, never pixels: their windows are not painted, which took two
     // thirds of a walk's time. What the user sees drawn is the desktop
     // run's to check.
+    // (a row that reads what a redraw does meanwhile paints: PaintsNow)
     static const bool unpainted = [] {
       struct NoPaint : QObject {
         bool eventFilter(QObject*, QEvent* e) override {
-          return e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest;
+          return !PaintsNow::on() && (e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest);
         }
       };
       qApp->installEventFilter(new NoPaint);
@@ -83,12 +102,16 @@ protected:
       // pressed from the window's own loop, so that a window it opens in
       // turn is met here too.
       if (!modalPending.empty() && modalPending.front().window == f->ClassName()) {
-        const QString caption = modalPending.front().button;
+        const OpenStep step = modalPending.front();
         modalPending.erase(modalPending.begin());
         *clickPending = true;
-        QTimer::singleShot(0, qApp, [pending = clickPending, p, caption] {
+        QTimer::singleShot(0, qApp, [pending = clickPending, p, step] {
           *pending = false;
-          if (QAbstractButton* b = p ? buttonOf(p, caption) : nullptr) road_table_detail::userPress(b);
+          if (step.surface >= 0) {
+            if (p) surfaceClick(p, step);
+          } else if (QAbstractButton* b = p ? buttonOf(p, step.button) : nullptr) {
+            road_table_detail::userPress(b);
+          }
         });
         return;
       }
@@ -215,7 +238,7 @@ public:
         if (s.surface >= static_cast<int>(ss.size())) return nullptr;
         QWidget* on = ss[static_cast<std::size_t>(s.surface)];
         if (s.popup.empty() && s.click) {
-          QTest::mouseClick(on, Qt::LeftButton, {}, s.at);
+          surfaceClick(from, s);
         } else if (s.popup.empty()) {
           road_table_detail::userDoubleClick(on, s.at);
         } else {
@@ -247,6 +270,15 @@ public:
     }
     Form* f = fFormFind(op.window);
     return f && f->isVisible() ? f : nullptr;
+  }
+
+  // A click on the step's surface of window f, at its place (a place left
+  // unset, at -1,-1: the surface's middle).
+  static void surfaceClick(Form* f, const OpenStep& s) {
+    const std::vector<QWidget*> ss = road_table_detail::surfacesOf(f);
+    if (s.surface < 0 || s.surface >= static_cast<int>(ss.size())) return;
+    QWidget* on = ss[static_cast<std::size_t>(s.surface)];
+    QTest::mouseClick(on, Qt::LeftButton, {}, s.at.x() < 0 ? on->rect().center() : s.at);
   }
 
   // A push button by its caption, else an option or a tick.

@@ -32,6 +32,7 @@
 #include "tests/common/school_builder.h"
 #include "tests/platform_qt/main_window_again.h"
 #include "tests/roads/road_modal.h"
+#include "tests/roads/road_ahead.h"
 #include "tests/roads/road_keys.h"
 #include "tests/roads/road_take.h"
 #include "tests/roads/road_top.h"
@@ -189,6 +190,11 @@ HM_GRID_ROAD_ROWS(Annual, NenGridWindows, nenRoadTable, kNenGridFindings);
 HM_MODAL_GRID_ROWS(Annual, NenGridWindows, nenModalTable, kNenGridFindings);
 const std::vector<road_table_detail::Finding> kNenListFindings = {};
 HM_LIST_WALK_ROWS(Annual, NenGridWindows, nenRoadTable, nenModalTable, kNenListFindings);
+
+// Keys typed ahead into each box whose change changes what its window shows
+// (tests/roads/road_ahead.h): 授業実績の入力's 年／月 and the like.
+const std::vector<road_table_detail::Finding> kNenAheadFindings = {};
+HM_AHEAD_ROWS(Annual, NenRoadWindows, nenRoadTable, kNenAheadFindings);
 
 // Where the keys are as each of its windows opens (tests/roads/road_keys.h).
 const std::map<std::string, std::string> kNenGridWindows = {

@@ -26,6 +26,7 @@
 #include "platform/text.h"
 #include "tests/bandslide/obiwin_fixture.h"
 #include "tests/roads/road_modal.h"
+#include "tests/roads/road_ahead.h"
 #include "tests/roads/road_keys.h"
 #include "tests/roads/road_take.h"
 #include "tests/roads/road_top.h"
@@ -174,6 +175,11 @@ HM_GRID_ROAD_ROWS(BandSlide, ToolGridWindows, toolRoadTable, kToolGridFindings);
 HM_MODAL_GRID_ROWS(BandSlide, ToolGridWindows, toolModalTable, kToolGridFindings);
 const std::vector<test::road_table_detail::Finding> kToolListFindings = {};
 HM_LIST_WALK_ROWS(BandSlide, ToolGridWindows, toolRoadTable, toolModalTable, kToolListFindings);
+
+// Keys typed ahead into each box whose change changes what its window shows
+// (tests/roads/road_ahead.h).
+const std::vector<road_table_detail::Finding> kToolAheadFindings = {};
+HM_AHEAD_ROWS(BandSlide, ToolRoadWindows, toolRoadTable, kToolAheadFindings);
 
 // Where the keys are as each of its windows opens (tests/roads/road_keys.h).
 const std::map<std::string, std::string> kToolGridWindows = {
