@@ -75,6 +75,8 @@ struct ModalBox : BoxSpot {
   bool atOnce = false;       // its key is written as the box is left, before any button
   std::string shown;         // what the box showed once given its value
   int move = -1;             // the move the entry chooses: the window's tick of this number clicked before the take
+  int widen = -1;            // the list of this number moved to its last entry before the take (what the tick narrows)
+  std::string movedPlain;    // the file the same move or list leaves with the box not given
   bool chain = false;        // its take opens the next window of a chain, which the cells go through to its end
   // A chain's step: what the chain's end holds (the file, else what the
   // windows hold) when nothing is given in this step, which the entry's
@@ -163,6 +165,19 @@ inline bool moveBy(Form& f, int move) {
   return true;
 }
 
+// The range a tick narrows widened as the user widens it: the window's
+// list of this number moved to its last entry.
+inline bool widenBy(Form& f, int list) {
+  if (list < 0) return true;
+  const std::vector<QWidget*> lists = boxesOf(&f, BoxKind::List);
+  if (list >= static_cast<int>(lists.size())) return false;
+  QWidget* l = lists[static_cast<std::size_t>(list)];
+  l->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(l, Qt::Key_End);
+  QCoreApplication::processEvents();
+  return true;
+}
+
 inline bool textKind(const BoxSpot& b) { return b.kind == BoxKind::Edit || b.kind == BoxKind::Area || b.editable; }
 
 // Every control of the opened window's widget tree (treeControls) is one of
@@ -237,9 +252,10 @@ inline std::map<std::string, std::string> writtenOf(const WritesSeen& w) {
 
 // The file as the window's take leaves it, the window met on a fresh start:
 // the box given its value (or none given), then the move made (a click on
-// the window's tick of that number), then the take.
+// the window's tick of that number) or the list of that number widened,
+// then the take.
 template <class Maker>
-std::string takenWithMove(const Opening& op, const ModalBox* b, int move) {
+std::string takenWithMove(const Opening& op, const ModalBox* b, int move, int widen = -1) {
   Maker p;
   p.up();
   ScriptedDialogs q;
@@ -249,7 +265,7 @@ std::string takenWithMove(const Opening& op, const ModalBox* b, int move) {
     QWidget* box = b ? boxOf(&f, *b) : nullptr;
     if (b && !box) return;
     if (box) Maker::give(box, b->kind, b->value, b->editable);
-    moved = moveBy(f, move);
+    moved = moveBy(f, move) && widenBy(f, widen);
     if (QAbstractButton* take = moved ? takeOf(f) : nullptr) userPress(take);
     QCoreApplication::processEvents();
   });
@@ -285,11 +301,45 @@ void moveReads(const Opening& op, ModalBox& b) {
     b.store = BoxStore::File;
     b.inFile = true;
     b.move = k;
+    b.movedPlain = plain;
     b.why = "read by the move it chooses: a click on the window's tick " + std::to_string(k) + ", then the take";
     return;
   }
   b.why = "the take changes nothing the row reads, and no move on one of the window's " + std::to_string(ticks) +
           " ticks tells it from the window's first option";
+}
+
+// A tick whose take alone changes nothing may narrow the range the
+// window's lists give (土曜と日曜は設定を行わない leaves the range's weekend
+// out, and the window opens on one weekday): each list of the window moved
+// to its last entry in turn, then the take, against the same list moved
+// with the tick not given. The first list the tick makes differ has the
+// tick's entry in the file, by that list.
+template <class Maker>
+void widenReads(const Opening& op, ModalBox& b) {
+  if (b.kind != BoxKind::Check) return;
+  int lists = 0;
+  {
+    Maker m;
+    m.up();
+    ScriptedDialogs q;
+    ScopedDialogService scope(&q);
+    visitModal(m, op, [&](Form& f) { lists = static_cast<int>(boxesOf(&f, BoxKind::List).size()); });
+    m.down();
+  }
+  for (int k = 0; k < lists; ++k) {
+    const std::string plain = takenWithMove<Maker>(op, nullptr, -1, k);
+    const std::string given = takenWithMove<Maker>(op, &b, -1, k);
+    if (given.empty() || given == plain) continue;
+    b.store = BoxStore::File;
+    b.inFile = true;
+    b.widen = k;
+    b.movedPlain = plain;
+    b.why = "read by the range it narrows: the window's list " + std::to_string(k) + " moved to its last entry, then the take";
+    return;
+  }
+  b.why = "the take changes nothing the row reads, and no list of the window's " + std::to_string(lists) +
+          " moved to its last entry tells it";
 }
 
 // The file and what the windows hold as a chain leaves them, the window met
@@ -544,6 +594,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
         b.why = why.empty() ? "no value taken" : why;
       }
       if (b.store == BoxStore::Nothing && b.why == "the take changes nothing the row reads") moveReads<Maker>(w.opening, b);
+      if (b.store == BoxStore::Nothing && b.why == "the take changes nothing the row reads") widenReads<Maker>(w.opening, b);
       s.boxes.push_back(b);
     }
     r.windows.push_back(s);
@@ -732,6 +783,7 @@ protected:
         // questions the take brings are answered as the table's answers say.
         if (self && caption == w.take) {
           check(moveBy(*self, b.move), "the window shows the tick the move clicks");
+          check(widenBy(*self, b.widen), "the window shows the list the tick's range is widened by");
           q.msgAnswers.assign(w.takeAnswers.answers.begin(), w.takeAnswers.answers.end());
         }
         QAbstractButton* p = self ? byCaption(*self, caption) : nullptr;
@@ -868,6 +920,8 @@ protected:
       if (end == End::Took) {
         check(now != fileIn && now != fileBefore, "the file holds the entry");
         if (b.literal) check(now.find(b.value) != std::string::npos, "the file holds " + b.value);
+        if (!b.movedPlain.empty())
+          check(now != b.movedPlain, "the file holds the entry: it is not what the same move leaves with the box not given");
         if (b.chain) check(now != b.chainPlain, "the file the chain ends with holds the entry: it is what the chain leaves with nothing given in this step");
       }
       if (end == End::Dropped) check(now == fileIn || now == fileBefore, "the entry is dropped: the file is as before");
