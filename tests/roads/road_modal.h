@@ -77,6 +77,13 @@ struct ModalBox : BoxSpot {
   int move = -1;             // the move the entry chooses: the window's tick of this number clicked before the take
   int widen = -1;            // the list of this number moved to its last entry before the take (what the tick narrows)
   std::string movedPlain;    // the file the same move or list leaves with the box not given
+  // What the take that refuses the box alone needs first, done before the
+  // box is given: a press on the window's surface of this number, at this
+  // place (the event's time 行事名 names), or another box of the window
+  // given its value (the text file 読込む's option reads).
+  int readySurface = -1;
+  QPoint readyAt;
+  std::optional<BoxSpot> readyWith;
   bool chain = false;        // its take opens the next window of a chain, which the cells go through to its end
   // A chain's step: what the chain's end holds (the file, else what the
   // windows hold) when nothing is given in this step, which the entry's
@@ -175,6 +182,25 @@ inline bool widenBy(Form& f, int list) {
   l->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(l, Qt::Key_End);
   QCoreApplication::processEvents();
+  return true;
+}
+
+// What the box's take needs first, done as the user does it.
+template <class Maker>
+bool readyBy(Form& f, const ModalBox& b) {
+  if (b.readySurface >= 0) {
+    const std::vector<QWidget*> ss = surfacesOf(&f);
+    if (b.readySurface >= static_cast<int>(ss.size())) return false;
+    QTest::mouseClick(ss[static_cast<std::size_t>(b.readySurface)], Qt::LeftButton, {}, b.readyAt);
+    QCoreApplication::processEvents();
+  }
+  if (b.readyWith) {
+    QWidget* other = boxOf(&f, *b.readyWith);
+    if (!other) return false;
+    Maker::give(other, b.readyWith->kind, b.readyWith->value, b.readyWith->editable);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : other, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
   return true;
 }
 
@@ -347,32 +373,91 @@ void widenReads(const Opening& op, ModalBox& b) {
 // each next window of the chain taken in turn, everything chosen there.
 struct ChainEnd {
   std::string file, held;
+  bool ended = false;  // the window's take ended it
 };
 
 template <class Maker>
-ChainEnd chainEnd(const ModalSpot& s, const ModalBox* b) {
+ChainEnd chainEnd(const ModalSpot& s, const ModalBox* b, const ModalBox* readied = nullptr) {
   Maker p;
   p.up();
   ScriptedDialogs q;
   ScopedDialogService scope(&q);
   p.modalChainGoesOn = true;
+  bool ended = false;
   visitModal(p, s.opening, [&](Form& f) {
     QWidget* box = b ? boxOf(&f, *b) : nullptr;
     if (b && !box) return;
+    if (readied && !readyBy<Maker>(f, *readied)) return;
     if (box) {
       Maker::give(box, b->kind, b->value, b->editable);
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Tab);
       QCoreApplication::processEvents();
     }
     q.msgAnswers.assign(s.takeAnswers.answers.begin(), s.takeAnswers.answers.end());
+    EndWatch end(f);
     if (QAbstractButton* take = takeOf(f)) userPress(take);
     QCoreApplication::processEvents();
+    ended = end.ended();
   });
   flushDeletes();
-  ChainEnd r{p.savedBytes(), p.heldBytes()};
+  ChainEnd r{p.savedBytes(), p.heldBytes(), ended};
   p.modalChainGoesOn = false;
   p.down();
   return r;
+}
+
+// A box whose take refuses it alone may need a press on the window's
+// surface first (the event's time 行事名 names) or another of its boxes
+// given (the option that reads the file a name box names): each tried in
+// turn, the window's other boxes first, then the first place of each
+// surface, through the chain the take may open, against the same done
+// with the box not given. The first whose take ends the window with a
+// file the box makes differ has the box's entry in the file, read where
+// the take leaves it.
+template <class Maker>
+void readyReads(const ModalSpot& s, ModalBox& b) {
+  std::vector<ModalBox> readies;
+  for (const ModalBox& o : s.boxes)
+    if (o.name() != b.name() && !o.value.empty() && o.store != BoxStore::Refused && o.enabler.empty() &&
+        o.kind != BoxKind::CellEdit && o.kind != BoxKind::CellList) {
+      ModalBox r = b;
+      r.readyWith = static_cast<const BoxSpot&>(o);
+      readies.push_back(r);
+    }
+  {
+    Maker m;
+    m.up();
+    ScriptedDialogs q;
+    ScopedDialogService scope(&q);
+    visitModal(m, s.opening, [&](Form& f) {
+      const std::vector<QWidget*> ss = surfacesOf(&f);
+      for (std::size_t i = 0; i < ss.size(); ++i) {
+        const std::vector<QPoint> at = pointsOf(ss[i]);
+        if (at.empty()) continue;
+        ModalBox r = b;
+        r.readySurface = static_cast<int>(i);
+        r.readyAt = at.front();
+        readies.push_back(r);
+      }
+    });
+    m.down();
+  }
+  for (const ModalBox& r : readies) {
+    const ChainEnd plain = chainEnd<Maker>(s, nullptr, &r);
+    const ChainEnd given = chainEnd<Maker>(s, &r, &r);
+    if (!given.ended || given.file == plain.file) continue;
+    const std::string why = r.readySurface >= 0
+                                ? "a press on the window's surface " + std::to_string(r.readySurface) + " first"
+                                : r.readyWith->name() + " given first";
+    b = r;
+    b.store = BoxStore::File;
+    b.inFile = true;
+    b.literal = textKind(b) && given.file.find(b.value) != std::string::npos;
+    b.takeRefused = false;
+    b.movedPlain = plain.file;
+    b.why = "read where its take leaves it, " + why;
+    return;
+  }
 }
 
 // Each modal window of the table met again, its buttons and boxes read, and
@@ -569,7 +654,9 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
         // key it writes; else the box's next value is tried.
         if (!chainNext.empty()) {
           if (!plainChain) plainChain = chainEnd<Maker>(s, nullptr);
-          const auto [file, held] = chainEnd<Maker>(s, &b);
+          const ChainEnd given = chainEnd<Maker>(s, &b);
+          const std::string& file = given.file;
+          const std::string& held = given.held;
           if (file != plainChain->file || held != plainChain->held) {
             b.chain = true;
             b.inFile = file != plainChain->file;
@@ -597,6 +684,9 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
       if (b.store == BoxStore::Nothing && b.why == "the take changes nothing the row reads") widenReads<Maker>(w.opening, b);
       s.boxes.push_back(b);
     }
+    // (once every box has its value, which the others' takes may need)
+    for (ModalBox& b : s.boxes)
+      if (b.store == BoxStore::Nothing && b.takeRefused && b.key.empty()) readyReads<Maker>(s, b);
     r.windows.push_back(s);
   }
   return r;
@@ -754,7 +844,7 @@ protected:
     // box's はい to a window's own question, which may take or only close).
     enum class End { Took, Dropped, Either } end = End::Dropped;
     // A chain's step: its take goes on through the chain to its end.
-    this->modalChainGoesOn = b.chain;
+    this->modalChainGoesOn = b.chain || b.readySurface >= 0 || b.readyWith;
     const bool met = visitModal(*this, w.opening, [&](Form& f) {
       QWidget* box = boxOf(&f, b);
       if (!box) return;
@@ -765,6 +855,7 @@ protected:
       // A tick the window remembers from an earlier opening of the run
       // (授業を削除する学年指定) may stand as the probe left it: the user
       // takes it off first, so that the value given is the probe's.
+      check(readyBy<Windows>(f, b), "the window shows what its take needs first");
       if (b.kind == BoxKind::Check && shownOf(box) == b.shown) Windows::give(box, b.kind, b.value);
       if (b.kind != BoxKind::Option || shownOf(box) != b.shown) Windows::give(box, b.kind, b.value, b.editable);
       StayedBox s{b, box, QApplication::focusWidget(), nullptr, shownOf(box)};
