@@ -412,8 +412,8 @@ ChainEnd chainEnd(const ModalSpot& s, const ModalBox* b, const ModalBox* readied
 // turn, the window's other boxes first, then the first place of each
 // surface, through the chain the take may open, against the same done
 // with the box not given. The first whose take ends the window with a
-// file the box makes differ has the box's entry in the file, read where
-// the take leaves it.
+// file (else what the window that opened it holds) the box makes differ
+// has the box's entry there, read where the take leaves it.
 template <class Maker>
 void readyReads(const ModalSpot& s, ModalBox& b) {
   std::vector<ModalBox> readies;
@@ -445,16 +445,16 @@ void readyReads(const ModalSpot& s, ModalBox& b) {
   for (const ModalBox& r : readies) {
     const ChainEnd plain = chainEnd<Maker>(s, nullptr, &r);
     const ChainEnd given = chainEnd<Maker>(s, &r, &r);
-    if (!given.ended || given.file == plain.file) continue;
+    if (!given.ended || (given.file == plain.file && given.held == plain.held)) continue;
     const std::string why = r.readySurface >= 0
                                 ? "a press on the window's surface " + std::to_string(r.readySurface) + " first"
                                 : r.readyWith->name() + " given first";
     b = r;
-    b.store = BoxStore::File;
-    b.inFile = true;
-    b.literal = textKind(b) && given.file.find(b.value) != std::string::npos;
+    b.inFile = given.file != plain.file;
+    b.store = b.inFile ? BoxStore::File : BoxStore::Held;
+    b.literal = b.inFile && textKind(b) && given.file.find(b.value) != std::string::npos;
     b.takeRefused = false;
-    b.movedPlain = plain.file;
+    b.movedPlain = b.inFile ? plain.file : plain.held;
     b.why = "read where its take leaves it, " + why;
     return;
   }
@@ -1020,6 +1020,8 @@ protected:
     if (ended && b.store == BoxStore::Held) {
       const std::string now = this->heldBytes();
       if (end == End::Took) check(now != heldIn, "the window that opened it holds the entry");
+      if (end == End::Took && !b.movedPlain.empty())
+        check(now != b.movedPlain, "the window that opened it holds the entry: not what the same step leaves with the box not given");
       if (end == End::Took && b.chain)
         check(now != b.chainPlain, "the windows the chain ends with hold the entry: they hold what the chain leaves with nothing given in this step");
       if (end == End::Dropped) check(now == heldIn, "the entry is dropped: the window that opened it holds what it held");
