@@ -9,6 +9,7 @@
 #include "annual/core/nenhelp.h"
 #include "annual/nenforms.h"
 #include "platform/color.h"
+#include "platform/qt/first_focus.h"
 #include "platform/qt/help_key.h"
 #include "platform/qt/twips.h"
 #include "platform/text.h"
@@ -211,6 +212,9 @@ frmJyuDilgA::frmJyuDilgA(bool teacher) : Form(teacher ? "frmJyuDilgTeaA" : "frmJ
   build();
   Form_Resize();
   subNenPointer(0);
+  // The window is its matrix: it opens with the keys on the grid, so that
+  // the arrows walk the figures rather than the buttons.
+  sTabFirstSET(this, grid);
 }
 
 void frmJyuDilgA::build() {

@@ -1,5 +1,4 @@
 #include "platform/qt/form.h"
-#include "platform/qt/window_keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,7 +15,6 @@
 #include "platform/qt/close_guard.h"
 #include "platform/qt/keys_back.h"
 #include "platform/qt/keys_steps.h"
-#include "platform/qt/mdi_form.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/message_loop.h"
 #include "platform/qt/twips.h"
@@ -57,6 +55,9 @@ bool FormTable::value(const std::string& name, std::string& out) const {
 // ---- Form ----
 
 namespace {
+
+QPointer<QMdiArea> gChildArea;
+void (*gWindowKeysWay)() = nullptr;
 
 // A press on a child window's caption acts on the part of it under the
 // pointer, which Qt notes only as the pointer moves over it. A menu opened
@@ -137,14 +138,22 @@ void sChildMenuSET(QMdiSubWindow* sub) {
 
 }  // namespace
 
+void sChildAreaSET(QMdiArea* area) { gChildArea = area; }
+
+void sWindowKeysWaySET(void (*way)()) { gWindowKeysWay = way; }
+
+void sWindowKeysUp() {
+  if (gWindowKeysWay) gWindowKeysWay();
+}
+
 Form::Form(const std::string& className, Kind kind) : className_(className), kind_(kind) {
   setObjectName(QString::fromStdString(className));
   // A window's texts are in the window face at its default size unless the
   // layout gives a control its own; never the application's font.
   setFont(fJapaneseFont(kFormFontPoints));
   if (kind == Kind::Child) {
-    if (MdiForm* mdi = MdiForm::instance()) {
-      sub_ = mdi->mdiArea()->addSubWindow(this);
+    if (QMdiArea* area = gChildArea) {
+      sub_ = area->addSubWindow(this);
       sub_->setAttribute(Qt::WA_DeleteOnClose);
       sChildMenuSET(sub_);
       sub_->hide();
@@ -153,13 +162,13 @@ Form::Form(const std::string& className, Kind kind) : className_(className), kin
       });
     }
   }
-  if (kind == Kind::Dialog && MdiForm::instance()) {
+  if (kind == Kind::Dialog && gChildArea) {
     // In front of the main window and centred on it, as a dialog of it.
-    setParent(MdiForm::instance(), Qt::Dialog);
+    setParent(gChildArea->window(), Qt::Dialog);
   }
   if (!sub_) setAttribute(Qt::WA_DeleteOnClose);
   id_ = registerForm(this);
-  sWindowKeysSET();
+  sWindowKeysUp();
   sKeysBackSET();
   // A window disabled and enabled again keeps the focused control, as the
   // classic windows do; Qt leaves the focus nowhere meanwhile.

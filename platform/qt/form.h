@@ -17,9 +17,23 @@
 #include "platform/qt/focus_back.h"
 #include "platform/qt/frame_size.h"
 
+class QMdiArea;
 class QMdiSubWindow;
 
 namespace hm {
+
+// The main window's client area, where the child windows made while it is
+// there go, and over whose window the dialogs stand. The main window
+// (MdiForm, which lies above the windows) hands it here as it is made and
+// takes it back as it goes.
+void sChildAreaSET(QMdiArea* area);
+
+// The keys every window answers (sWindowKeysSET, window_keys), which lie
+// above the windows: they hand their setting up here before main runs, and
+// every window, the main window too, sets them up as it is made
+// (sWindowKeysUp), so that the windows depend on nothing above them.
+void sWindowKeysWaySET(void (*way)());
+void sWindowKeysUp();
 
 // The procedures and values a window publishes by name.
 class FormTable {

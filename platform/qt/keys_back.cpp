@@ -163,6 +163,20 @@ void sChildSwitch(QMdiSubWindow* to, bool restore) {
   if (s) sChildFrontKeys(s, had);
 }
 
+void sChildWindowNext(QMdiArea* area, bool forward) {
+  if (!area || !area->activeSubWindow()) return;
+  // The next one in the area's order, round the end, as Qt takes it.
+  const QList<QMdiSubWindow*> order = area->subWindowList(area->activationOrder());
+  const qsizetype n = order.size(), at = order.indexOf(area->activeSubWindow());
+  for (qsizetype step = 1; step < n; ++step) {
+    QMdiSubWindow* w = order.at(((at + (forward ? step : -step)) % n + n) % n);
+    if (!w->isHidden() && w->isEnabled()) {
+      sChildSwitch(w);
+      return;
+    }
+  }
+}
+
 void sChildFront(QMdiSubWindow* sub) {
   sKeysBackSET();
   if (gWatch && sub && sub->mdiArea()) gWatch->enabled.front(sub);

@@ -25,6 +25,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMdiArea;
+
 namespace hm {
 
 // Installs the watch once for the application (every window and menu bar
@@ -48,6 +50,11 @@ void sKeysBack(QWidget* window);
 // the one it had last, else its first one, else the window itself. With
 // `restore` (the window chosen from the list) an icon is restored first.
 void sChildSwitch(QMdiSubWindow* to, bool restore = false);
+
+// Goes to the next child window of the area (forward) or the one before, in
+// the area's order, as Ctrl+F6 (window_keys) and the child window's menu
+// entry 次のウィンドウ (Form) do: the switch above, to the window gone to.
+void sChildWindowNext(QMdiArea* area, bool forward);
 
 // A child window the program brings to the front (`Form::ZOrder`). While it
 // is disabled with the main window (a run's progress, a set-up dialog holding

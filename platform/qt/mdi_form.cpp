@@ -17,7 +17,6 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/message_loop.h"
 #include "platform/qt/twips.h"
-#include "platform/qt/window_keys.h"
 #include "platform/qt/window_rules.h"
 
 namespace hm {
@@ -120,16 +119,22 @@ MdiForm::MdiForm(const std::string& className) : className_(className) {
   sInsideUnderScrollBarsKeep(area_);
   menus_ = new Menus(menuBar(), this);
   new MenuBarHeightNow(menuBar(), area_);
-  if (!g_instance) g_instance = this;
+  if (!g_instance) {
+    g_instance = this;
+    sChildAreaSET(area_);
+  }
   installEventFilter(new MdiFormWatch(this));
   Twips::publishScreenSize();
   id_ = registerForm(this);
-  sWindowKeysSET();
+  sWindowKeysUp();
 }
 
 MdiForm::~MdiForm() {
   if (id_ != 0) unregisterForm(this);
-  if (g_instance == this) g_instance = nullptr;
+  if (g_instance == this) {
+    g_instance = nullptr;
+    sChildAreaSET(nullptr);
+  }
 }
 
 MdiForm* MdiForm::instance() { return g_instance; }

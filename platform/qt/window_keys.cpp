@@ -316,6 +316,11 @@ QAbstractButton* fRoleOf(const QWidget* window, bool (*is)(const QAbstractButton
   return nullptr;
 }
 
+// Every window sets the keys up as it is made (sWindowKeysUp); handed to
+// the windows before main runs, so that it is there whenever these keys are
+// linked into the program.
+[[maybe_unused]] const bool kWindowKeysWay = (sWindowKeysWaySET(sWindowKeysSET), true);
+
 }  // namespace
 
 void sWindowKeysSET() {
@@ -376,20 +381,6 @@ bool fChildClosable(const QMdiSubWindow* sub) {
   if (!sub) return false;
   const Qt::WindowFlags f = sub->windowFlags();
   return !(f & Qt::CustomizeWindowHint) || (f & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
-}
-
-void sChildWindowNext(QMdiArea* area, bool forward) {
-  if (!area || !area->activeSubWindow()) return;
-  // The next one in the area's order, round the end, as Qt takes it.
-  const QList<QMdiSubWindow*> order = area->subWindowList(area->activationOrder());
-  const qsizetype n = order.size(), at = order.indexOf(area->activeSubWindow());
-  for (qsizetype step = 1; step < n; ++step) {
-    QMdiSubWindow* w = order.at(((at + (forward ? step : -step)) % n + n) % n);
-    if (!w->isHidden() && w->isEnabled()) {
-      sChildSwitch(w);
-      return;
-    }
-  }
 }
 
 void sReturnOwn(QWidget* box) {

@@ -21,7 +21,6 @@
 #include <QWidget>
 #include <vector>
 
-class QMdiArea;
 class QMdiSubWindow;
 
 namespace hm {
@@ -62,11 +61,6 @@ inline bool fByTab(const QFocusEvent* e) {
 // Whether the child window has a close box (one without a control box has
 // none, and neither Ctrl+F4 nor its window menu closes it).
 bool fChildClosable(const QMdiSubWindow* sub);
-// Goes to the next child window of the area (forward) or the one before, in
-// the area's order, as Ctrl+F6 and the window menu's 次のウィンドウ do: the
-// switch of `keys_back` (sChildSwitch), which leaves the window's entries
-// first and gives the keys to the window gone to.
-void sChildWindowNext(QMdiArea* area, bool forward);
 
 // A text box that answers Return itself (through returnPressed): Return
 // there presses no default button.

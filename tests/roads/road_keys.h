@@ -4,7 +4,8 @@
 // another row (the pointer left resting on that row), then opened by Return,
 // by Space, and by a double click on it. The cell asserts which record took
 // the value: the current cell's row shows it, and the row the pointer rests
-// on is as it was.
+// on is as it was. And each window of the tables, where the keys are the
+// moment it opens by its road (HM_OPEN_KEYS_ROWS).
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -872,5 +873,108 @@ protected:
                              return ::hm::test::road_table_detail::safe(                                       \
                                  ::hm::test::road_keys_detail::gridSpotName(table(), i.param));                \
                            })
+
+// Where the keys are as each window opens by its road, read by the walk at
+// that moment (KeysSpot): on a shown, enabled control of the window that
+// takes keys (not nowhere, not its frame, not another window); and, for a
+// window whose purpose is its grid, on that grid, which draws its current
+// cell as the one the next key moves. The tables' lists, each entry with
+// why: gridWindows by class, the windows whose purpose is their grid (a
+// family reached by a press inside the window itself has the keys where
+// that press left them); keysElsewhere by family, the windows whose keys are
+// soundly not on a control of their own: they have none, or another window
+// opened with them or their opener has them on a control of its own.
+struct OpenKeysLists {
+  const std::map<std::string, std::string>& gridWindows;
+  const std::map<std::string, std::string>& keysElsewhere;
+};
+
+namespace road_keys_detail {
+
+inline std::vector<std::string> keysAtOpenWrong(const KeysSpot& k, int grids, const Opening& op, const OpenKeysLists& lists) {
+  std::vector<std::string> wrong;
+  if (const auto e = lists.keysElsewhere.find(op.family); e != lists.keysElsewhere.end()) {
+    if (k.sound) wrong.push_back("listed with the keys elsewhere (" + e->second + "), and they are on " + k.control + ": clear its entry");
+    else if (!k.elsewhere && k.takers > 0)
+      wrong.push_back("listed with the keys elsewhere (" + e->second + "), and they are on " + k.control + " while " +
+                      std::to_string(k.takers) + " of its controls take keys");
+    return wrong;
+  }
+  if (!k.sound) wrong.push_back("the keys are on " + k.control + ", no control of the window that takes them");
+  const auto g = lists.gridWindows.find(op.window);
+  const bool ownPress = !op.steps.empty() && op.steps.back().window == op.window;
+  if (g != lists.gridWindows.end() && !ownPress && k.grid < 0)
+    wrong.push_back("the window is its grid (" + g->second + "), and the keys are on " + k.control);
+  if (g != lists.gridWindows.end() && grids == 0) wrong.push_back("listed as a grid window, and it shows no grid as it opens: clear its entry");
+  return wrong;
+}
+
+inline std::vector<int> openedWindows(const ::hm::test::RoadTable& t) {
+  std::vector<int> r;
+  for (std::size_t i = 0; i < t.windows.size(); ++i)
+    if (!t.windows[i].opening.modal && t.windows[i].keys.read) r.push_back(static_cast<int>(i));
+  return r;
+}
+
+inline std::vector<int> openedModals(const ModalTable& t) {
+  std::vector<int> r;
+  for (std::size_t i = 0; i < t.windows.size(); ++i)
+    if (t.windows[i].keys.read) r.push_back(static_cast<int>(i));
+  return r;
+}
+
+// Each entry of the lists names a window the tables open.
+inline void openKeysListed(const ::hm::test::RoadTable& t, const ModalTable& m, const OpenKeysLists& lists) {
+  const auto met = [&](const std::string& name, bool byClass) {
+    for (const WindowSpot& w : t.windows)
+      if ((byClass ? w.opening.window : w.opening.family) == name && w.keys.read) return true;
+    for (const ModalSpot& w : m.windows)
+      if ((byClass ? w.opening.window : w.opening.family) == name && w.keys.read) return true;
+    return false;
+  };
+  for (const auto& [name, why] : lists.gridWindows)
+    EXPECT_TRUE(met(name, true)) << name << " is listed as a grid window (" << why << ") and no road opens it: clear its entry";
+  for (const auto& [name, why] : lists.keysElsewhere)
+    EXPECT_TRUE(met(name, false)) << name << " is listed with the keys elsewhere (" << why << ") and no road opens it: clear its entry";
+}
+
+}  // namespace road_keys_detail
+
+#define HM_OPEN_KEYS_ROWS(Prefix, table, modalTable, lists, findings)                                          \
+  class Prefix##OpenKeys : public ::testing::TestWithParam<int> {};                                                 \
+  GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Prefix##OpenKeys);                                                  \
+  TEST_P(Prefix##OpenKeys, TheKeysAreOnAControlOfTheWindow) {                                                       \
+    const ::hm::test::WindowSpot& w = table().windows[static_cast<std::size_t>(GetParam())];                        \
+    std::printf("%s: by %s, the keys on %s\n", w.opening.family.c_str(), ::hm::test::describe(w.opening.steps).c_str(), \
+                w.keys.control.c_str());                                                                            \
+    ::hm::test::road_table_detail::verdict(                                                                         \
+        w.opening.family, ::hm::test::road_keys_detail::keysAtOpenWrong(w.keys, w.grids, w.opening, lists), \
+        findings);                                                                                                  \
+  }                                                                                                                 \
+  INSTANTIATE_TEST_SUITE_P(Prefix, Prefix##OpenKeys,                                                                \
+                           ::testing::ValuesIn(::hm::test::road_keys_detail::openedWindows(table())),             \
+                           [](const ::testing::TestParamInfo<int>& i) {                                           \
+                             return ::hm::test::road_table_detail::safe(                                          \
+                                 table().windows[static_cast<std::size_t>(i.param)].opening.family);              \
+                           });                                                                                    \
+  class Prefix##ModalOpenKeys : public ::testing::TestWithParam<int> {};                                            \
+  GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Prefix##ModalOpenKeys);                                             \
+  TEST_P(Prefix##ModalOpenKeys, TheKeysAreOnAControlOfTheWindow) {                                                  \
+    const ::hm::test::ModalSpot& w = modalTable().windows[static_cast<std::size_t>(GetParam())];                    \
+    std::printf("%s: by %s, the keys on %s\n", w.opening.family.c_str(), ::hm::test::describe(w.opening.steps).c_str(), \
+                w.keys.control.c_str());                                                                            \
+    ::hm::test::road_table_detail::verdict(                                                                         \
+        w.opening.family, ::hm::test::road_keys_detail::keysAtOpenWrong(w.keys, w.grids, w.opening, lists), \
+        findings);                                                                                                  \
+  }                                                                                                                 \
+  INSTANTIATE_TEST_SUITE_P(Prefix, Prefix##ModalOpenKeys,                                                           \
+                           ::testing::ValuesIn(::hm::test::road_keys_detail::openedModals(modalTable())),         \
+                           [](const ::testing::TestParamInfo<int>& i) {                                           \
+                             return ::hm::test::road_table_detail::safe(                                          \
+                                 modalTable().windows[static_cast<std::size_t>(i.param)].opening.family);         \
+                           });                                                                                    \
+  TEST(Prefix##OpenKeysLists, EachEntryIsAWindowOfTheTables) {                                                     \
+    ::hm::test::road_keys_detail::openKeysListed(table(), modalTable(), lists);                                     \
+  }
 
 }  // namespace hm::test

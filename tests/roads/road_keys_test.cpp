@@ -72,6 +72,28 @@ const std::vector<road_table_detail::Finding> kListFindings = {
 };
 HM_LIST_WALK_ROWS(Builder, BuilderListWindows, builderRoadTable, builderModalTable, kListFindings);
 
+// Where the keys are as each of its windows opens (tests/roads/road_keys.h).
+const std::map<std::string, std::string> kGridWindows = {
+    {"frmJyugyo", "授業の設定: the school's lessons, one row each, edited in their cells"},
+    {"frmClassJSA", "全クラス授業時数一覧表: one row per class, whose Return opens its detail"},
+    {"frmClassJS", "クラスの詳細: the class's lessons, one line each"},
+    {"frmRoomJS", "教室の詳細: the room's lessons, one line each"},
+    {"frmLessonJS", "科目の詳細: the subject's lessons, one line each"},
+    {"frmTeachJS", "先生の詳細: the teacher's lessons, one line each"},
+    {"frmNOKORI", "現在の残り駒: the list of the remaining pieces, whose row opens its teacher's sheet"},
+    {"frmSetteiWZ2", "簡単授業設定: a grade's lessons entered in the one grid of its page"},
+};
+const std::map<std::string, std::string> kKeysElsewhere = {
+    {"frmAutoReportMode1", "時間割情報 is shown again beside 新規時間割, which the step opens and which has the keys"},
+    {"frmAutoReportMode2", "時間割情報 is shown again beside the name set-up the step opens, which has the keys"},
+    {"fmLOG", "the creation run's log is shown under 現在の残り駒, which the same run opens over it and which has the keys"},
+    {"frmTeianV", "提案のグラフィック表示 has no control the user works: the keys stay on the proposal window's surface, "
+                  "whose click opened it"},
+};
+const std::vector<road_table_detail::Finding> kOpenKeysFindings = {};
+HM_OPEN_KEYS_ROWS(Builder, builderRoadTable, builderModalTable, (OpenKeysLists{kGridWindows, kKeysElsewhere}),
+                  kOpenKeysFindings);
+
 // The builder's one list that is no grid, walked as a grid's rows are:
 // 授業ＩＤの一括設定's 変更する授業IDの対応表 (shown by its option of that
 // name), holding as many pairs as it takes.

@@ -115,6 +115,7 @@ struct ModalSpot {
   std::vector<std::string> unboxed, unaccounted;
   TakeAnswers takeAnswers;  // the user's answers to the questions its take brings
   int grids = 0;            // its grids as it opens, each walked by the keys (road_keys.h)
+  KeysSpot keys{};          // where the keys are as it opens
 };
 
 struct ModalTable {
@@ -484,6 +485,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
       ScriptedDialogs quiet;
       ScopedDialogService scope(&quiet);
       met = visitModal(m, w.opening, [&](Form& f) {
+        s.keys = keysSpotOf(&f);
         if (QAbstractButton* b = takeOf(f)) s.take = captionOf(b);
         if (QAbstractButton* b = cancelOf(f)) s.cancel = captionOf(b);
         s.escapes = usable(fCancelButton(&f));

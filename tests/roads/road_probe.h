@@ -95,6 +95,7 @@ bool probeBoxes(WindowSpot& w, std::vector<BoxSpot>& spots, int& grids) {
     m.down();
     return false;
   }
+  w.keys = keysSpotOf(f);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
     w.canMax = sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
     w.canMin = sub->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);

@@ -174,6 +174,20 @@ struct WindowWays {
   std::optional<SaveTakesOff> saveTakesOff{};
 };
 
+// Where the keys are the moment a window opens: the control that has them
+// (its class, name and caption), whether it is a shown, enabled control of
+// that window that takes keys, and which of the window's grids it is.
+struct KeysSpot {
+  bool read = false;
+  std::string control = "nothing";
+  bool sound = false;
+  int grid = -1;
+  // A shown, enabled control of another window has them (the window the
+  // step opened beside it, or the one it was opened from).
+  bool elsewhere = false;
+  int takers = 0;  // the window's shown, enabled controls that take keys
+};
+
 struct WindowSpot {
   Opening opening;
   std::vector<BoxSpot> boxes;
@@ -194,6 +208,7 @@ struct WindowSpot {
   // And a window with a box held for its own take: the file that take
   // leaves with nothing given, by the tick or option that enables the box.
   std::map<std::string, std::string> plainTakes{};
+  KeysSpot keys{};  // where the keys are as it opens by its road
 };
 
 struct RoadTable {
@@ -270,6 +285,35 @@ inline std::vector<FlexGrid*> gridsOf(QWidget* form) {
   for (FlexGrid* g : form->findChildren<FlexGrid*>())
     if (g->isVisible() && g->isEnabled()) r.push_back(g);
   return r;
+}
+
+// Where the keys are now, read for the window form that has just opened.
+inline KeysSpot keysSpotOf(QWidget* form) {
+  KeysSpot k;
+  k.read = true;
+  const auto takes = [](const QWidget* c) { return c->isVisible() && c->isEnabled() && c->focusPolicy() != Qt::NoFocus; };
+  if (form)
+    for (const QWidget* c : form->findChildren<QWidget*>())
+      if (takes(c) && !c->focusProxy()) ++k.takers;
+  QWidget* w = QApplication::focusWidget();
+  if (!w || !form) return k;
+  k.control = w->metaObject()->className();
+  if (!w->objectName().isEmpty()) k.control += " " + w->objectName().toStdString();
+  if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) k.control += " 「" + b->text().toStdString() + "」";
+  if (w == form || w == form->window() || qobject_cast<QMdiSubWindow*>(w)) {
+    k.control = "the window's frame (" + k.control + ")";
+    return k;
+  }
+  if (!form->isAncestorOf(w)) {
+    k.control += " of another window";
+    k.elsewhere = takes(w) && !qobject_cast<QMdiSubWindow*>(w) && w != w->window();
+    return k;
+  }
+  k.sound = takes(w);
+  const std::vector<FlexGrid*> gs = gridsOf(form);
+  for (std::size_t i = 0; i < gs.size(); ++i)
+    if (gs[i] == w || gs[i]->viewport() == w) k.grid = static_cast<int>(i);
+  return k;
 }
 
 // The caption the user reads for a box: the label at its left on its line,

@@ -8,6 +8,7 @@
 #include "common/komagrid.h"
 #include "engine/edits/sheets/sheet_dblclick.h"
 #include "platform/dialogs.h"
+#include "platform/qt/first_focus.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_keys.h"
 #include "platform/runtime.h"
@@ -75,6 +76,9 @@ frmNOKORI::frmNOKORI() : Form("frmNOKORI") {
   Form_Resize();
   grdNokori->setEnabled(true);
   Form_Paint();
+  // The window is its list: it opens with the keys on the row the grid
+  // draws current, so that the first Down walks the pieces, not the buttons.
+  sTabFirstSET(this, grdNokori);
 }
 
 void frmNOKORI::Form_Resize() {

@@ -186,6 +186,16 @@ HM_MODAL_GRID_ROWS(Annual, NenGridWindows, nenModalTable, kNenGridFindings);
 const std::vector<road_table_detail::Finding> kNenListFindings = {};
 HM_LIST_WALK_ROWS(Annual, NenGridWindows, nenRoadTable, nenModalTable, kNenListFindings);
 
+// Where the keys are as each of its windows opens (tests/roads/road_keys.h).
+const std::map<std::string, std::string> kNenGridWindows = {
+    {"frmJyuDilgClassA", "クラスの授業実績一覧: the matrix of every class's hours by subject"},
+    {"frmJyuDilgTeaA", "先生の授業実績一覧: the matrix of every teacher's hours by class"},
+};
+const std::map<std::string, std::string> kNenKeysElsewhere = {};
+const std::vector<road_table_detail::Finding> kNenOpenKeysFindings = {};
+HM_OPEN_KEYS_ROWS(Annual, nenRoadTable, nenModalTable, (OpenKeysLists{kNenGridWindows, kNenKeysElsewhere}),
+                  kNenOpenKeysFindings);
+
 enum class NenRoad {
   SwitchAway,      // the main window activated, then the user's window again
   AltTab,          // another program's window activated, then the user's window again

@@ -175,6 +175,19 @@ HM_MODAL_GRID_ROWS(BandSlide, ToolGridWindows, toolModalTable, kToolGridFindings
 const std::vector<test::road_table_detail::Finding> kToolListFindings = {};
 HM_LIST_WALK_ROWS(BandSlide, ToolGridWindows, toolRoadTable, toolModalTable, kToolListFindings);
 
+// Where the keys are as each of its windows opens (tests/roads/road_keys.h).
+const std::map<std::string, std::string> kToolGridWindows = {
+    {"frmJyugyo", "授業の設定内容: the school's lessons, one row each"},
+    {"frmClassJS", "クラスの詳細: the class's lessons, one line each"},
+    {"frmTeachJS", "先生の詳細: the teacher's lessons, one line each"},
+};
+const std::map<std::string, std::string> kToolKeysElsewhere = {
+    {"frmAutoReportMode1", "時間割情報 is a status window of frames and labels: no control of it takes keys"},
+};
+const std::vector<road_table_detail::Finding> kToolOpenKeysFindings = {};
+HM_OPEN_KEYS_ROWS(BandSlide, toolRoadTable, toolModalTable, (OpenKeysLists{kToolGridWindows, kToolKeysElsewhere}),
+                  kToolOpenKeysFindings);
+
 // The roads of the tool's child windows: the builder's, with the tool's save
 // (名前を付けて保存) and a command of its own (マークヘルプ).
 constexpr GenRoad kToolRoads[] = {GenRoad::Maximise, GenRoad::RestoreBar, GenRoad::RestoreMenu, GenRoad::Minimise,
