@@ -89,6 +89,10 @@ struct ModalBox : BoxSpot {
   // windows hold) when nothing is given in this step, which the entry's
   // chain must not leave.
   std::string chainPlain;
+  // A box filed "nothing": the read that proves it (the file, what the
+  // windows hold and the settings its take leaves, each equal to what the
+  // take with nothing given leaves).
+  std::string proof;
 };
 
 // The answers the user gives, in turn, to the questions a modal window's
@@ -277,6 +281,34 @@ inline std::map<std::string, std::string> writtenOf(const WritesSeen& w) {
   return r;
 }
 
+// What a take leaves in the settings store: each key it writes with its last
+// value and each it removes, but for the window's place and size, which
+// every take writes as the window stands.
+inline std::map<std::string, std::string> settingsLeftBy(const WritesSeen& w) {
+  std::map<std::string, std::string> r;
+  for (const WritesSeen::Write& x : w.writes)
+    if (!placeKey(x.key)) r[x.app + "/" + x.section + "/" + x.key] = x.value;
+  for (const WritesSeen::Write& x : w.removes)
+    if (!placeKey(x.key)) r[x.app + "/" + x.section + "/" + x.key] = "<removed>";
+  return r;
+}
+
+struct ChainEnd {
+  std::string file, held;
+  bool ended = false;  // the window's take ended it
+};
+
+// A window's takes with none of its boxes given, read once for all its
+// boxes (each a fresh start): the file a move or a widened list leaves, the
+// chain's end after what a take needs first, and its counts of ticks and
+// lists (as its first opening found them).
+struct PlainTakes {
+  int ticks = 0, lists = 0;
+  std::map<std::pair<int, int>, std::string> moved;  // (move, widen): the file
+  std::map<std::string, ChainEnd> readied;           // what was done first: the chain's end
+  std::optional<std::vector<std::pair<int, QPoint>>> surfaces;  // each surface's first place
+};
+
 // The file as the window's take leaves it, the window met on a fresh start:
 // the box given its value (or none given), then the move made (a click on
 // the window's tick of that number) or the list of that number widened,
@@ -308,25 +340,25 @@ std::string takenWithMove(const Opening& op, const ModalBox* b, int move, int wi
 // no move. The first tick whose move the option makes differ from both has
 // the option's entry in the file, by the move.
 template <class Maker>
-void moveReads(const Opening& op, ModalBox& b) {
+const std::string& plainMoved(const Opening& op, PlainTakes& memo, int move, int widen) {
+  const auto at = memo.moved.find({move, widen});
+  if (at != memo.moved.end()) return at->second;
+  return memo.moved[{move, widen}] = takenWithMove<Maker>(op, nullptr, move, widen);
+}
+
+template <class Maker>
+void moveReads(const Opening& op, ModalBox& b, PlainTakes& memo) {
   if (b.kind != BoxKind::Option) return;
-  int ticks = 0;
-  {
-    Maker m;
-    m.up();
-    ScriptedDialogs q;
-    ScopedDialogService scope(&q);
-    visitModal(m, op, [&](Form& f) { ticks = static_cast<int>(boxesOf(&f, BoxKind::Check).size()); });
-    m.down();
-  }
+  const int ticks = memo.ticks;
   if (ticks < 2) return;
-  const std::string unmoved = takenWithMove<Maker>(op, nullptr, -1);
+  const std::string unmoved = plainMoved<Maker>(op, memo, -1, -1);
   for (int k = 0; k < ticks; ++k) {
-    const std::string plain = takenWithMove<Maker>(op, nullptr, k);
+    const std::string plain = plainMoved<Maker>(op, memo, k, -1);
     const std::string given = takenWithMove<Maker>(op, &b, k);
     if (given.empty() || given == plain || given == unmoved) continue;
     b.store = BoxStore::File;
     b.inFile = true;
+    b.proof.clear();
     b.move = k;
     b.movedPlain = plain;
     b.why = "read by the move it chooses: a click on the window's tick " + std::to_string(k) + ", then the take";
@@ -343,23 +375,16 @@ void moveReads(const Opening& op, ModalBox& b) {
 // with the tick not given. The first list the tick makes differ has the
 // tick's entry in the file, by that list.
 template <class Maker>
-void widenReads(const Opening& op, ModalBox& b) {
+void widenReads(const Opening& op, ModalBox& b, PlainTakes& memo) {
   if (b.kind != BoxKind::Check) return;
-  int lists = 0;
-  {
-    Maker m;
-    m.up();
-    ScriptedDialogs q;
-    ScopedDialogService scope(&q);
-    visitModal(m, op, [&](Form& f) { lists = static_cast<int>(boxesOf(&f, BoxKind::List).size()); });
-    m.down();
-  }
+  const int lists = memo.lists;
   for (int k = 0; k < lists; ++k) {
-    const std::string plain = takenWithMove<Maker>(op, nullptr, -1, k);
+    const std::string plain = plainMoved<Maker>(op, memo, -1, k);
     const std::string given = takenWithMove<Maker>(op, &b, -1, k);
     if (given.empty() || given == plain) continue;
     b.store = BoxStore::File;
     b.inFile = true;
+    b.proof.clear();
     b.widen = k;
     b.movedPlain = plain;
     b.why = "read by the range it narrows: the window's list " + std::to_string(k) + " moved to its last entry, then the take";
@@ -372,10 +397,6 @@ void widenReads(const Opening& op, ModalBox& b) {
 // The file and what the windows hold as a chain leaves them, the window met
 // on a fresh start: the box given its value (or none given), the take, and
 // each next window of the chain taken in turn, everything chosen there.
-struct ChainEnd {
-  std::string file, held;
-  bool ended = false;  // the window's take ended it
-};
 
 template <class Maker>
 ChainEnd chainEnd(const ModalSpot& s, const ModalBox* b, const ModalBox* readied = nullptr) {
@@ -416,7 +437,7 @@ ChainEnd chainEnd(const ModalSpot& s, const ModalBox* b, const ModalBox* readied
 // file (else what the window that opened it holds) the box makes differ
 // has the box's entry there, read where the take leaves it.
 template <class Maker>
-void readyReads(const ModalSpot& s, ModalBox& b) {
+void readyReads(const ModalSpot& s, ModalBox& b, PlainTakes& memo) {
   std::vector<ModalBox> readies;
   for (const ModalBox& o : s.boxes)
     if (o.name() != b.name() && !o.value.empty() && o.store != BoxStore::Refused && o.enabler.empty() &&
@@ -425,7 +446,8 @@ void readyReads(const ModalSpot& s, ModalBox& b) {
       r.readyWith = static_cast<const BoxSpot&>(o);
       readies.push_back(r);
     }
-  {
+  if (!memo.surfaces) {
+    memo.surfaces.emplace();
     Maker m;
     m.up();
     ScriptedDialogs q;
@@ -434,17 +456,22 @@ void readyReads(const ModalSpot& s, ModalBox& b) {
       const std::vector<QWidget*> ss = surfacesOf(&f);
       for (std::size_t i = 0; i < ss.size(); ++i) {
         const std::vector<QPoint> at = pointsOf(ss[i]);
-        if (at.empty()) continue;
-        ModalBox r = b;
-        r.readySurface = static_cast<int>(i);
-        r.readyAt = at.front();
-        readies.push_back(r);
+        if (!at.empty()) memo.surfaces->push_back({static_cast<int>(i), at.front()});
       }
     });
     m.down();
   }
+  for (const auto& [surface, at] : *memo.surfaces) {
+    ModalBox r = b;
+    r.readySurface = surface;
+    r.readyAt = at;
+    readies.push_back(r);
+  }
   for (const ModalBox& r : readies) {
-    const ChainEnd plain = chainEnd<Maker>(s, nullptr, &r);
+    const std::string first = r.readySurface >= 0 ? "surface " + std::to_string(r.readySurface)
+                                                  : "box " + r.readyWith->name();
+    if (!memo.readied.count(first)) memo.readied[first] = chainEnd<Maker>(s, nullptr, &r);
+    const ChainEnd& plain = memo.readied[first];
     const ChainEnd given = chainEnd<Maker>(s, &r, &r);
     if (!given.ended || (given.file == plain.file && given.held == plain.held)) continue;
     const std::string why = r.readySurface >= 0
@@ -509,7 +536,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
     if (spots.empty()) s.note = "no storing box";
     // The window taken with nothing given: what its take writes by itself
     // (its size, its remembered choices), to tell the box's own from.
-    std::map<std::string, std::string> plain;
+    std::map<std::string, std::string> plain, plainLeft;
     std::string plainFile, plainHeld;
     {
       Maker p;
@@ -524,12 +551,18 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
         QCoreApplication::processEvents();
       });
       plain = writtenOf(writes);
+      plainLeft = settingsLeftBy(writes);
       plainFile = p.savedBytes();
       plainHeld = p.heldBytes();
       setSettingsStore(&p.store());
       p.down();
     }
     std::optional<ChainEnd> plainChain;
+    PlainTakes memo;
+    for (const ModalBox& b : spots) {
+      memo.ticks += b.kind == BoxKind::Check;
+      memo.lists += b.kind == BoxKind::List;
+    }
     for (ModalBox& b : spots) {
       std::vector<std::string> tries = {"down", "up"};
       if (b.kind == BoxKind::Check || b.kind == BoxKind::Option) tries = {"next"};
@@ -647,6 +680,14 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
                                           : BoxStore::Nothing;
             if (b.store == BoxStore::Held) b.why = "the window that opened it holds it for its own take";
             if (b.store == BoxStore::Nothing) b.why = "the take changes nothing the row reads";
+            // Nothing, read: the file, what the windows hold and the
+            // settings the take leaves are the plain take's, byte for byte.
+            const std::map<std::string, std::string> left = settingsLeftBy(writes);
+            if (b.store == BoxStore::Nothing && held == plainHeld && left == plainLeft) {
+              b.proof = "its take leaves the file (" + std::to_string(file.size()) +
+                        " bytes), what the windows hold and the settings (" + std::to_string(left.size()) +
+                        " keys) as the take with nothing given does";
+            }
           }
         }
         setSettingsStore(&p.store());
@@ -671,6 +712,8 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
           } else {
             b.why = "its take opens the next window of a chain (" + chainNext + "), whose end holds its entry (" +
                     b.value + ") nowhere";
+            b.proof = "the chain its take opens ends with the file (" + std::to_string(file.size()) +
+                      " bytes) and what the windows hold as it ends with nothing given in this step";
             if (!unshown) unshown = b;
             found = false;
             candidates = 16;
@@ -682,13 +725,13 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
         b.store = BoxStore::Refused;
         b.why = why.empty() ? "no value taken" : why;
       }
-      if (b.store == BoxStore::Nothing && b.why == "the take changes nothing the row reads") moveReads<Maker>(w.opening, b);
-      if (b.store == BoxStore::Nothing && b.why == "the take changes nothing the row reads") widenReads<Maker>(w.opening, b);
+      if (b.store == BoxStore::Nothing && b.why == "the take changes nothing the row reads") moveReads<Maker>(w.opening, b, memo);
+      if (b.store == BoxStore::Nothing && b.why == "the take changes nothing the row reads") widenReads<Maker>(w.opening, b, memo);
       s.boxes.push_back(b);
     }
     // (once every box has its value, which the others' takes may need)
     for (ModalBox& b : s.boxes)
-      if (b.store == BoxStore::Nothing && b.takeRefused && b.key.empty()) readyReads<Maker>(s, b);
+      if (b.store == BoxStore::Nothing && b.takeRefused && b.key.empty()) readyReads<Maker>(s, b, memo);
     r.windows.push_back(s);
   }
   return r;
@@ -734,17 +777,14 @@ inline std::string modalCellName(const ModalTable& t, const ModalCell& c) {
   return w.opening.family + "_" + w.boxes[static_cast<std::size_t>(c.box)].name() + "_" + modalRoadName(c.road);
 }
 
-// Whether a box filed "nothing" has a reason the walk itself proved: the
-// take refuses the box's value alone (nothing chosen yet), and the box's
-// leaving wrote no key (else it is filed in that key). A chain's step
-// whose entry the chain's end holds nowhere is listed with its reason.
-inline bool provenNothing(const ModalBox& b) { return b.takeRefused; }
-
 // A modal window's row: how it is reached, its buttons, its boxes with
 // where each entry goes, and what has no cells with why. It fails where the
 // window has boxes and no take the walk finds, where a control of its tree
-// is accounted for in no way, and where a box is filed "nothing" for no
-// reason the walk proved and unread does not list it (window_box, with why).
+// is accounted for in no way, and where a box is filed "nothing" with no
+// read that proves it (its take leaving the file, what the windows hold and
+// the settings as the take with nothing given does: a take that refuses
+// the box alone proves nothing) or unread does not list it (window_box,
+// with why the row's school cannot show its entry).
 inline void modalRowCheck(const ModalTable& t, int index, std::span<const Finding> unread) {
   const ModalSpot& w = t.windows[static_cast<std::size_t>(index)];
   QString buttons;
@@ -758,9 +798,10 @@ inline void modalRowCheck(const ModalTable& t, int index, std::span<const Findin
   for (const std::string& u : w.unboxed) std::printf("  no box: %s\n", u.c_str());
   static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
   for (const ModalBox& b : w.boxes)
-    std::printf("  %s 「%s」: %s%s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
+    std::printf("  %s 「%s」: %s%s%s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
                 b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.atOnce ? " (as it is left)" : "",
-                b.why.empty() ? "" : (" (" + b.why + ")").c_str());
+                b.why.empty() ? "" : (" (" + b.why + ")").c_str(),
+                b.store == BoxStore::Nothing && !b.proof.empty() ? (", read: " + b.proof).c_str() : "");
   EXPECT_NE(w.note, "does not open again") << w.opening.family;
   if (w.note == "does not open again" || w.note.rfind("no loop of its own", 0) == 0) return;
   for (const std::string& u : w.unaccounted)
@@ -769,7 +810,12 @@ inline void modalRowCheck(const ModalTable& t, int index, std::span<const Findin
     ADD_FAILURE() << w.opening.family << ": no button the walk knows takes its boxes (buttons "
                   << buttons.toStdString() << ")";
   for (const ModalBox& b : w.boxes) {
-    if (b.store != BoxStore::Nothing || provenNothing(b)) continue;
+    if (b.store != BoxStore::Nothing) continue;
+    if (b.proof.empty())
+      ADD_FAILURE() << w.opening.family << ": " << b.name() << " 「" << b.label << "」 is filed nothing ("
+                    << (b.why.empty() ? "no reason found" : b.why)
+                    << ") with no read that proves it: its take does not leave the file, what the windows hold and "
+                       "the settings as the take with nothing given does";
     const std::string cell = w.opening.family + "_" + b.name();
     const Finding* listed = nullptr;
     for (const Finding& u : unread)
