@@ -75,11 +75,24 @@ struct ModalBox : BoxSpot {
   bool atOnce = false;       // its key is written as the box is left, before any button
   std::string shown;         // what the box showed once given its value
   int move = -1;             // the move the entry chooses: the window's tick of this number clicked before the take
+  int widen = -1;            // the list of this number moved to its last entry before the take (what the tick narrows)
+  std::string movedPlain;    // the file the same move or list leaves with the box not given
+  // What the take that refuses the box alone needs first, done before the
+  // box is given: a press on the window's surface of this number, at this
+  // place (the event's time 行事名 names), or another box of the window
+  // given its value (the text file 読込む's option reads).
+  int readySurface = -1;
+  QPoint readyAt;
+  std::optional<BoxSpot> readyWith;
   bool chain = false;        // its take opens the next window of a chain, which the cells go through to its end
   // A chain's step: what the chain's end holds (the file, else what the
   // windows hold) when nothing is given in this step, which the entry's
   // chain must not leave.
   std::string chainPlain;
+  // A box filed "nothing": the read that proves it (the file, what the
+  // windows hold and the settings its take leaves, each equal to what the
+  // take with nothing given leaves).
+  std::string proof;
 };
 
 // The answers the user gives, in turn, to the questions a modal window's
@@ -164,6 +177,38 @@ inline bool moveBy(Form& f, int move) {
   return true;
 }
 
+// The range a tick narrows widened as the user widens it: the window's
+// list of this number moved to its last entry.
+inline bool widenBy(Form& f, int list) {
+  if (list < 0) return true;
+  const std::vector<QWidget*> lists = boxesOf(&f, BoxKind::List);
+  if (list >= static_cast<int>(lists.size())) return false;
+  QWidget* l = lists[static_cast<std::size_t>(list)];
+  l->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(l, Qt::Key_End);
+  QCoreApplication::processEvents();
+  return true;
+}
+
+// What the box's take needs first, done as the user does it.
+template <class Maker>
+bool readyBy(Form& f, const ModalBox& b) {
+  if (b.readySurface >= 0) {
+    const std::vector<QWidget*> ss = surfacesOf(&f);
+    if (b.readySurface >= static_cast<int>(ss.size())) return false;
+    QTest::mouseClick(ss[static_cast<std::size_t>(b.readySurface)], Qt::LeftButton, {}, b.readyAt);
+    QCoreApplication::processEvents();
+  }
+  if (b.readyWith) {
+    QWidget* other = boxOf(&f, *b.readyWith);
+    if (!other) return false;
+    Maker::give(other, b.readyWith->kind, b.readyWith->value, b.readyWith->editable);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : other, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  return true;
+}
+
 inline bool textKind(const BoxSpot& b) { return b.kind == BoxKind::Edit || b.kind == BoxKind::Area || b.editable; }
 
 // Every control of the opened window's widget tree (treeControls) is one of
@@ -236,11 +281,40 @@ inline std::map<std::string, std::string> writtenOf(const WritesSeen& w) {
   return r;
 }
 
+// What a take leaves in the settings store: each key it writes with its last
+// value and each it removes, but for the window's place and size, which
+// every take writes as the window stands.
+inline std::map<std::string, std::string> settingsLeftBy(const WritesSeen& w) {
+  std::map<std::string, std::string> r;
+  for (const WritesSeen::Write& x : w.writes)
+    if (!placeKey(x.key)) r[x.app + "/" + x.section + "/" + x.key] = x.value;
+  for (const WritesSeen::Write& x : w.removes)
+    if (!placeKey(x.key)) r[x.app + "/" + x.section + "/" + x.key] = "<removed>";
+  return r;
+}
+
+struct ChainEnd {
+  std::string file, held;
+  bool ended = false;  // the window's take ended it
+};
+
+// A window's takes with none of its boxes given, read once for all its
+// boxes (each a fresh start): the file a move or a widened list leaves, the
+// chain's end after what a take needs first, and its counts of ticks and
+// lists (as its first opening found them).
+struct PlainTakes {
+  int ticks = 0, lists = 0;
+  std::map<std::pair<int, int>, std::string> moved;  // (move, widen): the file
+  std::map<std::string, ChainEnd> readied;           // what was done first: the chain's end
+  std::optional<std::vector<std::pair<int, QPoint>>> surfaces;  // each surface's first place
+};
+
 // The file as the window's take leaves it, the window met on a fresh start:
 // the box given its value (or none given), then the move made (a click on
-// the window's tick of that number), then the take.
+// the window's tick of that number) or the list of that number widened,
+// then the take.
 template <class Maker>
-std::string takenWithMove(const Opening& op, const ModalBox* b, int move) {
+std::string takenWithMove(const Opening& op, const ModalBox* b, int move, int widen = -1) {
   Maker p;
   p.up();
   ScriptedDialogs q;
@@ -250,7 +324,7 @@ std::string takenWithMove(const Opening& op, const ModalBox* b, int move) {
     QWidget* box = b ? boxOf(&f, *b) : nullptr;
     if (b && !box) return;
     if (box) Maker::give(box, b->kind, b->value, b->editable);
-    moved = moveBy(f, move);
+    moved = moveBy(f, move) && widenBy(f, widen);
     if (QAbstractButton* take = moved ? takeOf(f) : nullptr) userPress(take);
     QCoreApplication::processEvents();
   });
@@ -266,26 +340,27 @@ std::string takenWithMove(const Opening& op, const ModalBox* b, int move) {
 // no move. The first tick whose move the option makes differ from both has
 // the option's entry in the file, by the move.
 template <class Maker>
-void moveReads(const Opening& op, ModalBox& b) {
+const std::string& plainMoved(const Opening& op, PlainTakes& memo, int move, int widen) {
+  const auto at = memo.moved.find({move, widen});
+  if (at != memo.moved.end()) return at->second;
+  return memo.moved[{move, widen}] = takenWithMove<Maker>(op, nullptr, move, widen);
+}
+
+template <class Maker>
+void moveReads(const Opening& op, ModalBox& b, PlainTakes& memo) {
   if (b.kind != BoxKind::Option) return;
-  int ticks = 0;
-  {
-    Maker m;
-    m.up();
-    ScriptedDialogs q;
-    ScopedDialogService scope(&q);
-    visitModal(m, op, [&](Form& f) { ticks = static_cast<int>(boxesOf(&f, BoxKind::Check).size()); });
-    m.down();
-  }
+  const int ticks = memo.ticks;
   if (ticks < 2) return;
-  const std::string unmoved = takenWithMove<Maker>(op, nullptr, -1);
+  const std::string unmoved = plainMoved<Maker>(op, memo, -1, -1);
   for (int k = 0; k < ticks; ++k) {
-    const std::string plain = takenWithMove<Maker>(op, nullptr, k);
+    const std::string plain = plainMoved<Maker>(op, memo, k, -1);
     const std::string given = takenWithMove<Maker>(op, &b, k);
     if (given.empty() || given == plain || given == unmoved) continue;
     b.store = BoxStore::File;
     b.inFile = true;
+    b.proof.clear();
     b.move = k;
+    b.movedPlain = plain;
     b.why = "read by the move it chooses: a click on the window's tick " + std::to_string(k) + ", then the take";
     return;
   }
@@ -293,37 +368,124 @@ void moveReads(const Opening& op, ModalBox& b) {
           " ticks tells it from the window's first option";
 }
 
+// A tick whose take alone changes nothing may narrow the range the
+// window's lists give (土曜と日曜は設定を行わない leaves the range's weekend
+// out, and the window opens on one weekday): each list of the window moved
+// to its last entry in turn, then the take, against the same list moved
+// with the tick not given. The first list the tick makes differ has the
+// tick's entry in the file, by that list.
+template <class Maker>
+void widenReads(const Opening& op, ModalBox& b, PlainTakes& memo) {
+  if (b.kind != BoxKind::Check) return;
+  const int lists = memo.lists;
+  for (int k = 0; k < lists; ++k) {
+    const std::string plain = plainMoved<Maker>(op, memo, -1, k);
+    const std::string given = takenWithMove<Maker>(op, &b, -1, k);
+    if (given.empty() || given == plain) continue;
+    b.store = BoxStore::File;
+    b.inFile = true;
+    b.proof.clear();
+    b.widen = k;
+    b.movedPlain = plain;
+    b.why = "read by the range it narrows: the window's list " + std::to_string(k) + " moved to its last entry, then the take";
+    return;
+  }
+  b.why = "the take changes nothing the row reads, and no list of the window's " + std::to_string(lists) +
+          " moved to its last entry tells it";
+}
+
 // The file and what the windows hold as a chain leaves them, the window met
 // on a fresh start: the box given its value (or none given), the take, and
 // each next window of the chain taken in turn, everything chosen there.
-struct ChainEnd {
-  std::string file, held;
-};
 
 template <class Maker>
-ChainEnd chainEnd(const ModalSpot& s, const ModalBox* b) {
+ChainEnd chainEnd(const ModalSpot& s, const ModalBox* b, const ModalBox* readied = nullptr) {
   Maker p;
   p.up();
   ScriptedDialogs q;
   ScopedDialogService scope(&q);
   p.modalChainGoesOn = true;
+  bool ended = false;
   visitModal(p, s.opening, [&](Form& f) {
     QWidget* box = b ? boxOf(&f, *b) : nullptr;
     if (b && !box) return;
+    if (readied && !readyBy<Maker>(f, *readied)) return;
     if (box) {
       Maker::give(box, b->kind, b->value, b->editable);
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Tab);
       QCoreApplication::processEvents();
     }
     q.msgAnswers.assign(s.takeAnswers.answers.begin(), s.takeAnswers.answers.end());
+    EndWatch end(f);
     if (QAbstractButton* take = takeOf(f)) userPress(take);
     QCoreApplication::processEvents();
+    ended = end.ended();
   });
   flushDeletes();
-  ChainEnd r{p.savedBytes(), p.heldBytes()};
+  ChainEnd r{p.savedBytes(), p.heldBytes(), ended};
   p.modalChainGoesOn = false;
   p.down();
   return r;
+}
+
+// A box whose take refuses it alone may need a press on the window's
+// surface first (the event's time 行事名 names) or another of its boxes
+// given (the option that reads the file a name box names): each tried in
+// turn, the window's other boxes first, then the first place of each
+// surface, through the chain the take may open, against the same done
+// with the box not given. The first whose take ends the window with a
+// file (else what the window that opened it holds) the box makes differ
+// has the box's entry there, read where the take leaves it.
+template <class Maker>
+void readyReads(const ModalSpot& s, ModalBox& b, PlainTakes& memo) {
+  std::vector<ModalBox> readies;
+  for (const ModalBox& o : s.boxes)
+    if (o.name() != b.name() && !o.value.empty() && o.store != BoxStore::Refused && o.enabler.empty() &&
+        o.kind != BoxKind::CellEdit && o.kind != BoxKind::CellList) {
+      ModalBox r = b;
+      r.readyWith = static_cast<const BoxSpot&>(o);
+      readies.push_back(r);
+    }
+  if (!memo.surfaces) {
+    memo.surfaces.emplace();
+    Maker m;
+    m.up();
+    ScriptedDialogs q;
+    ScopedDialogService scope(&q);
+    visitModal(m, s.opening, [&](Form& f) {
+      const std::vector<QWidget*> ss = surfacesOf(&f);
+      for (std::size_t i = 0; i < ss.size(); ++i) {
+        const std::vector<QPoint> at = pointsOf(ss[i]);
+        if (!at.empty()) memo.surfaces->push_back({static_cast<int>(i), at.front()});
+      }
+    });
+    m.down();
+  }
+  for (const auto& [surface, at] : *memo.surfaces) {
+    ModalBox r = b;
+    r.readySurface = surface;
+    r.readyAt = at;
+    readies.push_back(r);
+  }
+  for (const ModalBox& r : readies) {
+    const std::string first = r.readySurface >= 0 ? "surface " + std::to_string(r.readySurface)
+                                                  : "box " + r.readyWith->name();
+    if (!memo.readied.count(first)) memo.readied[first] = chainEnd<Maker>(s, nullptr, &r);
+    const ChainEnd& plain = memo.readied[first];
+    const ChainEnd given = chainEnd<Maker>(s, &r, &r);
+    if (!given.ended || (given.file == plain.file && given.held == plain.held)) continue;
+    const std::string why = r.readySurface >= 0
+                                ? "a press on the window's surface " + std::to_string(r.readySurface) + " first"
+                                : r.readyWith->name() + " given first";
+    b = r;
+    b.inFile = given.file != plain.file;
+    b.store = b.inFile ? BoxStore::File : BoxStore::Held;
+    b.literal = b.inFile && textKind(b) && given.file.find(b.value) != std::string::npos;
+    b.takeRefused = false;
+    b.movedPlain = b.inFile ? plain.file : plain.held;
+    b.why = "read where its take leaves it, " + why;
+    return;
+  }
 }
 
 // Each modal window of the table met again, its buttons and boxes read, and
@@ -374,7 +536,7 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
     if (spots.empty()) s.note = "no storing box";
     // The window taken with nothing given: what its take writes by itself
     // (its size, its remembered choices), to tell the box's own from.
-    std::map<std::string, std::string> plain;
+    std::map<std::string, std::string> plain, plainLeft;
     std::string plainFile, plainHeld;
     {
       Maker p;
@@ -389,12 +551,18 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
         QCoreApplication::processEvents();
       });
       plain = writtenOf(writes);
+      plainLeft = settingsLeftBy(writes);
       plainFile = p.savedBytes();
       plainHeld = p.heldBytes();
       setSettingsStore(&p.store());
       p.down();
     }
     std::optional<ChainEnd> plainChain;
+    PlainTakes memo;
+    for (const ModalBox& b : spots) {
+      memo.ticks += b.kind == BoxKind::Check;
+      memo.lists += b.kind == BoxKind::List;
+    }
     for (ModalBox& b : spots) {
       std::vector<std::string> tries = {"down", "up"};
       if (b.kind == BoxKind::Check || b.kind == BoxKind::Option) tries = {"next"};
@@ -512,6 +680,14 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
                                           : BoxStore::Nothing;
             if (b.store == BoxStore::Held) b.why = "the window that opened it holds it for its own take";
             if (b.store == BoxStore::Nothing) b.why = "the take changes nothing the row reads";
+            // Nothing, read: the file, what the windows hold and the
+            // settings the take leaves are the plain take's, byte for byte.
+            const std::map<std::string, std::string> left = settingsLeftBy(writes);
+            if (b.store == BoxStore::Nothing && held == plainHeld && left == plainLeft) {
+              b.proof = "its take leaves the file (" + std::to_string(file.size()) +
+                        " bytes), what the windows hold and the settings (" + std::to_string(left.size()) +
+                        " keys) as the take with nothing given does";
+            }
           }
         }
         setSettingsStore(&p.store());
@@ -521,7 +697,9 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
         // key it writes; else the box's next value is tried.
         if (!chainNext.empty()) {
           if (!plainChain) plainChain = chainEnd<Maker>(s, nullptr);
-          const auto [file, held] = chainEnd<Maker>(s, &b);
+          const ChainEnd given = chainEnd<Maker>(s, &b);
+          const std::string& file = given.file;
+          const std::string& held = given.held;
           if (file != plainChain->file || held != plainChain->held) {
             b.chain = true;
             b.inFile = file != plainChain->file;
@@ -534,6 +712,8 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
           } else {
             b.why = "its take opens the next window of a chain (" + chainNext + "), whose end holds its entry (" +
                     b.value + ") nowhere";
+            b.proof = "the chain its take opens ends with the file (" + std::to_string(file.size()) +
+                      " bytes) and what the windows hold as it ends with nothing given in this step";
             if (!unshown) unshown = b;
             found = false;
             candidates = 16;
@@ -545,9 +725,13 @@ ModalTable modalTableOf(const ::hm::test::RoadTable& t, const std::map<std::stri
         b.store = BoxStore::Refused;
         b.why = why.empty() ? "no value taken" : why;
       }
-      if (b.store == BoxStore::Nothing && b.why == "the take changes nothing the row reads") moveReads<Maker>(w.opening, b);
+      if (b.store == BoxStore::Nothing && b.why == "the take changes nothing the row reads") moveReads<Maker>(w.opening, b, memo);
+      if (b.store == BoxStore::Nothing && b.why == "the take changes nothing the row reads") widenReads<Maker>(w.opening, b, memo);
       s.boxes.push_back(b);
     }
+    // (once every box has its value, which the others' takes may need)
+    for (ModalBox& b : s.boxes)
+      if (b.store == BoxStore::Nothing && b.takeRefused && b.key.empty()) readyReads<Maker>(s, b, memo);
     r.windows.push_back(s);
   }
   return r;
@@ -593,17 +777,14 @@ inline std::string modalCellName(const ModalTable& t, const ModalCell& c) {
   return w.opening.family + "_" + w.boxes[static_cast<std::size_t>(c.box)].name() + "_" + modalRoadName(c.road);
 }
 
-// Whether a box filed "nothing" has a reason the walk itself proved: the
-// take refuses the box's value alone (nothing chosen yet), and the box's
-// leaving wrote no key (else it is filed in that key). A chain's step
-// whose entry the chain's end holds nowhere is listed with its reason.
-inline bool provenNothing(const ModalBox& b) { return b.takeRefused; }
-
 // A modal window's row: how it is reached, its buttons, its boxes with
 // where each entry goes, and what has no cells with why. It fails where the
 // window has boxes and no take the walk finds, where a control of its tree
-// is accounted for in no way, and where a box is filed "nothing" for no
-// reason the walk proved and unread does not list it (window_box, with why).
+// is accounted for in no way, and where a box is filed "nothing" with no
+// read that proves it (its take leaving the file, what the windows hold and
+// the settings as the take with nothing given does: a take that refuses
+// the box alone proves nothing) or unread does not list it (window_box,
+// with why the row's school cannot show its entry).
 inline void modalRowCheck(const ModalTable& t, int index, std::span<const Finding> unread) {
   const ModalSpot& w = t.windows[static_cast<std::size_t>(index)];
   QString buttons;
@@ -617,9 +798,10 @@ inline void modalRowCheck(const ModalTable& t, int index, std::span<const Findin
   for (const std::string& u : w.unboxed) std::printf("  no box: %s\n", u.c_str());
   static const char* const kStores[] = {"settings", "file", "held", "nothing", "refused"};
   for (const ModalBox& b : w.boxes)
-    std::printf("  %s 「%s」: %s%s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
+    std::printf("  %s 「%s」: %s%s%s%s%s\n", b.name().c_str(), b.label.c_str(), kStores[static_cast<int>(b.store)],
                 b.key.empty() ? "" : (" " + b.section + "/" + b.key).c_str(), b.atOnce ? " (as it is left)" : "",
-                b.why.empty() ? "" : (" (" + b.why + ")").c_str());
+                b.why.empty() ? "" : (" (" + b.why + ")").c_str(),
+                b.store == BoxStore::Nothing && !b.proof.empty() ? (", read: " + b.proof).c_str() : "");
   EXPECT_NE(w.note, "does not open again") << w.opening.family;
   if (w.note == "does not open again" || w.note.rfind("no loop of its own", 0) == 0) return;
   for (const std::string& u : w.unaccounted)
@@ -628,7 +810,12 @@ inline void modalRowCheck(const ModalTable& t, int index, std::span<const Findin
     ADD_FAILURE() << w.opening.family << ": no button the walk knows takes its boxes (buttons "
                   << buttons.toStdString() << ")";
   for (const ModalBox& b : w.boxes) {
-    if (b.store != BoxStore::Nothing || provenNothing(b)) continue;
+    if (b.store != BoxStore::Nothing) continue;
+    if (b.proof.empty())
+      ADD_FAILURE() << w.opening.family << ": " << b.name() << " 「" << b.label << "」 is filed nothing ("
+                    << (b.why.empty() ? "no reason found" : b.why)
+                    << ") with no read that proves it: its take does not leave the file, what the windows hold and "
+                       "the settings as the take with nothing given does";
     const std::string cell = w.opening.family + "_" + b.name();
     const Finding* listed = nullptr;
     for (const Finding& u : unread)
@@ -705,7 +892,7 @@ protected:
     // box's はい to a window's own question, which may take or only close).
     enum class End { Took, Dropped, Either } end = End::Dropped;
     // A chain's step: its take goes on through the chain to its end.
-    this->modalChainGoesOn = b.chain;
+    this->modalChainGoesOn = b.chain || b.readySurface >= 0 || b.readyWith;
     const bool met = visitModal(*this, w.opening, [&](Form& f) {
       QWidget* box = boxOf(&f, b);
       if (!box) return;
@@ -716,6 +903,7 @@ protected:
       // A tick the window remembers from an earlier opening of the run
       // (授業を削除する学年指定) may stand as the probe left it: the user
       // takes it off first, so that the value given is the probe's.
+      check(readyBy<Windows>(f, b), "the window shows what its take needs first");
       if (b.kind == BoxKind::Check && shownOf(box) == b.shown) Windows::give(box, b.kind, b.value);
       if (b.kind != BoxKind::Option || shownOf(box) != b.shown) Windows::give(box, b.kind, b.value, b.editable);
       StayedBox s{b, box, QApplication::focusWidget(), nullptr, shownOf(box)};
@@ -734,6 +922,7 @@ protected:
         // questions the take brings are answered as the table's answers say.
         if (self && caption == w.take) {
           check(moveBy(*self, b.move), "the window shows the tick the move clicks");
+          check(widenBy(*self, b.widen), "the window shows the list the tick's range is widened by");
           q.msgAnswers.assign(w.takeAnswers.answers.begin(), w.takeAnswers.answers.end());
         }
         QAbstractButton* p = self ? byCaption(*self, caption) : nullptr;
@@ -870,6 +1059,8 @@ protected:
       if (end == End::Took) {
         check(now != fileIn && now != fileBefore, "the file holds the entry");
         if (b.literal) check(now.find(b.value) != std::string::npos, "the file holds " + b.value);
+        if (!b.movedPlain.empty())
+          check(now != b.movedPlain, "the file holds the entry: it is not what the same move leaves with the box not given");
         if (b.chain) check(now != b.chainPlain, "the file the chain ends with holds the entry: it is what the chain leaves with nothing given in this step");
       }
       if (end == End::Dropped) check(now == fileIn || now == fileBefore, "the entry is dropped: the file is as before");
@@ -877,6 +1068,8 @@ protected:
     if (ended && b.store == BoxStore::Held) {
       const std::string now = this->heldBytes();
       if (end == End::Took) check(now != heldIn, "the window that opened it holds the entry");
+      if (end == End::Took && !b.movedPlain.empty())
+        check(now != b.movedPlain, "the window that opened it holds the entry: not what the same step leaves with the box not given");
       if (end == End::Took && b.chain)
         check(now != b.chainPlain, "the windows the chain ends with hold the entry: they hold what the chain leaves with nothing given in this step");
       if (end == End::Dropped) check(now == heldIn, "the entry is dropped: the window that opened it holds what it held");

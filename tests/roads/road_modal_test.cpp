@@ -28,6 +28,10 @@ const std::vector<road_table_detail::Finding> kModalUnread = {
      "学年にチェックをつけます: its first two entries are its title and a blank, which tick nothing, and the row's "
      "Down reaches the second; a grade further down ticks that grade's classes, the window's ticks, which have rows "
      "of their own"},
+    {"frmT(S)?TeachSEL_List0",
+     "学年にチェックをつけます: its first grade holds 鈴木 alone, whom the exam's teacher choice holds ticked as it "
+     "opens (its ticks show their value back as they are left, and take no value); the take leaves the file and the "
+     "settings as the take with nothing given does, read"},
     {"frmSSort_Option[1-3]",
      "一つ前に, 一つ後ろに, 末尾に: how the move of the name clicked next goes; the row's school has one selection "
      "lesson, and no move of a lone name changes the order 終了 writes"},

@@ -628,12 +628,15 @@ public:
     under_.write(app, section, key, value);
   }
   void remove(const std::string& app, const std::string& section, const std::string& key) override {
+    std::string was;
+    if (key.empty() || under_.read(app, section, key, was)) removes.push_back({section, key, was, app});
     under_.remove(app, section, key);
   }
   struct Write {
     std::string section, key, value, app;
   };
   std::vector<Write> writes;
+  std::vector<Write> removes;  // each with the value it held
 
 private:
   SettingsStore& under_;

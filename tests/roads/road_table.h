@@ -100,6 +100,12 @@ protected:
     // deletion by grade) offer it.
     if (Trim(gNames.GakunenName[1]).empty()) gNames.GakunenName[1] = "1年";
     gData.ClassTbl[1].Gakunen = gNames.GakunenName[1];
+    // A teacher (鈴木), the second subject and a room (理科室) of that grade
+    // too, none of them first: the choice windows' 学年にチェックをつけます
+    // ticks each by its grade, which the user's first grade shows.
+    gData.TeachTbl[2].Gakunen = gNames.GakunenName[1];
+    gData.LessonTbl[math].Gakunen = gNames.GakunenName[1];
+    gData.RoomTbl[2].Gakunen = gNames.GakunenName[1];
   }
 
   void TearDown() override {

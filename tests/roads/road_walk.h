@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "platform/runtime.h"
 #include "tests/roads/road_probe.h"
 #include "tests/roads/road_reach.h"
 #include "tests/roads/road_rows.h"
@@ -70,6 +71,13 @@ class RoadWalk : public Base {
 protected:
   void SetUp() override {
     Base::SetUp();
+    // A run's placement draws from the random generator, which the run
+    // re-seeds from the clock: the same school and choices then place
+    // differently from one start to the next, and a box's entry read at the
+    // end of the chain a run ends would be told from its plain take by
+    // chance. Each start draws the same sequence.
+    setRandomSeedOverride(0x5EED2024);
+    Randomize();
     // The tables read the boxes, the store, the file and where the keys
     // go, never pixels: their windows are not painted, which took two
     // thirds of a walk's time. What the user sees drawn is the desktop
@@ -174,6 +182,7 @@ protected:
   void TearDown() override {
     Base::TearDown();
     modalWatch.stop();
+    clearRandomSeedOverride();
   }
   // A modal window met is noted and closed, as by a user who only looked at
   // it: the walk goes on.

@@ -16,6 +16,7 @@
 #include "engine/edits/lessons/listedit.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/wrap_button.h"
+#include "tests/platform/watched_dialogs.h"
 #include "tests/platform_qt/cell_list.h"
 #include "tests/setup/setup_fixture.h"
 
@@ -732,6 +733,38 @@ TEST_F(SetteiWZ2Win, SaveAddAndTheNoticeOfPlaceholderTeachers) {
   ASSERT_FALSE(dialogs.shown.empty());
   EXPECT_EQ(dialogs.shown.back().title, "注意");
   EXPECT_EQ(dialogs.shown.back().text.rfind("担任とダミーの部分には", 0), 0u);
+}
+
+// 簡単設定を保存 with a close typed right after the file name, the window's
+// own and the main window's: the file is written first, and the close's
+// question comes after it, the save no longer to be asked for.
+TEST_F(SetteiWZ2Win, TheSaveIsWrittenBeforeABatchedCloseAsks) {
+  for (const bool own : {true, false}) {
+    SCOPED_TRACE(own ? "the window's close" : "the main close");
+    school();
+    frmSetteiWZ2* w = open();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    load(w, {"１年:国語:先生Ａ:4:::"});
+    gKantanN.Changed = 1;
+    const std::filesystem::path out = dir / (own ? "own.hmx" : "main.hmx");
+    WatchedDialogs watched;
+    ScopedDialogService scope(&watched);
+    QPointer<QWidget> closed = own ? static_cast<QWidget*>(w) : static_cast<QWidget*>(main);
+    watched.afterTheName([&] { test::windowSystemClose(closed); },
+                         [&] { return std::filesystem::exists(out) ? "written" : "absent"; });
+    watched.fileAnswers = {out.string()};
+    watched.msgAnswers = {MsgAnswer::Cancel, MsgAnswer::Cancel, MsgAnswer::Cancel};
+    w->Command1->click();
+    ASSERT_TRUE(settle([&] { return !watched.seen.empty(); })) << "the close asks";
+    EXPECT_TRUE(std::filesystem::exists(out)) << "the save's file";
+    EXPECT_EQ(watched.seen, (std::vector<std::string>{"簡単設定の内容を有効にして終了しますか: written"}));
+    EXPECT_EQ(gKantanN.Changed, 0) << "the save took the changes";
+    ASSERT_TRUE(find<frmSetteiWZ2>("frmSetteiWZ2")) << "キャンセル keeps the window";
+    dialogs.msgAnswers = {MsgAnswer::No};
+    w->Unload();
+    flushDeletes();
+  }
 }
 
 TEST_F(SetteiWZ2Win, AFileOfTheAdministrationSystemIsTakenWhenLessThanFourteenDaysOld) {

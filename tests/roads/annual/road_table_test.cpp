@@ -135,11 +135,7 @@ const hm::test::ModalTable& nenModalTable() {
 const std::vector<road_table_detail::Finding> kNenModalFindings = {};
 // Modal boxes filed "nothing" for a reason of their own, by a pattern of
 // their names (window_box), each with the reason.
-const std::vector<road_table_detail::Finding> kNenModalUnread = {
-    {"frmCalChilSet_Check0",
-     "土曜と日曜は設定を行わない: leaves the range's Saturdays and Sundays out; the window opens on the current day "
-     "alone, a weekday, so O K sets the same days either way"},
-};
+const std::vector<road_table_detail::Finding> kNenModalUnread = {};
 
 HM_MODAL_ROAD_ROWS(Annual, NenRoadWindows, nenModalTable, kNenModalFindings, kNenModalUnread);
 

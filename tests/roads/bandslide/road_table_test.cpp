@@ -49,6 +49,11 @@ protected:
     flushDeletes();
     main = mdi2010::instance();
     ASSERT_TRUE(main);
+    // The second subject (理科) in the first grade: the subject choice's
+    // 学年にチェックをつけます ticks it by its grade, which the user's first
+    // grade shows.
+    if (Trim(gNames.GakunenName[1]).empty()) gNames.GakunenName[1] = "1年";
+    gData.LessonTbl[2].Gakunen = gNames.GakunenName[1];
     main->resize(1200, 860);
     main->activateWindow();
     QApplication::setActiveWindow(main);
