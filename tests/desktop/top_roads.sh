@@ -10,6 +10,8 @@
 #   VisitThen<button>  another program activated and the window again, then
 #                      one of its buttons pressed (each, a row)
 #   VisitThenCloseBox  the same, then its caption's close box
+#   VisitThenSurface   (a window with no frame, so no close box) the same,
+#                      then a press on its own surface at its top right
 #   TwoCloses          two closes of the manager in one batch
 # (a question, "answers" in the list, has its answers' rows instead:
 # VisitThen<button> by the pointer, KeysThen<button> by Tab and Return)
@@ -299,8 +301,13 @@ open_window() {
   # the look sees if it changes anything)
   xdotool windowactivate --sync "$target" 2>/dev/null
   settle quick
+  # (a start-up window's: the main window's alone, as base; its own line,
+  # untitled, is no caption the name the manager gives it matches)
   before_open=$base
-  [ "$opening" = main ] || before_open=$(windows_now | grep -vxF -e "active $target_name" -e "shown $target_name" -e notice)
+  case $opening in
+    main | start*) ;;
+    *) before_open=$(windows_now | grep -vxF -e "active $target_name" -e "shown $target_name" -e notice) ;;
+  esac
 }
 
 # The other program, started once: activated and left for the window again.
@@ -373,8 +380,13 @@ activation_check() {
     return 1
   fi
   name=$(xdotool getwindowname "$a" 2>/dev/null)
-  case $(keys_line) in
-    "ok "*" in $name"* | "ok $name"*" has no control for them") ;;
+  # (an untitled window, a start-up window, is named by the program's name
+  # to the manager; the probe reads its empty title)
+  local untitled=no
+  [ "$name" = "$(basename "$binary")" ] && untitled=yes
+  case "$untitled $(keys_line)" in
+    "no ok "*" in $name"* | "no ok $name"*" has no control for them") ;;
+    "yes ok "*" in" | "yes ok "*" in : "* | "yes ok  has no control for them") ;;
     *) row_failed "the keys are not with \"$name\", which has the activation: $(keys_line)"; return 1 ;;
   esac
   # Shift, which changes nothing, typed: the program's record of it.
@@ -473,10 +485,11 @@ $(sed 's/^/      /' <<<"$sound")"
   opener_check && row_ok
 }
 
-# A row of a visit to the other program and back, then PRESS (a button by
-# the pointer at X Y, or the close box).
+# A row of a visit to the other program and back, then a press by the
+# pointer at X Y (a button, the close box, the surface of a window with no
+# frame, which STAYS up: "stays").
 visit_row() {
-  local name=$1 x=$2 y=$3
+  local name=$1 x=$2 y=$3 stays=${4:-}
   row="$family VisitThen$name"
   rows=$((rows + 1))
   steps_clear; reopen || { row_failed "the window did not open by: $opening"; return; }
@@ -491,6 +504,13 @@ visit_row() {
     return
   fi
   prog_check >/dev/null || { row_failed "$(prog_check)"; return; }
+  # (STAYS: a press that opens and closes nothing; the window keeps the
+  # activation and the keys)
+  if [ -n "$stays" ]; then
+    window_there "$target" || { row_failed "the window went by a press on its surface"; return; }
+    activation_check "$target" "the window pressed on" && row_ok
+    return
+  fi
   opener_check && row_ok
 }
 
@@ -653,7 +673,9 @@ startup_batch_rows() {
 }
 
 run_window() {
-  local b bx by caption fx fy fw fr ft
+  # (the window's own place and frame: not window_lib's mx, fr, ft…, which
+  # every start sets to the main window's)
+  local b bx by caption wx wy ww wr wt
   known=()
   # (a question's rows are its answers, by the pointer and by the keys)
   if [ "$finish" != answers ]; then
@@ -667,13 +689,18 @@ run_window() {
   reopen || return
   local buttons
   buttons=$(grep '^button ' "$probe_dir/$pid.shown")
-  eval "$(xwininfo -id "$target" | awk '/Absolute upper-left X/{print "fx="$4} /Absolute upper-left Y/{print "fy="$4} /^  Width/{print "fw="$2}')"
-  read -r _ fr ft _ < <(xprop -id "$target" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g')
+  eval "$(xwininfo -id "$target" | awk '/Absolute upper-left X/{print "wx="$4} /Absolute upper-left Y/{print "wy="$4} /^  Width/{print "ww="$2}')"
+  read -r _ wr wt _ < <(xprop -id "$target" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g')
   while read -r _ bx by caption; do
     [ -n "${caption:-}" ] || continue
     visit_row "$(sed 's/[ 　]//g' <<<"$caption")" "$bx" "$by"
   done <<<"$buttons"
-  [ "$opening" = main ] || visit_row CloseBox $((fx + fw + ${fr:-0} - 11)) $((fy - ${ft:-0} / 2))
+  # Its caption's close box; a window with no frame (a start-up window) has
+  # none: a press on its own surface there, at its top right corner.
+  if [ "$opening" != main ]; then
+    if [ "${wt:-0}" -gt 0 ]; then visit_row CloseBox $((wx + ww + ${wr:-0} - 11)) $((wy - wt / 2))
+    else visit_row Surface $((wx + ww - 11)) $((wy + 5)) stays; fi
+  fi
   case $finish in
     "") ;;
     answers) answer_rows "$buttons" ;;
