@@ -24,6 +24,7 @@
 #include "print/prnwininit.h"
 #include "proposals/proposalsinit.h"
 #include "bench/school_gen.h"
+#include "tests/apps/builder_windows.h"
 #ifdef HM_GALLERY_TEXTS_FIT
 #include "tests/platform_qt/button_roles.h"
 #include "tests/platform_qt/option_order.h"
@@ -687,14 +688,7 @@ int main(int argc, char** argv) {
   GalleryDialogs dialogs;
   ScopedDialogService scopedDialogs(&dialogs);
   setDoEventsHook([] { QCoreApplication::processEvents(); });
-  sMainwinInit();
-  sViewsInit();
-  sSetupInit();
-  sEditorsInit();
-  sOptionsInit();
-  sProposalsInit();
-  sMasterInit();
-  sPrnWinInit();
+  test::sBuilderWinInit();
   gOpt.GUIDEMSG = 1;  // the overview grid's opening tip goes to the queue, not a box
   const auto galleryHook = [&dialogs](const std::string& className, bool modal) {
     return fGalleryShow(dialogs, className, modal);

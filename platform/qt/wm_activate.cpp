@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <utility>
 
 #if HM_HAVE_XCB
 #include <xcb/xcb.h>
@@ -11,6 +12,12 @@
 #endif
 
 namespace hm {
+
+namespace {
+ManagerActivation gScriptedManager;
+}  // namespace
+
+void sManagerActivationSET(ManagerActivation ask) { gScriptedManager = std::move(ask); }
 
 #if HM_HAVE_XCB
 namespace {
@@ -41,6 +48,7 @@ xcb_atom_t fActiveWindowAtom(xcb_connection_t* c) {
 #endif
 
 bool sAskManagerActivation(const QWidget* window, unsigned long userTime) {
+  if (gScriptedManager) return gScriptedManager(window, userTime);
 #if HM_HAVE_XCB
   // (Qt's offscreen platform offers the X interface too, with no connection
   // where there is no display)

@@ -496,7 +496,8 @@ TEST_F(NenWin, AMainCloseBatchedWithTheStartUpWindowsNewComesWithTheNewRecordsWi
 // before it was ever active, or as the start-up window comes. The close runs
 // as it does later (here with nothing to ask) and the start ends the program,
 // with no start-up window coming after it; or the start goes on with both
-// windows up: never a program left with no window.
+// windows up: never a program left with no window. The start-up window comes
+// once the main window is active.
 class NenStartClose : public NenWin, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(NenStartClose, EndsTheProgramOrLeavesItsStartUpWindowUp) {
@@ -514,7 +515,11 @@ TEST_P(NenStartClose, EndsTheProgramOrLeavesItsStartUpWindowUp) {
     EXPECT_TRUE(goesOn);
     EXPECT_TRUE(main->isVisible() && k && k->isVisible()) << "the start goes on without its windows";
   }
-  if (std::string(shown) == "fmdiNenkan") {
+  if (std::string(shown) == "frmKidou") {
+    // Shown over a main window not active yet, it comes behind it as the
+    // manager activates that.
+    EXPECT_TRUE(close.shownOverActive()) << "the start-up window came before the main window was active";
+  } else {
     EXPECT_GT(close.reached(), 0) << "the close came after the start";
     EXPECT_FALSE(close.reachedActive()) << "the close reached the main window once it was active";
   }

@@ -45,6 +45,7 @@
 #include "proposals/proposalsinit.h"
 #include "setup/frmtestv.h"
 #include "setup/setupinit.h"
+#include "tests/apps/builder_windows.h"
 #include "tests/platform_qt/main_window_again.h"
 #include "tests/platform_qt/qt_app.h"
 #include "views/viewsinit.h"
@@ -185,14 +186,7 @@ protected:
 };
 
 TEST_F(ProgramEnd, TheBuilderEndsWithEveryWindowOpen) {
-  sMainwinInit();
-  sViewsInit();
-  sSetupInit();
-  sEditorsInit();
-  sOptionsInit();
-  sProposalsInit();
-  sMasterInit();
-  sPrnWinInit();
+  sBuilderWinInit();
   ASSERT_TRUE(sMainStart(school));
   endedWithEveryWindowOpen(mdi2018::instance());
 }

@@ -186,7 +186,8 @@ TEST_F(Start, WithoutAPathTheStartUpDialogOffersTheWays) {
 // as it does later (it writes the window's rectangle) and the start ends the
 // program, with no start-up window coming after it; or the start goes on with
 // both windows up: never a program left with no window, nor one whose
-// start-up window's 閉じる leaves it running with none.
+// start-up window's 閉じる leaves it running with none. The start-up window
+// comes once the main window is active.
 class StartClose : public Start, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(StartClose, EndsTheProgramOrLeavesItsStartUpWindowUp) {
@@ -203,7 +204,11 @@ TEST_P(StartClose, EndsTheProgramOrLeavesItsStartUpWindowUp) {
     EXPECT_TRUE(goesOn);
     EXPECT_TRUE(main->isVisible() && k && k->isVisible()) << "the start goes on without its windows";
   }
-  if (std::string(shown) == "mdi2018") {
+  if (std::string(shown) == "frmKidouCS") {
+    // Shown over a main window not active yet, it comes behind it as the
+    // manager activates that.
+    EXPECT_TRUE(close.shownOverActive()) << "the start-up window came before the main window was active";
+  } else {
     EXPECT_GT(close.reached(), 0) << "the close came after the start";
     EXPECT_FALSE(close.reachedActive()) << "the close reached the main window once it was active";
     EXPECT_FALSE(k && k->isVisible()) << "a start-up window came after the close";

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <utility>
 
@@ -34,6 +35,7 @@
 #include "tests/platform_qt/child_windows.h"
 #include "tests/platform_qt/key_answered_boxes.h"
 #include "tests/platform_qt/qt_app.h"
+#include "tests/platform_qt/scripted_manager.h"
 #include "tests/platform_qt/typed_key.h"
 
 namespace hm {
@@ -233,8 +235,18 @@ TEST_F(KeysBack, EachThingGoneLeavesTheActivationWithTheUsersWindowAndTheKeysWit
 // brings up: the window manager would give it to the window it focused
 // last, another program's after a visit there. Opened from
 // a window of its own that has gone meanwhile (harumonen's start-up window),
-// the activation goes on to the window that one was opened from.
+// the activation goes on to the window that one was opened from. The manager
+// (scripted: the offscreen platform has none) hands the activation on by its
+// own order as the window goes, over an activation the program made at once:
+// the program asks the manager, which does so after its hand-on.
 TEST_F(KeysBack, ATopLevelWindowClosedGivesTheActivationToTheWindowItWasOpenedFrom) {
+  test::ScriptedManager manager;
+  QWindow program;  // another program's window
+  program.setGeometry(700, 600, 200, 100);
+  const auto focusName = [&program] {
+    QWindow* f = QGuiApplication::focusWindow();
+    return std::string(!f ? "nothing" : f == &program ? "the other program" : f->objectName().toStdString());
+  };
   struct Between {
     const char* name;
     std::function<void(QWidget* top)> go;
@@ -249,6 +261,14 @@ TEST_F(KeysBack, ATopLevelWindowClosedGivesTheActivationToTheWindowItWasOpenedFr
   const Between betweens[] = {
       {"nothing", [](QWidget*) {}},
       {"a visit to another program", visit},
+      {"a visit to another program's window",
+       [&program](QWidget* top) {
+         program.show();
+         program.requestActivate();
+         EXPECT_TRUE(settle([&] { return QGuiApplication::focusWindow() == &program; }))
+             << "the other program has the activation";
+         top->activateWindow();
+       }},
       {"a minimise by its caption and a restore",
        [visit](QWidget* top) {
          top->showMinimized();
@@ -314,12 +334,15 @@ TEST_F(KeysBack, ATopLevelWindowClosedGivesTheActivationToTheWindowItWasOpenedFr
         c.go(top);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(top) << "the window closed";
-        settle([this] { return mdi->isActiveWindow() && !QApplication::activeModalWidget(); });
-        EXPECT_TRUE(mdi->isActiveWindow()) << "the activation is with the main window";
+        settle([&] { return manager.idle() && mdi->isActiveWindow() && !QApplication::activeModalWidget(); });
+        EXPECT_EQ(QGuiApplication::focusWindow(), mdi->windowHandle()) << "the activation is with " << focusName();
         const test::TypedKey k = test::typeKey();
         EXPECT_TRUE(test::controlTook(k, first)) << k;
         EXPECT_EQ(mdi->ActiveForm(), sheet) << "the window drawn active";
         first->clear();
+        program.hide();
+        mdi->activateWindow();
+        ASSERT_TRUE(settle([this] { return mdi->isActiveWindow(); }));
       }
 }
 

@@ -26,9 +26,11 @@ public:
   StartClose& operator=(const StartClose&) = delete;
 
   // How many closes have reached the main window, and whether one did while
-  // it was the active window.
+  // it was the active window; whether the main window was active as the
+  // window of shownClass first showed.
   int reached() const { return reached_; }
   bool reachedActive() const { return reachedActive_; }
+  bool shownOverActive() const { return shownOverActive_; }
 
 protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -36,6 +38,7 @@ protected:
       MdiForm* m = MdiForm::instance();
       if (m && m->windowHandle()) {
         main_ = m;
+        shownOverActive_ = QApplication::activeWindow() == m;
         for (int i = 0; i < closes_; ++i) QCoreApplication::postEvent(m->windowHandle(), new QCloseEvent);
       }
     } else if (e->type() == QEvent::Close && main_ && o == main_->windowHandle()) {
@@ -51,6 +54,7 @@ private:
   QPointer<MdiForm> main_;
   int reached_ = 0;
   bool reachedActive_ = false;
+  bool shownOverActive_ = false;
 };
 
 }  // namespace hm::test

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 #include "platform/dialogs.h"
@@ -136,6 +137,8 @@ protected:
 // front under the message.
 TEST_F(WindowLeaving, TheFocusGoingToAnotherChildWindowIsTheBoxsLeaving) {
   ScopedDialogService scope(&boxes);
+  QWindow program;  // another program's window
+  program.setGeometry(700, 600, 200, 100);
   QPointer<QMdiSubWindow> activeUnder, frontUnder;
   boxes.whileUp = [&] {
     activeUnder = area()->activeSubWindow();
@@ -152,6 +155,16 @@ TEST_F(WindowLeaving, TheFocusGoingToAnotherChildWindowIsTheBoxsLeaving) {
        }},
       {"control press",
        [&] {
+         QTest::mouseClick(b->box, Qt::LeftButton);
+         settled();
+       }},
+      {"control press after a visit to another program, the main window activated by it",
+       [&] {
+         program.show();
+         program.requestActivate();
+         ASSERT_TRUE(settle([&] { return QGuiApplication::focusWindow() == &program; })) << "the visit";
+         // The window system's activation reaches the program after the press.
+         mdi->windowHandle()->requestActivate();
          QTest::mouseClick(b->box, Qt::LeftButton);
          settled();
        }},
@@ -189,6 +202,9 @@ TEST_F(WindowLeaving, TheFocusGoingToAnotherChildWindowIsTheBoxsLeaving) {
         }
         a->box->setText(QStringLiteral("0"));
       }
+      program.hide();
+      mdi->activateWindow();
+      ASSERT_TRUE(settle([&] { return mdi->isActiveWindow(); }));
     }
   }
 }

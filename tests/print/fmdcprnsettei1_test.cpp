@@ -252,38 +252,10 @@ TEST_F(PrnSettei1Win, TheTextWindowStaysTheUsersWindowThroughItsOutput) {
 }
 
 // クラス時間割出力's 出力 with the main close batched after the file name:
-// the file is written and its end told first, and the close's question
-// comes after it.
+// the file is written and its end told first.
 TEST_F(PrnSettei1Win, TheTextFileIsWrittenBeforeABatchedCloseAsks) {
-  makeMain().show();
-  school(2);
-  gData.AppState = kAppLoaded;
-  gData.DataChanged = 1;
-  sPrnTargetMaxWidthSET(15000);
-  main->menu("menuTEXTS").Click();
-  QCoreApplication::processEvents();
-  auto* w = qobject_cast<fmdcPrnSettei1*>(fFormFind("fmdcPrnSettei1"));
-  ASSERT_TRUE(w && main->windowHandle());
-  w->Option3[5]->click();
-  w->comPrnSetOK[2]->click();
-  flushDeletes();
-  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
-  ASSERT_TRUE(t);
-  t->comSenPrn_Click(2);
-  WatchedDialogs watched;
-  ScopedDialogService scope(&watched);
-  const std::filesystem::path file = work.root() / "t.csv";
-  // The close typed after the name's Return.
-  watched.afterTheName([&] { test::windowSystemClose(main); },
-                       [&] { return std::filesystem::exists(file) ? "written" : "absent"; });
-  watched.fileAnswers = {file.string()};
-  watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
-  t->comSenPrn_Click(0);
-  ASSERT_TRUE(settle([&] { return watched.seen.size() >= 2; })) << "the close asks";
-  EXPECT_EQ(watched.seen, (std::vector<std::string>{"ファイルへの出力が終了しました: written",
-                                            "現在の編集内容をファイルに保存しますか: written"}));
-  EXPECT_TRUE(main && main->isVisible()) << "キャンセル keeps the program";
-  sPrnTargetMaxWidthSET(0);
+  expectWrittenBeforeABatchedClose<fmdcPrnSettei1>(
+      "menuTEXTS", "fmdcPrnSettei1", [](fmdcPrnSettei1& w) { w.Option3[5]->click(); }, work.root() / "t.csv");
 }
 
 // Tried as a new user would: teacher timetables as text, the teacher target

@@ -186,38 +186,10 @@ TEST_F(PrnSettei2Win, TheDateSwitchShowsAsItStandsInEveryWindow) {
 }
 
 // HTML 出力's HTMLへ with the main close batched after the file name: the
-// page is written and its end told first, and the close's question comes
-// after it.
+// page is written and its end told first.
 TEST_F(PrnSettei2Win, ThePageIsWrittenBeforeABatchedCloseAsks) {
-  makeMain().show();
-  school(2);
-  gData.AppState = kAppLoaded;
-  gData.DataChanged = 1;
-  sPrnTargetMaxWidthSET(15000);
-  main->menu("menuhtmlS").Click();
-  QCoreApplication::processEvents();
-  auto* w = qobject_cast<fmdcPrnSettei2*>(fFormFind("fmdcPrnSettei2"));
-  ASSERT_TRUE(w && main->windowHandle());
-  w->Option2[15]->click();
-  w->comPrnSetOK[2]->click();
-  flushDeletes();
-  auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
-  ASSERT_TRUE(t);
-  t->comSenPrn_Click(2);
-  WatchedDialogs watched;
-  ScopedDialogService scope(&watched);
-  const fs::path file = work.root() / "c.html";
-  // The close typed after the name's Return.
-  watched.afterTheName([&] { test::windowSystemClose(main); },
-                       [&] { return fs::exists(file) ? "written" : "absent"; });
-  watched.fileAnswers = {file.string()};
-  watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
-  t->comSenPrn_Click(0);
-  ASSERT_TRUE(settle([&] { return watched.seen.size() >= 2; })) << "the close asks; seen " << watched.seen.size();
-  EXPECT_EQ(watched.seen, (std::vector<std::string>{"ファイルへの出力が終了しました: written",
-                                            "現在の編集内容をファイルに保存しますか: written"}));
-  EXPECT_TRUE(main && main->isVisible()) << "キャンセル keeps the program";
-  sPrnTargetMaxWidthSET(0);
+  expectWrittenBeforeABatchedClose<fmdcPrnSettei2>(
+      "menuhtmlS", "fmdcPrnSettei2", [](fmdcPrnSettei2& w) { w.Option2[15]->click(); }, work.root() / "c.html");
 }
 
 // Tried as a new user would: the menu, クラス時間割ページ, HTML 出力, two

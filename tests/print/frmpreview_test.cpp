@@ -2,6 +2,7 @@
 // window, and the way a new user prints through them.
 #include "tests/print/prnwin_fixture.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QRegularExpression>
@@ -55,27 +56,37 @@ protected:
   }
 };
 
-// A close of the preview asked right after its print dialog's OK (Alt+F4
-// typed ahead, the window manager's close) waits for the print: every page
-// is printed and reported with the preview still up, and the preview goes
-// after, bringing its settings window back.
+// A close of the preview asked right after its print dialog's OK waits for
+// the print: every page is printed and reported with the preview still up,
+// and the preview goes after, bringing its settings window back. The close
+// reaches the preview as the dialog takes OK (the window manager's close), or
+// waits in the queue behind it (Alt+F4 typed right after the Return) and
+// comes at the print's first turn of the loop.
 TEST_F(PreViewWin, ACloseAskedAsItsPrintStartsWaitsForThePrint) {
   makeMain();
-  threePages();
-  QPointer<frmPreView> w = preview();
-  ASSERT_TRUE(w && w->windowHandle());
-  WatchedDialogs watched;
-  ScopedDialogService scope(&watched);
-  std::vector<std::string> under;
-  watched.at = [&](const std::string& what) { under.push_back(what + (w && w->isVisible() ? ": shown" : ": gone")); };
-  prn.dialogAnswers.push_back({true, [&](DeviceSettings&) { windowSystemClose(w); }});
-  w->Command2_Click(0);
-  int pages = 1;
-  for (const auto& it : prn.page.items) pages += it.op == RecordingPrintTarget::Op::NewPage;
-  EXPECT_EQ(pages, 3);
-  EXPECT_EQ(under, std::vector<std::string>{"印刷が終了しました: shown"});
-  EXPECT_TRUE(settle([&] { return !w || !w->isLoaded(); })) << "the close asked comes after the print";
-  EXPECT_EQ(under.size(), 1u);
+  for (const bool queued : {false, true}) {
+    SCOPED_TRACE(queued ? "the close typed right after the Return" : "the manager's close at the OK");
+    threePages();
+    QPointer<frmPreView> w = preview();
+    ASSERT_TRUE(w && w->windowHandle());
+    WatchedDialogs watched;
+    ScopedDialogService scope(&watched);
+    std::vector<std::string> under;
+    watched.at = [&](const std::string& what) { under.push_back(what + (w && w->isVisible() ? ": shown" : ": gone")); };
+    prn.page.items.clear();
+    prn.dialogAnswers.push_back({true, [&](DeviceSettings&) {
+                                   if (queued) QCoreApplication::postEvent(w->windowHandle(), new QCloseEvent);
+                                   else windowSystemClose(w);
+                                 }});
+    w->Command2_Click(0);
+    int pages = 1;
+    for (const auto& it : prn.page.items) pages += it.op == RecordingPrintTarget::Op::NewPage;
+    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(under, std::vector<std::string>{"印刷が終了しました: shown"});
+    EXPECT_TRUE(settle([&] { return !w || !w->isLoaded(); })) << "the close asked comes after the print";
+    EXPECT_EQ(under.size(), 1u);
+    flushDeletes();
+  }
 }
 
 TEST_F(PreViewWin, PagesThroughAThreePagePrint) {

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -142,6 +143,43 @@ protected:
     EXPECT_EQ(under, (std::vector<std::string>{"the save dialog: " + label, "ファイルへの出力が終了しました: " + label}));
     EXPECT_EQ(main->ActiveForm(), fFormFind(name));
     EXPECT_EQ(shownChildren().back(), name);
+    sPrnTargetMaxWidthSET(0);
+  }
+  // An output window (W, named name) opened by its menu on a changed
+  // school, choose picking the class timetables, its target window's
+  // output of both classes to file, with the main close batched after the
+  // file name (the close typed after the name's Return): the file is
+  // written and its end told first, the close's question comes after it,
+  // and its キャンセル keeps the program.
+  template <class W>
+  void expectWrittenBeforeABatchedClose(const char* menu, const char* name, const std::function<void(W&)>& choose,
+                                        const std::filesystem::path& file) {
+    makeMain().show();
+    school(2);
+    gData.AppState = kAppLoaded;
+    gData.DataChanged = 1;
+    sPrnTargetMaxWidthSET(15000);
+    main->menu(menu).Click();
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<W*>(fFormFind(name));
+    ASSERT_TRUE(w && main->windowHandle());
+    choose(*w);
+    w->comPrnSetOK[2]->click();
+    flushDeletes();
+    auto* t = qobject_cast<fmdcPrnFrm*>(fFormFind("fmdcPrnFrm2"));
+    ASSERT_TRUE(t);
+    t->comSenPrn_Click(2);
+    WatchedDialogs watched;
+    ScopedDialogService scope(&watched);
+    watched.afterTheName([&] { windowSystemClose(main); },
+                         [&] { return std::filesystem::exists(file) ? "written" : "absent"; });
+    watched.fileAnswers = {file.string()};
+    watched.msgAnswers = {MsgAnswer::OK, MsgAnswer::Cancel};
+    t->comSenPrn_Click(0);
+    ASSERT_TRUE(settle([&] { return watched.seen.size() >= 2; })) << "the close asks; seen " << watched.seen.size();
+    EXPECT_EQ(watched.seen, (std::vector<std::string>{"ファイルへの出力が終了しました: written",
+                                              "現在の編集内容をファイルに保存しますか: written"}));
+    EXPECT_TRUE(main && main->isVisible()) << "キャンセル keeps the program";
     sPrnTargetMaxWidthSET(0);
   }
   // Pixels of an image darker than mid-grey.

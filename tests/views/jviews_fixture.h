@@ -4,6 +4,7 @@
 // code; the detail windows of a kind that are open.
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,22 @@ protected:
     gData.TeachTbl[addTeacher()].Name = "山田";
     gData.TeachTbl[addTeacher()].Name = "佐藤";
   }
+  // The main window shown and active, the lesson editors a line's Return
+  // or double click opens registered as bare windows (the grid walks read
+  // where the keys go, not what the editors do); editorsClose closes them.
+  void activeMainWithBareEditors() {
+    main = new mdi2018;
+    main->resize(1280, 900);
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    for (const char* editor : kEditors) setFormFactory(editor, [editor] { return new Form(editor); });
+  }
+  static void editorsClose() {
+    for (const char* editor : kEditors)
+      if (Form* f = fFormFind(editor)) f->Unload();
+  }
+  static constexpr const char* kEditors[] = {"frmJyugyo", "frmSJyugyo"};
   static std::vector<JDetailWindow*> details(const char* name) {
     std::vector<JDetailWindow*> v;
     for (QWidget* w : QApplication::allWidgets())

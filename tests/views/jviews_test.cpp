@@ -288,13 +288,8 @@ TEST_F(JViewsTest, UnsetTeacherOpensOnUnsetAndEscLeavesTheLine) {
 // Return that brings its record up, the keys are the grid's again: the next
 // Down moves to the next line, never to 次へ or 閉じる.
 TEST_F(JViewsTest, TheKeysComeBackToTheGridAfterAListAndALinesReturn) {
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-  for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
-    setFormFactory(editor, [editor] { return new Form(editor); });
+  activeMainWithBareEditors();
+  if (HasFatalFailure()) return;
   smallSchool(4);
   gData.RoomTbl[addRoom()].Name = "R2";
   for (int c = 1; c <= 4; ++c) addJyugyo(c, 1, 2, 1, {1});
@@ -333,8 +328,7 @@ TEST_F(JViewsTest, TheKeysComeBackToTheGridAfterAListAndALinesReturn) {
       EXPECT_EQ(gData.JyugyoTbl[1].Room, 2) << "Return stored the room chosen";
     }
     ASSERT_TRUE(w->Unload());
-    for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
-      if (Form* f = fFormFind(editor)) f->Unload();
+    editorsClose();
   }
   gJViewEarly = false;
 }
@@ -345,13 +339,8 @@ TEST_F(JViewsTest, TheKeysComeBackToTheGridAfterAListAndALinesReturn) {
 // to the next line, not to 次へ. A line's list closed by a click on the total
 // (a label, which takes no keys) leaves them there too.
 TEST_F(JViewsTest, ADetailWindowHasTheKeysOnItsGridOpenedAndAfterAListClosedByAClickElsewhere) {
-  main = new mdi2018;
-  main->resize(1280, 900);
-  main->show();
-  main->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-  for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
-    setFormFactory(editor, [editor] { return new Form(editor); });
+  activeMainWithBareEditors();
+  if (HasFatalFailure()) return;
   smallSchool(2);
   gData.RoomTbl[addRoom()].Name = "R2";
   for (int k = 1; k <= 4; ++k) addJyugyo(1, 1 + k % 2, 1, 1, {1});
@@ -409,8 +398,7 @@ TEST_F(JViewsTest, ADetailWindowHasTheKeysOnItsGridOpenedAndAfterAListClosedByAC
     }
     ASSERT_TRUE(w->Unload());
     table->Unload();
-    for (const char* editor : {"frmJyugyo", "frmSJyugyo"})
-      if (Form* f = fFormFind(editor)) f->Unload();
+    editorsClose();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   gJViewEarly = false;
