@@ -13,9 +13,9 @@ jobs=$(nproc)
 status=0
 
 # -O0: the sanitizers instrument every access the source makes (none is
-# optimised away first), and the build, the larger part of the pass, compiles
-# in half the time -O1 takes; the few long tests run slower by less than that.
-# Asserts stay on.
+# optimised away first), and the build, the larger part of the pass, takes a
+# quarter less time than at -O1 (the Qt-free libraries half); its tests take
+# a fifth more, far less than that. Asserts stay on.
 asan_flags="-O0 -g1"
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$asan_flags" \
@@ -23,7 +23,8 @@ if [ ! -f build-asan/build.ninja ]; then
 elif ! grep -qx 'HM_WERROR:BOOL=ON' build-asan/CMakeCache.txt ||
      ! grep -qx 'HM_SANITIZE_WINDOWS:BOOL=ON' build-asan/CMakeCache.txt ||
      ! grep -qx "CMAKE_CXX_FLAGS_DEBUG:STRING=$asan_flags" build-asan/CMakeCache.txt; then
-  # One made before the pass built the window layer takes it on.
+  # One made before the pass built the window layer, or with other flags,
+  # takes them on.
   cmake -B build-asan -DHM_HEADLESS_ONLY=OFF -DHM_SANITIZE_WINDOWS=ON -DHM_WERROR=ON \
     -DCMAKE_CXX_FLAGS_DEBUG="$asan_flags"
 fi
