@@ -12,15 +12,21 @@ HM_WERROR=ON bash scripts/build.sh
 jobs=$(nproc)
 status=0
 
-# -O1: the sanitizers' own recommended level; they instrument every access
-# and check as at -O0, and the tests run several times faster. Asserts stay on.
+# -O0: the sanitizers instrument every access the source makes (none is
+# optimised away first), and the build, the larger part of the pass, takes a
+# quarter less time than at -O1 (the Qt-free libraries half); its tests take
+# a fifth more, far less than that. Asserts stay on.
+asan_flags="-O0 -g1"
 if [ ! -f build-asan/build.ninja ]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$asan_flags" \
     -DHM_SANITIZE_WINDOWS=ON -DHM_SANITIZE=ON -DHM_BUILD_BENCH=OFF -DHM_WERROR=ON
 elif ! grep -qx 'HM_WERROR:BOOL=ON' build-asan/CMakeCache.txt ||
-     ! grep -qx 'HM_SANITIZE_WINDOWS:BOOL=ON' build-asan/CMakeCache.txt; then
-  # One made before the pass built the window layer takes it on.
-  cmake -B build-asan -DHM_HEADLESS_ONLY=OFF -DHM_SANITIZE_WINDOWS=ON -DHM_WERROR=ON
+     ! grep -qx 'HM_SANITIZE_WINDOWS:BOOL=ON' build-asan/CMakeCache.txt ||
+     ! grep -qx "CMAKE_CXX_FLAGS_DEBUG:STRING=$asan_flags" build-asan/CMakeCache.txt; then
+  # One made before the pass built the window layer, or with other flags,
+  # takes them on.
+  cmake -B build-asan -DHM_HEADLESS_ONLY=OFF -DHM_SANITIZE_WINDOWS=ON -DHM_WERROR=ON \
+    -DCMAKE_CXX_FLAGS_DEBUG="$asan_flags"
 fi
 # The sanitizer build compiles while the tests run, in the scheduler's idle
 # class: it takes only the time they leave idle (the desktop rows mostly wait
