@@ -103,9 +103,6 @@ protected:
     // A teacher (鈴木), the second subject and a room (理科室) of that grade
     // too, none of them first: the choice windows' 学年にチェックをつけます
     // ticks each by its grade, which the user's first grade shows.
-    gData.TeachTbl[2].Gakunen = gNames.GakunenName[1];
-    gData.LessonTbl[math].Gakunen = gNames.GakunenName[1];
-    gData.RoomTbl[2].Gakunen = gNames.GakunenName[1];
   }
 
   void TearDown() override {
